@@ -238,7 +238,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"GeoidPath", "GeoidPath.sav", P::Program, [](F) { site::readGeoidPathFile(); }},
         {"GenbaKanri", "GenbaKanri.sav", P::Site, [](F f) { site::readGenbaInfo(f.site); }},
         {"SiteScan", "GenbaKanri.sav", P::Site, [](F f) { site::sub_GenbaDir::scanSiteRoot(f.site.parent_path().string() + "/"); }},
-        {"KakutiParcel", "Parcelmaker.dat", P::Site, [](F) { site::bas_KakutiKensaku::scanParcelFile(); }},
+        {"KakutiParcel", "Parcelmaker.dat", P::Site, [](F) { parcel::bas_KakutiKensaku::scanParcelFile(); }},
         {"SimaPoints", "data.sim", P::Site, [](F f) {
              exchange::scanSimaFile(f.site / "data.sim");
              auto reader = exchange::SimaReader::fromFile(f.site / "data.sim");
@@ -260,7 +260,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              int handshake = 0;
              tablet::basComm::ReadPortSettings(f.program, 1, settings, handshake);
          }},
-        {"DiziKekka", "DiziKekka.sav", P::Site, [](F f) { digitizer::readDiziKekka(f.site / "DiziKekka.sav"); }},
+        {"DiziKekka", "DiziKekka.sav", P::Site, [](F f) { zv::digitizer::readDiziKekka(f.site / "DiziKekka.sav"); }},
         {"ResultNumericData", "seika.txt", P::Site, [](F f) {
              for (const auto& p : exchange::readNumericPoints(f.site / "seika.txt", 9))
                  exchange::numericPointRecord(p, 9);
@@ -273,37 +273,37 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"TrvAllList3", "Trvxyz.sav", P::Site, [](F) { site::bas_TrvAllList3::readTrvList(); }},
         {"TrvAllList", "Trvxyz.sav", P::Site, [](F) { forms::bas_TrvAllList::readPointLists(true, 3); }},
-        {"PlotPoints", "Trvxyz.sav", P::Site, [](F f) { forms::loadPlotData(0, f.site, PointCapacity); }},
+        {"PlotPoints", "Trvxyz.sav", P::Site, [](F f) { plot::loadPlotData(0, f.site, PointCapacity); }},
         {"Mesh", "Mesh.sav", P::Site, [](F f) { site::bas_Mesh_Sakusei::readMesh(f.site); }},
         {"GeoidModel", "geoid.isg", P::Site, [](F f) {
              control::geoid::GeoidGrid grid(3, 4);
              control::geoid::ReadModel(f.site / "geoid.isg", grid);
          }},
-        {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
-        {"TenkanRows", "TenkanRows.dat", P::Site, [](F f) { forms::tenkan_data::ReadData(f.site / "TenkanRows.dat"); }},
+        {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { geodesy::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
+        {"TenkanRows", "TenkanRows.dat", P::Site, [](F f) { geodesy::tenkan_data::ReadData(f.site / "TenkanRows.dat"); }},
         {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
         {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { fieldbook::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
-        {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
+        {"RawImport", "chosen.txt", P::Site, [](F f) { fieldbook::forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
         {"PlotLinks", "Parcelmaker.dat", P::Site, [](F f) {
              auto reader = parcel::ParcelReader::fromFile(f.site / "Parcelmaker.dat");
-             forms::readLinkRoutes(reader);
+             plot::readLinkRoutes(reader);
          }},
         {"Parcel", "Parcelmaker.dat", P::Site, [](F f) { readParcelRecords(parcel::ParcelReader::fromFile(parcel::parcelFilePath(f.site.string() + "/"))); }},
-        {"RouteName", "RD_RosenMei.sav", P::Site, [](F) { section::bas_RD_RosenMei::ReadRouteName(1); }},
-        {"SectionHead", "RivsectionKekka.sav", P::Site, [](F) { section::bas_RD_RosenMei::ReadSectionRouteName(2); }},
-        {"ProfileHead", "RoadprofileKekka.sav", P::Site, [](F) { section::bas_RD_RosenMei::ReadProfileRouteName(1); }},
-        {"Stakecoords", "Stakecoords.sim", P::Site, [](F f) { section::readStakePoints(f.site.string() + "/"); }},
-        {"Axialine", "Axialine.sav", P::Site, [](F f) { section::readAxialinePoints(f.site.string() + "/"); }},
-        {"AxialineSettings", "AxialineYouso.sav", P::Site, [](F f) { section::readAxialineSettings(f.site); }},
-        {"CurveBand", "RoadprofileYouso.sav", P::Site, [](F f) { section::readCurveBand(f.site); }},
-        {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { section::readAxialineCentrelinePart(f.site.string() + "/"); }},
-        {"AxialineStakeChainages", "AxialineData.dat", P::Site, [](F f) { section::readAxialineStakeChainages(f.site); }},
-        {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { section::readIndiprofileDataStrict(f.site); }},
-        {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { section::readKnownPoints(f.site); }},
-        {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { section::readRoadprofileDataStrict(f.site); }},
-        {"JyudanKekka", "JyudanKekka.sav", P::Site, [](F f) { section::readJyudanKekka(f.site); }},
-        {"IndiprofileKekka", "IndiprofileKekka.sav", P::Site, [](F f) { section::readProfileResults(f.site, "IndiprofileKekka.sav"); }},
-        {"RoadprofileKekka", "RoadprofileKekka.sav", P::Site, [](F f) { section::readProfileResults(f.site, "RoadprofileKekka.sav"); }},
+        {"RouteName", "RD_RosenMei.sav", P::Site, [](F) { corridor::bas_RD_RosenMei::ReadRouteName(1); }},
+        {"SectionHead", "RivsectionKekka.sav", P::Site, [](F) { corridor::bas_RD_RosenMei::ReadSectionRouteName(2); }},
+        {"ProfileHead", "RoadprofileKekka.sav", P::Site, [](F) { corridor::bas_RD_RosenMei::ReadProfileRouteName(1); }},
+        {"Stakecoords", "Stakecoords.sim", P::Site, [](F f) { route::readStakePoints(f.site.string() + "/"); }},
+        {"Axialine", "Axialine.sav", P::Site, [](F f) { route::readAxialinePoints(f.site.string() + "/"); }},
+        {"AxialineSettings", "AxialineYouso.sav", P::Site, [](F f) { route::readAxialineSettings(f.site); }},
+        {"CurveBand", "RoadprofileYouso.sav", P::Site, [](F f) { route::readCurveBand(f.site); }},
+        {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { route::readAxialineCentrelinePart(f.site.string() + "/"); }},
+        {"AxialineStakeChainages", "AxialineData.dat", P::Site, [](F f) { route::readAxialineStakeChainages(f.site); }},
+        {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { route::readIndiprofileDataStrict(f.site); }},
+        {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { route::readKnownPoints(f.site); }},
+        {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { route::readRoadprofileDataStrict(f.site); }},
+        {"JyudanKekka", "JyudanKekka.sav", P::Site, [](F f) { route::readJyudanKekka(f.site); }},
+        {"IndiprofileKekka", "IndiprofileKekka.sav", P::Site, [](F f) { route::readProfileResults(f.site, "IndiprofileKekka.sav"); }},
+        {"RoadprofileKekka", "RoadprofileKekka.sav", P::Site, [](F f) { route::readProfileResults(f.site, "RoadprofileKekka.sav"); }},
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"RadialobsData", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsData(f.site); }},
@@ -322,14 +322,14 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SectionBookTopcon", "Fc_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_KOdnData.dat"); }},
         {"SectionBookSdr7", "Sk_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_KOdnData.dat"); }},
         {"SectionBookSdFormat", "Sd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_KOdnData.dat"); }},
-        {"SectionHandFile", "RivsectionData_T.dat", P::Site, [](F f) { section::bas_RoadsectionDataFile::readHandHeader(f.site / "RivsectionData_T.dat"); }},
+        {"SectionHandFile", "RivsectionData_T.dat", P::Site, [](F f) { route::bas_RoadsectionDataFile::readHandHeader(f.site / "RivsectionData_T.dat"); }},
         {"SectionResultStations", "RivsectionKekka.sav", P::Site, [](F f) {
-             section::SectionResultReader file(f.site);
+             river::SectionResultReader file(f.site);
              while (const auto h = file.nextHeader())
-                 section::bas_K_DataRead::K_DataRead(h->name, file);
+                 river::bas_K_DataRead::K_DataRead(h->name, file);
          }},
-        {"MarkerTable", "K_KyorihyoData.dat", P::Site, [](F f) { section::readMarkerTable(f.site); }},
-        {"StationRecords", "K_Data.sav", P::Site, [](F f) { section::KDataFile records(f.site); }},
+        {"MarkerTable", "K_KyorihyoData.dat", P::Site, [](F f) { river::readMarkerTable(f.site); }},
+        {"StationRecords", "K_Data.sav", P::Site, [](F f) { river::KDataFile records(f.site); }},
         {"SectionBookGeodimeter", "Gd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_KOdnData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
@@ -360,7 +360,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"NetworkDiagram", "T_Ho_Kek.sav", P::Site, [](F f) {
              // The network pairs the observations with the known points of the site.
              text::atomicWriteLines(f.site / "T_KititenData.dat", {"", "", "", "", "", "", "", "1,A,0,0,0,0,", "2,B,1,1,0,0,"});
-             controlforms::bas_TrvNet_toDXF::readNetwork(f.site);
+             control::forms::bas_TrvNet_toDXF::readNetwork(f.site);
          }},
         {"StepFlags", "T_Kakusyu.sav", P::Site, [](F f) { control::readStepFlags(f.site); }},
         {"EccentricData", "T_HensinData.dat", P::Site, [](F f) { control::readEccentricData(f.site); }},
@@ -425,13 +425,13 @@ const std::vector<FuzzReader>& fuzzReaders()
              contour::readDensifiedPoints(f.site, table, 100);
          }},
         {"MeshParameters", "grid.par", P::Site, [](F f) {
-             forms::mesh_parameters::ParameterFile p;
-             forms::mesh_parameters::Read(f.site / "grid.par", forms::mesh_parameters::Columns::SemiDynamic, 300000, p);
+             geodesy::mesh_parameters::ParameterFile p;
+             geodesy::mesh_parameters::Read(f.site / "grid.par", geodesy::mesh_parameters::Columns::SemiDynamic, 300000, p);
          }},
         {"PatchData", "PatchData.dat", P::Site, [](F f) {
-             forms::mesh_parameters::ParameterFile none;
-             forms::correction_run::RunResult r;
-             forms::correction_run::CorrectRevision(f.site / "PatchData.dat", f.output / "Gridshift.txt", none, nullptr, {}, r);
+             geodesy::mesh_parameters::ParameterFile none;
+             geodesy::correction_run::RunResult r;
+             geodesy::correction_run::CorrectRevision(f.site / "PatchData.dat", f.output / "Gridshift.txt", none, nullptr, {}, r);
          }},
         {"DrawingList", "dxfmk1.csv", P::Site, [](F f) {
              const auto rows = dxf::bas_DXFmk1::readList(f.site / "dxfmk1.csv");
@@ -471,25 +471,25 @@ const std::vector<FuzzReader>& fuzzReaders()
              sectdrafter::drawingLines(text::fromCp932OrUtf8(text::readBytes(f.site / sectdrafter::SimaFileName)), 50,
                                        sectdrafter::bas_Sectdrafter::Settings{}, site::SheetSettings{});
          }},
-        {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
-        {"MatrixData", "MatrixData.dat", P::Site, [](F f) { ::zorvatrine::plane::bas_MatrixKeisan::ReadDataFile(f.site); }},
+        {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zv::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
+        {"MatrixData", "MatrixData.dat", P::Site, [](F f) { ::zv::zorvatrine::plane::bas_MatrixKeisan::ReadDataFile(f.site); }},
         {"HeronData", "HeronData.dat", P::Site, [](F f) {
-             namespace hk = ::zorvatrine::plane::HeronKeisan;
+             namespace hk = ::zv::zorvatrine::plane::HeronKeisan;
              hk::Calculate(hk::ReadDataFile(f.site / hk::DataFileName), 3);
          }},
-        {"BlUtmData", "BL_UTM.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_bl_Utm_keisan::readDataFile(f.site / "BL_UTM.dat"); }},
-        {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
-        {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
-        {"SaData", "SA_Data.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_SA_Keisan::readDataFile(f.site / "SA_Data.dat"); }},
-        {"ToueiData", "Touei_Data.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_Touei_Keisan::readDataFile(f.site / "Touei_Data.dat"); }},
+        {"BlUtmData", "BL_UTM.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_bl_Utm_keisan::readDataFile(f.site / "BL_UTM.dat"); }},
+        {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
+        {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
+        {"SaData", "SA_Data.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_SA_Keisan::readDataFile(f.site / "SA_Data.dat"); }},
+        {"ToueiData", "Touei_Data.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_Touei_Keisan::readDataFile(f.site / "Touei_Data.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
         {"ConverterResult", "CoordData.out", P::Site, [](F f) {
-             for (const auto& line : ::zorvatrine::geodesy::bas_CoordCnge::readResultLines(f.site / "CoordData.out"))
+             for (const auto& line : ::zv::zorvatrine::geodesy::bas_CoordCnge::readResultLines(f.site / "CoordData.out"))
                  if (!text::trimmed(line).empty())
-                     ::zorvatrine::geodesy::bas_CoordCnge::parseResultLine(line, "A", 3);
+                     ::zv::zorvatrine::geodesy::bas_CoordCnge::parseResultLine(line, "A", 3);
          }},
-        {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
-        {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
+        {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { geodesy::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
+        {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { geodesy::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
         {"IndiheightKititen", "IndiheightKititenData.dat", P::Site,
          [](F f) { indiheight::readKititenFile(f.site / indiheight::kKititenFile); }},
         {"IndiheightData", "IndiheightData.dat", P::Site, [](F f) {
@@ -536,9 +536,9 @@ const std::vector<FuzzReader>& fuzzReaders()
              std::vector<std::string> list;
              pointaudit::bas_KitiTrv_Keisan::CheckCalculation(f.site, {0, 36.5, -100, 5000, 60, 100}, list);
          }},
-        {"RoadsectionKekka", "RoadsectionKekka.sav", P::Site, [](F f) { section::readRoadsectionResults(f.site); }},
+        {"RoadsectionKekka", "RoadsectionKekka.sav", P::Site, [](F f) { route::readRoadsectionResults(f.site); }},
         {"RoadsectionData", "RoadsectionData.dat", P::Site, [](F f) {
-             if (const auto o = section::readObservationFile(f.site, "RoadsectionData.dat"))
+             if (const auto o = route::readObservationFile(f.site, "RoadsectionData.dat"))
                  for (const auto& l : o->lines)
                      if (l.kind == "TrL")
                          for (size_t i = 1; i <= 3; ++i)
@@ -549,7 +549,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ProfileBookSdr7", "Sk_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TSJData.dat"); }},
         {"ProfileBookSdFormat", "Sd_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSJData.dat"); }},
         {"ProfileConversion", "Fc_TSJData.dat", P::Site, [](F f) {
-             section::bas_IndiprofileDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
+             route::bas_IndiprofileDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
          }},
         {"LevelBookApa", "Zv_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TSLData.dat"); }},
         {"LevelBookTopcon", "Fc_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_TSLData.dat"); }},
@@ -561,11 +561,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         // The land readjustment line files: routes as the main window draws them.
         {"LineFiles", "L_TikukaiKessenData.dat", P::Site, [](F f) {
              auto reader = parcel::openLineFile(f.site, 11);
-             forms::readLinkRoutes(reader);
+             plot::readLinkRoutes(reader);
          }},
-        {"RiverProfileRows", "K_JyudanKekka.sav", P::Site, [](F f) { section::readRiverProfileRows(f.site); }},
+        {"RiverProfileRows", "K_JyudanKekka.sav", P::Site, [](F f) { river::readRiverProfileRows(f.site); }},
         {"RouteSimaImport", "route.sim", P::Site, [](F f) {
-             section::importRouteSima(f.site, f.site / "route.sim", section::kSimaBoth);
+             route::importRouteSima(f.site, f.site / "route.sim", route::kSimaBoth);
          }},
         {"SectionCalculation", "RivsectionData_T.dat", P::Site, [](F f) {
              rivsection::bas_RivsectionKeisan::Request r;
@@ -581,41 +581,41 @@ const std::vector<FuzzReader>& fuzzReaders()
              rivsection::bas_RivsectionKeisan::ComputeSections(f.site, r, {});
          }},
         {"SectpropsLevels", "SectpropsData.dat", P::Site, [](F f) {
-             section::bas_SectpropsData::LevelDataReader data(f.site);
+             hydraulics::bas_SectpropsData::LevelDataReader data(f.site);
              for (std::string s = data.nextStation(); !text::trimmed(s).empty(); s = data.nextStation())
                  data.readLevels();
          }},
         {"SectpropsCurve", "Sectprops_HA.dat", P::Site, [](F f) {
-             std::string s = section::curve::FirstStation(f.site);
+             std::string s = hydraulics::curve::FirstStation(f.site);
              for (int press = 0; press < 10 && !text::trimmed(s).empty(); ++press) {
-                 const auto c = section::curve::FindStationCurve(f.site, s);
+                 const auto c = hydraulics::curve::FindStationCurve(f.site, s);
                  if (!c)
                      break;
-                 section::curve::ScaleCurve(c->table);
+                 hydraulics::curve::ScaleCurve(c->table);
                  s = c->nextStation;
              }
          }},
         {"DamCurve", "Damsediment_HV.dat", P::Site, [](F f) {
-             section::curve::ScaleCurve(section::curve::ReadCurve(f.site, section::curve::kDamCurveFile, 1));
-             section::curve::ReadCurve(f.site, section::curve::kDamCurveFile, 2);
+             hydraulics::curve::ScaleCurve(hydraulics::curve::ReadCurve(f.site, hydraulics::curve::kDamCurveFile, 1));
+             hydraulics::curve::ReadCurve(f.site, hydraulics::curve::kDamCurveFile, 2);
          }},
         // The river longitudinal data over damaged section results, with station records
         // of the seed's names.
         {"RiverLongitudinalData", "RivsectionKekka.sav", P::Site, [](F f) {
-             section::KDataFile records(f.site);
+             river::KDataFile records(f.site);
              for (int n = 1; n <= 2; ++n) {
-                 section::KDataRecord r;
+                 river::KDataRecord r;
                  r.StationName = "No." + std::to_string(n - 1);
                  r.ThalwegTD = 100.0 * n;
                  r.PlanHWL = 9.6;
                  records.put(n, r);
              }
              records.save();
-             section::bas_K_JyudanData::K_JyudanData(f.site, {});
+             river::bas_K_JyudanData::K_JyudanData(f.site, {});
          }},
         // The section graphics: every sounding section of a name, stepped as the window steps.
         {"SoundingGraphics", "K_SinsenKekka.sav", P::Site, [](F f) {
-             namespace sg = section::section_graphics;
+             namespace sg = corridor::section_graphics;
              const std::string first = sg::firstStation(f.site, sg::kSounding);
              int seq = 0;
              for (int shown = 0; shown < 3; ++shown) {
@@ -627,46 +627,46 @@ const std::vector<FuzzReader>& fuzzReaders()
              }
          }},
         {"SedimentvolData", "SedimentvolData.dat", P::Site, [](F f) {
-             section::SedimentvolDataReader data(f.site);
+             hydraulics::SedimentvolDataReader data(f.site);
              for (;;)
                  data.next(true);
          }},
         {"RiverStructures", "J_KouzoubutuData.dat", P::Site, [](F f) {
-             section::readRiverStructureRiverName(f.site);
-             section::readRiverStructures(f.site);
+             river::readRiverStructureRiverName(f.site);
+             river::readRiverStructures(f.site);
          }},
         {"VarflowDischarge", "Varflowcalc_Q.dat", P::Site, [](F f) {
-             section::VarflowcalcQFile::Reader r(f.site);
+             hydraulics::VarflowcalcQFile::Reader r(f.site);
              r.countRows();
              while (!r.next().station.empty()) {
              }
          }},
         {"JacicBase", "JACIC_Jyudan基礎.csv", P::Site, [](F f) {
-             section::jacic::baseFirstStation(f.site / section::jacic::kBaseFile);
-             section::jacic::readBaseFile(f.site / section::jacic::kBaseFile);
+             river::jacic::baseFirstStation(f.site / river::jacic::kBaseFile);
+             river::jacic::readBaseFile(f.site / river::jacic::kBaseFile);
          }},
         {"JacicSections", "JACIC_Oudan.csv", P::Site, [](F f) {
-             section::jacic::firstItem(f.site / section::jacic::kSectionFile);
-             section::jacic::readSectionFile(f.site / section::jacic::kSectionFile);
+             river::jacic::firstItem(f.site / river::jacic::kSectionFile);
+             river::jacic::readSectionFile(f.site / river::jacic::kSectionFile);
          }},
         {"JacicBankRows", "JACIC_Jyudan構造物左岸.csv", P::Site, [](F f) {
-             section::jacic::readBankFile(f.site / section::jacic::kLeftBankFile);
+             river::jacic::readBankFile(f.site / river::jacic::kLeftBankFile);
          }},
-        {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { section::readSoundingRiverName(f.site); }},
+        {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { river::readSoundingRiverName(f.site); }},
         {"SoundingMerge", "K_SinsenKekka.sav", P::Site, [](F f) {
              const auto sounding = text::readTextLines(f.site / "K_SinsenKekka.sav");
-             section::bas_K_Sinsen_toOudan::countSoundingBlocks(sounding);
-             section::bas_K_Sinsen_toOudan::mergeSoundings({"river", "No.1,1,1,1,0,d", " 2, 4.000, 9.300", "99,,"}, sounding);
+             river::bas_K_Sinsen_toOudan::countSoundingBlocks(sounding);
+             river::bas_K_Sinsen_toOudan::mergeSoundings({"river", "No.1,1,1,1,0,d", " 2, 4.000, 9.300", "99,,"}, sounding);
          }},
         {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
-             section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
+             hydraulics::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
          }},
         // The sounding calculation walks the observation file block by block.
         {"SoundingCalculation", "K_SinsenData.dat", P::Site, [](F f) {
-             section::SoundingDataReader data(f.site);
+             river::SoundingDataReader data(f.site);
              while (data.next()) {
              }
-             section::bas_K_SinsenKeisan::K_SinsenKeisan(f.site);
+             river::bas_K_SinsenKeisan::K_SinsenKeisan(f.site);
          }},
         {"ProfileDrawingSima", "Roadprofile_Sima.sav", P::Site, [](F f) {
              const auto rows = profdrafter::readProfileRows(
@@ -677,7 +677,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              profdrafter::drawingLines(rows, in);
          }},
         {"ProfileBandSettings", "RoadprofileObiSettei.sav", P::Site, [](F) { profdrafter::bas_Profdrafter::LoadBandSettings(); }},
-        {"SectpropsNenpo", "Sectprops_Nenpo.dat", P::Site, [](F f) { section::readSectpropsNenpo(f.site); }},
+        {"SectpropsNenpo", "Sectprops_Nenpo.dat", P::Site, [](F f) { hydraulics::readSectpropsNenpo(f.site); }},
         {"RiverDrawingSima", "Rivsection_Sima.sav", P::Site, [](F f) {
              rivdrafter::drawingLines(text::fromCp932OrUtf8(text::readBytes(f.site / rivdrafter::SimaFileName)), 50,
                                       std::vector<double>(50, 100.0), rivdrafter::bas_Rivdrafter::Settings{},
@@ -700,7 +700,7 @@ void runReaderOnce(const FuzzReader& reader, const Folders& folders, const std::
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     try {
         reader.read(folders);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A damaged file is reported as a run-time error: that is the reader's answer.
     }
 }

@@ -1,6 +1,6 @@
 #include "CharCode.h"
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 namespace {
 bool in(unsigned char v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -82,4 +82,4 @@ bool ShouldConvert(int setting, int lineClass)
     return false;
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 // The display setting (key CodeCheck of the settings file).
 enum { CHARCODE_SJIS = 0, CHARCODE_EUC = 1, CHARCODE_AUTO = 3 };
@@ -24,4 +24,4 @@ std::pair<unsigned char, unsigned char> EucPairToSjis(unsigned char b, unsigned 
 // Whether a line of the given class is converted under the given setting.
 bool ShouldConvert(int setting, int lineClass);
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

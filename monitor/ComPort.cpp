@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 CComPort::CComPort()
 {
@@ -160,4 +160,4 @@ std::vector<std::string> LineCutter::Feed(char byte)
     return done;
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 class CComPort {
 public:
@@ -58,4 +58,4 @@ private:
     size_t maxLength_;
 };
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 namespace {
 // Converts with glibc's iconv; a byte the code page cannot take becomes "?" (or U+FFFD
@@ -61,4 +61,4 @@ std::string EncodeCp932(const QString& text)
     return convert("CP932", "UTF-8", text.toStdString(), "?");
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

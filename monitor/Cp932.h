@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 QString DecodeCp932(const std::string& bytes);
 std::string EncodeCp932(const QString& text);
@@ -20,4 +20,4 @@ struct Cp932Char {
 // each, so that kanji after an odd number of kana are read from their own first byte.
 std::vector<Cp932Char> SplitCp932(const std::string& bytes);
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

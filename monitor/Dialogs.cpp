@@ -19,7 +19,7 @@
 #include "Cp932.h"
 #include "CharCode.h"
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 namespace {
 const int kBauds[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200};
@@ -322,4 +322,4 @@ std::vector<std::string> CFilterDialog::filters() const
     return out;
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

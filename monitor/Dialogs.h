@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 // Qt's Japanese words for the standard dialogs and buttons (the save dialog's 場所, ファイル
 //名, 保存), as every program of the suite shows them, whatever the user's language.
@@ -104,4 +104,4 @@ private:
     MessageFn message_;
 };
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

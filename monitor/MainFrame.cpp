@@ -14,7 +14,7 @@
 
 #include "SernavisorView.h"
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 namespace {
 
@@ -242,4 +242,4 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -9,7 +9,7 @@
 
 class QAction;
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 class CSernavisorView;
 class CSernavisorDoc;
@@ -42,4 +42,4 @@ private:
     bool positionSaved_ = false;
 };
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 namespace {
 
@@ -161,4 +161,4 @@ bool Profile::writeInt(const std::string& section, const std::string& key, int v
     return writeString(section, key, std::to_string(value));
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

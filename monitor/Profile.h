@@ -4,7 +4,7 @@
 // default, an update keeps the rest of the file; lines end in CR LF.
 #include <string>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 class Profile {
 public:
@@ -21,4 +21,4 @@ private:
     std::string path_;
 };
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

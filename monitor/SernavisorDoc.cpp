@@ -5,7 +5,7 @@
 
 #include "CharCode.h"
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 CSernavisorDoc::CSernavisorDoc(int capacity, int filterMax)
     : capacity_(std::max(1, capacity)), filterMax_(std::max(0, filterMax))
@@ -308,4 +308,4 @@ std::string CSernavisorDoc::SerializeShown() const
     return out;
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

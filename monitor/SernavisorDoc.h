@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 class CSernavisorDoc {
 public:
@@ -76,4 +76,4 @@ private:
     Point anchor_, end_;
 };
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

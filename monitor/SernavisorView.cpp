@@ -19,7 +19,7 @@
 #include "Cp932.h"
 #include "MainFrame.h"
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 namespace {
 QColor viewColourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -492,4 +492,4 @@ void CSernavisorView::PrintPreview()
     runDialog(dialog);
 }
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -18,7 +18,7 @@
 
 class QPrinter;
 
-namespace sernavisor {
+namespace zv::sernavisor {
 
 class CMainFrame;
 
@@ -115,4 +115,4 @@ private:
     QTimer selectTimer_;
 };
 
-} // namespace sernavisor
+} // namespace zv::sernavisor

@@ -9,7 +9,7 @@
 #include "SernavisorDoc.h"
 #include "ui/SuiteIcon.h"
 
-using namespace sernavisor;
+using namespace zv::sernavisor;
 
 int main(int argc, char** argv)
 {

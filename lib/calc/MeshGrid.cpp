@@ -10,9 +10,9 @@ namespace {
 // A floor that must fit the 16-bit index it is kept in.
 int index16(double x)
 {
-    const double f = std::floor(checked(x));
+    const double f = std::floor(text::checked(x));
     if (f < -32768.0 || f > 32767.0)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int>(f);
 }
 
@@ -76,7 +76,7 @@ MeshIndices meshIndicesOf(double B, double L)
     // orders at 0, and no finer index passes the last cell of its coarser one.
     constexpr double guard = 1e-9;
     auto count = [](double seconds, double cell, int last) {
-        const int n = index16((checked(seconds) + guard) / cell);
+        const int n = index16((text::checked(seconds) + guard) / cell);
         return n > last ? last : n;
     };
     auto after = [](double seconds, int n, double cell) {
@@ -84,13 +84,13 @@ MeshIndices meshIndicesOf(double B, double L)
         return rest < 0.0 ? 0.0 : rest;
     };
     MeshIndices m;
-    const double Bs = checked(B) * 3600.0;
+    const double Bs = text::checked(B) * 3600.0;
     m.p = count(Bs, 2400.0, 32767);
     double rest = after(Bs, m.p, 2400.0);
     m.q = count(rest, 300.0, 7);
     rest = after(rest, m.q, 300.0);
     m.r = count(rest, 30.0, 9);
-    const double Ls = checked(L) * 3600.0;
+    const double Ls = text::checked(L) * 3600.0;
     const int degrees = count(Ls, 3600.0, 32767);
     m.u = degrees - 100;
     rest = after(Ls, degrees, 3600.0);
@@ -126,7 +126,7 @@ bool isNodeCode(std::string_view code)
 Corner MeshCornerOf(std::string_view code)
 {
     if (!isNodeCode(code))
-        throw RuntimeError::of(err::TypeMismatch);
+        throw text::RuntimeError::of(text::err::TypeMismatch);
     Corner c;
     c.B0 = digit(code, 4) * 5.0 / 60.0 + (digit(code, 0) * 10 + digit(code, 1)) / 1.5 + digit(code, 6) * 0.5 / 60.0;
     c.L0 = digit(code, 5) * 7.5 / 60.0 + (digit(code, 2) * 10 + digit(code, 3) + 100) + digit(code, 7) * 0.75 / 60.0;

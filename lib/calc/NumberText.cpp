@@ -37,7 +37,7 @@ std::string numberText(double value, int width, int decimals, bool grouped)
         const sub_Marume::Parts parts = sub_Marume::Split(value, decimals);
         // The integer part is a 32-bit integer: a carry up to 2^31 cannot be held.
         if (parts.integer > 2147483647)
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         text = grouped ? groupedDigits(parts.integer) : std::to_string(parts.integer);
         text += '.';
         if (places > 0) {
@@ -49,7 +49,7 @@ std::string numberText(double value, int width, int decimals, bool grouped)
         // A value that rounds to zero carries no sign.
         if (parts.negative && (parts.integer != 0 || parts.fraction != 0))
             text = "-" + text;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         text = "*." + std::string(places, '*');
     }
     return text::fitToWidth(text, width, 1);

@@ -22,7 +22,7 @@ inline std::int16_t intToInt16(double value)
 {
     const double f = std::floor(value);
     if (!(f >= -32768.0 && f <= 32767.0))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<std::int16_t>(f);
 }
 
@@ -31,7 +31,7 @@ inline std::int32_t intToInt32(double value)
 {
     const double f = std::floor(value);
     if (!(f >= -2147483648.0 && f <= 2147483647.0))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<std::int32_t>(f);
 }
 

@@ -10,13 +10,13 @@ namespace zv::calc::PlaneConstructions {
 
 double direction(const PlanePoint& a, const PlanePoint& b)
 {
-    return sub_Gyaku::Gyaku(checked(b.X - a.X), checked(b.Y - a.Y)).T;
+    return sub_Gyaku::Gyaku(text::checked(b.X - a.X), text::checked(b.Y - a.Y)).T;
 }
 
 PlanePoint moved(const PlanePoint& p, double d, double t)
 {
     const double r = sub_Deg_Rad::Deg_Rad(t);
-    return {checked(p.X + d * std::cos(r)), checked(p.Y + d * std::sin(r))};
+    return {text::checked(p.X + d * std::cos(r)), text::checked(p.Y + d * std::sin(r))};
 }
 
 PointPair parallelLine(const PlanePoint& p1, const PlanePoint& p2, double w)
@@ -34,7 +34,7 @@ CornerCut cornerCut(const PlanePoint& p1, const PlanePoint& vertex, const PlaneP
         angle += 360;
     if (angle > 180)
         angle = 360 - angle;
-    const double d = checkedDiv(l / 2, std::sin(sub_Deg_Rad::Deg_Rad(angle / 2)));
+    const double d = text::checkedDiv(l / 2, std::sin(sub_Deg_Rad::Deg_Rad(angle / 2)));
     return {angle, d, {moved(vertex, d, t1), moved(vertex, d, t2)}};
 }
 

@@ -14,13 +14,13 @@ ClothoidLocal ClothoidXY(double A, double L)
         return r;
     // a = L^2 / A^2, twice the tangent angle; written as L / (A^2 / L) so that A = 0
     // is the division fault it always was.
-    const double a = checkedDiv(L, checkedDiv(A * A, L));
+    const double a = text::checkedDiv(L, text::checkedDiv(A * A, L));
     r.tau = a / 2;
     const double a2 = a * a;
     const double a4 = std::pow(a, 4), a6 = std::pow(a, 6), a8 = std::pow(a, 8), a10 = std::pow(a, 10);
     r.x = L * ((1 - a2 / 40) + a4 / 3456 - a6 / 599040 + a8 / 175472640 - a10 / 78033715200.0);
     r.y = (a * L / 6) * ((1 - a2 / 56) + a4 / 7040 - a6 / 1612800 + a8 / 588349440 - a10 / 313373491200.0);
-    r.c = checked(std::sqrt(r.x * r.x + r.y * r.y));
+    r.c = text::checked(std::sqrt(r.x * r.x + r.y * r.y));
     return r;
 }
 
@@ -39,7 +39,7 @@ TangentPoint ClothoidPoint(double T0, double side, double X0, double Y0, double 
 ArcResult ArcPoint(double T0, double side, double R, double X0, double Y0, double L)
 {
     const int d = signOf(side);
-    const double phi = checkedDiv(L, R);
+    const double phi = text::checkedDiv(L, R);
     const double chord = 2 * R * std::sin(phi / 2);
     ArcResult r;
     r.X = X0 + chord * std::cos(T0 + d * phi / 2);

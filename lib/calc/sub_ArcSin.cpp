@@ -10,7 +10,7 @@ namespace zv::calc::sub_ArcSin {
 Result ArcSin(double x)
 {
     Result r;
-    r.radians = checked(std::atan(checkedDiv(x, checkedSqrt(1 - x * x))));
+    r.radians = text::checked(std::atan(text::checkedDiv(x, text::checkedSqrt(1 - x * x))));
     r.degrees = r.radians * Rho;
     return r;
 }

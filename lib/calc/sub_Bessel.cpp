@@ -18,10 +18,10 @@ Result Bessel(double phi)
     r.e2 = (a * a - b * b) / (a * a);
     r.ep2 = (a * a - b * b) / (b * b);
     const double sinPhi = std::sin(phi / Rho);
-    const double w = checkedSqrt(1 - r.e2 * sinPhi * sinPhi);
+    const double w = text::checkedSqrt(1 - r.e2 * sinPhi * sinPhi);
     r.N = a / w;
     r.M = a * (1 - r.e2) / (w * w * w);
-    r.R = checked(std::sqrt(r.M * r.N));
+    r.R = text::checked(std::sqrt(r.M * r.N));
     return r;
 }
 

@@ -16,7 +16,7 @@ Result Gyaku(double dX, double dY)
     if (std::fabs(dX) + std::fabs(dY) <= Eps)
         return r;
 
-    r.S = checked(std::sqrt(dX * dX + dY * dY));
+    r.S = text::checked(std::sqrt(dX * dX + dY * dY));
     if (dY > 0 && std::fabs(dX) < Eps) {
         r.T = 90;
     } else if (dY < 0 && std::fabs(dX) < Eps) {
@@ -26,7 +26,7 @@ Result Gyaku(double dX, double dY)
     } else if (std::fabs(dY) < Eps && dX > 0) {
         r.T = 0;
     } else {
-        double a = std::atan(checked(dY / dX));
+        double a = std::atan(text::checked(dY / dX));
         if (dX < 0)
             a += Pi15;
         else if (dY < 0)

@@ -105,8 +105,8 @@ Result series(double B1, double L1, double B2, double L2)
                  + (1008 - 5544 * t2 + 1008 * t4) * t * c5 * P2 * La5
                  + (816 - 1248 * t2 + 96 * t4) * t * c7 * La7);
 
-    const sub_Gyaku::Result mean = sub_Gyaku::Gyaku(checked(u), checked(v));
-    const double d = checked(dA) * Rho / 2;
+    const sub_Gyaku::Result mean = sub_Gyaku::Gyaku(text::checked(u), text::checked(v));
+    const double d = text::checked(dA) * Rho / 2;
     Result r;
     r.S = mean.S;
     r.A12 = mean.T - d;
@@ -135,7 +135,7 @@ double circle(double degrees)
 Result Hoikaku(double B1, double L1, double B2, double L2)
 {
     if (!(std::fabs(B1) <= 90 && std::fabs(B2) <= 90 && std::isfinite(L1) && std::isfinite(L2)))
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
     double s12 = 0, azi1 = 0, azi2 = 0;
     grs80().Inverse(B1, L1, B2, L2, s12, azi1, azi2);
     Result exact;
@@ -147,7 +147,7 @@ Result Hoikaku(double B1, double L1, double B2, double L2)
         if (printsAlike(r.S, exact.S, 3)
             && (exact.S == 0 || (anglePrintsAlike(r.A12, exact.A12) && anglePrintsAlike(r.A21, exact.A21))))
             return r;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The series overflows near a pole: the exact geodesic stands.
     }
     return exact;

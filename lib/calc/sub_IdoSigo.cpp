@@ -73,7 +73,7 @@ double IdoSigo(double phi)
         sinBefore = sinK;
         sinK = sinNext;
     }
-    return checked(s.scale * sum);
+    return text::checked(s.scale * sum);
 }
 
 double OriginArc(int system)

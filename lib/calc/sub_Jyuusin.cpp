@@ -26,8 +26,8 @@ PlanePoint Jyuusin(std::span<const PlanePoint> closed)
         momentY += u * (a.Y + w);
     }
     PlanePoint c;
-    c.X = sumS != 0 ? checked(momentX / sumS) : 0;
-    c.Y = sumU != 0 ? checked(momentY / sumU) : 0;
+    c.X = sumS != 0 ? text::checked(momentX / sumS) : 0;
+    c.Y = sumU != 0 ? text::checked(momentY / sumU) : 0;
     return c;
 }
 

@@ -24,21 +24,21 @@ PlanePoint Kouten_2(double X1, double Y1, double T1, double X2, double Y2, doubl
     if (vertical1) {
         const double t2 = std::tan(T2 / Rho);
         p.X = X1;
-        p.Y = checked((Y2 - t2 * X2) + t2 * X1);
+        p.Y = text::checked((Y2 - t2 * X2) + t2 * X1);
         return p;
     }
     if (vertical2) {
         const double t1 = std::tan(T1 / Rho);
         p.X = X2;
-        p.Y = checked((Y1 - t1 * X1) + t1 * X2);
+        p.Y = text::checked((Y1 - t1 * X1) + t1 * X2);
         return p;
     }
     const double t1 = std::tan(T1 / Rho);
     const double t2 = std::tan(T2 / Rho);
     if (std::fabs(t1 - t2) < 1e-11)
         return p;
-    p.X = checked(((Y2 - t2 * X2) - (Y1 - t1 * X1)) / (t1 - t2));
-    p.Y = checked((Y1 - t1 * X1) + t1 * p.X);
+    p.X = text::checked(((Y2 - t2 * X2) - (Y1 - t1 * X1)) / (t1 - t2));
+    p.Y = text::checked((Y1 - t1 * X1) + t1 * p.X);
     return p;
 }
 

@@ -16,23 +16,23 @@ PlanePoint Kouten_4(double X1, double Y1, double X2, double Y2, double X3, doubl
     if (vertical12 && vertical34)
         return p;
     if (vertical12) {
-        const double m = checked((Y4 - Y3) / (X4 - X3));
+        const double m = text::checked((Y4 - Y3) / (X4 - X3));
         p.X = X1;
-        p.Y = checked(Y3 - X3 * m + m * X1);
+        p.Y = text::checked(Y3 - X3 * m + m * X1);
         return p;
     }
     if (vertical34) {
-        const double l = checked((Y2 - Y1) / (X2 - X1));
+        const double l = text::checked((Y2 - Y1) / (X2 - X1));
         p.X = X3;
-        p.Y = checked(Y1 - X1 * l + l * X3);
+        p.Y = text::checked(Y1 - X1 * l + l * X3);
         return p;
     }
-    const double l = checked((Y2 - Y1) / (X2 - X1));
-    const double m = checked((Y4 - Y3) / (X4 - X3));
+    const double l = text::checked((Y2 - Y1) / (X2 - X1));
+    const double m = text::checked((Y4 - Y3) / (X4 - X3));
     if (std::fabs(l - m) < Eps)
         return p;
-    p.X = checked(((Y3 - m * X3) - (Y1 - l * X1)) / (l - m));
-    p.Y = checked((Y1 - l * X1) + l * p.X);
+    p.X = text::checked(((Y3 - m * X3) - (Y1 - l * X1)) / (l - m));
+    p.Y = text::checked((Y1 - l * X1) + l * p.X);
     return p;
 }
 

@@ -52,10 +52,10 @@ Result Latlonplane(int system, double B, double L)
     const double Y2 = r.Y * r.Y;
     r.m = m0 * (1 + Y2 / (2 * MN * m0 * m0) + Y2 * Y2 / (24 * MN * MN * m0 * m0 * m0 * m0));
 
-    r.X = checked(r.X);
-    r.Y = checked(r.Y);
-    r.gamma = checked(r.gamma);
-    r.m = checked(r.m);
+    r.X = text::checked(r.X);
+    r.Y = text::checked(r.Y);
+    r.gamma = text::checked(r.gamma);
+    r.m = text::checked(r.m);
     return r;
 }
 

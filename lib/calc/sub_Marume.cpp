@@ -27,7 +27,7 @@ Parts Split(double value, int decimals)
     parts.negative = value < 0;
     const double magnitude = std::fabs(value);
     if (!(magnitude < Limit))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
 
     // The nudge goes onto the whole magnitude before it is split. Below about 2^17
     // the addition rounds a product held just under a decimal half (77249.285 is
@@ -38,13 +38,13 @@ Parts Split(double value, int decimals)
     const double nudged = magnitude + 1e-11;
     const double whole = std::floor(nudged);
     if (!(whole < Limit))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     const double fraction = nudged - whole;  // exact: the low bits of the same double
 
     const double scale = tenTo(decimals);
     const double scaled = std::floor(scale * fraction + 0.5);
     if (!(scaled < Limit))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
 
     parts.integer = static_cast<std::int64_t>(whole);
     parts.fraction = static_cast<std::int64_t>(scaled);

@@ -162,7 +162,7 @@ void gaussJordanInverse(Eigen::MatrixXd& a)
     for (Eigen::Index c = 0; c < m; ++c) {
         const double pivot = a(c, c);
         if (isZeroPivot(pivot, diagonal(c)))
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         column = a.col(c);
         column(c) = 0;
         row = a.row(c);
@@ -282,13 +282,13 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
                 const Eigen::VectorXd& L, StepCounter& counter)
 {
     if (!X.allFinite() || !q.allFinite())
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     Result r;
     r.V = A * X + L;
     r.pvv = (P.array() * r.V.array().square()).sum();
     counter.advance(L.size());
     if (!r.V.allFinite() || !std::isfinite(r.pvv))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     r.X = std::move(X);
     r.sqrtQ = q.cwiseAbs().cwiseSqrt();
     counter.advance(1);
@@ -351,7 +351,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
     const Eigen::Index n = A.rows();
     const Eigen::Index m = A.cols();
     if (m > MaxUnknowns || n > MaxObservations || P.size() != n || L.size() != n)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
 
     StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));
     counter.start();
@@ -376,7 +376,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
         counter.advance(w * m);
     }
     if (!N.allFinite() || !U.allFinite())
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     counter.advance(m);  // the working inverse set up
 
     // The solution and the diagonal of the inverse of N.
@@ -391,7 +391,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
             for (Eigen::Index c = 0; c < m; ++c) {
                 const double l = llt.matrixLLT()(c, c);
                 if (isZeroPivot(l * l, N(c, c)))
-                    throw RuntimeError::of(err::DivisionByZero);
+                    throw text::RuntimeError::of(text::err::DivisionByZero);
             }
         }
         counter.advance(m);
@@ -405,14 +405,14 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
         // values are the square roots of N's eigenvalues, so rounding noise no longer
         // hides them.
         if (n < m)
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         const Eigen::VectorXd root = P.cwiseSqrt();
         Eigen::MatrixXd W = root.asDiagonal() * A;
         const Eigen::VectorXd lengths = W.colwise().norm().transpose();
         if (!lengths.allFinite())
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         if ((lengths.array() == 0).any())
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         const Eigen::VectorXd columnScale = lengths.cwiseInverse();
         W = W * columnScale.asDiagonal();
         const Eigen::HouseholderQR<Eigen::MatrixXd> qr(std::move(W));
@@ -425,7 +425,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
             upper.solveInPlace(x);
         }));
         if (!(smallest > RankTolerance * std::numeric_limits<double>::epsilon() * std::sqrt(double(m))))
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         counter.advance(m);
         // N^-1 = S R^-1 R^-T S with S the column scale: q(k) is S(k)^2 times the squared
         // norm of row k of R^-1, which is column k of the inverse of the lower triangle R'.

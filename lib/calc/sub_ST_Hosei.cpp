@@ -17,9 +17,9 @@ Result ST_Hosei(int system, double X1, double Y1, double X2, double Y2)
     const sub_Genten::Result origin = sub_Genten::Genten(system);
     const double R0 = sub_Bessel::Bessel(origin.phi0).R;
     const double k = 6 * R0 * R0 * origin.m0 * origin.m0;
-    r.correction1 = checked(-Rho * (X2 - X1) * (2 * Y1 + Y2) / k);
-    r.correction2 = checked(Rho * (X2 - X1) * (2 * Y2 + Y1) / k);
-    r.s = checked(origin.m0 * (1 + (Y1 * Y1 + Y1 * Y2 + Y2 * Y2) / k));
+    r.correction1 = text::checked(-Rho * (X2 - X1) * (2 * Y1 + Y2) / k);
+    r.correction2 = text::checked(Rho * (X2 - X1) * (2 * Y2 + Y1) / k);
+    r.s = text::checked(origin.m0 * (1 + (Y1 * Y1 + Y1 * Y2 + Y2 * Y2) / k));
     return r;
 }
 

@@ -44,7 +44,7 @@ Result XY_BL(int system, double X, double Y)
                          * y6
                    + 1.0 / 40320 * (t / N8) * (1385 + 3633 * t2 + 4095 * t4 + 1575 * t6) * y8);
     r.L = origin.lambda0
-          + Rho * checkedDiv(1.0, c)
+          + Rho * text::checkedDiv(1.0, c)
                 * (y / N1
                    - 1.0 / 6 * (1 / N3) * (1 + 2 * t2 + eta2) * y3
                    + 1.0 / 120 * (1 / N5) * (5 + 28 * t2 + 24 * t4 + 6 * eta2 + 8 * t2 * eta2) * y5
@@ -58,10 +58,10 @@ Result XY_BL(int system, double X, double Y)
     const double Y2 = Y * Y;
     r.m = m0 * (1 + Y2 / (2 * MN * m0 * m0) + Y2 * Y2 / (24 * MN * MN * m0 * m0 * m0 * m0));
 
-    r.B = checked(r.B);
-    r.L = checked(r.L);
-    r.gamma = checked(r.gamma);
-    r.m = checked(r.m);
+    r.B = text::checked(r.B);
+    r.L = text::checked(r.L);
+    r.gamma = text::checked(r.gamma);
+    r.m = text::checked(r.m);
     return r;
 }
 

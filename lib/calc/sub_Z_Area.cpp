@@ -15,7 +15,7 @@ double Z_Area(std::span<const PlanePoint> corners)
         const PlanePoint& after = corners[(i + 1) % n];
         sum += corners[i].X * (before.Y - after.Y);
     }
-    return checked(std::fabs(sum) / 2);
+    return text::checked(std::fabs(sum) / 2);
 }
 
 }  // namespace zv::calc::sub_Z_Area

@@ -56,7 +56,7 @@ std::vector<HeightPoint> densifySegment(const HeightPoint& p, const HeightPoint&
 
 std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const std::vector<SpotHeightRange>& ranges,
                                            const std::function<site::TrvRecord(int32_t)>& readPoint) {
-    if (ranges.size() > kDensifyRangeLimit) throw RuntimeError::of(err::Subscript);
+    if (ranges.size() > kDensifyRangeLimit) throw text::RuntimeError::of(text::err::Subscript);
     std::vector<HeightPoint> out;
     std::optional<HeightPoint> previous;
     parcel::ParcelRecord record;
@@ -105,7 +105,7 @@ void readDensifiedPoints(const std::filesystem::path& siteFolder, std::vector<He
     auto in = text::RowReader::fromFile(*file);
     while (!in.atEnd()) {
         const text::LineItems items = in.row(3);
-        if (table.size() >= capacity) throw RuntimeError::of(err::Subscript);
+        if (table.size() >= capacity) throw text::RuntimeError::of(text::err::Subscript);
         HeightPoint p;
         p.X = items.plainNumber(0);
         p.Y = items.plainNumber(1);

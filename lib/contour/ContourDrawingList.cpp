@@ -14,7 +14,7 @@ namespace zv::contour {
 
 namespace {
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 
 // A point of the list: east, north, then the empty remaining fields.
 std::string pointLine(double X, double Y) { return num(Y) + "," + num(X) + ",,,,"; }
@@ -27,7 +27,7 @@ std::string textPlace(double X, double Y, int aci) { return num(Y) + "," + num(X
 
 bool isIndexLevel(double level, double indexInterval)
 {
-    const double q = checkedDiv(level, indexInterval);
+    const double q = text::checkedDiv(level, indexInterval);
     return q - std::floor(q) < 0.0001;
 }
 
@@ -62,10 +62,10 @@ void writeContourList(text::TextWriter& list, const ContourDrawing& d)
     const double unit = 0.001 * d.scale;
 
     if (d.marks || d.heights) {
-        const double r = checked(s.MarkSize * unit * 0.5);
-        const double h = checked(s.HeightTextSize * unit);
-        const double h1 = checked(s.HeightTextSize * 0.001 * unit);
-        const double gap = checked(s.HeightTextGap * unit);
+        const double r = text::checked(s.MarkSize * unit * 0.5);
+        const double h = text::checked(s.HeightTextSize * unit);
+        const double h1 = text::checked(s.HeightTextSize * 0.001 * unit);
+        const double gap = text::checked(s.HeightTextGap * unit);
         for (const SpotHeight& p : d.spotHeights) {
             if (d.marks) {
                 list.line("C," + num(r) + ",," + std::to_string(aci.mark) + ",S-SUV-SRVR マーク,");
@@ -87,7 +87,7 @@ void writeContourList(text::TextWriter& list, const ContourDrawing& d)
         }
 
     if (d.mesh && s.MeshPitch != 0 && !d.meshNodes.empty()) {
-        const double L = checked(s.MeshTickLength * unit);
+        const double L = text::checked(s.MeshTickLength * unit);
         const std::string head = "L,,," + std::to_string(aci.mesh) + ",S-SUV-TTL メッシュ,";
         for (size_t i = 0; i < d.meshNodes.size(); ++i) {
             const double X = d.meshNodes[i].X, Y = d.meshNodes[i].Y;
@@ -113,14 +113,14 @@ void writeContourList(text::TextWriter& list, const ContourDrawing& d)
             for (size_t k = 0; k < line.points.size(); ++k) {
                 const int32_t n = line.points[k];
                 if (n < 1 || static_cast<size_t>(n) > d.sima.points.size())
-                    throw RuntimeError::of(err::Subscript);
+                    throw text::RuntimeError::of(text::err::Subscript);
                 const LevelPoint& p = d.sima.points[static_cast<size_t>(n - 1)];
                 list.line(vertexLine(p.X, p.Y, line.level));
                 if (k == 0 && index)
                     labels.add(p.X, p.Y, line.level);
             }
         }
-        const double h2 = checked(d.scale * 0.000001);
+        const double h2 = text::checked(d.scale * 0.000001);
         for (const LevelLabel& l : labels.labels()) {
             list.line("M," + num(l.level) + "," + num(h2) + ",0,S-SUV-HTXT 計曲線数値,");
             list.line(textPlace(l.X, l.Y, aci.index));

@@ -53,7 +53,7 @@ void readInto(const std::string& item, const Field& f)
             **l = text::CLng(v);
         else
             *std::get<double*>(f) = v;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // Beyond the range of its type: the value keeps what it had.
     }
 }
@@ -104,7 +104,7 @@ void loadSettings(const std::filesystem::path& siteFolder, DxfSettingsFile file,
     try {
         if (const auto path = text::findFile(siteFolder, settingsFileName(file)))
             readSettingsFile(*path, file, s);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A file that cannot be read leaves the values read so far.
     }
 }

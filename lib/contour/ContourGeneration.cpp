@@ -116,7 +116,7 @@ void levelCrossings(const HeightPoint& low, const HeightPoint& high, double leng
     } else if (std::fabs(hU - c) < kLevelTolerance || c > hU) {
         return;
     } else {
-        const double d = checked((c - hL) / (hU - hL) * length);
+        const double d = text::checked((c - hL) / (hU - hL) * length);
         X = low.X + d * cosT;
         Y = low.Y + d * sinT;
     }
@@ -125,8 +125,8 @@ void levelCrossings(const HeightPoint& low, const HeightPoint& high, double leng
         c += interval;
         if (std::fabs(hU - c) < kLevelTolerance || c >= hU)
             break;
-        const double stepLength = kind == EdgeKind::GridSegment ? checked(length * interval / (hU - hL))
-                                                                : checked(interval / (hU - hL) * length);
+        const double stepLength = kind == EdgeKind::GridSegment ? text::checked(length * interval / (hU - hL))
+                                                                : text::checked(interval / (hU - hL) * length);
         X += stepLength * cosT;
         Y += stepLength * sinT;
         out.push_back({X, Y, c});
@@ -158,7 +158,7 @@ std::vector<ContourLine> linkContourPoints(const std::vector<LevelPoint>& points
             if (distance < rule.duplicate)
                 continue;
             if (line.points.size() >= kLinePointCapacity)
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             line.points.push_back(next + 1);
             X = points[static_cast<size_t>(next)].X;
             Y = points[static_cast<size_t>(next)].Y;
@@ -166,7 +166,7 @@ std::vector<ContourLine> linkContourPoints(const std::vector<LevelPoint>& points
         if (line.points.size() >= 3) {
             lines.push_back(std::move(line));
             if (lines.size() >= 32767)
-                throw RuntimeError::of(err::Overflow);
+                throw text::RuntimeError::of(text::err::Overflow);
         }
     }
     return lines;
@@ -183,10 +183,10 @@ ContourGridSpec contourGridOver(const std::vector<HeightPoint>& points, double s
     }
     const double p = spacing;
     ContourGridSpec grid;
-    grid.X0 = std::floor(checked((p + minX) / p)) * p;
-    grid.Y0 = std::floor(checked((p + minY) / p)) * p;
-    const double X1 = std::trunc(checked(maxX / p)) * p;
-    const double Y1 = std::trunc(checked(maxY / p)) * p;
+    grid.X0 = std::floor(text::checked((p + minX) / p)) * p;
+    grid.Y0 = std::floor(text::checked((p + minY) / p)) * p;
+    const double X1 = std::trunc(text::checked(maxX / p)) * p;
+    const double Y1 = std::trunc(text::checked(maxY / p)) * p;
     grid.nX = text::CInt((X1 - grid.X0) / p) + 1;
     grid.nY = text::CInt((Y1 - grid.Y0) / p) + 1;
     return grid;
@@ -200,7 +200,7 @@ ContourResult gridContours(const std::vector<HeightPoint>& points, double interv
     const int32_t nX = std::max(grid.nX, 0);
     const int32_t nY = std::max(grid.nY, 0);
     if (nX == 0 && nY == 0)
-        throw RuntimeError::of(err::InputPastEnd);   // not one node to read
+        throw text::RuntimeError::of(text::err::InputPastEnd);   // not one node to read
 
     // Node coordinates and heights as the work file holds them. Each node is estimated
     // once: its row and its column see the same points within 30 m of it.
@@ -255,7 +255,7 @@ ContourResult gridContours(const std::vector<HeightPoint>& points, double interv
             levelCrossings({X2, Y2, H2}, {X1, Y1, H1}, p, interval, EdgeKind::GridSegment, out);
         total += out.size() - before;
         if (total > kGridCrossingCapacity)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
     };
     std::vector<double> previous(static_cast<size_t>(nX)), current(static_cast<size_t>(nX));
     stage(progress, "Ｘ軸方眼 作成中", nY);
@@ -311,7 +311,7 @@ ContourResult netContours(const std::vector<HeightPoint>& points, double interva
         const HeightPoint& p = points[i];
         index.query(p.X - r, p.X + r, p.Y - r, p.Y + r, window);
         if (window.size() > kNetWindowCapacity)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         double best[4] = {10000.0, 10000.0, 10000.0, 10000.0};
         int32_t kept[4] = {-1, -1, -1, -1};
         for (const int32_t j : window) {
@@ -363,7 +363,7 @@ ContourResult netContours(const std::vector<HeightPoint>& points, double interva
         const double D = calc::sub_Gyaku::Gyaku(high.X - low.X, high.Y - low.Y).S;
         levelCrossings(low, high, D, interval, EdgeKind::NetEdge, crossings);
         if (crossings.size() > kNetPointCapacity)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
     }
 
     // Ascending X, the first found first on equal X; then as the ordered work file reads back.

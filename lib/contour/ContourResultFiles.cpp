@@ -55,7 +55,7 @@ std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, s
             requireItems(row, line, 4);
             const long p = row.longInteger(1);
             if (!open || p < 1 || static_cast<size_t>(p) > pointCount)
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             lines.back().points.push_back(static_cast<int32_t>(p));
         } else if (tag == "D99") {
             open = false;

@@ -21,9 +21,9 @@ PointGrid::PointGrid(const std::vector<double>& X, const std::vector<double>& Y,
     const double height = *ymaxIt - y0_;
     for (size_t i = 0; i < X.size(); ++i)
         if (!std::isfinite(X[i]) || !std::isfinite(Y[i]))
-            throw RuntimeError::of(err::Overflow);   // a coordinate that is no number
+            throw text::RuntimeError::of(text::err::Overflow);   // a coordinate that is no number
     if (!std::isfinite(width) || !std::isfinite(height))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     // No more cells than about four per point, however far apart the points lie.
     const double limit = 4.0 * static_cast<double>(X.size()) + 16.0;
     cell_ = std::max(cell, 1e-6);

@@ -5,7 +5,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms::bas_ContKessenRadialobs {
+namespace zv::contour::bas_ContKessenRadialobs {
 
 void ContKessenRadialobs()
 {
@@ -13,7 +13,7 @@ void ContKessenRadialobs()
     g.AbortFlag = 0;
     try {
         contour::writeDensifiedPoints(g.GenbaFolder, g.Trvmax);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -28,9 +28,9 @@ void ContKessenRadialobsRead(std::vector<contour::SpotHeight>& table)
         contour::readDensifiedPoints(g.GenbaFolder, points, capacity > table.size() ? capacity - table.size() : 0);
         for (const auto& p : points)
             table.push_back({0, "", p.X, p.Y, p.H});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
-}  // namespace zv::forms::bas_ContKessenRadialobs
+}  // namespace zv::contour::bas_ContKessenRadialobs

@@ -6,7 +6,7 @@
 
 #include "contour/SpotHeightTable.h"
 
-namespace zv::forms::bas_ContKessenRadialobs {
+namespace zv::contour::bas_ContKessenRadialobs {
 
 // Rewrites "ContKessenRadialobs.dat" from the break lines of the site (deletes it when
 // the site has no break lines).
@@ -16,4 +16,4 @@ void ContKessenRadialobs();
 // at most 30000 points in all.
 void ContKessenRadialobsRead(std::vector<contour::SpotHeight>& table);
 
-}  // namespace zv::forms::bas_ContKessenRadialobs
+}  // namespace zv::contour::bas_ContKessenRadialobs

@@ -10,7 +10,7 @@
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
 
-namespace zv::forms::bas_ContRadialobsDataRead {
+namespace zv::contour::bas_ContRadialobsDataRead {
 
 namespace {
 
@@ -79,10 +79,10 @@ int32_t ReadSpotHeights(std::vector<contour::SpotHeight>& table)
             if (g.AbortFlag != 0)
                 break;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     return static_cast<int32_t>(table.size());
 }
 
-}  // namespace zv::forms::bas_ContRadialobsDataRead
+}  // namespace zv::contour::bas_ContRadialobsDataRead

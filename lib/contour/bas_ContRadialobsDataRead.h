@@ -8,7 +8,7 @@
 
 #include "contour/SpotHeightTable.h"
 
-namespace zv::forms::bas_ContRadialobsDataRead {
+namespace zv::contour::bas_ContRadialobsDataRead {
 
 // Loads every range into `table` (emptied first) and returns the number loaded. The
 // progress window stands at left 3050, top 1060 while a range of more than one record
@@ -20,4 +20,4 @@ int32_t ReadSpotHeights(std::vector<contour::SpotHeight>& table);
 // stays). More than 30000 points: the box "座標データの点数が多すぎます。..." and AbortFlag 1.
 void LoadPointRange(std::vector<contour::SpotHeight>& table, int32_t first, int32_t last, bool heightsOnly);
 
-}  // namespace zv::forms::bas_ContRadialobsDataRead
+}  // namespace zv::contour::bas_ContRadialobsDataRead

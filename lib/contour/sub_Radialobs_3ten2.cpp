@@ -126,10 +126,10 @@ std::optional<double> estimateWithin(const std::vector<const HeightPoint*>& wind
         const double BI = planeDistance(I.X - B.X, I.Y - B.Y);
         double hI = B.H;
         if (BC > 0.001)
-            hI = checked(B.H + (C.H - B.H) / BC * BI);
+            hI = text::checked(B.H + (C.H - B.H) / BC * BI);
         double estimate = A.H;
         if (AI > 0.001)
-            estimate = checked(A.H + (hI - A.H) / AI * PA);
+            estimate = text::checked(A.H + (hI - A.H) / AI * PA);
         values[estimates] = estimate;
         ++estimates;
     }

@@ -7,7 +7,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::corridor {
 
 namespace {
 
@@ -23,9 +23,9 @@ std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, st
 
 std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder)
 {
-    if (!text::findFile(siteFolder, kSectionResultFile))
+    if (!text::findFile(siteFolder, river::kSectionResultFile))
         return std::nullopt;
-    return SectionResultReader(siteFolder).riverName();
+    return river::SectionResultReader(siteFolder).riverName();
 }
 
 std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path& siteFolder)
@@ -35,7 +35,7 @@ std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path&
 
 std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder)
 {
-    return readRoadsectionRouteItem(siteFolder);
+    return route::readRoadsectionRouteItem(siteFolder);
 }
 
-}  // namespace zv::section
+}  // namespace zv::corridor

@@ -10,7 +10,7 @@
 
 #include "river/RiverProfileResults.h"
 
-namespace zv::section {
+namespace zv::corridor {
 
 // River cross-section results "RivsectionKekka.sav": the river name.
 std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder);
@@ -19,4 +19,4 @@ std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path&
 // Route cross-section results "RoadsectionKekka.sav": the route name.
 std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::corridor

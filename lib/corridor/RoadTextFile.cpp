@@ -15,7 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::corridor {
 
 namespace {
 
@@ -26,14 +26,14 @@ std::string count4(size_t n) { return text::fitToWidth(std::to_string(n), 4, 1);
 void append(std::vector<RoadOffset>& side, const RoadSection& s, double offset, double height)
 {
     if (static_cast<int>(side.size()) >= kRoadTextMaxSidePoints)
-        throw RuntimeError(err::Subscript, "測点 " + s.name + " の横断点が片側 " +
+        throw text::RuntimeError(text::err::Subscript, "測点 " + s.name + " の横断点が片側 " +
                                                std::to_string(kRoadTextMaxSidePoints) + " 点を超えています。");
     side.push_back({offset, height});
 }
 
 // A route station's points: left of the centre pile line, then right of it; a second
 // height rises from the ground point and returns to it.
-void routePoints(RoadSection& s, const std::vector<RoadsectionPoint>& points)
+void routePoints(RoadSection& s, const std::vector<route::RoadsectionPoint>& points)
 {
     bool right = false;
     std::vector<RoadOffset> left;
@@ -56,9 +56,9 @@ void routePoints(RoadSection& s, const std::vector<RoadsectionPoint>& points)
 
 std::vector<RoadSection> routeSections(const std::filesystem::path& siteFolder)
 {
-    const auto results = readRoadsectionResults(siteFolder);
+    const auto results = route::readRoadsectionResults(siteFolder);
     if (!results)
-        throw RuntimeError(err::FileNotFound, std::string(kRoadsectionKekkaFile) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(route::kRoadsectionKekkaFile) + " がありません。");
     std::vector<RoadSection> out;
     for (const auto& st : results->stations) {
         RoadSection s{st.name, st.ground, st.pileHead, st.added, {}, {}};
@@ -70,13 +70,13 @@ std::vector<RoadSection> routeSections(const std::filesystem::path& siteFolder)
 
 std::vector<RoadSection> riverSections(const std::filesystem::path& siteFolder)
 {
-    SectionResultReader reader(siteFolder);
-    const auto records = readKDataRecords(siteFolder);
+    river::SectionResultReader reader(siteFolder);
+    const auto records = river::readKDataRecords(siteFolder);
     std::vector<RoadSection> out;
     while (const auto header = reader.nextHeader()) {
         const size_t n = out.size();
         if (n >= records.size())
-            throw RuntimeError(err::Subscript, std::string(kStationRecordFile) + " に測点 " + header->name + " (" +
+            throw text::RuntimeError(text::err::Subscript, std::string(river::kStationRecordFile) + " に測点 " + header->name + " (" +
                                                    std::to_string(n + 1) + " 番目) のレコードがありません。");
         RoadSection s{header->name, records[n].LeftPileGround, header->leftPileHeight, header->addedDistance, {}, {}};
         bool right = false;
@@ -90,8 +90,8 @@ std::vector<RoadSection> riverSections(const std::filesystem::path& siteFolder)
             if (p.code == "1" || p.code == "18") {
                 auto& side = p.code == "1" ? left : s.right;
                 if (side.empty())
-                    throw RuntimeError(err::Subscript,
-                                       sectionResultLineError(p.line, "測点 " + s.name + " の杭の前に横断点がありません。"));
+                    throw text::RuntimeError(text::err::Subscript,
+                                       river::sectionResultLineError(p.line, "測点 " + s.name + " の杭の前に横断点がありません。"));
                 const RoadOffset before = side.back();
                 // The pile keeps its offset as recorded, on either bank: the road-CAD program
                 // reading the file expects the left-bank pile so.
@@ -127,9 +127,9 @@ RoadProfileTable ReadProfilePoints(const std::filesystem::path& siteFolder, Road
         return true;
     };
     if (kind == RoadTextData::Route) {
-        const auto results = readProfileResults(siteFolder, kRoadprofileKekkaFile);
+        const auto results = route::readProfileResults(siteFolder, route::kRoadprofileKekkaFile);
         if (!results)
-            throw RuntimeError(err::FileNotFound, std::string(kRoadprofileKekkaFile) + " がありません。");
+            throw text::RuntimeError(text::err::FileNotFound, std::string(route::kRoadprofileKekkaFile) + " がありません。");
         for (const auto& r : results->rows) {
             if (std::fabs(r.ground) + std::fabs(r.added) < 0.0001 && r.name != "NO.0")
                 continue;
@@ -137,7 +137,7 @@ RoadProfileTable ReadProfilePoints(const std::filesystem::path& siteFolder, Road
                 break;
         }
     } else {
-        for (const auto& r : readRiverProfileRows(siteFolder)) {
+        for (const auto& r : river::readRiverProfileRows(siteFolder)) {
             if (std::fabs(r.lowestBed) <= 0.0001)
                 continue;
             if (!keep({r.marker, r.lowestBed, 0.0, r.thalwegAdded}))
@@ -177,7 +177,7 @@ std::vector<std::string> roadSectionBlock(const RoadSection* section)
 RoadTextResult writeRoadText(const std::filesystem::path& siteFolder, RoadTextData kind, RoadTextLayout layout)
 {
     if (kind == RoadTextData::River && layout == RoadTextLayout::Both)
-        throw RuntimeError(err::InvalidCall, "河床データは、別々に変換してください。");
+        throw text::RuntimeError(text::err::InvalidCall, "河床データは、別々に変換してください。");
     const auto target = text::sitePath(siteFolder, kRoadTextFile);
     std::vector<std::string> out{kRoadTextTitle};
     RoadTextResult result;
@@ -221,4 +221,4 @@ RoadTextResult writeRoadText(const std::filesystem::path& siteFolder, RoadTextDa
     return result;
 }
 
-}  // namespace zv::section
+}  // namespace zv::corridor

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::corridor {
 
 inline constexpr const char* kRoadTextFile = "Road.txt";
 inline constexpr const char* kRoadTextTitle = "ROAD-1 Text file Ver.1";
@@ -65,4 +65,4 @@ struct RoadTextResult {
 // read the whole sections file first, so a fault in it leaves the old file in place.
 RoadTextResult writeRoadText(const std::filesystem::path& siteFolder, RoadTextData kind, RoadTextLayout layout);
 
-}  // namespace zv::section
+}  // namespace zv::corridor

@@ -14,7 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::section_graphics {
+namespace zv::corridor::section_graphics {
 
 namespace {
 
@@ -53,10 +53,10 @@ void addPoint(Tables& t, double x, double y, std::string text, int16_t flag = 0)
 void countRow(const Tables& t)
 {
     if (t.count() >= kMaxProfileRows)
-        throw RuntimeError(err::Subscript, "縦断の結果ファイルの行が " + std::to_string(kMaxProfileRows) + " 点を超えています。");
+        throw text::RuntimeError(text::err::Subscript, "縦断の結果ファイルの行が " + std::to_string(kMaxProfileRows) + " 点を超えています。");
 }
 
-std::string profileName(const std::string& name) { return text::trimmed(characters(name, 1, 10)); }
+std::string profileName(const std::string& name) { return text::trimmed(route::characters(name, 1, 10)); }
 
 // The box of the line panel that clears each river profile column 2 .. 10.
 constexpr int kBoxOfColumn[11] = {0, 0, 7, 8, 5, 6, 4, 9, 3, 2, 1};
@@ -65,7 +65,7 @@ std::filesystem::path resultPath(const std::filesystem::path& siteFolder, Mode m
 {
     const auto file = text::findFile(siteFolder, resultFile(mode));
     if (!file)
-        throw RuntimeError(err::FileNotFound, std::string(resultFile(mode)) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(resultFile(mode)) + " がありません。");
     return *file;
 }
 
@@ -79,7 +79,7 @@ int wholeNumberOf(double value, std::string_view fileName, int line)
 }
 
 // The point lines of one river or sounding station, its end line (code 99) included.
-void readSectionPoints(SectionResultReader& file, Mode mode, Tables& t)
+void readSectionPoints(river::SectionResultReader& file, Mode mode, Tables& t)
 {
     Extent e{10000, 10000, -10000, -10000};
     double lowest = 10000;
@@ -87,9 +87,9 @@ void readSectionPoints(SectionResultReader& file, Mode mode, Tables& t)
     int lines = 0;
     for (;;) {
         if (++lines > kMaxStationLines)
-            throw RuntimeError(err::Subscript, "測点 [ " + t.station + " ] の点が " + std::to_string(kMaxStationLines) +
+            throw text::RuntimeError(text::err::Subscript, "測点 [ " + t.station + " ] の点が " + std::to_string(kMaxStationLines) +
                                                    " 行を超えています。");
-        const SectionPointLine p = file.nextPoint(t.station);
+        const river::SectionPointLine p = file.nextPoint(t.station);
         if (p.code == "99")
             break;
         // The sounding sections leave the sight piles out of the drawing.
@@ -143,10 +143,10 @@ void readSectionPoints(SectionResultReader& file, Mode mode, Tables& t)
 
 double markerHighWater(const std::filesystem::path& siteFolder, const std::string& station)
 {
-    for (const MarkerRow& r : readMarkerTable(siteFolder))
+    for (const river::MarkerRow& r : river::readMarkerTable(siteFolder))
         if (r.name == station)
             return r.PlanHWL;
-    throw RuntimeError(err::InputPastEnd, "測点 [ " + station + " ] は、距離標データにありません。");
+    throw text::RuntimeError(text::err::InputPastEnd, "測点 [ " + station + " ] は、距離標データにありません。");
 }
 
 StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, const std::string& key, int lastSeq,
@@ -155,10 +155,10 @@ StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, 
     StationHit hit;
     const bool fromMarkers = mode == kRiverSection && highWater == HighWater::MarkerTable;
     // The marker table must be there even when the station is not found.
-    if (fromMarkers && !text::findFile(siteFolder, kMarkerTableFile))
-        throw RuntimeError(err::FileNotFound, std::string(kMarkerTableFile) + " がありません。");
-    SectionResultReader file(siteFolder, resultFile(mode), mode == kSounding);
-    while (const std::optional<SectionStationHeader> h = file.nextHeader()) {
+    if (fromMarkers && !text::findFile(siteFolder, river::kMarkerTableFile))
+        throw text::RuntimeError(text::err::FileNotFound, std::string(river::kMarkerTableFile) + " がありません。");
+    river::SectionResultReader file(siteFolder, resultFile(mode), mode == kSounding);
+    while (const std::optional<river::SectionStationHeader> h = file.nextHeader()) {
         Tables t;
         t.station = h->name;
         t.date = h->surveyDate;
@@ -174,7 +174,7 @@ StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, 
             t.hwl = h->fourth;
         hit.found = true;
         hit.tables = std::move(t);
-        if (const std::optional<SectionStationHeader> n = file.nextHeader())
+        if (const std::optional<river::SectionStationHeader> n = file.nextHeader())
             hit.next = n->name;
         return hit;
     }
@@ -184,26 +184,26 @@ StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, 
 StationHit findRouteStation(const std::filesystem::path& siteFolder, const std::string& key)
 {
     StationHit hit;
-    const std::optional<RoadsectionResults> results = readRoadsectionResults(siteFolder);
+    const std::optional<route::RoadsectionResults> results = route::readRoadsectionResults(siteFolder);
     if (!results)
-        throw RuntimeError(err::FileNotFound, std::string(kRoadsectionKekkaFile) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(route::kRoadsectionKekkaFile) + " がありません。");
     const auto& stations = results->stations;
     for (size_t s = 0; s < stations.size(); ++s) {
-        const RoadsectionStation& st = stations[s];
+        const route::RoadsectionStation& st = stations[s];
         if (stationKey(st.name) != key)
             continue;
         Tables& t = hit.tables;
         t.station = st.name;
         t.groundHeight = st.ground;
         Extent e{10000, 10000, -10000, -10000};
-        for (const RoadsectionPoint& p : st.points) {
+        for (const route::RoadsectionPoint& p : st.points) {
             addPoint(t, p.offset, p.ground, p.code);
             const int k = t.count();
             if (!has(p.offset) && has(p.second))
                 t.centre = k;
             if (has(p.offset) && has(p.second)) {
                 if (static_cast<int>(t.piles.size()) >= kMaxRoutePiles)
-                    throw RuntimeError(err::Subscript, "測点 [ " + st.name + " ] の杭が " +
+                    throw text::RuntimeError(text::err::Subscript, "測点 [ " + st.name + " ] の杭が " +
                                                            std::to_string(kMaxRoutePiles) + " 本を超えています。");
                 t.piles.push_back(k);
             }
@@ -242,11 +242,11 @@ bool isProfile(Mode mode) { return mode == kRouteProfile || mode == kRiverProfil
 const char* resultFile(Mode mode)
 {
     switch (mode) {
-    case kRouteProfile: return kRoadprofileKekkaFile;
-    case kRouteSection: return kRoadsectionKekkaFile;
-    case kRiverProfile: return kRiverProfileFile;
-    case kRiverSection: return kSectionResultFile;
-    case kIndiProfile: return kIndiprofileKekkaFile;
+    case kRouteProfile: return route::kRoadprofileKekkaFile;
+    case kRouteSection: return route::kRoadsectionKekkaFile;
+    case kRiverProfile: return river::kRiverProfileFile;
+    case kRiverSection: return river::kSectionResultFile;
+    case kIndiProfile: return route::kIndiprofileKekkaFile;
     case kSounding: return kSoundingResultFile;
     default: return "";
     }
@@ -271,7 +271,7 @@ Tables readProfile(const std::filesystem::path& siteFolder, Mode mode, const Lin
     Extent e{1000000, 1000000, -1000000, -1000000};
     if (mode == kRiverProfile) {
         resultPath(siteFolder, mode);
-        for (const RiverProfileRow& r : readRiverProfileRows(siteFolder)) {
+        for (const river::RiverProfileRow& r : river::readRiverProfileRows(siteFolder)) {
             if (r.thalwegBlank)
                 continue;
             countRow(t);
@@ -290,10 +290,10 @@ Tables readProfile(const std::filesystem::path& siteFolder, Mode mode, const Lin
             e.xmax = std::max(e.xmax, r.thalwegAdded);
         }
     } else {
-        const auto results = readProfileResults(siteFolder, resultFile(mode));
+        const auto results = route::readProfileResults(siteFolder, resultFile(mode));
         if (!results)
-            throw RuntimeError(err::FileNotFound, std::string(resultFile(mode)) + " がありません。");
-        for (const ProfileResultRow& r : results->rows) {
+            throw text::RuntimeError(text::err::FileNotFound, std::string(resultFile(mode)) + " がありません。");
+        for (const route::ProfileResultRow& r : results->rows) {
             if (r.addedBlank || !has(r.ground))
                 continue;
             countRow(t);
@@ -314,18 +314,18 @@ Tables readProfile(const std::filesystem::path& siteFolder, Mode mode, const Lin
     return t;
 }
 
-std::string stationKey(std::string_view name) { return fitCharacters(name, 13); }
+std::string stationKey(std::string_view name) { return route::fitCharacters(name, 13); }
 
 std::string firstStation(const std::filesystem::path& siteFolder, Mode mode)
 {
     if (mode == kRouteSection) {
-        const std::optional<RoadsectionResults> results = readRoadsectionResults(siteFolder);
+        const std::optional<route::RoadsectionResults> results = route::readRoadsectionResults(siteFolder);
         if (!results)
-            throw RuntimeError(err::FileNotFound, std::string(kRoadsectionKekkaFile) + " がありません。");
+            throw text::RuntimeError(text::err::FileNotFound, std::string(route::kRoadsectionKekkaFile) + " がありません。");
         return results->stations.empty() ? std::string() : results->stations.front().name;
     }
-    SectionResultReader file(siteFolder, resultFile(mode), mode == kSounding);
-    const std::optional<SectionStationHeader> h = file.nextHeader();
+    river::SectionResultReader file(siteFolder, resultFile(mode), mode == kSounding);
+    const std::optional<river::SectionStationHeader> h = file.nextHeader();
     return h ? h->name : std::string();
 }
 
@@ -362,8 +362,8 @@ int exaggerationOf(std::string_view text)
     return 0;
 }
 
-double Mapping::xOf(double px) const { return cx + checkedDiv(px - 4500, s); }
-double Mapping::yOf(double py) const { return cy - checkedDiv(py - 3000, s * E); }
+double Mapping::xOf(double px) const { return cx + text::checkedDiv(px - 4500, s); }
+double Mapping::yOf(double py) const { return cy - text::checkedDiv(py - 3000, s * E); }
 
 bool fit(Mapping& map, int E, double xmin, double ymin, double xmax, double ymax)
 {
@@ -395,7 +395,7 @@ Frame frameOf(const Mapping& map, bool zoom)
     // more of them than a 16-bit count holds, and is drawn all the same. Only a frame no
     // survey reaches (a count past 32 bits, from a damaged file) stops at the frame.
     if (!(nx < 2147483647.0 && ny < 2147483647.0))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     f.nx = static_cast<int>(nx);
     f.ny = static_cast<int>(ny);
     return f;
@@ -424,4 +424,4 @@ std::vector<std::array<double, 4>> waterLines(const Tables& t)
     return lines;
 }
 
-}  // namespace zv::section::section_graphics
+}  // namespace zv::corridor::section_graphics

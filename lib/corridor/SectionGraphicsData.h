@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section::section_graphics {
+namespace zv::corridor::section_graphics {
 
 // The display modes, from the program-wide SurveyKind and ViewKind.
 enum Mode : int16_t {
@@ -142,4 +142,4 @@ bool multipleOf(double v, double step);
 // draws nothing. Each pair is {x1, y1, x2, y2}.
 std::vector<std::array<double, 4>> waterLines(const Tables& t);
 
-}  // namespace zv::section::section_graphics
+}  // namespace zv::corridor::section_graphics

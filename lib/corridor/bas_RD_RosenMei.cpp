@@ -9,7 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::bas_RD_RosenMei {
+namespace zv::corridor::bas_RD_RosenMei {
 
 namespace {
 
@@ -43,7 +43,7 @@ std::string ReadRouteName(int kind)
 
 std::string ReadProfileRouteName(int kind)
 {
-    const auto name = kind == 1 ? readRoadprofileRouteName(siteFolder()) : readRiverProfileName(siteFolder());
+    const auto name = kind == 1 ? readRoadprofileRouteName(siteFolder()) : river::readRiverProfileName(siteFolder());
     if (!name)
         return ReadSectionRouteName(kind);
     return padded(name);
@@ -59,4 +59,4 @@ void WriteRouteName(int kind, const std::string& name)
     text::atomicWriteLines(siteFolder() / nameFile(kind), {text::writeItems({name})});
 }
 
-}  // namespace zv::section::bas_RD_RosenMei
+}  // namespace zv::corridor::bas_RD_RosenMei

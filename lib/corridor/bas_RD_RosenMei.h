@@ -5,7 +5,7 @@
 // that cannot be found is the empty text. Files are those of the current site folder.
 #include <string>
 
-namespace zv::section::bas_RD_RosenMei {
+namespace zv::corridor::bas_RD_RosenMei {
 
 // The name kept in the name file of the kind; "" when that file is missing.
 std::string ReadRouteName(int kind);
@@ -17,4 +17,4 @@ std::string ReadSectionRouteName(int kind);
 // Rewrites the name file of the kind with the one quoted name.
 void WriteRouteName(int kind, const std::string& name);
 
-}  // namespace zv::section::bas_RD_RosenMei
+}  // namespace zv::corridor::bas_RD_RosenMei

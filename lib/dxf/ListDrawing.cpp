@@ -22,7 +22,7 @@ bool DrawThroughList(const std::string& outputName, const ListDrawer& draw, bas_
         for (const auto& l : *lines)
             list.line(l);
         list.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         bas_DXFmk1::DeleteList();
         return false;

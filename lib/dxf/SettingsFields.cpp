@@ -52,7 +52,7 @@ bool numberOf(const std::string& line, double& value)
         return false;
     try {
         value = text::Val(t);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return false;
     }
     return std::isfinite(value);
@@ -73,7 +73,7 @@ void readValue(const std::string& line, const Field& f)
         } else {
             *std::get<double*>(f) = v;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // Out of range for its type: the value keeps what it had.
     }
 }

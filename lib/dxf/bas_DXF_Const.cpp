@@ -43,7 +43,7 @@ int16_t scaleFromText(const std::string& fileText)
             return DefaultScale;
         const int16_t n = text::CInt(v);
         return n >= 1 ? n : DefaultScale;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return DefaultScale;
     }
 }
@@ -55,7 +55,7 @@ int16_t readScaleFile(const std::filesystem::path& file)
         for (const auto& line : text::readLines(file))
             all += line + "\n";
         return scaleFromText(all);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return DefaultScale;
     }
 }
@@ -95,13 +95,13 @@ void WriteMeshValueText(text::TextWriter& list, int colourNumber, double X, doub
     const auto& d = site::gs().Drawing;
     const double n = d.ScaleDenominator;
     const double s = d.Mesh.ArmLength;
-    const double d1 = checked((s + 1) * 0.001 * n);
-    const double d2 = checked(0.001 * n);
+    const double d1 = text::checked((s + 1) * 0.001 * n);
+    const double d2 = text::checked(0.001 * n);
     const std::string c = std::to_string(colourNumber);
     list.line("M,X=" + integerPart(X) + ",0.001,0,S-SUV-HTXT メッシュ値,");
-    list.line(text::plainNumber(checked(Y + d1)) + "," + text::plainNumber(checked(X - d2)) + ",," + c + ",,");
+    list.line(text::plainNumber(text::checked(Y + d1)) + "," + text::plainNumber(text::checked(X - d2)) + ",," + c + ",,");
     list.line("M,Y=" + integerPart(Y) + ",0.001,90,S-SUV-HTXT メッシュ値,");
-    list.line(text::plainNumber(checked(Y + d2)) + "," + text::plainNumber(checked(X + d1)) + ",," + c + ",,");
+    list.line(text::plainNumber(text::checked(Y + d2)) + "," + text::plainNumber(text::checked(X + d1)) + ",," + c + ",,");
 }
 
 const std::array<PickerColour, 16>& pickerColours()

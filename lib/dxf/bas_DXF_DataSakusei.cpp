@@ -23,7 +23,7 @@ namespace {
 
 using text::TextWriter;
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 
 // A vertex or point line: east, north and the empty remaining fields.
 std::string pointLine(double X, double Y) { return num(Y) + "," + num(X) + ",,,,"; }
@@ -129,7 +129,7 @@ void WriteFrame(double X1, double Y1, double X2, double Y2, double iX1, double i
                                      "B00,5,5,2,", "D99,"});
         text::atomicWriteLines(bas_DXFmk1::listPath(), list);
         text::atomicWriteLines(text::sitePath(site::gs().GenbaFolder, FrameSimaFileName), sima);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -160,8 +160,8 @@ void PolarPoint(double baseX, double baseY, double rotation, double angle, doubl
 {
     const double f = settings().Paper.ArrowEnlargement;
     const double r = calc::sub_Deg_Rad::Deg_Rad(rotation + angle);
-    X = checked(baseX + f * distance * std::cos(r));
-    Y = checked(baseY + f * distance * std::sin(r));
+    X = text::checked(baseX + f * distance * std::cos(r));
+    Y = text::checked(baseY + f * distance * std::sin(r));
 }
 
 void WriteNorthArrow(double baseX, double baseY, double rotation)
@@ -203,7 +203,7 @@ void WriteNorthArrow(double baseX, double baseY, double rotation)
             }
         }
         list.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -211,9 +211,9 @@ void WriteNorthArrow(double baseX, double baseY, double rotation)
 std::vector<double> gridValues(double low, double high, double pitch, double arm)
 {
     std::vector<double> values;
-    const double start = pitch * std::floor(checkedDiv(low, pitch));
+    const double start = pitch * std::floor(text::checkedDiv(low, pitch));
     for (long k = 1;; ++k) {
-        const double v = checked(start + pitch * double(k));
+        const double v = text::checked(start + pitch * double(k));
         if (v + arm > high)
             break;
         values.push_back(v);
@@ -306,7 +306,7 @@ void ComputeMesh(double X1, double Y1, double X2, double Y2)
             }
         }
         list.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -362,7 +362,7 @@ void WritePoints(const std::vector<DrawPoint>& points)
         const auto keepListed = [&list] {
             try {
                 list.close();
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // The fault already on its way is the one reported.
             }
         };
@@ -396,14 +396,14 @@ void WritePoints(const std::vector<DrawPoint>& points)
                 sima.line("A01," + std::to_string(i) + "," + std::to_string(i) + "," + num(p.X) + "," + num(p.Y) + "," +
                           num(p.H) + ",");
             }
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             keepListed();
             throw;
         }
         sima.line("A99,");
         list.close();
         sima.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -179,7 +179,7 @@ private:
         }
         first_ += keepFrom;
         if (!reader_->next(block_))
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         const bool firstBlock = firstBlock_;
         firstBlock_ = false;
         text_ = std::move(kept);
@@ -341,7 +341,7 @@ public:
                 const std::string height = r[2];
                 // The height must be a number: the file cannot say what a text means.
                 if (!isNumber(height))
-                    throw RuntimeError::of(err::TypeMismatch);
+                    throw text::RuntimeError::of(text::err::TypeMismatch);
                 height_ = text::Val(height);
                 angle_ = r[3];
                 layer_ = r[4];
@@ -519,7 +519,7 @@ private:
         g(62, colourLine(colour.empty() ? "1" : colour));
         g(100, "AcDbText");
         xyz(i, 10);
-        g(40, text::printNumber(checked(height_ * 1000)));
+        g(40, text::printNumber(text::checked(height_ * 1000)));
         g(1, text_);
         g(50, angle_);
         g(41, "0.8");
@@ -599,7 +599,7 @@ namespace {
 // dxfReal into `out`, whose room is kept: a drawing writes millions of coordinates.
 void putReal(double value, std::string& out)
 {
-    checked(value);
+    text::checked(value);
     // The digits of the value to 15 significant digits, as the number is shown anywhere
     // else in the suite, then placed in the fixed form with 14 decimals. to_chars gives
     // what printf's "%.14e" gives, without the cost of printf; the digits are placed in
@@ -928,14 +928,14 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             writeEntities(count, rows, line, progress);
             out.commit();
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     progress.finish();
     // A list left behind would reach the next drawing, whose steps append to it.
     try {
         DeleteList();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

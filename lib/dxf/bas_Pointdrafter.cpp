@@ -63,7 +63,7 @@ void load(const char* name, Settings& s, Missing missing, const Settings& defaul
         } else if (missing == Missing::Write) {
             save(name, s);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // Loading never reports: what could not be read keeps its default.
     }
 }

@@ -18,7 +18,7 @@ std::vector<Field> fieldsOf(site::SheetSettings& s)
             &s.MarginLeft, &s.MarginTop,   &s.MarginRight, &s.MarginBottom};
 }
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 
 // A closed rectangle: the header and five vertices, across value first.
 void rectangle(std::vector<std::string>& lines, double X0, double Y0, double H, double W)
@@ -73,7 +73,7 @@ void LoadPaperSettings()
     try {
         if (const auto file = text::findFile(site::gs().GenbaFolder, SheetFileName))
             readSheet(*file, sheet);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // An unreadable file leaves the defaults, as a missing one does.
     }
 }

@@ -39,8 +39,8 @@ std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, i
             p.Y = number(f[5]);
             try {
                 p.system = text::CInt(number(f[6]));
-            } catch (const RuntimeError& e) {
-                if (e.number() != err::Overflow)
+            } catch (const text::RuntimeError& e) {
+                if (e.number() != text::err::Overflow)
                     throw;
                 throw text::badLine(fileName, at + 1, "（座標系「" + text::trimmed(f[6]) + "」が整数の範囲を超えています）");
             }

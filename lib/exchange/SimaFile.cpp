@@ -81,7 +81,7 @@ int32_t SimaRecord::pointNumber(size_t i) const
     const double value = row.number(i);
     try {
         return text::CLng(value);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw row.error("（" + std::to_string(i + 1) + " 番目の項目「" + text::trimmed(field(i)) +
                         "」が点番号の範囲を超えています）");
     }

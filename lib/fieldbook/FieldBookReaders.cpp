@@ -43,7 +43,7 @@ std::string detail::checkedBookBytes(const std::filesystem::path& file)
     return text::readBytes(file);
 }
 
-RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw)
+text::RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw)
 {
     size_t lines = static_cast<size_t>(std::count(raw.begin(), raw.end(), '\n'));
     if (!raw.empty() && raw.back() != '\n')
@@ -55,7 +55,7 @@ void readRawFile(std::string_view model, const std::filesystem::path& file, cons
 {
     const RecordReader reader = recordReaderFor(model);
     if (!reader)
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
     StationObservations station;
     bool open = false;
     const std::string bytes = detail::checkedBookBytes(file);

@@ -33,7 +33,7 @@ RecordReader recordReaderFor(std::string_view model);
 // its last line.
 void readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done);
 // The refusal of a book `raw` of `fileName` that ends with a station still open.
-RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw);
+text::RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw);
 
 void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
                     std::string_view fileName = {});

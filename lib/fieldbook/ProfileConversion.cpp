@@ -9,7 +9,7 @@ namespace zv::fieldbook {
 int ProfileConversionWriter::next()
 {
     if (DataLineNo >= 32767)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return DataLineNo++;
 }
 
@@ -84,7 +84,7 @@ ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& sit
     std::string raw;
     try {
         raw = text::readBytes(text::sitePath(siteFolder, rawFile));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return dataError();   // the old observation file stays as it was
     }
     w.WriteHeaderLines(workName);
@@ -94,7 +94,7 @@ ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& sit
     try {
         reader(raw, v, sink, std::filesystem::path(rawFile).filename().string());
         w.WriteEnd();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         ok = false;
         if (e.description().find(" 行目を読めません。") != std::string::npos)
             refusal = e.description();

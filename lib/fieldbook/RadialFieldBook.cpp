@@ -502,7 +502,7 @@ private:
             st.weatherCorrection = fixed10(f_[6]);
             try {
                 st.pressureUnit = requiredInteger(f_[7]);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 throw in_.error("（気圧の単位（7 番目の項目）が数字ではありません）");
             }
         } else if (tag == "D") {
@@ -729,7 +729,7 @@ void readRadialRawFile(std::string_view model, const std::filesystem::path& file
 {
     const RadialReader reader = radialReaderFor(model);
     if (!reader)
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
     RadialFieldStation st;
     applyRadialPresets(model, st);
     reader(detail::checkedBookBytes(file), st, done, file.filename().string());

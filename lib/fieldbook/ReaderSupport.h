@@ -209,7 +209,7 @@ public:
     void skipRest() { at_ = count_; }
 
     // The refusal of the row in hand.
-    RuntimeError error(std::string_view why) const { return text::badLine(rows_.fileName(), rows_.line(), why); }
+    text::RuntimeError error(std::string_view why) const { return text::badLine(rows_.fileName(), rows_.line(), why); }
     // The record in hand is not the one the layout needs here.
     [[noreturn]] void recordError() const { throw error("（記録の並びが合っていません）"); }
     // More directions than the station model holds.

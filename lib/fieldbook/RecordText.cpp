@@ -60,7 +60,7 @@ double number(std::string_view text)
     // An instrument's "NaN" or "1.#QNAN" would read as 0 or 1: a surveyed angle or
     // distance that was never measured.
     if (const std::string why = text::notFiniteNumber(text); !why.empty())
-        throw RuntimeError(err::TypeMismatch, "数値のはずの項目が読めません。" + why);
+        throw text::RuntimeError(text::err::TypeMismatch, "数値のはずの項目が読めません。" + why);
     return text::Val(text);
 }
 
@@ -75,13 +75,13 @@ int requiredInteger(std::string_view text)
             return integerOf(text);
         break;
     }
-    throw RuntimeError::of(err::TypeMismatch);
+    throw text::RuntimeError::of(text::err::TypeMismatch);
 }
 
 int pressureUnitOf(std::string_view pressure) { return number(pressure) >= 850 ? 1 : 0; }
 
-void recordError() { throw RuntimeError::of(err::TypeMismatch); }
+void recordError() { throw text::RuntimeError::of(text::err::TypeMismatch); }
 
-void countError() { throw RuntimeError::of(err::Subscript); }
+void countError() { throw text::RuntimeError::of(text::err::Subscript); }
 
 }  // namespace zv::fieldbook

@@ -272,7 +272,7 @@ private:
             int unit = 0;
             try {
                 unit = requiredInteger(columns(f5, 3, 3));
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 throw in_.error("（気圧の単位（5 番目の項目の 3 文字目）が数字ではありません）");
             }
             st.PressureUnit = unit - 1 == 0 ? 0 : 1;

@@ -109,9 +109,9 @@ void ReportStepPanel::showStepWindow(ui::Form* made)
     showFixedChild(frame_, made);
 }
 
-site::frmKaniGosa* ReportStepPanel::showResultList(const std::string& caption, const std::vector<std::string>& lines)
+site::forms::frmKaniGosa* ReportStepPanel::showResultList(const std::string& caption, const std::vector<std::string>& lines)
 {
-    auto* list = new site::frmKaniGosa();
+    auto* list = new site::forms::frmKaniGosa();
     showStepWindow(list);
     resultList_ = list;
     list->setCaption(caption);
@@ -121,7 +121,7 @@ site::frmKaniGosa* ReportStepPanel::showResultList(const std::string& caption, c
     return list;
 }
 
-site::frmKaniGosa* ReportStepPanel::resultList() const
+site::forms::frmKaniGosa* ReportStepPanel::resultList() const
 {
     return resultList_ && resultList_->isLoaded() ? resultList_.data() : nullptr;
 }
@@ -226,7 +226,7 @@ CalcModeFrame::~CalcModeFrame()
 
 ReportStepPanel* CalcModeFrame::stepPanel() const { return panel_ && panel_->isLoaded() ? panel_.data() : nullptr; }
 
-site::frmKaniGosa* CalcModeFrame::resultList() const { return stepPanel() ? stepPanel()->resultList() : nullptr; }
+site::forms::frmKaniGosa* CalcModeFrame::resultList() const { return stepPanel() ? stepPanel()->resultList() : nullptr; }
 
 ui::Form* CalcModeFrame::singlePointWindow() const
 {
@@ -236,7 +236,7 @@ ui::Form* CalcModeFrame::singlePointWindow() const
 void CalcModeFrame::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, texts_.frameTitle))
+    if (!site::forms::StartProgramFrame(*this, texts_.frameTitle))
         return;
     siteRead();
     Nasi->setChecked(false);
@@ -250,7 +250,7 @@ void CalcModeFrame::showStepPanel()
         return;
     panel_ = makeStepPanel();
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void CalcModeFrame::Nasi_Click()
@@ -265,7 +265,7 @@ void CalcModeFrame::Nasi_Click()
         return;
     single_ = makeSinglePointWindow();
     single_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, single_);
+    ui::showFixedChild(this, single_);
 }
 
 void CalcModeFrame::Ari_Click()

@@ -19,7 +19,7 @@ class QPushButton;
 namespace zv::ui {
 class Panel;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -79,8 +79,8 @@ public:
     void showStepWindow(ui::Form* made);
     // Shows a calculation's lines in a fresh result list beside the panel (at 3050, 2100
     // twips, under `caption`); the next step closes it.
-    site::frmKaniGosa* showResultList(const std::string& caption, const std::vector<std::string>& lines);
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* showResultList(const std::string& caption, const std::vector<std::string>& lines);
+    site::forms::frmKaniGosa* resultList() const;
     ui::Form* entryWindow() const;
     ui::MdiFrame* frame() const { return frame_; }
 
@@ -92,7 +92,7 @@ private:
     std::vector<ExtraStep> extra_;
     QPointer<ui::Form> entry_;
     std::vector<QPointer<ui::Form>> stepWindows_;
-    QPointer<site::frmKaniGosa> resultList_;
+    QPointer<site::forms::frmKaniGosa> resultList_;
 };
 
 struct CalcModeTexts {
@@ -121,7 +121,7 @@ public:
     ReportStepPanel* stepPanel() const;
     ui::Form* singlePointWindow() const;
     // The step panel's result list, while it is open.
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
     // The open child window of class W, if any.
     template <class W>
     W* childWindow() const

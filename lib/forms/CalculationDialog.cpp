@@ -22,7 +22,7 @@
 
 namespace zv::forms {
 
-CalculationDialog::CalculationDialog(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent,
+CalculationDialog::CalculationDialog(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent,
                                      const char* name, const char* caption)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
@@ -36,7 +36,7 @@ int16_t CalculationDialog::wholeNumber(const QString& text)
 {
     try {
         return text::CInt(text::Val(text.toStdString()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -45,7 +45,7 @@ void CalculationDialog::quietly(const std::function<void()>& step)
 {
     try {
         step();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -56,7 +56,7 @@ void CalculationDialog::removeHeaderOnlyFile(const char* fileName)
         text::removeFile(*file);
 }
 
-void CalculationDialog::showOutcome(const section::ProfileOutcome& out)
+void CalculationDialog::showOutcome(const route::ProfileOutcome& out)
 {
     if (out.notice)
         ui::MsgBox(out.notice->text, ui::Icon::Critical, ui::Buttons::OK, out.notice->title);
@@ -103,10 +103,10 @@ bool CalculationDialog::eventFilter(QObject* watched, QEvent* event)
     return ui::Form::eventFilter(watched, event);
 }
 
-site::frmKaniGosa* CalculationDialog::resultList()
+site::forms::frmKaniGosa* CalculationDialog::resultList()
 {
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
+        list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
     return list_;
 }
 

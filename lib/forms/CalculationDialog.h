@@ -17,10 +17,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace zv::section {
+namespace zv::route {
 struct ProfileOutcome;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -34,7 +34,7 @@ class CalculationDialog : public ui::Form {
     Q_OBJECT
 protected:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    CalculationDialog(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent,
+    CalculationDialog(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent,
                       const char* name, const char* caption);
 
     // The whole number a box holds, halves to even; 0 for a text that is no number or
@@ -46,7 +46,7 @@ protected:
     // Deletes a site file of five lines or fewer (an observation file with its header only).
     static void removeHeaderOnlyFile(const char* fileName);
     // Shows the computation's data stop and its fault, each in its own box.
-    static void showOutcome(const section::ProfileOutcome& out);
+    static void showOutcome(const route::ProfileOutcome& out);
 
     // The panel "SSPanel1" at the top: the caption `label` ("Label1", `labelWidth` twips
     // wide, on green) and the multi-line box `boxName` from `boxLeft` to the panel's right
@@ -61,7 +61,7 @@ protected:
     void onEnter(QWidget* box, std::function<void()> action);
 
     // The result list, made on first use (in the frame, or on the dialog's parent without one).
-    site::frmKaniGosa* resultList();
+    site::forms::frmKaniGosa* resultList();
     // Places the result list at (`left`, `top`) twips and shows it as a fixed child of the frame.
     void showResultList(int left, int top);
     // Closes the result list, if it is open, and the dialog.
@@ -69,7 +69,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 
 private:

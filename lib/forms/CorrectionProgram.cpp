@@ -169,12 +169,12 @@ CorrectionStepPanel* CorrectionFrame::stepPanel() const
 void CorrectionFrame::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, frameTitle_))
+    if (!site::forms::StartProgramFrame(*this, frameTitle_))
         return;
     panel_ = new CorrectionStepPanel(texts_, this, entry_, calc_, this);
     panel_->setObjectName(panelName_);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void CorrectionFrame::MDIForm_Unload(bool&)
@@ -198,11 +198,11 @@ void deleteFormerReport(const std::string& reportFile)
     }
 }
 
-void showResultList(QPointer<site::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
+void showResultList(QPointer<site::forms::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
                     int left, int top)
 {
     if (!slot)
-        slot = new site::frmKaniGosa(frame);
+        slot = new site::forms::frmKaniGosa(frame);
     slot->load();
     slot->clearList();
     slot->addLines(lines);
@@ -211,15 +211,15 @@ void showResultList(QPointer<site::frmKaniGosa>& slot, ui::MdiFrame* frame, cons
     slot->showModeless();
 }
 
-std::optional<mesh_parameters::ParameterFile> readParameterFileShown(const std::string& file,
-                                                                     mesh_parameters::Columns columns,
+std::optional<geodesy::mesh_parameters::ParameterFile> readParameterFileShown(const std::string& file,
+                                                                     geodesy::mesh_parameters::Columns columns,
                                                                      std::size_t maxEntries, QListWidget* list,
                                                                      const std::string& kindName,
                                                                      const std::string& title)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
-    mesh_parameters::ParameterFile read;
+    geodesy::mesh_parameters::ParameterFile read;
     auto showItems = [&] {
         for (const auto& item : read.listItems)
             list->addItem(QString::fromStdString(item));
@@ -230,14 +230,14 @@ std::optional<mesh_parameters::ParameterFile> readParameterFileShown(const std::
         return std::nullopt;
     };
     try {
-        const auto status = mesh_parameters::Read(file, columns, maxEntries, read);
+        const auto status = geodesy::mesh_parameters::Read(file, columns, maxEntries, read);
         showItems();
-        if (status == mesh_parameters::ReadStatus::NotParameterFile)
+        if (status == geodesy::mesh_parameters::ReadStatus::NotParameterFile)
             return refuse("このファイルは、" + kindName + "パラメータファイルではないか、\nファイルの内容が変わっています。");
-        if (status == mesh_parameters::ReadStatus::Overflow)
+        if (status == geodesy::mesh_parameters::ReadStatus::Overflow)
             return refuse("補正データ数 Over Flow !!  Max= " + std::to_string(maxEntries) +
                           "個\nProgram開発管理者と相談してください。");
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         showItems();
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;

@@ -24,7 +24,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -110,7 +110,7 @@ void deleteFormerReport(const std::string& reportFile);
 
 // The result list beside the calculation window: emptied, filled with `lines`, placed
 // and shown modeless. The window is made on first use and kept in `slot`.
-void showResultList(QPointer<site::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
+void showResultList(QPointer<site::forms::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
                     int left, int top);
 
 // Reads a correction parameter file chosen in the calculation window: its header lines go
@@ -118,8 +118,8 @@ void showResultList(QPointer<site::frmKaniGosa>& slot, ui::MdiFrame* frame, cons
 // (`kindName`, e.g. "成果改正座標補正") or holds more than `maxEntries` nodes is refused
 // with a message titled `title`, and a run-time fault shows the common error box. On any
 // refusal gs().AbortFlag is 1 and nothing is returned; else the table read whole.
-std::optional<mesh_parameters::ParameterFile> readParameterFileShown(const std::string& file,
-                                                                     mesh_parameters::Columns columns,
+std::optional<geodesy::mesh_parameters::ParameterFile> readParameterFileShown(const std::string& file,
+                                                                     geodesy::mesh_parameters::Columns columns,
                                                                      std::size_t maxEntries, QListWidget* list,
                                                                      const std::string& kindName,
                                                                      const std::string& title);

@@ -236,7 +236,7 @@ bool guardedWrite(Write&& write) {
     try {
         write();
         return true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -245,7 +245,7 @@ bool guardedWrite(Write&& write) {
 }  // namespace
 
 bool EntryWindow::appendToDataFile(const std::vector<std::string>& lines) {
-    return guardedWrite([&] { entry::appendLines(dataFilePath(), lines); });
+    return guardedWrite([&] { site::entry::appendLines(dataFilePath(), lines); });
 }
 
 bool EntryWindow::replaceDataFile(const std::vector<std::string>& lines) {

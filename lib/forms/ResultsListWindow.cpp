@@ -11,7 +11,7 @@
 
 namespace zv::forms {
 
-ResultsListWindow::ResultsListWindow(const char* objectName, const char* caption, frmT_NamaDataLis::Kind rawKind,
+ResultsListWindow::ResultsListWindow(const char* objectName, const char* caption, fieldbook::forms::frmT_NamaDataLis::Kind rawKind,
                                      ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), frame_(frame), rawKind_(rawKind)
 {
@@ -28,7 +28,7 @@ ResultsListWindow::ResultsListWindow(const char* objectName, const char* caption
 
 ResultsListWindow::~ResultsListWindow() { closeRawList(); }
 
-frmT_NamaDataLis* ResultsListWindow::rawDataList() const { return raw_ && raw_->isLoaded() ? raw_.data() : nullptr; }
+fieldbook::forms::frmT_NamaDataLis* ResultsListWindow::rawDataList() const { return raw_ && raw_->isLoaded() ? raw_.data() : nullptr; }
 
 void ResultsListWindow::Form_Load()
 {
@@ -49,7 +49,7 @@ void ResultsListWindow::closeRawList()
 void ResultsListWindow::showRawList()
 {
     if (!raw_) {
-        auto* w = new frmT_NamaDataLis(rawKind_, frame_ ? nullptr : this);
+        auto* w = new fieldbook::forms::frmT_NamaDataLis(rawKind_, frame_ ? nullptr : this);
         w->setDeleteOnUnload(true);
         raw_ = w;
     }

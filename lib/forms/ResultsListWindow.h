@@ -33,10 +33,10 @@ public:
     virtual void List1_Click(int index) = 0;
     void cmdEnd_Click();
 
-    frmT_NamaDataLis* rawDataList() const;
+    fieldbook::forms::frmT_NamaDataLis* rawDataList() const;
 
 protected:
-    ResultsListWindow(const char* objectName, const char* caption, frmT_NamaDataLis::Kind rawKind,
+    ResultsListWindow(const char* objectName, const char* caption, fieldbook::forms::frmT_NamaDataLis::Kind rawKind,
                       ui::MdiFrame* frame, QWidget* parent);
 
     // The list's entries, in order.
@@ -51,8 +51,8 @@ private:
     void closeRawList();
 
     ui::MdiFrame* frame_;
-    frmT_NamaDataLis::Kind rawKind_;
-    QPointer<frmT_NamaDataLis> raw_;
+    fieldbook::forms::frmT_NamaDataLis::Kind rawKind_;
+    QPointer<fieldbook::forms::frmT_NamaDataLis> raw_;
 };
 
 }  // namespace zv::forms

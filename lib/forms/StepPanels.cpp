@@ -25,7 +25,7 @@ void markStep(std::initializer_list<zv::ui::Panel*> panels, zv::ui::Panel* chose
 void showSubWindow(zv::ui::MdiFrame* frame, zv::ui::Form* window)
 {
     window->setDeleteOnUnload(true);
-    zv::forms::showFixedChild(frame, window);
+    zv::ui::showFixedChild(frame, window);
 }
 
 bool closeSubWindow(zv::ui::Form* window)

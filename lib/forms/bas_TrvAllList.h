@@ -36,14 +36,14 @@ struct PointLists {
 };
 // Reads the current site's point file (gs().GenbaFolder, gs().Trvmax) and sets
 // gs().TrvLastNo. `progress`, when given and more than one record is read, gets each
-// record number 1 .. lastNo. Throws zv::RuntimeError when the file is missing or damaged.
+// record number 1 .. lastNo. Throws zv::text::RuntimeError when the file is missing or damaged.
 PointLists readPointLists(bool both, int decimals, const std::function<void(int32_t)>& progress = {});
 
 // The window procedure: clears List1 (and List2 when `both` is not 0) and fills them;
 // ProgressBar1 runs from 1 to the last number while more than one record is read and is
 // hidden afterwards. No registered point: the box "座標が登録されていません。" titled
 // "座標ファイル" (exclamation) and empty lists. A missing or damaged point file throws
-// zv::RuntimeError to the caller's handler.
+// zv::text::RuntimeError to the caller's handler.
 void TrvAllList(int16_t both, QListWidget* List1, QListWidget* List2, QProgressBar* ProgressBar1,
                 int16_t decimals);
 

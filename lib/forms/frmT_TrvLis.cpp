@@ -149,7 +149,7 @@ void frmT_TrvLis::Form_Load() {
     g.CoordDecimals = 3;
     try {
         bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1, g.CoordDecimals);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     cmdSort->setVisible(true);
@@ -206,7 +206,7 @@ void frmT_TrvLis::SendPoint(int32_t number) {
     site::TrvRecord point;
     try {
         point = readPoint(number);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

@@ -4,7 +4,7 @@
 #include "site/EntryData.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms::coord_entry {
+namespace zv::geodesy::coord_entry {
 
 namespace {
 
@@ -41,10 +41,10 @@ const PointRow& RowAt(const std::vector<PointRow>& rows, int r)
 // The number n of the line that ends the data (two empty names in a row).
 int EndOfData(const std::vector<PointRow>& rows)
 {
-    return entry::endOfData(kRows, [&](int r) { return RowAt(rows, r).name; });
+    return site::entry::endOfData(kRows, [&](int r) { return RowAt(rows, r).name; });
 }
 
-std::string DataLine(int r, const PointRow& row) { return entry::dataLine(r, row.name, row.c2, row.c3); }
+std::string DataLine(int r, const PointRow& row) { return site::entry::dataLine(r, row.name, row.c2, row.c3); }
 
 }  // namespace
 
@@ -52,8 +52,8 @@ std::vector<std::string> LatlonplaneBlock(Direction direction, std::string_view 
                                           const std::vector<PointRow>& rows)
 {
     const int d = direction == Direction::PlaneToLatLon ? 2 : 1;
-    std::vector<std::string> lines{std::to_string(d) + kLatlonBannerTail[d - 1], entry::workNameLine(workName),
-                                   entry::systemLine(areaNo)};
+    std::vector<std::string> lines{std::to_string(d) + kLatlonBannerTail[d - 1], site::entry::workNameLine(workName),
+                                   site::entry::systemLine(areaNo)};
     for (int r = 1; r <= kRows; ++r) {
         const PointRow& row = RowAt(rows, r);
         if (text::trimmed(row.name).empty()) break;
@@ -65,11 +65,11 @@ std::vector<std::string> LatlonplaneBlock(Direction direction, std::string_view 
 std::vector<std::string> GeoidBlock(CoordKind kind, std::string_view workName, std::string_view areaText,
                                     const std::vector<PointRow>& rows)
 {
-    std::vector<std::string> lines{kGeoidBanner, entry::workNameLine(workName),
+    std::vector<std::string> lines{kGeoidBanner, site::entry::workNameLine(workName),
                                    ColumnLine(kind, areaText, kGeoidLatLonColumns, kGeoidPlaneColumns)};
     const int n = EndOfData(rows);
     for (int r = 1; r < n; ++r) lines.push_back(DataLine(r, RowAt(rows, r)));
-    lines.push_back(entry::lineNumber(n) + kGeoidEndTail);
+    lines.push_back(site::entry::lineNumber(n) + kGeoidEndTail);
     return lines;
 }
 
@@ -77,15 +77,15 @@ std::vector<std::string> CorrectionBlock(CorrectionFile file, CoordKind kind, st
                                          std::string_view areaText, const std::vector<PointRow>& rows)
 {
     std::vector<std::string> lines{file == CorrectionFile::Patch ? kPatchBanner : kCrustdriftBanner,
-                                   entry::workNameLine(workName),
+                                   site::entry::workNameLine(workName),
                                    ColumnLine(kind, areaText, kCorrectionLatLonColumns, kCorrectionPlaneColumns)};
     const int n = EndOfData(rows);
     for (int r = 1; r < n; ++r) {
         const PointRow& row = RowAt(rows, r);
         lines.push_back(DataLine(r, row) + text::fitToWidth(row.c4, 11, 1) + ",");
     }
-    lines.push_back(entry::lineNumber(n) + kCorrectionEndTail);
+    lines.push_back(site::entry::lineNumber(n) + kCorrectionEndTail);
     return lines;
 }
 
-}  // namespace zv::forms::coord_entry
+}  // namespace zv::geodesy::coord_entry

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms::coord_entry {
+namespace zv::geodesy::coord_entry {
 
 inline constexpr const char* kLatlonplaneFile = "Latlonplane.dat";
 inline constexpr const char* kGeoidFile = "Geoid_Data.dat";
@@ -56,4 +56,4 @@ std::vector<std::string> GeoidBlock(CoordKind kind, std::string_view workName, s
 std::vector<std::string> CorrectionBlock(CorrectionFile file, CoordKind kind, std::string_view workName,
                                          std::string_view areaText, const std::vector<PointRow>& rows);
 
-}  // namespace zv::forms::coord_entry
+}  // namespace zv::geodesy::coord_entry

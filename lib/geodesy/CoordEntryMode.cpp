@@ -3,7 +3,7 @@
 #include "site/Globals.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms::coord_entry {
+namespace zv::geodesy::coord_entry {
 
 bool PlaneInputAllowed(const std::string& title, QWidget* parent) {
     if (site::gs().AreaNo != 0) return true;
@@ -11,4 +11,4 @@ bool PlaneInputAllowed(const std::string& title, QWidget* parent) {
     return false;
 }
 
-}  // namespace zv::forms::coord_entry
+}  // namespace zv::geodesy::coord_entry

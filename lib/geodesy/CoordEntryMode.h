@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace zv::forms::coord_entry {
+namespace zv::geodesy::coord_entry {
 
 // The text of the box that refuses the X/Y input.
 inline constexpr const char* kPlaneRefusedText = "座標系が 0 の現場では、ＸＹ座標は入力できません。";
@@ -17,4 +17,4 @@ inline constexpr const char* kPlaneRefusedText = "座標系が 0 の現場では
 // the refusal (exclamation icon, OK, titled `title`) and returns false.
 bool PlaneInputAllowed(const std::string& title, QWidget* parent = nullptr);
 
-}  // namespace zv::forms::coord_entry
+}  // namespace zv::geodesy::coord_entry

@@ -15,7 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zv::forms::correction_run {
+namespace zv::geodesy::correction_run {
 namespace {
 
 using calc::fun_Dbl_Format::Dbl_Format;
@@ -263,4 +263,4 @@ void CorrectSemiDynamic(const std::filesystem::path& dataFile, const std::filesy
     report.close();
 }
 
-}  // namespace zv::forms::correction_run
+}  // namespace zv::geodesy::correction_run

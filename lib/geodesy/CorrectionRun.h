@@ -15,7 +15,7 @@
 
 #include "geodesy/MeshParameterFile.h"
 
-namespace zv::forms::correction_run {
+namespace zv::geodesy::correction_run {
 
 struct RunResult {
     int system = 0;                        // of the data file's line 3 (0: latitude/longitude)
@@ -39,4 +39,4 @@ void CorrectSemiDynamic(const std::filesystem::path& dataFile, const std::filesy
 // with 5 decimals in 9 (35°04'23.1846" gives " 35  4 23.18460").
 std::string angleText(double degrees);
 
-}  // namespace zv::forms::correction_run
+}  // namespace zv::geodesy::correction_run

@@ -5,7 +5,7 @@
 #include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms {
+namespace zv::geodesy {
 
 LatlonplaneData readLatlonplaneData(const std::filesystem::path& file)
 {
@@ -36,4 +36,4 @@ LatlonplaneData readLatlonplaneData(const std::filesystem::path& file)
     return data;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::forms {
+namespace zv::geodesy {
 
 struct LatlonplaneDataPoint {
     std::string name;   // as written, without the blanks around it
@@ -30,4 +30,4 @@ struct LatlonplaneData {
 // naming the file and line (TypeMismatch).
 LatlonplaneData readLatlonplaneData(const std::filesystem::path& file);
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy

@@ -6,7 +6,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::forms::mesh_parameters {
+namespace zv::geodesy::mesh_parameters {
 namespace {
 
 // The byte offset of character `column` (from 1) of a UTF-8 text, or its size.
@@ -80,4 +80,4 @@ ReadStatus Read(const std::filesystem::path& file, Columns kind, std::size_t max
     return ReadStatus::Read;
 }
 
-}  // namespace zv::forms::mesh_parameters
+}  // namespace zv::geodesy::mesh_parameters

@@ -12,7 +12,7 @@
 
 #include "calc/MeshGrid.h"
 
-namespace zv::forms::mesh_parameters {
+namespace zv::geodesy::mesh_parameters {
 
 enum class Columns { Coordinates, Height, SemiDynamic };
 
@@ -36,4 +36,4 @@ struct ParameterFile {
 // data, too) is refused naming the file and line.
 ReadStatus Read(const std::filesystem::path& file, Columns columns, std::size_t maxEntries, ParameterFile& out);
 
-}  // namespace zv::forms::mesh_parameters
+}  // namespace zv::geodesy::mesh_parameters

@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::forms::tenkan_data {
+namespace zv::geodesy::tenkan_data {
 
 namespace {
 
@@ -58,7 +58,7 @@ const KindTable& table()
     return t;
 }
 
-using entry::lineNumber;
+using site::entry::lineNumber;
 using text::trimmed;
 
 // The text after the first `count` characters (not bytes) of a UTF-8 text.
@@ -85,10 +85,10 @@ std::vector<std::string> HeaderLines(int kind, std::string_view workName, std::s
                                      double meanHeight, double meanGeoid)
 {
     const KindInfo* info = Kind(kind);
-    if (!info) throw RuntimeError::of(err::InvalidCall);
+    if (!info) throw text::RuntimeError::of(text::err::InvalidCall);
     return {
         info->banner,
-        entry::workNameLine(workName),
+        site::entry::workNameLine(workName),
         "路線名 ： " + std::string(routeName),
         "    平均標高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanHeight, 8, 3) + ",",
         "平均ｼﾞｵｲﾄﾞ高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanGeoid, 8, 3) + ",",
@@ -199,4 +199,4 @@ int CutAtEndRow(const std::filesystem::path& file)
     return static_cast<int>(kept.size());
 }
 
-}  // namespace zv::forms::tenkan_data
+}  // namespace zv::geodesy::tenkan_data

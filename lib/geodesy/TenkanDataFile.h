@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms::tenkan_data {
+namespace zv::geodesy::tenkan_data {
 
 // What belongs to one kind of data (TenkanKind 1 to 5).
 struct KindInfo {
@@ -54,7 +54,7 @@ struct Header {
 };
 // Reads the header of an existing data file: the route name from the third line (after
 // "路線名 ： ", trimmed) and the numbers of the fourth and fifth lines. Throws
-// zv::RuntimeError when the file is missing; a file shorter than its header, a header
+// zv::text::RuntimeError when the file is missing; a file shorter than its header, a header
 // line without its label or a mean that is no plain number is refused naming the line.
 Header ReadHeader(const std::filesystem::path& file);
 
@@ -78,7 +78,7 @@ Data ReadData(const std::filesystem::path& file);
 // (the end row holds "** DATA END **" from its ninth character). When no more than 4
 // lines would remain (the header is not whole), deletes the file instead. Returns the
 // number of lines kept (0 after a deletion). A missing file is left alone (returns 0).
-// The file is rewritten atomically: a failure throws zv::RuntimeError and keeps it.
+// The file is rewritten atomically: a failure throws zv::text::RuntimeError and keeps it.
 int CutAtEndRow(const std::filesystem::path& file);
 
-}  // namespace zv::forms::tenkan_data
+}  // namespace zv::geodesy::tenkan_data

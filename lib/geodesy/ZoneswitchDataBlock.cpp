@@ -6,7 +6,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::geodesy {
 
 namespace {
 
@@ -46,4 +46,4 @@ OriginTexts zoneswitchOriginTexts(int system)
     return {dmsText(origin.phi0), dmsText(origin.lambda0)};
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy

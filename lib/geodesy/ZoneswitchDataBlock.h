@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms {
+namespace zv::geodesy {
 
 // One row of the point grid as the grid shows it ("" for an empty cell).
 struct ZoneswitchPointRow {
@@ -27,4 +27,4 @@ struct OriginTexts {
 };
 OriginTexts zoneswitchOriginTexts(int system);
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy

@@ -3,7 +3,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zv::forms {
+namespace zv::geodesy {
 
 // The banner, the work name (which may hold commas), the systems row, the "0" row, then
 // a point row a point (number, name, X, Y), a blank number reading 0; blank lines are
@@ -36,4 +36,4 @@ ZoneswitchData readZoneswitchData(const std::filesystem::path& file)
     return data;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::forms {
+namespace zv::geodesy {
 
 struct ZoneswitchDataPoint {
     std::string name;  // as written, without the blanks around it
@@ -27,4 +27,4 @@ struct ZoneswitchData {
 // beyond a 16-bit integer.
 ZoneswitchData readZoneswitchData(const std::filesystem::path& file);
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy

@@ -9,7 +9,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::curve {
+namespace zv::hydraulics::curve {
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string name10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 double finiteExtent(double v)
 {
     if (!std::isfinite(v) || std::fabs(v) > 1e15)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return v;
 }
 
@@ -54,7 +54,7 @@ CurveTable ReadCurveBlock(text::RowReader& file, int mode)
         if (r.remark.empty() && std::fabs(r.x) + std::fabs(r.y) < 0.0001)
             break;
         if (static_cast<int>(t.rows.size()) >= kMaxCurveRows)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         t.xmin = std::min(t.xmin, r.x);
         t.xmax = std::max(t.xmax, r.x);
         t.ymin = std::min(t.ymin, r.y);
@@ -137,4 +137,4 @@ CurveTable ReadCurve(const std::filesystem::path& siteFolder, const char* fileNa
     return ReadCurveBlock(file, mode);
 }
 
-}  // namespace zv::section::curve
+}  // namespace zv::hydraulics::curve

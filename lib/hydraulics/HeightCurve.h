@@ -15,7 +15,7 @@ namespace zv::text {
 class ItemReader;
 }
 
-namespace zv::section::curve {
+namespace zv::hydraulics::curve {
 
 inline constexpr const char* kSectionCurveFile = "Sectprops_HA.dat";
 inline constexpr const char* kReservoirCurveFile = "Reservoirvol_HV.dat";
@@ -72,4 +72,4 @@ std::string FirstStation(const std::filesystem::path& siteFolder);
 // One curve of the reservoir or dam file with the reading mode.
 CurveTable ReadCurve(const std::filesystem::path& siteFolder, const char* fileName, int mode);
 
-}  // namespace zv::section::curve
+}  // namespace zv::hydraulics::curve

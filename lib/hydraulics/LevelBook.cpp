@@ -6,7 +6,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::level_sweep {
+namespace zv::hydraulics::level_sweep {
 
 LevelBook::LevelBook(int blockRows, int pageGap, site::PageCounter counter, std::vector<std::string> columnHeads)
     : blockRows_(blockRows), pageGap_(pageGap), counter_(counter), columnHeads_(std::move(columnHeads))
@@ -93,4 +93,4 @@ Box TooFewLevels(const char* title, const std::string& amount, size_t stored)
                                : amount + "のある水位が１つだけです。\n\n計算水位を２つ以上にしてください。"};
 }
 
-}  // namespace zv::section::level_sweep
+}  // namespace zv::hydraulics::level_sweep

@@ -8,7 +8,7 @@
 #include "hydraulics/LevelSweep.h"
 #include "site/PageHeader.h"
 
-namespace zv::section::level_sweep {
+namespace zv::hydraulics::level_sweep {
 
 // The book: a level's block opens with the level's line and the column heads and ends
 // with its totals. Two blocks share a page when the site has at most ten sections; the
@@ -63,4 +63,4 @@ private:
 // what is stored (it opens both texts).
 Box TooFewLevels(const char* title, const std::string& amount, size_t stored);
 
-}  // namespace zv::section::level_sweep
+}  // namespace zv::hydraulics::level_sweep

@@ -6,7 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::level_sweep {
+namespace zv::hydraulics::level_sweep {
 
 namespace {
 
@@ -19,23 +19,23 @@ constexpr int kMaxSectionPoints = 998;
 void Sweep(const std::filesystem::path& siteFolder, const std::function<double(double TD)>& height,
            const std::function<void(const SweptSection&)>& each)
 {
-    SectionResultReader results(siteFolder);
-    while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
+    river::SectionResultReader results(siteFolder);
+    while (const std::optional<river::SectionStationHeader> h = results.nextHeader()) {
         if (h->name.empty())
             break;
         SweptSection s;
         s.name = h->name;
         s.TD = h->addedDistance;
         s.H = height(s.TD);
-        const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
-        const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
+        const river::bas_K_DataRead::StationPoints st = river::bas_K_DataRead::K_DataRead(h->name, results);
+        const std::string hata = river::bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
         if (!hata.empty())
-            throw Stop{{bas_K_Hata::kTitle, hata}};
+            throw Stop{{river::bas_K_Hata::kTitle, hata}};
         if (st.nTen > kMaxSectionPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         s.z = st.dsaisin;
         if (s.H > s.z)
-            s.wet = sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, s.H, s.z);
+            s.wet = river::sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, s.H, s.z);
         each(s);
     }
 }
@@ -63,10 +63,10 @@ void Finish(const std::filesystem::path& siteFolder, bool refused, const char* c
                 w.line(l);
             w.close();
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (!out.error)
             out.error = e;
     }
 }
 
-}  // namespace zv::section::level_sweep
+}  // namespace zv::hydraulics::level_sweep

@@ -13,7 +13,7 @@
 #include "river/sub_K_Area.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::level_sweep {
+namespace zv::hydraulics::level_sweep {
 
 struct Box {
     std::string title;
@@ -22,7 +22,7 @@ struct Box {
 
 struct Outcome {
     std::optional<Box> box;               // a stop the user can fix
-    std::optional<RuntimeError> error;    // the common error box
+    std::optional<text::RuntimeError> error;    // the common error box
     bool failed() const { return box || error; }
 };
 
@@ -36,7 +36,7 @@ struct SweptSection {
     double TD = 0;       // added distance as read
     double z = 0;        // lowest bed between the area-range points, 2 decimals
     double H = 0;        // the height the section was measured at
-    sub_K_Area::WettedSection wet;   // unrounded; zeros when H is not above z
+    river::sub_K_Area::WettedSection wet;   // unrounded; zeros when H is not above z
 };
 
 // Reads every section of the site's results, asks `height` for the height of each
@@ -68,4 +68,4 @@ private:
 void Finish(const std::filesystem::path& siteFolder, bool refused, const char* curveFile,
             const std::vector<std::pair<const char*, const PendingFile*>>& files, Outcome& out);
 
-}  // namespace zv::section::level_sweep
+}  // namespace zv::hydraulics::level_sweep

@@ -6,13 +6,13 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 
 std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFolder)
 {
     const auto file = text::findFile(siteFolder, bas_SectpropsKeisan::kNenpoFile);
     if (!file)
-        throw RuntimeError(err::FileNotFound, std::string(bas_SectpropsKeisan::kNenpoFile) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(bas_SectpropsKeisan::kNenpoFile) + " がありません。");
     // Every line checked as text: control bytes or a line of megabytes are refused.
     std::vector<std::string> lines = text::readTextLines(*file);
     // Blank lines after the last station are no station.
@@ -49,4 +49,4 @@ std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFo
     return stations;
 }
 
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::hydraulics {
 
 struct NenpoLevel {
     // The first three as the file writes them: the report copies their text.
@@ -27,4 +27,4 @@ struct NenpoStation {
 // naming the line. Empty lines after the last block are not a block.
 std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::hydraulics

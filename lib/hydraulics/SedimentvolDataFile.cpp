@@ -12,14 +12,14 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 
 namespace {
 
 constexpr int kHeaderLines = 5;
 
 // The shared refusal of a file that ends early, naming its last line (line 1 when empty).
-RuntimeError endsAt(std::size_t lineCount, std::string_view why)
+text::RuntimeError endsAt(std::size_t lineCount, std::string_view why)
 {
     return text::badLine(kSedimentvolDataFile, std::max<std::size_t>(lineCount, 1), why);
 }
@@ -82,11 +82,11 @@ void appendSedimentvolData(const std::filesystem::path& siteFolder, const std::s
 SedimentvolDataReader::SedimentvolDataReader(const std::filesystem::path& siteFolder)
     : lines_(readDataLines(siteFolder, kHeaderLines))
 {
-    riverName_ = headerText(lines_[2]);
-    const std::vector<std::string> items = commaItems(lines_[3]);
+    riverName_ = route::headerText(lines_[2]);
+    const std::vector<std::string> items = river::commaItems(lines_[3]);
     try {
         previous_ = items.size() < 2 ? 0.0 : site::itemToDouble(items[1]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw text::badLine(kSedimentvolDataFile, 4, "（前回測量年月が数値ではありません）");
     }
 }
@@ -98,7 +98,7 @@ SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
     if (next_ >= lines_.size())
         throw endsAt(lines_.size(), "（距離標の行が測点の数より少なくなっています）");
     const int line = static_cast<int>(++next_);
-    std::vector<std::string> items = commaItems(lines_[next_ - 1]);
+    std::vector<std::string> items = river::commaItems(lines_[next_ - 1]);
     if (items.size() == 7 && text::trimmed(items[6]).empty())
         items.pop_back();
     if (items.size() != 6)
@@ -115,7 +115,7 @@ SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
             m.meanBed = site::itemToDouble(items[4]);
             m.area = site::itemToDouble(items[5]);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw text::badLine(kSedimentvolDataFile, static_cast<std::size_t>(line), "（数値のはずの項目が読めません）");
     }
     return m;
@@ -123,7 +123,7 @@ SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
 
 std::string readSedimentvolRiverName(const std::filesystem::path& siteFolder)
 {
-    return headerText(readDataLines(siteFolder, 3)[2]);
+    return route::headerText(readDataLines(siteFolder, 3)[2]);
 }
 
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::hydraulics {
 
 inline constexpr const char* kSedimentvolDataFile = "SedimentvolData.dat";
 
@@ -77,4 +77,4 @@ private:
 // when the file is missing; fewer than three lines raise RuntimeError naming the line.
 std::string readSedimentvolRiverName(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -7,7 +7,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::VarflowcalcQFile {
+namespace zv::hydraulics::VarflowcalcQFile {
 
 namespace {
 std::string number5(int n)
@@ -80,7 +80,7 @@ Reader::Reader(const std::filesystem::path& siteFolder)
 {
     const auto found = text::findFile(siteFolder, kFileName);
     if (!found)
-        throw RuntimeError(err::FileNotFound, std::string("ファイルが見つかりません。 (") + kFileName + ")");
+        throw text::RuntimeError(text::err::FileNotFound, std::string("ファイルが見つかりません。 (") + kFileName + ")");
     lines_ = text::readTextLines(*found);
     next_ = 3;
 }
@@ -120,4 +120,4 @@ int Reader::countRows()
     return n;
 }
 
-}  // namespace zv::section::VarflowcalcQFile
+}  // namespace zv::hydraulics::VarflowcalcQFile

@@ -9,7 +9,7 @@
 #include <vector>
 
 
-namespace zv::section::VarflowcalcQFile {
+namespace zv::hydraulics::VarflowcalcQFile {
 
 inline constexpr const char* kFileName = "Varflowcalc_Q.dat";
 
@@ -72,4 +72,4 @@ private:
     std::size_t next_ = 0;
 };
 
-}  // namespace zv::section::VarflowcalcQFile
+}  // namespace zv::hydraulics::VarflowcalcQFile

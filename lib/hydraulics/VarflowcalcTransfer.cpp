@@ -13,7 +13,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::VarflowcalcTransfer {
+namespace zv::hydraulics::VarflowcalcTransfer {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::filesystem::path existing(const std::filesystem::path& folder, const char* 
 {
     const auto found = text::findFile(folder, name);
     if (!found)
-        throw RuntimeError(err::FileNotFound, std::string("ファイルが見つかりません。 (") + name + ")");
+        throw text::RuntimeError(text::err::FileNotFound, std::string("ファイルが見つかりません。 (") + name + ")");
     return *found;
 }
 
@@ -31,20 +31,20 @@ std::filesystem::path existing(const std::filesystem::path& folder, const char* 
 
 std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFolder, int decimals)
 {
-    const std::filesystem::path tablePath = existing(siteFolder, kMarkerTableFile);
+    const std::filesystem::path tablePath = existing(siteFolder, river::kMarkerTableFile);
     const std::filesystem::path resultPath = existing(siteFolder, bas_VarflowcalcKeisan::kResultFile);
     // Every line checked as text: control bytes or a line of megabytes are refused naming it.
     const std::vector<std::string> table = text::readTextLines(tablePath);
     const std::vector<std::string> results = text::readTextLines(resultPath);
     if (table.size() < 4)
-        throw text::badLine(kMarkerTableFile, table.empty() ? 1 : table.size(), "（見出しの途中でファイルが終わっています）");
+        throw text::badLine(river::kMarkerTableFile, table.empty() ? 1 : table.size(), "（見出しの途中でファイルが終わっています）");
     std::vector<std::string> rewritten(table.begin(), table.begin() + 4);
     std::size_t next = 0;
     for (std::size_t i = 4; i < table.size(); ++i) {
         if (text::trimmed(table[i]).empty())
             continue;
-        const std::vector<std::string> items = commaItems(table[i]);
-        const text::LineItems row(table[i], kMarkerTableFile, i + 1);
+        const std::vector<std::string> items = river::commaItems(table[i]);
+        const text::LineItems row(table[i], river::kMarkerTableFile, i + 1);
         if (items.size() < 15)
             throw row.error("（項目が 15 個のはずが " + std::to_string(items.size()) + " 個です）");
         if (next >= results.size())
@@ -58,9 +58,9 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
             return Message{"エラー", "不等流横断データと距離標データの並びが違います。\n\n不等流横断データ　距離標データ\n" +
                                          text::Space(3) + text::padLeft(text::trimmed(items[0]), 5) + text::Space(4) +
                                          markerName + "\n\n転送を中止します。"};
-        MarkerCells cells;
+        river::MarkerCells cells;
         cells.name = items[1];
-        for (int k = 0; k < kMarkerNumberCount; ++k)
+        for (int k = 0; k < river::kMarkerNumberCount; ++k)
             cells.numbers[static_cast<std::size_t>(k)] = items[static_cast<std::size_t>(k + 2)];
         // A number that is none, not finite or with letters after it is refused naming the
         // result's line, not written.
@@ -78,4 +78,4 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
     return std::nullopt;
 }
 
-}  // namespace zv::section::VarflowcalcTransfer
+}  // namespace zv::hydraulics::VarflowcalcTransfer

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace zv::section::VarflowcalcTransfer {
+namespace zv::hydraulics::VarflowcalcTransfer {
 
 inline constexpr const char* kOldTableFile = "K_KyorihyoDataOld.dat";
 inline constexpr const char* kTitle = "不等流計算結果→距離標データ";
@@ -25,4 +25,4 @@ struct Message {
 // RuntimeError and changes nothing.
 std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFolder, int decimals);
 
-}  // namespace zv::section::VarflowcalcTransfer
+}  // namespace zv::hydraulics::VarflowcalcTransfer

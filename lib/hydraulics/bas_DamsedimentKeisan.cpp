@@ -14,7 +14,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_DamsedimentKeisan {
+namespace zv::hydraulics::bas_DamsedimentKeisan {
 
 namespace {
 
@@ -117,7 +117,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
                 [&](double TD) {
                     if (first)
                         TDfirst = TDprev = TD;
-                    return Marume(level + checkedDiv(TD - TDfirst, n), 3);
+                    return Marume(level + text::checkedDiv(TD - TDfirst, n), 3);
                 },
                 [&](const level_sweep::SweptSection& s) {
                     const double d = std::max(0.0, s.TD - TDprev);
@@ -159,7 +159,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
             if (V <= 0.0001)
                 break;
             if (table.size() + 1 >= kTableRows)
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             table.push_back({level, Marume(V, 2), Marume(K, 2), Marume(F, 2), lv.remark});
         }
         std::vector<double> stored;
@@ -191,7 +191,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
             curve.line(text::writeItems({table[i].H, table[i].V, table[i].K, table[i].remark}));
     } catch (const Stop& s) {
         out.box = s.box;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
     }
     curve.line(",,,");
@@ -200,4 +200,4 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
     return out;
 }
 
-}  // namespace zv::section::bas_DamsedimentKeisan
+}  // namespace zv::hydraulics::bas_DamsedimentKeisan

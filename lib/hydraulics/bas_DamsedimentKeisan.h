@@ -23,7 +23,7 @@
 
 #include "hydraulics/LevelSweep.h"
 
-namespace zv::section::bas_DamsedimentKeisan {
+namespace zv::hydraulics::bas_DamsedimentKeisan {
 
 inline constexpr const char* kBookFile = "DamsedimentKeisan.txt";
 inline constexpr const char* kSummaryFile = "DamsedimentSyukei.txt";
@@ -47,4 +47,4 @@ using Outcome = level_sweep::Outcome;
 Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, double r, int sections,
                   const std::function<void(int)>& progress = {});
 
-}  // namespace zv::section::bas_DamsedimentKeisan
+}  // namespace zv::hydraulics::bas_DamsedimentKeisan

@@ -11,7 +11,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::bas_ReservoirvolData {
+namespace zv::hydraulics::bas_ReservoirvolData {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::optional<RangeRefusal> CheckRange(const ListKind& kind, double start, doubl
         return RangeRefusal{kind.rangeText, false};
     if (kind.pitchRequired && std::fabs(pitch) < 0.01)
         return RangeRefusal{"作成ピッチを入力してください。", true};
-    const double count = checkedDiv(start - end, std::fabs(pitch)) + 1;
+    const double count = text::checkedDiv(start - end, std::fabs(pitch)) + 1;
     if (count > kind.maxLevels) {
         const std::string max = std::to_string(kind.maxLevels);
         return RangeRefusal{"指定水位数 = " + text::plainNumber(halfEven(count)) + kind.countUnit +
@@ -50,7 +50,7 @@ std::vector<double> Levels(double start, double end, double pitch)
 {
     const double p = std::fabs(pitch);
     if (p == 0)
-        throw RuntimeError::of(err::DivisionByZero);
+        throw text::RuntimeError::of(text::err::DivisionByZero);
     std::vector<double> out;
     for (double h = start; h >= end; h -= p)
         out.push_back(h);
@@ -135,7 +135,7 @@ LevelData ReadLevelData(const std::filesystem::path& file)
         double v = 0;
         try {
             v = text::Val(level);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             throw text::badLine(file.filename().string(), i + 1, "（水位「" + level + "」が数値ではありません）");
         }
         if (level.find_first_not_of("0123456789+-.eEdD ") != std::string::npos)
@@ -150,14 +150,14 @@ double LevelSearch::proposedEnd() const { return halfEven(lowest - 0.5) + 1; }
 
 std::optional<LevelSearch> SearchLevels(const std::filesystem::path& siteFolder)
 {
-    if (!text::findFile(siteFolder, kSectionResultFile))
+    if (!text::findFile(siteFolder, river::kSectionResultFile))
         return std::nullopt;
-    SectionResultReader results(siteFolder);
+    river::SectionResultReader results(siteFolder);
     LevelSearch s;
-    while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
+    while (const std::optional<river::SectionStationHeader> h = results.nextHeader()) {
         if (h->name.empty())
             break;
-        const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
+        const river::bas_K_DataRead::StationPoints st = river::bas_K_DataRead::K_DataRead(h->name, results);
         for (const auto& p : st.dXY)
             s.highest = std::max(s.highest, p[1]);
         s.lowest = std::min(s.lowest, st.dsaisin);
@@ -165,4 +165,4 @@ std::optional<LevelSearch> SearchLevels(const std::filesystem::path& siteFolder)
     return s;
 }
 
-}  // namespace zv::section::bas_ReservoirvolData
+}  // namespace zv::hydraulics::bas_ReservoirvolData

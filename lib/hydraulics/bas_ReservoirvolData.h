@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section::bas_ReservoirvolData {
+namespace zv::hydraulics::bas_ReservoirvolData {
 
 inline constexpr const char* kLevelDataFile = "ReservoirvolData.dat";
 inline constexpr const char* kTitle = "貯水容量データ作成";
@@ -91,4 +91,4 @@ struct LevelSearch {
 // its RuntimeError.
 std::optional<LevelSearch> SearchLevels(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_ReservoirvolData
+}  // namespace zv::hydraulics::bas_ReservoirvolData

@@ -13,7 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_ReservoirvolKeisan {
+namespace zv::hydraulics::bas_ReservoirvolKeisan {
 
 namespace {
 
@@ -78,8 +78,8 @@ double CalculationDistance(Method method, double L, double H, double Aprev, doub
     if (Aprev < 0.0001 && A < 0.0001)
         return 0;
     if (Aprev < 0.0001)
-        return L - L * checkedDiv(H - zPrev, z - zPrev);
-    return checkedDiv((H - zPrev) * L, z - zPrev);
+        return L - L * text::checkedDiv(H - zPrev, z - zPrev);
+    return text::checkedDiv((H - zPrev) * L, z - zPrev);
 }
 
 Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d, int sections,
@@ -161,7 +161,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
             curve.line(text::writeItems({table[i].H, table[i].V, table[i].remark}));
     } catch (const Stop& s) {
         out.box = s.box;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
     }
     if (started) {
@@ -172,4 +172,4 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
     return out;
 }
 
-}  // namespace zv::section::bas_ReservoirvolKeisan
+}  // namespace zv::hydraulics::bas_ReservoirvolKeisan

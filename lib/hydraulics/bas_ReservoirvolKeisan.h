@@ -21,7 +21,7 @@
 
 #include "hydraulics/LevelSweep.h"
 
-namespace zv::section::bas_ReservoirvolKeisan {
+namespace zv::hydraulics::bas_ReservoirvolKeisan {
 
 inline constexpr const char* kBookFile = "ReservoirvolKeisan.txt";
 inline constexpr const char* kSummaryFile = "ReservoirvolSyukei.txt";
@@ -50,4 +50,4 @@ double CalculationDistance(Method method, double L, double H, double Aprev, doub
 Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int decimals, int sections,
                   const std::function<void(int)>& progress = {});
 
-}  // namespace zv::section::bas_ReservoirvolKeisan
+}  // namespace zv::hydraulics::bas_ReservoirvolKeisan

@@ -10,7 +10,7 @@
 #include "text/Files.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::bas_SectpropsData {
+namespace zv::hydraulics::bas_SectpropsData {
 
 namespace {
 
@@ -51,7 +51,7 @@ std::vector<LevelRow> StationLevels(double bed, double hwl, double top, double p
     std::vector<LevelRow> rows;
     auto add = [&rows](double level, const char* remark) {
         if (rows.size() >= 32767)
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         rows.push_back({level, remark});
     };
     double level = FirstLevel(bed, pitch);
@@ -89,8 +89,8 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
     std::optional<text::TextWriter> file;
     bool tooMany = false;
     try {
-        const KDataFile records(siteFolder);
-        SectionResultReader results(siteFolder);
+        const river::KDataFile records(siteFolder);
+        river::SectionResultReader results(siteFolder);
         file.emplace(text::sitePath(siteFolder, kLevelDataFile));
         file->line("         ※※  河川断面特性計算データ作成  ※※     [ SectpropsData.dat ]");
         file->line("作業名 ： " + workName);
@@ -98,7 +98,7 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
         file->line("     0,");
         long row = 1;
         int k = 0;
-        while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
+        while (const std::optional<river::SectionStationHeader> h = results.nextHeader()) {
             if (text::trimmed(text::fitToWidth(h->name, 10, 0)).empty())
                 break;
             ++k;
@@ -106,7 +106,7 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
                 progress(k);
             file->line(StationLine(row++, h->name));
             double hwl = records.get(k).PlanHWL;
-            const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
+            const river::bas_K_DataRead::StationPoints st = river::bas_K_DataRead::K_DataRead(h->name, results);
             if (st.nHata1 == 0 || st.nHata2 == 0) {
                 out.list.push_back(" 測点名[ " + h->name + " ]  河積範囲位置 ２ヶ無し");
                 file->line(SeparatorLine(row++));
@@ -130,13 +130,13 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
         }
         file->line(EndLine(row));
         file->close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         // The rows written before the failure stay in the file.
         if (file) {
             try {
                 file->close();
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
             }
         }
         return out;
@@ -204,4 +204,4 @@ std::string OverflowMessage(const std::string& station)
     return "測点名 [ " + station + " ]\n\n水位データ  Over Flow !!  Max= 10000点";
 }
 
-}  // namespace zv::section::bas_SectpropsData
+}  // namespace zv::hydraulics::bas_SectpropsData

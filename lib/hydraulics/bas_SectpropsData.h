@@ -25,7 +25,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::bas_SectpropsData {
+namespace zv::hydraulics::bas_SectpropsData {
 
 inline constexpr const char* kLevelDataFile = "SectpropsData.dat";
 inline constexpr const char* kHwlRemark = "H.W.L";
@@ -59,7 +59,7 @@ std::string EndLine(long row);
 
 struct CreationOutcome {
     std::vector<std::string> list;          // the lines of the result list
-    std::optional<RuntimeError> error;      // the common error box; the list is then not shown
+    std::optional<text::RuntimeError> error;      // the common error box; the list is then not shown
 };
 
 // Rewrites the site's level data from its section results and station file, for the
@@ -96,4 +96,4 @@ private:
 // The box of a block of too many levels (title "データエラー").
 std::string OverflowMessage(const std::string& station);
 
-}  // namespace zv::section::bas_SectpropsData
+}  // namespace zv::hydraulics::bas_SectpropsData

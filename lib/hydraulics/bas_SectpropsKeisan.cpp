@@ -14,7 +14,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_SectpropsKeisan {
+namespace zv::hydraulics::bas_SectpropsKeisan {
 
 namespace {
 
@@ -130,18 +130,18 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
 {
     Outcome out;
     site::gs().PageNo = 1;
-    if (!text::findFile(siteFolder, kSectionResultFile)) {
+    if (!text::findFile(siteFolder, river::kSectionResultFile)) {
         out.missingResults = true;
         out.abort = true;
         return out;
     }
     std::optional<Book> book;
     std::optional<text::TextWriter> ha, nenpo;
-    std::optional<KDataFile> records;
+    std::optional<river::KDataFile> records;
     bool recordsChanged = false;
     bool normalEnd = false;
     try {
-        SectionResultReader results(siteFolder);
+        river::SectionResultReader results(siteFolder);
         records.emplace(siteFolder);
         {
             // A number that is not one (read from another tool's "NaN") refuses the
@@ -168,23 +168,23 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
             levels = readBlock(blockStation);
         book->pageHeader();
         int k = 1;
-        while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
+        while (const std::optional<river::SectionStationHeader> h = results.nextHeader()) {
             if (h->name.empty())
                 break;
             const std::string current = name10(h->name);
-            KDataRecord record = records->get(k);
+            river::KDataRecord record = records->get(k);
             if (progress)
                 progress(k);
             if (name10(blockStation) != current)
                 throw Stop{{"データエラー", "河床データ 測点名[ " + current + " ]\n水位データ 測点名[ " + name10(blockStation) +
                                               " ]\n\nが対応しない !!"},
                            false};
-            const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
-            const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
+            const river::bas_K_DataRead::StationPoints st = river::bas_K_DataRead::K_DataRead(h->name, results);
+            const std::string hata = river::bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
             if (!hata.empty())
-                throw Stop{{bas_K_Hata::kTitle, hata}, true};
+                throw Stop{{river::bas_K_Hata::kTitle, hata}, true};
             if (st.nTen > kMaxSectionPoints)
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
 
             book->setStation(h->name, st.dsaisin);
             book->stationHeader();
@@ -193,8 +193,8 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
             for (const data::LevelRow& lv : levels) {
                 if (lv.level < st.dsaisin)
                     continue;
-                const sub_K_Area::WettedSection w =
-                    sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, lv.level, st.dsaisin);
+                const river::sub_K_Area::WettedSection w =
+                    river::sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, lv.level, st.dsaisin);
                 const LevelValues v = Characteristics(lv.level, w.A, w.B, w.S, decimals);
                 book->row(BookRow(v, lv.remark, decimals));
                 if (lv.remark == data::kHwlRemark) {
@@ -221,7 +221,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
     } catch (const Stop& s) {
         out.box = s.box;
         out.abort = s.abort;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         out.abort = true;
     }
@@ -229,7 +229,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
     auto closing = [&out](const std::function<void()>& close) {
         try {
             close();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             if (!out.error)
                 out.error = e;
             out.abort = true;
@@ -251,4 +251,4 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
     return out;
 }
 
-}  // namespace zv::section::bas_SectpropsKeisan
+}  // namespace zv::hydraulics::bas_SectpropsKeisan

@@ -15,7 +15,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_SectpropsKeisan {
+namespace zv::hydraulics::bas_SectpropsKeisan {
 
 inline constexpr const char* kBookFile = "Sectprops.txt";
 inline constexpr const char* kCurveFile = "Sectprops_HA.dat";
@@ -31,7 +31,7 @@ struct Box {
 struct Outcome {
     std::vector<std::string> list;          // the lines of the result list
     std::optional<Box> box;                 // a stop the user can fix
-    std::optional<RuntimeError> error;      // the common error box
+    std::optional<text::RuntimeError> error;      // the common error box
     bool missingResults = false;            // no section results: nothing written
     // The run stopped so that no list is shown (every stop but a station-name mismatch).
     bool abort = false;
@@ -53,4 +53,4 @@ std::string BookRow(const LevelValues& v, const std::string& remark, int decimal
 // three files are rewritten; a run that stops leaves them with what was written before.
 Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const std::function<void(int)>& progress = {});
 
-}  // namespace zv::section::bas_SectpropsKeisan
+}  // namespace zv::hydraulics::bas_SectpropsKeisan

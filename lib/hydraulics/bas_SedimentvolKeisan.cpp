@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_SedimentvolKeisan {
+namespace zv::hydraulics::bas_SedimentvolKeisan {
 
 namespace {
 
@@ -49,9 +49,9 @@ std::string whole(int32_t value) { return std::abs(value) < 1 ? std::string() : 
 // Int(x) into a 32-bit integer; beyond its range the overflow fault.
 int32_t toLong(double value)
 {
-    const double v = std::floor(checked(value));
+    const double v = std::floor(text::checked(value));
     if (v < -2147483648.0 || v > 2147483647.0)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int32_t>(v);
 }
 
@@ -59,7 +59,7 @@ int32_t toLong(double value)
 int32_t long32(int64_t value)
 {
     if (value < INT32_MIN || value > INT32_MAX)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int32_t>(value);
 }
 
@@ -68,7 +68,7 @@ int32_t long32(int64_t value)
 std::string pairingName(std::string_view name)
 {
     const size_t first = name.find_first_not_of(' ');
-    return fitCharacters(first == std::string_view::npos ? std::string_view() : name.substr(first), 10);
+    return route::fitCharacters(first == std::string_view::npos ? std::string_view() : name.substr(first), 10);
 }
 
 }  // namespace
@@ -140,14 +140,14 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
     auto& g = site::gs();
     g.AbortFlag = 0;
     RunResult result;
-    if (!text::findFile(siteFolder, kSectionResultFile)) {
+    if (!text::findFile(siteFolder, river::kSectionResultFile)) {
         g.AbortFlag = 1;
         result.missingResults = true;
         return result;
     }
     // Both inputs and the month texts are read before the table is touched: a file that
     // cannot be read at all leaves the old table as it was.
-    std::optional<SectionResultReader> results;
+    std::optional<river::SectionResultReader> results;
     std::optional<SedimentvolDataReader> data;
     std::string P, C;
     try {
@@ -161,7 +161,7 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
         result.usePrevious = usePrevious;
         P = MonthText(previousYM);
         C = MonthText(currentYearMonth);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }
@@ -178,7 +178,7 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
             table.PrintRow(usePrevious, row);
         };
         for (;;) {
-            const std::optional<SectionStationHeader> h = results->nextHeader();
+            const std::optional<river::SectionStationHeader> h = results->nextHeader();
             if (!h || h->name.empty()) {
                 Row total;
                 total.kind = TotalRow;
@@ -197,16 +197,16 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
                                                           " ]\n\nが対応しない !!"};
                 break;
             }
-            const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, *results);
-            const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
+            const river::bas_K_DataRead::StationPoints st = river::bas_K_DataRead::K_DataRead(h->name, *results);
+            const std::string hata = river::bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
             if (!hata.empty()) {
                 g.AbortFlag = 1;
-                result.stop = Message{bas_K_Hata::kTitle, hata};
+                result.stop = Message{river::bas_K_Hata::kTitle, hata};
                 break;
             }
             const double H = marker.reference;
             const double L = h->addedDistance - precedingTD;
-            const sub_K_Area::WettedSection w = sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, H, st.dsaisin);
+            const river::sub_K_Area::WettedSection w = river::sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, H, st.dsaisin);
 
             Row row;
             row.kind = kind;
@@ -243,7 +243,7 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
             precedingPrevious = row.areaPrevious;
             precedingCurrent = row.areaCurrent;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A fault part way replaces no table: the one of the run before stays.
         g.AbortFlag = 1;
         csv.discard();
@@ -259,4 +259,4 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
     return result;
 }
 
-}  // namespace zv::section::bas_SedimentvolKeisan
+}  // namespace zv::hydraulics::bas_SedimentvolKeisan

@@ -23,7 +23,7 @@ namespace zv::text {
 class TextWriter;
 }
 
-namespace zv::section::bas_SedimentvolKeisan {
+namespace zv::hydraulics::bas_SedimentvolKeisan {
 
 inline constexpr const char* kResultFile = "Sedimentvol.csv";
 inline constexpr int kRowsPerPage = 25;
@@ -98,4 +98,4 @@ struct RunResult {
 RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, const std::string& suikei,
                     const std::string& sisen, double currentYearMonth);
 
-}  // namespace zv::section::bas_SedimentvolKeisan
+}  // namespace zv::hydraulics::bas_SedimentvolKeisan

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_UniflowcalcKeisan {
+namespace zv::hydraulics::bas_UniflowcalcKeisan {
 
 namespace {
 
@@ -46,13 +46,13 @@ struct Flow {
 // Manning's formula in its order of operations: R^(2/3), times 1/n, times √I.
 double velocity(double R, double n, double I)
 {
-    return checked(std::pow(R, 2.0 / 3.0) * checkedDiv(1.0, n) * checkedSqrt(I));
+    return text::checked(std::pow(R, 2.0 / 3.0) * text::checkedDiv(1.0, n) * text::checkedSqrt(I));
 }
 
 Flow manning(Flow f, const Conditions& c)
 {
     f.V = velocity(f.R, c.n, c.I);
-    f.Q = checked(f.V * f.A);
+    f.Q = text::checked(f.V * f.A);
     return f;
 }
 
@@ -63,7 +63,7 @@ Flow rectangle(double level, const Conditions& c)
     f.B = c.W;
     f.S = 2 * level + c.W;
     f.A = c.W * level;
-    f.R = checkedDiv(f.A, f.S);
+    f.R = text::checkedDiv(f.A, f.S);
     return manning(f, c);
 }
 
@@ -75,7 +75,7 @@ Flow pipe(double level, double D, const Conditions& c)
     f.A = w.A;
     f.B = w.B;
     f.S = w.S;
-    f.R = checkedDiv(f.A, f.S);
+    f.R = text::checkedDiv(f.A, f.S);
     return manning(f, c);
 }
 
@@ -85,7 +85,7 @@ Flow fullPipe(double D, const Conditions& c)
     f.level = D;
     f.A = (D * 0.5) * (D * 0.5) * kPi;
     f.S = D * 0.5 * k2Pi;
-    f.R = checkedDiv(f.A, f.S);
+    f.R = text::checkedDiv(f.A, f.S);
     return manning(f, c);
 }
 
@@ -243,29 +243,29 @@ private:
 
     std::optional<Message> irregular()
     {
-        if (!text::findFile(folder_, kSectionResultFile))
+        if (!text::findFile(folder_, river::kSectionResultFile))
             return Message{"エラー", "河川横断の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。",
                            Message::Icon::Critical};
-        SectionResultReader file(folder_);
+        river::SectionResultReader file(folder_);
         if (c_.Method == GivenDischarge) {
             PrintPageTitle();
             PrintDischargeHeader();
         }
         RiverName_ = file.riverName();
-        while (const std::optional<SectionStationHeader> h = file.nextHeader()) {
+        while (const std::optional<river::SectionStationHeader> h = file.nextHeader()) {
             if (h->name.empty())
                 break;
             station_ = h->name;
             StationName_ = text::fitToWidth(h->name, 10, 0);
-            const auto st = bas_K_DataRead::K_DataRead(h->name, file);
-            const std::string hata = bas_K_Hata::K_Hata(StationName_, st.nHata1, st.nHata2);
+            const auto st = river::bas_K_DataRead::K_DataRead(h->name, file);
+            const std::string hata = river::bas_K_Hata::K_Hata(StationName_, st.nHata1, st.nHata2);
             if (!hata.empty())
-                return Message{bas_K_Hata::kTitle, hata, Message::Icon::Critical};
+                return Message{river::bas_K_Hata::kTitle, hata, Message::Icon::Critical};
             LowestBed_ = st.dsaisin;
             const double limit = std::min(st.dXY[static_cast<std::size_t>(st.nHata1 - 1)][1],
                                           st.dXY[static_cast<std::size_t>(st.nHata2 - 1)][1]);
             auto at = [&](double level) {
-                const auto w = sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, level, LowestBed_);
+                const auto w = river::sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, level, LowestBed_);
                 Flow f;
                 f.level = level;
                 f.A = w.A;
@@ -317,7 +317,7 @@ private:
             const double d = c_.Q - f.Q;
             if (std::fabs(d) <= 0.0001)
                 return level;
-            step = checkedDiv(checkedDiv(d, f.V), f.B);
+            step = text::checkedDiv(text::checkedDiv(d, f.V), f.B);
         }
         return std::nullopt;
     }
@@ -458,8 +458,8 @@ PipeWetted PipeSection(double& level, double D)
     } else {
         const double h = level;
         if (h < r) {
-            const double theta = 2 * calc::sub_ArcCos::ArcCos(checkedDiv(r - h, r)).degrees;
-            w.B = 2 * checkedSqrt(std::max(0.0, r * r - (r - h) * (r - h)));
+            const double theta = 2 * calc::sub_ArcCos::ArcCos(text::checkedDiv(r - h, r)).degrees;
+            w.B = 2 * text::checkedSqrt(std::max(0.0, r * r - (r - h) * (r - h)));
             w.A = Af * theta / 360 - (r - h) * w.B / 2;
             w.S = kPi * r * theta / 180;
         }
@@ -472,8 +472,8 @@ PipeWetted PipeSection(double& level, double D)
             return w;
     }
     const double h = level;
-    const double theta = 2 * calc::sub_ArcCos::ArcCos(checkedDiv(h - r, r)).degrees;
-    w.B = 2 * checkedSqrt(std::max(0.0, r * r - (h - r) * (h - r)));
+    const double theta = 2 * calc::sub_ArcCos::ArcCos(text::checkedDiv(h - r, r)).degrees;
+    w.B = 2 * text::checkedSqrt(std::max(0.0, r * r - (h - r) * (h - r)));
     w.A = Af - (Af * theta / 360 - (h - r) * w.B / 2);
     w.S = Sf - kPi * r * theta / 180;
     return w;
@@ -502,14 +502,14 @@ std::optional<Message> UniformFlow(const std::filesystem::path& siteFolder, Cond
             run.close();
         }
         return stop;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         g.AbortFlag = 1;
         std::string description = e.description();
         if (!run.station().empty())
             description = "測点 [ " + run.station() + " ] の計算中に\n" + description;
         run.discard();
-        throw RuntimeError(e.number(), description);
+        throw text::RuntimeError(e.number(), description);
     }
 }
 
-}  // namespace zv::section::bas_UniflowcalcKeisan
+}  // namespace zv::hydraulics::bas_UniflowcalcKeisan

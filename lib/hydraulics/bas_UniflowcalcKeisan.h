@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-namespace zv::section::bas_UniflowcalcKeisan {
+namespace zv::hydraulics::bas_UniflowcalcKeisan {
 
 inline constexpr const char* kReportFile = "Uniflowcalc.txt";
 // Lines a report page takes (6 header lines and 42 rows) before it breaks.
@@ -75,4 +75,4 @@ PipeWetted PipeSection(double& level, double D);
 // the run before as it was.
 std::optional<Message> UniformFlow(const std::filesystem::path& siteFolder, Conditions& c);
 
-}  // namespace zv::section::bas_UniflowcalcKeisan
+}  // namespace zv::hydraulics::bas_UniflowcalcKeisan

@@ -19,7 +19,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_VarflowcalcKeisan {
+namespace zv::hydraulics::bas_VarflowcalcKeisan {
 
 namespace {
 
@@ -50,12 +50,12 @@ public:
         gs.AbortFlag = 0;
         gs.PageNo = 1;
         yokoPage_ = 1;
-        if (!text::findFile(folder_, kSectionResultFile)) {
+        if (!text::findFile(folder_, river::kSectionResultFile)) {
             add("");
             add(" エラー  断面データが見つかりません !!");
             stop();
         }
-        SectionResultReader sections(folder_);
+        river::SectionResultReader sections(folder_);
         if (!text::findFile(folder_, VarflowcalcQFile::kFileName)) {
             add("");
             add(" エラー  流量データが見つかりません !!");
@@ -77,7 +77,7 @@ public:
 
         double H = c_.H;
         for (int k = 1;; ++k) {
-            const std::optional<SectionStationHeader> head = sections.nextHeader();
+            const std::optional<river::SectionStationHeader> head = sections.nextHeader();
             if (!head || text::trimmed(head->name).empty())
                 break;
             const VarflowcalcQFile::Row q = discharge.next();
@@ -96,14 +96,14 @@ public:
             if (nQ > 1 && p_.setBar)
                 p_.setBar(k);
 
-            const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(head->name, sections);
-            const std::string hata = bas_K_Hata::K_Hata(head->name, st.nHata1, st.nHata2);
+            const river::bas_K_DataRead::StationPoints st = river::bas_K_DataRead::K_DataRead(head->name, sections);
+            const std::string hata = river::bas_K_Hata::K_Hata(head->name, st.nHata1, st.nHata2);
             if (!hata.empty()) {
                 gs.AbortFlag = 1;
-                return Message{bas_K_Hata::kTitle, hata};
+                return Message{river::bas_K_Hata::kTitle, hata};
             }
             if (st.nTen > kMaxPoints)
-                throw RuntimeError(err::Subscript, "測点 [ " + head->name + " ] の点が " + std::to_string(kMaxPoints) +
+                throw text::RuntimeError(text::err::Subscript, "測点 [ " + head->name + " ] の点が " + std::to_string(kMaxPoints) +
                                                        " 点を超えています。");
             // The points between two walls, so that the range points keep their water in.
             std::vector<std::array<double, 2>> work;
@@ -141,13 +141,13 @@ public:
         if (barShown_ && p_.hideBar)
             p_.hideBar();
         barShown_ = false;
-        std::optional<RuntimeError> failure;
+        std::optional<text::RuntimeError> failure;
         for (auto* w : {&yoko_, &tate_, &kekka_}) {
             if (!*w)
                 continue;
             try {
                 (*w)->close();
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 if (!failure)
                     failure = e;
             }
@@ -179,17 +179,17 @@ private:
     Hydraulics at(const std::vector<std::array<double, 2>>& work, int f1, int f2, double H, double bed, double Q,
                   double n) const
     {
-        const sub_K_Area::WettedSection w = sub_K_Area::K_Area(work, f1, f2, H, bed);
+        const river::sub_K_Area::WettedSection w = river::sub_K_Area::K_Area(work, f1, f2, H, bed);
         Hydraulics h;
         h.A = w.A;
         h.B = w.B;
         h.S = w.S;
-        h.R = checkedDiv(w.A, w.S);
-        h.D = checkedDiv(w.A, w.B);
-        h.V = checkedDiv(Q, h.A);
-        h.Fr = checkedDiv(h.V, checkedSqrt(h.D * c_.g));
-        h.hv = checkedDiv(c_.alpha * h.V * h.V, 2 * c_.g);
-        h.Sf = checkedDiv(n * n * h.V * h.V, checked(std::pow(h.R, 4.0 / 3.0)));
+        h.R = text::checkedDiv(w.A, w.S);
+        h.D = text::checkedDiv(w.A, w.B);
+        h.V = text::checkedDiv(Q, h.A);
+        h.Fr = text::checkedDiv(h.V, text::checkedSqrt(h.D * c_.g));
+        h.hv = text::checkedDiv(c_.alpha * h.V * h.V, 2 * c_.g);
+        h.Sf = text::checkedDiv(n * n * h.V * h.V, text::checked(std::pow(h.R, 4.0 / 3.0)));
         return h;
     }
 
@@ -283,7 +283,7 @@ private:
     void accept(const std::string& sta, double dx, const VarflowcalcQFile::Row& q, double bed, double L, double H,
                 const Hydraulics& h)
     {
-        const double Sf2 = checkedDiv(q.n * q.n * h.V * h.V, checked(std::pow(h.D, 4.0 / 3.0)));
+        const double Sf2 = text::checkedDiv(q.n * q.n * h.V * h.V, text::checked(std::pow(h.D, 4.0 / 3.0)));
         const double hf = (Sf2 + Sf2Prev_) / 2 * L;
         PrintResultRow(sta, dx, q.TD, q.Q, q.n, H, h, hf);
         add(kRule);
@@ -403,14 +403,14 @@ std::optional<Message> VarflowcalcKeisan(const std::filesystem::path& siteFolder
         else
             run.close();
         return box;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::gs().AbortFlag = 1;
         std::string description = e.description();
         if (!run.station().empty())
             description = "測点 [ " + run.station() + " ] の計算中に\n" + description;
         run.discard();
-        throw RuntimeError(e.number(), description);
+        throw text::RuntimeError(e.number(), description);
     }
 }
 
-}  // namespace zv::section::bas_VarflowcalcKeisan
+}  // namespace zv::hydraulics::bas_VarflowcalcKeisan

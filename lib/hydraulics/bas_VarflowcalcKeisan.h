@@ -36,7 +36,7 @@
 #include <optional>
 #include <string>
 
-namespace zv::section::bas_VarflowcalcKeisan {
+namespace zv::hydraulics::bas_VarflowcalcKeisan {
 
 inline constexpr const char* kTateFile = "Varflowcalc_Tate.txt";
 inline constexpr const char* kYokoFile = "Varflowcalc_Yoko.txt";
@@ -84,4 +84,4 @@ std::string AddProgressLine(const std::string& station, double H, double X, doub
 std::optional<Message> VarflowcalcKeisan(const std::filesystem::path& siteFolder, Conditions& c,
                                          const Progress& progress);
 
-}  // namespace zv::section::bas_VarflowcalcKeisan
+}  // namespace zv::hydraulics::bas_VarflowcalcKeisan

@@ -30,7 +30,7 @@ const Kind* kindOf(int kind)
 const Kind& checkedKind(int kind)
 {
     const Kind* k = kindOf(kind);
-    if (!k) throw RuntimeError::of(err::InvalidCall);
+    if (!k) throw text::RuntimeError::of(text::err::InvalidCall);
     return *k;
 }
 
@@ -87,7 +87,7 @@ void appendLineRoute(const std::filesystem::path& folder, int kind, int sequence
                      const std::vector<BoundaryPoint>& points)
 {
     const Kind& k = checkedKind(kind);
-    if (points.size() < 2) throw RuntimeError::of(err::InvalidCall);
+    if (points.size() < 2) throw text::RuntimeError::of(text::err::InvalidCall);
     std::string bytes;
     for (const auto& line : lineRouteBlock(sequence, points)) bytes += text::toCp932(line) + "\r\n";
     // A project of thousands of routes is added to one route at a time: only the new

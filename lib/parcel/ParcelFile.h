@@ -64,7 +64,7 @@ public:
     bool next(ParcelRecord& record);
     // The refusal of a file that ends inside a block (a parcel or route without its
     // "D99" / "F99"), naming the line where it ends.
-    RuntimeError endsInside(std::string_view what) const { return rows_.endsInside(what); }
+    text::RuntimeError endsInside(std::string_view what) const { return rows_.endsInside(what); }
 
 private:
     explicit ParcelReader(text::RowReader rows) : rows_(std::move(rows)) {}

@@ -7,12 +7,12 @@
 #include "text/Files.h"
 #include "ui/DialogService.h"
 
-namespace zv::site::bas_KakutiKensaku {
+namespace zv::parcel::bas_KakutiKensaku {
 
 KakutiScan scanParcelFile()
 {
     KakutiScan scan;
-    const auto file = text::findFile(gs().GenbaFolder, parcel::ParcelFileName);
+    const auto file = text::findFile(site::gs().GenbaFolder, parcel::ParcelFileName);
     if (!file)
         return scan;
 
@@ -48,4 +48,4 @@ KakutiCounts KakutiKensaku()
     return scan.counts;
 }
 
-}  // namespace zv::site::bas_KakutiKensaku
+}  // namespace zv::parcel::bas_KakutiKensaku

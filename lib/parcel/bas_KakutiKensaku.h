@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zv::site::bas_KakutiKensaku {
+namespace zv::parcel::bas_KakutiKensaku {
 
 struct KakutiCounts {
     int16_t closedCount = 0;   // "D00" with route type 1
@@ -15,7 +15,7 @@ struct KakutiCounts {
 // The counts of GenbaFolder & "Parcelmaker.dat" (all 0 when it is missing), with the
 // name of the parcel or route that holds a point number of 0 or less, if any: the scan
 // stops there and the counts keep what they reached. No message box; throws
-// zv::RuntimeError when the file cannot be read.
+// zv::text::RuntimeError when the file cannot be read.
 struct KakutiScan {
     KakutiCounts counts;
     bool badPoint = false;
@@ -27,4 +27,4 @@ KakutiScan scanParcelFile();
 // box "Ｄｉｓｋの画地データ <name> 路線に点番０が含まれています。" ... "検索表示を中止します。".
 KakutiCounts KakutiKensaku();
 
-}  // namespace zv::site::bas_KakutiKensaku
+}  // namespace zv::parcel::bas_KakutiKensaku

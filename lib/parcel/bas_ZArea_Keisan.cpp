@@ -25,7 +25,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms::bas_ZArea_Keisan {
+namespace zv::parcel::bas_ZArea_Keisan {
 
 namespace {
 
@@ -287,7 +287,7 @@ Run Calculate(int16_t roundSides)
     AreaRun run(g.GenbaFolder, roundSides);
     try {
         run.run(out);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         run.discard();
         g.AbortFlag = 1;
         throw;
@@ -299,11 +299,11 @@ Run Calculate(int16_t roundSides)
     }
     try {
         run.finish();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;   // a full disk while the run is written out ends it as any fault does
         throw;
     }
     return out;
 }
 
-}  // namespace zv::forms::bas_ZArea_Keisan
+}  // namespace zv::parcel::bas_ZArea_Keisan

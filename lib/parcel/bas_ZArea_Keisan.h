@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::forms::bas_ZArea_Keisan {
+namespace zv::parcel::bas_ZArea_Keisan {
 
 inline constexpr const char* BookFileName = "Area.txt";
 inline constexpr const char* SummaryFileName = "AreaKekka.txt";
@@ -39,4 +39,4 @@ double TruncateMillimetres(double length);
 // The registered area: truncated to 0.01 m² in the same way.
 double RegisteredArea(double area);
 
-}  // namespace zv::forms::bas_ZArea_Keisan
+}  // namespace zv::parcel::bas_ZArea_Keisan

@@ -15,7 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms::picked_points {
+namespace zv::plot::picked_points {
 
 namespace {
 constexpr int WarnAbove = 500;
@@ -79,9 +79,9 @@ void addListedPoint(int32_t number, int lastSlot, QListWidget* list)
                 ui::setLines(list, fill.lines);
         if (g.InputRow > WarnAbove)
             ui::MsgBox(OverFlow, ui::Icon::Critical, ui::Buttons::OK, "エラー");
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
-}  // namespace zv::forms::picked_points
+}  // namespace zv::plot::picked_points

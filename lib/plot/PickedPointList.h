@@ -8,11 +8,11 @@
 
 class QListWidget;
 
-namespace zv::forms {
+namespace zv::plot {
 class PointListPanel;
 }
 
-namespace zv::forms::picked_points {
+namespace zv::plot::picked_points {
 
 // Hides the panel's controls these windows do not show; a clicked point goes to `add`.
 void setUpPanel(PointListPanel& panel, std::function<void(int32_t)> add);
@@ -28,4 +28,4 @@ void clearSlots(QListWidget* list);
 // cannot be read gives the common error box.
 void addListedPoint(int32_t number, int lastSlot, QListWidget* list);
 
-}  // namespace zv::forms::picked_points
+}  // namespace zv::plot::picked_points

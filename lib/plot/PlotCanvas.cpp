@@ -1,6 +1,6 @@
 #include "plot/PlotCanvas.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 namespace {
 PlotCanvas* currentCanvas = nullptr;
@@ -14,4 +14,4 @@ PlotCanvas::~PlotCanvas() {
 
 void PlotCanvas::makeCurrent() { currentCanvas = this; }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -7,7 +7,7 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 
 class PlotCanvas {
 public:
@@ -31,4 +31,4 @@ protected:
     void makeCurrent();
 };
 
-}  // namespace zv::forms
+}  // namespace zv::plot

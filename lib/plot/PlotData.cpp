@@ -14,7 +14,7 @@
 #include "text/RuntimeError.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 namespace fs = std::filesystem;
 
@@ -53,7 +53,7 @@ PlotMessage missingResult(const char* restartFrom) {
 
 // Appends an entry, raising "subscript out of range" past the table's capacity.
 PlotEntry& addEntry(PlotData& data) {
-    if (data.entries.size() >= static_cast<size_t>(kPlotCapacity)) throw RuntimeError::of(err::Subscript);
+    if (data.entries.size() >= static_cast<size_t>(kPlotCapacity)) throw text::RuntimeError::of(text::err::Subscript);
     return data.entries.emplace_back();
 }
 
@@ -126,7 +126,7 @@ PlotLoad loadControlNetwork(const fs::path& folder) {
         return load;
     }
     const auto known = control::readKnownPointRows(folder);
-    if (known.size() > static_cast<size_t>(kKnownPointCapacity)) throw RuntimeError::of(err::Subscript);
+    if (known.size() > static_cast<size_t>(kKnownPointCapacity)) throw text::RuntimeError::of(text::err::Subscript);
     for (const auto& k : known) {
         PlotEntry& e = addEntry(load.data);
         e.name = e.name2 = plotName(k.name);
@@ -178,21 +178,21 @@ PlotLoad loadRegression(const fs::path& folder, int32_t trvmax) {
 
 PlotLoad loadCentreline(const fs::path& folder) {
     PlotLoad load;
-    if (!siteFileExists(folder, section::kAxialineResultFile)) {
+    if (!siteFileExists(folder, route::kAxialineResultFile)) {
         load.message = missingResult("中心線の計算");
         return load;
     }
-    load.data.entries = axialineEntries(section::readAxialinePoints(folder));
+    load.data.entries = axialineEntries(route::readAxialinePoints(folder));
     return load;
 }
 
 PlotLoad loadStakePoints(const fs::path& folder) {
     PlotLoad load;
-    if (!siteFileExists(folder, section::kStakecoordsFile)) {
+    if (!siteFileExists(folder, route::kStakecoordsFile)) {
         load.message = missingResult("縦・横断点座標計算");
         return load;
     }
-    for (const auto& p : section::readStakePoints(folder)) {
+    for (const auto& p : route::readStakePoints(folder)) {
         PlotEntry& e = addEntry(load.data);
         e.name = plotName(p.name);
         e.X = p.X;
@@ -204,10 +204,10 @@ PlotLoad loadStakePoints(const fs::path& folder) {
 
 }  // namespace
 
-std::vector<PlotEntry> axialineEntries(const std::vector<section::AxialinePoint>& records) {
+std::vector<PlotEntry> axialineEntries(const std::vector<route::AxialinePoint>& records) {
     std::vector<PlotEntry> entries;
-    for (const section::CentrelinePoint& p : section::centrelinePoints(records)) {
-        if (entries.size() >= static_cast<size_t>(kPlotCapacity)) throw RuntimeError::of(err::Subscript);
+    for (const route::CentrelinePoint& p : route::centrelinePoints(records)) {
+        if (entries.size() >= static_cast<size_t>(kPlotCapacity)) throw text::RuntimeError::of(text::err::Subscript);
         PlotEntry& e = entries.emplace_back();
         e.name = firstChars(p.name, kPlotNameChars);
         e.X = p.X;
@@ -255,4 +255,4 @@ std::optional<PlotExtent> fitAllExtent(const std::vector<PlotEntry>& entries) {
 
 PlotMessage noPointsMessage() { return {"座標点の展開", "座標が登録されていません。"}; }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -1,7 +1,7 @@
 #pragma once
 // The plot table of the plot window and its loading from the site's files by plot
 // mode. Loading never shows anything: it returns the table, or the message that the
-// window shows before it closes, and throws zv::RuntimeError for a run-time fault
+// window shows before it closes, and throws zv::text::RuntimeError for a run-time fault
 // (a missing second file, a bad record, a table that overflows).
 //
 // Modes: 0 and 11 the point file; 13 radial results and stations; 14 known points and
@@ -17,14 +17,14 @@
 
 #include "plot/PlotGeometry.h"
 
-namespace zv::section {
+namespace zv::route {
 struct AxialinePoint;
 }
 namespace zv::site {
 struct TrvRecord;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 
 inline constexpr int kPlotCapacity = 30000;       // entries of the plot table
 inline constexpr int kKnownPointCapacity = 100;   // known points of the control-point plot
@@ -75,7 +75,7 @@ PlotLoad loadPlotData(int mode, const std::filesystem::path& siteFolder, int32_t
 
 // The centreline points as plot entries (mode 16): named and coded as they are
 // registered into the point file (route/AxialinePointNames), names cut to 10 characters.
-std::vector<PlotEntry> axialineEntries(const std::vector<section::AxialinePoint>& records);
+std::vector<PlotEntry> axialineEntries(const std::vector<route::AxialinePoint>& records);
 
 // The extent that shows every entry whose kind is not 99 (an empty point slot),
 // widened by 15 m on every side; nothing when no entry counts.
@@ -84,4 +84,4 @@ std::optional<PlotExtent> fitAllExtent(const std::vector<PlotEntry>& entries);
 // Messages of the loading.
 PlotMessage noPointsMessage();   // "座標が登録されていません。"
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -5,7 +5,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 bool fitMap(const PlotExtent& e, int orientation, PlotMap& map) {
     const double x0 = std::floor(e.xMin), y0 = std::floor(e.yMin);
@@ -20,7 +20,7 @@ bool fitMap(const PlotExtent& e, int orientation, PlotMap& map) {
         map.s = std::min(kPlotWidth / spanY, kPlotHeight / spanX);
     map.cx = spanX / 2 + x0;
     map.cy = spanY / 2 + y0;
-    checked(map.s);
+    text::checked(map.s);
     return true;
 }
 
@@ -30,8 +30,8 @@ PicturePoint toPicture(const PlotMap& m, int orientation, double X, double Y) {
 }
 
 PlotCoord toCoord(const PlotMap& m, int orientation, double x, double y) {
-    if (orientation == 1) return {m.cx + checkedDiv(x - m.px, m.s), m.cy + checkedDiv(y - m.py, m.s)};
-    return {m.cx - checkedDiv(y - m.py, m.s), m.cy + checkedDiv(x - m.px, m.s)};
+    if (orientation == 1) return {m.cx + text::checkedDiv(x - m.px, m.s), m.cy + text::checkedDiv(y - m.py, m.s)};
+    return {m.cx - text::checkedDiv(y - m.py, m.s), m.cy + text::checkedDiv(x - m.px, m.s)};
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

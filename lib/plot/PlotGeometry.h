@@ -5,7 +5,7 @@
 // Orientation 2 (and any value but 1) shows north up, orientation 1 north to the right.
 #include <optional>
 
-namespace zv::forms {
+namespace zv::plot {
 
 inline constexpr double kPlotWidth = 9000;
 inline constexpr double kPlotHeight = 6000;
@@ -39,4 +39,4 @@ bool fitMap(const PlotExtent& extent, int orientation, PlotMap& map);
 PicturePoint toPicture(const PlotMap& map, int orientation, double X, double Y);
 PlotCoord toCoord(const PlotMap& map, int orientation, double x, double y);
 
-}  // namespace zv::forms
+}  // namespace zv::plot

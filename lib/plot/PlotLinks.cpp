@@ -11,7 +11,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 LinkRoutes readLinkRoutes(parcel::ParcelReader& reader) {
     LinkRoutes out;
@@ -36,7 +36,7 @@ LinkRoutes readLinkRoutes(parcel::ParcelReader& reader) {
                 return out;
             }
             if (current.points.size() >= static_cast<size_t>(kRouteVertexCapacity))
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             current.points.push_back(static_cast<int32_t>(no));
         } else if (rec.tag == "D99" || rec.tag == "F99") {
             out.routes.push_back(current);
@@ -62,7 +62,7 @@ std::vector<std::optional<PlotCoord>> routeVertices(int mode, const LinkRoute& r
         std::optional<PlotCoord> at;
         if (mode == 11) {
             // Entry n is point n; the table holds its capacity, unset entries at 0, 0.
-            if (no > kPlotCapacity) throw RuntimeError::of(err::Subscript);
+            if (no > kPlotCapacity) throw text::RuntimeError::of(text::err::Subscript);
             if (static_cast<size_t>(no) <= entries.size())
                 at = PlotCoord{entries[no - 1].X, entries[no - 1].Y};
             else
@@ -112,7 +112,7 @@ std::vector<std::pair<PlotCoord, PlotCoord>> directionLines(const PlotData& data
         if (e.name != e.name2 && isKnown(e.name) && isKnown(e.name2)) {
             const auto g = calc::sub_Gyaku::Gyaku(p2.X - p1.X, p2.Y - p1.Y);
             const double t = calc::sub_Deg_Rad::Deg_Rad(g.T);
-            const double stub = checkedDiv(800.0, scale);
+            const double stub = text::checkedDiv(800.0, scale);
             const double len = 0.45 * g.S < stub ? 0.45 * g.S : stub;
             p2 = {p1.X + len * std::cos(t), p1.Y + len * std::sin(t)};
         }
@@ -121,4 +121,4 @@ std::vector<std::pair<PlotCoord, PlotCoord>> directionLines(const PlotData& data
     return lines;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

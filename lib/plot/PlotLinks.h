@@ -15,7 +15,7 @@ namespace zv::parcel {
 class ParcelReader;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 
 inline constexpr int kRouteVertexCapacity = 1000;
 
@@ -63,4 +63,4 @@ RouteDrawing routeDrawing(const LinkRoute& route, const std::vector<std::optiona
 // (800 / scale metres), never more than 45 % of its length.
 std::vector<std::pair<PlotCoord, PlotCoord>> directionLines(const PlotData& data, double scale);
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -11,7 +11,7 @@
 #include "calc/sub_Z_Area.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 std::string plainDecimal(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
@@ -53,4 +53,4 @@ std::string polygonAreaText(const std::vector<PlotCoord>& corners, int decimals)
     return " " + plainDecimal(area) + "㎡";
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -7,7 +7,7 @@
 
 #include "plot/PlotGeometry.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 // A number as plain decimal text: at most 15 significant digits, no exponent, no
 // trailing zeros and no trailing point (20.5, 20, 0.125, -3).
@@ -33,4 +33,4 @@ DistanceTexts measureSegment(double dX, double dY, int decimals, const std::stri
 // coordinate rounded to `decimals`, the area rounded to 7 decimals, as " " & number & "㎡".
 std::string polygonAreaText(const std::vector<PlotCoord>& corners, int decimals);
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -5,7 +5,7 @@
 #include "text/Cp932.h"
 #include "site/Globals.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 
 namespace {
@@ -164,4 +164,4 @@ PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab) 
     return out;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -20,7 +20,7 @@ namespace zv::site {
 struct ProgramState;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 
 // Half the side of the search square around the pointer (picture units).
 inline constexpr double kPickReach = 50;
@@ -71,4 +71,4 @@ PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_vi
 // stores nothing and shows the limit message of the window.
 PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab);
 
-}  // namespace zv::forms
+}  // namespace zv::plot

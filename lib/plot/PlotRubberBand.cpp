@@ -5,7 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms::rubber_band {
+namespace zv::plot::rubber_band {
 
 namespace {
 
@@ -73,4 +73,4 @@ void erase(ui::PictureBox& picture, Figure figure, double x1, double y1, double 
     picture.setDrawMode(drawMode);
 }
 
-}  // namespace zv::forms::rubber_band
+}  // namespace zv::plot::rubber_band

@@ -11,7 +11,7 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms::rubber_band {
+namespace zv::plot::rubber_band {
 
 enum class Figure { Line, Box };
 
@@ -22,4 +22,4 @@ void erase(ui::PictureBox& picture, Figure figure, double x1, double y1, double 
 // Whether the red figure is on the overlay.
 bool shown(const ui::PictureBox& picture, Figure figure, double x1, double y1, double x2, double y2);
 
-}  // namespace zv::forms::rubber_band
+}  // namespace zv::plot::rubber_band

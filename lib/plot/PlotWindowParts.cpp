@@ -8,7 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 QToolButton* plotToolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
 {
@@ -40,4 +40,4 @@ void makeCoordinateReadouts(QWidget* form, int top, int secondTop, QLabel*& x, Q
     }
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

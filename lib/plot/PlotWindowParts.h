@@ -10,7 +10,7 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 
 // A tool-bar button: the glyph on its face, the tip naming the tool, `left` in twips.
 QToolButton* plotToolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left);
@@ -21,4 +21,4 @@ ui::PictureBox* makePlotPicture(QWidget* form, int height);
 // "lbl_X" and "lbl_Y" at the window's left edge, one under the other from `top` to `secondTop`.
 void makeCoordinateReadouts(QWidget* form, int top, int secondTop, QLabel*& x, QLabel*& y);
 
-}  // namespace zv::forms
+}  // namespace zv::plot

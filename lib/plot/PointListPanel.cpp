@@ -15,7 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 PointListPanel::PointListPanel(QWidget* window, int left, int top, int listHeight) : QObject(window)
 {
@@ -76,9 +76,9 @@ void PointListPanel::open(const std::vector<std::string>& hints)
 void PointListPanel::fill()
 {
     try {
-        bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1,
+        forms::bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1,
                                    fixedDecimals > 0 ? fixedDecimals : site::gs().CoordDecimals);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -136,7 +136,7 @@ void PointListPanel::List1_Click()
     const auto* item = List1->currentItem();
     if (!item)
         return;
-    const int32_t number = bas_TrvAllList::List1Number(item->text().toStdString());
+    const int32_t number = forms::bas_TrvAllList::List1Number(item->text().toStdString());
     if (number > 0 && onPick)
         onPick(number);
 }
@@ -146,9 +146,9 @@ void PointListPanel::List2_Click()
     const auto* item = List2->currentItem();
     if (!item)
         return;
-    const int32_t number = bas_TrvAllList::List2Number(item->text().toStdString());
+    const int32_t number = forms::bas_TrvAllList::List2Number(item->text().toStdString());
     if (number > 0 && onPick)
         onPick(number);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

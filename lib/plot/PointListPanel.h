@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace zv::forms {
+namespace zv::plot {
 
 class PointListPanel : public QObject {
     Q_OBJECT
@@ -77,4 +77,4 @@ private:
     void chooseDecimals(int16_t decimals);
 };
 
-}  // namespace zv::forms
+}  // namespace zv::plot

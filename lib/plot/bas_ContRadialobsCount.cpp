@@ -10,7 +10,7 @@
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
 
-namespace zv::forms::bas_ContRadialobsCount {
+namespace zv::plot::bas_ContRadialobsCount {
 
 SpotHeights collectSpotHeights(const std::vector<contour::SpotHeightRange>& ranges, site::TrvFile& file,
                                const PlotProgress& progress) {
@@ -40,7 +40,7 @@ int32_t CountSpotHeights() {
     g.AbortFlag = 0;
     try {
         return contour::countSpotHeights(contour::readSpotHeightRanges(g.GenbaFolder));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return 0;
     }
@@ -74,11 +74,11 @@ int16_t LoadSpotHeights(std::vector<PlotEntry>& entries, int32_t count) {
                        ui::Icon::Critical, ui::Buttons::OK, "座標点の展開");
             g.AbortFlag = 1;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (bar) bar->unload();
         site::bas_GenbaKanri::ShowError(e);
     }
     return static_cast<int16_t>(entries.size());
 }
 
-}  // namespace zv::forms::bas_ContRadialobsCount
+}  // namespace zv::plot::bas_ContRadialobsCount

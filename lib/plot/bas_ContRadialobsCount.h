@@ -11,7 +11,7 @@ namespace zv::site {
 class TrvFile;
 }
 
-namespace zv::forms::bas_ContRadialobsCount {
+namespace zv::plot::bas_ContRadialobsCount {
 
 struct SpotHeights {
     std::vector<PlotEntry> entries;   // number, name (trimmed, 10 characters), X, Y, H, code
@@ -35,4 +35,4 @@ int32_t CountSpotHeights();
 // and AbortFlag := 1; a run-time error: the common error box (AbortFlag 1).
 int16_t LoadSpotHeights(std::vector<PlotEntry>& entries, int32_t count);
 
-}  // namespace zv::forms::bas_ContRadialobsCount
+}  // namespace zv::plot::bas_ContRadialobsCount

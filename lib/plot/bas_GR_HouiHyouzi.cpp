@@ -3,7 +3,7 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms::bas_GR_HouiHyouzi {
+namespace zv::plot::bas_GR_HouiHyouzi {
 
 void DrawNorthArrow(ui::PictureBox& picture, int16_t orientation) {
     constexpr uint32_t darkRed = 0xC0;
@@ -24,4 +24,4 @@ void DrawNorthArrow(ui::PictureBox& picture, int16_t orientation) {
     }
 }
 
-}  // namespace zv::forms::bas_GR_HouiHyouzi
+}  // namespace zv::plot::bas_GR_HouiHyouzi

@@ -6,7 +6,7 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms::bas_Kakuti {
+namespace zv::plot::bas_Kakuti {
 
 void ErasePickLine(ui::PictureBox& picture) {
     auto& g = site::gs();
@@ -25,4 +25,4 @@ void UnloadPlotWindows() {
     if (PlotCanvas* plot = PlotCanvas::current()) plot->unloadWithTools(true);
 }
 
-}  // namespace zv::forms::bas_Kakuti
+}  // namespace zv::plot::bas_Kakuti

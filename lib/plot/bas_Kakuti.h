@@ -5,11 +5,11 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 class PlotCanvas;
 }
 
-namespace zv::forms::bas_Kakuti {
+namespace zv::plot::bas_Kakuti {
 
 // When the line is shown, takes the red line PickLine off the overlay; then the copy pen
 // (13) and PickLineShown := 0.
@@ -18,4 +18,4 @@ void ErasePickLine(PlotCanvas& plot);
 // Closes the plot window that is open, with its distance and area tools.
 void UnloadPlotWindows();
 
-}  // namespace zv::forms::bas_Kakuti
+}  // namespace zv::plot::bas_Kakuti

@@ -5,7 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms::bas_Mesh_Hyouzi {
+namespace zv::plot::bas_Mesh_Hyouzi {
 
 void DrawMesh(ui::PictureBox& picture, bool maximised, const PlotMap& map, int16_t orientation) {
     const double a = maximised ? 20 : 40;
@@ -18,4 +18,4 @@ void DrawMesh(ui::PictureBox& picture, bool maximised, const PlotMap& map, int16
     }
 }
 
-}  // namespace zv::forms::bas_Mesh_Hyouzi
+}  // namespace zv::plot::bas_Mesh_Hyouzi

@@ -8,11 +8,11 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms::bas_Mesh_Hyouzi {
+namespace zv::plot::bas_Mesh_Hyouzi {
 
 // Reads GenbaFolder & "Mesh.sav" (nothing drawn when it is missing or empty) and draws
 // each node as two black lines, from 40 units before to 50 after the node (20 and 30
 // when the plot window is maximised).
 void DrawMesh(ui::PictureBox& picture, bool maximised, const PlotMap& map, int16_t orientation);
 
-}  // namespace zv::forms::bas_Mesh_Hyouzi
+}  // namespace zv::plot::bas_Mesh_Hyouzi

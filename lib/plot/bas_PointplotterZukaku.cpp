@@ -5,7 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms::bas_PointplotterZukaku {
+namespace zv::plot::bas_PointplotterZukaku {
 
 void FitPlot(ui::PictureBox& picture, bool maximised, double xMin, double yMin, double xMax, double yMax,
              PlotMap& map, int16_t orientation) {
@@ -18,4 +18,4 @@ void FitPlot(ui::PictureBox& picture, bool maximised, double xMin, double yMin, 
     bas_GR_HouiHyouzi::DrawNorthArrow(picture, orientation);
 }
 
-}  // namespace zv::forms::bas_PointplotterZukaku
+}  // namespace zv::plot::bas_PointplotterZukaku

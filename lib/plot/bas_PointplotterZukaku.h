@@ -10,7 +10,7 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms::bas_PointplotterZukaku {
+namespace zv::plot::bas_PointplotterZukaku {
 
 // `map` keeps its scale and centre when the extent has no width in X or Y; then nothing
 // but the cleared picture is left (no grid, no north arrow). `maximised` chooses the
@@ -18,4 +18,4 @@ namespace zv::forms::bas_PointplotterZukaku {
 void FitPlot(ui::PictureBox& picture, bool maximised, double xMin, double yMin, double xMax, double yMax,
              PlotMap& map, int16_t orientation);
 
-}  // namespace zv::forms::bas_PointplotterZukaku
+}  // namespace zv::plot::bas_PointplotterZukaku

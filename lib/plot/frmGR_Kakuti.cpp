@@ -36,7 +36,7 @@
 #include "ui/ProgressWindow.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 namespace {
 
@@ -200,7 +200,7 @@ void frmGR_Kakuti::loadMode() {
             unload();
             return;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (bar) bar->unload();
         site::bas_GenbaKanri::ShowError(e);
         unload();
@@ -216,7 +216,7 @@ void frmGR_Kakuti::FitAll() {
         if (!extent) return;
         view = *extent;
         Redraw(view);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -349,7 +349,7 @@ void frmGR_Kakuti::Combo1_Click() {
         const int16_t pitch = text::CInt(text::Val(item));
         site::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
         Redraw(view);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -358,7 +358,7 @@ void frmGR_Kakuti::cmdHyouzi_Click() {
     try {
         bas_Kakuti::ErasePickLine(*this);
         Redraw(view);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -385,7 +385,7 @@ void frmGR_Kakuti::zoomBy(double outward) {
         view.xMax += outward * a;
         view.yMax += outward * b;
         Redraw(view);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -423,7 +423,7 @@ void frmGR_Kakuti::cmdEnd_Click() {
     g.PlotOpen = 0;
     try {
         text::removeFile(text::sitePath(g.GenbaFolder, site::bas_Mesh_Sakusei::MeshFileName));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A grid file that cannot be removed is not reported.
     }
     g.PlotTool = 0;
@@ -465,4 +465,4 @@ void frmGR_Kakuti::unloadWithTools(bool plotToo)
         unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -37,7 +37,7 @@ class MdiFrame;
 class PictureBox;
 }
 
-namespace zv::forms {
+namespace zv::plot {
 
 class frmGR_Kakuti : public ui::Form, public PlotCanvas {
     Q_OBJECT
@@ -152,4 +152,4 @@ private:
     bool exactTotal_ = false;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -28,7 +28,7 @@
 #include "ui/DialogService.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 namespace {
 
@@ -39,7 +39,7 @@ void show(const PickMessage& m) {
 }
 
 // Refills the caller's list boxes; a list the window does not have is left out.
-void fillLists(PlotPickCallerWindow* caller, const std::vector<ListFill>& lists) {
+void fillLists(zv::forms::PlotPickCallerWindow* caller, const std::vector<ListFill>& lists) {
     if (!caller) return;
     for (const ListFill& fill : lists) {
         QListWidget* list = caller->plotPickList(fill.list);
@@ -49,7 +49,7 @@ void fillLists(PlotPickCallerWindow* caller, const std::vector<ListFill>& lists)
     }
 }
 
-void handOver(PlotPickCallerWindow* caller, const PickHandOver& h) {
+void handOver(zv::forms::PlotPickCallerWindow* caller, const PickHandOver& h) {
     fillLists(caller, h.lists);
     if (h.message) show(*h.message);
 }
@@ -121,11 +121,11 @@ void handToCaller(const PlotEntry& e) {
     case 17: {
         // A break line holds 500 points (its entry writes no more); a parcel takes a 501st.
         const int lastRow = g.PlotMode == 17 ? 500 : 501;
-        handOver(plotModeCallers().find(g.PlotMode), pickListPoint(g, e.number, e.name, lastRow));
+        handOver(forms::plotModeCallers().find(g.PlotMode), pickListPoint(g, e.number, e.name, lastRow));
         break;
     }
     case 14: {
-        PlotPickCallerWindow* caller = plotPickFormCallers().find(g.PlotPickForm);
+        forms::PlotPickCallerWindow* caller = forms::plotPickFormCallers().find(g.PlotPickForm);
         handOver(caller, pickStation(g, e.name, caller ? caller->plotPickTab() : 0));
         break;
     }
@@ -182,7 +182,7 @@ void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
             return;
         }
         handToCaller(e);
-    } catch (const RuntimeError& err) {
+    } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }
 }
@@ -214,7 +214,7 @@ void frmGR_Kakuti::Picture1_MouseMove(int, int, double x, double y) {
         }
         L[2] = px;
         L[3] = py;
-    } catch (const RuntimeError& err) {
+    } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }
 }
@@ -229,11 +229,11 @@ void frmGR_Kakuti::Picture1_MouseUp(int, int, double, double) {
             view = zoomWindow(map, orientation, L[0], L[1], L[2], L[3]);
             Redraw(view);
         }
-    } catch (const RuntimeError& err) {
+    } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }
     zoomState = 0;
     Toolbar2->setChecked(false);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

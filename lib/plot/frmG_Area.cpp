@@ -12,7 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 frmG_Area::frmG_Area(QWidget* parent) : MeasureToolWindow("frmG_Area", "面積測定", "計算桁", 3480, false, parent) {
     QWidget* body = this->body();
@@ -61,4 +61,4 @@ void frmG_Area::showArea(const std::vector<PlotCoord>& corners) {
     txtArea->setText(ui::qs(polygonAreaText(corners, site::gs().CoordDecimals)));
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

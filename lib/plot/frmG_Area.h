@@ -15,7 +15,7 @@
 class QLineEdit;
 class QLabel;
 
-namespace zv::forms {
+namespace zv::plot {
 
 // The polygon being measured: corners in rows 2 .. row, point numbers as text; row 1
 // means no corner yet.
@@ -24,7 +24,7 @@ struct AreaPolygon {
     std::array<std::string, 502> list{};
 };
 
-class frmG_Area : public MeasureToolWindow {
+class frmG_Area : public forms::MeasureToolWindow {
     Q_OBJECT
 public:
     explicit frmG_Area(QWidget* parent = nullptr);
@@ -52,4 +52,4 @@ private:
     AreaPolygon polygon_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -12,7 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::forms {
+namespace zv::plot {
 
 frmG_Kyori::frmG_Kyori(QWidget* parent) : MeasureToolWindow("frmG_Kyori", "距離測定", "表示桁", 3720, true, parent) {
     QWidget* body = this->body();
@@ -82,4 +82,4 @@ int16_t& distanceMeasureRow() {
     return row;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -9,9 +9,9 @@
 class QLineEdit;
 class QLabel;
 
-namespace zv::forms {
+namespace zv::plot {
 
-class frmG_Kyori : public MeasureToolWindow {
+class frmG_Kyori : public forms::MeasureToolWindow {
     Q_OBJECT
 public:
     explicit frmG_Kyori(QWidget* parent = nullptr);
@@ -48,4 +48,4 @@ private:
 // plot, so that measuring between two picks leaves that window's entries alone.
 int16_t& distanceMeasureRow();
 
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -6,7 +6,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::calc {
+namespace zv::river {
 
 namespace {
 
@@ -17,7 +17,7 @@ long part(const std::string& text, size_t from, size_t count)
         return 0;
     try {
         return text::CLng(text::Val(text.substr(from, count)));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -52,4 +52,4 @@ long DateKey(std::string_view normalised)
     return year * 10000 + month * 100 + day;
 }
 
-}  // namespace zv::calc
+}  // namespace zv::river

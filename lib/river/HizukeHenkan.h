@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zv::calc {
+namespace zv::river {
 
 // The text is trimmed and right-aligned in 10 columns; the year is read from columns 1
 // to 4, the month from 6 and 7, the day from 9 and 10.
@@ -16,4 +16,4 @@ std::string HizukeHenkan(std::string_view date);
 // by which the latest of several dates is chosen.
 long DateKey(std::string_view normalised);
 
-}  // namespace zv::calc
+}  // namespace zv::river

@@ -10,7 +10,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::jacic {
+namespace zv::river::jacic {
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string pierCount(double value) { return text::plainNumber(value); }
 std::string CompactDate(std::string_view date)
 {
     const std::string d(date);
-    return characters(d, 1, 4) + characters(d, 6, 2) + characters(d, 9, 2);
+    return route::characters(d, 1, 4) + route::characters(d, 6, 2) + route::characters(d, 9, 2);
 }
 
 bool isPlainItem(std::string_view text) { return text.find_first_of(",\"") == std::string_view::npos; }
@@ -180,7 +180,7 @@ std::vector<std::string> jacicItems(std::string_view line)
 void requireItems(const std::vector<std::string>& items, std::size_t count)
 {
     if (items.size() < count)
-        throw RuntimeError(err::InputPastEnd, "項目が " + std::to_string(count) + " 個のはずが " +
+        throw text::RuntimeError(text::err::InputPastEnd, "項目が " + std::to_string(count) + " 個のはずが " +
                                                   std::to_string(items.size()) + " 個です。");
 }
 
@@ -194,7 +194,7 @@ double jacicNumber(const std::vector<std::string>& items, std::size_t index)
 {
     const std::string& item = jacicItem(items, index);
     if (text::spellsNonFinite(item))
-        throw RuntimeError(err::TypeMismatch, "数値のはずの項目が読めません。");
+        throw text::RuntimeError(text::err::TypeMismatch, "数値のはずの項目が読めません。");
     return site::itemToDouble(item);
 }
 
@@ -208,9 +208,9 @@ std::string jacicDate(const std::string& item)
 
 bool blankLine(const std::string& line) { return text::trimmed(line).empty(); }
 
-RuntimeError jacicLineError(const std::filesystem::path& file, std::size_t line, const RuntimeError& e)
+text::RuntimeError jacicLineError(const std::filesystem::path& file, std::size_t line, const text::RuntimeError& e)
 {
-    const std::string why = e.number() == err::TypeMismatch || e.number() == err::Overflow
+    const std::string why = e.number() == text::err::TypeMismatch || e.number() == text::err::Overflow
                                 ? std::string("数値のはずの項目が読めません。")
                                 : std::string(e.description());
     return text::badLine(file.filename().string(), line, why);
@@ -242,14 +242,14 @@ BaseRow ParseBaseRow(std::string_view line)
 {
     const std::vector<std::string> items = jacicItems(line);
     if (items.size() > 12)
-        throw RuntimeError(err::Subscript, "項目が 12 より多くあります。");
+        throw text::RuntimeError(text::err::Subscript, "項目が 12 より多くあります。");
     // The two bank added distances and the planned high water (items 10 to 12) came
     // later to the layout and start as "0": a row of the first nine items is whole.
     requireItems(items, 9);
     // A number item that is there but empty lost its value (a row cut after a comma).
     for (const std::size_t i : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11})
         if (i < items.size() && items[i].empty())
-            throw RuntimeError(err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
+            throw text::RuntimeError(text::err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
     BaseRow r;
     r.station = jacicItem(items, 0);
     r.distance = jacicNumber(items, 1);
@@ -281,7 +281,7 @@ BaseFile readBaseFile(const std::filesystem::path& file)
             continue;
         try {
             base.rows.push_back(ParseBaseRow(lines[i]));
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             throw jacicLineError(file, i + 1, e);
         }
     }
@@ -305,8 +305,8 @@ std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
         try {
             s.header = parseSectionHeader(jacicItems(lines[at]));
             if (s.header.pointCount < 0 || s.header.pointCount > kMaxSectionPoints)
-                throw RuntimeError(err::Subscript, "点の数は 0 から " + std::to_string(kMaxSectionPoints) + " までです。");
-        } catch (const RuntimeError& e) {
+                throw text::RuntimeError(text::err::Subscript, "点の数は 0 から " + std::to_string(kMaxSectionPoints) + " までです。");
+        } catch (const text::RuntimeError& e) {
             throw jacicLineError(file, at + 1, e);
         }
         ++at;
@@ -320,17 +320,17 @@ std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
                 point.code = jacicItem(items, 0);
                 // The code is a number in these files; a name there means the rows are out of step.
                 if (point.code.empty() || point.code.find_first_not_of("0123456789") != std::string::npos)
-                    throw RuntimeError(err::TypeMismatch, "");
+                    throw text::RuntimeError(text::err::TypeMismatch, "");
                 site::itemToInt(point.code);   // a code beyond any point code is refused as well
                 // A point without its distance or height ("2,8.000,") lost it: read as 0,
                 // it would be a point at the height of the datum.
                 for (const std::size_t i : {std::size_t{1}, std::size_t{2}})
                     if (items[i].empty())
-                        throw RuntimeError(err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
+                        throw text::RuntimeError(text::err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
                 point.distance = jacicNumber(items, 1);
                 point.height = jacicNumber(items, 2);
                 s.points.push_back(std::move(point));
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 throw jacicLineError(file, at + 1, e);
             }
         }
@@ -356,8 +356,8 @@ std::vector<BankRow> readBankFile(const std::filesystem::path& file)
             // Four items a row: with more or fewer the halves of the two banks would pair
             // the wrong structures.
             if (items.size() != 4)
-                throw RuntimeError(err::Subscript, "項目が 4 つではありません。");
-        } catch (const RuntimeError& e) {
+                throw text::RuntimeError(text::err::Subscript, "項目が 4 つではありません。");
+        } catch (const text::RuntimeError& e) {
             throw jacicLineError(file, i + 1, e);
         }
         // A structure's distance and height are always given: one cut away or with
@@ -384,4 +384,4 @@ std::string baseFirstStation(const std::filesystem::path& file)
     return lines.size() < 2 ? std::string() : jacicItem(jacicItems(lines[1]), 0);
 }
 
-}  // namespace zv::section::jacic
+}  // namespace zv::river::jacic

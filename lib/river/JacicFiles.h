@@ -17,7 +17,7 @@
 
 #include "river/RiverStructureFile.h"
 
-namespace zv::section::jacic {
+namespace zv::river::jacic {
 
 inline constexpr const char* kBaseFile = "JACIC_Jyudan基礎.csv";
 inline constexpr const char* kSectionFile = "JACIC_Oudan.csv";
@@ -142,4 +142,4 @@ std::string firstItem(const std::filesystem::path& file);
 // The first item of the base file's second line: its first station, trimmed.
 std::string baseFirstStation(const std::filesystem::path& file);
 
-}  // namespace zv::section::jacic
+}  // namespace zv::river::jacic

@@ -7,7 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 
 namespace {
 
@@ -96,7 +96,7 @@ KDataFile::KDataFile(const std::filesystem::path& siteFolder) : folder_(siteFold
 KDataRecord KDataFile::get(int n) const
 {
     if (n < 1)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     if (n > count())
         return emptyKDataRecord();
     return records_[static_cast<size_t>(n - 1)];
@@ -105,7 +105,7 @@ KDataRecord KDataFile::get(int n) const
 void KDataFile::put(int n, const KDataRecord& record)
 {
     if (n < 1)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     while (count() < n)
         records_.push_back(emptyKDataRecord());
     records_[static_cast<size_t>(n - 1)] = record;
@@ -133,4 +133,4 @@ std::vector<KDataRecord> readKDataRecords(const std::filesystem::path& siteFolde
     return decodeAll(text::readBytes(text::sitePath(siteFolder, kStationRecordFile)));
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

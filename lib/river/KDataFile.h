@@ -14,7 +14,7 @@
 
 #include "text/Files.h"
 
-namespace zv::section {
+namespace zv::river {
 
 inline constexpr const char* kStationRecordFile = "K_Data.sav";
 inline constexpr int kKDataRecordLength = 216;
@@ -94,4 +94,4 @@ KDataRecord emptyKDataRecord();
 // Every record of the site's station file; FileNotFound when it is missing.
 std::vector<KDataRecord> readKDataRecords(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::river

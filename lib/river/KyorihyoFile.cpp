@@ -9,7 +9,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::river {
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string formatMarkerRow(int number, const MarkerCells& cells)
     int16_t flag = 0;
     try {
         flag = text::CInt(text::Val(cells.flag));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         flag = 0;   // a cell too large for a flag is not a flag
     }
     row += text::padLeft(std::to_string(flag), 4) + ",";
@@ -72,7 +72,7 @@ std::string readMarkerRiverName(const std::filesystem::path& siteFolder)
     text::RowReader in = markerTableRows(siteFolder);
     in.wholeLine("見出し");
     in.wholeLine("見出し");
-    return text::trimmed(characters(in.wholeLine("見出し"), 7, 1 << 20));
+    return text::trimmed(route::characters(in.wholeLine("見出し"), 7, 1 << 20));
 }
 
 std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
@@ -101,7 +101,7 @@ std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
             for (size_t i = 0; i < std::size(fields); ++i)
                 *fields[i] = site::itemToDouble(items[2 + i]);
             r.flag = site::itemToInt(items[14]);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             throw in.error("（数値のはずの項目が読めません）");
         }
         if (r.name.size() > text::LineItems::kMaxNameBytes)
@@ -111,4 +111,4 @@ std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
     return rows;
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 
 inline constexpr const char* kMarkerTableFile = "K_KyorihyoData.dat";
 inline constexpr int kMarkerRowLength = 155;
@@ -71,4 +71,4 @@ std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder);
 // fewer than three lines raises RuntimeError naming the line.
 std::string readMarkerRiverName(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -14,7 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 
 namespace {
 
@@ -188,4 +188,4 @@ void writeRiverBedSima(const std::filesystem::path& siteFolder, const std::vecto
     text::atomicWriteLines(text::sitePath(siteFolder, kRiverBedSimaFile), lines);
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 
 inline constexpr const char* kRiverBedSimaFile = "K_JyuOudan.sim";
 inline constexpr int kRiverBedSimaItems = 13;
@@ -42,4 +42,4 @@ RiverBedSima makeRiverBedSima(const std::filesystem::path& siteFolder, const std
 // Replaces the site's file with these lines (CP932, CR LF).
 void writeRiverBedSima(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
 
-}  // namespace zv::section
+}  // namespace zv::river

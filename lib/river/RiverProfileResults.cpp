@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::river {
 
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)
 {
@@ -23,7 +23,7 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
     constexpr const char* kFile = kRiverProfileFile;
     const auto file = text::findFile(siteFolder, kFile);
     if (!file)
-        throw RuntimeError(err::FileNotFound, std::string(kFile) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(kFile) + " がありません。");
     // Every line checked as text: control bytes or a line of megabytes are refused naming it.
     const auto lines = text::readTextLines(*file);
     std::vector<RiverProfileRow> rows;
@@ -67,4 +67,4 @@ void writeRiverProfile(const std::filesystem::path& siteFolder, const std::strin
     out.close();
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 
 // River longitudinal results "K_JyudanKekka.sav": the river name.
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder);
@@ -49,4 +49,4 @@ std::string riverProfileRow(const RiverProfileValues& row);
 void writeRiverProfile(const std::filesystem::path& siteFolder, const std::string& riverLine,
                        const std::vector<RiverProfileValues>& rows);
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -12,7 +12,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::river {
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string structureMarkerField(const std::string& typed)
     return field;
 }
 
-RuntimeError structureLineError(std::size_t line, const std::string& why)
+text::RuntimeError structureLineError(std::size_t line, const std::string& why)
 {
     return text::badLine(kRiverStructureFile, line, "（" + why + "）");
 }
@@ -72,10 +72,10 @@ std::vector<std::string> structureFileLines(const std::filesystem::path& siteFol
 {
     try {
         return text::readTextLines(text::sitePath(siteFolder, kRiverStructureFile), kMaxStructureLineBytes);
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::FileNotFound)
+    } catch (const text::RuntimeError& e) {
+        if (e.number() != text::err::FileNotFound)
             throw;
-        throw RuntimeError(err::FileNotFound, std::string("河川構造物属性データ ") + kRiverStructureFile + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string("河川構造物属性データ ") + kRiverStructureFile + " がありません。");
     }
 }
 
@@ -155,7 +155,7 @@ std::string readRiverStructureRiverName(const std::filesystem::path& siteFolder)
     const std::vector<std::string> lines = structureFileLines(siteFolder);
     if (lines.size() < 3)
         return {};
-    return text::trimmed(characters(lines[2], 7, 1 << 20));
+    return text::trimmed(route::characters(lines[2], 7, 1 << 20));
 }
 
 std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& siteFolder)
@@ -184,7 +184,7 @@ std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& sit
         const double kind = structureNumber(items, 1, line);
         try {
             s.kind = text::CInt(kind);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             throw structureLineError(line, "2 番目の項目「" + text::trimmed(items[1]) + "」が整数の範囲を超えています");
         }
         const int count = structureValueCount(s.kind);
@@ -201,4 +201,4 @@ std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& sit
     return structures;
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 
 inline constexpr const char* kRiverStructureFile = "J_KouzoubutuData.dat";
 // A file may describe at most this many structures.
@@ -79,4 +79,4 @@ std::string readRiverStructureRiverName(const std::filesystem::path& siteFolder)
 // a number item that is not a number, more than kMaxRiverStructures structures.
 std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::river

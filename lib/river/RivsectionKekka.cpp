@@ -5,7 +5,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::RivsectionKekka {
+namespace zv::river::RivsectionKekka {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::vector<std::string> EntrySectionLines(const std::string& station, double ad
     return lines;
 }
 
-}  // namespace zv::section::RivsectionKekka
+}  // namespace zv::river::RivsectionKekka

@@ -11,7 +11,7 @@
 
 #include "river/RivsectionKekkaFile.h"
 
-namespace zv::section::RivsectionKekka {
+namespace zv::river::RivsectionKekka {
 
 inline constexpr const char* kFileName = kSectionResultFile;
 inline constexpr const char* kEndLine = ",,,,,,,,,** END **";
@@ -72,4 +72,4 @@ struct EntryRow {
 std::vector<std::string> EntrySectionLines(const std::string& station, double addedDistance,
                                            const std::vector<EntryRow>& rows);
 
-}  // namespace zv::section::RivsectionKekka
+}  // namespace zv::river::RivsectionKekka

@@ -6,7 +6,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::river {
 
 namespace {
 
@@ -25,7 +25,7 @@ double numberAt(std::string_view fileName, const std::vector<std::string>& items
 {
     try {
         return site::itemToDouble(items[at]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw text::badLine(fileName, static_cast<std::size_t>(line),
                             "（" + std::to_string(at + 1) + " 番目の項目「" + text::trimmed(items[at]) + "」が数値ではありません）");
     }
@@ -121,4 +121,4 @@ SectionPointLine SectionResultReader::nextPoint(std::string_view station)
     return p;
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 
 inline constexpr const char* kSectionResultFile = "RivsectionKekka.sav";
 
@@ -79,4 +79,4 @@ std::vector<std::string> commaItems(std::string_view line);
 // The message of an unreadable line of the section result file.
 std::string sectionResultLineError(int line, std::string_view what);
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -10,7 +10,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 
 namespace {
 
@@ -22,16 +22,16 @@ std::string number(double value, int width, int decimals) { return text::trimmed
 
 }  // namespace
 
-std::vector<RiverSectionPoint> riverSectionPoints(const RoadsectionStation& station)
+std::vector<RiverSectionPoint> riverSectionPoints(const route::RoadsectionStation& station)
 {
     std::vector<RiverSectionPoint> list;
     const auto add = [&](int code, double distance, double height) {
         if (static_cast<int>(list.size()) >= kRiverSectionSlots)
-            throw RuntimeError(err::Subscript, "横断測点 " + station.name + " の点が " +
+            throw text::RuntimeError(text::err::Subscript, "横断測点 " + station.name + " の点が " +
                                                    std::to_string(kRiverSectionSlots - 1) + " 点を超えています。");
         list.push_back({code, distance, height});
     };
-    for (const RoadsectionPoint& p : station.points) {
+    for (const route::RoadsectionPoint& p : station.points) {
         add(list.empty() ? 63 : 0, p.offset, p.ground);
         // The bounds are strict: a point exactly 0.0001 from the centre is neither.
         if (std::fabs(p.offset) < 0.0001) {
@@ -61,13 +61,13 @@ std::string riverSectionPointLine(const RiverSectionPoint& point)
     return code + Dbl_Format2(point.distance, 10, 3) + "," + Dbl_Format2(point.height, 10, 3);
 }
 
-RiverBedFiles makeRiverBedFiles(const RoadsectionResults& route, const std::string& workName,
+RiverBedFiles makeRiverBedFiles(const route::RoadsectionResults& route, const std::string& workName,
                                 const std::string& riverName)
 {
     RiverBedFiles files;
     files.sectionLines.push_back(riverName);
     std::vector<MarkerCells> markers;
-    for (const RoadsectionStation& station : route.stations) {
+    for (const route::RoadsectionStation& station : route.stations) {
         if (text::trimmed(station.name).empty())
             break;
         files.sectionLines.push_back(riverStationHeaderLine(station.name, station.added, station.pileHead));
@@ -98,9 +98,9 @@ RiverBedFiles makeRiverBedFiles(const RoadsectionResults& route, const std::stri
 int convertRouteToRiverBed(const std::filesystem::path& siteFolder, const std::string& workName,
                            const std::string& riverName)
 {
-    const auto route = readRoadsectionResults(siteFolder);
+    const auto route = route::readRoadsectionResults(siteFolder);
     if (!route)
-        throw RuntimeError(err::FileNotFound, std::string(kRoadsectionKekkaFile) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(route::kRoadsectionKekkaFile) + " がありません。");
     const RiverBedFiles files = makeRiverBedFiles(*route, workName, riverName);
     text::atomicWriteLines(text::sitePath(siteFolder, kSectionResultFile), files.sectionLines);
     text::atomicWriteLines(text::sitePath(siteFolder, kMarkerTableFile), files.markerLines);
@@ -108,4 +108,4 @@ int convertRouteToRiverBed(const std::filesystem::path& siteFolder, const std::s
     return static_cast<int>(files.records.size());
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

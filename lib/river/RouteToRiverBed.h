@@ -12,7 +12,7 @@
 #include "river/KDataFile.h"
 #include "route/RoadsectionResults.h"
 
-namespace zv::section {
+namespace zv::river {
 
 // A station holds this many point lines at most, its end line included.
 inline constexpr int kRiverSectionSlots = 1000;
@@ -30,7 +30,7 @@ struct RiverSectionPoint {
 // height, a point with a second height by that height; the first and the last line before
 // the end carry 63. More than kRiverSectionSlots lines raise RuntimeError naming the
 // station.
-std::vector<RiverSectionPoint> riverSectionPoints(const RoadsectionStation& station);
+std::vector<RiverSectionPoint> riverSectionPoints(const route::RoadsectionStation& station);
 
 // The station header line of the section results: the name fitted to 10 columns, the
 // added distance (10.3) and the left pile head (9.3); the other fields empty.
@@ -47,7 +47,7 @@ struct RiverBedFiles {
 
 // The three files made from the route results, nothing written. `riverName` is written as
 // typed.
-RiverBedFiles makeRiverBedFiles(const RoadsectionResults& route, const std::string& workName,
+RiverBedFiles makeRiverBedFiles(const route::RoadsectionResults& route, const std::string& workName,
                                 const std::string& riverName);
 
 // Reads the site's route results and replaces the three river files whole; each file is
@@ -57,4 +57,4 @@ RiverBedFiles makeRiverBedFiles(const RoadsectionResults& route, const std::stri
 int convertRouteToRiverBed(const std::filesystem::path& siteFolder, const std::string& workName,
                            const std::string& riverName);
 
-}  // namespace zv::section
+}  // namespace zv::river

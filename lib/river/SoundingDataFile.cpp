@@ -11,7 +11,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 
@@ -127,7 +127,7 @@ std::filesystem::path setSoundingDataAside(const std::filesystem::path& siteFold
             continue;
         std::filesystem::rename(*found, aside, ec);
         if (ec)
-            throw RuntimeError(err::PathFileAccess, found->filename().string() + " を " +
+            throw text::RuntimeError(text::err::PathFileAccess, found->filename().string() + " を " +
                                                                  aside.filename().string() + " に移せません。");
         return aside;
     }
@@ -135,9 +135,9 @@ std::filesystem::path setSoundingDataAside(const std::filesystem::path& siteFold
 
 SoundingDataReader::SoundingDataReader(const std::filesystem::path& siteFolder)
 {
-    auto file = readObservationFile(siteFolder, kSoundingDataFile, ObservationLayout::Tagged);
+    auto file = readObservationFile(siteFolder, kSoundingDataFile, route::ObservationLayout::Tagged);
     if (!file)
-        throw RuntimeError(err::FileNotFound, std::string(kSoundingDataFile) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(kSoundingDataFile) + " がありません。");
     file_ = std::move(*file);
     if (file_.lines.size() < 3)
         throw text::badLine(kSoundingDataFile, std::max<std::size_t>(file_.lines.size(), 1),
@@ -149,7 +149,7 @@ SoundingDataReader::SoundingDataReader(const std::filesystem::path& siteFolder)
     river_ = text::trimmed(fieldbook::columnsFrom(file_.lines[2].text, 7));
 }
 
-const ObservationLine& SoundingDataReader::take()
+const route::ObservationLine& SoundingDataReader::take()
 {
     if (next_ >= file_.lines.size())
         throw text::badLine(kSoundingDataFile, file_.lines.empty() ? 1 : file_.lines.back().lineNo,
@@ -157,11 +157,11 @@ const ObservationLine& SoundingDataReader::take()
     return file_.lines[next_++];
 }
 
-int SoundingDataReader::code(const ObservationLine& line, std::size_t i) const
+int SoundingDataReader::code(const route::ObservationLine& line, std::size_t i) const
 {
     try {
         return site::itemToInt(line.item(i));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw text::badLine(kSoundingDataFile, line.lineNo, "（記号（コード）が整数でありません）");
     }
 }
@@ -170,7 +170,7 @@ std::optional<SoundingObservedBlock> SoundingDataReader::next()
 {
     bool haveHead = false;
     for (;;) {
-        const ObservationLine& l = take();
+        const route::ObservationLine& l = take();
         // A block whose rows never came is handed over as it stands when the next
         // block or the end begins.
         if (haveHead && l.kind != "Le3") {
@@ -189,10 +189,10 @@ std::optional<SoundingObservedBlock> SoundingDataReader::next()
             head_.lineNo = l.lineNo;
             head_.weather = l.item(0);
             head_.wind = l.item(1);
-            const ObservationLine& left = take();
+            const route::ObservationLine& left = take();
             head_.leftDistance = file_.number(left, 1);
             head_.leftElevation = file_.number(left, 2);
-            const ObservationLine& right = take();
+            const route::ObservationLine& right = take();
             head_.rightDistance = file_.number(right, 1);
             head_.rightElevation = file_.number(right, 2);
             head_.rows.clear();
@@ -202,7 +202,7 @@ std::optional<SoundingObservedBlock> SoundingDataReader::next()
                 throw text::badLine(kSoundingDataFile, l.lineNo, "（水際杭の行（Le2）の前に観測の行があります）");
             SoundingObservedBlock block = head_;
             for (;;) {
-                const ObservationLine& r = take();
+                const route::ObservationLine& r = take();
                 if (r.kind == "LeE")
                     break;
                 if (r.kind == "End")
@@ -219,4 +219,4 @@ std::optional<SoundingObservedBlock> SoundingDataReader::next()
     }
 }
 
-}  // namespace zv::section
+}  // namespace zv::river

@@ -13,7 +13,7 @@
 
 #include "route/SectionObservationFile.h"
 
-namespace zv::section {
+namespace zv::river {
 
 inline constexpr const char* kSoundingDataFile = "K_SinsenData.dat";
 
@@ -103,13 +103,13 @@ public:
     std::optional<SoundingObservedBlock> next();
 
 private:
-    const ObservationLine& take();
-    int code(const ObservationLine& line, std::size_t i) const;
+    const route::ObservationLine& take();
+    int code(const route::ObservationLine& line, std::size_t i) const;
 
-    ObservationFile file_;
+    route::ObservationFile file_;
     std::string river_;
     std::size_t next_ = 3;
     SoundingObservedBlock head_;  // the station lines stay for a block that lacks its own
 };
 
-}  // namespace zv::section
+}  // namespace zv::river

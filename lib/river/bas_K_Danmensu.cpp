@@ -3,7 +3,7 @@
 #include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
 
-namespace zv::section::bas_K_Danmensu {
+namespace zv::river::bas_K_Danmensu {
 
 std::optional<int> CountSections(const std::filesystem::path& siteFolder)
 {
@@ -21,4 +21,4 @@ std::optional<int> CountSections(const std::filesystem::path& siteFolder)
     return count;
 }
 
-}  // namespace zv::section::bas_K_Danmensu
+}  // namespace zv::river::bas_K_Danmensu

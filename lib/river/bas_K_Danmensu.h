@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace zv::section::bas_K_Danmensu {
+namespace zv::river::bas_K_Danmensu {
 
 // The stations up to the file's end line (or a header with a blank name), each one's
 // point lines passed over up to its code-99 line. Nothing when the site has no section
@@ -12,4 +12,4 @@ namespace zv::section::bas_K_Danmensu {
 // cannot be read raises RuntimeError naming it.
 std::optional<int> CountSections(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_K_Danmensu
+}  // namespace zv::river::bas_K_Danmensu

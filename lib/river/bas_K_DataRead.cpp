@@ -3,7 +3,7 @@
 #include "calc/sub_Marume.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_DataRead {
+namespace zv::river::bas_K_DataRead {
 
 StationPoints K_DataRead(const std::string& Sokuten, SectionResultReader& file)
 {
@@ -51,7 +51,7 @@ StationPoints K_DataRead(const std::string& Sokuten, SectionResultReader& file)
             s.dymax = p.elevation;
     }
     if (!ended)
-        throw RuntimeError(err::Subscript,
+        throw text::RuntimeError(text::err::Subscript,
                            sectionResultLineError(file.lineNumber(), "測点 [ " + Sokuten + " ] の点の行が " +
                                                                          std::to_string(kMaxStationLines) +
                                                                          " 行を超えています (終わりの行 99 がありません)。"));
@@ -62,4 +62,4 @@ StationPoints K_DataRead(const std::string& Sokuten, SectionResultReader& file)
     return s;
 }
 
-}  // namespace zv::section::bas_K_DataRead
+}  // namespace zv::river::bas_K_DataRead

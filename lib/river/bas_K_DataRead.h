@@ -10,7 +10,7 @@
 
 #include "river/RivsectionKekkaFile.h"
 
-namespace zv::section::bas_K_DataRead {
+namespace zv::river::bas_K_DataRead {
 
 // A station's point lines, its end line included, may number at most this many.
 inline constexpr int kMaxStationLines = 1000;
@@ -39,4 +39,4 @@ struct StationPoints {
 // station's lines would otherwise be taken for the next station's).
 StationPoints K_DataRead(const std::string& Sokuten, SectionResultReader& file);
 
-}  // namespace zv::section::bas_K_DataRead
+}  // namespace zv::river::bas_K_DataRead

@@ -14,7 +14,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_DataSeiri {
+namespace zv::river::bas_K_DataSeiri {
 
 namespace {
 
@@ -157,7 +157,7 @@ Completion completedRecords(const std::filesystem::path& siteFolder)
         }
     } catch (const Stop& s) {
         return stop(s.cause);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         const std::string where = station.empty() ? std::string() : stationLabel(station) + "の整理中に\n";
         return stop(where + e.description());
     }
@@ -174,7 +174,7 @@ std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
     if (c.written) {
         try {
             writeKDataRecords(siteFolder, c.records);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::gs().AbortFlag = 1;
             return Message{kTitle, e.description() + kEnding};
         }
@@ -184,4 +184,4 @@ std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
     return c.stop;
 }
 
-}  // namespace zv::section::bas_K_DataSeiri
+}  // namespace zv::river::bas_K_DataSeiri

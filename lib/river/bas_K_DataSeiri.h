@@ -11,7 +11,7 @@
 
 #include "river/KDataFile.h"
 
-namespace zv::section::bas_K_DataSeiri {
+namespace zv::river::bas_K_DataSeiri {
 
 inline constexpr const char* kTitle = "横断データの整理";
 // A station may hold at most this many ground lines of code 2.
@@ -44,4 +44,4 @@ struct Completion {
 };
 Completion completedRecords(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_K_DataSeiri
+}  // namespace zv::river::bas_K_DataSeiri

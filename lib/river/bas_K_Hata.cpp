@@ -1,6 +1,6 @@
 #include "river/bas_K_Hata.h"
 
-namespace zv::section::bas_K_Hata {
+namespace zv::river::bas_K_Hata {
 
 std::string K_Hata(const std::string& Sokuten, int nHata1, int nHata2)
 {
@@ -9,4 +9,4 @@ std::string K_Hata(const std::string& Sokuten, int nHata1, int nHata2)
     return "測点 [ " + Sokuten + " ] 河積範囲位置 ２ヶ無し。\n\n計算を中止します。";
 }
 
-}  // namespace zv::section::bas_K_Hata
+}  // namespace zv::river::bas_K_Hata

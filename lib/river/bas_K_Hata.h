@@ -3,7 +3,7 @@
 // (code 63) to bound its flow area, or the calculation stops.
 #include <string>
 
-namespace zv::section::bas_K_Hata {
+namespace zv::river::bas_K_Hata {
 
 inline constexpr const char* kTitle = "河床データ エラー";
 
@@ -12,4 +12,4 @@ inline constexpr const char* kTitle = "河床データ エラー";
 // it sets AbortFlag to 1.
 std::string K_Hata(const std::string& Sokuten, int nHata1, int nHata2);
 
-}  // namespace zv::section::bas_K_Hata
+}  // namespace zv::river::bas_K_Hata

@@ -17,7 +17,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_HeikinkasyouKeisan {
+namespace zv::river::bas_K_HeikinkasyouKeisan {
 
 namespace {
 
@@ -103,7 +103,7 @@ std::optional<Message> K_HeikinkasyouKeisan(const std::filesystem::path& siteFol
         if (report) {
             try {
                 report->close();
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 m.text += "\n" + e.description();
             }
         }
@@ -143,11 +143,11 @@ std::optional<Message> K_HeikinkasyouKeisan(const std::filesystem::path& siteFol
         report.reset();
     } catch (const Stop& s) {
         return stop(s.message);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         const std::string where = station.empty() ? std::string() : stationLabel(station) + "の計算中に\n";
         return stop({"エラー", where + e.description()});
     }
     return std::nullopt;
 }
 
-}  // namespace zv::section::bas_K_HeikinkasyouKeisan
+}  // namespace zv::river::bas_K_HeikinkasyouKeisan

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace zv::section::bas_K_HeikinkasyouKeisan {
+namespace zv::river::bas_K_HeikinkasyouKeisan {
 
 inline constexpr const char* kReportFile = "K_HeikinKasyou.txt";
 inline constexpr const char* kDataFile = "K_HeikinKasyou.sav";
@@ -29,4 +29,4 @@ struct Message {
 // and data lines of the stations before the stop stay written.
 std::optional<Message> K_HeikinkasyouKeisan(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_K_HeikinkasyouKeisan
+}  // namespace zv::river::bas_K_HeikinkasyouKeisan

@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_JyudanData {
+namespace zv::river::bas_K_JyudanData {
 
 namespace {
 
@@ -49,7 +49,7 @@ double MeanBedHeight(const std::vector<std::array<double, 2>>& points, int f1, i
 {
     for (int d : {decimals.area, decimals.width, decimals.bed})
         if (d < 0 || d > 3)
-            throw RuntimeError::of(err::InvalidCall);
+            throw text::RuntimeError::of(text::err::InvalidCall);
     if (H < 0.0001)
         return 0.0;
     const sub_K_Area::WettedSection w = sub_K_Area::K_Area(points, f1, f2, H, Z);
@@ -110,7 +110,7 @@ std::optional<Message> K_JyudanData(const std::filesystem::path& siteFolder, con
         }
     } catch (const Stop& s) {
         stopped = s.message;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         const std::string where = station.empty() ? std::string() : stationLabel(station) + "の計算中に\n";
         stopped = Message{"エラー", where + e.description()};
     }
@@ -121,7 +121,7 @@ std::optional<Message> K_JyudanData(const std::filesystem::path& siteFolder, con
             writeRiverProfile(siteFolder, *riverLine, rows);
             if (!rows.empty())
                 records->save();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             if (stopped)
                 stopped->text += "\n" + e.description();
             else
@@ -133,4 +133,4 @@ std::optional<Message> K_JyudanData(const std::filesystem::path& siteFolder, con
     return stopped;
 }
 
-}  // namespace zv::section::bas_K_JyudanData
+}  // namespace zv::river::bas_K_JyudanData

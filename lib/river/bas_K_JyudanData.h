@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section::bas_K_JyudanData {
+namespace zv::river::bas_K_JyudanData {
 
 inline constexpr const char* kTitle = "河川縦断データ作成";
 
@@ -47,4 +47,4 @@ double MeanBedHeight(const std::vector<std::array<double, 2>>& points, int f1, i
 // mean bed heights of the stations before it stay written.
 std::optional<Message> K_JyudanData(const std::filesystem::path& siteFolder, const Decimals& decimals);
 
-}  // namespace zv::section::bas_K_JyudanData
+}  // namespace zv::river::bas_K_JyudanData

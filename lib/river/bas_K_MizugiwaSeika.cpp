@@ -14,7 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_MizugiwaSeika {
+namespace zv::river::bas_K_MizugiwaSeika {
 
 namespace {
 
@@ -70,7 +70,7 @@ std::optional<Message> K_MizugiwaSeika(const std::filesystem::path& siteFolder)
             std::vector<Pile> leftEdges, rightEdges;
             for (int n = 1;; ++n) {
                 if (n > bas_K_DataRead::kMaxStationLines)
-                    throw RuntimeError(err::Subscript, "測点 [ " + station + " ] の点の行が " +
+                    throw text::RuntimeError(text::err::Subscript, "測点 [ " + station + " ] の点の行が " +
                                                            std::to_string(bas_K_DataRead::kMaxStationLines) +
                                                            " 行を超えています。");
                 const SectionPointLine p = file.nextPoint(station);
@@ -112,7 +112,7 @@ std::optional<Message> K_MizugiwaSeika(const std::filesystem::path& siteFolder)
             ++lines;
         }
         out.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::gs().AbortFlag = 1;
         const std::string where = station.empty() ? std::string() : "測点 [ " + station + " ] の処理中に\n";
         return Message{"エラー", where + e.description()};
@@ -120,4 +120,4 @@ std::optional<Message> K_MizugiwaSeika(const std::filesystem::path& siteFolder)
     return std::nullopt;
 }
 
-}  // namespace zv::section::bas_K_MizugiwaSeika
+}  // namespace zv::river::bas_K_MizugiwaSeika

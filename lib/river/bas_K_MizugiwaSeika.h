@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace zv::section::bas_K_MizugiwaSeika {
+namespace zv::river::bas_K_MizugiwaSeika {
 
 inline constexpr const char* kFileName = "K_MizugiwaSeika.txt";
 // A new page starts before a station when the page holds more lines than this.
@@ -25,4 +25,4 @@ struct Message {
 // line that cannot be read.
 std::optional<Message> K_MizugiwaSeika(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_K_MizugiwaSeika
+}  // namespace zv::river::bas_K_MizugiwaSeika

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_SinsenKeisan {
+namespace zv::river::bas_K_SinsenKeisan {
 
 namespace {
 
@@ -54,7 +54,7 @@ bool startsWith(const std::string& s, char c) { return !s.empty() && s.front() =
 
 class Run {
 public:
-    explicit Run(ProfileOutcome& out) : out_(out) {}
+    explicit Run(route::ProfileOutcome& out) : out_(out) {}
 
     std::vector<std::string> book, result, check;
 
@@ -124,7 +124,7 @@ public:
                 continue;
             if (code16 % 2 == 0) {
                 if (static_cast<int>(surfaces.size()) >= kMaxWaterSurfaces)
-                    throw RuntimeError(err::Subscript, "測点 [ " + station_ + " ] の水面（ｺｰﾄﾞ:16）が " +
+                    throw text::RuntimeError(text::err::Subscript, "測点 [ " + station_ + " ] の水面（ｺｰﾄﾞ:16）が " +
                                                            std::to_string(kMaxWaterSurfaces) + " 面を超えています。");
                 surfaces.push_back({p.in.distance, p.in.foreSight, 0, 0});
             } else {
@@ -147,7 +147,7 @@ public:
         const double d1 = rows.front().in.distance;
         const double span = rows.back().in.distance - d1;
         if (span == 0)
-            throw RuntimeError(err::DivisionByZero, "測点 [ " + station_ + " ] の測定距離の幅が 0 です。");
+            throw text::RuntimeError(text::err::DivisionByZero, "測点 [ " + station_ + " ] の測定距離の幅が 0 です。");
         const double ratio = pileDistance / span;
         const double startElevation = fromLeft ? b.leftElevation : b.rightElevation;
         const double endElevation = fromLeft ? b.rightElevation : b.leftElevation;
@@ -169,7 +169,7 @@ public:
             if (state == 1 && p.in.label == "W") {
                 const WaterSurface& w = surfaces[current];
                 if (w.dB == w.dA)
-                    throw RuntimeError(err::DivisionByZero, "測点 [ " + station_ +
+                    throw text::RuntimeError(text::err::DivisionByZero, "測点 [ " + station_ +
                                                                 " ] の水面（ｺｰﾄﾞ:16）の２点が同じ測定距離にあります。");
                 const double slope = (w.fA - w.fB) / (w.dB - w.dA);
                 p.correctedDepth = (p.in.distance - w.dA) * slope + p.in.foreSight;
@@ -186,7 +186,7 @@ public:
         for (const Point& p : rows)
             for (double v : {p.corrected, p.correctedDepth, p.section, p.elevation})
                 if (!std::isfinite(v))
-                    throw RuntimeError(err::Overflow, "測点 [ " + station_ + " ] の計算値が大きすぎます。");
+                    throw text::RuntimeError(text::err::Overflow, "測点 [ " + station_ + " ] の計算値が大きすぎます。");
 
         double sumBack = 0, sumFore = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -214,7 +214,7 @@ public:
         const double distanceClosure = span - pileDistance;
         for (double v : {observed, heightClosure, distanceClosure})
             if (!std::isfinite(v))
-                throw RuntimeError(err::Overflow, "測点 [ " + station_ + " ] の計算値が大きすぎます。");
+                throw text::RuntimeError(text::err::Overflow, "測点 [ " + station_ + " ] の計算値が大きすぎます。");
         const std::string pileText = grouped(pileDistance, 8);
         const std::string knownText = grouped(heightDifference, 6);
         const std::string observedText = grouped(observed, 7);
@@ -230,7 +230,7 @@ public:
         auto pointLine = [this](const Point& p) {
             if (p.in.label == "H")
                 return;
-            result.push_back(rightNumber(p.in.code, 2) + ", " + num(p.section) + "," + num(p.elevation));
+            result.push_back(route::rightNumber(p.in.code, 2) + ", " + num(p.section) + "," + num(p.elevation));
         };
         if (fromLeft)
             for (const Point& p : rows)
@@ -269,7 +269,7 @@ private:
 
     void KansokuPrint(const SoundingObservedBlock& b)
     {
-        const std::string date = calc::HizukeHenkan(b.date);
+        const std::string date = river::HizukeHenkan(b.date);
         book.emplace_back();
         book.push_back(Space(10) + "観測日 " + col10(date) + "   器械名 " + col10(b.model) + "   器械番号 " +
                        col10(b.instrument) + " 観 測 者 " + col10(b.observer) + "  天  候 " + col10(b.weather));
@@ -299,7 +299,7 @@ private:
         const bool turning = p.in.label == "H";
         const std::string blank8 = Space(8);
         std::string code = std::to_string(p.in.code), label;
-        bas_RD_Kigou::CodeLabel(code, label, 3);
+        route::bas_RD_Kigou::CodeLabel(code, label, 3);
         std::string fore, depth;
         if (p.in.label == "W") {
             fore = num(p.in.foreSight) + Space(3);
@@ -317,7 +317,7 @@ private:
 
     void SeidoPagePrint()
     {
-        check.push_back(Space(100) + "Page" + rightNumber(checkPage_, 4));
+        check.push_back(Space(100) + "Page" + route::rightNumber(checkPage_, 4));
         ++checkPage_;
         check.emplace_back();
         check.push_back(Space(43) + "深 浅 測 量 水 際 杭 精 度 管 理 表");
@@ -339,7 +339,7 @@ private:
         ++checkLines_;
     }
 
-    ProfileOutcome& out_;
+    route::ProfileOutcome& out_;
     std::string river_, station_;
     int bookLines_ = 0, checkLines_ = 0;
     int checkPage_ = 1;
@@ -348,14 +348,14 @@ private:
 
 }  // namespace
 
-ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder)
+route::ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder)
 {
-    ProfileOutcome out;
+    route::ProfileOutcome out;
     auto& g = site::gs();
     g.AbortFlag = 0;
     if (!text::findFile(siteFolder, kSoundingDataFile)) {
         out.abort = 10;
-        out.notice = ProfileNotice{"エラー", "深浅測量の観測データがありません。\n\n「観測データ作成」からやり直してください。"};
+        out.notice = route::ProfileNotice{"エラー", "深浅測量の観測データがありません。\n\n「観測データ作成」からやり直してください。"};
         g.AbortFlag = out.abort;
         return out;
     }
@@ -374,9 +374,9 @@ ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder)
         }
     } catch (const DataError& e) {
         out.list.insert(out.list.end(), e.list.begin(), e.list.end());
-        out.notice = ProfileNotice{"エラー", "測点名：[ " + run.station() + " ] データエラー  計算結果を参照してください。"};
+        out.notice = route::ProfileNotice{"エラー", "測点名：[ " + run.station() + " ] データエラー  計算結果を参照してください。"};
         out.abort = 1;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         out.abort = 1;
     }
@@ -386,7 +386,7 @@ ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder)
     for (const auto& [name, lines] : files) {
         try {
             text::atomicWriteLines(text::sitePath(siteFolder, name), *lines);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             if (!out.error)
                 out.error = e;
             out.abort = 1;
@@ -396,4 +396,4 @@ ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder)
     return out;
 }
 
-}  // namespace zv::section::bas_K_SinsenKeisan
+}  // namespace zv::river::bas_K_SinsenKeisan

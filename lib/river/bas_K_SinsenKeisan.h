@@ -14,7 +14,7 @@
 
 #include "route/ProfileRun.h"
 
-namespace zv::section::bas_K_SinsenKeisan {
+namespace zv::river::bas_K_SinsenKeisan {
 
 inline constexpr const char* kBookFile = "K_SinsenKeisan.txt";
 inline constexpr const char* kResultFile = "K_SinsenKekka.sav";
@@ -34,6 +34,6 @@ inline constexpr int kMaxWaterSurfaces = 5;
 // - otherwise abort 0 and the success lines in the list.
 // After a stop the three files hold what was written up to it. AbortFlag is set to the
 // outcome's abort.
-ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder);
+route::ProfileOutcome K_SinsenKeisan(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_K_SinsenKeisan
+}  // namespace zv::river::bas_K_SinsenKeisan

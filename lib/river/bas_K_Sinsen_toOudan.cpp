@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::bas_K_Sinsen_toOudan {
+namespace zv::river::bas_K_Sinsen_toOudan {
 namespace {
 
 constexpr int kMaxBlockLines = 1000;
@@ -186,4 +186,4 @@ MergeResult K_Sinsen_toOudan(const std::filesystem::path& siteFolder)
     return MergeResult::Merged;
 }
 
-}  // namespace zv::section::bas_K_Sinsen_toOudan
+}  // namespace zv::river::bas_K_Sinsen_toOudan

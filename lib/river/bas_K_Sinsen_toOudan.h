@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section::bas_K_Sinsen_toOudan {
+namespace zv::river::bas_K_Sinsen_toOudan {
 
 inline constexpr const char* kMarkerFile = "Rivsection.sav";
 
@@ -30,4 +30,4 @@ enum class MergeResult { Merged, NoBlocks };
 // raises RuntimeError with the section results and the marker as they were.
 MergeResult K_Sinsen_toOudan(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_K_Sinsen_toOudan
+}  // namespace zv::river::bas_K_Sinsen_toOudan

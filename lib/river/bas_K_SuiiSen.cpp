@@ -4,7 +4,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_K_SuiiSen {
+namespace zv::river::bas_K_SuiiSen {
 
 namespace {
 constexpr double kWall = 10000.0;
@@ -17,7 +17,7 @@ std::vector<WaterEdges> K_SuiiSen(const std::vector<std::array<double, 2>>& poin
     if (H <= Z)
         return edges;
     if (i1 < 1 || i2 <= i1 || static_cast<std::size_t>(i2) > points.size())
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
 
     std::vector<std::array<double, 2>> work;
     work.push_back({points[static_cast<std::size_t>(i1 - 1)][0], kWall});
@@ -43,4 +43,4 @@ std::vector<WaterEdges> K_SuiiSen(const std::vector<std::array<double, 2>>& poin
     return edges;
 }
 
-}  // namespace zv::section::bas_K_SuiiSen
+}  // namespace zv::river::bas_K_SuiiSen

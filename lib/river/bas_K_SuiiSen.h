@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace zv::section::bas_K_SuiiSen {
+namespace zv::river::bas_K_SuiiSen {
 
 struct WaterEdges {
     double left = 0;   // distance where the ground goes below the level
@@ -20,4 +20,4 @@ struct WaterEdges {
 std::vector<WaterEdges> K_SuiiSen(const std::vector<std::array<double, 2>>& points, int i1,
                                   int i2, double H, double Z);
 
-}  // namespace zv::section::bas_K_SuiiSen
+}  // namespace zv::river::bas_K_SuiiSen

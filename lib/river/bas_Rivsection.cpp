@@ -1,10 +1,10 @@
 #include "river/bas_Rivsection.h"
 
-namespace zv::section::bas_Rivsection {
+namespace zv::river::bas_Rivsection {
 
 void ClearStationRecord(KDataRecord& record)
 {
     record = emptyKDataRecord();
 }
 
-}  // namespace zv::section::bas_Rivsection
+}  // namespace zv::river::bas_Rivsection

@@ -9,7 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_RivsectionPitch {
+namespace zv::river::bas_RivsectionPitch {
 
 namespace {
 
@@ -78,7 +78,7 @@ std::vector<std::string> PitchStation(const std::vector<SectionPointLine>& point
         return out;
     for (const SectionPointLine& point : points)
         if (std::fabs(point.distance) / p > kMaxPitchCount)
-            throw RuntimeError(err::Overflow, sectionResultLineError(point.line, "距離がピッチ割できる範囲を超えています。"));
+            throw text::RuntimeError(text::err::Overflow, sectionResultLineError(point.line, "距離がピッチ割できる範囲を超えています。"));
     out.push_back(WritePoint(points[0].code, points[0].distance, points[0].elevation));
     for (size_t j = 0; j + 1 < points.size(); ++j) {
         const SectionPointLine& a = points[j];
@@ -131,4 +131,4 @@ void RivsectionPitch(const std::filesystem::path& siteFolder, double p)
     out.close();
 }
 
-}  // namespace zv::section::bas_RivsectionPitch
+}  // namespace zv::river::bas_RivsectionPitch

@@ -11,7 +11,7 @@
 
 #include "river/RivsectionKekkaFile.h"
 
-namespace zv::section::bas_RivsectionPitch {
+namespace zv::river::bas_RivsectionPitch {
 
 inline constexpr const char* kPitchFile = "RivsectionKekkaPitch.sav";
 inline constexpr double kDefaultPitch = 10.0;
@@ -37,4 +37,4 @@ std::vector<std::string> PitchStation(const std::vector<SectionPointLine>& point
 // An unreadable line raises RuntimeError naming it; the old pitch file then stays.
 void RivsectionPitch(const std::filesystem::path& siteFolder, double p);
 
-}  // namespace zv::section::bas_RivsectionPitch
+}  // namespace zv::river::bas_RivsectionPitch

@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_RivsectionSeika {
+namespace zv::river::bas_RivsectionSeika {
 
 namespace {
 
@@ -59,7 +59,7 @@ std::vector<std::string> Remarks(const std::vector<SectionPointLine>& points)
     for (size_t i = 0; i < points.size(); ++i) {
         std::string code = points[i].code;
         std::string label;
-        bas_RD_Kigou::CodeLabel(code, label, 2);
+        route::bas_RD_Kigou::CodeLabel(code, label, 2);
         remarks.push_back(label);
         if (codeNumber(points[i].code) == 63 && text::trimmed(points[i].code) == "63")
             ranges.push_back(i);
@@ -78,7 +78,7 @@ void RivsectionSeika(const std::filesystem::path& siteFolder, int withPitch, con
 {
     const char* source = withPitch == 0 ? kSectionResultFile : bas_RivsectionPitch::kPitchFile;
     if (!text::findFile(siteFolder, source))
-        throw RuntimeError(err::FileNotFound, std::string(source) + " がありません。");
+        throw text::RuntimeError(text::err::FileNotFound, std::string(source) + " がありません。");
     std::vector<SectionPointLine> points;
     text::TextWriter out(text::sitePath(siteFolder, fileName));
     out.line();
@@ -110,4 +110,4 @@ void RivsectionSeika(const std::filesystem::path& siteFolder, int withPitch, con
     out.close();
 }
 
-}  // namespace zv::section::bas_RivsectionSeika
+}  // namespace zv::river::bas_RivsectionSeika

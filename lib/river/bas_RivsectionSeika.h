@@ -10,7 +10,7 @@
 
 #include "river/RivsectionKekkaFile.h"
 
-namespace zv::section::bas_RivsectionSeika {
+namespace zv::river::bas_RivsectionSeika {
 
 inline constexpr const char* kPlainTable = "RivsectionSeika.txt";
 inline constexpr const char* kPitchTable = "RivsectionSeikaPitch.txt";
@@ -26,4 +26,4 @@ std::vector<std::string> Remarks(const std::vector<SectionPointLine>& points);
 // naming it.
 void RivsectionSeika(const std::filesystem::path& siteFolder, int withPitch, const std::string& fileName);
 
-}  // namespace zv::section::bas_RivsectionSeika
+}  // namespace zv::river::bas_RivsectionSeika

@@ -5,7 +5,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zv::section::sub_K_Area {
+namespace zv::river::sub_K_Area {
 
 namespace {
 
@@ -29,7 +29,7 @@ WettedSection K_Area(const std::vector<Point>& points, int f1, int f2, double H,
     if (H <= Z)
         return out;
     if (f1 < 1 || f2 <= f1 || static_cast<std::size_t>(f2) > points.size())
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
 
     // The flow area closed by its walls: wall, range point f1 .. range point f2, wall.
     std::vector<Point> work;
@@ -84,4 +84,4 @@ WettedSection K_Area(const std::vector<Point>& points, int f1, int f2, double H,
     return out;
 }
 
-}  // namespace zv::section::sub_K_Area
+}  // namespace zv::river::sub_K_Area

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace zv::section::sub_K_Area {
+namespace zv::river::sub_K_Area {
 
 struct WettedSection {
     double A = 0;   // wetted area, m²
@@ -26,4 +26,4 @@ struct WettedSection {
 WettedSection K_Area(const std::vector<std::array<double, 2>>& points, int f1, int f2,
                      double H, double Z);
 
-}  // namespace zv::section::sub_K_Area
+}  // namespace zv::river::sub_K_Area

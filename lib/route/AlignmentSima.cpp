@@ -11,7 +11,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -87,7 +87,7 @@ std::vector<AlignmentPoint> collectAlignmentPoints(const std::vector<AxialineRec
         if (!points.empty() && points.back().name == name && std::fabs(points.back().TD - r.TD) < 0.001)
             continue;
         if (static_cast<int>(points.size()) >= kAlignmentSimaMaxPoints)
-            throw RuntimeError(err::Subscript, "中心線の点が " + std::to_string(kAlignmentSimaMaxPoints) + " 点を超えています。");
+            throw text::RuntimeError(text::err::Subscript, "中心線の点が " + std::to_string(kAlignmentSimaMaxPoints) + " 点を超えています。");
         points.push_back({kind, name, r.X, r.Y, r.TD, r.A1, r.R, r.A2});
     }
     return points;
@@ -170,4 +170,4 @@ void writeAlignmentSima(const std::filesystem::path& target, const std::vector<s
     text::atomicWriteLines(target, lines);
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

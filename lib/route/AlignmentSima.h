@@ -9,7 +9,7 @@
 
 #include "route/AxialineResults.h"
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr int kAlignmentSimaMaxPoints = 1000;
 
@@ -42,4 +42,4 @@ std::vector<std::string> makeAlignmentSima(const std::filesystem::path& siteFold
 // Replaces `target` with these lines (CP932, CR LF).
 void writeAlignmentSima(const std::filesystem::path& target, const std::vector<std::string>& lines);
 
-}  // namespace zv::section
+}  // namespace zv::route

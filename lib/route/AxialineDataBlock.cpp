@@ -5,7 +5,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::route {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::vector<std::string> axialineDataBlock(std::string_view routeName, std::stri
     return lines;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::route

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms {
+namespace zv::route {
 
 // One row of the IP grid as the grid shows it: numbers with their six decimals, the
 // curve type as the text of the chosen list item, "" for an empty cell.
@@ -27,4 +27,4 @@ std::vector<std::string> axialineDataBlock(std::string_view routeName, std::stri
 // The IP line numbered `k` (103 columns).
 std::string axialineIpLine(int k, const AxialineIpRow& row);
 
-}  // namespace zv::forms
+}  // namespace zv::route

@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -29,7 +29,7 @@ const std::string& lineAt(const std::vector<std::string>& lines, size_t at)
 
 // A number item: blank (or a trailing item the row does not have) reads as 0; anything
 // but a plain number is refused naming the file and line.
-double numberItem(const text::LineItems& items, size_t at) { return checked(items.plainNumberOr(at, 0)); }
+double numberItem(const text::LineItems& items, size_t at) { return text::checked(items.plainNumberOr(at, 0)); }
 
 // Refused unless `line` holds `count` items, a comma at its end standing before one more.
 void requireItems(const text::LineItems& items, const std::string& line, size_t count)
@@ -173,4 +173,4 @@ std::vector<double> readAxialineStakeChainages(const std::filesystem::path& site
     }
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

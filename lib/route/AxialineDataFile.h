@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr const char* kAxialineDataFile = "AxialineData.dat";
 // Rows 2 to 201 of the grid may hold IPs and the EP; the stake block up to 3000 rows,
@@ -67,4 +67,4 @@ std::string stakeHeaderTitle(std::string_view line);
 // The offsets of a stake row with the zero ones moved behind the others.
 void compactStakeOffsets(double (&offset)[4]);
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -5,7 +5,7 @@
 #include "route/AxialineResults.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::vector<CentrelinePoint> centrelinePoints(const std::vector<AxialinePoint>& 
     return points;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 struct AxialinePoint;
 
@@ -31,4 +31,4 @@ std::vector<CentrelinePoint> centrelinePoints(const std::vector<AxialinePoint>& 
 // 18 characters.
 bool namesWidthSide(std::string_view name);
 
-}  // namespace zv::section
+}  // namespace zv::route

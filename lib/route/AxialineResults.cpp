@@ -5,7 +5,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 
 AxialineRecord decodeAxialineRecord(std::string_view record) {
     text::RecordReader r(record);
@@ -64,7 +64,7 @@ namespace {
 template <class Record, class Decode>
 std::vector<Record> readAll(const std::filesystem::path& siteFolder, Decode decode) {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kAxialineResultFile));
-    if (bytes.size() % kAxialineRecordLength != 0) throw RuntimeError::of(err::InputPastEnd);
+    if (bytes.size() % kAxialineRecordLength != 0) throw text::RuntimeError::of(text::err::InputPastEnd);
     std::vector<Record> records;
     records.reserve(bytes.size() / kAxialineRecordLength);
     const std::string_view all(bytes);
@@ -95,4 +95,4 @@ void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::ve
     text::atomicWrite(f.file, f.bytes);
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -12,7 +12,7 @@
 
 #include "text/Files.h"
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr const char* kAxialineResultFile = "Axialine.sav";
 inline constexpr int kAxialineRecordLength = 107;
@@ -56,4 +56,4 @@ text::FileBytes axialineRecordsFile(const std::filesystem::path& siteFolder, con
 // not a whole number of records.
 std::vector<AxialinePoint> readAxialinePoints(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -6,7 +6,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 std::string axialineSettingsLine(const AxialineRunSettings& s)
 {
@@ -40,7 +40,7 @@ double fitCalcPitch(std::string_view typed, double stationPitch)
     double pitch;
     try {
         pitch = text::Val(typed);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A number beyond any range: above the station pitch, or below 0.5 when negative.
         pitch = text::trimmed(typed).rfind('-', 0) == 0 ? 0.0 : stationPitch;
     }
@@ -51,4 +51,4 @@ double fitCalcPitch(std::string_view typed, double stationPitch)
     return pitch;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr const char* kAxialineSettingsFile = "AxialineYouso.sav";
 
@@ -32,4 +32,4 @@ AxialineRunSettings readAxialineSettings(const std::filesystem::path& siteFolder
 // the station pitch and no less than 0.5 (text that is no number runs as 0.5).
 double fitCalcPitch(std::string_view typed, double stationPitch);
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -12,7 +12,7 @@
 #include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -48,13 +48,13 @@ std::optional<AxialineCentrelinePart> readAxialineCentrelinePart(const std::file
                 const double last = text::Val(text::cutToWidth(part.lines.back(), 5));
                 // "8 d9" reads as 8e9: a line number no counter holds is a broken file.
                 if (!(std::fabs(last) < 1e9))
-                    throw RuntimeError::of(err::Overflow);
+                    throw text::RuntimeError::of(text::err::Overflow);
                 part.nextNo = static_cast<int>(last) + 1;
             }
             return part;
         }
         if (static_cast<int>(part.lines.size()) >= kAxialineKeptLineLimit)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         part.lines.push_back(line);
         if (part.lines.size() == 2)
             part.routeName = axialineRouteName(line);
@@ -103,4 +103,4 @@ std::vector<double> axialineStakeChainages(const std::vector<AxialinePoint>& rec
     return chainages;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 struct AxialinePoint;
 
@@ -51,4 +51,4 @@ void writeAxialineStakeBlock(const std::filesystem::path& siteFolder, const Axia
 // stakes, main points and the EP, to 4 decimals, in file order (at most 3000).
 std::vector<double> axialineStakeChainages(const std::vector<AxialinePoint>& records);
 
-}  // namespace zv::section
+}  // namespace zv::route

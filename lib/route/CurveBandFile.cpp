@@ -5,7 +5,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 std::vector<CurveBandEntry> readCurveBand(const std::filesystem::path& siteFolder)
 {
@@ -47,4 +47,4 @@ std::vector<CurveBandEntry> readCurveBand(const std::filesystem::path& siteFolde
     return entries;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

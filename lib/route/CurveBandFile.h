@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr const char* kCurveBandFile = "RoadprofileYouso.sav";
 
@@ -33,4 +33,4 @@ struct CurveBandEntry {
 // cut short.
 std::vector<CurveBandEntry> readCurveBand(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -11,7 +11,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -61,7 +61,7 @@ double rowNumber(const text::LineItems& v, size_t i)
 {
     try {
         return numberItem(v.raw(i));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw v.error("（「" + text::trimmed(v.raw(i)) + "」は数値ではありません）");
     }
 }
@@ -80,7 +80,7 @@ bool isSeparator(std::string_view line)
 const std::vector<std::string>& needLines(const std::vector<std::string>& lines, size_t index)
 {
     if (index >= lines.size())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     return lines;
 }
 
@@ -94,7 +94,7 @@ Data readKeepingFault(const std::filesystem::path& file, Fill fill)
     try {
         text::checkTextLines(lines, file.filename().string());
         fill(lines, data);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         data.fault = e;
     }
     return data;
@@ -330,7 +330,7 @@ std::vector<KnownPoint> readKnownPoints(const std::filesystem::path& siteFolder)
         // it or a row number that is none is refused naming its line.
         const text::LineItems v = rows.row(3, "既知点");
         if (points.size() == kMaxKnownPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         (void)v.integer(0);
         points.push_back({v.name(1), v.plainNumberOr(2, 0.0)});
     }
@@ -621,7 +621,7 @@ std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
         if (t.empty())
             continue;
         if (++rows > kMaxRows)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         // Five fields, the numbers blank on the separator row ",,,,": a row cut short or
         // a number with letters after it is refused naming its line.
         file.unread();
@@ -632,4 +632,4 @@ std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
     return out;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -14,7 +14,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 
 constexpr const char* kIndiprofileDataFile = "IndiprofileData.dat";
 constexpr const char* kKnownPointFile = "TS_JyuKititenData.dat";
@@ -72,7 +72,7 @@ struct IndiprofileData {
     // A fault met after the routes above were read whole (a bad number, a cut file): the
     // routes before it are computed and then the fault is reported, as a reader going
     // through the file line by line would.
-    std::optional<RuntimeError> fault;
+    std::optional<text::RuntimeError> fault;
 };
 
 // Reads the whole file; a missing file raises FileNotFound. Faults inside a route are
@@ -163,7 +163,7 @@ struct LevelBlock {
 struct RoadprofileData {
     std::string workName, routeName;
     std::vector<LevelBlock> blocks;
-    std::optional<RuntimeError> fault;   // as in IndiprofileData
+    std::optional<text::RuntimeError> fault;   // as in IndiprofileData
 };
 
 RoadprofileData readRoadprofileData(const std::filesystem::path& siteFolder);
@@ -262,4 +262,4 @@ struct JyudanLine {
 // field that is no plain number (blank reads 0) is refused (13) naming file and line.
 std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::route

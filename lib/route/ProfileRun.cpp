@@ -8,7 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 
 std::string rightNumber(int n, int width)
 {
@@ -116,4 +116,4 @@ void ProfileWriters::close(std::vector<text::FileBytes> companions)
         text::atomicWriteAll(news);
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -18,7 +18,7 @@ namespace zv::text {
 class TextWriter;
 }
 
-namespace zv::section {
+namespace zv::route {
 
 // A critical box the calling window shows (a data stop of the computation).
 struct ProfileNotice {
@@ -29,7 +29,7 @@ struct ProfileOutcome {
     std::vector<std::string> list;             // lines of the result list
     int16_t abort = 0;                         // 1: the dialog stops (no ruled table)
     std::optional<ProfileNotice> notice;       // shown after the list is filled
-    std::optional<RuntimeError> error;         // shown with the common error box
+    std::optional<text::RuntimeError> error;         // shown with the common error box
 };
 
 // The yes/no question before the results are written: true to go on.
@@ -95,7 +95,7 @@ ProfileOutcome runProfile(Args&&... args)
         c.emplace(std::forward<Args>(args)..., out);
         c->run();
     } catch (const ProfileStop&) {
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         out.abort = 1;
     }
@@ -104,7 +104,7 @@ ProfileOutcome runProfile(Args&&... args)
             c->discard();
         else if (c)
             c->close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (!out.error)
             out.error = e;
         out.abort = 1;
@@ -112,4 +112,4 @@ ProfileOutcome runProfile(Args&&... args)
     return out;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

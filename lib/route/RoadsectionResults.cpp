@@ -11,7 +11,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -48,8 +48,8 @@ double numberField(const std::string& item, size_t lineNo)
 {
     try {
         return site::itemToDouble(item);
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::TypeMismatch)
+    } catch (const text::RuntimeError& e) {
+        if (e.number() == text::err::TypeMismatch)
             throw text::badLine(kRoadsectionKekkaFile, lineNo, "（数値でない項目があります）");
         // 1e309 and the like: beyond a double, refused as damage of the line.
         throw text::badLine(kRoadsectionKekkaFile, lineNo, "（「" + text::trimmed(item) + "」が数値の範囲を超えています）");
@@ -167,4 +167,4 @@ std::optional<std::string> readRoadsectionRouteItem(const std::filesystem::path&
     return text::firstItemOfFile(*file);
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr const char* kRoadsectionKekkaFile = "RoadsectionKekka.sav";
 // The point lines of the station in work, left in the site folder after a run.
@@ -76,4 +76,4 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
 // when the file is missing.
 std::optional<std::string> readRoadsectionRouteItem(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -15,7 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 
 namespace {
 
@@ -59,7 +59,7 @@ void writeProfileBlock(const std::filesystem::path& siteFolder, std::vector<std:
 {
     const auto results = readProfileResults(siteFolder, kRoadprofileKekkaFile);
     if (!results || (results->line1.empty() && results->rows.empty()))
-        throw RuntimeError(err::InputPastEnd, std::string(kRoadprofileKekkaFile) + " に路線名がありません。");
+        throw text::RuntimeError(text::err::InputPastEnd, std::string(kRoadprofileKekkaFile) + " に路線名がありません。");
     out.push_back(exchange::SimaRouteProfileComment);
     out.push_back(exchange::simaH00Line(results->head));
     for (const auto& row : results->rows) {
@@ -80,7 +80,7 @@ void writeSectionBlock(const std::filesystem::path& siteFolder, std::vector<std:
 {
     const auto results = readRoadsectionResults(siteFolder);
     if (!results || (results->routeLine.empty() && results->stations.empty()))
-        throw RuntimeError(err::InputPastEnd, std::string(kRoadsectionKekkaFile) + " に路線名がありません。");
+        throw text::RuntimeError(text::err::InputPastEnd, std::string(kRoadsectionKekkaFile) + " に路線名がありません。");
     const auto items = text::lineItems(results->routeLine);
     out.push_back(exchange::SimaRouteSectionComment);
     out.push_back(exchange::simaI00Line(items.empty() ? std::string() : text::trimmed(items[0])));
@@ -179,4 +179,4 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
         text::atomicWriteLines(text::sitePath(siteFolder, kRoadsectionKekkaFile), sections);
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

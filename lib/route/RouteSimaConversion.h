@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace zv::section {
+namespace zv::route {
 
 // What a conversion takes: 1 longitudinal only, 2 cross-sections only, 3 both.
 enum RouteSimaRange : int { kSimaProfileOnly = 1, kSimaSectionsOnly = 2, kSimaBoth = 3 };
@@ -38,4 +38,4 @@ bool routeResultsExist(const std::filesystem::path& siteFolder);
 // FileNotFound for a missing source and the reader's faults before any file is replaced.
 void importRouteSima(const std::filesystem::path& siteFolder, const std::filesystem::path& source, int range);
 
-}  // namespace zv::section
+}  // namespace zv::route

@@ -7,7 +7,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 const std::string& ObservationLine::item(std::size_t i) const
 {
@@ -19,8 +19,8 @@ double ObservationFile::number(const ObservationLine& line, std::size_t i) const
 {
     try {
         return site::itemToDouble(line.item(i));
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::TypeMismatch)
+    } catch (const text::RuntimeError& e) {
+        if (e.number() == text::err::TypeMismatch)
             throw text::badLine(fileName, line.lineNo, "（数値でない項目があります）");
         // A number beyond the range of a double (1e309): named like every other damage.
         throw text::badLine(fileName, line.lineNo, "（" + std::to_string(i + 2) + " 番目の項目「" + line.item(i) +
@@ -30,8 +30,8 @@ double ObservationFile::number(const ObservationLine& line, std::size_t i) const
 
 void ObservationFile::endedEarly() const
 {
-    throw RuntimeError(err::InputPastEnd,
-                       RuntimeError::describe(err::InputPastEnd) + " (" + fileName + " がブロックの途中で終わっています)");
+    throw text::RuntimeError(text::err::InputPastEnd,
+                       text::RuntimeError::describe(text::err::InputPastEnd) + " (" + fileName + " がブロックの途中で終わっています)");
 }
 
 bool isObservationSeparator(std::string_view line) { return characters(line, 5, 10) == "----------"; }
@@ -99,4 +99,4 @@ std::optional<ObservationFile> readObservationFile(const std::filesystem::path& 
     return f;
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

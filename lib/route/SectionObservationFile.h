@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 struct ObservationLine {
     std::size_t lineNo = 0;           // from 1
@@ -44,4 +44,4 @@ enum class ObservationLayout { CrossSection, Tagged };
 std::optional<ObservationFile> readObservationFile(const std::filesystem::path& siteFolder, std::string_view name,
                                                    ObservationLayout layout = ObservationLayout::CrossSection);
 
-}  // namespace zv::section
+}  // namespace zv::route

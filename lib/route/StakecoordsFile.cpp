@@ -5,7 +5,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::route {
 
 std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder) {
     std::vector<StakePoint> points;
@@ -64,4 +64,4 @@ void writeStakecoordsFile(const std::filesystem::path& siteFolder, const std::ve
     text::atomicWriteLines(text::sitePath(siteFolder, kStakecoordsFile), lines);
 }
 
-}  // namespace zv::section
+}  // namespace zv::route

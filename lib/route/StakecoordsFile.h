@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 
 inline constexpr const char* kStakecoordsFile = "Stakecoords.sim";
 
@@ -31,4 +31,4 @@ void writeStakecoordsFile(const std::filesystem::path& siteFolder, const std::ve
 // its six items or a coordinate that is not a finite number is refused naming its line.
 std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section
+}  // namespace zv::route

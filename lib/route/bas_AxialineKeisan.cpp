@@ -22,7 +22,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_AxialineKeisan {
+namespace zv::route::bas_AxialineKeisan {
 
 namespace {
 
@@ -30,8 +30,8 @@ using calc::bas_RD_Attt::RD_Attt;
 using calc::bas_RD_Curve::ArcPoint;
 using calc::bas_RD_Curve::ClothoidPoint;
 using calc::bas_RD_Curve::ClothoidXY;
-using section::AxialineIp;
-using section::AxialineRecord;
+using route::AxialineIp;
+using route::AxialineRecord;
 
 constexpr double Pi = 3.14159265358979;
 constexpr double HalfPi = 1.5707963267949;
@@ -126,7 +126,7 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
     const double t = std::tan(e.IA / 2);
 
     auto entry = [&] {
-        e.L1 = checkedDiv(e.A1 * e.A1, e.R);
+        e.L1 = text::checkedDiv(e.A1 * e.A1, e.R);
         const auto c = ClothoidXY(e.A1, e.L1);
         e.x1 = c.x, e.y1 = c.y, e.tau1 = c.tau, e.S01 = c.c;
         shiftOf(e.R, e.tau1, e.x1, e.y1, e.dR1, e.Xm1);
@@ -136,7 +136,7 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
         e.tau2 = e.tau1;
     };
     auto exitOf = [&] {
-        e.L2 = checkedDiv(e.A2 * e.A2, e.R);
+        e.L2 = text::checkedDiv(e.A2 * e.A2, e.R);
         const auto c = ClothoidXY(e.A2, e.L2);
         e.x2 = c.x, e.y2 = c.y, e.tau2 = c.tau, e.S02 = c.c;
         shiftOf(e.R, e.tau2, e.x2, e.y2, e.dR2, e.Xm2);
@@ -148,9 +148,9 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
     switch (ip.curveType) {
     case 1:
         needPositive(e.R, "R", ipNo);
-        e.TL1 = e.TL2 = checked(e.R * t);
+        e.TL1 = e.TL2 = text::checked(e.R * t);
         e.Lc = e.R * e.IA;
-        e.SL = checked((checkedDiv(1, std::cos(e.IA / 2)) - 1) * e.R);
+        e.SL = text::checked((text::checkedDiv(1, std::cos(e.IA / 2)) - 1) * e.R);
         break;
     case 2:
         needPositive(e.A1, "A1", ipNo);
@@ -158,7 +158,7 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
         entry();
         if (2 * e.tau1 > e.IA + AngleTolerance)
             dataError(ipNo, overTurn);
-        e.W = checked((e.R + e.dR1) * t);
+        e.W = text::checked((e.R + e.dR1) * t);
         e.Lc = (e.IA - 2 * e.tau1) * e.R;
         e.TL1 = e.TL2 = e.W + e.Xm1;
         exitLikeEntry();
@@ -171,8 +171,8 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
         exitOf();
         if (e.tau1 + e.tau2 > e.IA + AngleTolerance)
             dataError(ipNo, overTurn);
-        e.W = checked((e.R + e.dR2) * t);
-        const double q = checkedDiv(e.dR1 - e.dR2, std::sin(e.IA));
+        e.W = text::checked((e.R + e.dR2) * t);
+        const double q = text::checkedDiv(e.dR1 - e.dR2, std::sin(e.IA));
         e.TL1 = e.W + e.Xm1 - q * std::cos(e.IA);
         e.TL2 = e.W + e.Xm2 + q;
         e.Lc = (e.IA - e.tau1 - e.tau2) * e.R;
@@ -183,14 +183,14 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
         if (e.IA < 1e-10)
             dataError(ipNo, "交角 IA が 0 です。");
         e.L1 = std::sqrt(e.IA) * e.A1;
-        e.R = checkedDiv(e.A1 * e.A1, e.L1);
+        e.R = text::checkedDiv(e.A1 * e.A1, e.L1);
         {
             const auto c = ClothoidXY(e.A1, e.L1);
             e.x1 = c.x, e.y1 = c.y, e.tau1 = c.tau, e.S01 = c.c;
             shiftOf(e.R, e.tau1, e.x1, e.y1, e.dR1, e.Xm1);
         }
         exitLikeEntry();
-        e.W = checked((e.R + e.dR1) * t);
+        e.W = text::checked((e.R + e.dR1) * t);
         e.TL1 = e.TL2 = e.W + e.Xm1;
         e.Lc = 0;
         break;
@@ -202,15 +202,15 @@ Elements ipElements(const AxialineIp& before, const AxialineIp& ip, const Axiali
             dataError(ipNo, overTurn);
         e.tau2 = e.IA - e.tau1;
         e.A2 = e.R * std::sqrt(2 * e.tau2);
-        e.L2 = checkedDiv(e.A2 * e.A2, e.R);
+        e.L2 = text::checkedDiv(e.A2 * e.A2, e.R);
         const auto c = ClothoidXY(e.A2, e.L2);
         e.x2 = c.x, e.y2 = c.y, e.S02 = c.c;
         shiftOf(e.R, e.tau2, e.x2, e.y2, e.dR2, e.Xm2);
-        const double TK1 = e.x1 - checkedDiv(e.y1, std::tan(e.tau1));
-        const double TK2 = e.x2 - checkedDiv(e.y2, std::tan(e.tau2));
-        const double TS1 = checkedDiv(e.y1, std::sin(e.tau1));
-        const double TS2 = checkedDiv(e.y2, std::sin(e.tau2));
-        const double u = checkedDiv(TS2 + TS1, std::sin(e.IA));
+        const double TK1 = e.x1 - text::checkedDiv(e.y1, std::tan(e.tau1));
+        const double TK2 = e.x2 - text::checkedDiv(e.y2, std::tan(e.tau2));
+        const double TS1 = text::checkedDiv(e.y1, std::sin(e.tau1));
+        const double TS2 = text::checkedDiv(e.y2, std::sin(e.tau2));
+        const double u = text::checkedDiv(TS2 + TS1, std::sin(e.IA));
         e.TL1 = u * std::sin(e.tau2) + TK1;
         e.TL2 = u * std::sin(e.tau1) + TK2;
         e.Lc = 0;
@@ -309,8 +309,8 @@ private:
     bool recalc_ = false;
     bool complete_ = false;  // the run went through: only then are its files written
     std::vector<double> chainages_;
-    section::AxialineDataFile data_;
-    std::vector<section::AxialineStake> stakes_;  // with the end sentinel
+    route::AxialineDataFile data_;
+    std::vector<route::AxialineStake> stakes_;  // with the end sentinel
     std::vector<AxialineRecord> records_;
     std::string leftLabel_ = "(L)", leftLetter_ = "L", rightLabel_ = "(R)", rightLetter_ = "R";
 
@@ -363,7 +363,7 @@ void Run::closeFiles()
     for (auto* b : {&cent_, &tan_, &kro_, &band_})
         if (b->w)
             files.push_back({b->file, b->w->release()});
-    files.push_back(section::axialineRecordsFile(folder_, records_));
+    files.push_back(route::axialineRecordsFile(folder_, records_));
     text::atomicWriteAll(files);
 }
 
@@ -497,7 +497,7 @@ void Run::elementBlock(int n, int type, const Elements& e, const AxialineIp& ip)
 
 double Run::nextTD()
 {
-    const double b = (std::floor(checked(TD_ / st_.CalcPitch)) + 1) * st_.CalcPitch;
+    const double b = (std::floor(text::checked(TD_ / st_.CalcPitch)) + 1) * st_.CalcPitch;
     const double stakeTD = stakes_[stakePtr_].TD;
     const double v = sectionEnd_ < stakeTD ? sectionEnd_ : stakeTD;
     if (b < v)
@@ -505,7 +505,7 @@ double Run::nextTD()
     if (std::fabs(v - stakeTD) < 1e-6 && stakePtr_ + 1 < stakes_.size())
         ++stakePtr_;
     if (std::fabs(v - sectionEnd_) < 1e-6)
-        sectionEnd_ = section::kAxialineStakeEnd;
+        sectionEnd_ = route::kAxialineStakeEnd;
     return v;
 }
 
@@ -519,7 +519,7 @@ bool Run::isStake(double td) const
 
 void Run::output(bool repeated)
 {
-    const int16_t m = calc::intToInt16(checked(TD_ / st_.StationPitch));
+    const int16_t m = calc::intToInt16(text::checked(TD_ / st_.StationPitch));
     const double plus = TD_ - m * st_.StationPitch;
     ++outputs_;
     if (!(!repeated && outputs_ == 2 && std::fabs(TD_ - TD0_) < 1e-6)) {
@@ -548,7 +548,7 @@ void Run::output(bool repeated)
         }
         if (!(repeated && lastPoint_ >= 0)) {
             if (records_.size() >= 32767)
-                throw RuntimeError::of(err::Overflow);
+                throw text::RuntimeError::of(text::err::Overflow);
             records_.push_back(rec);
             lastPoint_ = static_cast<long>(records_.size()) - 1;
         }
@@ -564,7 +564,7 @@ void Run::widthStakes()
     if (stakePtr_ == 0)
         return;
     const long k = static_cast<long>(stakePtr_) - 1;
-    const section::AxialineStake& stake = stakes_[static_cast<size_t>(k)];
+    const route::AxialineStake& stake = stakes_[static_cast<size_t>(k)];
     // A stake's width stakes are made once, with the first output of its point.
     if (std::fabs(TD_ - stake.TD) > 1e-6 || widthsMadeFor_ == k)
         return;
@@ -583,7 +583,7 @@ void Run::widthStakes()
         rec.STA = (left ? leftLetter_ : rightLetter_) + text::plainNumber(std::fabs(w));
         rec.X = Xw, rec.Y = Yw;
         if (records_.size() >= 32767)
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         records_.push_back(rec);
         if (lines_ >= 44)
             pageBreak();
@@ -776,7 +776,7 @@ Outcome Run::go()
     };
     try {
         // The recomputation reads the stakes only for their width stakes.
-        data_ = section::readAxialineDataFile(folder_, !recalc_ || st_.CalcRange == 1);
+        data_ = route::readAxialineDataFile(folder_, !recalc_ || st_.CalcRange == 1);
         openFiles();
         cent_.line();
         TD0_ = data_.startTD;
@@ -805,11 +805,11 @@ Outcome Run::go()
         if (recalc_) {
             // A stake of the centreline data keeps its width-stake offsets at its chainage
             // (once: a chainage given twice makes the width stakes once).
-            const std::vector<section::AxialineStake> original = data_.stakes;
+            const std::vector<route::AxialineStake> original = data_.stakes;
             std::vector<bool> taken(original.size(), false);
             data_.stakes.clear();
             for (double td : chainages_) {
-                section::AxialineStake stake;
+                route::AxialineStake stake;
                 stake.TD = td;
                 for (size_t o = 0; o < original.size(); ++o)
                     if (!taken[o] && std::fabs(original[o].TD - td) <= 1e-6) {
@@ -819,7 +819,7 @@ Outcome Run::go()
                     }
                 data_.stakes.push_back(stake);
             }
-            data_.stakeOverflow = data_.stakes.size() > static_cast<size_t>(section::kAxialineMaxStakeRows);
+            data_.stakeOverflow = data_.stakes.size() > static_cast<size_t>(route::kAxialineMaxStakeRows);
         }
         if (data_.stakeOverflow) {
             stop("エラー", "プラス杭データ Over Flow   MAX = 3000 点");
@@ -830,8 +830,8 @@ Outcome Run::go()
             leftLabel_ = "(R)", leftLetter_ = "R", rightLabel_ = "(L)", rightLetter_ = "L";
         }
         stakes_ = data_.stakes;
-        section::AxialineStake end;
-        end.TD = section::kAxialineStakeEnd;
+        route::AxialineStake end;
+        end.TD = route::kAxialineStakeEnd;
         stakes_.push_back(end);
 
         // Every curve is checked before a point is made.
@@ -935,7 +935,7 @@ Outcome Run::go()
         stop("データエラー", d.text);
         closeFiles();
         return out;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         complete_ = false;
         closeFiles();
@@ -957,4 +957,4 @@ Outcome AxialineRecalc(const Settings& settings, const std::vector<double>& chai
     return run.go();
 }
 
-}  // namespace zv::section::bas_AxialineKeisan
+}  // namespace zv::route::bas_AxialineKeisan

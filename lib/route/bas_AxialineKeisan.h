@@ -15,7 +15,7 @@
 #include "route/AxialineDataFile.h"
 #include "route/CurveBandFile.h"
 
-namespace zv::section::bas_AxialineKeisan {
+namespace zv::route::bas_AxialineKeisan {
 
 inline constexpr const char* kCentBook = "Cent.txt";
 inline constexpr const char* kTanTable = "CentYouso_Tan.txt";
@@ -99,11 +99,11 @@ struct Elements {
 struct DataError {
     std::string text;
 };
-Elements ipElements(const section::AxialineIp& before, const section::AxialineIp& ip,
-                    const section::AxialineIp& after, int ipNo, int& side);
+Elements ipElements(const route::AxialineIp& before, const route::AxialineIp& ip,
+                    const route::AxialineIp& after, int ipNo, int& side);
 
 // The 12-column angle of the books: degrees in 3, "-", minutes in 2, "-", seconds
 // with two decimals in 5 ("  5- 3- 7.40").
 std::string FormatDms(int degrees, int minutes, double seconds);
 
-}  // namespace zv::section::bas_AxialineKeisan
+}  // namespace zv::route::bas_AxialineKeisan

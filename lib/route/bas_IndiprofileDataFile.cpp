@@ -5,7 +5,7 @@
 #include "route/ProfileFiles.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_IndiprofileDataFile {
+namespace zv::route::bas_IndiprofileDataFile {
 
 namespace {
 
@@ -78,4 +78,4 @@ ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, const
                                               kIndiprofileDataFile, unsupportedMessage(model), workName, w);
 }
 
-}  // namespace zv::section::bas_IndiprofileDataFile
+}  // namespace zv::route::bas_IndiprofileDataFile

@@ -12,7 +12,7 @@
 
 #include "fieldbook/ProfileConversion.h"
 
-namespace zv::section::bas_IndiprofileDataFile {
+namespace zv::route::bas_IndiprofileDataFile {
 
 // The import keeps indirect longitudinal field books as this kind of data.
 inline constexpr int kDataKind = 5;
@@ -47,4 +47,4 @@ using ConversionResult = fieldbook::ProfileConversionResult;
 ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, const std::string& model,
                                   const std::string& workName);
 
-}  // namespace zv::section::bas_IndiprofileDataFile
+}  // namespace zv::route::bas_IndiprofileDataFile

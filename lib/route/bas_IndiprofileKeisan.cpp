@@ -17,7 +17,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_IndiprofileKeisan {
+namespace zv::route::bas_IndiprofileKeisan {
 
 namespace {
 
@@ -93,7 +93,7 @@ double asWritten(double v)
 {
     const std::string t = Dbl_Format2(v, 9, 3);
     if (t.find('*') != std::string::npos)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return text::Val(t);
 }
 
@@ -175,7 +175,7 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
         std::string last;
         for (;;) {
             if (pos >= route.rows.size())
-                throw RuntimeError::of(err::InputPastEnd);  // the run never reached its known point
+                throw text::RuntimeError::of(text::err::InputPastEnd);  // the run never reached its known point
             const IndiObservation& o = route.rows[pos];
             if (o.endsSetup()) {
                 ++pos;
@@ -190,8 +190,8 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
             const double z = calc::sub_Deg_Rad::Deg_Rad(calc::sub_Hr::Hr(o.zenith).degrees);
             const double h = calc::sub_Deg_Rad::Deg_Rad(calc::sub_Hr::Hr(o.horizontal).degrees);
             const double dh = heightDifference(o.slope, o.zenith, o.targetHeight);
-            const double x = checked(o.slope * std::sin(z) * std::cos(h));
-            const double y = checked(o.slope * std::sin(z) * std::sin(h));
+            const double x = text::checked(o.slope * std::sin(z) * std::cos(h));
+            const double y = text::checked(o.slope * std::sin(z) * std::sin(h));
             if (inSetup == 1) {
                 Reduced r{false, o.target, o.addedText, o.remark, std::nullopt, std::nullopt, std::nullopt};
                 if (observations == 0) {
@@ -323,10 +323,10 @@ RunSummary Computation::adjustRun(const IndiRoute& route, int run, const std::ve
         }
     }
     if (!start || !end)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     const int setups = separators + 1;
     const double knownDifference = *end->known - *start->known;
-    const int mm = closureMillimetres(checked(sumDh - knownDifference));
+    const int mm = closureMillimetres(text::checked(sumDh - knownDifference));
     const std::vector<int> corrections = setupCorrections(mm, setups);
 
     keisanHeader(route, run, text::trimmed(start->name), text::trimmed(end->name));
@@ -473,7 +473,7 @@ double heightDifference(double slope, double zenithPacked, double targetHeight)
 {
     const double z = calc::sub_Deg_Rad::Deg_Rad(calc::sub_Hr::Hr(zenithPacked).degrees);
     const double c = slope * slope * (1 - kRefraction) / (2 * kEarthRadius);
-    return checked(slope * std::cos(z) - targetHeight + c);
+    return text::checked(slope * std::cos(z) - targetHeight + c);
 }
 
 ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t tolerance, const ProfileConfirm& confirm)
@@ -482,4 +482,4 @@ ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t t
     return runProfile<Computation>(siteFolder, tolerance, confirm);
 }
 
-}  // namespace zv::section::bas_IndiprofileKeisan
+}  // namespace zv::route::bas_IndiprofileKeisan

@@ -13,7 +13,7 @@
 
 #include "route/ProfileRun.h"
 
-namespace zv::section::bas_IndiprofileKeisan {
+namespace zv::route::bas_IndiprofileKeisan {
 
 constexpr const char* kSyuboFile = "IndiprofileSyubo.txt";
 constexpr const char* kKeisanFile = "IndiprofileKeisan.txt";
@@ -31,4 +31,4 @@ double heightDifference(double slope, double zenithPacked, double targetHeight);
 // number of the field book to 1.
 ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t tolerance, const ProfileConfirm& confirm);
 
-}  // namespace zv::section::bas_IndiprofileKeisan
+}  // namespace zv::route::bas_IndiprofileKeisan

@@ -11,7 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_JyudanWakuSeika {
+namespace zv::route::bas_JyudanWakuSeika {
 
 namespace {
 
@@ -105,20 +105,20 @@ std::string dataRow(const JyudanLine& r, bool marked, double single)
 
 }  // namespace
 
-std::optional<RuntimeError> MakeRuledTable(const std::filesystem::path& siteFolder)
+std::optional<text::RuntimeError> MakeRuledTable(const std::filesystem::path& siteFolder)
 {
     site::gs().PageNo = 1;
     site::gs().AbortFlag = 0;
     const auto work = text::sitePath(siteFolder, kJyudanKekkaFile);
-    std::optional<RuntimeError> fault;
+    std::optional<text::RuntimeError> fault;
     std::vector<JyudanLine> lines;
     bool opened = false;
     try {
         if (!text::findFile(siteFolder, kJyudanKekkaFile))
-            throw RuntimeError::of(err::FileNotFound);
+            throw text::RuntimeError::of(text::err::FileNotFound);
         opened = true;
         lines = readJyudanKekka(siteFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         fault = e;
     }
     if (!opened)
@@ -155,13 +155,13 @@ std::optional<RuntimeError> MakeRuledTable(const std::filesystem::path& siteFold
             table.finishPage();
         }
         f.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (!fault)
             fault = e;
     }
     try {
         text::removeFile(work);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (!fault)
             fault = e;
     }
@@ -170,4 +170,4 @@ std::optional<RuntimeError> MakeRuledTable(const std::filesystem::path& siteFold
     return fault;
 }
 
-}  // namespace zv::section::bas_JyudanWakuSeika
+}  // namespace zv::route::bas_JyudanWakuSeika

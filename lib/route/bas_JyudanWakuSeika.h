@@ -7,7 +7,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_JyudanWakuSeika {
+namespace zv::route::bas_JyudanWakuSeika {
 
 constexpr const char* kTableFile = "JyudanWakuSeika.txt";
 constexpr int kRowsPerPage = 34;
@@ -17,6 +17,6 @@ constexpr int kRowsPerPage = 34;
 // its own. Sets PageNo to 1 first. A fault (missing work file, a field that is not a
 // number, more than 5000 rows) comes back for the common error box; the table then holds
 // what was written before it.
-std::optional<RuntimeError> MakeRuledTable(const std::filesystem::path& siteFolder);
+std::optional<text::RuntimeError> MakeRuledTable(const std::filesystem::path& siteFolder);
 
-}  // namespace zv::section::bas_JyudanWakuSeika
+}  // namespace zv::route::bas_JyudanWakuSeika

@@ -7,7 +7,7 @@
 #include "route/ProfileFiles.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_RD_Kigou {
+namespace zv::route::bas_RD_Kigou {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string CodeLabel(std::string_view codeIn)
     return label;
 }
 
-}  // namespace zv::section::bas_RD_Kigou
+}  // namespace zv::route::bas_RD_Kigou

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zv::section::bas_RD_Kigou {
+namespace zv::route::bas_RD_Kigou {
 
 // The label of a code. The code is trimmed and handed back trimmed. Route: "GR", "GP",
 // "GL" and "FU" give the guard-rail, guard-pipe, guard-rope and fence label followed by
@@ -26,4 +26,4 @@ std::string CodeLabel(std::string_view code);
 // leaves `name` as the caller passed it.
 void CodeName(std::string& code, std::string& name, int surveyKind);
 
-}  // namespace zv::section::bas_RD_Kigou
+}  // namespace zv::route::bas_RD_Kigou

@@ -12,7 +12,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_RoadprofileKeisan {
+namespace zv::route::bas_RoadprofileKeisan {
 
 namespace {
 
@@ -113,7 +113,7 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
     syuboHeader(block, run.flag);
     const double known = endHeight - startHeight;
     const double observed = bsSum - fsSum;
-    const int mm = closureMillimetres(checked(observed - known));
+    const int mm = closureMillimetres(text::checked(observed - known));
     const std::vector<int> corrections = setupCorrections(mm, setups);
 
     double h = startHeight, ih = 0;
@@ -128,13 +128,13 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
         }
         std::optional<double> shownIh, correction;
         if (i == 0) {
-            ih = checked(r.back + h);
+            ih = text::checked(r.back + h);
             shownIh = ih;
         } else if (!present(r.back) && r.fore > 0.0001 && !isLast) {
             h = ih - r.fore;
         } else if (present(r.back) || isLast) {
             const int c = setup < corrections.size() ? corrections[setup] : 0;
-            h = checked(ih - r.fore + c / 1000.0);
+            h = text::checked(ih - r.fore + c / 1000.0);
             ih = isLast ? 0 : r.back + h;
             shownIh = ih;
             correction = c;
@@ -299,4 +299,4 @@ ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t t
     return runProfile<Computation>(siteFolder, tolerance, confirm);
 }
 
-}  // namespace zv::section::bas_RoadprofileKeisan
+}  // namespace zv::route::bas_RoadprofileKeisan

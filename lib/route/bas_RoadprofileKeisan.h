@@ -10,7 +10,7 @@
 
 #include "route/ProfileRun.h"
 
-namespace zv::section::bas_RoadprofileKeisan {
+namespace zv::route::bas_RoadprofileKeisan {
 
 constexpr const char* kSyuboFile = "RoadprofileSyubo.txt";
 constexpr const char* kSeikaFile = "RoadprofileSeika.txt";
@@ -18,4 +18,4 @@ constexpr int kMaxRows = 5000;
 
 ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t tolerance, const ProfileConfirm& confirm);
 
-}  // namespace zv::section::bas_RoadprofileKeisan
+}  // namespace zv::route::bas_RoadprofileKeisan

@@ -12,7 +12,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zv::section::bas_RoadsectionDataFile {
+namespace zv::route::bas_RoadsectionDataFile {
 
 namespace {
 
@@ -152,7 +152,7 @@ ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, int s
     if (!rawName.empty()) {
         try {
             raw = text::readBytes(text::sitePath(siteFolder, rawName));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             return dataError();   // the old observation file stays as it was
         }
     }
@@ -164,7 +164,7 @@ ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, int s
         try {
             reader(raw, v, sink, rawName);
             w.WriteEnd();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             ok = false;
             if (e.description().find(" 行目を読めません。") != std::string::npos)
                 refusal = e.description();
@@ -253,4 +253,4 @@ void CutAtEndLine(const std::filesystem::path& file)
     text::atomicWriteLines(*found, kept);
 }
 
-}  // namespace zv::section::bas_RoadsectionDataFile
+}  // namespace zv::route::bas_RoadsectionDataFile

@@ -14,7 +14,7 @@
 
 #include "fieldbook/SectionFieldBook.h"
 
-namespace zv::section::bas_RoadsectionDataFile {
+namespace zv::route::bas_RoadsectionDataFile {
 
 inline constexpr const char* kRiverFile = "RivsectionData.dat";
 inline constexpr const char* kRouteFile = "RoadsectionData.dat";
@@ -99,4 +99,4 @@ HandFileHeader readHandHeader(const std::filesystem::path& file);
 // when the file is missing. The file is replaced whole.
 void CutAtEndLine(const std::filesystem::path& file);
 
-}  // namespace zv::section::bas_RoadsectionDataFile
+}  // namespace zv::route::bas_RoadsectionDataFile

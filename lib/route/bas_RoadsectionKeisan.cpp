@@ -21,7 +21,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section::bas_RoadsectionKeisan {
+namespace zv::route::bas_RoadsectionKeisan {
 
 namespace {
 
@@ -272,7 +272,7 @@ std::string Computation::label(const Row& row, const PointName& n) const
 
 void Computation::limit(const std::string& what) const
 {
-    throw RuntimeError(err::Subscript, "測点[ " + station_ + " ] の" + what + "が上限を超えました。");
+    throw text::RuntimeError(text::err::Subscript, "測点[ " + station_ + " ] の" + what + "が上限を超えました。");
 }
 
 void Computation::appendColumn(int side, double d, double h)
@@ -280,7 +280,7 @@ void Computation::appendColumn(int side, double d, double h)
     int& n = n_[sideIndex(side)];
     if (n > kMaxSidePoints)
         limit("片側の横断点（最大 400 点）");
-    columns_[sideIndex(side)][n++] = {checked(d), checked(h)};
+    columns_[sideIndex(side)][n++] = {text::checked(d), text::checked(h)};
 }
 
 void Computation::putBoth(double d, double h)
@@ -544,8 +544,8 @@ void Computation::totalStationSight(Row& row, const PointName& n)
         appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
     } else {
         const double V = rad(packedDegrees(row.r2));
-        const double d = checked(s * row.r3 * std::sin(V) + Bd_);
-        const double h = checked(row.r3 * std::cos(V) + Bh_ + I_ - row.r1 + c);
+        const double d = text::checked(s * row.r3 * std::sin(V) + Bd_);
+        const double h = text::checked(row.r3 * std::cos(V) + Bh_ + I_ - row.r1 + c);
         if (text::trimmed(row.t1) == "WL") {
             dW_ = d;
             hW_ = h;
@@ -572,8 +572,8 @@ void Computation::offLineSight(Row& row, const PointName& n)
     const double V = rad(packedDegrees(row.r2));
     if (n.pointClass == CentrePile) {
         alphaC_ = packedDegrees(text::Val(row.t2));
-        DC_ = checked(row.r3 * std::sin(V));
-        Bh_ = checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
+        DC_ = text::checked(row.r3 * std::sin(V));
+        Bh_ = text::checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
         hC_ = Bh_;
         dC_ = 0;
         putBoth(0, Bh_ - PL_);
@@ -591,8 +591,8 @@ void Computation::offLineSight(Row& row, const PointName& n)
     const double Di = row.r3 * std::sin(V);
     const double x = Di - DC_ * std::cos(rad(alpha));
     const double y = DC_ * std::sin(rad(alpha));
-    double d = checked(side * std::sqrt(x * x + y * y));
-    double h = checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
+    double d = text::checked(side * std::sqrt(x * x + y * y));
+    double h = text::checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
     row.r3 = side * row.r3;
     if (ordinary && n.part == "P") {
         const ColumnEntry p = previous(side);
@@ -631,7 +631,7 @@ void Computation::levelSight(Row& row, size_t index, const PointName& n)
     const bool ordinary = n.pointClass == Ordinary;
     const int s = row.kind.ends_with("L") ? -1 : 1;
     if (text::trimmed(row.t1) == "WL")
-        hW_ = checked(I_ + Bh_ - row.r3);
+        hW_ = text::checked(I_ + Bh_ - row.r3);
     if (ordinary && n.part == "P") {
         const ColumnEntry p = previous(s);
         appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
@@ -647,7 +647,7 @@ void Computation::levelSight(Row& row, size_t index, const PointName& n)
             limit("片側の横断点（最大 400 点）");
         ++count;
     } else if (ordinary && n.part == "H") {
-        const double h = checked(I_ + Bh_ - row.r3);
+        const double h = text::checked(I_ + Bh_ - row.r3);
         Bh_ = h;
         I_ = row.r2;
         hl_ = h;
@@ -656,7 +656,7 @@ void Computation::levelSight(Row& row, size_t index, const PointName& n)
             limit("片側の横断点（最大 400 点）");
         columns_[sideIndex(s)][count++].h = h;
     } else if (ordinary && n.part == "SH") {
-        const double d = checked(Bd_ + s * row.r1), h = checked(I_ + Bh_ - row.r3);
+        const double d = text::checked(Bd_ + s * row.r1), h = text::checked(I_ + Bh_ - row.r3);
         dl_ = d;
         hl_ = h;
         appendColumn(s, d, h);
@@ -665,7 +665,7 @@ void Computation::levelSight(Row& row, size_t index, const PointName& n)
         I_ = row.r2;
     } else {
         const double dp = dl_;
-        const double d = checked(Bd_ + s * row.r1), h = checked(I_ + Bh_ - row.r3);
+        const double d = text::checked(Bd_ + s * row.r1), h = text::checked(I_ + Bh_ - row.r3);
         dl_ = d;
         hl_ = h;
         appendColumn(s, d, h);
@@ -952,8 +952,8 @@ void Computation::runStations()
     files_[Syubo].line();
     const auto stations = readProfileResults(site_, kRoadprofileKekkaFile);
     if (!stations)
-        throw RuntimeError(err::FileNotFound,
-                           RuntimeError::describe(err::FileNotFound) + " (" + kRoadprofileKekkaFile + ")");
+        throw text::RuntimeError(text::err::FileNotFound,
+                           text::RuntimeError::describe(text::err::FileNotFound) + " (" + kRoadprofileKekkaFile + ")");
     routeLine_ = stations->line1;
     files_[Kekka].line(text::trimmed(routeLine_));
     out_.list.emplace_back(" 横断測量 計算結果");
@@ -1023,4 +1023,4 @@ ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, int stat
     return runProfile<Computation>(siteFolder, stationCount, sortKind, progress);
 }
 
-}  // namespace zv::section::bas_RoadsectionKeisan
+}  // namespace zv::route::bas_RoadsectionKeisan

@@ -15,7 +15,7 @@
 
 #include "route/ProfileRun.h"
 
-namespace zv::section::bas_RoadsectionKeisan {
+namespace zv::route::bas_RoadsectionKeisan {
 
 inline constexpr const char* kSyuboFile = "RoadsectionSyubo.txt";
 
@@ -52,4 +52,4 @@ using SectionProgress = std::function<void(int value)>;
 ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, int stationCount, int sortKind,
                                const SectionProgress& progress = {});
 
-}  // namespace zv::section::bas_RoadsectionKeisan
+}  // namespace zv::route::bas_RoadsectionKeisan

@@ -7,7 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::bas_RoadsectionTrees {
+namespace zv::route::bas_RoadsectionTrees {
 
 std::string StationEndLine(int kind) { return kind == 1 ? kRoadsectionStationEnd : "99,          ,"; }
 
@@ -19,7 +19,7 @@ float LineKey(const std::string& line, int kind)
         return 0;
     try {
         return static_cast<float>(text::Val(line.substr(from, count)));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -27,7 +27,7 @@ float LineKey(const std::string& line, int kind)
 std::vector<std::string> CopyStationPoints(const std::vector<std::string>& lines, int kind, int order)
 {
     if (lines.size() > kMaxLines)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     if (kind == 1) {
         // The route results keep their one order by offset.
         std::vector<std::string> out = orderStationPoints(lines, order);
@@ -53,4 +53,4 @@ std::vector<std::string> CopyStationPoints(const std::vector<std::string>& lines
     return out;
 }
 
-}  // namespace zv::section::bas_RoadsectionTrees
+}  // namespace zv::route::bas_RoadsectionTrees

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section::bas_RoadsectionTrees {
+namespace zv::route::bas_RoadsectionTrees {
 
 // A station holds at most this many point lines.
 inline constexpr size_t kMaxLines = 800;
@@ -24,4 +24,4 @@ float LineKey(const std::string& line, int kind);
 // RuntimeError Subscript for more than kMaxLines lines.
 std::vector<std::string> CopyStationPoints(const std::vector<std::string>& lines, int kind, int order);
 
-}  // namespace zv::section::bas_RoadsectionTrees
+}  // namespace zv::route::bas_RoadsectionTrees

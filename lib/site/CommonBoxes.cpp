@@ -16,14 +16,14 @@ constexpr int InternalError = 51;
 
 }  // namespace
 
-std::string errorText(const RuntimeError& error)
+std::string errorText(const text::RuntimeError& error)
 {
     const int n = error.number();
     return "ｴﾗｰ番号 " + std::string(n >= 0 ? " " : "") + std::to_string(n) + "  ｴﾗｰが発生しました。\n\n" +
            error.description();
 }
 
-void ShowError(const RuntimeError& error)
+void ShowError(const text::RuntimeError& error)
 {
     if (error.number() == 0)
         return;
@@ -38,16 +38,16 @@ void ShowError()
         return;
     try {
         std::rethrow_exception(pending);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         ShowError(e);
     } catch (const std::bad_alloc&) {
-        ShowError(RuntimeError(OutOfMemory, "メモリが不足しています。"));
+        ShowError(text::RuntimeError(OutOfMemory, "メモリが不足しています。"));
     } catch (const std::filesystem::filesystem_error& e) {
-        ShowError(RuntimeError(err::PathFileAccess, e.what()));
+        ShowError(text::RuntimeError(text::err::PathFileAccess, e.what()));
     } catch (const std::exception& e) {
-        ShowError(RuntimeError(InternalError, e.what()));
+        ShowError(text::RuntimeError(InternalError, e.what()));
     } catch (...) {
-        ShowError(RuntimeError(InternalError, "内部エラーが発生しました。"));
+        ShowError(text::RuntimeError(InternalError, "内部エラーが発生しました。"));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms::entry {
+namespace zv::site::entry {
 
 
 std::string lineNumber(int number) { return text::fitToWidth(std::to_string(number), 5, 1); }
@@ -77,4 +77,4 @@ void appendLines(const std::filesystem::path& file, const std::vector<std::strin
     writer.close();
 }
 
-}  // namespace zv::forms::entry
+}  // namespace zv::site::entry

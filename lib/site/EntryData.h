@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms::entry {
+namespace zv::site::entry {
 
 
 // A number right-aligned in 5 columns: the first field of a numbered line.
@@ -49,8 +49,8 @@ std::string stBanner();
 std::vector<std::string> stBlock(std::string_view workName, int areaNo, const std::vector<NamedRow>& rows);
 
 // Appends lines (each ended by CR LF, in CP932) to `file`, creating it when missing.
-// All lines go in one write at the end; throws zv::RuntimeError when the folder is
+// All lines go in one write at the end; throws zv::text::RuntimeError when the folder is
 // missing or the file cannot be written.
 void appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
-}  // namespace zv::forms::entry
+}  // namespace zv::site::entry

@@ -38,7 +38,7 @@ struct GenbaInfo {
 std::filesystem::path genbaKanriPath(const std::filesystem::path& folder);
 
 // Reads the first `items` items (1 .. 18) of the identity file of `folder`; the others
-// keep their defaults. Text items are trimmed. Throws zv::RuntimeError: FileNotFound (53)
+// keep their defaults. Text items are trimmed. Throws zv::text::RuntimeError: FileNotFound (53)
 // when missing, PathFileAccess (75) for a folder in its place; a file that is empty,
 // ends before the items, holds a line of two items, or a capacity or system number that
 // is no plain number of its size is refused (13) naming the file and the line.

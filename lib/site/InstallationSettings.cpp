@@ -48,7 +48,7 @@ EraSetting requireEraFile()
 }
 
 MissingSettingFile::MissingSettingFile(std::string file, const std::string& menuItem)
-    : RuntimeError(err::FileNotFound, "設定ファイル " + file + " が有りません。\n\nZorvatrineメイン画面の「設定」「" +
+    : text::RuntimeError(text::err::FileNotFound, "設定ファイル " + file + " が有りません。\n\nZorvatrineメイン画面の「設定」「" +
                                           menuItem + "」で設定してください。"),
       file_(std::move(file))
 {

@@ -64,7 +64,7 @@ std::filesystem::path programFile(const char* name);
 // A settings file of the program folder that a report needs and that is missing: a
 // FileNotFound whose description names the file and the menu item that writes it, so
 // that the step's message says what to set rather than guessing at other files.
-class MissingSettingFile : public RuntimeError {
+class MissingSettingFile : public text::RuntimeError {
 public:
     MissingSettingFile(std::string file, const std::string& menuItem);
     const std::string& file() const noexcept { return file_; }

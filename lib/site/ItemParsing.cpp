@@ -51,7 +51,7 @@ double itemToNumber(std::string_view item)
     if (text.empty())
         return 0.0;
     if (!isDecimalNumber(text))
-        throw RuntimeError::of(err::TypeMismatch);
+        throw text::RuntimeError::of(text::err::TypeMismatch);
     std::string plain = text;
     for (char& c : plain)
         if (c == 'd' || c == 'D')
@@ -62,7 +62,7 @@ double itemToNumber(std::string_view item)
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
     const double value = strtod_l(plain.c_str(), nullptr, cLocale);
     if (!std::isfinite(value))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return value;
 }
 

@@ -18,7 +18,7 @@ std::string trimBlanks(std::string_view text);
 std::string quotedItem(std::string text);
 
 // A delimited item read into a numeric variable: blanks around it are allowed, an empty
-// item is 0, anything that is not a decimal number throws zv::RuntimeError TypeMismatch
+// item is 0, anything that is not a decimal number throws zv::text::RuntimeError TypeMismatch
 // (13); a value out of range throws Overflow (6). Halves round to even.
 int32_t itemToLong(std::string_view item);
 int16_t itemToInt(std::string_view item);

@@ -21,7 +21,7 @@ void advancePage(PageCounter counter)
     auto& page = gs().PageNo;
     if (counter == PageCounter::NeverWraps) {
         if (page >= 32767)
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         page = static_cast<int16_t>(page + 1);
         return;
     }

@@ -4,7 +4,7 @@
 // reader takes the line as one delimited item (leading blanks skipped, quotes stripped,
 // a bare value ends at a comma). A writer writes the value plain, or in quotes when a
 // comma or a leading blank would cut it, and replaces the file atomically.
-// Every reader returns nothing when its file is missing and throws zv::RuntimeError when
+// Every reader returns nothing when its file is missing and throws zv::text::RuntimeError when
 // it is damaged (empty: InputPastEnd 62; colour not a number: TypeMismatch 13).
 #include <cstdint>
 #include <optional>

@@ -14,7 +14,7 @@ void copyTemplate(const std::string& templateName, const std::string& copyName)
     const auto& g = gs();
     const auto from = text::findFile(g.ProgramFolder, templateName);
     if (!from || !std::filesystem::is_regular_file(*from))
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
     text::atomicWrite(std::filesystem::path(g.GenbaFolder) / copyName, text::readBytes(*from));
 }
 

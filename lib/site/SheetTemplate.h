@@ -6,7 +6,7 @@
 namespace zv::site {
 
 // Copies the program-folder template to the site folder under `copyName`, replacing an
-// earlier copy. Throws zv::RuntimeError FileNotFound when the template is missing (the
+// earlier copy. Throws zv::text::RuntimeError FileNotFound when the template is missing (the
 // site copy is then left as it was) and PathFileAccess when the copy fails.
 void copyTemplate(const std::string& templateName, const std::string& copyName);
 

@@ -15,12 +15,12 @@ namespace zv::site {
 
 namespace {
 
-RuntimeError badRecordNumber() { return RuntimeError(BadRecordNumber, "レコード番号が不正です。"); }
+text::RuntimeError badRecordNumber() { return text::RuntimeError(BadRecordNumber, "レコード番号が不正です。"); }
 
 void checkCapacity(int32_t capacity)
 {
     if (capacity < 1 || capacity > TrvmaxLimit)
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
 }
 
 off_t offsetOf(int32_t record) { return static_cast<off_t>(record - 1) * TrvRecordLength; }
@@ -50,7 +50,7 @@ std::string encodeTrvRecord(const TrvRecord& record)
 TrvRecord decodeTrvRecord(std::string_view bytes)
 {
     if (bytes.size() < static_cast<size_t>(TrvRecordLength))
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     text::RecordReader reader(bytes.substr(0, TrvRecordLength));
     TrvRecord record;
     record.No = reader.i32();
@@ -99,7 +99,7 @@ struct TrvFile::Impl {
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                throw RuntimeError::of(n == 0 ? err::InputPastEnd : err::PathFileAccess);
+                throw text::RuntimeError::of(n == 0 ? text::err::InputPastEnd : text::err::PathFileAccess);
             got += static_cast<size_t>(n);
         }
         return bytes;
@@ -122,7 +122,7 @@ struct TrvFile::Impl {
     void writeAt(off_t offset, std::string_view bytes)
     {
         if (!writable)
-            throw RuntimeError::of(err::PathFileAccess);
+            throw text::RuntimeError::of(text::err::PathFileAccess);
         const off_t end = offset + static_cast<off_t>(bytes.size());
         const off_t before = fileSize();
         bool ok = fillUpTo(offset) && writeAll(offset, bytes);
@@ -172,7 +172,7 @@ struct TrvFile::Impl {
         if (knownSize < 0) {
             struct stat st {};
             if (::fstat(fd, &st) != 0)
-                throw RuntimeError::of(err::PathFileAccess);
+                throw text::RuntimeError::of(text::err::PathFileAccess);
             knownSize = st.st_size;
         }
         return knownSize;
@@ -242,7 +242,7 @@ int32_t TrvFile::lastNo()
 void TrvFile::setLastNo(int32_t lastNo)
 {
     if (lastNo < 0 || lastNo > impl_->capacity - 1)
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
     const off_t at = offsetOf(impl_->capacity);
     if (impl_->fileSize() < at + TrvRecordLength) {
         // The header is missing or cut short: write it whole, as the initialiser does.
@@ -261,8 +261,8 @@ int32_t storedLastNo(TrvFile& file)
 {
     try {
         return file.lastNo();
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::InputPastEnd)
+    } catch (const text::RuntimeError& e) {
+        if (e.number() != text::err::InputPastEnd)
             throw;
         return 0;
     }
@@ -273,9 +273,9 @@ int32_t storedLastNo(TrvFile& file)
 int32_t TrvFile::raiseLastNo(int32_t no)
 {
     if (no < 1 || no > impl_->capacity - 1)
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
     if (!impl_->writable)
-        throw RuntimeError::of(err::PathFileAccess);
+        throw text::RuntimeError::of(text::err::PathFileAccess);
     const text::FileLock lock(impl_->fd);
     impl_->refreshShortSize();
     const int32_t stored = storedLastNo(*this);
@@ -288,7 +288,7 @@ int32_t TrvFile::raiseLastNo(int32_t no)
 int32_t TrvFile::replaceLastNo(int32_t expected, int32_t value)
 {
     if (!impl_->writable)
-        throw RuntimeError::of(err::PathFileAccess);
+        throw text::RuntimeError::of(text::err::PathFileAccess);
     const text::FileLock lock(impl_->fd);
     impl_->refreshShortSize();
     const int32_t stored = storedLastNo(*this);
@@ -324,7 +324,7 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
         return file.lastNo();
     TrvFile::Impl& impl = *file.impl_;
     if (!impl.writable)
-        throw RuntimeError::of(err::PathFileAccess);
+        throw text::RuntimeError::of(text::err::PathFileAccess);
 
     // Another program (or window) may have registered higher numbers since this handle
     // was opened: the header is read now (and again, under the lock, each time it is
@@ -361,7 +361,7 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
             }
             file.write(no, records[static_cast<size_t>(i)]);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A full disk part way through: the file goes back to what it was.
         for (const auto& [at, bytes] : undo)
             impl.writeAll(at, bytes);
@@ -382,7 +382,7 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
             }
             try {
                 file.replaceLastNo(raised, back);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // The disk's own fault is the one reported.
             }
         }

@@ -37,7 +37,7 @@ TrvRecord decodeTrvRecord(std::string_view bytes);   // needs at least 45 bytes
 std::filesystem::path trvFilePath(const std::filesystem::path& folder);
 
 // An open point file of a given capacity (the site's Trvmax).
-// Every access checks its record number first and throws zv::RuntimeError
+// Every access checks its record number first and throws zv::text::RuntimeError
 // BadRecordNumber (63) for a point number outside 1 .. capacity - 1, before touching
 // the file; reading past the end of a short file throws InputPastEnd (62).
 class TrvFile {

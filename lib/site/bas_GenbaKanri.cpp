@@ -34,7 +34,7 @@ void WriteCurrentSite()
     // A name the file cannot carry back whole would send every program to another
     // folder (a cut name, a "?" for a character CP932 lacks).
     if (!s.GenbaName.empty() && !canCarrySiteName(s.GenbaName))
-        throw RuntimeError::of(err::BadFileName);
+        throw text::RuntimeError::of(text::err::BadFileName);
     s.GenbaFolder = s.GenbaRoot + s.GenbaName + "/";
     text::atomicWriteLines(programFile(CurrentSiteFileName), {text::writeItems({s.GenbaFolder})});
 }
@@ -95,7 +95,7 @@ void RemoveSiteFile(const std::string& fileName)
         if (const auto file = text::findFile(gs().GenbaFolder, fileName)) {
             text::removeFile(*file);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -106,7 +106,7 @@ bool RunOnStagedSite(const std::function<bool()>& steps)
     std::optional<text::StagedFolder> staged;
     try {
         staged.emplace(folder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         ShowError(e);
         return false;
     }
@@ -123,7 +123,7 @@ bool RunOnStagedSite(const std::function<bool()>& steps)
         return false;
     try {
         staged->commit();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         ShowError(e);
         return false;
     }

@@ -16,7 +16,7 @@ constexpr const char* CurrentSiteFileName = "ZorvGenba.sav";
 // (atomically) with it in quotes. With GenbaName empty it holds the site root and one
 // more "/", so that a program started afterwards finds no site. A name the file cannot
 // carry back whole (canCarrySiteName) throws BadFileName (52) and writes nothing; a
-// failure throws zv::RuntimeError to the caller.
+// failure throws zv::text::RuntimeError to the caller.
 void WriteCurrentSite();
 
 // At a program's start: reads ZorvGenba.sav into GenbaFolder and items 1 to 5 of the

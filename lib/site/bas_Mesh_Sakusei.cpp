@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 MeshPlan planMesh(int16_t pitch, const MeshExtent& e) {
     MeshPlan plan;
     if (pitch == 0) return plan;
-    const int32_t x0 = text::CLng(pitch * std::floor(checkedDiv(e.xMin, pitch) - 1));
-    const int32_t y0 = text::CLng(pitch * std::floor(checkedDiv(e.yMin, pitch) - 1));
+    const int32_t x0 = text::CLng(pitch * std::floor(text::checkedDiv(e.xMin, pitch) - 1));
+    const int32_t y0 = text::CLng(pitch * std::floor(text::checkedDiv(e.yMin, pitch) - 1));
     if (x0 > e.xMax || y0 > e.yMax) {
         plan.kind = MeshPlan::Unchanged;
         return plan;
@@ -92,12 +92,12 @@ void MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax)
             text::atomicWriteLines(file, meshLines(plan.nodes));
             return;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         site::gs().AbortFlag = 0;
         try {
             text::atomicWrite(file, "");
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The folder cannot be written: there is no grid file to draw either.
         }
     }

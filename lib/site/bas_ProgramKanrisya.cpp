@@ -4,7 +4,7 @@
 #include "site/InstallationSettings.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms::bas_ProgramKanrisya {
+namespace zv::site::bas_ProgramKanrisya {
 
 void ReadAdministrator(std::string& organisation, std::string& administrator)
 {
@@ -20,4 +20,4 @@ void ReadAdministrator(std::string& organisation, std::string& administrator)
     administrator = "PROGRAM 管理者  " + setting->Kanrisya;
 }
 
-}  // namespace zv::forms::bas_ProgramKanrisya
+}  // namespace zv::site::bas_ProgramKanrisya

@@ -3,7 +3,7 @@
 // headers, from S_Kanrisya.sav in the program folder.
 #include <string>
 
-namespace zv::forms::bas_ProgramKanrisya {
+namespace zv::site::bas_ProgramKanrisya {
 
 // organisation := line 1 of S_Kanrisya.sav, administrator := "PROGRAM 管理者  " and
 // line 2; a value written in quotes reads back whole, commas included. When the file
@@ -12,4 +12,4 @@ namespace zv::forms::bas_ProgramKanrisya {
 // Callers set AbortFlag to 0 beforehand and stop their book when it is 1.
 void ReadAdministrator(std::string& organisation, std::string& administrator);
 
-}  // namespace zv::forms::bas_ProgramKanrisya
+}  // namespace zv::site::bas_ProgramKanrisya

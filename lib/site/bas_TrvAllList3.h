@@ -22,14 +22,14 @@ struct TrvList {
     std::vector<std::string> lines;     // slots 1 .. lastNo; none when lastNo <= 0
 };
 // The lines of the current site's point file (gs().GenbaFolder, gs().Trvmax);
-// `progress` gets each slot number when there is more than one. Throws zv::RuntimeError
+// `progress` gets each slot number when there is more than one. Throws zv::text::RuntimeError
 // when the file is missing or damaged (a header beyond the capacity gives 63).
 TrvList readTrvList(const std::function<void(int32_t)>& progress = {});
 
 // The window procedure: clears List1 and fills it with the lines above, moving
 // ProgressBar1 (shown while it runs, when there is more than one slot). An empty header
 // gives the box "座標が登録されていません。" titled "座標ファイル" and an empty list. A
-// missing or damaged point file throws zv::RuntimeError to the caller's handler.
+// missing or damaged point file throws zv::text::RuntimeError to the caller's handler.
 void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1);
 
 }  // namespace zv::site::bas_TrvAllList3

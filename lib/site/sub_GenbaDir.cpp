@@ -25,7 +25,7 @@ long lastPointNo(const fs::path& folder, long capacity)
         const int32_t last = file.lastNo();
         // A header beyond the capacity is no count of this file's points.
         return last >= 0 && last < capacity ? last : 0;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -38,10 +38,10 @@ std::vector<std::string> siteFolders(const std::string& root)
     std::error_code ec;
     fs::directory_iterator it(root, ec), end;
     if (ec)
-        throw RuntimeError::of(err::PathNotFound);
+        throw text::RuntimeError::of(text::err::PathNotFound);
     for (; it != end; it.increment(ec)) {
         if (ec)
-            throw RuntimeError::of(err::PathFileAccess);
+            throw text::RuntimeError::of(text::err::PathFileAccess);
         // A name starting with "." is a hidden folder (a desktop's trash on a removable
         // drive, say): like hidden folders elsewhere it is never a site.
         const std::string name = it->path().filename().string();
@@ -50,7 +50,7 @@ std::vector<std::string> siteFolders(const std::string& root)
             names.push_back(name);
     }
     if (ec)
-        throw RuntimeError::of(err::PathFileAccess);
+        throw text::RuntimeError::of(text::err::PathFileAccess);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const std::string fa = text::asciiUpper(a), fb = text::asciiUpper(b);
         return fa != fb ? fa < fb : a < b;
@@ -64,7 +64,7 @@ ScanResult scanSiteRoot(const std::string& root)
     std::vector<std::string> names;
     try {
         names = siteFolders(root);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return result;
     }
     // A site whose making was cut off (the program killed) lies under a hidden name.

@@ -15,7 +15,7 @@ void PageSokutiPrint(text::TextWriter& file, PageCounter counter)
 void PageSokutiPrint(text::TextWriter& file, int system, PageCounter counter)
 {
     if (counter == PageCounter::NeverWraps && gs().PageNo >= 32767)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     file.line(pageNumberLine(gs().PageNo, counter));
     // Ends in column 108, under the page number.
     file.line(system != 0 ? std::string(98, ' ') + "世界測地系" : std::string());

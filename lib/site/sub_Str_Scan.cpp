@@ -57,7 +57,7 @@ std::string counted(const std::string& text, int16_t step)
 {
     const int64_t next = static_cast<int64_t>(value(text)) + step;
     if (next < INT32_MIN || next > INT32_MAX)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return std::to_string(next);
 }
 

@@ -155,7 +155,7 @@ void frmRecvForm::cmdOK_Click()
     const int16_t port = static_cast<int16_t>(cmbPort->currentIndex() + 1);
     try {
         basComm::SaveTabletIni(ui::programFolder(), port, format_);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         ui::MsgBox(e.what(), ui::Icon::Critical, ui::Buttons::OK, "受信データフォーマット設定 ｴﾗｰ");
         return;
     }

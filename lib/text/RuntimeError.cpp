@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zv {
+namespace zv::text {
 
 RuntimeError::RuntimeError(int number, std::string description)
     : std::runtime_error(description), number_(number), description_(std::move(description))
@@ -79,4 +79,4 @@ double checkedAcos(double value)
     return std::acos(value);
 }
 
-}  // namespace zv
+}  // namespace zv::text

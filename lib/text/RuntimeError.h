@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace zv {
+namespace zv::text {
 
 namespace err {
 constexpr int InvalidCall = 5;       // invalid procedure call or argument (sqrt of a negative, asin beyond 1)
@@ -52,4 +52,4 @@ double checkedSqrt(double value);             // negative -> InvalidCall
 double checkedAsin(double value);             // |value| > 1 -> InvalidCall
 double checkedAcos(double value);             // |value| > 1 -> InvalidCall
 
-}  // namespace zv
+}  // namespace zv::text

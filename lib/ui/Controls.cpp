@@ -153,7 +153,7 @@ QTabWidget* makeTabs(QWidget* parent, std::string_view name, const Twips& at,
 
 QWidget* tabPage(QTabWidget* tabs, int index) {
     QWidget* page = tabs->widget(index);
-    if (!page) throw RuntimeError::of(err::Subscript);
+    if (!page) throw text::RuntimeError::of(text::err::Subscript);
     return page;
 }
 

@@ -152,7 +152,7 @@ public:
     void add(int index, T* control) { items_[index] = control; }
     T* operator[](int index) const {
         auto it = items_.find(index);
-        if (it == items_.end()) throw RuntimeError::of(err::Subscript);
+        if (it == items_.end()) throw text::RuntimeError::of(text::err::Subscript);
         return it->second;
     }
     bool has(int index) const { return items_.count(index) != 0; }

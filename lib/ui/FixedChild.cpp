@@ -5,7 +5,7 @@
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::ui {
 
 void showFixedChild(ui::MdiFrame* frame, ui::Form* form)
 {
@@ -18,4 +18,4 @@ void showFixedChild(ui::MdiFrame* frame, ui::Form* form)
     frame->showFixedChild(form);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::ui

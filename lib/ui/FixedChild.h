@@ -6,10 +6,10 @@ class Form;
 class MdiFrame;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::ui {
 
 // Shows a form as a fixed child of the frame, or as a fixed window of its own when
 // there is no frame.
 void showFixedChild(ui::MdiFrame* frame, ui::Form* form);
 
-}  // namespace zv::forms
+}  // namespace zv::ui

@@ -8,7 +8,7 @@
 #include "ui/Form.h"
 #include "ui/Twips.h"
 
-namespace zv::forms {
+namespace zv::ui {
 
 namespace {
 
@@ -51,4 +51,4 @@ void openBeside(ui::Form* window, const ui::Form* beside)
     window->Move(ui::pixelsToTwips(screen.x()), ui::pixelsToTwips(screen.y()));
 }
 
-}  // namespace zv::forms
+}  // namespace zv::ui

@@ -8,10 +8,10 @@ namespace zv::ui {
 class Form;
 }
 
-namespace zv::forms {
+namespace zv::ui {
 
 // `window` is loaded (its own place given), shown or about to be shown, as a child of
 // the frame holding `beside` or as a window of its own over that frame.
 void openBeside(ui::Form* window, const ui::Form* beside);
 
-}  // namespace zv::forms
+}  // namespace zv::ui

@@ -54,8 +54,8 @@ void startProgram(const std::string& program, const std::vector<std::string>& ar
     // A program given by bare name is looked up on the search path by the system, so
     // only a path that names a missing file is "not found".
     const QString p = QString::fromStdString(program);
-    if (p.isEmpty() || (p.contains('/') && !QFileInfo::exists(p))) throw RuntimeError::of(err::FileNotFound);
-    throw RuntimeError::of(err::PathFileAccess);
+    if (p.isEmpty() || (p.contains('/') && !QFileInfo::exists(p))) throw text::RuntimeError::of(text::err::FileNotFound);
+    throw text::RuntimeError::of(text::err::PathFileAccess);
 }
 
 std::string programFolder() {

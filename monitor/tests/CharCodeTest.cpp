@@ -4,7 +4,7 @@
 #include "Cp932.h"
 #include "SernavisorDoc.h"
 
-using namespace sernavisor;
+using namespace zv::sernavisor;
 
 TEST(CharCode, ClassesOfLines)
 {

@@ -13,7 +13,7 @@
 #include "TestFiles.h"
 #include "VisibleLines.h"
 
-using namespace sernavisor;
+using namespace zv::sernavisor;
 using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
 

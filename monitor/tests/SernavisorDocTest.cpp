@@ -4,7 +4,7 @@
 #include "SernavisorDoc.h"
 #include "VisibleLines.h"
 
-using namespace sernavisor;
+using namespace zv::sernavisor;
 
 namespace {
 using Lines = std::vector<std::string>;

@@ -10,7 +10,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 
-using namespace sernavisor;
+using namespace zv::sernavisor;
 using zv::testing_support::fileBytes;
 using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;

@@ -5,7 +5,7 @@
 
 #include "SernavisorDoc.h"
 
-namespace sernavisor::test_support {
+namespace zv::sernavisor::test_support {
 
 inline std::vector<std::string> shown(const CSernavisorDoc& d)
 {
@@ -14,4 +14,4 @@ inline std::vector<std::string> shown(const CSernavisorDoc& d)
     return v;
 }
 
-}  // namespace sernavisor::test_support
+}  // namespace zv::sernavisor::test_support

@@ -64,15 +64,15 @@ MDIArea::~MDIArea()
 frmArea計算* MDIArea::chooser() const { return ifLoaded(chooser_); }
 frmAreaKeisan* MDIArea::stepPanel() const { return ifLoaded(panel_); }
 frmAreaKeisan2* MDIArea::quickGrid() const { return ifLoaded(grid_); }
-forms::frmParcelmaker* MDIArea::parcelMenu() const { return ifLoaded(parcels_); }
-forms::frmParcelmakerIn* MDIArea::parcelEntry() const { return parcels_ ? parcels_->entryWindow() : nullptr; }
-forms::frmAreaKeisanPage* MDIArea::settingsWindow() const { return ifLoaded(settings_); }
-site::frmKaniGosa* MDIArea::resultList() const { return ifLoaded(results_); }
+parcel::forms::frmParcelmaker* MDIArea::parcelMenu() const { return ifLoaded(parcels_); }
+parcel::forms::frmParcelmakerIn* MDIArea::parcelEntry() const { return parcels_ ? parcels_->entryWindow() : nullptr; }
+parcel::forms::frmAreaKeisanPage* MDIArea::settingsWindow() const { return ifLoaded(settings_); }
+site::forms::frmKaniGosa* MDIArea::resultList() const { return ifLoaded(results_); }
 
 void MDIArea::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "座標面積計算"))
+    if (!site::forms::StartProgramFrame(*this, "座標面積計算"))
         return;
     showChooser();
 }
@@ -90,7 +90,7 @@ void MDIArea::showChooser()
         chooser_ = new frmArea計算(this);
         chooser_->setDeleteOnUnload(true);
     }
-    forms::showFixedChild(this, chooser_);
+    ui::showFixedChild(this, chooser_);
 }
 
 void MDIArea::showStepPanel()
@@ -99,7 +99,7 @@ void MDIArea::showStepPanel()
         return;
     panel_ = new frmAreaKeisan(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDIArea::showQuickGrid()
@@ -108,7 +108,7 @@ void MDIArea::showQuickGrid()
         return;
     grid_ = new frmAreaKeisan2;
     grid_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, grid_);
+    ui::showFixedChild(this, grid_);
 }
 
 void MDIArea::Nasi_Click()
@@ -132,7 +132,7 @@ void MDIArea::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.e
 void MDIArea::showParcelMenu()
 {
     if (!parcels_)
-        parcels_ = new forms::frmParcelmaker(this);
+        parcels_ = new parcel::forms::frmParcelmaker(this);
     parcels_->showMenu();
 }
 
@@ -140,9 +140,9 @@ void MDIArea::showSettings()
 {
     if (settingsWindow())
         return;
-    settings_ = new forms::frmAreaKeisanPage(results_, this);
+    settings_ = new parcel::forms::frmAreaKeisanPage(results_, this);
     settings_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, settings_);
+    ui::showFixedChild(this, settings_);
 }
 
 void MDIArea::closeStepWindows()

@@ -16,9 +16,9 @@
 
 class QAction;
 
-namespace zv::forms {
+namespace zv::parcel::forms {
 class frmParcelmakerIn;
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms
 
 namespace zv::area {
 
@@ -42,10 +42,10 @@ public:
     frmArea計算* chooser() const;
     frmAreaKeisan* stepPanel() const;
     frmAreaKeisan2* quickGrid() const;
-    forms::frmParcelmaker* parcelMenu() const;
-    forms::frmParcelmakerIn* parcelEntry() const;
-    forms::frmAreaKeisanPage* settingsWindow() const;
-    site::frmKaniGosa* resultList() const;
+    parcel::forms::frmParcelmaker* parcelMenu() const;
+    parcel::forms::frmParcelmakerIn* parcelEntry() const;
+    parcel::forms::frmAreaKeisanPage* settingsWindow() const;
+    site::forms::frmKaniGosa* resultList() const;
 
     // The steps' windows: the parcel data menu (made once, kept while the program runs),
     // and the settings window of the calculation.
@@ -67,9 +67,9 @@ private:
     QPointer<frmArea計算> chooser_;
     QPointer<frmAreaKeisan> panel_;
     QPointer<frmAreaKeisan2> grid_;
-    QPointer<forms::frmParcelmaker> parcels_;
-    QPointer<forms::frmAreaKeisanPage> settings_;
-    QPointer<site::frmKaniGosa> results_;
+    QPointer<parcel::forms::frmParcelmaker> parcels_;
+    QPointer<parcel::forms::frmAreaKeisanPage> settings_;
+    QPointer<site::forms::frmKaniGosa> results_;
 };
 
 }  // namespace zv::area

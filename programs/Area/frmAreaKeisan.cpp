@@ -15,7 +15,7 @@
 
 namespace zv::area {
 
-namespace K = forms::bas_ZArea_Keisan;
+namespace K = parcel::bas_ZArea_Keisan;
 
 frmAreaKeisan::frmAreaKeisan(MDIArea* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
@@ -73,7 +73,7 @@ void frmAreaKeisan::showBook(const char* fileName)
 {
     try {
         text::setReadOnly(text::sitePath(site::gs().GenbaFolder, fileName), true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // No book yet: the viewer is handed its name all the same.
     }
     site::bas_GenbaKanri::OpenInViewer(fileName);

@@ -7,12 +7,12 @@
 
 namespace zv::axialine {
 
-std::vector<site::TrvRecord> centrelineRegistration(const std::vector<section::AxialinePoint>& records,
+std::vector<site::TrvRecord> centrelineRegistration(const std::vector<route::AxialinePoint>& records,
                                                     int32_t first, int32_t capacity)
 {
     std::vector<site::TrvRecord> out;
     int64_t no = first;
-    for (const section::CentrelinePoint& p : section::centrelinePoints(records)) {
+    for (const route::CentrelinePoint& p : route::centrelinePoints(records)) {
         if (no > capacity - 1)
             break;
         site::TrvRecord r;

@@ -7,7 +7,7 @@
 
 #include "site/TrvFile.h"
 
-namespace zv::section {
+namespace zv::route {
 struct AxialinePoint;
 }
 
@@ -15,7 +15,7 @@ namespace zv::axialine {
 
 // The records for numbers first, first + 1, ... up to the last usable number of the
 // point file (capacity - 1); the points past it are left out.
-std::vector<site::TrvRecord> centrelineRegistration(const std::vector<section::AxialinePoint>& records,
+std::vector<site::TrvRecord> centrelineRegistration(const std::vector<route::AxialinePoint>& records,
                                                     int32_t first, int32_t capacity);
 
 }  // namespace zv::axialine

@@ -33,10 +33,10 @@ frmAxialine* MDIAxialine::panel() const { return panel_.data(); }
 void MDIAxialine::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "中心線測量"))
+    if (!site::forms::StartProgramFrame(*this, "中心線測量"))
         return;
     panel_ = new frmAxialine(this);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDIAxialine::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }

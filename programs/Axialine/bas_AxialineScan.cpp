@@ -31,7 +31,7 @@ bool isLabel(const std::string& line) { return !line.empty() && line[0] == '('; 
 void MakeCoordinateBook()
 {
     const std::filesystem::path folder = site::gs().GenbaFolder;
-    const std::filesystem::path cent = text::sitePath(folder, section::bas_AxialineKeisan::kCentBook);
+    const std::filesystem::path cent = text::sitePath(folder, route::bas_AxialineKeisan::kCentBook);
     try {
         const std::vector<std::string> in = text::readLines(cent);
         std::vector<std::string> out;
@@ -49,10 +49,10 @@ void MakeCoordinateBook()
             // The last line, the computation's closing "*", is not part of the book.
         }
         text::atomicWriteLines(text::sitePath(folder, kCoordinateBook), out);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         try {
             text::removeFile(cent);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
         throw;
     }

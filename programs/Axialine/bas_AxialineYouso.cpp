@@ -24,11 +24,11 @@ std::string at(const std::vector<std::string>& lines, size_t k) { return k < lin
 void MakeElementTable()
 {
     const std::filesystem::path folder = site::gs().GenbaFolder;
-    const auto tanFile = text::findFile(folder, section::bas_AxialineKeisan::kTanTable);
+    const auto tanFile = text::findFile(folder, route::bas_AxialineKeisan::kTanTable);
     if (!tanFile)
         return;
     const std::vector<std::string> tan = text::readLines(*tanFile);
-    const auto kroFile = text::findFile(folder, section::bas_AxialineKeisan::kKroTable);
+    const auto kroFile = text::findFile(folder, route::bas_AxialineKeisan::kKroTable);
     const std::vector<std::string> kro = kroFile ? text::readLines(*kroFile) : std::vector<std::string>{};
 
     std::vector<std::string> out;

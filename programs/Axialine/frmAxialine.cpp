@@ -37,7 +37,7 @@ void removeQuietly(const char* name)
     try {
         if (auto f = text::findFile(site::gs().GenbaFolder, name))
             text::removeFile(*f);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -104,7 +104,7 @@ void frmAxialine::SelectStep(ui::Panel* panel)
     // The computation dialog closes the plot and its tools with it.
     if (keisan_ && keisan_->isLoaded())
         keisan_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 template <class W>
@@ -113,27 +113,27 @@ void frmAxialine::showStep(QPointer<W>& slot, W* made)
     delete slot.data();
     slot = made;
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmAxialine::cmdCentData_Click()
 {
     SelectStep(SSPanel1);
-    if (siteHas(section::kAxialineDataFile)) {
+    if (siteHas(route::kAxialineDataFile)) {
         if (ui::MsgBox("既存の 「中心線ﾃﾞｰﾀ・幅杭ﾃﾞｰﾀ」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        "中心線データ作成") != ui::Answer::OK)
             return;
-        removeQuietly(section::kAxialineDataFile);
-        removeQuietly(section::kAxialineResultFile);
+        removeQuietly(route::kAxialineDataFile);
+        removeQuietly(route::kAxialineResultFile);
     }
-    forms::frmAxialineData entry;
+    route::forms::frmAxialineData entry;
     entry.showModal();
 }
 
 void frmAxialine::cmdHabaData_Click()
 {
     SelectStep(SSPanel2);
-    if (!siteHas(section::kAxialineDataFile)) {
+    if (!siteHas(route::kAxialineDataFile)) {
         ui::MsgBox("中心線データが存在しません。\n\n   * 「中心線データ作成」\n   * 「中心線座標計算」\n\n"
                    "を行った後に作成してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
@@ -149,13 +149,13 @@ void frmAxialine::cmdHabaData_Click()
 void frmAxialine::cmdDataSyuusei_Click()
 {
     SelectStep(SSPanel3);
-    site::bas_GenbaKanri::OpenInViewer(section::kAxialineDataFile);
+    site::bas_GenbaKanri::OpenInViewer(route::kAxialineDataFile);
 }
 
 void frmAxialine::cmdKeisan_Click()
 {
     SelectStep(SSPanel4);
-    if (!siteHas(section::kAxialineDataFile)) {
+    if (!siteHas(route::kAxialineDataFile)) {
         ui::MsgBox("中心線データがありません。\n\n[ 中心線データ作成 ] からやり直してください。", ui::Icon::Critical,
                    ui::Buttons::OK, "エラー");
         return;
@@ -168,7 +168,7 @@ void frmAxialine::cmdKekka_Click()
     SelectStep(SSPanel5);
     try {
         text::setReadOnly(text::sitePath(site::gs().GenbaFolder, bas_AxialineScan::kCoordinateBook), true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     site::bas_GenbaKanri::OpenInViewer(bas_AxialineScan::kCoordinateBook);
 }
@@ -178,7 +178,7 @@ void frmAxialine::cmdYouso_Click()
     SelectStep(SSPanel6);
     try {
         bas_AxialineYouso::MakeElementTable();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ui::MsgBox("曲線要素表「出力」上の注意\n\n(1).印刷の行間隔を「通常間隔」にしてください。\n\n"

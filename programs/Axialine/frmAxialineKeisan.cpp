@@ -34,7 +34,7 @@
 
 namespace zv::axialine {
 
-namespace K = section::bas_AxialineKeisan;
+namespace K = route::bas_AxialineKeisan;
 
 namespace {
 
@@ -119,10 +119,10 @@ void frmAxialineKeisan::Form_Load()
     Move(3050, 1100, 4245, 5310);
     RouteName_.clear();
     try {
-        const auto lines = text::readLines(text::sitePath(site::gs().GenbaFolder, section::kAxialineDataFile));
+        const auto lines = text::readLines(text::sitePath(site::gs().GenbaFolder, route::kAxialineDataFile));
         if (lines.size() >= 2)
-            RouteName_ = section::axialineRouteName(lines[1]);
-    } catch (const RuntimeError&) {
+            RouteName_ = route::axialineRouteName(lines[1]);
+    } catch (const text::RuntimeError&) {
         // No route line: the name stays empty.
     }
     txtRosen->setText(ui::qs(text::trimmed(RouteName_)));
@@ -173,28 +173,28 @@ void frmAxialineKeisan::cmdStart_Click()
     // The coordinate book and the results of the run before stay until this run replaces
     // them; only a stopped run removes the results, below.
 
-    section::AxialineRunSettings run;
+    route::AxialineRunSettings run;
     run.stationPitch = StationPitch_;
     run.calcRange = Option2->isChecked() ? 1 : 0;
     run.stationPrefix = optSTA->isChecked() ? "STA" : "NO.";
-    run.calcPitch = section::fitCalcPitch(txtPitch->text().toStdString(), StationPitch_);
+    run.calcPitch = route::fitCalcPitch(txtPitch->text().toStdString(), StationPitch_);
     bool refitted = true;
     try {
         refitted = text::Val(txtPitch->text().toStdString()) != run.calcPitch;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     if (refitted)
         txtPitch->setText(ui::qs(text::plainNumber(run.calcPitch)));
     try {
         g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A page number beyond the book's range keeps the page the books had.
     }
     run.firstPage = g.PageNo;
     try {
-        section::writeAxialineSettings(g.GenbaFolder, run);
-        section::bas_RD_RosenMei::WriteRouteName(1, RouteName_);
-    } catch (const RuntimeError&) {
+        route::writeAxialineSettings(g.GenbaFolder, run);
+        corridor::bas_RD_RosenMei::WriteRouteName(1, RouteName_);
+    } catch (const text::RuntimeError&) {
         // The settings are a note for later programs; the computation goes on without them.
     }
 
@@ -227,7 +227,7 @@ void frmAxialineKeisan::cmdStart_Click()
             const K::Outcome out = K::ComputeCentreline(settings, ask, progress);
             if (out.error)
                 ui::MsgBox(out.error->text, ui::Icon::Critical, ui::Buttons::OK, out.error->title);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             g.AbortFlag = 1;
         }
@@ -237,7 +237,7 @@ void frmAxialineKeisan::cmdStart_Click()
         ProgressBar1->setVisible(false);
         try {
             bas_AxialineScan::MakeCoordinateBook();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return false;
         }
@@ -246,13 +246,13 @@ void frmAxialineKeisan::cmdStart_Click()
     if (!computed) {
         // A run that stopped leaves no result that could be plotted or registered.
         g.AbortFlag = 1;
-        removeEvenReadOnly(section::kAxialineResultFile);
+        removeEvenReadOnly(route::kAxialineResultFile);
         unload();
         return;
     }
     if (!through) {
         // Results without their coordinate book are not registered or plotted either.
-        removeEvenReadOnly(section::kAxialineResultFile);
+        removeEvenReadOnly(route::kAxialineResultFile);
         return;
     }
     ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, kTitle);
@@ -262,7 +262,7 @@ void frmAxialineKeisan::cmdKekka_Click()
 {
     site::gs().PlotMode = 16;
     if (!plot_ || !plot_->isLoaded()) {
-        auto* plot = new forms::frmGR_Kakuti(frame_);
+        auto* plot = new plot::frmGR_Kakuti(frame_);
         plot->setDeleteOnUnload(true);
         plot_ = plot;
         if (frame_)

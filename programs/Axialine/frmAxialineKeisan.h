@@ -59,7 +59,7 @@ public:
     const std::string& RouteName() const { return RouteName_; }
     double StationPitch() const { return StationPitch_; }
     // The plot of the results while it is open.
-    forms::frmGR_Kakuti* plotWindow() const { return plot_; }
+    plot::frmGR_Kakuti* plotWindow() const { return plot_; }
 
 protected:
     void Form_Load() override;
@@ -70,7 +70,7 @@ private:
     void closePlot();
 
     ui::MdiFrame* frame_;
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<plot::frmGR_Kakuti> plot_;
     std::string RouteName_;
     double StationPitch_ = 20;
 };

@@ -64,10 +64,10 @@ void frmAxialine_toTrv::Form_Load()
     try {
         auto file = site::TrvFile::openCurrent(false);
         g.TrvLastNo = file.lastNo();
-        if (text::findFile(g.GenbaFolder, section::kAxialineResultFile))
+        if (text::findFile(g.GenbaFolder, route::kAxialineResultFile))
             pointCount_ = static_cast<int32_t>(
-                section::centrelinePoints(section::readAxialinePoints(g.GenbaFolder)).size());
-    } catch (const RuntimeError&) {
+                route::centrelinePoints(route::readAxialinePoints(g.GenbaFolder)).size());
+    } catch (const text::RuntimeError&) {
         pointCount_ = 0;
     }
     if (pointCount_ == 0) {
@@ -107,13 +107,13 @@ void frmAxialine_toTrv::cmdOK_Click()
     try {
         auto file = site::TrvFile::openCurrent();
         const auto records =
-            centrelineRegistration(section::readAxialinePoints(g.GenbaFolder), static_cast<int32_t>(first), g.Trvmax);
+            centrelineRegistration(route::readAxialinePoints(g.GenbaFolder), static_cast<int32_t>(first), g.Trvmax);
         g.TrvLastNo = site::registerPoints(file, static_cast<int32_t>(first), records);
         file.flush();
         const int32_t last = records.empty() ? g.TrvLastNo : records.back().No;
         ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK,
                    "座標ファイル");
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();

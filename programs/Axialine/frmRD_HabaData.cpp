@@ -29,7 +29,7 @@ constexpr const char* kLinkTitle = "ﾌﾟﾗｽ杭ﾃﾞｰﾀ・幅杭ﾃﾞ�
 
 ui::Grid* makeStakeGrid(QWidget* parent, const char* name, bool rightFirst)
 {
-    ui::Grid* grid = ui::makeGrid(parent, name, {120, 540, 5550, 3480}, 5, section::kAxialineStakeGridRows);
+    ui::Grid* grid = ui::makeGrid(parent, name, {120, 540, 5550, 3480}, 5, route::kAxialineStakeGridRows);
     const char* heads[] = {rightFirst ? "Ｒ２" : "Ｌ２", rightFirst ? "Ｒ１" : "Ｌ１", "追加距離",
                            rightFirst ? "Ｌ１" : "Ｒ１", rightFirst ? "Ｌ２" : "Ｒ２"};
     const double widths[] = {7, 7, 12, 7, 7};
@@ -104,8 +104,8 @@ void frmRD_HabaData::Form_Load()
     Move(3050, 2100, 8430, 5115);
     part_.reset();
     try {
-        part_ = section::readAxialineCentrelinePart(site::gs().GenbaFolder);
-    } catch (const RuntimeError& e) {
+        part_ = route::readAxialineCentrelinePart(site::gs().GenbaFolder);
+    } catch (const text::RuntimeError& e) {
         // Without the whole centreline part a write would cut the data file short.
         site::bas_GenbaKanri::ShowError(e);
         unload();
@@ -119,7 +119,7 @@ void frmRD_HabaData::Form_Load()
         return;
     }
     txtRosen->setText(ui::qs(text::trimmed(part_->routeName)));
-    txtFileName->setText(ui::qs(section::kAxialineDataFile));
+    txtFileName->setText(ui::qs(route::kAxialineDataFile));
     Check1->setChecked(false);
     Check2->setChecked(false);
     txtRosen->setEnabled(false);
@@ -153,12 +153,12 @@ void frmRD_HabaData::Check2_Click()
 int frmRD_HabaData::LoadChainages()
 {
     const auto& folder = site::gs().GenbaFolder;
-    if (!text::findFile(folder, section::kAxialineResultFile))
+    if (!text::findFile(folder, route::kAxialineResultFile))
         return 0;
     std::vector<double> chainages;
     try {
-        chainages = section::axialineStakeChainages(section::readAxialinePoints(folder));
-    } catch (const RuntimeError& e) {
+        chainages = route::axialineStakeChainages(route::readAxialinePoints(folder));
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return 0;
     }
@@ -181,11 +181,11 @@ void frmRD_HabaData::ClearGrids()
     }
 }
 
-std::vector<section::AxialineStakeRow> frmRD_HabaData::gridRows(const ui::Grid* grid) const
+std::vector<route::AxialineStakeRow> frmRD_HabaData::gridRows(const ui::Grid* grid) const
 {
-    std::vector<section::AxialineStakeRow> rows;
+    std::vector<route::AxialineStakeRow> rows;
     for (int r = 1; r <= grid->MaxRows(); ++r) {
-        section::AxialineStakeRow row{grid->GetText(1, r), grid->GetText(2, r), grid->GetText(3, r),
+        route::AxialineStakeRow row{grid->GetText(1, r), grid->GetText(2, r), grid->GetText(3, r),
                                       grid->GetText(4, r), grid->GetText(5, r)};
         const bool end = text::trimmed(row.chainage).empty();
         rows.push_back(std::move(row));
@@ -201,8 +201,8 @@ void frmRD_HabaData::cmdWrite_Click()
         return;   // nothing whole to write back
     try {
         const bool rightFirst = Check2->isChecked();
-        section::writeAxialineStakeBlock(site::gs().GenbaFolder, *part_, rightFirst, gridRows(visibleGrid()));
-    } catch (const RuntimeError& e) {
+        route::writeAxialineStakeBlock(site::gs().GenbaFolder, *part_, rightFirst, gridRows(visibleGrid()));
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

@@ -50,16 +50,16 @@ public:
     int LoadChainages();
 
     // The centreline part read at load (nothing when the load failed).
-    const std::optional<section::AxialineCentrelinePart>& keptPart() const { return part_; }
+    const std::optional<route::AxialineCentrelinePart>& keptPart() const { return part_; }
 
 protected:
     void Form_Load() override;
 
 private:
     ui::Grid* visibleGrid() const;
-    std::vector<section::AxialineStakeRow> gridRows(const ui::Grid* grid) const;
+    std::vector<route::AxialineStakeRow> gridRows(const ui::Grid* grid) const;
 
-    std::optional<section::AxialineCentrelinePart> part_;
+    std::optional<route::AxialineCentrelinePart> part_;
 };
 
 }  // namespace zv::axialine

@@ -18,7 +18,7 @@
 
 namespace zv::bedexchange {
 
-namespace jacic = section::jacic;
+namespace jacic = river::jacic;
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string importFileBytes(const std::vector<std::string>& lines)
 // The marker-table row of one station. The JACIC files carry no spacing of the two
 // distance piles; it is the distance between the left (code 1) and right (code 18) pile
 // of the section where both were surveyed, else 0.
-section::MarkerCells markerCells(const jacic::BaseRow& b, const jacic::SectionStation& s, double td)
+river::MarkerCells markerCells(const jacic::BaseRow& b, const jacic::SectionStation& s, double td)
 {
     double left = 0;
     bool hasLeft = false, hasRight = false;
@@ -53,7 +53,7 @@ section::MarkerCells markerCells(const jacic::BaseRow& b, const jacic::SectionSt
             hasRight = true;
         }
     }
-    section::MarkerCells c;
+    river::MarkerCells c;
     c.name = b.station;
     c.numbers[0] = importNumber(td);
     c.numbers[1] = importNumber(left);
@@ -77,13 +77,13 @@ std::optional<ExportStop> JacicToRiverBed(const std::filesystem::path& siteFolde
     const jacic::BaseFile base = jacic::readBaseFile(in.baseFile);
     const std::vector<jacic::SectionStation> sections = jacic::readSectionFile(in.sectionFile);
 
-    std::vector<std::string> markers = section::markerTableHeader(site::gs().WorkName, in.river);
+    std::vector<std::string> markers = river::markerTableHeader(site::gs().WorkName, in.river);
     std::vector<std::string> results{in.river};
     double td = in.firstDistance;
     for (std::size_t k = 0; k < base.rows.size(); ++k) {
         const jacic::BaseRow& b = base.rows[k];
         if (k >= sections.size())
-            throw RuntimeError(err::InputPastEnd, in.sectionFile.filename().string() + " が測点 「" + b.station +
+            throw text::RuntimeError(text::err::InputPastEnd, in.sectionFile.filename().string() + " が測点 「" + b.station +
                                                       "」 の前で終わっています。");
         const jacic::SectionStation& s = sections[k];
         if (s.header.station != b.station) {
@@ -93,26 +93,26 @@ std::optional<ExportStop> JacicToRiverBed(const std::filesystem::path& siteFolde
         }
         if (k > 0)
             td += s.header.distance;
-        markers.push_back(section::formatMarkerRow(static_cast<int>(k + 1), markerCells(b, s, td)));
-        section::RivsectionKekka::StationHeader h;
+        markers.push_back(river::formatMarkerRow(static_cast<int>(k + 1), markerCells(b, s, td)));
+        river::RivsectionKekka::StationHeader h;
         h.name = b.station;
         h.addedDistance = td;
         h.leftPileHead = b.leftPile;
         h.rightPileHead = b.rightPile;
         h.planHighWater = b.planHighWater;
         h.date = b.surveyDate;
-        results.push_back(section::RivsectionKekka::HeaderLine(h));
+        results.push_back(river::RivsectionKekka::HeaderLine(h));
         for (const jacic::SectionPointRow& p : s.points)
-            results.push_back(section::RivsectionKekka::PlainPointLine(p.code, p.distance, p.height));
+            results.push_back(river::RivsectionKekka::PlainPointLine(p.code, p.distance, p.height));
         results.push_back("99," + std::string(10, ' ') + "," + std::string(10, ' '));
     }
-    results.push_back(section::RivsectionKekka::kEndLine);
+    results.push_back(river::RivsectionKekka::kEndLine);
 
     // Both files become bytes and are written under temporary names before either old
     // one is replaced, so a name without a CP932 form or a full disk leaves the site as
     // it was.
     const std::pair<const char*, const std::vector<std::string>*> files[] = {
-        {section::kMarkerTableFile, &markers}, {section::kSectionResultFile, &results}};
+        {river::kMarkerTableFile, &markers}, {river::kSectionResultFile, &results}};
     std::vector<std::string> bytes;
     for (const auto& [name, lines] : files)
         bytes.push_back(importFileBytes(*lines));
@@ -122,7 +122,7 @@ std::optional<ExportStop> JacicToRiverBed(const std::filesystem::path& siteFolde
             temporaries.push_back(siteFolder / text::temporaryName(name));
             text::atomicWrite(temporaries.back(), bytes[temporaries.size() - 1]);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         for (const std::filesystem::path& t : temporaries) {
             std::error_code ignored;
             std::filesystem::remove(t, ignored);
@@ -133,13 +133,13 @@ std::optional<ExportStop> JacicToRiverBed(const std::filesystem::path& siteFolde
         std::error_code ec;
         std::filesystem::rename(temporaries[i], siteFolder / files[i].first, ec);
         if (ec)
-            throw RuntimeError(err::PathFileAccess, std::string(files[i].first) + " を書き込めません。");
+            throw text::RuntimeError(text::err::PathFileAccess, std::string(files[i].first) + " を書き込めません。");
     }
 
     // The station file is built anew from the imported files: the records of the site's
     // earlier stations (more of them, their mean beds) belong to data that is gone.
-    section::writeKDataRecords(siteFolder, std::vector<section::KDataRecord>(base.rows.size(), section::emptyKDataRecord()));
-    if (std::optional<section::bas_K_DataSeiri::Message> m = section::bas_K_DataSeiri::K_DataSeiri(siteFolder)) {
+    river::writeKDataRecords(siteFolder, std::vector<river::KDataRecord>(base.rows.size(), river::emptyKDataRecord()));
+    if (std::optional<river::bas_K_DataSeiri::Message> m = river::bas_K_DataSeiri::K_DataSeiri(siteFolder)) {
         site::gs().AbortFlag = 1;
         return ExportStop{m->title, m->text};
     }

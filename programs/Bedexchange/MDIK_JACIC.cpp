@@ -23,7 +23,7 @@ frmK_JACIC* MDIK_JACIC::panel() const { return panel_ && panel_->isLoaded() ? pa
 void MDIK_JACIC::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "JACIC_Format変換"))
+    if (!site::forms::StartProgramFrame(*this, "JACIC_Format変換"))
         return;
     panel_ = new frmK_JACIC(this);
     panel_->setDeleteOnUnload(true);

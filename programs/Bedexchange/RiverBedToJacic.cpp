@@ -22,7 +22,7 @@ namespace zv::bedexchange {
 
 namespace {
 
-namespace jacic = section::jacic;
+namespace jacic = river::jacic;
 
 // A planned high water level below this means the station has none.
 constexpr double kNoLevel = 0.0001;
@@ -44,12 +44,12 @@ std::string jacicFileBytes(const std::vector<std::string>& lines)
 
 // The mean bed height of a station at the level H: H - A / B of its wetted section, 0
 // when nothing is wet. Empty when the station lacks its two area-range points.
-std::optional<ExportStop> stationMeanBed(const std::string& station, const std::vector<section::SectionPointLine>& points,
+std::optional<ExportStop> stationMeanBed(const std::string& station, const std::vector<river::SectionPointLine>& points,
                                   double H, double& mean)
 {
     std::vector<std::array<double, 2>> ground;
     int f1 = 0, f2 = 0;
-    for (const section::SectionPointLine& p : points) {
+    for (const river::SectionPointLine& p : points) {
         if (standsOffGround(p.code))
             continue;
         ground.push_back({p.distance, p.elevation});
@@ -60,10 +60,10 @@ std::optional<ExportStop> stationMeanBed(const std::string& station, const std::
                 f2 = static_cast<int>(ground.size());
         }
     }
-    const std::string box = section::bas_K_Hata::K_Hata(station, f1, f2);
+    const std::string box = river::bas_K_Hata::K_Hata(station, f1, f2);
     if (!box.empty())
-        return ExportStop{section::bas_K_Hata::kTitle, box};
-    mean = section::sub_K_Area::K_Area(ground, f1, f2, H, 0).HD;
+        return ExportStop{river::bas_K_Hata::kTitle, box};
+    mean = river::sub_K_Area::K_Area(ground, f1, f2, H, 0).HD;
     return std::nullopt;
 }
 
@@ -72,19 +72,19 @@ std::optional<ExportStop> stationMeanBed(const std::string& station, const std::
 std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolder, const jacic::RiverNames& names)
 {
     site::gs().AbortFlag = 0;
-    section::SectionResultReader results(siteFolder);
-    section::KDataFile records(siteFolder);
+    river::SectionResultReader results(siteFolder);
+    river::KDataFile records(siteFolder);
     // The station file as the rebuild at the end leaves it: a program may have written it
     // without the water edges, toes and pile grounds that the rebuild takes from the
     // sections, and the rows must carry them on the first run already. Where the rebuild
     // cannot run, it says so at the end and the rows carry the file as it stands.
     {
-        const section::bas_K_DataSeiri::Completion c = section::bas_K_DataSeiri::completedRecords(siteFolder);
+        const river::bas_K_DataSeiri::Completion c = river::bas_K_DataSeiri::completedRecords(siteFolder);
         if (!c.stop)
             for (size_t i = 0; i < c.records.size(); ++i)
                 records.put(static_cast<int>(i) + 1, c.records[i]);
     }
-    const std::vector<section::RiverStructure> structures = section::readRiverStructures(siteFolder);
+    const std::vector<river::RiverStructure> structures = river::readRiverStructures(siteFolder);
 
     std::vector<std::string> base{jacic::baseFileFirstLine(names)};
     std::vector<std::string> sections;
@@ -93,25 +93,25 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
 
     int k = 1;
     double previous = 0;
-    while (const std::optional<section::SectionStationHeader> header = results.nextHeader()) {
+    while (const std::optional<river::SectionStationHeader> header = results.nextHeader()) {
         const std::string& station = header->name;
         if (station.empty())
             break;
         if (k == 1)
             previous = header->addedDistance;
-        section::KDataRecord record = records.get(k);
+        river::KDataRecord record = records.get(k);
         const double H = record.PlanHWL;
         record.SurveyDate = header->surveyDate;
 
-        std::vector<section::SectionPointLine> points;
+        std::vector<river::SectionPointLine> points;
         for (int read = 1;; ++read) {
-            if (read > section::bas_K_DataRead::kMaxStationLines)
-                throw RuntimeError(err::Subscript,
-                                   section::sectionResultLineError(results.lineNumber(),
+            if (read > river::bas_K_DataRead::kMaxStationLines)
+                throw text::RuntimeError(text::err::Subscript,
+                                   river::sectionResultLineError(results.lineNumber(),
                                                                    "測点 [ " + station + " ] の行が " +
-                                                                       std::to_string(section::bas_K_DataRead::kMaxStationLines) +
+                                                                       std::to_string(river::bas_K_DataRead::kMaxStationLines) +
                                                                        " を超えます。"));
-            section::SectionPointLine p = results.nextPoint(station);
+            river::SectionPointLine p = results.nextPoint(station);
             if (p.code == "99")
                 break;
             points.push_back(std::move(p));
@@ -134,9 +134,9 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
         row.surveyDate = record.SurveyDate;
         row.names = names;
         sections.push_back(jacic::WriteSectionHeader(row));
-        for (const section::SectionPointLine& p : points)
+        for (const river::SectionPointLine& p : points)
             sections.push_back(jacic::WriteSectionPoint(p.code, p.distance, p.elevation));
-        for (const section::RiverStructure& s : structures) {
+        for (const river::RiverStructure& s : structures) {
             if (text::trimmed(s.name) != station)
                 continue;
             const std::string structureRow = jacic::structureSectionRow(station, s);
@@ -192,7 +192,7 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
             text::atomicWrite(temporaries.back(), bytes[temporaries.size() - 1]);
         }
         records.save();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         for (const std::filesystem::path& t : temporaries) {
             std::error_code ignored;
             std::filesystem::remove(t, ignored);
@@ -203,10 +203,10 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
         std::error_code ec;
         std::filesystem::rename(temporaries[i], siteFolder / files[i].first, ec);
         if (ec)
-            throw RuntimeError(err::PathFileAccess, std::string(files[i].first) + " を書き込めません。");
+            throw text::RuntimeError(text::err::PathFileAccess, std::string(files[i].first) + " を書き込めません。");
     }
 
-    if (std::optional<section::bas_K_DataSeiri::Message> m = section::bas_K_DataSeiri::K_DataSeiri(siteFolder)) {
+    if (std::optional<river::bas_K_DataSeiri::Message> m = river::bas_K_DataSeiri::K_DataSeiri(siteFolder)) {
         site::gs().AbortFlag = 1;
         return ExportStop{m->title, m->text};
     }

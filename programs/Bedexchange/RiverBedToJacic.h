@@ -27,6 +27,6 @@ struct ExportStop {
 // site changes. After the files are written, the station file is completed again; a stop
 // there is returned with its box. AbortFlag is 0 after a run that went through, 1 after a
 // stop.
-std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolder, const section::jacic::RiverNames& names);
+std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolder, const river::jacic::RiverNames& names);
 
 }  // namespace zv::bedexchange

@@ -58,7 +58,7 @@ struct Writer {
 
     // Columns 14 to 16 (planned slopes and roughness) and 11 (planned flood-plain
     // height) have no source and stay empty; the 16th field makes the row end in a comma.
-    void Table1Row(const section::RiverProfileRow& r)
+    void Table1Row(const river::RiverProfileRow& r)
     {
         const auto& c = r.columns;
         std::vector<std::string> f(16);
@@ -82,7 +82,7 @@ struct Writer {
         ++rows1;
     }
 
-    void Table2Row(const section::jacic::BankRow& left, const section::jacic::BankRow& right)
+    void Table2Row(const river::jacic::BankRow& left, const river::jacic::BankRow& right)
     {
         table2.push_back(join({left.marker, numberText(left.distance, 8, 3), left.structure, numberText(left.height, 8, 3),
                                "", right.marker, numberText(right.distance, 8, 3), right.structure,
@@ -100,7 +100,7 @@ Result WriteTables(const std::filesystem::path& siteFolder, double surveyMonth)
     try {
         text::atomicWriteAll({{text::sitePath(siteFolder, kSeirihyo1File), text::linesBytes(t.table1)},
                               {text::sitePath(siteFolder, kSeirihyo2File), text::linesBytes(t.table2)}});
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         site::gs().AbortFlag = 1;
         throw;
     }
@@ -113,9 +113,9 @@ Tables MakeTables(const std::filesystem::path& siteFolder, double surveyMonth)
     g.AbortFlag = 0;
     Tables tables;
     Result& result = tables.result;
-    if (!text::findFile(siteFolder, section::kStationRecordFile))
+    if (!text::findFile(siteFolder, river::kStationRecordFile))
         result.missingResult = "河川横断";
-    else if (!text::findFile(siteFolder, section::kRiverProfileFile))
+    else if (!text::findFile(siteFolder, river::kRiverProfileFile))
         result.missingResult = "河川縦断";
     if (!result.missingResult.empty()) {
         g.AbortFlag = 1;
@@ -124,25 +124,25 @@ Tables MakeTables(const std::filesystem::path& siteFolder, double surveyMonth)
     try {
         Writer w;
         w.era = eraName();
-        const std::vector<section::RiverProfileRow> markers = section::readRiverProfileRows(siteFolder);
+        const std::vector<river::RiverProfileRow> markers = river::readRiverProfileRows(siteFolder);
         const auto bankFile = [&](const char* name) {
             const auto found = text::findFile(siteFolder, name);
             if (!found)
-                throw RuntimeError(err::FileNotFound, std::string(name) + " がありません。");
-            return section::jacic::readBankFile(*found);
+                throw text::RuntimeError(text::err::FileNotFound, std::string(name) + " がありません。");
+            return river::jacic::readBankFile(*found);
         };
-        const std::vector<section::jacic::BankRow> left = bankFile(section::jacic::kLeftBankFile);
-        const std::vector<section::jacic::BankRow> right = bankFile(section::jacic::kRightBankFile);
+        const std::vector<river::jacic::BankRow> left = bankFile(river::jacic::kLeftBankFile);
+        const std::vector<river::jacic::BankRow> right = bankFile(river::jacic::kRightBankFile);
         // The two bank files are written structure by structure together; a right file
         // that stops early would pair left halves with nothing.
         if (right.size() < left.size())
-            throw RuntimeError(err::InputPastEnd, std::string(section::jacic::kRightBankFile) + " の構造物が " +
-                                                      section::jacic::kLeftBankFile + " より少なくなっています。");
+            throw text::RuntimeError(text::err::InputPastEnd, std::string(river::jacic::kRightBankFile) + " の構造物が " +
+                                                      river::jacic::kLeftBankFile + " より少なくなっています。");
 
         w.fiscalYear = splitSurveyMonth(surveyMonth).fiscalYear;
         w.Table1Header();
         w.Table2Header();
-        for (const section::RiverProfileRow& r : markers) {
+        for (const river::RiverProfileRow& r : markers) {
             if (w.rows1 == kSeirihyoPageRows)
                 w.Table1Header();
             w.Table1Row(r);
@@ -154,7 +154,7 @@ Tables MakeTables(const std::filesystem::path& siteFolder, double surveyMonth)
         tables.table2 = std::move(w.table2);
         result.SeirihyoPageA = w.SeirihyoPageA;
         result.SeirihyoPageB = w.SeirihyoPageB;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }

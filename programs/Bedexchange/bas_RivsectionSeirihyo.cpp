@@ -37,7 +37,7 @@ struct Writer {
 
     // The differences are taken against the station before (the first station against
     // itself); the present flood-plain heights have no source and stay empty.
-    void StationRow(const section::KDataRecord& r, const section::KDataRecord& previous)
+    void StationRow(const river::KDataRecord& r, const river::KDataRecord& previous)
     {
         const std::string fields[16] = {
             text::trimmed(r.StationName),
@@ -75,7 +75,7 @@ Result WriteTable(const std::filesystem::path& siteFolder, const std::string& of
         return t.result;
     try {
         text::atomicWriteLines(text::sitePath(siteFolder, kRivsectionSeirihyoFile), t.lines);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         site::gs().AbortFlag = 1;
         throw;
     }
@@ -89,7 +89,7 @@ Table MakeTable(const std::filesystem::path& siteFolder, const std::string& offi
     g.AbortFlag = 0;
     Table table;
     Result& result = table.result;
-    if (!text::findFile(siteFolder, section::kStationRecordFile)) {
+    if (!text::findFile(siteFolder, river::kStationRecordFile)) {
         result.missingResult = "河川横断";
         g.AbortFlag = 1;
         return table;
@@ -99,11 +99,11 @@ Table MakeTable(const std::filesystem::path& siteFolder, const std::string& offi
         w.era = eraName();
         w.office = office;
         w.river = river;
-        const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder);
+        const std::vector<river::KDataRecord> records = river::readKDataRecords(siteFolder);
         w.month = splitSurveyMonth(surveyMonth);
         w.PageHeader();
-        section::KDataRecord previous = records.empty() ? section::KDataRecord{} : records.front();
-        for (const section::KDataRecord& r : records) {
+        river::KDataRecord previous = records.empty() ? river::KDataRecord{} : records.front();
+        for (const river::KDataRecord& r : records) {
             if (w.rows == kSeirihyoPageRows)
                 w.PageHeader();
             w.StationRow(r, previous);
@@ -111,7 +111,7 @@ Table MakeTable(const std::filesystem::path& siteFolder, const std::string& offi
         }
         table.lines = std::move(w.lines);
         result.SeirihyoPageA = w.SeirihyoPageA;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }

@@ -42,7 +42,7 @@ void uncheckOption(QRadioButton* o)
 
 bool jacicSectionResultsExist()
 {
-    return text::findFile(site::gs().GenbaFolder, section::kSectionResultFile).has_value();
+    return text::findFile(site::gs().GenbaFolder, river::kSectionResultFile).has_value();
 }
 
 }  // namespace
@@ -56,10 +56,10 @@ frmBedexchangeKekka::frmBedexchangeKekka(QWidget* parent) : ui::Form(parent)
     cmdJyudan左岸 = ui::makeButton(this, "cmdJyudan左岸", "JACIC縦断構造物左岸ﾃﾞｰﾀ", {0, 400, 2655, 400});
     cmdJyudan右岸 = ui::makeButton(this, "cmdJyudan右岸", "JACIC縦断構造物右岸ﾃﾞｰﾀ", {0, 800, 2655, 400});
     cmdJACIC_Oudan = ui::makeButton(this, "cmdJACIC_Oudan", "JACIC横断ﾃﾞｰﾀ", {0, 1200, 2655, 400});
-    connect(cmdJyudan基礎, &QPushButton::clicked, this, [this] { open(section::jacic::kBaseFile); });
-    connect(cmdJyudan左岸, &QPushButton::clicked, this, [this] { open(section::jacic::kLeftBankFile); });
-    connect(cmdJyudan右岸, &QPushButton::clicked, this, [this] { open(section::jacic::kRightBankFile); });
-    connect(cmdJACIC_Oudan, &QPushButton::clicked, this, [this] { open(section::jacic::kSectionFile); });
+    connect(cmdJyudan基礎, &QPushButton::clicked, this, [this] { open(river::jacic::kBaseFile); });
+    connect(cmdJyudan左岸, &QPushButton::clicked, this, [this] { open(river::jacic::kLeftBankFile); });
+    connect(cmdJyudan右岸, &QPushButton::clicked, this, [this] { open(river::jacic::kRightBankFile); });
+    connect(cmdJACIC_Oudan, &QPushButton::clicked, this, [this] { open(river::jacic::kSectionFile); });
 }
 
 void frmBedexchangeKekka::open(const char* file)
@@ -75,8 +75,8 @@ frmJACIC_toKKekka::frmJACIC_toKKekka(QWidget* parent) : ui::Form(parent)
     setFont(ui::designFont("ＭＳ ゴシック", 9));
     cmdJyudan = ui::makeButton(this, "cmdJyudan", "河川距離標データ", {0, 0, 2655, 400});
     cmdOudan = ui::makeButton(this, "cmdOudan", "横断結果ﾌｧｲﾙ", {0, 400, 2655, 400});
-    connect(cmdJyudan, &QPushButton::clicked, this, [this] { open(section::kMarkerTableFile); });
-    connect(cmdOudan, &QPushButton::clicked, this, [this] { open(section::kSectionResultFile); });
+    connect(cmdJyudan, &QPushButton::clicked, this, [this] { open(river::kMarkerTableFile); });
+    connect(cmdOudan, &QPushButton::clicked, this, [this] { open(river::kSectionResultFile); });
 }
 
 void frmJACIC_toKKekka::Form_Load() { Move(Left(), Top(), 2655, 810); }
@@ -197,7 +197,7 @@ void frmBedexchange_Henkan::Option1_Click()
     placeFileRows(1560);
     Frame2->setTitle(QStringLiteral("＊ 河床データをJACIC_Format に変換します。"));
     lblComent2->setText(QStringLiteral("横断結果ﾌｧｲﾙ："));
-    txtFileMei2->setText(ui::qs(section::kSectionResultFile));
+    txtFileMei2->setText(ui::qs(river::kSectionResultFile));
     for (QWidget* w : std::initializer_list<QWidget*>{lblComent2, txtFileMei2, cmdHyouzi2, lblComent3, lblComent7,
                                                       txtSuikeiMei, txtKasenMei, lblComent8, txtKasenBangou, lblComent9})
         w->setVisible(true);
@@ -210,8 +210,8 @@ void frmBedexchange_Henkan::Option1_Click()
     }
     std::string river;
     try {
-        river = section::readRivsectionRiverName(site::gs().GenbaFolder).value_or("");
-    } catch (const RuntimeError& e) {
+        river = corridor::readRivsectionRiverName(site::gs().GenbaFolder).value_or("");
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -290,10 +290,10 @@ void frmBedexchange_Henkan::cmdSansyou1_Click()
     txtFileMei1->setText(ui::qs(std::filesystem::path(path).filename().string()));
     cmdHyouzi1->setVisible(true);
     try {
-        const section::jacic::BaseFile base = section::jacic::readBaseFile(path);
+        const river::jacic::BaseFile base = river::jacic::readBaseFile(path);
         baseFirst_ = base.rows.empty() ? std::string() : base.rows.front().station;
         txtKasenMei->setText(ui::qs(base.names.river));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // A base file that cannot be read names no first station, so no cross-section
         // file matches it until a readable one is chosen.
         baseFirst_.clear();
@@ -310,8 +310,8 @@ void frmBedexchange_Henkan::cmdSansyou2_Click()
     txtFileMei2->setText(ui::qs(std::filesystem::path(path).filename().string()));
     cmdHyouzi2->setVisible(true);
     try {
-        sectionFirst_ = section::jacic::firstItem(path);
-    } catch (const RuntimeError& e) {
+        sectionFirst_ = river::jacic::firstItem(path);
+    } catch (const text::RuntimeError& e) {
         sectionFirst_.clear();
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -355,8 +355,8 @@ void frmBedexchange_Henkan::importRiverBed()
 
     // Both river files are replaced together: ask before either goes.
     const std::string site = site::gs().GenbaFolder;
-    const char* existing = text::findFile(site, section::kMarkerTableFile)       ? "河川距離標データ（K_KyorihyoData.dat）"
-                           : text::findFile(site, section::kSectionResultFile) ? "河川横断結果ファイル（RivsectionKekka.sav）"
+    const char* existing = text::findFile(site, river::kMarkerTableFile)       ? "河川距離標データ（K_KyorihyoData.dat）"
+                           : text::findFile(site, river::kSectionResultFile) ? "河川横断結果ファイル（RivsectionKekka.sav）"
                                                                                : nullptr;
     if (existing && ui::MsgBox(std::string("既存の") + existing + "が存在します。\n\n書き換えますか。", ui::Icon::Exclamation,
                                ui::Buttons::YesNo, "書き込みファイルの確認") != ui::Answer::Yes)
@@ -367,7 +367,7 @@ void frmBedexchange_Henkan::importRiverBed()
         ui::WaitCursor wait;
         try {
             stop = JacicToRiverBed(site, in);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // Nothing of the site was replaced.
             site::bas_GenbaKanri::ShowError(e);
             site::gs().AbortFlag = 0;
@@ -387,7 +387,7 @@ void frmBedexchange_Henkan::importRiverBed()
 void frmBedexchange_Henkan::exportRiverBed()
 {
     site::gs().AbortFlag = 0;
-    section::jacic::RiverNames names;
+    river::jacic::RiverNames names;
     names.code = txtKasenBangou->text().toStdString();
     names.waterSystem = txtSuikeiMei->text().toStdString();
     if (names.waterSystem == kWaterSystemPlaceholder)
@@ -396,7 +396,7 @@ void frmBedexchange_Henkan::exportRiverBed()
     // Each name is one item of the JACIC files: a comma or a double quote would split or
     // swallow the items that follow.
     for (const std::string* text : {&names.code, &names.waterSystem, &names.river}) {
-        if (!section::jacic::isPlainItem(*text)) {
+        if (!river::jacic::isPlainItem(*text)) {
             ui::MsgBox("河川番号・水系名・河川名に 「,」 「\"」 は使えません。", ui::Icon::Critical, ui::Buttons::OK,
                        "JACIC_Format変換");
             return;
@@ -430,7 +430,7 @@ void frmBedexchange_Henkan::exportRiverBed()
         ui::WaitCursor wait;
         try {
             stop = RiverBedToJacic(site::gs().GenbaFolder, names);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // Nothing of the site was replaced; the files of an earlier run stay as they were.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -449,7 +449,7 @@ void frmBedexchange_Henkan::exportRiverBed()
 void frmBedexchange_Henkan::cmdHyouzi1_Click()
 {
     if (Option1->isChecked())
-        site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+        site::bas_GenbaKanri::OpenInViewer(river::kSectionResultFile);
     else if (!basePath_.empty())
         site::OpenPathInViewer(basePath_);
 }
@@ -457,7 +457,7 @@ void frmBedexchange_Henkan::cmdHyouzi1_Click()
 void frmBedexchange_Henkan::cmdHyouzi2_Click()
 {
     if (Option1->isChecked())
-        site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+        site::bas_GenbaKanri::OpenInViewer(river::kSectionResultFile);
     else if (!sectionPath_.empty())
         site::OpenPathInViewer(sectionPath_);
 }

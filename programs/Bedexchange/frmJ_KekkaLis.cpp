@@ -32,15 +32,15 @@ const std::vector<Line>& lines()
 {
     static const std::vector<Line> list{
         {"河床データ", Open::Nothing, nullptr},
-        {"  1.河川距離標データ", Open::Viewer, section::kMarkerTableFile},
-        {"  2.河川横断結果ファイル", Open::Viewer, section::kSectionResultFile},
-        {"  3.河川構造物属性データ", Open::StructureViewer, section::kRiverStructureFile},
+        {"  1.河川距離標データ", Open::Viewer, river::kMarkerTableFile},
+        {"  2.河川横断結果ファイル", Open::Viewer, river::kSectionResultFile},
+        {"  3.河川構造物属性データ", Open::StructureViewer, river::kRiverStructureFile},
         {"", Open::Nothing, nullptr},
         {"JACIC数値データ", Open::Nothing, nullptr},
-        {"  4.JACIC縦断基礎データ", Open::Viewer, section::jacic::kBaseFile},
-        {"  5.JACIC縦断構造物左岸データ", Open::Viewer, section::jacic::kLeftBankFile},
-        {"  6.JACIC縦断構造物右岸データ", Open::Viewer, section::jacic::kRightBankFile},
-        {"  7.JACIC横断データ", Open::Viewer, section::jacic::kSectionFile},
+        {"  4.JACIC縦断基礎データ", Open::Viewer, river::jacic::kBaseFile},
+        {"  5.JACIC縦断構造物左岸データ", Open::Viewer, river::jacic::kLeftBankFile},
+        {"  6.JACIC縦断構造物右岸データ", Open::Viewer, river::jacic::kRightBankFile},
+        {"  7.JACIC横断データ", Open::Viewer, river::jacic::kSectionFile},
         {"", Open::Nothing, nullptr},
         {"縦・横断成果整理表", Open::Nothing, nullptr},
         {"  8.縦断計算書(1).csv", Open::Spreadsheet, "K_JyudanSeirihyo1.csv"},
@@ -100,9 +100,9 @@ void frmJ_KekkaLis::List1_Click(int row)
             site::bas_GenbaKanri::OpenInViewer(l.file);
             break;
         case Open::Viewer: site::bas_GenbaKanri::OpenInViewer(l.file); break;
-        case Open::Spreadsheet: site::bas_ExcelFile_Open::OpenInSpreadsheet(l.file); break;
+        case Open::Spreadsheet: site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(l.file); break;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A program that cannot be started has been reported by its opener; the list
         // stays for the next choice.
     }

@@ -24,7 +24,7 @@ uint32_t structureStepFace() { return ui::buttonFace(); }
 
 bool structureFileExists()
 {
-    return text::findFile(site::gs().GenbaFolder, section::kRiverStructureFile).has_value();
+    return text::findFile(site::gs().GenbaFolder, river::kRiverStructureFile).has_value();
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ void frmJ_Kouzoubutu::cmdTuika_Click()
     }
     std::string river;
     try {
-        river = section::readRiverStructureRiverName(site::gs().GenbaFolder);
-    } catch (const RuntimeError& e) {
+        river = river::readRiverStructureRiverName(site::gs().GenbaFolder);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -124,7 +124,7 @@ void frmJ_Kouzoubutu::cmdData_Click()
     MarkStep(3);
     ui::MsgBox("河川構造物データ 「出力」 上の注意\n\nプリンタ設定で、印刷の向きを 「A4横」 にしてください。",
                ui::Icon::Exclamation, ui::Buttons::OK, "河川構造物データ");
-    site::bas_GenbaKanri::OpenInViewer(section::kRiverStructureFile);
+    site::bas_GenbaKanri::OpenInViewer(river::kRiverStructureFile);
 }
 
 void frmJ_Kouzoubutu::cmdEnd_Click()

@@ -152,13 +152,13 @@ void frmJ_KouzoubutuData::Form_Load()
     Move(6070, 1100, 8505, 6810);
     std::string river;
     try {
-        river = section::readRiverProfileName(site::gs().GenbaFolder).value_or("");
-    } catch (const RuntimeError&) {
+        river = river::readRiverProfileName(site::gs().GenbaFolder).value_or("");
+    } catch (const text::RuntimeError&) {
         // Without readable longitudinal results the user types the river name.
     }
     txtKasenMei->setText(ui::qs(text::trimmed(river)));
     txtSagyou->setText(ui::qs(site::gs().WorkName));
-    txtFileMei->setText(ui::qs(section::kRiverStructureFile));
+    txtFileMei->setText(ui::qs(river::kRiverStructureFile));
     txtSagyou->setEnabled(false);
     txtFileMei->setEnabled(false);
     SSTab1->setCurrentIndex(0);
@@ -179,14 +179,14 @@ void frmJ_KouzoubutuData::txtKasenMei_LostFocus()
 frmJ_KouzoubutuData::StationLookup frmJ_KouzoubutuData::LookupStructureStation(const std::string& name)
 {
     StationLookup found;
-    const section::KDataFile file(site::gs().GenbaFolder);
+    const river::KDataFile file(site::gs().GenbaFolder);
     for (int k = 1; k <= file.count(); ++k) {
-        const section::KDataRecord match = file.get(k);
+        const river::KDataRecord match = file.get(k);
         if (text::trimmed(match.StationName) != name)
             continue;
         // The first station has none before it: nothing is proposed.
         if (k > 1) {
-            const section::KDataRecord before = file.get(k - 1);
+            const river::KDataRecord before = file.get(k - 1);
             found.previous = text::padRight(before.StationName, 10);
             found.left = match.LeftBankTD - before.LeftBankTD;
             found.right = match.RightBankTD - before.RightBankTD;
@@ -202,7 +202,7 @@ void frmJ_KouzoubutuData::Namae_LostFocus(int t)
     StationLookup found;
     try {
         found = LookupStructureStation(text::trimmed(boxText(tab.Namae)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -219,7 +219,7 @@ void frmJ_KouzoubutuData::cmdWrite_Click()
 {
     const int t = shownTab();
     const Tab& tab = tabs[static_cast<size_t>(t)];
-    section::RiverStructure s;
+    river::RiverStructure s;
     s.kind = static_cast<int16_t>(t + 1);
     s.name = text::trimmed(boxText(tab.Namae));
     s.leftMarker = boxText(tab.Lkyorihyo);
@@ -227,7 +227,7 @@ void frmJ_KouzoubutuData::cmdWrite_Click()
     // The names go into the JACIC files as items of their own: a comma or a double quote
     // would split or swallow the items there.
     for (const std::string* text : {&s.name, &s.leftMarker, &s.rightMarker}) {
-        if (!section::jacic::isPlainItem(*text)) {
+        if (!river::jacic::isPlainItem(*text)) {
             ui::MsgBox("構造物名・距離標名に 「,」 「\"」 は使えません。", ui::Icon::Critical, ui::Buttons::OK, kWriteTitle);
             tab.Namae->setFocus();
             return;
@@ -242,16 +242,16 @@ void frmJ_KouzoubutuData::cmdWrite_Click()
         std::vector<std::string> banner;
         int rowNo = state.StructRowNo;
         if (state.StructHeaderWritten == 0) {
-            banner = section::riverStructureBanner(boxText(txtSagyou), boxText(txtKasenMei));
+            banner = river::riverStructureBanner(boxText(txtSagyou), boxText(txtKasenMei));
             rowNo = 0;
         }
-        rowNo = section::appendRiverStructure(site::gs().GenbaFolder, banner, rowNo, s);
+        rowNo = river::appendRiverStructure(site::gs().GenbaFolder, banner, rowNo, s);
         if (state.StructHeaderWritten == 0) {
             site::gs().WorkName = boxText(txtSagyou);
             state.StructHeaderWritten = 1;
         }
         state.StructRowNo = static_cast<int16_t>(rowNo);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The boxes keep what was typed, so the structure can be written again.
         site::bas_GenbaKanri::ShowError(e);
         return;

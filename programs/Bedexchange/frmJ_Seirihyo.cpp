@@ -76,8 +76,8 @@ void frmK_CSV_JyuOudan::open(const char* table, const char* sheet)
 {
     try {
         // A missing file is the spreadsheet program's to report.
-        site::bas_ExcelFile_Open::OpenInSpreadsheet(bs().SeirihyoViewMode == 1 ? table : sheet);
-    } catch (const RuntimeError& e) {
+        site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(bs().SeirihyoViewMode == 1 ? table : sheet);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         site::gs().AbortFlag = 0;
     }
@@ -158,8 +158,8 @@ void frmJ_Seirihyo::Form_Load()
     try {
         if (const auto setting = site::readEraFile())
             era = text::trimmed(setting->Nengou);
-        river = section::readRiverProfileName(site::gs().GenbaFolder).value_or("");
-    } catch (const RuntimeError&) {
+        river = river::readRiverProfileName(site::gs().GenbaFolder).value_or("");
+    } catch (const text::RuntimeError&) {
     }
     lblNengetu->setText(ui::qs("[ " + era + "19年1月 → 19.01 ]"));
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
@@ -253,7 +253,7 @@ void frmJ_Seirihyo::cmdStart_Click()
                 outputs.push_back({text::sitePath(site, kSeirihyo2File), text::linesBytes(tables.table2)});
                 outputs.push_back({text::sitePath(site, kRivsectionSeirihyoFile), text::linesBytes(table.lines)});
             }
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             g.AbortFlag = 0;
             return;
@@ -273,7 +273,7 @@ void frmJ_Seirihyo::cmdStart_Click()
         withoutTemplate.push_back("河川縦断成果整理表.xls");
         for (const std::string& f : withoutTemplate)
             site::bas_GenbaKanri::RemoveSiteFile(f);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
         return;

@@ -11,18 +11,18 @@ namespace zv::cpsuite {
 
 CpsuiteSteps makeCpsuiteSteps(ui::MdiFrame* frame)
 {
-    auto menu = std::make_shared<QPointer<controlforms::frmT_Seika>>();
+    auto menu = std::make_shared<QPointer<control::forms::frmT_Seika>>();
     CpsuiteSteps steps;
     steps.resultMenu = [frame, menu] {
         delete menu->data();
-        auto* w = new controlforms::frmT_Seika(frame);
+        auto* w = new control::forms::frmT_Seika(frame);
         w->setDeleteOnUnload(true);
-        w->setRigorousFormatWriter([] { controlforms::RunRigorousResultFormats(); });
+        w->setRigorousFormatWriter([] { control::forms::RunRigorousResultFormats(); });
         *menu = w;
-        forms::showFixedChild(frame, w);
+        ui::showFixedChild(frame, w);
     };
-    steps.showRigorousTable = [] { controlforms::T_Seika::ShowRigorousTable(); };
-    steps.showSimpleTable = [] { controlforms::T_Seika::ShowSimpleTable(); };
+    steps.showRigorousTable = [] { control::forms::T_Seika::ShowRigorousTable(); };
+    steps.showSimpleTable = [] { control::forms::T_Seika::ShowSimpleTable(); };
     steps.closeAll = [menu] {
         if (*menu && (*menu)->isLoaded())
             (*menu)->unload();

@@ -16,7 +16,7 @@ OrderExpansion expandOrder(const std::vector<std::string>& positions) {
             out.names.push_back(positions[p]);
             continue;
         }
-        if (p == 0) throw RuntimeError::of(err::Subscript);
+        if (p == 0) throw text::RuntimeError::of(text::err::Subscript);
         const std::string end = text::trimmed(at(p + 1));
         std::string current = positions[p - 1];
         for (;;) {

@@ -35,14 +35,14 @@ MDICpsuite::MDICpsuite(QWidget* parent, CpsuiteSteps steps) : ui::MdiFrame(paren
 MDICpsuite::~MDICpsuite() = default;
 
 frmCpsuite* MDICpsuite::panel() const { return panel_.data(); }
-forms::frmGR_Kakuti* MDICpsuite::plot() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
+plot::frmGR_Kakuti* MDICpsuite::plot() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
 void MDICpsuite::setPlotButtonVisible(bool visible) { Toolbar2->setVisible(visible); }
 bool MDICpsuite::plotButtonVisible() const { return Toolbar2->isVisible(); }
 
 void MDICpsuite::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "基準点測量トータルシステム"))
+    if (!site::forms::StartProgramFrame(*this, "基準点測量トータルシステム"))
         return;
     // A new site gets its (empty) flag file here, which reads as five zeros.
     bool corrected = false;
@@ -51,12 +51,12 @@ void MDICpsuite::MDIForm_Load()
         if (!text::findFile(folder, control::kStepFlagFile))
             text::atomicWrite(folder / control::kStepFlagFile, "");
         corrected = control::readStepFlags(folder).flags[0] == 1;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // An unreadable flag file counts as a site whose vertical angles are not corrected.
     }
     setPlotButtonVisible(corrected);
     panel_ = new frmCpsuite(this, steps_);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDICpsuite::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }
@@ -66,7 +66,7 @@ void MDICpsuite::Toolbar2_ButtonClick()
     try {
         site::gs().PlotMode = 14;
         if (!plot()) {
-            auto* plot = new forms::frmGR_Kakuti(this);
+            auto* plot = new plot::frmGR_Kakuti(this);
             plot->setDeleteOnUnload(true);
             plot_ = plot;
             showChild(plot);
@@ -75,7 +75,7 @@ void MDICpsuite::Toolbar2_ButtonClick()
         plot_->setTop(1100);
         if (plot_->subWindow())
             plot_->subWindow()->raise();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The plot reports what it cannot read itself.
     }
 }

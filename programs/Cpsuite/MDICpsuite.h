@@ -10,7 +10,7 @@
 
 class QAction;
 
-namespace zv::forms {
+namespace zv::plot {
 class frmGR_Kakuti;
 }
 
@@ -36,7 +36,7 @@ public:
 
     // The workflow panel (nullptr before the frame has loaded it, or when the start stopped).
     frmCpsuite* panel() const;
-    forms::frmGR_Kakuti* plot() const;
+    plot::frmGR_Kakuti* plot() const;
 
 protected:
     void MDIForm_Load() override;
@@ -44,7 +44,7 @@ protected:
 private:
     CpsuiteSteps steps_;
     QPointer<frmCpsuite> panel_;
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<plot::frmGR_Kakuti> plot_;
 };
 
 }  // namespace zv::cpsuite

@@ -156,7 +156,7 @@ void RouteEntryWindow::Form_Load() {
     control::StepFlags flags;
     try {
         flags = control::readStepFlags(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     // The plot shows the network only once the approximate coordinates exist.
@@ -184,7 +184,7 @@ void RouteEntryWindow::Form_Load() {
             List3->addItem(ui::qs(name));
         }
         List3->sortItems();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     fraSort->setVisible(false);
@@ -199,14 +199,14 @@ void RouteEntryWindow::Form_Unload(bool&) {
 
 void RouteEntryWindow::AddRoutePoint(const std::string& name) {
     // The list ends at the station just picked.
-    if (controlforms::RoutePicks::add(name)) ui::setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow - 1));
+    if (control::forms::RoutePicks::add(name)) ui::setLines(List1, control::forms::RoutePicks::recentLines(site::gs().InputRow - 1));
 }
 
-void RouteEntryWindow::RefreshRouteList() { ui::setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow)); }
+void RouteEntryWindow::RefreshRouteList() { ui::setLines(List1, control::forms::RoutePicks::recentLines(site::gs().InputRow)); }
 
 void RouteEntryWindow::ClearRoute() {
-    controlforms::RoutePicks::clear();
-    ui::setLines(List1, controlforms::RoutePicks::helpLines());
+    control::forms::RoutePicks::clear();
+    ui::setLines(List1, control::forms::RoutePicks::helpLines());
     clearTypes();
 }
 
@@ -259,17 +259,17 @@ void RouteEntryWindow::showNameOrder() {
 }
 
 void RouteEntryWindow::cmdOneClear_Click() {
-    if (controlforms::RoutePicks::removeLast()) RefreshRouteList();
+    if (control::forms::RoutePicks::removeLast()) RefreshRouteList();
 }
 
-void RouteEntryWindow::erasePickLineIfOurs() { controlforms::RoutePicks::erasePickLine(); }
+void RouteEntryWindow::erasePickLineIfOurs() { control::forms::RoutePicks::erasePickLine(); }
 
 void RouteEntryWindow::cmdAllClear_Click() {
     ClearRoute();
     erasePickLineIfOurs();
 }
 
-void RouteEntryWindow::cmdMouzu_Click() { controlforms::RoutePicks::showPlot(frame_, 30, 1100); }
+void RouteEntryWindow::cmdMouzu_Click() { control::forms::RoutePicks::showPlot(frame_, 30, 1100); }
 
 void RouteEntryWindow::showMessage(const std::string& text) {
     const int left = Left() >= 9000 ? Left() - 4300 : Left() + messageOffset_;
@@ -303,11 +303,11 @@ void RouteEntryWindow::cmdWrite_Click() {
         routeNo = control::routeNumberOf(txtRosen->text().toStdString());
         if (g.DataAppendFlag == 0) lines = control::routeFileHeader(kind_, g.WorkName, g.GradeCode);
         const auto rows = control::routeRows(lineNo, routeNo, control::routeTypes(kind_)[static_cast<size_t>(type)].fileText,
-                                             controlforms::RoutePicks::stations());
+                                             control::forms::RoutePicks::stations());
         lines.insert(lines.end(), rows.begin(), rows.end());
         // The whole route goes in one write: a failure leaves the file and the route as they were.
         control::appendRouteLines(text::sitePath(g.GenbaFolder, routeFileName(kind_)), lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -327,11 +327,11 @@ void RouteEntryWindow::cmdEnd_Click() {
         control::appendRouteLines(text::sitePath(g.GenbaFolder, name), {control::routeFileEndLine(LineNo)});
         // A file that holds no route is not left behind.
         site::sub_FileNot_Kill::FileNot_Kill(name);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     g.GradeCode = 0;
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (message_) message_->unload();
     unload();
 }

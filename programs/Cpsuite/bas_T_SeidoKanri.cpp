@@ -189,7 +189,7 @@ std::string gradeLabel(int code)
 void requireFile(const std::filesystem::path& folder, const char* name)
 {
     if (!text::findFile(folder, name))
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
 }
 
 // Everything the two tables print, read before either is written.
@@ -214,7 +214,7 @@ TableData readInputs(const std::filesystem::path& folder)
     const int oldFlag = control::readOldRegulationFlag(folder);
     const auto kind = control::readAdjustmentKind(folder);
     if (!kind)
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
     d.kind = kind->kind;
     d.grade = kind->grade;
     auto& g = site::gs();
@@ -238,7 +238,7 @@ TableData readInputs(const std::filesystem::path& folder)
         requireFile(folder, control::kRouteDeviationFile);
         d.routeDeviations = control::readRouteDeviations(folder);
         if (d.routeDeviations.size() < 2)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         d.routeCount = d.routeDeviations[0].Item1;
         const auto& u = d.routeDeviations[1];
         d.A1 = u.Item1 == 0 ? std::string(5, ' ') : rightIn(intText(u.Item1) + " ", 5);
@@ -256,11 +256,11 @@ TableData readInputs(const std::filesystem::path& folder)
 
     d.routes = control::readAccuracyRecords(folder);
     if (static_cast<int>(d.routes.size()) > kMaxRoutes)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     requireFile(folder, control::kEccentricDistanceFile);
     d.eccentric = control::readEccentricDistances(folder);
     if (static_cast<int>(d.eccentric.size()) > kMaxRoutes)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     d.instruments = control::bas_T_Syubo::readInstrumentList(folder);
     d.checks = control::bas_T_Syubo::readCheckComparisons(folder);
     return d;
@@ -528,7 +528,7 @@ void writeTable2(const std::filesystem::path& file, const TableData& d)
             row += over ? "       OVER" : "       OK";
         } else {
             if (static_cast<size_t>(l + 1) >= d.routeDeviations.size())
-                throw RuntimeError::of(err::InputPastEnd);
+                throw text::RuntimeError::of(text::err::InputPastEnd);
             const auto& r = d.routeDeviations[static_cast<size_t>(l + 1)];
             const int direction = text::CInt(r.Item2);
             const bool heights = std::abs(r.Item4) > 1e-10;
@@ -564,7 +564,7 @@ void WriteAccuracyTables()
     } catch (const site::MissingSettingFile& e) {
         ui::MsgBox(e.description(), ui::Icon::Critical, ui::Buttons::OK, "エラー");
         g.AbortFlag = 1;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         ui::MsgBox("* 点検計算結果のファイルがありません。\n\n* 平均計算結果のファイルがありません。\n\n* その他\n\n\n"
                    "[ 各種計算 ]、[ 平均計算 ] からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");

@@ -109,7 +109,7 @@ ui::Form* frmCpsuite::stepWindow() const { return step_ && step_->isLoaded() ? s
 
 void frmCpsuite::HighlightPanel(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6], SSPanel[7],
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6], SSPanel[7],
                                  SSPanel[8], SSPanel[9], SSPanel[10]},
                                 SSPanel[panel], ui::RGB(0, 255, 0));
     // One step works at a time: every window of the program but the frame and the panel
@@ -118,7 +118,7 @@ void frmCpsuite::HighlightPanel(int panel)
         steps_.closeAll();
     if (step_ && step_->isLoaded())
         step_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (frame_)
         for (ui::Form* w : frame_->childForms())
             if (w != this && w->isLoaded())
@@ -130,20 +130,20 @@ void frmCpsuite::showStep(ui::Form* form)
     delete step_.data();
     step_ = form;
     form->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, form);
+    ui::showFixedChild(frame_, form);
 }
 
 void frmCpsuite::cmdKansoku_Click()
 {
     HighlightPanel(1);
     site::gs().GradeCode = 1;
-    showStep(new controlforms::frmT_Data(frame_));
+    showStep(new control::forms::frmT_Data(frame_));
 }
 
 void frmCpsuite::cmdKititen_Click()
 {
     HighlightPanel(2);
-    showStep(new controlforms::frmT_Kititen(frame_));
+    showStep(new control::forms::frmT_Kititen(frame_));
 }
 
 void frmCpsuite::cmdKeisan_Click()
@@ -190,7 +190,7 @@ void frmCpsuite::cmdHeikin_Click()
     control::StepFlags flags;
     try {
         flags = control::readStepFlags(site::siteFolder());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // An unreadable flag file counts as no step done.
     }
     struct Need {
@@ -236,13 +236,13 @@ void frmCpsuite::cmdZahyou_Click()
     }
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A damaged kind file opens no registration.
     }
     if (g.AdjustKind == 1)
-        showStep(new controlforms::frmGenmitu_toTrv());
+        showStep(new control::forms::frmGenmitu_toTrv());
     else if (g.AdjustKind == 2 || g.AdjustKind == 3)
-        showStep(new controlforms::frmKani_toTrv());
+        showStep(new control::forms::frmKani_toTrv());
 }
 
 void frmCpsuite::cmdKibo_Click()

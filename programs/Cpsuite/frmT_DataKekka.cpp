@@ -51,12 +51,12 @@ void frmT_DataKekka::Form_Load() { Move(9090, 1100, 2955, 3780); }
 void frmT_DataKekka::Form_Unload(bool&) { closeSteps(); }
 
 void frmT_DataKekka::closeSteps() {
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (entry_ && entry_->isLoaded()) entry_->unload();
 }
 
 void frmT_DataKekka::MarkButton(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], kLightYellow);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], kLightYellow);
     closeSteps();
 }
 
@@ -71,7 +71,7 @@ void frmT_DataKekka::cmdDataIn_Click() {
             text::removeFile(*file);
             if (const auto input = text::findFile(folder, control::kSimpleNetworkFile)) text::removeFile(*input);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The entry window appends: it does not open on a former entry it could not remove.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -80,7 +80,7 @@ void frmT_DataKekka::cmdDataIn_Click() {
         entry_ = new frmT_KaniData(frame_, frame_ ? nullptr : this);
         entry_->setDeleteOnUnload(true);
     }
-    forms::showFixedChild(frame_, entry_);
+    ui::showFixedChild(frame_, entry_);
 }
 
 void frmT_DataKekka::cmdDataMi_Click() {
@@ -96,7 +96,7 @@ void frmT_DataKekka::cmdKibo_Click() {
     std::optional<std::string> refusal;
     try {
         refusal = control::bas_T_KaniKibo::BuildAdjustmentData(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         QApplication::restoreOverrideCursor();
         site::bas_GenbaKanri::ShowError(e);
         return;

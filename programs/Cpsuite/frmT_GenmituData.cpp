@@ -115,7 +115,7 @@ void frmT_GenmituData::Form_Load() {
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
     txtArea->setText(QString::number(g.AreaNo));
     Combo1->clear();
-    for (const auto& grade : controlforms::bas_Rigornet::rigorousGrades()) Combo1->addItem(ui::qs(grade.name));
+    for (const auto& grade : control::forms::bas_Rigornet::rigorousGrades()) Combo1->addItem(ui::qs(grade.name));
     Combo1->setCurrentIndex(-1);
     txtFileName->setText(ui::qs(control::bas_T_GenmituData::kDataFile));
     txtArea->setEnabled(false);
@@ -123,7 +123,7 @@ void frmT_GenmituData::Form_Load() {
     for (auto* box : {txtMt, txtMs, txtMg}) box->clear();
 }
 
-void frmT_GenmituData::Combo1_Click() { controlforms::bas_Rigornet::SetGradeAccuracies({Combo1, txtMt, txtMs, txtMg}); }
+void frmT_GenmituData::Combo1_Click() { control::forms::bas_Rigornet::SetGradeAccuracies({Combo1, txtMt, txtMs, txtMg}); }
 
 void frmT_GenmituData::Command3_Click() {
     if (!fixed_) {
@@ -167,7 +167,7 @@ void frmT_GenmituData::cmdSakusei_Click() {
         if (const auto old = text::findFile(folder, control::bas_T_GenmituData::kDataFile)) text::removeFile(*old);
         control::bas_T_GenmituData::WriteRigorousData(folder, acc, fixed);
         done = true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         QApplication::restoreOverrideCursor();
         site::bas_GenbaKanri::ShowError(e);
         return;

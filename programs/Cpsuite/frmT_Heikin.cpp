@@ -61,11 +61,11 @@ void frmT_HeikinKeisan::closeWindows() {
     if (simple_ && simple_->isLoaded()) simple_->unload();
     if (simpleRun_ && simpleRun_->isLoaded()) simpleRun_->unload();
     if (rigorousRun_ && rigorousRun_->isLoaded()) rigorousRun_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 void frmT_HeikinKeisan::MarkButton(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel], kPink);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel], kPink);
     closeWindows();
 }
 
@@ -88,7 +88,7 @@ void frmT_HeikinKeisan::cmdData_Click() {
                 return;
             text::removeFile(*file);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The former data could not be removed: they stay, and no new creation starts.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -119,14 +119,14 @@ void frmT_HeikinKeisan::cmdkeisan_Click() {
         // go back into the reduced observations for the later steps.
         if (g.AdjustKind == 1) {
             if (!rigorousRun_ || !rigorousRun_->isLoaded()) {
-                rigorousRun_ = new controlforms::frmGenmituKeisan(resultList_, frame_);
+                rigorousRun_ = new control::forms::frmGenmituKeisan(resultList_, frame_);
                 rigorousRun_->setDeleteOnUnload(true);
             }
             rigorousRun_->showModeless();
         }
         if (g.AdjustKind == 2) {
             if (!simpleRun_ || !simpleRun_->isLoaded()) {
-                simpleRun_ = new controlforms::frmKaniKeisan(resultList_, frame_);
+                simpleRun_ = new control::forms::frmKaniKeisan(resultList_, frame_);
                 simpleRun_->setDeleteOnUnload(true);
             }
             // Run from the control-point suite, the adjusted coordinates go back into the
@@ -172,7 +172,7 @@ void frmT_Heikin::Form_Load() {
     Move(3050, 1100, 2955, 2580);
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -181,11 +181,11 @@ void frmT_Heikin::Form_Unload(bool&) { closeWindows(); }
 
 void frmT_Heikin::closeWindows() {
     if (menu_ && menu_->isLoaded()) menu_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 void frmT_Heikin::MarkButton(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2]}, SSPanel[panel], kCyan);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2]}, SSPanel[panel], kCyan);
     closeWindows();
 }
 
@@ -195,7 +195,7 @@ void frmT_Heikin::choose(int kind, int panel) {
     g.AdjustKind = static_cast<int16_t>(kind);
     try {
         control::writeAdjustmentKind(site::siteFolder(), {kind, g.GradeCode});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

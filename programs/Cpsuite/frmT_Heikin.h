@@ -42,8 +42,8 @@ public:
 
     frmT_GenmituData* rigorousDataForm() const { return data_; }
     frmT_DataKekka* simpleDataMenu() const { return simple_; }
-    controlforms::frmKaniKeisan* simpleRunForm() const { return simpleRun_; }
-    controlforms::frmGenmituKeisan* rigorousRunForm() const { return rigorousRun_; }
+    control::forms::frmKaniKeisan* simpleRunForm() const { return simpleRun_; }
+    control::forms::frmGenmituKeisan* rigorousRunForm() const { return rigorousRun_; }
 
 protected:
     void Form_Load() override;
@@ -53,9 +53,9 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmT_GenmituData> data_;
     QPointer<frmT_DataKekka> simple_;
-    QPointer<controlforms::frmKaniKeisan> simpleRun_;
-    QPointer<controlforms::frmGenmituKeisan> rigorousRun_;
-    QPointer<site::frmKaniGosa> resultList_;
+    QPointer<control::forms::frmKaniKeisan> simpleRun_;
+    QPointer<control::forms::frmGenmituKeisan> rigorousRun_;
+    QPointer<site::forms::frmKaniGosa> resultList_;
 };
 
 class frmT_Heikin : public ui::Form {

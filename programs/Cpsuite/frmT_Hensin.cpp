@@ -56,7 +56,7 @@ void frmT_Hensin::closeEntry() {
 }
 
 void frmT_Hensin::HighlightPanel(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], 0xFF80FFu);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], 0xFF80FFu);
     closeEntry();
 }
 
@@ -68,7 +68,7 @@ void frmT_Hensin::cmdDataIn_Click() {
             return;
         try {
             text::removeFile(*file);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The old data stay: a new entry must not be appended to them.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -81,7 +81,7 @@ void frmT_Hensin::cmdDataIn_Click() {
 
 void frmT_Hensin::cmdSyusei_Click() {
     HighlightPanel(2);
-    controlforms::showSiteFileQuietly(control::kEccentricDataFile);
+    control::forms::showSiteFileQuietly(control::kEccentricDataFile);
 }
 
 void frmT_Hensin::cmdKeisan_Click() {
@@ -95,7 +95,7 @@ void frmT_Hensin::cmdKeisan_Click() {
     try {
         if (const auto box = control::bas_T_Hensin::EccentricCorrection(folder))
             ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (g.AbortFlag != 0) return;
@@ -107,7 +107,7 @@ void frmT_Hensin::cmdKeisan_Click() {
     g.AbortFlag = 0;
     try {
         control::bas_T_Hensin::UpdateNewPointFile(folder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -115,7 +115,7 @@ void frmT_Hensin::cmdKeisan_Click() {
     std::optional<std::string> box;
     try {
         box = control::bas_T_Koutei::ElevationCheck(folder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     forms::showResultList(list_, frame_, lines, 6070, 4400);
@@ -125,7 +125,7 @@ void frmT_Hensin::cmdKeisan_Click() {
     cmdKeisan->setEnabled(false);
     try {
         control::setStepFlag(folder, control::EccentricStep);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

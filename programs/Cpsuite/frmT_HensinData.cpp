@@ -108,14 +108,14 @@ void frmT_HensinData::Form_Load() {
             Directions = control::readReducedObservations(site::siteFolder());
             if (static_cast<int>(Directions.size()) > kMaxDirections) {
                 Directions.clear();
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             }
         }
         for (const auto& name : control::bas_T_KansokuTen::ListObservedStations(site::siteFolder())) {
             List2->addItem(ui::qs(name));
             List3->addItem(ui::qs(name));
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ClearEntry();
@@ -168,7 +168,7 @@ void frmT_HensinData::cmdKakikomi_Click() {
     for (const auto& l : control::eccentricDataBlock(lineNo, block)) lines.push_back(l);
     try {
         control::appendEccentricData(site::siteFolder(), lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing was written: the entry stays for another try.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -182,7 +182,7 @@ void frmT_HensinData::Command2_Click() {
     if (LineNo > 1) {
         try {
             control::appendEccentricData(site::siteFolder(), {control::eccentricDataEndLine(LineNo)});
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }

@@ -55,7 +55,7 @@ void runStep(Step step) {
         if (r.notice)
             ui::MsgBox(r.notice->text, r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK,
                        r.notice->title);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -114,7 +114,7 @@ void frmT_KakusyuKeisan::closeSteps() {
     if (list_ && list_->isLoaded()) list_->unload();
     // The horizontal-check menu closes its route window (without its end line) with it.
     if (suihei_ && suihei_->isLoaded()) suihei_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (hensin_) {
         hensin_->unload();
         delete hensin_.data();
@@ -126,7 +126,7 @@ void frmT_KakusyuKeisan::closeSteps() {
 }
 
 void frmT_KakusyuKeisan::HighlightPanel(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel]);
     closeSteps();
 }
 
@@ -141,7 +141,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     try {
         control::clearStepFlags(folder);
         control::resetOldRegulationFlag(folder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -152,7 +152,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     control::bas_T_Koudo::Outcome outcome = control::bas_T_Koudo::Outcome::Done;
     try {
         outcome = control::bas_T_Koudo::VerticalAngleCorrection(folder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     forms::showResultList(list_, frame_, lines, 6070, 2100);
@@ -165,7 +165,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     if (g.AbortFlag == 0) {
         try {
             control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
     }
@@ -179,7 +179,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
             control::setStepFlag(folder, control::VerticalAngleStep);
             if (showPlotButton)
                 showPlotButton(true);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
     }
@@ -189,7 +189,7 @@ void frmT_KakusyuKeisan::cmdKotei_Click() {
     HighlightPanel(2);
     try {
         control::WriteNewPointList(site::siteFolder());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     koutei_ = new frmT_Koutei(frame_);
@@ -205,7 +205,7 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
     const auto folder = site::siteFolder();
     try {
         control::resetEccentricDistances(folder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     removeCalculationFile(control::bas_T_Kyori::kReportFile);
@@ -214,7 +214,7 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
     try {
         WaitPointer wait;
         box = control::bas_T_Kyori::DistanceReduction(folder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
@@ -223,7 +223,7 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
     ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
     try {
         control::setStepFlag(folder, control::DistanceStep);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -232,7 +232,7 @@ bool frmT_KakusyuKeisan::LaterStepsMayRun() {
     control::StepFlags flags;
     try {
         flags = control::readStepFlags(site::siteFolder());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -266,7 +266,7 @@ void frmT_KakusyuKeisan::cmdZahyou_Click() {
     if (site::gs().AbortFlag != 0) return;
     try {
         control::WriteNewPointList(folder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (!LaterStepsMayRun()) return;
@@ -274,7 +274,7 @@ void frmT_KakusyuKeisan::cmdZahyou_Click() {
         suihei_ = new frmT_Suihei(frame_, frame_ ? nullptr : this);
         suihei_->setDeleteOnUnload(true);
     }
-    forms::showFixedChild(frame_, suihei_);
+    ui::showFixedChild(frame_, suihei_);
 }
 
 void frmT_KakusyuKeisan::cmdEnd_Click() {

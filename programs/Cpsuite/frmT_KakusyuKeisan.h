@@ -52,7 +52,7 @@ public:
     // again once the correction has succeeded (the plot needs the corrected records).
     std::function<void(bool)> showPlotButton;
 
-    site::frmKaniGosa* resultList() const { return list_; }
+    site::forms::frmKaniGosa* resultList() const { return list_; }
     frmT_Suihei* horizontalCheckMenu() const;
     frmT_Hensin* eccentricMenu() const;
     frmT_Koutei* heightCheckMenu() const;
@@ -66,7 +66,7 @@ private:
     void closeSteps();
 
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmT_Suihei> suihei_;
     QPointer<frmT_Hensin> hensin_;
     QPointer<frmT_Koutei> koutei_;

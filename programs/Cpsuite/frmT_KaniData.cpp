@@ -148,7 +148,7 @@ void frmT_KaniData::Form_Load() {
             List3->addItem(ui::qs(name));
         }
         List3->sortItems();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Without the known-point data the build cannot run either; the box says why.
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -246,11 +246,11 @@ void frmT_KaniData::Option9_Click() {
     List2->setVisible(false);
 }
 
-void frmT_KaniData::cmdMouzu_Click() { controlforms::RoutePicks::showPlot(frame_, 30, 1100); }
+void frmT_KaniData::cmdMouzu_Click() { control::forms::RoutePicks::showPlot(frame_, 30, 1100); }
 
 void frmT_KaniData::cmdAllClear_Click() {
     ResetPickList();
-    controlforms::RoutePicks::erasePickLine();
+    control::forms::RoutePicks::erasePickLine();
 }
 
 void frmT_KaniData::cmdOneClear_Click() {
@@ -293,14 +293,14 @@ void frmT_KaniData::Command1_Click() {
         }
         // The block goes in one write: a failure leaves the file and the entry as they were.
         control::appendEntryData(g.GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
     LineNo = lineNo;
     if (tab == 2) txtRosen->setText(QString::number(routeNo + 1));
     ResetPickList();
-    controlforms::RoutePicks::erasePickLine();
+    control::forms::RoutePicks::erasePickLine();
     ShowWrittenHint();
     g.PlotMarkColor = g.PlotMarkColor + 1 > 6 ? 1 : g.PlotMarkColor + 1;
 }
@@ -310,20 +310,20 @@ void frmT_KaniData::endEntryFile() {
     ended_ = true;
     try {
         control::appendEntryData(site::gs().GenbaFolder, {control::entryEndLine(LineNo)});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     try {
         // A file that holds no block is not left behind.
         site::sub_FileNot_Kill::FileNot_Kill(control::kSimpleEntryFile);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
 void frmT_KaniData::cmdEnd_Click() {
     endEntryFile();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     unload();
 }
 

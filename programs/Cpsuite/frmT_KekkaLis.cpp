@@ -28,7 +28,7 @@
 
 namespace zv::cpsuite {
 
-namespace ResultBooks = controlforms::ResultBooks;
+namespace ResultBooks = control::forms::ResultBooks;
 
 namespace {
 
@@ -91,7 +91,7 @@ void frmT_KekkaLis::Form_Load()
     Move(3050, 1100, 4590, 4575);
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     List1->clear();
@@ -110,7 +110,7 @@ void frmT_KekkaLis::show(ui::Form* form)
     delete opened_.data();
     opened_ = form;
     form->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, form);
+    ui::showFixedChild(frame_, form);
 }
 
 void frmT_KekkaLis::spreadsheetReport()
@@ -126,7 +126,7 @@ void frmT_KekkaLis::spreadsheetReport()
         }
         text::atomicWrite(site / kReportCopy, text::readBytes(*from));
     }
-    site::bas_ExcelFile_Open::OpenInSpreadsheet(kReportCopy);
+    site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(kReportCopy);
 }
 
 void frmT_KekkaLis::List1_Click(int row)
@@ -143,7 +143,7 @@ void frmT_KekkaLis::List1_Click(int row)
         case 4:
             ResultBooks::showFreshListing("T_KititenData.txt", [&] { control::bas_T_KititenDataLis::WriteKnownPointList(folder); });
             break;
-        case 5: show(new forms::frmT_NamaDataLis()); break;
+        case 5: show(new fieldbook::forms::frmT_NamaDataLis()); break;
         case 6: show(new frmT_Mokuzi(2)); break;
         case 7: OpenInViewer("T_Syubo.txt"); break;
         case 8: OpenInViewer("T_TenkenSyubo.txt"); break;
@@ -209,15 +209,15 @@ void frmT_KekkaLis::List1_Click(int row)
             break;
         case 43: {
             delete network_.data();
-            auto* net = new controlforms::frmTrvNet_toDXF();
+            auto* net = new control::forms::frmTrvNet_toDXF();
             net->setDeleteOnUnload(true);
             network_ = net;
-            forms::showFixedChild(frame_, net);
+            ui::showFixedChild(frame_, net);
             break;
         }
         default: break;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A file the viewer or the spreadsheet cannot open is reported by that program.
     }
 }

@@ -18,10 +18,10 @@ class QPushButton;
 namespace zv::ui {
 class MdiFrame;
 }
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 class frmT_NamaDataLis;
 }
-namespace zv::controlforms {
+namespace zv::control::forms {
 class frmTrvNet_toDXF;
 }
 

@@ -36,13 +36,13 @@ bool RunRecordBook(int order) {
         WaitPointer wait;
         try {
             if (const auto old = text::findFile(folder, control::bas_T_Kibo::kBookFile)) text::removeFile(*old);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The new book replaces the old one whole anyway.
         }
         try {
             control::bas_T_Kibo::WriteRecordBook(folder, order == 2 ? control::bas_T_Kibo::SpecifiedOrder
                                                                     : control::bas_T_Kibo::HandbookOrder);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
     }
@@ -93,7 +93,7 @@ void frmT_Kibo::Option1_Click() {
     closeMenu();
     auto* w = new frmT_KiboData(frame_, this, frame_ ? nullptr : this);
     menu_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Kibo::Option2_Click() {
@@ -111,7 +111,7 @@ void frmT_Kibo::cmdKekka_Click() {
     try {
         if (const auto book = text::findFile(site::gs().GenbaFolder, control::bas_T_Kibo::kBookFile))
             text::setReadOnly(*book, true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // Shown all the same: the mark only guards the finished book.
     }
     closeMenu();

@@ -46,7 +46,7 @@ void frmT_KiboData::closeEntry() {
 }
 
 void frmT_KiboData::HighlightPanel(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], 0xFF80FFu);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], 0xFF80FFu);
     closeEntry();
 }
 
@@ -58,14 +58,14 @@ void frmT_KiboData::cmdData_Click() {
             return;
         try {
             text::removeFile(*file);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }
     }
     auto* w = new frmT_KiboDataIn(frame_ ? nullptr : this);
     entry_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_KiboData::cmdDataSyuusei_Click() {

@@ -96,7 +96,7 @@ void frmT_KiboDataIn::Form_Load() {
             List2->addItem(ui::qs(name));
             List3->addItem(ui::qs(name));
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     fraSort->setVisible(false);
@@ -130,7 +130,7 @@ void frmT_KiboDataIn::List3_Click() {
 void frmT_KiboDataIn::AddStation(const std::string& name) {
     if (text::trimmed(name).empty()) return;
     if (OrderNext > kOrderPositions) {
-        site::bas_GenbaKanri::ShowError(RuntimeError::of(err::Subscript));
+        site::bas_GenbaKanri::ShowError(text::RuntimeError::of(text::err::Subscript));
         return;
     }
     Order[static_cast<size_t>(OrderNext)] = first10(name);
@@ -141,7 +141,7 @@ void frmT_KiboDataIn::AddStation(const std::string& name) {
 
 void frmT_KiboDataIn::cmdSpace_Click() {
     if (OrderNext > kOrderPositions) {
-        site::bas_GenbaKanri::ShowError(RuntimeError::of(err::Subscript));
+        site::bas_GenbaKanri::ShowError(text::RuntimeError::of(text::err::Subscript));
         return;
     }
     Order[static_cast<size_t>(OrderNext)] = kRangeMarker;
@@ -177,7 +177,7 @@ void frmT_KiboDataIn::cmdWrite_Click() {
     OrderExpansion order;
     try {
         order = expandOrder(std::vector<std::string>(Order.begin() + 1, Order.end()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -189,7 +189,7 @@ void frmT_KiboDataIn::cmdWrite_Click() {
     }
     try {
         control::writeOrderData(site::gs().GenbaFolder, site::gs().WorkName, order.names);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

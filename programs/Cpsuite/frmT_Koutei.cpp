@@ -55,11 +55,11 @@ void frmT_Koutei::closeWindows() {
         delete data_.data();
     }
     if (list_ && list_->isLoaded()) list_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 void frmT_Koutei::SelectPanel(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel], 0xFF80FFu);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel], 0xFF80FFu);
     closeWindows();
 }
 
@@ -72,7 +72,7 @@ void frmT_Koutei::cmdDataIn_Click() {
         try {
             text::removeFile(text::sitePath(site::siteFolder(), control::bas_T_Koutei::kRouteDataFile));
             text::removeFile(text::sitePath(site::siteFolder(), kAccuracyFile));
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The old routes stay: a new entry must not be appended to them.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -87,7 +87,7 @@ void frmT_Koutei::cmdDataIn_Click() {
 
 void frmT_Koutei::cmdSyusei_Click() {
     SelectPanel(2);
-    controlforms::showSiteFileQuietly(control::bas_T_Koutei::kRouteDataFile);
+    control::forms::showSiteFileQuietly(control::bas_T_Koutei::kRouteDataFile);
 }
 
 void frmT_Koutei::cmdKeisan_Click() {
@@ -108,7 +108,7 @@ void frmT_Koutei::cmdKeisan_Click() {
     std::optional<std::string> box;
     try {
         box = control::bas_T_Koutei::ElevationCheck(folder, lines, true);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -119,7 +119,7 @@ void frmT_Koutei::cmdKeisan_Click() {
     if (g.AbortFlag != 0) return;
     try {
         control::setStepFlag(folder, control::HeightCheckStep);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -143,7 +143,7 @@ frmT_KouteiLis::frmT_KouteiLis(QWidget* parent) : ui::Form(parent) {
 void frmT_KouteiLis::Form_Load() { Move(7700, 1100, 2955, 2430); }
 
 void frmT_KouteiLis::SelectPanel(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel]);
 }
 
 void frmT_KouteiLis::cmdTegaki_Click() {

@@ -39,7 +39,7 @@ public:
     void SelectPanel(int panel);
 
     frmT_KouteiData* entryWindow() const { return data_; }
-    site::frmKaniGosa* resultList() const { return list_; }
+    site::forms::frmKaniGosa* resultList() const { return list_; }
 
 protected:
     void Form_Load() override;
@@ -49,7 +49,7 @@ private:
 
     ui::MdiFrame* frame_;
     QPointer<frmT_KouteiData> data_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 class frmT_KouteiLis : public ui::Form {

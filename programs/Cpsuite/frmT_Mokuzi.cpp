@@ -85,7 +85,7 @@ void frmT_Mokuzi::Option1_Click() {
             // The new table replaces the old one whole, so a failure keeps the edited one.
             mk::WriteContents(folder, kind, g.GradeCode);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (g.AbortFlag == 1) {
@@ -105,7 +105,7 @@ void frmT_Mokuzi::Option2_Click() {
                    ui::Icon::Exclamation, ui::Buttons::OK, "目次編集");
     try {
         site::bas_GenbaKanri::OpenInViewer(mk::outputFile(kind));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

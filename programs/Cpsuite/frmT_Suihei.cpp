@@ -54,11 +54,11 @@ void frmT_Suihei::Form_Unload(bool&) { closeSteps(); }
 void frmT_Suihei::closeSteps() {
     if (data_ && data_->isLoaded()) data_->unload();
     if (list_ && list_->isLoaded()) list_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 void frmT_Suihei::HighlightPanel(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], kPink);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], kPink);
     closeSteps();
 }
 
@@ -72,7 +72,7 @@ void frmT_Suihei::cmdDataIn_Click() {
                 return;
             text::removeFile(*file);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The former routes could not be removed: a new block must not be appended to them.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -109,7 +109,7 @@ void frmT_Suihei::cmdKeisan_Click() {
     std::optional<std::string> box;
     try {
         box = control::bas_T_Suihei::PositionCheck(g.GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         QApplication::restoreOverrideCursor();
         site::bas_GenbaKanri::ShowError(e);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -123,7 +123,7 @@ void frmT_Suihei::cmdKeisan_Click() {
     if (g.AbortFlag != 0) return;
     try {
         control::setStepFlag(g.GenbaFolder, control::HorizontalCheckStep);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

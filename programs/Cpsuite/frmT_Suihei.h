@@ -37,7 +37,7 @@ public:
     void HighlightPanel(int panel);
 
     frmT_SuiheiData* dataWindow() const { return data_; }
-    site::frmKaniGosa* resultList() const { return list_; }
+    site::forms::frmKaniGosa* resultList() const { return list_; }
 
 protected:
     void Form_Load() override;
@@ -48,7 +48,7 @@ private:
 
     ui::MdiFrame* frame_;
     QPointer<frmT_SuiheiData> data_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 }  // namespace zv::cpsuite

@@ -23,9 +23,9 @@ void frmT_SuiheiData::loadGrades() {
     int grade = 0;
     try {
         const auto kind = control::readAdjustmentKind(g.GenbaFolder);
-        if (!kind) throw RuntimeError::of(err::FileNotFound);
+        if (!kind) throw text::RuntimeError::of(text::err::FileNotFound);
         grade = kind->grade;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The box tells the user; the window still opens whole, with no grade preset.
         site::bas_GenbaKanri::ShowError(e);
     }

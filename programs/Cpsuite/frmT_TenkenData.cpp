@@ -30,7 +30,7 @@ frmT_TenkenData::frmT_TenkenData(ui::MdiFrame* frame, QWidget* parent) : ui::For
     setObjectName("frmT_TenkenData");
     setCaption("点検測量観測データ作成");
     setFont(ui::japaneseFont(9));
-    Combo1 = forms::makeModelChooser(this);
+    Combo1 = fieldbook::forms::makeModelChooser(this);
     ui::makePanelButtons(this, SSPanel,
                          {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
                           {&cmdDataMi, "cmdDataMi", "生データ の表示 ", 1380},
@@ -52,7 +52,7 @@ void frmT_TenkenData::Form_Load()
 {
     // Beside the workflow panel, as every step window of the panel.
     Move(3050, 1100, 3600, 4080);
-    forms::fillModelChooser(Combo1);
+    fieldbook::forms::fillModelChooser(Combo1);
 }
 
 void frmT_TenkenData::Combo1_Click()
@@ -75,24 +75,24 @@ void frmT_TenkenData::closeSteps()
 
 void frmT_TenkenData::HighlightPanel(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
     closeSteps();
 }
 
 void frmT_TenkenData::cmdFcDatain_Click()
 {
     HighlightPanel(1);
-    if (!forms::checkModelChosen(Combo1, kTitle))
+    if (!fieldbook::forms::checkModelChosen(Combo1, kTitle))
         return;
-    tuusin_ = forms::openFieldBookImport(frame_, this, 3);
+    tuusin_ = fieldbook::forms::openFieldBookImport(frame_, this, 3);
 }
 
 void frmT_TenkenData::cmdDataMi_Click()
 {
     HighlightPanel(2);
-    if (!forms::checkModelChosen(Combo1, kTitle))
+    if (!fieldbook::forms::checkModelChosen(Combo1, kTitle))
         return;
-    controlforms::showSiteFileQuietly(bs::rawInputFileName(2, site::gs().HTModel));
+    control::forms::showSiteFileQuietly(bs::rawInputFileName(2, site::gs().HTModel));
 }
 
 void frmT_TenkenData::cmdSyubo_Click()
@@ -103,18 +103,18 @@ void frmT_TenkenData::cmdSyubo_Click()
                    ui::Icon::Exclamation, ui::Buttons::OK, "点検測量簿の作成");
         return;
     }
-    if (!forms::checkModelChosen(Combo1, kTitle))
+    if (!fieldbook::forms::checkModelChosen(Combo1, kTitle))
         return;
     site::gs().SyuboMode = 2;
-    auto* w = new controlforms::frmT_Syubo(frame_ ? nullptr : this);
+    auto* w = new control::forms::frmT_Syubo(frame_ ? nullptr : this);
     syubo_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_TenkenData::cmdSyuboMi_Click()
 {
     HighlightPanel(4);
-    controlforms::showHandbook(bs::kCheckHandbookFile);
+    control::forms::showHandbook(bs::kCheckHandbookFile);
 }
 
 void frmT_TenkenData::cmdEnd_Click()

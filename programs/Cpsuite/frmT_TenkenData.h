@@ -40,8 +40,8 @@ public:
     void cmdEnd_Click();
     void HighlightPanel(int panel);
 
-    controlforms::frmT_Syubo* syuboWindow() const { return syubo_; }
-    forms::frmHT_Tuusin* importWindow() const { return tuusin_; }
+    control::forms::frmT_Syubo* syuboWindow() const { return syubo_; }
+    fieldbook::forms::frmHT_Tuusin* importWindow() const { return tuusin_; }
 
 protected:
     void Form_Load() override;
@@ -50,8 +50,8 @@ private:
     void closeSteps();
 
     ui::MdiFrame* frame_;
-    QPointer<controlforms::frmT_Syubo> syubo_;
-    QPointer<forms::frmHT_Tuusin> tuusin_;
+    QPointer<control::forms::frmT_Syubo> syubo_;
+    QPointer<fieldbook::forms::frmHT_Tuusin> tuusin_;
 };
 
 }  // namespace zv::cpsuite

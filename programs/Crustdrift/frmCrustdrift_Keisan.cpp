@@ -72,7 +72,7 @@ frmCrustdrift_Keisan::~frmCrustdrift_Keisan()
         delete list_.data();
 }
 
-site::frmKaniGosa* frmCrustdrift_Keisan::resultList() const
+site::forms::frmKaniGosa* frmCrustdrift_Keisan::resultList() const
 {
     return list_ && list_->isLoaded() ? list_.data() : nullptr;
 }
@@ -97,7 +97,7 @@ void frmCrustdrift_Keisan::Form_Unload(bool&)
 
 bool frmCrustdrift_Keisan::ReadParameterFile()
 {
-    auto read = forms::readParameterFileShown(ParameterFile, forms::mesh_parameters::Columns::SemiDynamic, kMaxEntries,
+    auto read = forms::readParameterFileShown(ParameterFile, geodesy::mesh_parameters::Columns::SemiDynamic, kMaxEntries,
                                               List1, "セミ・ダイナミック補正", kRefusedTitle);
     if (!read)
         return false;
@@ -137,11 +137,11 @@ void frmCrustdrift_Keisan::cmdStart_Click()
     auto& g = site::gs();
     // The report of the run before stays until this run replaces it whole.
     g.AbortFlag = 0;
-    forms::correction_run::RunResult result;
+    geodesy::correction_run::RunResult result;
     try {
-        forms::correction_run::CorrectSemiDynamic(g.GenbaFolder + kDataFile, g.GenbaFolder + kReportFile, *parameters_,
+        geodesy::correction_run::CorrectSemiDynamic(g.GenbaFolder + kDataFile, g.GenbaFolder + kReportFile, *parameters_,
                                                   CorrectionDirection, CorrectionRange, result);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }

@@ -21,7 +21,7 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -57,7 +57,7 @@ public:
     std::string ParameterFile;
     int CorrectionDirection = 1;
     int CorrectionRange = 3;
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     void Form_Load() override;
@@ -67,8 +67,8 @@ private:
     bool ReadParameterFile();
 
     ui::MdiFrame* frame_;
-    std::optional<forms::mesh_parameters::ParameterFile> parameters_;
-    QPointer<site::frmKaniGosa> list_;
+    std::optional<geodesy::mesh_parameters::ParameterFile> parameters_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 }  // namespace zv::crustdrift

@@ -20,11 +20,11 @@ frmDamsediment* MDIDamsediment::panel() const { return panel_ && panel_->isLoade
 void MDIDamsediment::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "砂防ダム貯砂量計算"))
+    if (!site::forms::StartProgramFrame(*this, "砂防ダム貯砂量計算"))
         return;
     panel_ = new frmDamsediment(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::damsediment

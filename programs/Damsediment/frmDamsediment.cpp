@@ -11,13 +11,13 @@ namespace zv::damsediment {
 
 namespace {
 
-namespace dcalc = section::bas_DamsedimentKeisan;
+namespace dcalc = hydraulics::bas_DamsedimentKeisan;
 
-const forms::VolumeStepValues kValues{
+const hydraulics::forms::VolumeStepValues kValues{
     "砂防ダム貯砂量計算",
     "砂防ダム貯砂量計算",
     "貯砂効果量曲線",
-    section::bas_ReservoirvolData::kDamList.file,
+    hydraulics::bas_ReservoirvolData::kDamList.file,
     "砂防ダム貯砂量水位データ作成",
     "砂防ダム貯砂量水位データがありません。\n\n「水位データ作成」 からやり直してください。",
     dcalc::kBookFile,
@@ -30,7 +30,7 @@ const forms::VolumeStepValues kValues{
 }  // namespace
 
 frmDamsediment::frmDamsediment(ui::MdiFrame* frame, QWidget* parent)
-    : forms::VolumeStepPanel(frame, "frmDamsediment", kValues, parent)
+    : hydraulics::forms::VolumeStepPanel(frame, "frmDamsediment", kValues, parent)
 {
 }
 
@@ -45,7 +45,7 @@ ui::Form* frmDamsediment::openDataWindow()
 {
     auto* w = new frmDamsedimentData(frame());
     w->setDeleteOnUnload(true);
-    forms::showFixedChild(frame(), w);
+    ui::showFixedChild(frame(), w);
     return w;
 }
 

@@ -9,7 +9,7 @@ namespace zv::damsediment {
 class frmDamsedimentData;
 class frmDamsedimentKeisan;
 
-class frmDamsediment : public forms::VolumeStepPanel {
+class frmDamsediment : public hydraulics::forms::VolumeStepPanel {
     Q_OBJECT
 public:
     explicit frmDamsediment(ui::MdiFrame* frame, QWidget* parent = nullptr);

@@ -4,8 +4,8 @@ namespace zv::damsediment {
 
 namespace {
 
-const forms::LevelRangeLayout kLayout{
-    .list = section::bas_ReservoirvolData::kDamList,
+const hydraulics::forms::LevelRangeLayout kLayout{
+    .list = hydraulics::bas_ReservoirvolData::kDamList,
     .frameHeight = 2640,
     .maxCaption = "Max = 1000水位",
     .maxTop = 510,
@@ -23,7 +23,7 @@ const forms::LevelRangeLayout kLayout{
 }  // namespace
 
 frmDamsedimentData::frmDamsedimentData(ui::MdiFrame*, QWidget* parent)
-    : forms::LevelRangeWindow("frmDamsedimentData", kLayout, parent)
+    : hydraulics::forms::LevelRangeWindow("frmDamsedimentData", kLayout, parent)
 {
 }
 

@@ -9,7 +9,7 @@ class MdiFrame;
 
 namespace zv::damsediment {
 
-class frmDamsedimentData : public forms::LevelRangeWindow {
+class frmDamsedimentData : public hydraulics::forms::LevelRangeWindow {
     Q_OBJECT
 public:
     explicit frmDamsedimentData(ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);

@@ -25,15 +25,15 @@ namespace zv::damsediment {
 
 namespace {
 
-namespace levels = section::bas_ReservoirvolData;
-namespace dcalc = section::bas_DamsedimentKeisan;
+namespace levels = hydraulics::bas_ReservoirvolData;
+namespace dcalc = hydraulics::bas_DamsedimentKeisan;
 
 // The leading number of a text; 0 for a text that is none.
 double numberIn(const QString& text)
 {
     try {
         return text::Val(text.toStdString());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -87,7 +87,7 @@ void frmDamsedimentKeisan::Form_Load()
         site::gs().WorkName = d.workName;
         txtSagyou->setText(ui::qs(d.workName));
         LevelCount = static_cast<int>(d.rows.size());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -114,8 +114,8 @@ void frmDamsedimentKeisan::cmdKeisan_Click()
         txt_I->setFocus();
         return;
     }
-    forms::runLevelSweep(this, txtSagyou, ProgressBar1, LevelCount, {dcalc::kBookFile, dcalc::kSummaryFile},
-                         forms::StaleBook::Overwrite, dcalc::kTitle,
+    hydraulics::forms::runLevelSweep(this, txtSagyou, ProgressBar1, LevelCount, {dcalc::kBookFile, dcalc::kSummaryFile},
+                         hydraulics::forms::StaleBook::Overwrite, dcalc::kTitle,
                          [n, t, r](const std::filesystem::path& site, int sections, const std::function<void(int)>& progress) {
                              return dcalc::Calculate(site, n, t, r, sections, progress);
                          });

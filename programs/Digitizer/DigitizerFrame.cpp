@@ -5,7 +5,7 @@
 #include "calc/sub_Gyaku.h"
 #include "text/RuntimeError.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 
 namespace {
 
@@ -22,7 +22,7 @@ std::array<double, 4> cornerDifferences(const MapFrame& frame, const CornerReadi
     const double ground = zv::calc::sub_Gyaku::Gyaku(frame.X3 - frame.X1, frame.Y3 - frame.Y1).S;
     const double tablet = distance(s[1], s[3]);
     if (frame.Scale == 0 || tablet == 0)
-        throw zv::RuntimeError::of(zv::err::DivisionByZero);
+        throw zv::text::RuntimeError::of(zv::text::err::DivisionByZero);
     const double mmPerCount = (ground / frame.Scale) / tablet * 1000;
     std::array<double, 4> d{};
     for (int k = 1; k <= 4; ++k)
@@ -46,7 +46,7 @@ double smallerRoot(double a, double b, double c)
 {
     const double disc = b * b - 4 * a * c;
     if (disc < 0 || !std::isfinite(disc))
-        throw zv::RuntimeError::of(zv::err::InvalidCall);
+        throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
     const double root = std::sqrt(disc);
     const double d1 = -b - root, d2 = -b + root;
     const double r1 = std::abs(d1) > 1e-13 ? 2 * c / d1 : 100000;
@@ -70,4 +70,4 @@ GroundPoint toGround(const MapFrame& frame, const CornerReadings& readings, doub
     return {frame.X1 + (frame.X3 - frame.X1) * v, frame.Y1 + (frame.Y3 - frame.Y1) * u};
 }
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

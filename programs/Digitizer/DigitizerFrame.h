@@ -5,7 +5,7 @@
 // tablet counts to ground metres over the averaged corners.
 #include <array>
 
-namespace digitizer {
+namespace zv::digitizer {
 
 struct MapFrame {
     double X1 = 0, Y1 = 0, X3 = 0, Y3 = 0;   // ground metres
@@ -25,14 +25,14 @@ struct CornerReadings {
 
 // Millimetres on the drawing between the two readings of each corner (corners 1 to 4
 // at indexes 0 to 3), the tablet counts scaled by the ground and tablet diagonals of the
-// first pass. Throws zv::RuntimeError DivisionByZero for a zero scale or diagonal.
+// first pass. Throws zv::text::RuntimeError DivisionByZero for a zero scale or diagonal.
 std::array<double, 4> cornerDifferences(const MapFrame& frame, const CornerReadings& readings);
 
 // Averages the two passes into cornerSlots 1 to 4 and fixes Ku and Kv.
 void confirmFrame(MapFrame& frame, CornerReadings& readings);
 
 // The root of a t^2 + b t + c = 0 of the smaller magnitude, in the form 2c / (-b -+ sqrt)
-// that also serves a = 0. Throws zv::RuntimeError InvalidCall for a negative discriminant.
+// that also serves a = 0. Throws zv::text::RuntimeError InvalidCall for a negative discriminant.
 double smallerRoot(double a, double b, double c);
 
 struct GroundPoint {
@@ -41,4 +41,4 @@ struct GroundPoint {
 // The ground point of a tablet reading within the confirmed frame.
 GroundPoint toGround(const MapFrame& frame, const CornerReadings& readings, double x, double y);
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 
 using zv::calc::sub_Marume::Marume;
 
@@ -68,7 +68,7 @@ void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading
 std::vector<Reading> readDiziKekka(const std::filesystem::path& file)
 {
     if (!std::filesystem::is_regular_file(file))
-        throw zv::RuntimeError::of(zv::err::FileNotFound);
+        throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
     // A row a reading: the name in its 15-column field, X, Y and H; blank lines are
     // passed over.
     auto in = zv::text::RowReader::fromFile(file);
@@ -110,4 +110,4 @@ std::vector<zv::site::TrvRecord> registrationRecords(const std::vector<Reading>&
     return records;
 }
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

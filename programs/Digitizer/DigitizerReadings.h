@@ -10,7 +10,7 @@
 
 #include "site/TrvFile.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 
 constexpr const char* DiziKekkaFileName = "DiziKekka.sav";
 constexpr int16_t DigitizerPointCode = 18;
@@ -57,7 +57,7 @@ private:
 std::string diziKekkaLine(const Reading& reading);
 // Writes the readings to `file`, replacing it whole.
 void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading>& readings);
-// Reads the file back; throws zv::RuntimeError (FileNotFound, InputPastEnd for a line
+// Reads the file back; throws zv::text::RuntimeError (FileNotFound, InputPastEnd for a line
 // cut short).
 std::vector<Reading> readDiziKekka(const std::filesystem::path& file);
 
@@ -66,4 +66,4 @@ std::vector<Reading> readDiziKekka(const std::filesystem::path& file);
 std::vector<zv::site::TrvRecord> registrationRecords(const std::vector<Reading>& readings, int32_t start,
                                                      int32_t capacity);
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -13,7 +13,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 
 MDITablet::MDITablet(QWidget* parent) : zv::ui::MdiFrame(parent)
 {
@@ -33,13 +33,13 @@ MDITablet::~MDITablet() = default;
 
 frmTabletComm* MDITablet::readingWindow() const { return window_.data(); }
 
-zv::forms::frmGR_Kakuti* MDITablet::plotWindow() const { return plot_.data(); }
+zv::plot::frmGR_Kakuti* MDITablet::plotWindow() const { return plot_.data(); }
 
 void MDITablet::MDIForm_Load()
 {
     try {
         Move(4100, 2300, 7200, 3400);
-        if (!zv::site::StartProgramFrame(*this, "ディジタイザ座標読み取り"))
+        if (!zv::site::forms::StartProgramFrame(*this, "ディジタイザ座標読み取り"))
             return;
         window_ = new frmTabletComm(this);
         window_->setFrame(this);
@@ -75,11 +75,11 @@ void MDITablet::Toolbar2_ButtonClick()
         }
         return;
     }
-    plot_ = new zv::forms::frmGR_Kakuti(this);
+    plot_ = new zv::plot::frmGR_Kakuti(this);
     plot_->setDeleteOnUnload(true);
     showFixedChild(plot_);
     if (plot_ && plot_->isLoaded())
         plot_->Move(3000, 1100);
 }
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -8,11 +8,11 @@
 
 class QAction;
 
-namespace zv::forms {
+namespace zv::plot {
 class frmGR_Kakuti;
 }
 
-namespace digitizer {
+namespace zv::digitizer {
 
 class frmTabletComm;
 
@@ -29,7 +29,7 @@ public:
 
     // The reading window (nullptr before the frame has loaded it).
     frmTabletComm* readingWindow() const;
-    zv::forms::frmGR_Kakuti* plotWindow() const;
+    zv::plot::frmGR_Kakuti* plotWindow() const;
 
 protected:
     void MDIForm_Load() override;
@@ -37,7 +37,7 @@ protected:
 
 private:
     QPointer<frmTabletComm> window_;
-    QPointer<zv::forms::frmGR_Kakuti> plot_;
+    QPointer<zv::plot::frmGR_Kakuti> plot_;
 };
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -22,7 +22,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 
 namespace zu = zv::ui;
 
@@ -76,7 +76,7 @@ void frmDizi_toTrv::Form_Load()
     auto& g = zv::site::gs();
     try {
         g.TrvLastNo = zv::site::TrvFile::openCurrent(false).lastNo();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         unload();
         return;
@@ -131,10 +131,10 @@ void frmDizi_toTrv::cmdOK_Click()
         // deleted is reported, and the window starts again all the same.
         try {
             zv::text::removeFile(source);
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             zv::site::bas_GenbaKanri::ShowError(e);
         }
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // The readings and their file stay for another try.
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
@@ -146,4 +146,4 @@ void frmDizi_toTrv::cmdOK_Click()
 
 void frmDizi_toTrv::cmdCAN_Click() { unload(); }
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

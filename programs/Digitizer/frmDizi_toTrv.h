@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace digitizer {
+namespace zv::digitizer {
 
 class frmDizi_toTrv : public zv::ui::Form {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     int count_;
 };
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -31,7 +31,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/PictureBox.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 
 namespace zu = zv::ui;
 using zv::tablet::basComm::ReceiveEvent;
@@ -309,7 +309,7 @@ void frmTabletComm::receive(const ReceiveEvent& event)
         return;
     try {
         HandleReading(event.reading.X, event.reading.Y, event.reading.Button);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zu::MsgBox(e.what(), zu::Icon::Critical, zu::Buttons::OK, "");
         // The reading is dropped; the next record is read from its first byte.
         port_.resetReceive();
@@ -443,7 +443,7 @@ void frmTabletComm::txtH_Enter()
 {
     try {
         StorePoint();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
     txtName->setFocus();
@@ -496,7 +496,7 @@ void frmTabletComm::cmdClear_Click()
     txtNo->setText(QString::number(store_.NextReadNo()));
     try {
         suggestNext();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
     txtX->clear();
@@ -532,7 +532,7 @@ void frmTabletComm::cmdTouroku_Click()
     }
     try {
         writeDiziKekka(zv::text::sitePath(zv::site::gs().GenbaFolder, DiziKekkaFileName), store_.readings());
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -542,7 +542,7 @@ void frmTabletComm::cmdTouroku_Click()
     dialog->setDeleteOnUnload(true);
     dialog->Registered = [this] { clearAfterRegistration(); };
     registration_ = dialog;
-    zv::forms::showFixedChild(mdi_, dialog);
+    zv::ui::showFixedChild(mdi_, dialog);
 }
 
 // ---- port, check and end ---------------------------------------------------------------
@@ -573,4 +573,4 @@ void frmTabletComm::cmdEND_Click()
         endProgram();
 }
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

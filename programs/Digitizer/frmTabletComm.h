@@ -28,7 +28,7 @@ class MdiFrame;
 class PictureBox;
 }  // namespace zv::ui
 
-namespace digitizer {
+namespace zv::digitizer {
 
 class frmTabletComm : public zv::ui::Form {
     Q_OBJECT
@@ -121,4 +121,4 @@ private:
     QPointer<frmDizi_toTrv> registration_;
 };
 
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::ui::startApplication(QStringLiteral("Digitizer"));
-    digitizer::MDITablet frame;
+    zv::digitizer::MDITablet frame;
     frame.showFrame();
     if (!frame.isLoaded())
         return 0;

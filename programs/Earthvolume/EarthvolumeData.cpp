@@ -124,7 +124,7 @@ std::vector<SectionPoint> ReadSectionPoints(const std::vector<std::pair<std::str
         if (text::trimmed(distance).empty() && text::trimmed(elevation).empty())
             break;
         if (points.size() == kMaxPolygonPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         points.push_back({text::Val(distance), text::Val(elevation)});
     }
     return points;
@@ -182,7 +182,7 @@ bool evaluateBlock(Block& b, const std::vector<std::pair<std::string, std::strin
             return false;
         const double s1 = text::Val(d[0].first), h1 = text::Val(d[0].second);
         const double s2 = text::Val(d[1].first), h2 = text::Val(d[1].second);
-        b.value = checked(std::sqrt((s2 - s1) * (s2 - s1) + (h2 - h1) * (h2 - h1)));
+        b.value = text::checked(std::sqrt((s2 - s1) * (s2 - s1) + (h2 - h1) * (h2 - h1)));
         b.e = s1 + (s2 - s1) / 2;
         return true;
     }
@@ -212,13 +212,13 @@ EntryData readEntryData(const std::filesystem::path& file)
         if (name.empty() || std::find(data.itemNames.begin(), data.itemNames.end(), name) != data.itemNames.end())
             continue;
         if (data.itemNames.size() == kMaxItems)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         data.itemNames.push_back(name);
     }
 
     auto lineAt = [&](std::size_t pos) -> const text::LineItems& {
         if (pos >= items.size())
-            throw RuntimeError(err::InputPastEnd,
+            throw text::RuntimeError(text::err::InputPastEnd,
                                text::badLine(fileName, pos + 1, "（データの終わりの行がありません）").description());
         return items[pos];
     };
@@ -286,7 +286,7 @@ EntryData readEntryData(const std::filesystem::path& file)
     }
 }
 
-std::vector<StationEntry> LoadCentrelinePoints(const std::vector<section::AxialineRecord>& records)
+std::vector<StationEntry> LoadCentrelinePoints(const std::vector<route::AxialineRecord>& records)
 {
     using calc::sub_Marume::Marume;
     enum class Naming { None, Station, MainPoint };
@@ -294,7 +294,7 @@ std::vector<StationEntry> LoadCentrelinePoints(const std::vector<section::Axiali
     std::string base, plus, mainPoint;
     Naming naming = Naming::None;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const section::AxialineRecord& r = records[i];
+        const route::AxialineRecord& r = records[i];
         const int code = r.Code;
         if (code == 0 || code == 3)
             continue;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::section {
+namespace zv::route {
 struct AxialineRecord;
 }
 
@@ -110,6 +110,6 @@ struct StationEntry {
     double TD = 0, A = 0, R = 0, L = 0;  // rounded to 2 decimals, R without its sign
 };
 // The stations a surveyor can pick from the centreline records, in file order.
-std::vector<StationEntry> LoadCentrelinePoints(const std::vector<section::AxialineRecord>& records);
+std::vector<StationEntry> LoadCentrelinePoints(const std::vector<route::AxialineRecord>& records);
 
 }  // namespace zv::earthvolume

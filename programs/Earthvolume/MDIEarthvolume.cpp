@@ -25,11 +25,11 @@ frmEarthvolume* MDIEarthvolume::panel() const { return panel_ && panel_->isLoade
 void MDIEarthvolume::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "土量計算"))
+    if (!site::forms::StartProgramFrame(*this, "土量計算"))
         return;
     panel_ = new frmEarthvolume(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::earthvolume

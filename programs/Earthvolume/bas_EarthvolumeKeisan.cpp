@@ -163,7 +163,7 @@ BookRow stationQuantities(const Station& s, const Previous& p)
     const double m = (s.L + p.L) / 2;
     r.Lm = m;
     if (m > kT && s.A > kT)
-        r.R = checked(s.A * s.A / m * (s.R != 0 ? signOf(s.R) : signOf(p.R)));
+        r.R = text::checked(s.A * s.A / m * (s.R != 0 ? signOf(s.R) : signOf(p.R)));
     r.kind = 1;
     if (std::fabs(p.R) < kT && std::fabs(r.R) < kT && std::fabs(p.A) < kT && std::fabs(s.A) > kT)
         r.kind = 2;
@@ -176,7 +176,7 @@ BookRow stationQuantities(const Station& s, const Previous& p)
     if (std::fabs(p.L) < kT && std::fabs(s.L) > kT && std::fabs(p.R) > kT)
         r.kind = 5;
     if (r.kind == 5)
-        r.R = checked(s.A * s.A / s.L * signOf(r.R));
+        r.R = text::checked(s.A * s.A / s.L * signOf(r.R));
     return r;
 }
 
@@ -222,7 +222,7 @@ void removeWorkFiles(const std::string& siteFolder)
     for (const char* f : kWorkFiles) {
         try {
             text::removeFile(siteFolder + f);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // A work file that will not go is rewritten whole by the next run.
         }
     }
@@ -341,7 +341,7 @@ RunResult EarthworkKeisan(const std::string& siteFolder, int method, const std::
             try {
                 for (auto& w : work)
                     w->close();
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // The files written before the fault are of no use without the others.
                 removeWorkFiles(siteFolder);
                 throw;

@@ -101,7 +101,7 @@ void frmEarthvolume::cmdKeisan_Click()
     delete keisan_.data();
     keisan_ = new frmEarthvolumeKeisan(frame_);
     keisan_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, keisan_);
+    ui::showFixedChild(frame_, keisan_);
 }
 
 void frmEarthvolume::cmdKekka_Click()
@@ -110,7 +110,7 @@ void frmEarthvolume::cmdKekka_Click()
     ui::MsgBox("土量計算書「出力」上の注意\n\n(1).プリンタ設定で、印刷の向きを「A4横」にしてください。\n\n"
                "(2).行の間隔を「通常間隔」にしてください。\n\n(3).印刷のﾎﾟｲﾝﾄ・ｻｲｽﾞを「10」にしてください。",
                ui::Icon::Exclamation, ui::Buttons::OK, "土量計算");
-    controlforms::ResultBooks::markReadOnly({bas_EarthvolumeKeisan::kBook});
+    control::forms::ResultBooks::markReadOnly({bas_EarthvolumeKeisan::kBook});
     site::bas_GenbaKanri::OpenInViewer(bas_EarthvolumeKeisan::kBook);
 }
 

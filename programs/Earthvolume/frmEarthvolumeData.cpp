@@ -209,11 +209,11 @@ void frmEarthvolumeData::LoadCentrelinePoints()
 {
     stations_.clear();
     const std::string folder = site::gs().GenbaFolder;
-    if (!text::findFile(folder, section::kAxialineResultFile))
+    if (!text::findFile(folder, route::kAxialineResultFile))
         return;
     try {
-        stations_ = earthvolume::LoadCentrelinePoints(section::readAxialineRecords(folder));
-    } catch (const RuntimeError& e) {
+        stations_ = earthvolume::LoadCentrelinePoints(route::readAxialineRecords(folder));
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         stations_.clear();
     }
@@ -431,7 +431,7 @@ void frmEarthvolumeData::cmdWrite_Click()
         for (const std::string& l : out)
             file.line(l);
         file.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -460,7 +460,7 @@ void frmEarthvolumeData::Form_Unload(bool& cancel)
             file.line(l);
         file.close();
         site::sub_FileNot_Kill::FileNot_Kill(kDataFile);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -46,7 +46,7 @@ frmEarthvolumeKeisan::~frmEarthvolumeKeisan()
         delete list_.data();
 }
 
-site::frmKaniGosa* frmEarthvolumeKeisan::resultList() const
+site::forms::frmKaniGosa* frmEarthvolumeKeisan::resultList() const
 {
     return list_ && list_->isLoaded() ? list_.data() : nullptr;
 }
@@ -91,14 +91,14 @@ void frmEarthvolumeKeisan::cmdKeisan_Click()
             ProgressBar1->setVisible(true);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ProgressBar1->setVisible(false);
     if (g.AbortFlag != 0)
         return;
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_);
+        list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption("土量計算");
     list_->clearList();

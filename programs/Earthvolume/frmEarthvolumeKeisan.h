@@ -15,7 +15,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -39,7 +39,7 @@ public:
     void cmdEnd_Click();
 
     // The result list while it is open.
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     void Form_Load() override;
@@ -47,7 +47,7 @@ protected:
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 }  // namespace zv::earthvolume

@@ -25,13 +25,13 @@ forms::ReportStepPanel* MDIFreewalk::makeStepPanel()
     auto* panel = new forms::ReportStepPanel(
         {"オープントラバース座標計算", "オープントラバース座標計算", "オープントラバース座標計算", "ｵｰﾌﾟﾝﾄﾗﾊﾞｰｽ座標計算",
          K::DataFileName, K::ReportFileName},
-        this, [](ui::MdiFrame* frame) -> ui::Form* { return new forms::frmFreewalk_Data(frame); },
+        this, [](ui::MdiFrame* frame) -> ui::Form* { return new control::forms::frmFreewalk_Data(frame); },
         [this] { return runCalculation(); },
         {{"cmdZahyou", "座標ファイルへ登録",
           [](forms::ReportStepPanel& p) {
               // The registration reads its kind to find the known points in OpenKititen.sav.
               site::gs().AdjustKind = control::kOpenTraverseKind;
-              p.showStepWindow(new controlforms::frmKani_toTrv());
+              p.showStepWindow(new control::forms::frmKani_toTrv());
           }}},
         this);
     panel->setObjectName("frmFreewalk");
@@ -47,7 +47,7 @@ bool MDIFreewalk::runCalculation()
         if (outcome.stop == K::Stop::None)
             return true;
         ui::MsgBox(K::StopMessage(outcome), ui::Icon::Critical, ui::Buttons::OK, "オープントラバース");
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     return false;

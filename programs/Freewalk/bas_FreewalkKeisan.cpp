@@ -23,7 +23,7 @@ namespace zv::freewalk::bas_FreewalkKeisan {
 
 namespace {
 
-namespace fd = forms::freewalk_data;
+namespace fd = control::freewalk_data;
 using calc::fun_Dbl_Format::Dbl_Format;
 using calc::sub_Str_Hms::Str_Hms;
 using text::Space;
@@ -85,7 +85,7 @@ const Leg* AddResults(int areaNo, const fd::Route& route, const RouteResult& r, 
     for (const Leg& leg : r.legs) {
         const auto g = calc::sub_Gyaku::Gyaku(leg.Xn - leg.Xc, leg.Yn - leg.Yc);
         const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo, leg.Xc, leg.Yc, leg.Xn, leg.Yn);
-        const double S = checkedDiv(g.S, st.s);
+        const double S = text::checkedDiv(g.S, st.s);
         if (S < kRouteEndS) return &leg;
         routeXY.points.push_back({name10(leg.name), leg.Xc, leg.Yc, S, g.T - st.correction1});
         routeH.points.push_back({name10(leg.name), control::kNotComputed});
@@ -129,8 +129,8 @@ RouteResult ComputeRoute(const fd::Route& route, int areaNo)
         leg.distance = row.distance;
         leg.Xc = Xc;
         leg.Yc = Yc;
-        leg.Xn = checked(Xc + row.distance * std::cos(radians(direction)));
-        leg.Yn = checked(Yc + row.distance * std::sin(radians(direction)));
+        leg.Xn = text::checked(Xc + row.distance * std::cos(radians(direction)));
+        leg.Yn = text::checked(Yc + row.distance * std::sin(radians(direction)));
         r.legs.push_back(leg);
         back = direction + 180;
         if (back >= 360) back -= 360;
@@ -169,7 +169,7 @@ Outcome CalculateDataFile(const std::filesystem::path& siteFolder)
     fd::Data data;
     try {
         data = fd::ReadRoutes(text::sitePath(siteFolder, DataFileName));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // No system known: an empty report and no result files of an earlier run.
         text::TextWriter report(siteFolder / ReportFileName);
         report.line();
@@ -225,8 +225,8 @@ SinglePoint ComputePoint(double backPacked, double KX, double KY, double anglePa
     SinglePoint p;
     p.direction = calc::sub_Hr::Hr(backPacked).degrees + calc::sub_Hr::Hr(anglePacked).degrees;
     if (p.direction >= 360) p.direction -= 360;
-    p.X = checked(KX + distance * std::cos(radians(p.direction)));
-    p.Y = checked(KY + distance * std::sin(radians(p.direction)));
+    p.X = text::checked(KX + distance * std::cos(radians(p.direction)));
+    p.Y = text::checked(KY + distance * std::sin(radians(p.direction)));
     return p;
 }
 

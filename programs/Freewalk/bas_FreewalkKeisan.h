@@ -19,7 +19,7 @@ inline constexpr const char* ReportFileName = "Freewalk.txt";
 // The back direction of a route at its start point, decimal degrees: the typed direction
 // angle as it is, or the grid direction to the backsight point less the direction
 // correction of system `areaNo`, brought into [0, 360) and rounded to whole seconds.
-double BackDirection(const forms::freewalk_data::Route& route, int areaNo);
+double BackDirection(const control::freewalk_data::Route& route, int areaNo);
 
 // One leg: the station it starts from and the point it reaches.
 struct Leg {
@@ -38,7 +38,7 @@ struct RouteResult {
     double sumS = 0;
 };
 // Computes a complete route (its end row found).
-RouteResult ComputeRoute(const forms::freewalk_data::Route& route, int areaNo);
+RouteResult ComputeRoute(const control::freewalk_data::Route& route, int areaNo);
 
 // Why a run stopped, with the route it stopped at.
 enum class Stop { None, RowLimit, StartName, ZeroLeg };

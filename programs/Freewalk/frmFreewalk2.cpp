@@ -172,7 +172,7 @@ void frmFreewalk2::rewrite(QLineEdit* box)
 {
     try {
         box->setText(ui::qs(text::plainNumber(valueOf(box))));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         badInput();
     }
 }
@@ -187,7 +187,7 @@ void frmFreewalk2::txtKY_LostFocus()
     try {
         const double packed = K::PackedBackDirection(valueOf(txtBackX), valueOf(txtBackY), valueOf(txtKX), valueOf(txtKY));
         txtBackT->setText(ui::qs(Dbl_Format(packed, 9, 4)));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         badInput();
     }
 }
@@ -211,7 +211,7 @@ void frmFreewalk2::ComputePoint()
         PY = calc::sub_Marume::Marume(p.Y, 3);
         px = Dbl_Format(PX, 13, 3);
         py = Dbl_Format(PY, 13, 3);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         badInput();
         return;
     }
@@ -237,7 +237,7 @@ void frmFreewalk2::AdvanceStation()
             back -= 360;
         try {
             txtBackT->setText(ui::qs(Dbl_Format(calc::sub_Hms::PackWholeSeconds(back), 8, 4)));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             badInput();
         }
         txtKX->setText(ui::qs(Dbl_Format(PX_, 13, 3)));

@@ -65,7 +65,7 @@ frmPatch_Keisan::~frmPatch_Keisan()
         delete list_.data();
 }
 
-site::frmKaniGosa* frmPatch_Keisan::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::forms::frmKaniGosa* frmPatch_Keisan::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
 void frmPatch_Keisan::Form_Load()
 {
@@ -74,9 +74,9 @@ void frmPatch_Keisan::Form_Load()
     try {
         const auto lines = text::readLines(site::gs().GenbaFolder + kDataFile);
         if (lines.size() < 3)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         rows_ = static_cast<int>(lines.size()) - 3;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtSagyou->setPlainText(QString::fromStdString(site::gs().WorkName));
@@ -101,7 +101,7 @@ bool frmPatch_Keisan::ReadParameterFile(int index)
 {
     auto read = forms::readParameterFileShown(
         ParameterFile[static_cast<std::size_t>(index)],
-        index == 1 ? forms::mesh_parameters::Columns::Coordinates : forms::mesh_parameters::Columns::Height, kMaxEntries,
+        index == 1 ? geodesy::mesh_parameters::Columns::Coordinates : geodesy::mesh_parameters::Columns::Height, kMaxEntries,
         List1[static_cast<std::size_t>(index - 1)], "成果改正座標補正", kFileTitle);
     if (!read)
         return false;
@@ -158,16 +158,16 @@ void frmPatch_Keisan::cmdStart_Click()
         ProgressBar1->setRange(1, rows_);
         ProgressBar1->setVisible(true);
     }
-    forms::correction_run::RunResult result;
+    geodesy::correction_run::RunResult result;
     try {
-        forms::correction_run::CorrectRevision(g.GenbaFolder + kDataFile, g.GenbaFolder + kReportFile, *coordinates_,
+        geodesy::correction_run::CorrectRevision(g.GenbaFolder + kDataFile, g.GenbaFolder + kReportFile, *coordinates_,
                                                heights_ ? &*heights_ : nullptr,
                                                [this](int counter) {
                                                    if (ProgressBar1->isVisible())
                                                        ProgressBar1->setValue(std::min(counter, rows_));
                                                },
                                                result);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }

@@ -22,7 +22,7 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -55,7 +55,7 @@ public:
     // The chosen files (1 coordinates, 2 heights; empty when none) and the row count.
     std::array<std::string, 3> ParameterFile{};
     int rowCount() const { return rows_; }
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     void Form_Load() override;
@@ -68,8 +68,8 @@ private:
 
     ui::MdiFrame* frame_;
     int rows_ = 0;
-    std::optional<forms::mesh_parameters::ParameterFile> coordinates_, heights_;
-    QPointer<site::frmKaniGosa> list_;
+    std::optional<geodesy::mesh_parameters::ParameterFile> coordinates_, heights_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 }  // namespace zv::gridshift

@@ -21,7 +21,7 @@ namespace {
 
 // The windows the steps keep between clicks.
 struct StepWindows {
-    QPointer<site::frmKaniGosa> list;
+    QPointer<site::forms::frmKaniGosa> list;
     QPointer<frmLevelKeisan> adjustment;
     QPointer<frmLevelTenken> checkRoutes;
     QPointer<frmLevelHeikinSeika> resultTables;
@@ -33,7 +33,7 @@ void showPanel(ui::MdiFrame* frame, QPointer<W>& slot, W* made)
     delete slot.data();
     slot = made;
     slot->setDeleteOnUnload(true);
-    forms::showFixedChild(frame, slot);
+    ui::showFixedChild(frame, slot);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ HeightnetSteps makeHeightnetSteps(ui::MdiFrame* frame, HeightnetState& state)
         delete windows->adjustment.data();
         windows->adjustment = new frmLevelKeisan(state, frame, windows->list);
         windows->adjustment->setDeleteOnUnload(true);
-        forms::showFixedChild(frame, windows->adjustment);
+        ui::showFixedChild(frame, windows->adjustment);
     };
     steps.checkCalculation = [frame, windows, &state] {
         showPanel(frame, windows->checkRoutes, new frmLevelTenken(state, frame));

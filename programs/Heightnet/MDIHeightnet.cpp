@@ -19,10 +19,10 @@ frmHeightnet* MDIHeightnet::panel() const { return panel_.data(); }
 void MDIHeightnet::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "水準網平均計算"))
+    if (!site::forms::StartProgramFrame(*this, "水準網平均計算"))
         return;
     panel_ = new frmHeightnet(state_, this, makeHeightnetSteps(this, state_));
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::heightnet

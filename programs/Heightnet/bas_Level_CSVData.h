@@ -25,7 +25,7 @@ struct CsvRoutes {
 };
 
 // Reads the CSV file and builds its route blocks without writing anything. Throws
-// zv::RuntimeError: FileNotFound for a missing file, TypeMismatch for a number field
+// zv::text::RuntimeError: FileNotFound for a missing file, TypeMismatch for a number field
 // that is not a number, InputPastEnd when the file ends right after a point line.
 CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo);
 

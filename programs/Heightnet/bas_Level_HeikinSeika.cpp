@@ -188,7 +188,7 @@ TableRun WriteMeanResultTable(const std::filesystem::path& siteFolder, int level
             });
         out.close();
         run.written = true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         run.fault = e;
         run.abortFlag = 1;
     }
@@ -333,14 +333,14 @@ TableRun WriteVariationTable(const std::filesystem::path& siteFolder, int levelG
             [&](std::size_t i) {
                 // The old file must hold the same sequence of lines: points match by position.
                 if (i >= old.lines.size())
-                    throw RuntimeError::of(err::InputPastEnd);
+                    throw text::RuntimeError::of(text::err::InputPastEnd);
             },
             [&](std::size_t i, bool first) {
                 table.pointRow(fresh.lines[i].item1, fresh.lines[i].height(), old.lines[i].height(), first);
             });
         out.close();
         run.written = true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         run.fault = e;
         run.abortFlag = 1;
     }

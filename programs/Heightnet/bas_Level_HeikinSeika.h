@@ -17,7 +17,7 @@ inline constexpr const char* kVariationTable = "Level_Seika2.txt";
 
 struct TableRun {
     int abortFlag = 0;
-    std::optional<RuntimeError> fault;  // shown by the caller as the common error box
+    std::optional<text::RuntimeError> fault;  // shown by the caller as the common error box
     std::string workName;               // line 1 of the new results
     int decimals = 0;                   // line 2 of the new results
     bool written = false;

@@ -242,7 +242,7 @@ Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
         result.written = true;
     } catch (const site::MissingSettingFile& e) {
         result.missingSetting = e.description();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         result.written = false;
     }
     return result;

@@ -104,7 +104,7 @@ double LimitMetres(int grade, int kind, double distanceKm)
     const double c = g == 0 ? 0 : (kind == 2 ? loop[g - 1] : connecting[g - 1]);
     const double tenths = std::floor(10.0 * c * std::sqrt(std::max(distanceKm, 0.0)));
     if (tenths > 32767)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return tenths * 0.0001;
 }
 
@@ -256,7 +256,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
         result.dataError = number3 + " 点検路線  データエラー  計算結果を参照してください。";
         list.insert(list.end(), {"", " [点検計算データ]を再チェックしてください。", ""});
         result.abortFlag = 1;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         result.fault = e;
         result.abortFlag = 1;
     }
@@ -266,7 +266,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
             out->close();
         if (out || result.grade != 0)
             control::writeLevelCheckResults(siteFolder, records);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (!result.fault)
             result.fault = e;
         result.abortFlag = 1;

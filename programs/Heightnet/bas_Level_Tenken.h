@@ -26,7 +26,7 @@ struct Result {
     // connecting route that does not run between known points): the text of its box.
     std::optional<std::string> dataError;
     // A damaged or missing input: the caller shows the common error box.
-    std::optional<RuntimeError> fault;
+    std::optional<text::RuntimeError> fault;
 };
 
 // Runs the calculation in the site folder; the page numbers run from 1 (PageNo).

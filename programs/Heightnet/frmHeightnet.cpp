@@ -106,7 +106,7 @@ void frmHeightnet::showStepWindow(QPointer<W>& window, W* made)
     delete window.data();
     window = made;
     window->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, window);
+    ui::showFixedChild(frame_, window);
 }
 
 void frmHeightnet::cmdKansokuSyubo_Click()

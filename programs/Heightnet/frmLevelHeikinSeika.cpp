@@ -67,7 +67,7 @@ void frmLevelHeikinSeika::closeWindows()
 
 void frmLevelHeikinSeika::HighlightStep(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
     closeWindows();
 }
 
@@ -80,7 +80,7 @@ void frmLevelHeikinSeika::cmdZokuseiData_Click()
             return;
         try {
             text::removeFile(*old);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -158,9 +158,9 @@ void frmLevelHeikinSeika::cmdSeikaSuuti_Click()
         return;
     }
     site::gs().PlotPickForm = 3;
-    numeric_ = new controlforms::frmTrv_成果数値(frame_ ? nullptr : this);
+    numeric_ = new control::forms::frmTrv_成果数値(frame_ ? nullptr : this);
     numeric_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, numeric_);
+    ui::showFixedChild(frame_, numeric_);
 }
 
 void frmLevelHeikinSeika::cmdEnd_Click()

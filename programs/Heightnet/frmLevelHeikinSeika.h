@@ -38,7 +38,7 @@ public:
     void cmdSeikaSuuti_Click();
     void cmdEnd_Click();
 
-    controlforms::frmTrv_成果数値* numericData() const { return numeric_; }
+    control::forms::frmTrv_成果数値* numericData() const { return numeric_; }
 
 protected:
     void Form_Load() override;
@@ -50,7 +50,7 @@ private:
 
     HeightnetState& state_;
     ui::MdiFrame* frame_;
-    QPointer<controlforms::frmTrv_成果数値> numeric_;
+    QPointer<control::forms::frmTrv_成果数値> numeric_;
 };
 
 }  // namespace zv::heightnet

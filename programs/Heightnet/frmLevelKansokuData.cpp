@@ -63,7 +63,7 @@ void frmLevelKansokuData::cmdDataIn_Click()
                 delete choice_.data();
                 choice_ = new frmLevelDataDa(state_);
                 choice_->setDeleteOnUnload(true);
-                forms::showFixedChild(frame_, choice_);
+                ui::showFixedChild(frame_, choice_);
                 return;
             }
             // A file of fewer lines holds no data yet: the editor starts afresh.

@@ -144,14 +144,14 @@ void frmLevelKansokuSeika::cmdSinki_Click()
     delete decimals_.data();
     decimals_ = new frmLevelKansokuSeikaDa(state_);
     decimals_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, decimals_);
+    ui::showFixedChild(frame_, decimals_);
 }
 
 void frmLevelKansokuSeika::cmdSyusei_Click()
 {
     HighlightStep(1);
     try {
-        site::bas_ExcelFile_Open::OpenInSpreadsheet(state_.SheetKind == 1 ? LevelSheets::FieldBookCopy
+        site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(state_.SheetKind == 1 ? LevelSheets::FieldBookCopy
                                                                           : LevelSheets::ResultCopy);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();

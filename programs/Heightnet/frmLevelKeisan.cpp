@@ -37,13 +37,13 @@ void removeQuietly(const std::filesystem::path& file)
 {
     try {
         text::removeFile(file);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
 }  // namespace
 
-frmLevelKeisan::frmLevelKeisan(HeightnetState& state, ui::MdiFrame* frame, QPointer<site::frmKaniGosa>& resultList,
+frmLevelKeisan::frmLevelKeisan(HeightnetState& state, ui::MdiFrame* frame, QPointer<site::forms::frmKaniGosa>& resultList,
                                QWidget* parent)
     : ui::Form(parent), state_(state), frame_(frame), list_(resultList)
 {
@@ -109,7 +109,7 @@ void frmLevelKeisan::Form_Load()
     try {
         const auto lines = text::readLines(text::sitePath(site::gs().GenbaFolder, control::kLevelDataFile));
         if (lines.size() < 2)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         // "作業名 ： " and the work name: the name from the 7th character on.
         const QString line = qs(lines[1]);
         txtSagyou->setPlainText(line.size() > 6 ? line.mid(6) : QString());
@@ -117,7 +117,7 @@ void frmLevelKeisan::Form_Load()
         txtNen->setText(QString::number(today.year()));
         txtTuki->setText(QString::number(today.month()));
         txtDay->setText(QString::number(today.day()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -169,14 +169,14 @@ void frmLevelKeisan::cmdStart_Click()
     hooks.administrator = [](std::string& organisation, std::string& administrator) {
         site::gs().AbortFlag = 0;
         try {
-            forms::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
-        } catch (const RuntimeError& e) {
+            site::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return false;
         }
         return site::gs().AbortFlag == 0;
     };
-    hooks.fault = [](const RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
+    hooks.fault = [](const text::RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
 
     g.AbortFlag = 0;
     const auto run = control::level_adjustment::AdjustNetwork(site, settings, hooks);
@@ -184,7 +184,7 @@ void frmLevelKeisan::cmdStart_Click()
     if (!run.stopped) {
         try {
             control::level_book::writeCalculationBook(site, {&run.partA, &run.partB, &run.partC, &run.partD});
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             g.AbortFlag = 1;
         }

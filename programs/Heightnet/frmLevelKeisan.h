@@ -18,7 +18,7 @@ class QRadioButton;
 namespace zv::ui {
 class MdiFrame;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -29,7 +29,7 @@ struct HeightnetState;
 class frmLevelKeisan : public ui::Form {
     Q_OBJECT
 public:
-    frmLevelKeisan(HeightnetState& state, ui::MdiFrame* frame, QPointer<site::frmKaniGosa>& resultList,
+    frmLevelKeisan(HeightnetState& state, ui::MdiFrame* frame, QPointer<site::forms::frmKaniGosa>& resultList,
                    QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -63,7 +63,7 @@ protected:
 private:
     HeightnetState& state_;
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
 };
 
 }  // namespace zv::heightnet

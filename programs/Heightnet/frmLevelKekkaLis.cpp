@@ -64,13 +64,13 @@ void frmLevelKekkaLis::Form_Load()
 void frmLevelKekkaLis::List1_Click(int index)
 {
     // The books are finished documents: the viewer must not change them.
-    controlforms::ResultBooks::markReadOnly({"Level_Tenken.txt", "Level_Keisan.txt"});
+    control::forms::ResultBooks::markReadOnly({"Level_Tenken.txt", "Level_Keisan.txt"});
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (index) {
-        case 0: site::bas_AcrobatFile_Open::AcrobatFile_Open(LevelSheets::LevelCheckSheet); break;
-        case 1: site::bas_ExcelFile_Open::OpenInSpreadsheet(LevelSheets::FieldBookCopy); break;
-        case 2: site::bas_ExcelFile_Open::OpenInSpreadsheet(LevelSheets::ResultCopy); break;
+        case 0: site::forms::bas_AcrobatFile_Open::AcrobatFile_Open(LevelSheets::LevelCheckSheet); break;
+        case 1: site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(LevelSheets::FieldBookCopy); break;
+        case 2: site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(LevelSheets::ResultCopy); break;
         case 3: OpenInViewer(control::kLevelDataFile); break;
         case 4: OpenInViewer("Level_Tenken.txt"); break;
         case 5: OpenInViewer("Level_Keisan.txt"); break;

@@ -53,7 +53,7 @@ void frmLevelTenken::closeWindows()
 
 void frmLevelTenken::HighlightStep(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
     closeWindows();
 }
 

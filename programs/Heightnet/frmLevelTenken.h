@@ -37,7 +37,7 @@ public:
     void cmdKeisan_Click();
     void cmdEnd_Click();
 
-    site::frmKaniGosa* resultList() const { return list_; }
+    site::forms::frmKaniGosa* resultList() const { return list_; }
     frmLevelTenkenData* editor() const { return editor_; }
 
 protected:
@@ -50,7 +50,7 @@ private:
 
     HeightnetState& state_;
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmLevelTenkenData> editor_;
 };
 

@@ -100,7 +100,7 @@ void frmLevelTenkenData::LoadRouteList()
     try {
         for (const auto& r : control::readLevelSummary(site::gs().GenbaFolder))
             List2->addItem(ui::qs(text::fitToWidth(r.route, 6, 0)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -150,7 +150,7 @@ void frmLevelTenkenData::cmdWrite_Click()
     try {
         const double typed = std::nearbyint(text::Val(txtRosen->text().toStdString()));
         if (typed < -32768 || typed > 32767)
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         const int number = static_cast<int>(typed);
         std::vector<std::string> lines;
         if (!headerWritten_)
@@ -166,7 +166,7 @@ void frmLevelTenkenData::cmdWrite_Click()
         ClearRoute();
         txtRosen->setText(QString::number(number + 1));
         txtRosen->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -177,13 +177,13 @@ void frmLevelTenkenData::cmdEnd_Click()
 {
     try {
         control::appendLevelCheckData(site::gs().GenbaFolder, {control::levelCheckDataEndLine(lineNo_)});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();
     try {
         site::sub_FileNot_Kill::FileNot_Kill(control::kLevelCheckDataFile);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

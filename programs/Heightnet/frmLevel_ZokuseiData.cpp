@@ -86,7 +86,7 @@ void frmLevel_属性Data::LoadPoints()
         }
         if (!grade.empty())
             Combo1->setCurrentIndex(Combo1->findText(ui::qs(grade)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The levelling data or the adjusted heights are missing or damaged.
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -112,7 +112,7 @@ void frmLevel_属性Data::cmdWrite_Click()
         rows.push_back({SS1->GetText(1, row), SS1->GetText(2, row), SS1->GetText(3, row), SS1->GetText(4, row)});
     try {
         control::writeLevelAttributeFile(g.GenbaFolder, g.WorkName, g.AreaNo, rows);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The window stays open with what was typed.
         site::bas_GenbaKanri::ShowError(e);
         return;

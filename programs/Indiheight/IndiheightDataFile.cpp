@@ -12,8 +12,8 @@
 namespace zv::indiheight {
 namespace {
 
-using controlforms::bas_TrvNet_toDXF::characterCount;
-using controlforms::bas_TrvNet_toDXF::characters;
+using control::forms::bas_TrvNet_toDXF::characterCount;
+using control::forms::bas_TrvNet_toDXF::characters;
 
 std::string number5(int lineNo) { return text::padLeft(std::to_string(lineNo), 5); }
 
@@ -135,7 +135,7 @@ DataReader::DataReader(std::vector<std::string> lines) : lines_(std::move(lines)
 std::string DataReader::line()
 {
     if (atEnd())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     return lines_[next_++];
 }
 
@@ -143,7 +143,7 @@ std::vector<std::string> DataReader::items(size_t count)
 {
     std::vector<std::string> fields = text::lineItems(line());
     if (fields.size() < count)
-        throw RuntimeError(err::TypeMismatch, RuntimeError::describe(err::TypeMismatch) + "\n" + kDataFile + " " +
+        throw text::RuntimeError(text::err::TypeMismatch, text::RuntimeError::describe(text::err::TypeMismatch) + "\n" + kDataFile + " " +
                                                   std::to_string(next_) + " 行目の項目が足りません。");
     for (auto& f : fields)
         f = text::trimmed(f);
@@ -154,8 +154,8 @@ double DataReader::number(const std::string& item) const
 {
     try {
         return site::itemToDouble(item);
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(e.number(), e.description() + "\n" + kDataFile + " " + std::to_string(next_) +
+    } catch (const text::RuntimeError& e) {
+        throw text::RuntimeError(e.number(), e.description() + "\n" + kDataFile + " " + std::to_string(next_) +
                                            " 行目 [ " + item + " ] は数値ではありません。");
     }
 }

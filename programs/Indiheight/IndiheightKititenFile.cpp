@@ -39,7 +39,7 @@ std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
 {
     const std::vector<std::string> lines = text::readLines(file);
     if (lines.size() < 3)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     std::vector<KnownPoint> points;
     for (size_t i = 3; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())
@@ -48,16 +48,16 @@ std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
         const std::vector<std::string> items = text::lineItems(lines[i]);
         // Number, name, height and the empty item after the closing comma.
         if (items.size() < 3)
-            throw RuntimeError(err::TypeMismatch, RuntimeError::describe(err::TypeMismatch) + where + "の項目が足りません。");
+            throw text::RuntimeError(text::err::TypeMismatch, text::RuntimeError::describe(text::err::TypeMismatch) + where + "の項目が足りません。");
         if (static_cast<int>(points.size()) == kMaxKnownPoints)
-            throw RuntimeError(err::Subscript, RuntimeError::describe(err::Subscript) + "\n既知点は " +
+            throw text::RuntimeError(text::err::Subscript, text::RuntimeError::describe(text::err::Subscript) + "\n既知点は " +
                                                    std::to_string(kMaxKnownPoints) + " 点までです。");
         KnownPoint p;
         p.name = text::trimmed(items[1]);
         try {
             p.height = site::itemToDouble(text::trimmed(items[2]));
-        } catch (const RuntimeError& e) {
-            throw RuntimeError(e.number(), e.description() + where + "の標高が数値ではありません。");
+        } catch (const text::RuntimeError& e) {
+            throw text::RuntimeError(e.number(), e.description() + where + "の標高が数値ではありません。");
         }
         points.push_back(p);
     }

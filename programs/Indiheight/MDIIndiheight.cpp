@@ -20,10 +20,10 @@ frmIndiheight* MDIIndiheight::menu() const { return menu_.data(); }
 void MDIIndiheight::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "間接水準測量"))
+    if (!site::forms::StartProgramFrame(*this, "間接水準測量"))
         return;
     menu_ = new frmIndiheight(this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 }  // namespace zv::indiheight

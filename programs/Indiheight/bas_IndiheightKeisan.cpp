@@ -34,13 +34,13 @@ Reduction reducePair(double H1, double V1, double f1, double D1, double H2, doub
     r.Z = Hr(whole.Dr + whole.Mr * 0.01 + whole.Sr * 0.0001).degrees;
     r.alpha = 90 - r.Z;
     r.Dm = calc::sub_Marume::Marume((D1 + D2) / 2, 3);
-    r.c = checked(r.Dm * r.Dm * (1 - kRefraction) / 2 / kEarthRadius);
+    r.c = text::checked(r.Dm * r.Dm * (1 - kRefraction) / 2 / kEarthRadius);
     const double a = Deg_Rad(r.alpha);
-    r.Hv = checked(r.Dm * std::sin(a) - f1 + r.c);
+    r.Hv = text::checked(r.Dm * std::sin(a) - f1 + r.c);
     const double h1 = Deg_Rad(Hr(H1).degrees);
     const double h2 = Deg_Rad(Hr(H2).degrees + 180);
-    r.X = checked((r.Dm * std::cos(a) * std::cos(h2) + r.Dm * std::cos(a) * std::cos(h1)) / 2);
-    r.Y = checked((r.Dm * std::cos(a) * std::sin(h2) + r.Dm * std::cos(a) * std::sin(h1)) / 2);
+    r.X = text::checked((r.Dm * std::cos(a) * std::cos(h2) + r.Dm * std::cos(a) * std::cos(h1)) / 2);
+    r.Y = text::checked((r.Dm * std::cos(a) * std::sin(h2) + r.Dm * std::cos(a) * std::sin(h1)) / 2);
     return r;
 }
 
@@ -48,7 +48,7 @@ long closureMm(double w)
 {
     const double mm = std::floor(std::fabs(w) * 1000 + 1e-9);
     if (!(mm < 2147483648.0))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return (w < 0 ? -1 : 1) * static_cast<long>(mm);
 }
 
@@ -259,7 +259,7 @@ void Calculation::firstPass(int r)
                 dataError({"視準点 [ " + left.target + " ] 直・反の目標高が違います。"});
             const Reduction red = reducePair(left.horizontal, left.vertical, left.targetHeight, left.distance,
                                              right.horizontal, right.vertical, right.distance);
-            double dH = checked(red.Hv - prevHv);
+            double dH = text::checked(red.Hv - prevHv);
             double S = calc::sub_Gyaku::Gyaku(red.X - prevX, red.Y - prevY).S;
             TargetLines t{left.instrument, left.target, calc::sub_Hr::Hr(left.horizontal).degrees,
                           calc::sub_Hr::Hr(right.horizontal).degrees, calc::sub_Hr::Hr(left.vertical).degrees,
@@ -326,7 +326,7 @@ void Calculation::secondPass()
         std::string startName, closingName;
         while (heights < 2) {
             if (next >= lines.size())
-                throw RuntimeError::of(err::InputPastEnd);
+                throw text::RuntimeError::of(text::err::InputPastEnd);
             RunLine l = parseRunLine(lines[next++]);
             sumS += l.S;
             sumDH += l.dH;
@@ -344,7 +344,7 @@ void Calculation::secondPass()
             forward2 = closingName;
         }
         const double Dh = closingHeight - startHeight;
-        const double w = checked(sumDH - Dh);
+        const double w = text::checked(sumDH - Dh);
         const long wmm = closureMm(w);
         const std::vector<long> corr = closureCorrections(wmm, sides);
         if (r == 1)
@@ -362,17 +362,17 @@ void Calculation::secondPass()
             } else if (b + 1 == n || run[b + 1].name.empty()) {
                 kind = b + 1 == n ? ClosingPoint : SetupEnd;
                 if (s >= corr.size())
-                    throw RuntimeError::of(err::Subscript);
+                    throw text::RuntimeError::of(text::err::Subscript);
                 printed = corr[s++];
-                H = checked(H + l.dH + printed / 1000.0);
+                H = text::checked(H + l.dH + printed / 1000.0);
             } else if (l.name.empty()) {
                 kind = TurningPoint;
             } else if (run[b - 1].name.empty()) {
                 kind = Backsight;
-                H = checked(H + l.dH);
+                H = text::checked(H + l.dH);
             } else {
                 kind = Intermediate;
-                H = checked(H + l.dH);
+                H = text::checked(H + l.dH);
             }
             books_->PrintKeisanLine(kind, l.name, l.S, l.dH, printed, H);
         }
@@ -447,7 +447,7 @@ void Calculation::closeAll() noexcept
         kekka2_.close();
         if (books_)
             books_->close();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -469,7 +469,7 @@ Outcome ComputeLevelling(const std::filesystem::path& siteFolder, int toleranceM
     } catch (const Declined&) {
         out.stopped = true;
         calc.closeAll();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (hooks.fault)
             hooks.fault(e);
         out.stopped = true;

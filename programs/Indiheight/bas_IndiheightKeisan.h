@@ -12,8 +12,8 @@
 
 #include "IndiheightBooks.h"
 
-namespace zv {
-class RuntimeError;
+namespace zv::text {
+class text::RuntimeError;
 }
 
 namespace zv::indiheight::bas_IndiheightKeisan {
@@ -45,7 +45,7 @@ struct Hooks {
     // A data error: its lines are in the list; the box sends the user to them.
     std::function<void()> dataError;
     // A run-time fault: the common error box.
-    std::function<void(const RuntimeError&)> fault;
+    std::function<void(const text::RuntimeError&)> fault;
 };
 
 struct Outcome {

@@ -66,7 +66,7 @@ frmIndiheightKeisan* frmIndiheight::computation() const
 {
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
 }
-site::frmKaniGosa* frmIndiheight::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::forms::frmKaniGosa* frmIndiheight::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 frmIndiheightKekkaLis* frmIndiheight::resultsList() const
 {
     return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
@@ -111,7 +111,7 @@ void frmIndiheight::showStep(QPointer<W>& slot, W* made)
     delete slot.data();
     slot = made;
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmIndiheight::cmdData_Click()

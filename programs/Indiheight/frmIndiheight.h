@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -52,7 +52,7 @@ public:
     frmIndiheightData* dataMenu() const;
     frmIndiheightKititen* knownPointMenu() const;
     frmIndiheightKeisan* computation() const;
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
     frmIndiheightKekkaLis* resultsList() const;
 
 protected:
@@ -68,7 +68,7 @@ private:
     QPointer<frmIndiheightData> data_;
     QPointer<frmIndiheightKititen> kititen_;
     QPointer<frmIndiheightKeisan> keisan_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmIndiheightKekkaLis> kekka_;
     bool ending_ = false;
 };

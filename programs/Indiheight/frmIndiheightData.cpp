@@ -14,9 +14,9 @@ namespace {
 
 namespace datafile = bas_IndiheightDataFile;
 
-forms::ObservationDataMenu::MenuSettings levellingSettings()
+route::forms::ObservationDataMenu::MenuSettings levellingSettings()
 {
-    forms::ObservationDataMenu::MenuSettings s;
+    route::forms::ObservationDataMenu::MenuSettings s;
     s.objectName = "frmIndiheightData";
     s.caption = frmIndiheightData::Caption;
     // The Geodimeter 600 records no indirect levelling data.
@@ -37,7 +37,7 @@ forms::ObservationDataMenu::MenuSettings levellingSettings()
 }  // namespace
 
 frmIndiheightData::frmIndiheightData(ui::MdiFrame* frame, QWidget* parent)
-    : forms::ObservationDataMenu(levellingSettings(), frame, parent)
+    : route::forms::ObservationDataMenu(levellingSettings(), frame, parent)
 {
 }
 
@@ -58,7 +58,7 @@ void frmIndiheightData::convert()
     datafile::ConversionResult result;
     try {
         result = datafile::ConvertFieldBook(g.GenbaFolder, g.HTModel, g.WorkName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The observation file could not be written.
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -11,7 +11,7 @@ namespace zv::indiheight {
 
 class frmIndiheightDataIn;
 
-class frmIndiheightData : public forms::ObservationDataMenu {
+class frmIndiheightData : public route::forms::ObservationDataMenu {
     Q_OBJECT
 public:
     explicit frmIndiheightData(ui::MdiFrame* frame, QWidget* parent = nullptr);

@@ -132,7 +132,7 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     // ten-column form.
     ui::enterMovesTo(txtSagyou, txtRosen);
     ui::enterMovesTo(txtRosen, txtDate);
-    forms::fitTenColumnsOnEnter(
+    fieldbook::forms::fitTenColumnsOnEnter(
         {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(Combo1, Combo2);
     ui::enterMovesTo(Combo2, txtOndo);
@@ -149,7 +149,7 @@ void frmIndiheightDataIn::Form_Load()
     LineNo = 0;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
-    forms::fillConditionBoxes(Combo1, Combo2, Combo4);
+    fieldbook::forms::fillConditionBoxes(Combo1, Combo2, Combo4);
     txtFileName->setText(kDataFile);
     txtFileName->setEnabled(false);
 }
@@ -163,10 +163,10 @@ void frmIndiheightDataIn::readExistingFile()
     try {
         const auto lines = text::readLines(dataPath());
         if (lines.size() < 2)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         g.WorkName = fieldbook::columnsFrom(lines[1], 7);   // the text after "作業名 ： "
         site::sub_FileAppend::FileAppend(kDataFile);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The next write starts with the banner and the work-name line.
         site::bas_GenbaKanri::ShowError(e);
         g.HeaderWritten = 0;
@@ -229,7 +229,7 @@ void frmIndiheightDataIn::cmdWrite_Click()
         for (const auto& l : lines)
             w.line(l);
         w.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing counts as written: the grid keeps the route for another try.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -259,7 +259,7 @@ void frmIndiheightDataIn::Form_Unload(bool& cancel)
         // alone) goes.
         if (text::readLines(dataPath()).size() < 5)
             text::removeFile(dataPath());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

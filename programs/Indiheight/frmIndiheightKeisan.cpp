@@ -32,14 +32,14 @@ int16_t limitOf(const QString& text)
 {
     try {
         return text::CInt(text::Val(text.toStdString()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
 
 }  // namespace
 
-frmIndiheightKeisan::frmIndiheightKeisan(ui::MdiFrame* frame, QPointer<site::frmKaniGosa>& resultList, QWidget* parent)
+frmIndiheightKeisan::frmIndiheightKeisan(ui::MdiFrame* frame, QPointer<site::forms::frmKaniGosa>& resultList, QWidget* parent)
     : ui::Form(parent), frame_(frame), list_(resultList)
 {
     setObjectName("frmIndiheightKeisan");
@@ -81,7 +81,7 @@ void frmIndiheightKeisan::Form_Load()
         file.wholeLine("見出し");
         g.WorkName = workNameOf(file.wholeLine("見出し"));
         txtSagyou->setPlainText(ui::qs(g.WorkName));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The step panel found the file a moment ago; one that has gone or lost its
         // work-name line since leaves the box empty.
         site::bas_GenbaKanri::ShowError(e);
@@ -105,13 +105,13 @@ void frmIndiheightKeisan::cmdKeisan_Click()
     for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
         try {
             text::setReadOnly(site / book, false);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
     for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
         try {
             text::removeFile(site / book);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
     Hooks hooks;
@@ -121,7 +121,7 @@ void frmIndiheightKeisan::cmdKeisan_Click()
     hooks.dataError = [] {
         ui::MsgBox("「計算過程表示」を参照してください。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
     };
-    hooks.fault = [](const RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
+    hooks.fault = [](const text::RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
     const Outcome run = ComputeLevelling(site, limit, hooks);
     if (g.AbortFlag == 1) {
         g.AbortFlag = 0;

@@ -17,7 +17,7 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -28,7 +28,7 @@ class frmIndiheightKeisan : public ui::Form {
 public:
     // `frame`: the program frame the result list belongs to (nullptr: none); `resultList`
     // the program's one result list, made on first use.
-    frmIndiheightKeisan(ui::MdiFrame* frame, QPointer<site::frmKaniGosa>& resultList, QWidget* parent = nullptr);
+    frmIndiheightKeisan(ui::MdiFrame* frame, QPointer<site::forms::frmKaniGosa>& resultList, QWidget* parent = nullptr);
 
     ui::Panel* SSPanel1;
     QLabel* Label9;           // "作業名 ："
@@ -50,7 +50,7 @@ protected:
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
 };
 
 }  // namespace zv::indiheight

@@ -30,7 +30,7 @@ const std::vector<std::string>& frmIndiheightKekkaLis::entries()
 
 frmIndiheightKekkaLis::frmIndiheightKekkaLis(ui::MdiFrame* frame, QWidget* parent)
     : forms::ResultsListWindow("frmIndiheightKekkaLis", "間接水準測量",
-                                forms::frmT_NamaDataLis::Kind::Indiheight, frame, parent)
+                                fieldbook::forms::frmT_NamaDataLis::Kind::Indiheight, frame, parent)
 {
 }
 
@@ -38,7 +38,7 @@ void frmIndiheightKekkaLis::List1_Click(int index)
 {
     // The books are finished documents: the viewer must not change them. The data files
     // and the CSV keep their attributes.
-    controlforms::ResultBooks::markReadOnly({kSyuboFile, kKeisanFile, kSeikaFile});
+    control::forms::ResultBooks::markReadOnly({kSyuboFile, kKeisanFile, kSeikaFile});
     if (index == 0) {
         showRawList();
         return;
@@ -47,7 +47,7 @@ void frmIndiheightKekkaLis::List1_Click(int index)
         return;
     try {
         site::bas_GenbaKanri::OpenInViewer(kFiles[index]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

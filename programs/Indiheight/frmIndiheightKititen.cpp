@@ -42,7 +42,7 @@ void frmIndiheightKititen::Form_Unload(bool&)
 
 void frmIndiheightKititen::MarkPanel(ui::Panel* panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, panel);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, panel);
     if (data_)
         data_->unload();
 }
@@ -57,7 +57,7 @@ void frmIndiheightKititen::cmdKitiData_Click()
             return;
         try {
             text::removeFile(*old);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The grid opens anyway; its write replaces the file whole.
         }
     }

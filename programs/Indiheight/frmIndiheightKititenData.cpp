@@ -92,7 +92,7 @@ void frmIndiheightKititenData::cmdWrite_Click()
     }
     try {
         writeKititenFile(text::sitePath(g.GenbaFolder, kKititenFile), g.WorkName, records);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing was written: the grid keeps the points for another try.
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -20,10 +20,10 @@ frmIndiprofile* MDIIndiprofile::menu() const { return menu_.data(); }
 void MDIIndiprofile::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "間接縦断測量"))
+    if (!site::forms::StartProgramFrame(*this, "間接縦断測量"))
         return;
     menu_ = new frmIndiprofile(this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 }  // namespace zv::indiprofile

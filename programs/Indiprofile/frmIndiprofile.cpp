@@ -47,7 +47,7 @@ frmIndiprofile::frmIndiprofile(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     // The indirect longitudinal profile; an opening that fails has said why.
-    openGraphics = [this] { graphics_ = forms::showSectionGraphics(frame_, 1, 3); };
+    openGraphics = [this] { graphics_ = corridor::forms::showSectionGraphics(frame_, 1, 3); };
 }
 
 frmIndiprofile::~frmIndiprofile()
@@ -64,13 +64,13 @@ frmTS_JyuKititen* frmIndiprofile::knownPointMenu() const
 {
     return kititen_ && kititen_->isLoaded() ? kititen_.data() : nullptr;
 }
-forms::frmRoadprofileKeisan* frmIndiprofile::computation() const
+route::forms::frmRoadprofileKeisan* frmIndiprofile::computation() const
 {
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
 }
-site::frmKaniGosa* frmIndiprofile::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::forms::frmKaniGosa* frmIndiprofile::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 frmTS_JyuKekkaLis* frmIndiprofile::resultsList() const { return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr; }
-forms::frmGR_Oudan* frmIndiprofile::graphics() const { return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr; }
+corridor::forms::frmGR_Oudan* frmIndiprofile::graphics() const { return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr; }
 
 void frmIndiprofile::Form_Load()
 {
@@ -117,7 +117,7 @@ void frmIndiprofile::showStep(QPointer<W>& slot, W* made)
     delete slot.data();
     slot = made;
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmIndiprofile::cmdData_Click()
@@ -136,14 +136,14 @@ void frmIndiprofile::cmdKeisan_Click()
 {
     HighlightPanel(3);
     auto& g = site::gs();
-    for (const char* file : {section::kIndiprofileDataFile, section::kKnownPointFile}) {
+    for (const char* file : {route::kIndiprofileDataFile, route::kKnownPointFile}) {
         site::bas_GenbaKanri::CheckDataFile(file, kKeisanTitle);
         if (g.AbortFlag == 1) {
             g.AbortFlag = 0;
             return;
         }
     }
-    showStep(keisan_, new forms::frmRoadprofileKeisan(list_, frame_, frame_ ? nullptr : this));
+    showStep(keisan_, new route::forms::frmRoadprofileKeisan(list_, frame_, frame_ ? nullptr : this));
 }
 
 void frmIndiprofile::cmdGKS_Click()

@@ -12,15 +12,17 @@
 
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::forms {
+namespace zv::corridor::forms {
 class frmGR_Oudan;
+}
+namespace zv::route::forms {
 class frmRoadprofileKeisan;
 }
 
@@ -62,10 +64,10 @@ public:
     // The step windows while they are open (nullptr otherwise).
     frmIndiprofileData* dataMenu() const;
     frmTS_JyuKititen* knownPointMenu() const;
-    forms::frmRoadprofileKeisan* computation() const;
-    site::frmKaniGosa* resultList() const;
+    route::forms::frmRoadprofileKeisan* computation() const;
+    site::forms::frmKaniGosa* resultList() const;
     frmTS_JyuKekkaLis* resultsList() const;
-    forms::frmGR_Oudan* graphics() const;
+    corridor::forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -79,10 +81,10 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmIndiprofileData> data_;
     QPointer<frmTS_JyuKititen> kititen_;
-    QPointer<forms::frmRoadprofileKeisan> keisan_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<route::forms::frmRoadprofileKeisan> keisan_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmTS_JyuKekkaLis> kekka_;
-    QPointer<forms::frmGR_Oudan> graphics_;
+    QPointer<corridor::forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

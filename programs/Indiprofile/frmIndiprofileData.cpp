@@ -12,21 +12,21 @@ namespace zv::indiprofile {
 
 namespace {
 
-namespace datafile = section::bas_IndiprofileDataFile;
+namespace datafile = route::bas_IndiprofileDataFile;
 
-forms::ObservationDataMenu::MenuSettings profileSettings()
+route::forms::ObservationDataMenu::MenuSettings profileSettings()
 {
-    forms::ObservationDataMenu::MenuSettings s;
+    route::forms::ObservationDataMenu::MenuSettings s;
     s.objectName = "frmIndiprofileData";
     s.caption = frmIndiprofileData::Caption;
     s.importKind = datafile::kDataKind;
     s.rawFile = [](const std::string& model) { return datafile::rawFileName(model); };
-    s.convertedFile = section::kIndiprofileDataFile;
-    s.handFile = section::kIndiprofileDataFile;
+    s.convertedFile = route::kIndiprofileDataFile;
+    s.handFile = route::kIndiprofileDataFile;
     s.convertQuestion = "今までの 間接縦断データが失われます。";
     s.handQuestion = "今までの 「編集済み」 間接縦断データが失われます。";
     s.questionTitle = frmIndiprofileData::Caption;
-    s.cutEndLine = [](const std::filesystem::path&) { section::removeIndiprofileEndLine(site::gs().GenbaFolder); };
+    s.cutEndLine = [](const std::filesystem::path&) { route::removeIndiprofileEndLine(site::gs().GenbaFolder); };
     s.stepsCloseEntry = false;
     s.modalNewEntry = true;
     return s;
@@ -35,7 +35,7 @@ forms::ObservationDataMenu::MenuSettings profileSettings()
 }  // namespace
 
 frmIndiprofileData::frmIndiprofileData(ui::MdiFrame* frame, QWidget* parent)
-    : forms::ObservationDataMenu(profileSettings(), frame, parent)
+    : route::forms::ObservationDataMenu(profileSettings(), frame, parent)
 {
 }
 
@@ -59,7 +59,7 @@ void frmIndiprofileData::convert()
     datafile::ConversionResult result;
     try {
         result = datafile::ConvertFieldBook(g.GenbaFolder, g.HTModel, g.WorkName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The observation file could not be written.
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -11,7 +11,7 @@ namespace zv::indiprofile {
 
 class frmIndiprofileDataIn;
 
-class frmIndiprofileData : public forms::ObservationDataMenu {
+class frmIndiprofileData : public route::forms::ObservationDataMenu {
     Q_OBJECT
 public:
     explicit frmIndiprofileData(ui::MdiFrame* frame, QWidget* parent = nullptr);

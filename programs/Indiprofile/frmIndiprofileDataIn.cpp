@@ -169,7 +169,7 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
     // Enter moves along the header; the date, model, number and observer first take their
     // ten-column form.
     ui::enterMovesTo(txtRosen, txtDate);
-    forms::fitTenColumnsOnEnter(
+    fieldbook::forms::fitTenColumnsOnEnter(
         {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(Combo1, Combo2);
     ui::enterMovesTo(Combo2, txtOndo);
@@ -186,7 +186,7 @@ void frmIndiprofileDataIn::Form_Load()
     EntryLineNo = 0;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
-    forms::fillConditionBoxes(Combo1, Combo2, Combo4);
+    fieldbook::forms::fillConditionBoxes(Combo1, Combo2, Combo4);
     Combo3->clear();
     for (const auto& c : codeList())
         Combo3->addItem(ui::qs(c));
@@ -194,7 +194,7 @@ void frmIndiprofileDataIn::Form_Load()
     Combo3->setPlaceholderText("記号（ｺｰﾄﾞ）表");
     // The longest code name reads whole once chosen only a little below the window's font.
     ui::shrinkFontToFit(Combo3);
-    txtFileName->setText(section::kIndiprofileDataFile);
+    txtFileName->setText(route::kIndiprofileDataFile);
     txtSagyou->setEnabled(false);
     txtFileName->setEnabled(false);
 }
@@ -203,16 +203,16 @@ void frmIndiprofileDataIn::Form_Load()
 void frmIndiprofileDataIn::readExistingFile()
 {
     auto& g = site::gs();
-    const auto found = text::findFile(g.GenbaFolder, section::kIndiprofileDataFile);
+    const auto found = text::findFile(g.GenbaFolder, route::kIndiprofileDataFile);
     if (!found)
         return;
     try {
         const auto lines = text::readLines(*found);
         if (lines.size() < 2)
-            throw RuntimeError::of(err::InputPastEnd);
-        g.WorkName = section::characters(lines[1], 7, 1 << 20);
-        site::sub_FileAppend::FileAppend(section::kIndiprofileDataFile);
-    } catch (const RuntimeError& e) {
+            throw text::RuntimeError::of(text::err::InputPastEnd);
+        g.WorkName = route::characters(lines[1], 7, 1 << 20);
+        site::sub_FileAppend::FileAppend(route::kIndiprofileDataFile);
+    } catch (const text::RuntimeError& e) {
         // The file is left as it is; the window still takes typed routes.
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -227,11 +227,11 @@ std::vector<std::string> frmIndiprofileDataIn::blockLines()
     auto& g = site::gs();
     std::vector<std::string> out;
     if (g.HeaderWritten == 0) {
-        out.emplace_back(section::kIndiprofileBanner);
+        out.emplace_back(route::kIndiprofileBanner);
         out.push_back("作業名 ： " + textOf(txtSagyou));
     }
     int n = EntryLineNo;
-    section::IndiHeaderTexts h;
+    route::IndiHeaderTexts h;
     h.route = textOf(txtRosen);
     h.date = textOf(txtDate);
     h.model = textOf(txtKisyu);
@@ -243,10 +243,10 @@ std::vector<std::string> frmIndiprofileDataIn::blockLines()
     h.pressure = textOf(txtKiatu);
     h.pressureUnit = Combo4->currentText().toStdString();
     h.ppm = textOf(txtPPM);
-    out.push_back(section::indiSeparatorLine(n++));
-    out.push_back(section::indiRouteLine(n++, h, section::IndiLayout::HandEntry));
-    out.push_back(section::indiWeatherLine(n++, h, section::IndiLayout::HandEntry));
-    out.push_back(section::indiTitleLine(n++, section::IndiLayout::HandEntry));
+    out.push_back(route::indiSeparatorLine(n++));
+    out.push_back(route::indiRouteLine(n++, h, route::IndiLayout::HandEntry));
+    out.push_back(route::indiWeatherLine(n++, h, route::IndiLayout::HandEntry));
+    out.push_back(route::indiTitleLine(n++, route::IndiLayout::HandEntry));
 
     auto hasTarget = [this](int row) { return !text::trimmed(SS1->GetText(2, row)).empty(); };
     int last = 0;
@@ -257,11 +257,11 @@ std::vector<std::string> frmIndiprofileDataIn::blockLines()
     for (int row = 1; row <= last; ++row) {
         if (!hasTarget(row)) {
             if (!blankBefore)
-                out.push_back(section::indiBlankRow(n++));
+                out.push_back(route::indiBlankRow(n++));
             blankBefore = true;
             continue;
         }
-        section::IndiRowTexts r;
+        route::IndiRowTexts r;
         r.station = SS1->GetText(1, row);
         r.target = SS1->GetText(2, row);
         r.added = SS1->GetText(3, row);
@@ -270,10 +270,10 @@ std::vector<std::string> frmIndiprofileDataIn::blockLines()
         r.targetHeight = SS1->GetText(6, row);
         r.slope = SS1->GetText(7, row);
         r.stake = SS1->GetText(8, row);
-        out.push_back(section::indiObservationRow(n++, r, section::IndiLayout::HandEntry));
+        out.push_back(route::indiObservationRow(n++, r, route::IndiLayout::HandEntry));
         blankBefore = false;
     }
-    out.push_back(section::indiBlankRow(n++));
+    out.push_back(route::indiBlankRow(n++));
     return out;
 }
 
@@ -287,11 +287,11 @@ void frmIndiprofileDataIn::cmdWrite_Click()
     auto& g = site::gs();
     const std::vector<std::string> lines = blockLines();
     try {
-        text::TextWriter w(text::sitePath(g.GenbaFolder, section::kIndiprofileDataFile), text::TextWriter::Mode::Append);
+        text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile), text::TextWriter::Mode::Append);
         for (const auto& l : lines)
             w.line(l);
         w.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing counts as written: the grid keeps the route for another try.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -300,7 +300,7 @@ void frmIndiprofileDataIn::cmdWrite_Click()
         g.WorkName = textOf(txtSagyou);
         g.HeaderWritten = 1;
     }
-    EntryLineNo += static_cast<int>(lines.size()) - (lines.front() == section::kIndiprofileBanner ? 2 : 0);
+    EntryLineNo += static_cast<int>(lines.size()) - (lines.front() == route::kIndiprofileBanner ? 2 : 0);
     ClearGrid();
     txtRosen->clear();
     txtRosen->setFocus();
@@ -313,17 +313,17 @@ void frmIndiprofileDataIn::Form_Unload(bool& cancel)
     auto& g = site::gs();
     try {
         if (answer == ui::Answer::Yes) {
-            text::TextWriter w(text::sitePath(g.GenbaFolder, section::kIndiprofileDataFile),
+            text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile),
                                text::TextWriter::Mode::Append);
-            w.line(section::indiEndLine(EntryLineNo));
+            w.line(route::indiEndLine(EntryLineNo));
             w.close();
         } else {
             cancel = true;
         }
         // A file of nothing but its banner, work-name and end lines goes.
-        if (text::findFile(g.GenbaFolder, section::kIndiprofileDataFile))
-            site::sub_FileNot_Kill::FileNot_Kill(section::kIndiprofileDataFile);
-    } catch (const RuntimeError& e) {
+        if (text::findFile(g.GenbaFolder, route::kIndiprofileDataFile))
+            site::sub_FileNot_Kill::FileNot_Kill(route::kIndiprofileDataFile);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -334,7 +334,7 @@ void frmIndiprofileDataIn::Combo3_Click(int index)
 {
     if (index < 0)
         return;
-    std::string code = section::characters(Combo3->itemText(index).toStdString(), 1, 2);
+    std::string code = route::characters(Combo3->itemText(index).toStdString(), 1, 2);
     code.resize(2, ' ');
     SS1->SetText(8, std::max(1, SS1->ActiveRow()), code);
 }

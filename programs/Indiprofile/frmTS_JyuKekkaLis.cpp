@@ -12,19 +12,19 @@ namespace zv::indiprofile {
 
 namespace {
 
-constexpr const char* kRuledTable = section::bas_JyudanWakuSeika::kTableFile;
+constexpr const char* kRuledTable = route::bas_JyudanWakuSeika::kTableFile;
 
 // The file of each entry; entry 0 is the raw-data list, entry 8 the empty line.
 const char* const kFiles[10] = {nullptr,
-                                section::kIndiprofileDataFile,
-                                section::kKnownPointFile,
-                                section::bas_IndiprofileKeisan::kSyuboFile,
-                                section::bas_IndiprofileKeisan::kKeisanFile,
-                                section::bas_IndiprofileKeisan::kSeikaFile,
+                                route::kIndiprofileDataFile,
+                                route::kKnownPointFile,
+                                route::bas_IndiprofileKeisan::kSyuboFile,
+                                route::bas_IndiprofileKeisan::kKeisanFile,
+                                route::bas_IndiprofileKeisan::kSeikaFile,
                                 kRuledTable,
-                                section::kIndiprofileKekkaFile,
+                                route::kIndiprofileKekkaFile,
                                 nullptr,
-                                section::kRoadprofileKekkaFile};
+                                route::kRoadprofileKekkaFile};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ const std::vector<std::string>& frmTS_JyuKekkaLis::readOnlyBooks()
 
 frmTS_JyuKekkaLis::frmTS_JyuKekkaLis(ui::MdiFrame* frame, QWidget* parent)
     : forms::ResultsListWindow("frmTS_JyuKekkaLis", "間接縦断測量",
-                                forms::frmT_NamaDataLis::Kind::Indiprofile, frame, parent)
+                                fieldbook::forms::frmT_NamaDataLis::Kind::Indiprofile, frame, parent)
 {
 }
 
@@ -52,7 +52,7 @@ void frmTS_JyuKekkaLis::List1_Click(int index)
 {
     // The books are finished documents: the viewer must not change them. The data files
     // and the result files keep their attributes.
-    controlforms::ResultBooks::markReadOnly(readOnlyBooks());
+    control::forms::ResultBooks::markReadOnly(readOnlyBooks());
     if (index == 0) {
         showRawList();
         return;
@@ -64,7 +64,7 @@ void frmTS_JyuKekkaLis::List1_Click(int index)
                    ui::Buttons::OK, "罫線付き成果表");
     try {
         site::bas_GenbaKanri::OpenInViewer(kFiles[index]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

@@ -66,13 +66,13 @@ void frmTS_JyuKititen::cmdKitiData_Click()
 {
     HighlightPanel(1);
     const auto& g = site::gs();
-    if (const auto old = text::findFile(g.GenbaFolder, section::kKnownPointFile)) {
+    if (const auto old = text::findFile(g.GenbaFolder, route::kKnownPointFile)) {
         if (ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        "間接縦断測量 既知点データ作成") != ui::Answer::OK)
             return;
         try {
             text::removeFile(*old);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The entry window would write over a file that could not go: say so instead.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -87,8 +87,8 @@ void frmTS_JyuKititen::cmdKitiMi_Click()
 {
     HighlightPanel(2);
     try {
-        site::bas_GenbaKanri::OpenInViewer(section::kKnownPointFile);
-    } catch (const RuntimeError&) {
+        site::bas_GenbaKanri::OpenInViewer(route::kKnownPointFile);
+    } catch (const text::RuntimeError&) {
     }
 }
 

@@ -59,7 +59,7 @@ void frmTS_JyuKititenData::Form_Load()
 {
     Move(6070, 2100, 5325, 5850);
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
-    txtFileName->setText(section::kKnownPointFile);
+    txtFileName->setText(route::kKnownPointFile);
     txtSagyou->setEnabled(false);
     txtFileName->setEnabled(false);
     GoFirstCell();
@@ -78,12 +78,12 @@ void frmTS_JyuKititenData::cmdWrite_Click()
 {
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
-    std::vector<section::KnownPointEntry> rows;
+    std::vector<route::KnownPointEntry> rows;
     for (int r = 1; r <= kRows; ++r)
         rows.push_back({SS1->GetText(1, r), SS1->GetText(2, r)});
     try {
-        section::writeKnownPoints(g.GenbaFolder, g.WorkName, rows);
-    } catch (const RuntimeError& e) {
+        route::writeKnownPoints(g.GenbaFolder, g.WorkName, rows);
+    } catch (const text::RuntimeError& e) {
         // Nothing was written: the rows stay for another try.
         site::bas_GenbaKanri::ShowError(e);
         return;

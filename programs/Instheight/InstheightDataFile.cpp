@@ -89,7 +89,7 @@ LevelDataReader::LevelDataReader(const std::filesystem::path& file) : lines_(tex
 const std::string& LevelDataReader::next()
 {
     if (at_ >= lines_.size())
-        throw RuntimeError(err::InputPastEnd, std::string(kDataFile) + " の " + std::to_string(at_ + 1) +
+        throw text::RuntimeError(text::err::InputPastEnd, std::string(kDataFile) + " の " + std::to_string(at_ + 1) +
                                                   " 行目がありません（データの終わりがありません）。");
     return lines_[at_++];
 }

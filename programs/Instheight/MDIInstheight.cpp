@@ -44,7 +44,7 @@ forms::ReportStepPanel* MDIInstheight::makeStepPanel()
         },
         {{"cmdSeika", "成果表表示・出力",
           [](forms::ReportStepPanel&) {
-              controlforms::ResultBooks::markReadOnly({K::kResultsTable});
+              control::forms::ResultBooks::markReadOnly({K::kResultsTable});
               site::bas_GenbaKanri::OpenInViewer(K::kResultsTable);
           }}},
         this);

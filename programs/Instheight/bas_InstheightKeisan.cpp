@@ -166,7 +166,7 @@ int misclosureMm(double w)
 std::vector<int> distribute(int D, int setups)
 {
     if (setups <= 0)
-        throw RuntimeError::of(err::DivisionByZero);
+        throw text::RuntimeError::of(text::err::DivisionByZero);
     const double c = -static_cast<double>(D) / setups;
     const double a = std::fabs(c);
     std::vector<int> out;
@@ -179,7 +179,7 @@ RunResult computeRun(const std::vector<LevelRow>& rows, double S, double E, Unkn
 {
     RunResult r;
     if (rows.empty())
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     for (const LevelRow& row : rows)
         if (std::fabs(row.bs) > kNoSight) {
             r.sumBs += row.bs;
@@ -201,7 +201,7 @@ RunResult computeRun(const std::vector<LevelRow>& rows, double S, double E, Unkn
     size_t k = 0;
     auto correction = [&]() {
         if (k >= r.corrections.size())
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         return r.corrections[k++];
     };
     double ih = S + rows.front().bs;
@@ -222,7 +222,7 @@ RunResult computeRun(const std::vector<LevelRow>& rows, double S, double E, Unkn
             o.height = ih - row.fs;
         }
         if (!std::isfinite(o.height) || !std::isfinite(ih))
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         r.rows.push_back(o);
     }
     return r;
@@ -244,7 +244,7 @@ std::vector<std::string> InstheightCalculation(const std::filesystem::path& site
     std::vector<std::string> list{" 器高式レベル計算　計算結果", ""};
     const auto data = text::findFile(siteFolder, kDataFile);
     if (!data)
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
     {
         // The whole file is read once before the books are begun: a damaged line (a number
         // spelled "NaN", a file cut short) stops the run naming its line, with no book made
@@ -307,7 +307,7 @@ std::vector<std::string> InstheightCalculation(const std::filesystem::path& site
             }
             // A route without a forward run has nothing to compare.
             if (runsDone == 0)
-                throw RuntimeError::of(err::InputPastEnd);
+                throw text::RuntimeError::of(text::err::InputPastEnd);
             resultsHeader(b);
             const size_t nF = forwardEntries.size();
             for (size_t w = 0; w < nF; ++w) {

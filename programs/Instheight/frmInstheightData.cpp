@@ -193,7 +193,7 @@ void frmInstheightData::Form_Load()
                              "  往路、復路ごとに「書き込み」してください。"});
         txtSagyou->setEnabled(false);
         txtFileName->setEnabled(false);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -369,7 +369,7 @@ void frmInstheightData::cmdWrite_Click()
     lines.push_back(line::runEnd(n++));
     try {
         appendLines(lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -417,7 +417,7 @@ void frmInstheightData::Form_Unload(bool& cancel)
         const auto path = text::sitePath(site::gs().GenbaFolder, kDataFile);
         if (text::readLines(path).size() <= 2)
             text::removeFile(path);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -54,14 +54,14 @@ void frmInstheightKeisan::Form_Load()
     try {
         const auto file = text::findFile(g.GenbaFolder, kDataFile);
         if (!file)
-            throw RuntimeError::of(err::FileNotFound);
+            throw text::RuntimeError::of(text::err::FileNotFound);
         const auto lines = text::readLines(*file);
         if (lines.size() < 3)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         g.WorkName = text::trimmed(afterLabel(lines[1]));
         txtSagyou->setText(ui::qs(g.WorkName));
         txtRosenMei->setText(ui::qs(text::trimmed(afterLabel(lines[2]))));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtSagyou->setEnabled(false);
@@ -75,7 +75,7 @@ void frmInstheightKeisan::txtSeigen_KeyPress(int& keyAscii)
     keyAscii = 0;
     try {
         txtSeigen->setText(QString::number(K::limitFromText(txtSeigen->text().toStdString())));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -89,7 +89,7 @@ void frmInstheightKeisan::cmdKeisan_Click()
     int limit = 0;
     try {
         limit = K::limitFromText(txtSeigen->text().toStdString());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // A limit beyond the 16-bit range: the window stays for another one.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -99,7 +99,7 @@ void frmInstheightKeisan::cmdKeisan_Click()
             const auto path = text::sitePath(g.GenbaFolder, book);
             text::setReadOnly(path, false);
             text::removeFile(path);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // No former book.
         }
     }
@@ -113,7 +113,7 @@ void frmInstheightKeisan::cmdKeisan_Click()
             ui::MsgBox(stop.text, ui::Icon::Critical, ui::Buttons::OK, stop.title);
         g.AbortFlag = 1;
         return;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
         return;

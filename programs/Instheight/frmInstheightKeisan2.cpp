@@ -151,7 +151,7 @@ void frmInstheightKeisan2::cmdKeisan_Click()
     }
     try {
         if (rows.empty())
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         const int last = static_cast<int>(rows.size());
         const double S = text::Val(SS1->GetText(6, 1));
         const double E = text::Val(SS1->GetText(6, last));
@@ -182,7 +182,7 @@ void frmInstheightKeisan2::cmdKeisan_Click()
                 break;
             }
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

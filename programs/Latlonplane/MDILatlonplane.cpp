@@ -24,7 +24,7 @@ forms::ReportStepPanel* MDILatlonplane::makeStepPanel()
 {
     auto* panel = new forms::ReportStepPanel(
         {"BL←→XY 変換", "BL←→XY変換", "Latlonplane変換", "BL ←→ ＸＹ 変換計算", K::DataFileName, K::ReportFileName}, this,
-        [](ui::MdiFrame* frame) -> ui::Form* { return new forms::frmLatlonplane_Data(frame); },
+        [](ui::MdiFrame* frame) -> ui::Form* { return new geodesy::forms::frmLatlonplane_Data(frame); },
         [this] { return runConversion(); }, {}, this);
     panel->setObjectName("frmLatlonplane_Keisan");
     return panel;
@@ -44,7 +44,7 @@ bool MDILatlonplane::runConversion()
             return false;
         }
         system_ = outcome.system;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }

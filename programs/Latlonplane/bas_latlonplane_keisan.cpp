@@ -81,7 +81,7 @@ RunOutcome ConvertDataFile(const std::filesystem::path& siteFolder)
 {
     auto& g = site::gs();
     g.PageNo = 1;
-    const forms::LatlonplaneData data = forms::readLatlonplaneData(text::sitePath(siteFolder, DataFileName));
+    const geodesy::LatlonplaneData data = geodesy::readLatlonplaneData(text::sitePath(siteFolder, DataFileName));
     text::TextWriter report(siteFolder / ReportFileName);
     report.line();
     RunOutcome outcome;

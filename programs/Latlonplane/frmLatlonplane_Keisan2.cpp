@@ -176,7 +176,7 @@ void frmLatlonplane_Keisan2::Combo1_LostFocus()
     double typed = 0;
     try {
         typed = text::Val(Combo1->currentText().toStdString());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         typed = 0;
     }
     if (typed >= 1 && typed <= 19 && typed == static_cast<int>(typed))
@@ -188,7 +188,7 @@ void frmLatlonplane_Keisan2::txtB_LostFocus()
 {
     try {
         txtB->setText(ui::qs(text::plainNumber(valueOf(txtB))));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ClearResult();
@@ -198,7 +198,7 @@ void frmLatlonplane_Keisan2::txtL_LostFocus()
 {
     try {
         txtL->setText(ui::qs(text::plainNumber(valueOf(txtL))));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -216,7 +216,7 @@ void frmLatlonplane_Keisan2::ConvertBLtoXY()
         txtY->setText(ui::qs(r.Y));
         txtG->setText(ui::qs(r.G));
         txtM->setText(ui::qs(r.M));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtB->setFocus();
@@ -230,7 +230,7 @@ void frmLatlonplane_Keisan2::ConvertXYtoBL()
         txtY->setText(ui::qs(r.Y));
         txtG->setText(ui::qs(r.G));
         txtM->setText(ui::qs(r.M));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtB->setFocus();

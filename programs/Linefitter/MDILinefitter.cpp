@@ -33,9 +33,9 @@ constexpr int kStepPitch = 660;
 
 // The plot labels of this program: name and height start further from the mark than in
 // the other programs' plot windows.
-forms::frmGR_Kakuti::LabelPlacement regressionLabels()
+plot::frmGR_Kakuti::LabelPlacement regressionLabels()
 {
-    forms::frmGR_Kakuti::LabelPlacement p;
+    plot::frmGR_Kakuti::LabelPlacement p;
     p.nameX[0] = 80;
     p.nameX[1] = 100;
     p.nameY[0] = p.nameY[1] = -50;
@@ -83,7 +83,7 @@ frmLinefitter::~frmLinefitter()
 
 void frmLinefitter::Form_Load() { Move(30, 1100, 2955, 4725); }
 
-forms::frmGR_Kakuti* frmLinefitter::plotWindow() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
+plot::frmGR_Kakuti* frmLinefitter::plotWindow() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
 
 void frmLinefitter::MarkStep(ui::Panel* panel)
 {
@@ -124,7 +124,7 @@ void frmLinefitter::cmdKeisan_Click()
     K::Outcome outcome;
     try {
         outcome = K::CalcRegressionLine(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -142,7 +142,7 @@ void frmLinefitter::cmdGR_Click()
 {
     MarkStep(panels[3]);
     site::gs().PlotMode = 15;
-    plot_ = forms::frmGR_Kakuti::openIn(frame_, 3050, 1100, [](forms::frmGR_Kakuti& plot) {
+    plot_ = plot::frmGR_Kakuti::openIn(frame_, 3050, 1100, [](plot::frmGR_Kakuti& plot) {
         plot.setLabelPlacement(regressionLabels());
         plot.setExactDistanceTotal(true);
     });
@@ -193,11 +193,11 @@ frmLinefitter* MDILinefitter::stepPanel() const { return panel_ && panel_->isLoa
 void MDILinefitter::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, kCaption))
+    if (!site::forms::StartProgramFrame(*this, kCaption))
         return;
     panel_ = new frmLinefitter(this, this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDILinefitter::MDIForm_Unload(bool&)

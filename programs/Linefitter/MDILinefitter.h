@@ -16,7 +16,7 @@ class QPushButton;
 namespace zv::ui {
 class Panel;
 }
-namespace zv::forms {
+namespace zv::plot {
 class frmGR_Kakuti;
 }
 
@@ -48,14 +48,14 @@ public:
     // closes the data editor and the plot window with its tools.
     void MarkStep(ui::Panel* panel);
 
-    forms::frmGR_Kakuti* plotWindow() const;
+    plot::frmGR_Kakuti* plotWindow() const;
 
 protected:
     void Form_Load() override;
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<plot::frmGR_Kakuti> plot_;
 };
 
 class MDILinefitter : public ui::MdiFrame {

@@ -105,7 +105,7 @@ private:
 int tens(double magnitude)
 {
     const double k = std::floor(magnitude / 10);
-    if (k > 32767) throw RuntimeError::of(err::Overflow);
+    if (k > 32767) throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int>(k);
 }
 
@@ -120,8 +120,8 @@ Line FitLine(const std::vector<FitPoint>& points)
         sumX += p.X;
         sumY += p.Y;
     }
-    l.meanX = checkedDiv(sumX, n);
-    l.meanY = checkedDiv(sumY, n);
+    l.meanX = text::checkedDiv(sumX, n);
+    l.meanY = text::checkedDiv(sumY, n);
     for (const FitPoint& p : points) {
         l.Sxy += (p.X - l.meanX) * (p.Y - l.meanY);
         l.Sxx += (p.X - l.meanX) * (p.X - l.meanX);
@@ -141,7 +141,7 @@ LineEnds EndsOf(double Xmin, double Xmax, double a, double b)
     int k2 = tens(std::abs(Xmax));
     if (Xmin < 0) ++k1;
     if (Xmax > 0) ++k2;
-    if (k1 > 32767 || k2 > 32767) throw RuntimeError::of(err::Overflow);
+    if (k1 > 32767 || k2 > 32767) throw text::RuntimeError::of(text::err::Overflow);
     const auto sgn = [](double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; };
     LineEnds e;
     e.X1 = k1 * 10 * sgn(Xmin);
@@ -242,7 +242,7 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
                 report.PrintFootHeader();
             }
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         report.discard();
         throw;
     }

@@ -138,7 +138,7 @@ void frmLinefitterData::cmdList_Click()
     fraKeta->setVisible(false);
     try {
         forms::bas_TrvAllList::TrvAllList(1, List1, List2, ProgressBar1, site::gs().CoordDecimals);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtMax->setText(QString::number(site::gs().TrvLastNo));
@@ -190,7 +190,7 @@ void frmLinefitterData::AddPoint(int32_t number)
     site::TrvRecord record;
     try {
         record = site::TrvFile::openCurrent(false).read(number);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -223,7 +223,7 @@ void frmLinefitterData::cmdWrite_Click()
     const auto& g = site::gs();
     try {
         control::writeLinefitterData(g.GenbaFolder, g.WorkName, chosen_);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The chosen points stay, so the user can write them again.
         site::bas_GenbaKanri::ShowError(e);
         return;

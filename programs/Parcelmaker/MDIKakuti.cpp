@@ -31,9 +31,9 @@ MDIKakuti::~MDIKakuti()
 void MDIKakuti::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "画地データ作成"))
+    if (!site::forms::StartProgramFrame(*this, "画地データ作成"))
         return;
-    menu_ = new forms::frmParcelmaker(this);
+    menu_ = new parcel::forms::frmParcelmaker(this);
     menu_->showMenu();
 }
 

@@ -21,14 +21,14 @@ public:
     void Toolbar1_ButtonClick();
 
     // The parcel data menu, made at start and kept while the program runs.
-    forms::frmParcelmaker* parcelMenu() const { return menu_; }
+    parcel::forms::frmParcelmaker* parcelMenu() const { return menu_; }
 
 protected:
     void MDIForm_Load() override;
     void MDIForm_Unload(bool& cancel) override;
 
 private:
-    QPointer<forms::frmParcelmaker> menu_;
+    QPointer<parcel::forms::frmParcelmaker> menu_;
 };
 
 }  // namespace zv::parcelmaker

@@ -29,10 +29,10 @@ frmPointaudit* MDI_Pointaudit::stepPanel() const { return panel_.data(); }
 void MDI_Pointaudit::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "既設基準点 点検観測"))
+    if (!site::forms::StartProgramFrame(*this, "既設基準点 点検観測"))
         return;
     panel_ = new frmPointaudit(this);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDI_Pointaudit::Toolbar2_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }

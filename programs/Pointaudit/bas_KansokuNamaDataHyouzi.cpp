@@ -12,7 +12,7 @@ namespace {
 constexpr int kKnownPointCheckKind = 1;
 }  // namespace
 
-bool CheckModelChosen(QComboBox* combo) { return forms::checkModelChosen(combo, "観測データ作成"); }
+bool CheckModelChosen(QComboBox* combo) { return fieldbook::forms::checkModelChosen(combo, "観測データ作成"); }
 
 std::optional<std::string> rawDataFileName(const std::string& model)
 {
@@ -24,7 +24,7 @@ void ShowRawData(QComboBox* combo)
     if (!CheckModelChosen(combo))
         return;
     if (const auto name = rawDataFileName(site::gs().HTModel))
-        controlforms::showSiteFileQuietly(*name);
+        control::forms::showSiteFileQuietly(*name);
 }
 
 }  // namespace zv::pointaudit::bas_KansokuNamaDataHyouzi

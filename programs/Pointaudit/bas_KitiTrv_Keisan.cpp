@@ -49,7 +49,7 @@ public:
     {
         const int32_t last = file.lastNo();
         if (last > kMaxPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         names_.reserve(static_cast<size_t>(std::max(last, 0)));
         for (int32_t n = 1; n <= last; ++n)
             names_.push_back(text::trimmed(file.read(n).Name));
@@ -187,7 +187,7 @@ Comparison CompareAndJudge(const Settings& s, double Sm, double Sc, double obser
     int tolerance = s.S1;
     if (s.S1 == kBlank) {
         if (s.S2 == 0)
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         tolerance = text::CInt(std::floor(Sc / s.S2 * 1000));
     }
     c.distanceTolerance = std::abs(tolerance) / 1000.0;
@@ -292,7 +292,7 @@ Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings
 
         for (;;) {
             if (i >= rows.size())
-                throw RuntimeError::of(err::InputPastEnd);   // the block has no closing row
+                throw text::RuntimeError::of(text::err::InputPastEnd);   // the block has no closing row
             const auto& row = rows[i++];
             const std::string target = text::trimmed(row.sight);
             if (target.empty()) {

@@ -47,7 +47,7 @@ std::optional<int16_t> integerOf(const QLineEdit* box)
         return std::nullopt;
     try {
         return text::CInt(v);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return std::nullopt;
     }
 }
@@ -149,7 +149,7 @@ frmKitiTrv_Keisan::~frmKitiTrv_Keisan()
         delete gosa_.data();
 }
 
-site::frmKaniGosa* frmKitiTrv_Keisan::resultList() const { return gosa_ && gosa_->isLoaded() ? gosa_.data() : nullptr; }
+site::forms::frmKaniGosa* frmKitiTrv_Keisan::resultList() const { return gosa_ && gosa_->isLoaded() ? gosa_.data() : nullptr; }
 
 void frmKitiTrv_Keisan::Form_Load()
 {
@@ -238,7 +238,7 @@ void frmKitiTrv_Keisan::cmdKeisan_Click()
     if (!s)
         return;
     for (const char* f : {K::kCheckBookFile, K::kComputedBookFile, "KitiTrv_Hikakuhyo.txt"})
-        controlforms::bas_T_KititenKeisan::removeReportQuietly(f);
+        control::forms::bas_T_KititenKeisan::removeReportQuietly(f);
 
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -248,12 +248,12 @@ void frmKitiTrv_Keisan::cmdKeisan_Click()
         g.AbortFlag = outcome.abortFlag;
         if (outcome.abortFlag != 0)
             ui::MsgBox(K::kFailureBox, ui::Icon::Critical, ui::Buttons::OK, K::kTitle);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (g.AbortFlag != 0) {
-        controlforms::bas_T_KititenKeisan::removeReportQuietly(K::kCheckBookFile);
-        controlforms::bas_T_KititenKeisan::removeReportQuietly(K::kComputedBookFile);
+        control::forms::bas_T_KititenKeisan::removeReportQuietly(K::kCheckBookFile);
+        control::forms::bas_T_KititenKeisan::removeReportQuietly(K::kComputedBookFile);
     }
 
     forms::showResultList(gosa_, frame_, lines, 8000, 2100);

@@ -20,7 +20,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -70,7 +70,7 @@ public:
     std::optional<bas_KitiTrv_Keisan::Settings> settings();
 
     // The result list while it is open.
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     void Form_Load() override;
@@ -78,7 +78,7 @@ protected:
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> gosa_;
+    QPointer<site::forms::frmKaniGosa> gosa_;
 };
 
 }  // namespace zv::pointaudit

@@ -29,7 +29,7 @@ void openQuietly(const std::string& name)
 {
     try {
         site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -82,7 +82,7 @@ void frmKitiTrv_KekkaLis::ShowTableHint()
 
 void frmKitiTrv_KekkaLis::List1_Click(int index)
 {
-    controlforms::ResultBooks::markReadOnly(
+    control::forms::ResultBooks::markReadOnly(
         {control::bas_T_Syubo::kKnownPointHandbookFile, K::kCheckBookFile, K::kComputedBookFile});
     switch (index) {
     case 0:
@@ -107,7 +107,7 @@ void frmKitiTrv_KekkaLis::List1_Click(int index)
         auto& g = site::gs();
         try {
             bas_KitiTrv_Hikakuhyo::WriteComparisonTable(g.GenbaFolder);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }

@@ -42,7 +42,7 @@ frmPointaudit::frmPointaudit(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pa
     setObjectName("frmPointaudit");
     setCaption("既設基準点 点検観測");
     setFont(ui::japaneseFont(9));
-    Combo1 = forms::makeModelChooser(this, {120, 120, 2595, 255}, {120, 360, 2595, 300});
+    Combo1 = fieldbook::forms::makeModelChooser(this, {120, 120, 2595, 255}, {120, 360, 2595, 300});
     Label1 = findChild<QLabel*>("Label1");
     if (Label1)
         ui::setForeColor(Label1, 0xFF0000);
@@ -69,8 +69,8 @@ frmPointaudit::frmPointaudit(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pa
 
 frmPointaudit::~frmPointaudit() { closeSteps(); }
 
-forms::frmHT_Tuusin* frmPointaudit::importWindow() const { return openOnly(tuusin_); }
-controlforms::frmT_Syubo* frmPointaudit::handbookWindow() const { return openOnly(syubo_); }
+fieldbook::forms::frmHT_Tuusin* frmPointaudit::importWindow() const { return openOnly(tuusin_); }
+control::forms::frmT_Syubo* frmPointaudit::handbookWindow() const { return openOnly(syubo_); }
 frmKitiTrv_Keisan* frmPointaudit::settingsWindow() const { return openOnly(keisan_); }
 frmKitiTrv_KekkaLis* frmPointaudit::resultsList() const { return openOnly(kekka_); }
 
@@ -78,7 +78,7 @@ void frmPointaudit::Form_Load()
 {
     Move(50, 1100, 2955, 5370);
     site::gs().HTModel.clear();
-    forms::fillModelChooser(Combo1);
+    fieldbook::forms::fillModelChooser(Combo1);
 }
 
 void frmPointaudit::Form_Unload(bool&)
@@ -104,7 +104,7 @@ void frmPointaudit::closeSteps()
 
 void frmPointaudit::MarkStep(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
     closeSteps();
 }
 
@@ -113,7 +113,7 @@ void frmPointaudit::cmdFcDatain_Click()
     MarkStep(1);
     if (!R::CheckModelChosen(Combo1))
         return;
-    tuusin_ = forms::openFieldBookImport(frame_, this, kKnownPointCheckKind);
+    tuusin_ = fieldbook::forms::openFieldBookImport(frame_, this, kKnownPointCheckKind);
 }
 
 void frmPointaudit::cmdDataMi_Click()
@@ -129,11 +129,11 @@ void frmPointaudit::cmdSyubo_Click()
     if (!R::CheckModelChosen(Combo1))
         return;
     site::gs().SyuboMode = 0;
-    auto* w = new controlforms::frmT_Syubo(frame_ ? nullptr : this);
+    auto* w = new control::forms::frmT_Syubo(frame_ ? nullptr : this);
     syubo_ = w;
     w->setLeft(3050);
     w->setTop(1100);
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmPointaudit::cmd_Keisan_Click()
@@ -146,7 +146,7 @@ void frmPointaudit::cmd_Keisan_Click()
     }
     auto* w = new frmKitiTrv_Keisan(frame_, frame_ ? nullptr : this);
     keisan_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmPointaudit::cmdKekka_Click()
@@ -154,7 +154,7 @@ void frmPointaudit::cmdKekka_Click()
     MarkStep(5);
     auto* w = new frmKitiTrv_KekkaLis(Combo1, frame_ ? nullptr : this);
     kekka_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmPointaudit::cmdEnd_Click()

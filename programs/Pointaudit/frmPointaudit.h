@@ -16,10 +16,10 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 class frmHT_Tuusin;
 }
-namespace zv::controlforms {
+namespace zv::control::forms {
 class frmT_Syubo;
 }
 
@@ -54,8 +54,8 @@ public:
     void MarkStep(int panel);
 
     // The step windows while they are open (nullptr otherwise).
-    forms::frmHT_Tuusin* importWindow() const;
-    controlforms::frmT_Syubo* handbookWindow() const;
+    fieldbook::forms::frmHT_Tuusin* importWindow() const;
+    control::forms::frmT_Syubo* handbookWindow() const;
     frmKitiTrv_Keisan* settingsWindow() const;
     frmKitiTrv_KekkaLis* resultsList() const;
 
@@ -67,8 +67,8 @@ private:
     void closeSteps();
 
     ui::MdiFrame* frame_;
-    QPointer<forms::frmHT_Tuusin> tuusin_;
-    QPointer<controlforms::frmT_Syubo> syubo_;
+    QPointer<fieldbook::forms::frmHT_Tuusin> tuusin_;
+    QPointer<control::forms::frmT_Syubo> syubo_;
     QPointer<frmKitiTrv_Keisan> keisan_;
     QPointer<frmKitiTrv_KekkaLis> kekka_;
     bool ending_ = false;

@@ -29,7 +29,7 @@ void MDIPointdrafter::MDIForm_Load()
 {
     try {
         Move(4100, 2300, 7200, 3400);
-        if (!site::StartProgramFrame(*this, "座標ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換"))
+        if (!site::forms::StartProgramFrame(*this, "座標ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換"))
             return;
         window_ = new frmPointdrafter(this);
         showFixedChild(window_);

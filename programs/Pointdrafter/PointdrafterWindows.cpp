@@ -23,7 +23,7 @@ namespace {
 
 std::string oneDecimal(double v) { return calc::fun_Dbl_Format::Dbl_Format(v, 3, 1); }
 
-double boxNumber(const QLineEdit* box) { return checked(text::Val(box->text().toStdString())); }
+double boxNumber(const QLineEdit* box) { return text::checked(text::Val(box->text().toStdString())); }
 
 // Enter moves the focus to `next` and is swallowed.
 void enterTo(QWidget* from, QWidget* next)
@@ -131,7 +131,7 @@ void frmTrvHyoukouSyousai::cmdEND_Click()
         h.Distance = space;
         h.Decimals = decimals;
         dxf::bas_Pointdrafter::SaveHeightSettings();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -223,7 +223,7 @@ void frmTrvMarkSyousai_1::cmdEND_Click()
         m.KnownInner = inner;
         m.KnownOuter = outer;
         dxf::bas_Pointdrafter::SaveMarkSettings();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

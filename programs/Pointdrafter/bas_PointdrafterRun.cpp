@@ -30,7 +30,7 @@ std::string columns(const std::string& cp932, size_t first, size_t last)
 // The leading number of a field: digit-group blanks skipped, reading stops at "|".
 double number(const std::string& cp932, size_t first, size_t last)
 {
-    return checked(text::Val(columns(cp932, first, last)));
+    return text::checked(text::Val(columns(cp932, first, last)));
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
         sheet.bottom = r.X1;
         dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet);
         return g.AbortFlag == 0 ? Outcome::Drawn : Outcome::Failed;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
         return Outcome::Failed;

@@ -167,7 +167,7 @@ void frmPointdrafter::loadPoints()
             std::vector<site::TrvRecord> block;
             try {
                 block = file.readRange(from, to);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 block.clear();
             }
             for (int32_t n = from; n <= to; ++n) {
@@ -195,7 +195,7 @@ void frmPointdrafter::Form_Load()
     g.AbortFlag = 0;
     try {
         loadPoints();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ProgressBar1->hide();
@@ -240,7 +240,7 @@ void frmPointdrafter::cmdCAN_Click()
     List2->clear();
     try {
         forms::bas_TrvAllList::TrvAllList(0, List1, nullptr, ProgressBar1, 3);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -255,7 +255,7 @@ void frmPointdrafter::Combo1_Click()
         const int16_t n = text::CInt(text::Val(entry.substr(slash + 2)));
         if (n > 0)
             site::gs().Drawing.ScaleDenominator = n;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // Not a scale: the one chosen before stays.
     }
 }
@@ -297,14 +297,14 @@ void frmPointdrafter::placeDetail(ui::Form& detail, int below)
 
 void frmPointdrafter::cmdWakuSyousai_Click()
 {
-    controlforms::frmTrvWakuSyousai w(this);
+    control::forms::frmTrvWakuSyousai w(this);
     placeDetail(w, 3000);
     w.showModal();
 }
 
 void frmPointdrafter::cmdMeshSyousai_Click()
 {
-    controlforms::frmTrvMeshSyousai w(this);
+    control::forms::frmTrvMeshSyousai w(this);
     placeDetail(w, 3000);
     w.showModal();
 }
@@ -318,7 +318,7 @@ void frmPointdrafter::cmdPointSyousai_Click()
 
 void frmPointdrafter::cmdSokutenSyousai_Click()
 {
-    controlforms::frmTrvSokutenSyousai w(this);
+    control::forms::frmTrvSokutenSyousai w(this);
     placeDetail(w, 4200);
     w.showModal();
 }
@@ -342,7 +342,7 @@ void frmPointdrafter::cmdHenkanKaisi_Click()
         items.marks = Check[2]->isChecked();
         items.names = Check[3]->isChecked();
         items.heights = Check[4]->isChecked();
-        forms::DxfBarProgress progress(ProgressBar1);
+        dxf::forms::DxfBarProgress progress(ProgressBar1);
         outcome = run::Convert(lines(List2), Combo1->currentText().toStdString(), items, progress);
     }
     if (outcome == run::Outcome::ScaleRefused)
@@ -359,8 +359,8 @@ void frmPointdrafter::cmdHenkanKaisi_Click()
 void frmPointdrafter::cmdAutoCAD_Click()
 {
     try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, run::OutputFile);
-    } catch (const RuntimeError& e) {
+        site::forms::bas_AutoCADFile_Open::OpenInCad(this, run::OutputFile);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -23,20 +23,20 @@ MDIPointplotter::MDIPointplotter(QWidget* parent) : ui::MdiFrame(parent)
                              [this] { Toolbar1_ButtonClick(); });
 }
 
-forms::frmGR_Kakuti* MDIPointplotter::plotWindow() const { return plot_; }
+plot::frmGR_Kakuti* MDIPointplotter::plotWindow() const { return plot_; }
 
 void MDIPointplotter::MDIForm_Load()
 {
     auto& g = site::gs();
     try {
         Move(4100, 2300, 7200, 3400);
-        if (!site::StartProgramFrame(*this, "座標点の展開"))
+        if (!site::forms::StartProgramFrame(*this, "座標点の展開"))
             return;
 
         // The plot reads and draws the site's point file itself; its "ＣＡＮ" ends the
         // program with it.
         g.PlotMode = 0;
-        plot_ = new forms::frmGR_Kakuti(this);
+        plot_ = new plot::frmGR_Kakuti(this);
         plot_->setEndClosesFrame(this);
         showFixedChild(plot_);
         if (plot_ && plot_->isLoaded())

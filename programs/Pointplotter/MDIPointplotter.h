@@ -8,7 +8,7 @@
 
 class QAction;
 
-namespace zv::forms {
+namespace zv::plot {
 class frmGR_Kakuti;
 }
 
@@ -24,14 +24,14 @@ public:
     void Toolbar1_ButtonClick();
 
     // The plot window once shown (it may have refused to open).
-    forms::frmGR_Kakuti* plotWindow() const;
+    plot::frmGR_Kakuti* plotWindow() const;
 
 protected:
     void MDIForm_Load() override;
     void MDIForm_Unload(bool& cancel) override;
 
 private:
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<plot::frmGR_Kakuti> plot_;
 };
 
 }  // namespace zv::pointplotter

@@ -49,7 +49,7 @@ MDI_Pointregistry::~MDI_Pointregistry() = default;
 void MDI_Pointregistry::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "座標ファイル登録"))
+    if (!site::forms::StartProgramFrame(*this, "座標ファイル登録"))
         return;
     showFixedChild(entryWindow());
 }

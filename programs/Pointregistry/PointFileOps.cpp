@@ -44,7 +44,7 @@ void forEachRecord(const std::filesystem::path& file, int32_t capacity, int32_t 
     if (last < first)
         return;
     if (first < 1 || last > capacity - 1)
-        throw RuntimeError(site::BadRecordNumber, "レコード番号が不正です。");
+        throw text::RuntimeError(site::BadRecordNumber, "レコード番号が不正です。");
     // A FIFO or a device in the point file's place is never waited on.
     const int fd = text::openRegularFile(file, O_RDONLY, text::Links::Follow);
     if (fd < 0)
@@ -66,9 +66,9 @@ void forEachRecord(const std::filesystem::path& file, int32_t capacity, int32_t 
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                throw RuntimeError::of(err::PathFileAccess);
+                throw text::RuntimeError::of(text::err::PathFileAccess);
             if (n == 0)
-                throw RuntimeError::of(err::InputPastEnd);
+                throw text::RuntimeError::of(text::err::InputPastEnd);
             got += static_cast<size_t>(n);
         }
         at += static_cast<off_t>(got);

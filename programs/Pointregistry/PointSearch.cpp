@@ -48,7 +48,7 @@ std::vector<size_t> prefixMatches(const std::vector<SearchPoint>& table, std::st
 
 namespace {
 
-[[noreturn]] void tooManyPairs() { throw RuntimeError::of(err::Subscript); }
+[[noreturn]] void tooManyPairs() { throw text::RuntimeError::of(text::err::Subscript); }
 
 // Keeps each position once, at its first place in the pair list.
 std::vector<size_t> firstPlaces(const std::vector<size_t>& pairs, size_t tableSize)

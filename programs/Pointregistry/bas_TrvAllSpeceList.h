@@ -25,7 +25,7 @@ std::vector<std::string> listLines(const std::filesystem::path& file, int32_t ca
 // Clears the window's list and fills it with every record up to the header's last
 // number (read again into TrvLastNo), the progress bar following when there is more than
 // one. No registered point: the box "座標が登録されていません。" and an empty list. A
-// missing or damaged point file throws zv::RuntimeError to the caller's handler.
+// missing or damaged point file throws zv::text::RuntimeError to the caller's handler.
 void ListAll(frmTrv_In& form, int decimals);
 
 }  // namespace zv::pointregistry::bas_TrvAllSpeceList

@@ -39,7 +39,7 @@ MDI_Polywalk::~MDI_Polywalk() = default;
 
 frmPolywalk* MDI_Polywalk::panel() const { return panel_.data(); }
 
-forms::frmGR_Kakuti* MDI_Polywalk::plot() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
+plot::frmGR_Kakuti* MDI_Polywalk::plot() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
 
 void MDI_Polywalk::setPlotButtonVisible(bool visible) { Toolbar2->setVisible(visible); }
 
@@ -48,15 +48,15 @@ bool MDI_Polywalk::plotButtonVisible() const { return Toolbar2->isVisible(); }
 void MDI_Polywalk::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "トラバース測量"))
+    if (!site::forms::StartProgramFrame(*this, "トラバース測量"))
         return;
-    forms::sub_Geoid::ReadGeoidPath();
+    control::sub_Geoid::ReadGeoidPath();
     if (site::gs().AbortFlag != 0)
         return;  // the frame stays with its toolbar and without a step panel
     bool tidied = false;
     try {
         tidied = control::readStepFlags(site::gs().GenbaFolder).done(1);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // An unreadable flag file counts as a site whose observations are not tidied.
     }
     setPlotButtonVisible(tidied);
@@ -65,7 +65,7 @@ void MDI_Polywalk::MDIForm_Load()
         stepsGiven_ = true;
     }
     panel_ = new frmPolywalk(state_, this, steps_);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDI_Polywalk::MDIForm_Unload(bool&)
@@ -80,7 +80,7 @@ void MDI_Polywalk::Toolbar2_ButtonClick()
 {
     try {
         if (!plot()) {
-            auto* plot = new forms::frmGR_Kakuti(this);
+            auto* plot = new plot::frmGR_Kakuti(this);
             plot->setDeleteOnUnload(true);
             plot_ = plot;
             showChild(plot);
@@ -89,7 +89,7 @@ void MDI_Polywalk::Toolbar2_ButtonClick()
         plot_->setTop(1100);
         if (plot_->subWindow())
             plot_->subWindow()->raise();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The plot reports what it cannot read itself; nothing more is said here.
     }
 }

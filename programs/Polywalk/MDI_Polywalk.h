@@ -11,7 +11,7 @@
 
 class QAction;
 
-namespace zv::forms {
+namespace zv::plot {
 class frmGR_Kakuti;
 }
 
@@ -38,7 +38,7 @@ public:
     // The step panel (nullptr before the frame has loaded it, or when the start stopped).
     frmPolywalk* panel() const;
     // The plot window while it is open.
-    forms::frmGR_Kakuti* plot() const;
+    plot::frmGR_Kakuti* plot() const;
 
 protected:
     void MDIForm_Load() override;
@@ -50,7 +50,7 @@ private:
     PolywalkSteps steps_;
     bool stepsGiven_ = false;
     QPointer<frmPolywalk> panel_;
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<plot::frmGR_Kakuti> plot_;
 };
 
 }  // namespace zv::polywalk

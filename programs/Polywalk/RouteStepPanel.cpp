@@ -42,7 +42,7 @@ void RouteStepPanel::Form_Load() { Move(6070, 1100, 2955, 3120); }
 
 void RouteStepPanel::Form_Unload(bool&) { closeSteps(); }
 
-site::frmKaniGosa* RouteStepPanel::resultList() const { return list_.data(); }
+site::forms::frmKaniGosa* RouteStepPanel::resultList() const { return list_.data(); }
 
 frmI_KouteiData* RouteStepPanel::routeEditor() const {
     return editor_ && editor_->isLoaded() ? editor_.data() : nullptr;
@@ -55,11 +55,11 @@ void RouteStepPanel::closeSteps() {
         delete editor_.data();
     }
     if (list_ && list_->isLoaded()) list_->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 void RouteStepPanel::HighlightStep(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel], 0xFF80FFu);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3]}, SSPanel[panel], 0xFF80FFu);
     closeSteps();
 }
 
@@ -72,7 +72,7 @@ void RouteStepPanel::cmdDataIn_Click() {
             return;
         try {
             text::removeFile(folder / texts_.routeFile);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }

@@ -15,7 +15,7 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -42,7 +42,7 @@ public:
     void HighlightStep(int panel);
 
     frmI_KouteiData* routeEditor() const;
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     struct Texts {
@@ -62,7 +62,7 @@ protected:
     PolywalkState& state_;
     ui::MdiFrame* frame_;
     QPointer<frmI_KouteiData> editor_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
 
 private:
     Texts texts_;

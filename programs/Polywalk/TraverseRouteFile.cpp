@@ -24,7 +24,7 @@ std::string routeBanner(int mode) {
 std::string routeTypeText(int type) {
     static const char* const texts[] = {"結合トラバース",     "結合方向取付（片方）", "結合方向取付（無し）",
                                         "閉合トラバース",     "開放トラバース",       "放射トラバース"};
-    if (type < 1 || type > 6) throw RuntimeError::of(err::Subscript);
+    if (type < 1 || type > 6) throw text::RuntimeError::of(text::err::Subscript);
     return std::to_string(type) + ", " + texts[type - 1];
 }
 
@@ -40,7 +40,7 @@ std::string routeFileEndRow(int lineNo) { return number5(lineNo) + ",,,,** DATA 
 
 std::vector<TraverseRoute> readTraverseRoutes(const std::filesystem::path& file) {
     const auto found = text::findFile(file.parent_path(), file.filename().string());
-    if (!found) throw RuntimeError::of(err::FileNotFound);
+    if (!found) throw text::RuntimeError::of(text::err::FileNotFound);
     // Each route: its row (line, route number, its tag, the type and its name), then a
     // row a station (line, name) up to a row without a name; a route row of route number
     // 0 or none (the end line) ends the file, and a file that ends before it is refused.

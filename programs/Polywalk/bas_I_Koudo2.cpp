@@ -27,7 +27,7 @@ void AddSightedStations(const std::filesystem::path& siteFolder) {
         added.Mark = " ";
         records.push_back(added);
     }
-    if (static_cast<int>(records.size()) > control::kMaxReducedObservations) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(records.size()) > control::kMaxReducedObservations) throw text::RuntimeError::of(text::err::Subscript);
     if (records.size() > n) control::writeReducedObservations(siteFolder, records);
 }
 

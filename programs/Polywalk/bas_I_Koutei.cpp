@@ -37,7 +37,7 @@ class Records {
 public:
     explicit Records(const std::filesystem::path& folder) : folder_(folder) {
         if (text::findFile(folder, control::kReducedObservationFile)) records_ = control::readReducedObservations(folder);
-        if (static_cast<int>(records_.size()) > control::kMaxReducedObservations) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(records_.size()) > control::kMaxReducedObservations) throw text::RuntimeError::of(text::err::Subscript);
         for (size_t k = 0; k < records_.size(); ++k) {
             const auto& r = records_[k];
             byStation_[control::Name10(r.StationName)].push_back(k);
@@ -94,7 +94,7 @@ std::vector<std::string> errorHead() { return {"", "  ** データエラー **",
 }  // namespace
 
 double NextHeight(double H, double alphaDegrees, double S, double i, double f) {
-    return checked(H + S * std::sin(calc::sub_Deg_Rad::Deg_Rad(alphaDegrees)) + i - f +
+    return text::checked(H + S * std::sin(calc::sub_Deg_Rad::Deg_Rad(alphaDegrees)) + i - f +
                    S * S * (1 - control::kRefraction) / (2 * control::kEarthRadius));
 }
 
@@ -213,7 +213,7 @@ Result ApproximateHeights(const std::filesystem::path& siteFolder) {
             out.line("\f");
         }
         out.close();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }

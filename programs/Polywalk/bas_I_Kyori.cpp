@@ -34,8 +34,8 @@ Distances Reduce(double D, double alphaDegrees, double f, double H2, double N, d
     const double horizontal = D * std::cos(calc::sub_Deg_Rad::Deg_Rad(alphaDegrees));
     double S = horizontal, s = horizontal;
     if (areaNo != 0) {
-        S = checked(horizontal - D * (f + H2 + N) / kEarthRadius);
-        s = checked(S * m);
+        S = text::checked(horizontal - D * (f + H2 + N) / kEarthRadius);
+        s = text::checked(S * m);
     }
     return {calc::sub_Marume::Marume(S, 3), calc::sub_Marume::Marume(s, 3)};
 }
@@ -59,7 +59,7 @@ std::optional<std::string> ReduceDistances(const std::filesystem::path& siteFold
     int state = 0;
     try {
         state = control::readApproxHeightState(siteFolder);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }

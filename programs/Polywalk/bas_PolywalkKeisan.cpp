@@ -181,7 +181,7 @@ private:
 
 void Calculation::load() {
     records_ = control::readReducedObservations(site_);
-    if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
     for (const auto& rec : records_) {
         stations_.push_back(control::Name10(rec.StationName));
         sights_.push_back(control::Name10(rec.SightedName));
@@ -232,7 +232,7 @@ DataError Calculation::unsetDirection(const Route& route, const std::string& S, 
 std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route& route) {
     route.number = entered.number;
     route.kind = entered.type;
-    if (route.kind < Connecting || route.kind > Radial) throw RuntimeError::of(err::Subscript);
+    if (route.kind < Connecting || route.kind > Radial) throw text::RuntimeError::of(text::err::Subscript);
     const bool noTie = route.kind == NoTie;
     const bool closing = route.kind == Connecting || route.kind == Closed;
     const int first = noTie ? 1 : 0;
@@ -377,9 +377,9 @@ Carried Calculation::carry(const Route& route, double c) const {
         e.sumD += l.D;
         T = reverse(T);
     }
-    e.X = checked(e.X);
-    e.Y = checked(e.Y);
-    e.H = checked(e.H);
+    e.X = text::checked(e.X);
+    e.Y = text::checked(e.Y);
+    e.H = text::checked(e.H);
     return e;
 }
 
@@ -415,7 +415,7 @@ void Calculation::storeLeg(const Line& line, double X, double Y, double X2, doub
     const auto g = calc::sub_Gyaku::Gyaku(X2 - X, Y2 - Y);
     const auto c = calc::sub_ST_Hosei::ST_Hosei(site::gs().AreaNo, X, Y, X2, Y2);
     storeStationPosition(line.name, line.next, X, Y, g.T);
-    xy_.routes.back().points.push_back({text::trimmed(line.name), X, Y, checkedDiv(g.S, c.s), g.T - c.correction1});
+    xy_.routes.back().points.push_back({text::trimmed(line.name), X, Y, text::checkedDiv(g.S, c.s), g.T - c.correction1});
     if (!heights_) h_.back().points.push_back({text::trimmed(line.name), control::kNotComputed});
 }
 
@@ -497,7 +497,7 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
             row_ = 1;
         }
         const double tw = twoWay(l.D);
-        const double next = checked(H + l.D * std::sin(rad(l.V)) + l.ih - l.f + tw - l.D * correction);
+        const double next = text::checked(H + l.D * std::sin(rad(l.V)) + l.ih - l.f + tw - l.D * correction);
         out(text::Space(20) + control::Name10(l.name) + text::Space(2) + vert10(l.V) + text::Space(2) + F(l.D, 10) + text::Space(2) + F(l.ih, 10) + text::Space(1) +
             F(l.f, 10) + text::Space(1) + F(tw, 10) + F(H, 14));
         out();
@@ -552,8 +552,8 @@ void Calculation::computeTied(Route& route) {
     const bool closes = route.kind <= Closed;
     const double dX = closes ? e.X - route.XB : 0, dY = closes ? e.Y - route.YB : 0;
     const double dH = closes ? e.H - route.HB : 0;
-    const double cX = closes ? checkedDiv(dX, e.sumS) : 0, cY = closes ? checkedDiv(dY, e.sumS) : 0;
-    const double cH = closes && heights_ ? checkedDiv(dH, e.sumD) : 0;
+    const double cX = closes ? text::checkedDiv(dX, e.sumS) : 0, cY = closes ? text::checkedDiv(dY, e.sumS) : 0;
+    const double cH = closes && heights_ ? text::checkedDiv(dH, e.sumD) : 0;
 
     // The final pass: the adjusted coordinates, printed, stored and written.
     positionHead(route);
@@ -568,8 +568,8 @@ void Calculation::computeTied(Route& route) {
     for (int k = 0; k < route.count; ++k) {
         const Line& l = route.lines[static_cast<size_t>(k)];
         T = norm(T + hr(l.angle) - (k == 0 && route.kind == Closed ? 0 : c));
-        const double X2 = checked(X + l.S * std::cos(rad(T)) - l.S * cX);
-        const double Y2 = checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
+        const double X2 = text::checked(X + l.S * std::cos(rad(T)) - l.S * cX);
+        const double Y2 = text::checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
         legRowBreak(route, true);
         out(text::Space(20) + control::Name10(l.name) + text::Space(2) + ang10(hr(l.angle)) + text::Space(4) + ang10(T) + text::Space(2) + F(l.S, 10) + text::Space(3) +
             F(X, 14) + text::Space(3) + F(Y, 14));
@@ -625,7 +625,7 @@ void Calculation::computeNoTie(Route& route) {
     auto chord = [&](double xb, double yb) {
         const auto g = calc::sub_Gyaku::Gyaku(xb - route.XA, yb - route.YA);
         const auto h = calc::sub_ST_Hosei::ST_Hosei(area, route.XA, route.YA, xb, yb);
-        return std::pair<double, double>{calc::sub_HrCut::HrCut(norm(g.T - h.correction1), 2), checkedDiv(g.S, h.s)};
+        return std::pair<double, double>{calc::sub_HrCut::HrCut(norm(g.T - h.correction1), 2), text::checkedDiv(g.S, h.s)};
     };
     double T = 0, Ta = 0, Tf = 0, cX = 0, cY = 0, Xc = 0, Yc = 0, dX = 0, dY = 0;
     double X = 0, Y = 0, sumS = 0;
@@ -641,8 +641,8 @@ void Calculation::computeNoTie(Route& route) {
             const double beta = k == 0 ? 0 : hr(l.angle);
             T += beta;
             if (T >= 360) T -= 360;
-            const double X2 = checked(X + l.S * std::cos(rad(T)) - l.S * cX);
-            const double Y2 = checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
+            const double X2 = text::checked(X + l.S * std::cos(rad(T)) - l.S * cX);
+            const double Y2 = text::checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
             sumS += l.S;
             if (printed) {
                 legRowBreak(route, pass == 4);
@@ -716,8 +716,8 @@ void Calculation::computeNoTie(Route& route) {
             Yc = Y;
             dX = Xc - route.XB;
             dY = Yc - route.YB;
-            cX = checkedDiv(dX, sumS);
-            cY = checkedDiv(dY, sumS);
+            cX = text::checkedDiv(dX, sumS);
+            cY = text::checkedDiv(dY, sumS);
         }
     }
     out();
@@ -725,7 +725,7 @@ void Calculation::computeNoTie(Route& route) {
     out("                結合点成果 =" + text::Space(43) + F(route.XB, 14) + text::Space(3) + F(route.YB, 14));
     const Carried e = carry(route, 0);
     const double dH = e.H - route.HB;
-    const double cH = heights_ ? checkedDiv(dH, e.sumD) : 0;
+    const double cH = heights_ ? text::checkedDiv(dH, e.sumD) : 0;
     const RouteJudgement j = judge(NoTie, 0, dX, dY, heights_ ? std::optional<double>(dH) : std::nullopt, sumS,
                                    route.count, route.count, false, settings_.tolerances);
     closureLines(route, j, dX, dY);
@@ -776,11 +776,11 @@ std::optional<std::string> Calculation::run() {
         }
         if (!box) list_.insert(list_.end(), {"", " トラバース計算が正常終了しました。", ""});
         finish();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         try {
             finish();
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The first fault is the one the user is shown.
         }
         throw;
@@ -803,7 +803,7 @@ RouteJudgement judge(int kind, double w, double dX, double dY, std::optional<dou
     j.angleTolerance = whole(t.T2 * std::sqrt(static_cast<double>(std::max(angles, 0)))) + (returnsToStart ? 0 : t.T1);
     const int positionMm = whole(t.Z2 * std::sqrt(std::max(sumS, 0.0))) + (kind == Closed ? 0 : t.Z1);
     j.positionTolerance = positionMm / 1000.0;
-    if (j.position >= 0.001) j.ratio = calc::intToInt32(checkedDiv(sumS, j.position));
+    if (j.position >= 0.001) j.ratio = calc::intToInt32(text::checkedDiv(sumS, j.position));
     int heightMm = 0;
     if (dH && t.H1 + t.H2 >= 1) {
         heightMm = whole(t.H2 * std::sqrt(static_cast<double>(std::max(legs, 0)))) + (kind == Closed ? 0 : t.H1);

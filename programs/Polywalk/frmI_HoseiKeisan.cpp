@@ -42,7 +42,7 @@ namespace {
 void removeQuietly(const char* name) {
     try {
         text::removeFile(site::siteFolder() / name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -54,7 +54,7 @@ void runStep(Step step) {
         if (r.notice)
             ui::MsgBox(r.notice->text, r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK,
                        r.notice->title);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -63,7 +63,7 @@ template <class Run>
 void runProcedure(Run run) {
     try {
         run();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -104,12 +104,12 @@ void frmI_HoseiKeisan::Form_Load() {
 void frmI_HoseiKeisan::Form_Unload(bool&) { closeSteps(); }
 
 void frmI_HoseiKeisan::closeSteps() {
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (steps_.closeAll) steps_.closeAll();
 }
 
 void frmI_HoseiKeisan::HighlightStep(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
     closeSteps();
 }
 
@@ -161,7 +161,7 @@ void frmI_HoseiKeisan::cmdKoudo_Click() {
     ui::MsgBox("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。", ui::Icon::None, ui::Buttons::OK, "観測ﾃﾞｰﾀﾌｧｲﾙ整理");
     try {
         control::setStepFlag(folder, 1);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -184,7 +184,7 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
         }
         ui::MsgBox(kApproxHeightSkipped, ui::Icon::Exclamation, ui::Buttons::OK, kApproxHeightTitle);
         control::writeApproxHeightState(folder, d.skippedState());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -196,7 +196,7 @@ void frmI_HoseiKeisan::cmdKyori_Click() {
     std::optional<std::string> box;
     try {
         box = bas_I_Kyori::ReduceDistances(site::siteFolder());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

@@ -83,9 +83,9 @@ frmI_KekkaLis::~frmI_KekkaLis()
             delete w;
 }
 
-forms::frmT_NamaDataLis* frmI_KekkaLis::rawDataList() const { return raw_ && raw_->isLoaded() ? raw_.data() : nullptr; }
+fieldbook::forms::frmT_NamaDataLis* frmI_KekkaLis::rawDataList() const { return raw_ && raw_->isLoaded() ? raw_.data() : nullptr; }
 
-controlforms::frmTrvNet_toDXF* frmI_KekkaLis::networkDiagram() const
+control::forms::frmTrvNet_toDXF* frmI_KekkaLis::networkDiagram() const
 {
     return network_ && network_->isLoaded() ? network_.data() : nullptr;
 }
@@ -110,10 +110,10 @@ void frmI_KekkaLis::Form_Unload(bool&)
 
 void frmI_KekkaLis::List1_Click(int row)
 {
-    controlforms::ResultBooks::markReadOnly(readOnlyBooks());
+    control::forms::ResultBooks::markReadOnly(readOnlyBooks());
     const std::filesystem::path folder = site::gs().GenbaFolder;
-    using controlforms::ResultBooks::FailedListing;
-    using controlforms::ResultBooks::showFreshListing;
+    using control::forms::ResultBooks::FailedListing;
+    using control::forms::ResultBooks::showFreshListing;
     // Faults of the click itself are passed over; the listings and the viewer report
     // their own.
     try {
@@ -128,12 +128,12 @@ void frmI_KekkaLis::List1_Click(int row)
             break;
         case 2:
             if (!raw_) {
-                auto* w = new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::TraverseProgram,
+                auto* w = new fieldbook::forms::frmT_NamaDataLis(fieldbook::forms::frmT_NamaDataLis::Kind::TraverseProgram,
                                                       frame_ ? nullptr : this);
                 w->setDeleteOnUnload(true);
                 raw_ = w;
             }
-            forms::showFixedChild(frame_, raw_);
+            ui::showFixedChild(frame_, raw_);
             break;
         case 5:
             // A fresh listing from the current records at every click; a listing that
@@ -145,18 +145,18 @@ void frmI_KekkaLis::List1_Click(int row)
                 },
                 FailedListing::MarkedReadOnly);
             break;
-        case 15: controlforms::T_Seika::ShowSimpleTable(); break;
+        case 15: control::forms::T_Seika::ShowSimpleTable(); break;
         case 17:
             if (!network_) {
-                auto* net = new controlforms::frmTrvNet_toDXF(frame_ ? nullptr : this);
+                auto* net = new control::forms::frmTrvNet_toDXF(frame_ ? nullptr : this);
                 net->setDeleteOnUnload(true);
                 network_ = net;
             }
-            forms::showFixedChild(frame_, network_);
+            ui::showFixedChild(frame_, network_);
             break;
         default: break;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

@@ -16,10 +16,10 @@ class QPushButton;
 namespace zv::ui {
 class MdiFrame;
 }
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 class frmT_NamaDataLis;
 }
-namespace zv::controlforms {
+namespace zv::control::forms {
 class frmTrvNet_toDXF;
 }
 
@@ -45,8 +45,8 @@ public:
     void cmdEnd_Click();
 
     // The windows a row opened, while they are open.
-    forms::frmT_NamaDataLis* rawDataList() const;
-    controlforms::frmTrvNet_toDXF* networkDiagram() const;
+    fieldbook::forms::frmT_NamaDataLis* rawDataList() const;
+    control::forms::frmTrvNet_toDXF* networkDiagram() const;
 
 protected:
     void Form_Load() override;
@@ -55,8 +55,8 @@ protected:
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<forms::frmT_NamaDataLis> raw_;
-    QPointer<controlforms::frmTrvNet_toDXF> network_;
+    QPointer<fieldbook::forms::frmT_NamaDataLis> raw_;
+    QPointer<control::forms::frmTrvNet_toDXF> network_;
 };
 
 }  // namespace zv::polywalk

@@ -21,12 +21,12 @@ void frmI_Koutei::cmdKeisan_Click() {
     HighlightStep(3);
     try {
         text::removeFile(std::filesystem::path(site::gs().GenbaFolder) / bas_I_Koutei::kReportFile);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     bas_I_Koutei::Result r;
     try {
         r = bas_I_Koutei::ApproximateHeights(site::gs().GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (r.box) ui::MsgBox(*r.box, ui::Icon::Critical, ui::Buttons::OK, bas_I_Koutei::kTitle);

@@ -28,7 +28,7 @@
 
 namespace zv::polywalk {
 
-namespace picks = controlforms::RoutePicks;
+namespace picks = control::forms::RoutePicks;
 
 namespace {
 
@@ -127,7 +127,7 @@ void frmI_KouteiData::Form_Load() {
     bool tidied = false;
     try {
         tidied = control::readStepFlags(g.GenbaFolder).done(1);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     // The plot shows the network only once the tidying has placed the stations.
@@ -155,7 +155,7 @@ void frmI_KouteiData::Form_Load() {
             List3->addItem(ui::qs(name));
         }
         List3->sortItems();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     Frame3->setVisible(false);
@@ -171,7 +171,7 @@ void frmI_KouteiData::Form_Unload(bool&) {
         endRowDue_ = false;
         try {
             append({routeFileEndRow(RouteLineNo)});
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
     }
@@ -274,7 +274,7 @@ void frmI_KouteiData::cmdWrite_Click() {
         g.PlotMarkColor = g.PlotMarkColor >= 6 ? 1 : g.PlotMarkColor + 1;
         txtRosen->setText(QString::number(routeNo + 1));
         txtRosen->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -284,10 +284,10 @@ void frmI_KouteiData::cmdEnd_Click() {
     try {
         append({routeFileEndRow(RouteLineNo)});
         site::sub_FileNot_Kill::FileNot_Kill(fileName());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     unload();
 }
 

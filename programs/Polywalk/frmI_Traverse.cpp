@@ -32,7 +32,7 @@ void frmI_Traverse::cmdKeisan_Click() {
     delete settings_.data();
     settings_ = new frmPolywalkKeisan(list_, frame_);
     settings_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, settings_);
+    ui::showFixedChild(frame_, settings_);
 }
 
 }  // namespace zv::polywalk

@@ -72,8 +72,8 @@ void frmPolywalk::Form_Unload(bool&)
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
 
-controlforms::frmT_Data* frmPolywalk::observationMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
-controlforms::frmT_Kititen* frmPolywalk::knownPointMenu() const
+control::forms::frmT_Data* frmPolywalk::observationMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+control::forms::frmT_Kititen* frmPolywalk::knownPointMenu() const
 {
     return kititen_ && kititen_->isLoaded() ? kititen_.data() : nullptr;
 }
@@ -81,14 +81,14 @@ frmI_HoseiKeisan* frmPolywalk::calculationPanel() const { return keisan_ && keis
 
 void frmPolywalk::HighlightStep(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel],
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel],
                                 ui::RGB(0, 255, 0));
     // The calculation panel and the menus close the windows they opened with them.
     for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(kititen_.data()),
                         static_cast<ui::Form*>(keisan_.data())})
         if (w && w->isLoaded())
             w->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (steps_.closeAll)
         steps_.closeAll();
 }
@@ -99,19 +99,19 @@ void frmPolywalk::showStepWindow(QPointer<W>& window, W* made)
     delete window.data();
     window = made;
     window->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, window);
+    ui::showFixedChild(frame_, window);
 }
 
 void frmPolywalk::cmdKansoku_Click()
 {
     HighlightStep(1);
-    showStepWindow(data_, new controlforms::frmT_Data(frame_));
+    showStepWindow(data_, new control::forms::frmT_Data(frame_));
 }
 
 void frmPolywalk::cmdKititen_Click()
 {
     HighlightStep(2);
-    showStepWindow(kititen_, new controlforms::frmT_Kititen(frame_));
+    showStepWindow(kititen_, new control::forms::frmT_Kititen(frame_));
 }
 
 void frmPolywalk::cmdKeisan_Click()
@@ -136,7 +136,7 @@ void frmPolywalk::cmdSeika_Click()
     for (const char* name : {"Kani_Seika_Keisen.txt", "Seika_ST.txt"}) {
         try {
             text::removeFile(std::filesystem::path(g.GenbaFolder) / name);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
     {
@@ -153,7 +153,7 @@ void frmPolywalk::cmdZahyou_Click()
     HighlightStep(5);
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A damaged file leaves the values the registration window had.
     }
     if (steps_.registration)

@@ -14,10 +14,10 @@ class QPushButton;
 namespace zv::ui {
 class Panel;
 }
-namespace zv::controlforms {
+namespace zv::control::forms {
 class frmT_Data;
 class frmT_Kititen;
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms
 
 namespace zv::polywalk {
 
@@ -53,8 +53,8 @@ public:
     void HighlightStep(int panel);
 
     // The step windows while they are open (nullptr otherwise).
-    controlforms::frmT_Data* observationMenu() const;
-    controlforms::frmT_Kititen* knownPointMenu() const;
+    control::forms::frmT_Data* observationMenu() const;
+    control::forms::frmT_Kititen* knownPointMenu() const;
     frmI_HoseiKeisan* calculationPanel() const;
 
 protected:
@@ -68,8 +68,8 @@ private:
     PolywalkState& state_;
     MDI_Polywalk* frame_;
     PolywalkSteps steps_;
-    QPointer<controlforms::frmT_Data> data_;
-    QPointer<controlforms::frmT_Kititen> kititen_;
+    QPointer<control::forms::frmT_Data> data_;
+    QPointer<control::forms::frmT_Kititen> kititen_;
     QPointer<frmI_HoseiKeisan> keisan_;
 };
 

@@ -46,7 +46,7 @@ std::string fieldText(const QLineEdit* box) { return box->text().toStdString(); 
 
 }  // namespace
 
-frmPolywalkKeisan::frmPolywalkKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmPolywalkKeisan::frmPolywalkKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame) {
     setObjectName("frmPolywalkKeisan");
     setCaption(Title);
@@ -113,9 +113,9 @@ frmPolywalkKeisan::frmPolywalkKeisan(QPointer<site::frmKaniGosa>& resultList, ui
     connect(cmdDataClear, &QPushButton::clicked, this, [this] { cmdDataClear_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
-    controlforms::detail_fields::enterChain({txtNen, txtTuki, txtDay, cmdStart});
-    controlforms::detail_fields::enterChain({txtT1, txtT2, txtZ1, txtZ2, txtZ3, txtH1, txtH2, cmdStart});
-    controlforms::detail_fields::selectOnFocus({txtNen, txtTuki, txtDay, txtT1, txtT2, txtZ1, txtZ2, txtZ3, txtH1, txtH2});
+    control::forms::detail_fields::enterChain({txtNen, txtTuki, txtDay, cmdStart});
+    control::forms::detail_fields::enterChain({txtT1, txtT2, txtZ1, txtZ2, txtZ3, txtH1, txtH2, cmdStart});
+    control::forms::detail_fields::selectOnFocus({txtNen, txtTuki, txtDay, txtT1, txtT2, txtZ1, txtZ2, txtZ3, txtH1, txtH2});
 }
 
 void frmPolywalkKeisan::Form_Load() {
@@ -135,7 +135,7 @@ void frmPolywalkKeisan::Form_Load() {
         txtSagyou->setPlainText(ui::qs(fromSeventhCharacter(known.workNameLine)));
         g.AreaNo = static_cast<int16_t>(known.areaNo);
         txtArea->setText(QString::number(g.AreaNo));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -161,7 +161,7 @@ void frmPolywalkKeisan::Option2_Click() {
                 showTolerances(*stored);
             }
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     Heigousa->show();
@@ -200,7 +200,7 @@ Tolerances frmPolywalkKeisan::tolerancesTyped() const {
     for (const auto& [value, box] : fields) {
         try {
             *value = toleranceValue(fieldText(box));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             *value = 0;   // a number no tolerance can be is taken as none
         }
     }
@@ -210,7 +210,7 @@ Tolerances frmPolywalkKeisan::tolerancesTyped() const {
 double frmPolywalkKeisan::packedDate() const {
     try {
         return text::Val(fieldText(txtNen)) + text::Val(fieldText(txtTuki)) / 100 + text::Val(fieldText(txtDay)) / 10000;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -224,7 +224,7 @@ void frmPolywalkKeisan::cmdStart_Click() {
     settings.calcDate = packedDate();
     try {
         g.CalcDate = text::plainNumber(settings.calcDate);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.CalcDate.clear();
     }
     g.WorkName = txtSagyou->toPlainText().toStdString();
@@ -232,17 +232,17 @@ void frmPolywalkKeisan::cmdStart_Click() {
     settings.tolerances = tolerancesTyped();
     try {
         writeTolerances(site, settings.tolerances);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     g.GradeCode = 5;
     g.AdjustKind = 3;
     settings.gradeCode = 5;
     try {
         control::writeAdjustmentKind(site, {3, 5});
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 
-    if (!list_) list_ = new site::frmKaniGosa(frame_);
+    if (!list_) list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption(Title);
     list_->clearList();
@@ -259,12 +259,12 @@ void frmPolywalkKeisan::cmdStart_Click() {
         for (const char* report : {bas_PolywalkKeisan::kReportFile, "Kani_Seika.txt"}) {
             try {
                 text::removeFile(staged / report);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
             }
         }
         try {
             box = bas_PolywalkKeisan::ComputeTraverse(staged, settings, lines);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             list_->addLines(lines);
             lines.clear();
             site::bas_GenbaKanri::ShowError(e);

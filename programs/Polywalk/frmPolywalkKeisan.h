@@ -22,7 +22,7 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -31,7 +31,7 @@ namespace zv::polywalk {
 class frmPolywalkKeisan : public ui::Form {
     Q_OBJECT
 public:
-    frmPolywalkKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
+    frmPolywalkKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
 
     static constexpr const char* Title = "トラバース計算";
 
@@ -77,7 +77,7 @@ protected:
 private:
     void showTolerances(const Tolerances& t);
 
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 

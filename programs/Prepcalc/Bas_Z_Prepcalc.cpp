@@ -42,7 +42,7 @@ Counters readCounters(const std::filesystem::path& siteFolder)
             if (wholeAtLeast(text::Val(line.substr(0, comma)), 1, page) &&
                 wholeAtLeast(text::Val(line.substr(comma + 1)), 0, entries))
                 counters[static_cast<std::size_t>(k)] = {page, entries};
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // A number beyond any range: the kind starts over like one without a line.
         }
     }

@@ -63,7 +63,7 @@ void AppendEntry(PrepcalcState& state, int kind, int entriesPerPage, const PageH
     // The one fault of the page header is raised before the file is opened: an appending
     // writer adds what it holds, and an entry must go in whole or not at all.
     if ((newReport || newPage) && pageNo >= 32767)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     text::TextWriter out(text::sitePath(site::gs().GenbaFolder, info.reportFile), text::TextWriter::Mode::Append);
     if (newReport)
         pageHead(out, pageNo, head);

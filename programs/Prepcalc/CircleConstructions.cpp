@@ -18,7 +18,7 @@ namespace {
 
 double distance(const PlanePoint& a, const PlanePoint& b)
 {
-    return calc::sub_Gyaku::Gyaku(checked(b.X - a.X), checked(b.Y - a.Y)).S;
+    return calc::sub_Gyaku::Gyaku(text::checked(b.X - a.X), text::checked(b.Y - a.Y)).S;
 }
 
 // The circle about the origin with radius r and the line through (x0, y0) along the
@@ -27,15 +27,15 @@ double distance(const PlanePoint& a, const PlanePoint& b)
 // close to constant X as exact as any other.
 PointPair chord(double r, double x0, double y0, double ux, double uy)
 {
-    const double along = checked(x0 * ux + y0 * uy);
-    const double across = checked(x0 * uy - y0 * ux);
-    double d = checked(r * r - across * across);
+    const double along = text::checked(x0 * ux + y0 * uy);
+    const double across = text::checked(x0 * uy - y0 * ux);
+    double d = text::checked(r * r - across * across);
     // A touching line comes out a rounding below zero as often as above it.
     if (d < 0 && d > -1e-12 * std::max(1.0, r * r))
         d = 0;
-    const double h = checkedSqrt(d);
+    const double h = text::checkedSqrt(d);
     const double fx = x0 - along * ux, fy = y0 - along * uy;
-    return {{checked(fx + h * ux), checked(fy + h * uy)}, {checked(fx - h * ux), checked(fy - h * uy)}};
+    return {{text::checked(fx + h * ux), text::checked(fy + h * uy)}, {text::checked(fx - h * ux), text::checked(fy - h * uy)}};
 }
 
 // The two points in the order the window shows them, moved back from the centre.
@@ -44,8 +44,8 @@ PointPair ordered(const PlanePoint& centre, PointPair p, bool constantX)
     const bool swap = constantX ? p.first.Y > p.second.Y : p.first.X < p.second.X;
     if (swap)
         std::swap(p.first, p.second);
-    return {{checked(centre.X + p.first.X), checked(centre.Y + p.first.Y)},
-            {checked(centre.X + p.second.X), checked(centre.Y + p.second.Y)}};
+    return {{text::checked(centre.X + p.first.X), text::checked(centre.Y + p.first.Y)},
+            {text::checked(centre.X + p.second.X), text::checked(centre.Y + p.second.Y)}};
 }
 
 double normalised(double angle)
@@ -61,8 +61,8 @@ double normalised(double angle)
 
 PointPair circleAndLineByPoints(const PlanePoint& centre, double r, const PlanePoint& p2, const PlanePoint& p3)
 {
-    const double x2 = checked(p2.X - centre.X), y2 = checked(p2.Y - centre.Y);
-    const double dx = checked(p3.X - p2.X), dy = checked(p3.Y - p2.Y);
+    const double x2 = text::checked(p2.X - centre.X), y2 = text::checked(p2.Y - centre.Y);
+    const double dx = text::checked(p3.X - p2.X), dy = text::checked(p3.Y - p2.Y);
     const bool constantX = std::fabs(dx) < 1e-10;
     double ux = dx, uy = dy;
     if (constantX) {
@@ -78,7 +78,7 @@ PointPair circleAndLineByPoints(const PlanePoint& centre, double r, const PlaneP
 
 PointPair circleAndLineByDirection(const PlanePoint& centre, double r, const PlanePoint& p, double t)
 {
-    const double x0 = checked(p.X - centre.X), y0 = checked(p.Y - centre.Y);
+    const double x0 = text::checked(p.X - centre.X), y0 = text::checked(p.Y - centre.Y);
     const double rad = calc::sub_Deg_Rad::Deg_Rad(t);
     const double ux = std::cos(rad), uy = std::sin(rad);
     return ordered(centre, chord(r, x0, y0, ux, uy), std::fabs(ux) < 1e-5);
@@ -91,8 +91,8 @@ std::optional<Tangents> tangents(const PlanePoint& centre, double r, const Plane
     if (s < r)
         return std::nullopt;
     Tangents result;
-    result.length = checkedSqrt(checked(s * s - r * r));
-    const double alpha = calc::sub_ArcSin::ArcSin(checkedDiv(r, s)).degrees;
+    result.length = text::checkedSqrt(text::checked(s * s - r * r));
+    const double alpha = calc::sub_ArcSin::ArcSin(text::checkedDiv(r, s)).degrees;
     result.angle1 = normalised(t - alpha);
     result.angle2 = normalised(t + alpha);
     result.points = {LI::moved(p, result.length, result.angle1), LI::moved(p, result.length, result.angle2)};
@@ -105,7 +105,7 @@ std::optional<PointPair> twoCircles(const PlanePoint& c1, double r1, const Plane
     const double s = distance(c1, c2);
     if (!(r1 + r2 >= s && std::fabs(r1 - r2) <= s))
         return std::nullopt;
-    const double cosAlpha = checkedDiv(checked(r1 * r1 + s * s - r2 * r2), checked(2 * r1 * s));
+    const double cosAlpha = text::checkedDiv(text::checked(r1 * r1 + s * s - r2 * r2), text::checked(2 * r1 * s));
     double alpha = 0;
     if (cosAlpha <= -1)
         alpha = 180;

@@ -16,9 +16,9 @@ PlanePoint pointOnLine(const PlanePoint& base, const PlanePoint& toward, double 
 
 Midpoint midpoint(const PlanePoint& p1, const PlanePoint& p2)
 {
-    const double dX = checked(p1.X - p2.X);
-    const double dY = checked(p1.Y - p2.Y);
-    return {{checked((p1.X + p2.X) / 2), checked((p1.Y + p2.Y) / 2)}, checked(std::sqrt(dX * dX + dY * dY) / 2)};
+    const double dX = text::checked(p1.X - p2.X);
+    const double dY = text::checked(p1.Y - p2.Y);
+    return {{text::checked((p1.X + p2.X) / 2), text::checked((p1.Y + p2.Y) / 2)}, text::checked(std::sqrt(dX * dX + dY * dY) / 2)};
 }
 
 }  // namespace zv::prepcalc::LineConstructions

@@ -33,10 +33,10 @@ frmZ_PrepcalcMenu* MDIPrepcalc::menu() const { return menu_.data(); }
 void MDIPrepcalc::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "準備計算"))
+    if (!site::forms::StartProgramFrame(*this, "準備計算"))
         return;
     menu_ = new frmZ_PrepcalcMenu(state_, this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 void MDIPrepcalc::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }

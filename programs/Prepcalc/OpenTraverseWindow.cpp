@@ -123,7 +123,7 @@ std::vector<std::string> frmZ_Open::ReportLines(const std::vector<site::TrvRecor
     double backsight = 0;
     if (byPoint) {
         const site::TrvRecord sight = CalcReport::ReadPoint(SlotNumber(1));
-        backsight = calc::sub_Gyaku::Gyaku(checked(sight.X - base.X), checked(sight.Y - base.Y)).T;
+        backsight = calc::sub_Gyaku::Gyaku(text::checked(sight.X - base.X), text::checked(sight.Y - base.Y)).T;
         first = text::Space(9) + numberAndName(sight) + text::Space(16) + CalcReport::HmsColumn(backsight) + text::Space(16) +
                 metres(sight.X) + text::Space(3) + metres(sight.Y);
     } else {

@@ -43,7 +43,7 @@ bool validKind(int kind) { return kind >= 1 && kind <= KindCount; }
 const KindInfo& kindInfo(int kind)
 {
     if (!validKind(kind))
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     return kinds()[static_cast<std::size_t>(kind - 1)];
 }
 

@@ -43,9 +43,9 @@ std::string numberText(double value, int width, int decimals)
 // The whole part of a quotient as a count: beyond a 16-bit count it is an overflow.
 int countOf(double quotient)
 {
-    const double whole = std::floor(checked(quotient));
+    const double whole = std::floor(text::checked(quotient));
     if (whole > 32767 || whole < -32768)
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int>(whole);
 }
 
@@ -98,7 +98,7 @@ void lineSeries(Series& s, const PlanePoint& p1, double t, double pitch, int dec
 Series lineTotals(const PlanePoint& p1, const PlanePoint& p2)
 {
     Series s;
-    const auto ts = calc::sub_Gyaku::Gyaku(checked(p2.X - p1.X), checked(p2.Y - p1.Y));
+    const auto ts = calc::sub_Gyaku::Gyaku(text::checked(p2.X - p1.X), text::checked(p2.Y - p1.Y));
     s.angle[1] = ts.T;
     s.dist[1] = ts.S;
     return s;
@@ -108,14 +108,14 @@ Series lineTotals(const PlanePoint& p1, const PlanePoint& p2)
 
 ArcPart ChordToArc(double chord, double r)
 {
-    const double angle = 2 * calc::sub_ArcSin::ArcSin(checkedDiv(chord * 0.5, r)).degrees;
-    return {checked(angle * r / DegPerRad), angle};
+    const double angle = 2 * calc::sub_ArcSin::ArcSin(text::checkedDiv(chord * 0.5, r)).degrees;
+    return {text::checked(angle * r / DegPerRad), angle};
 }
 
 ArcPart ArcToChord(double arc, double r)
 {
-    const double angle = checked(checkedDiv(arc, r) * DegPerRad);
-    return {checked(r * 2 * std::sin(angle * 0.5 / DegPerRad)), angle};
+    const double angle = text::checked(text::checkedDiv(arc, r) * DegPerRad);
+    return {text::checked(r * 2 * std::sin(angle * 0.5 / DegPerRad)), angle};
 }
 
 Series linePitch(const PlanePoint& p1, const PlanePoint& p2, double pitch, int decimals)
@@ -125,7 +125,7 @@ Series linePitch(const PlanePoint& p1, const PlanePoint& p2, double pitch, int d
         noPoint(s);
         return s;
     }
-    s.count = countOf(checkedDiv(s.dist[1], pitch));
+    s.count = countOf(text::checkedDiv(s.dist[1], pitch));
     if (s.count > MaxPoints) {
         tooManyByPitch(s);
         return s;
@@ -143,7 +143,7 @@ Series lineDivision(const PlanePoint& p1, const PlanePoint& p2, double divisions
         s.outcome = Outcome::TooManyByDivision;
         return s;
     }
-    const double pitch = checkedDiv(s.dist[1], n);
+    const double pitch = text::checkedDiv(s.dist[1], n);
     s.lines.push_back("計算ピッチは、[" + numberText(pitch, 10, decimals) + " ]です。");
     s.lines.emplace_back();
     lineSeries(s, p1, s.angle[1], pitch, decimals);
@@ -154,7 +154,7 @@ Series arcSeries(int kind, const PlanePoint& p1, const PlanePoint& p2, double R,
 {
     Series s;
     const double r = std::fabs(R);
-    const auto ts = calc::sub_Gyaku::Gyaku(checked(p2.X - p1.X), checked(p2.Y - p1.Y));
+    const auto ts = calc::sub_Gyaku::Gyaku(text::checked(p2.X - p1.X), text::checked(p2.Y - p1.Y));
     if (2 * r < ts.S) {
         noPoint(s);
         return s;
@@ -184,7 +184,7 @@ Series arcSeries(int kind, const PlanePoint& p1, const PlanePoint& p2, double R,
             s.outcome = Outcome::TooManyByDivision;
             return s;
         }
-        arc = checkedDiv(whole.length, n);
+        arc = text::checkedDiv(whole.length, n);
         const ArcPart c = ArcToChord(arc, r);
         chord = c.length;
         step = c.angle;
@@ -194,7 +194,7 @@ Series arcSeries(int kind, const PlanePoint& p1, const PlanePoint& p2, double R,
             noPoint(s);
             return s;
         }
-        s.count = countOf(checkedDiv(whole.length, arc));
+        s.count = countOf(text::checkedDiv(whole.length, arc));
         if (s.count > MaxPoints) {
             tooManyByPitch(s);
             return s;
@@ -236,7 +236,7 @@ Series commonTangents(const PlanePoint& c1, double r1, const PlanePoint& c2, dou
     Series s;
     r1 = std::fabs(r1);
     r2 = std::fabs(r2);
-    const auto ts = calc::sub_Gyaku::Gyaku(checked(c2.X - c1.X), checked(c2.Y - c1.Y));
+    const auto ts = calc::sub_Gyaku::Gyaku(text::checked(c2.X - c1.X), text::checked(c2.Y - c1.Y));
     const double T = ts.T;
     // One circle inside the other (touching from inside, or one centre) has no tangent.
     if (std::fabs(r1 - r2) >= ts.S) {
@@ -244,14 +244,14 @@ Series commonTangents(const PlanePoint& c1, double r1, const PlanePoint& c2, dou
         return s;
     }
     std::vector<PlanePoint> p;
-    const double a = calc::sub_ArcSin::ArcSin(checkedDiv(r1 - r2, ts.S)).degrees;
+    const double a = calc::sub_ArcSin::ArcSin(text::checkedDiv(r1 - r2, ts.S)).degrees;
     p.push_back(LI::moved(c1, r1, T - 90 + a));
     p.push_back(LI::moved(c1, r1, T + 90 - a));
     p.push_back(LI::moved(c2, r2, T - 90 + a));
     p.push_back(LI::moved(c2, r2, T + 90 - a));
     // Separate circles also have the two tangents crossing between them.
     if (r1 + r2 < ts.S) {
-        const double b = calc::sub_ArcSin::ArcSin(checkedDiv(r1 + r2, ts.S)).degrees;
+        const double b = calc::sub_ArcSin::ArcSin(text::checkedDiv(r1 + r2, ts.S)).degrees;
         p.push_back(LI::moved(c1, r1, T - 90 + b));
         p.push_back(LI::moved(c1, r1, T + 90 - b));
         p.push_back(LI::moved(c2, r2, T - 90 - b));

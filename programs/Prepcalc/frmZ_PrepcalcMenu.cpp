@@ -125,7 +125,7 @@ void frmZ_PrepcalcMenu::showPointList()
     if (list_->isLoaded())
         return;
     list_->load();
-    forms::showFixedChild(frame_, list_);
+    ui::showFixedChild(frame_, list_);
 }
 
 void frmZ_PrepcalcMenu::cmdKeisan_Click()
@@ -171,7 +171,7 @@ void frmZ_PrepcalcMenu::List1_Click()
                     list->ShowLastNo();
             });
             window->load();
-            forms::showFixedChild(frame_, window);
+            ui::showFixedChild(frame_, window);
         }
         state_.PickIndex = 1;
         showPointList();
@@ -213,7 +213,7 @@ void frmZ_PrepcalcMenu::ClearReport(const std::string& title, const std::string&
         return;
     try {
         text::removeFile(*file);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A report that cannot be deleted stays; its counters start over all the same.
     }
     const auto k = static_cast<std::size_t>(state_.CalcKind);

@@ -4,9 +4,9 @@
 
 namespace zv::profdrafter {
 
-const forms::SectionDrafterTexts& frameTexts()
+const corridor::forms::SectionDrafterTexts& frameTexts()
 {
-    static const forms::SectionDrafterTexts texts = {
+    static const corridor::forms::SectionDrafterTexts texts = {
         "MDIProfdrafter",
         "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
         "RoadprofileKekka.sav",
@@ -20,13 +20,13 @@ const forms::SectionDrafterTexts& frameTexts()
     return texts;
 }
 
-std::unique_ptr<forms::SectionDrafterFrame> makeFrame()
+std::unique_ptr<corridor::forms::SectionDrafterFrame> makeFrame()
 {
-    return std::make_unique<forms::SectionDrafterFrame>(
-        frameTexts(), [](forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmProfdrafter(frame); });
+    return std::make_unique<corridor::forms::SectionDrafterFrame>(
+        frameTexts(), [](corridor::forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmProfdrafter(frame); });
 }
 
-frmProfdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame)
+frmProfdrafter* mainWindowOf(const corridor::forms::SectionDrafterFrame& frame)
 {
     return qobject_cast<frmProfdrafter*>(frame.mainWindow());
 }

@@ -9,8 +9,8 @@ namespace zv::profdrafter {
 
 class frmProfdrafter;
 
-const forms::SectionDrafterTexts& frameTexts();
-std::unique_ptr<forms::SectionDrafterFrame> makeFrame();
-frmProfdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame);
+const corridor::forms::SectionDrafterTexts& frameTexts();
+std::unique_ptr<corridor::forms::SectionDrafterFrame> makeFrame();
+frmProfdrafter* mainWindowOf(const corridor::forms::SectionDrafterFrame& frame);
 
 }  // namespace zv::profdrafter

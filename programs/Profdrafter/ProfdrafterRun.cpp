@@ -14,7 +14,7 @@
 
 namespace zv::profdrafter {
 
-bool centrelineExists() { return text::findFile(site::gs().GenbaFolder, section::kAxialineResultFile).has_value(); }
+bool centrelineExists() { return text::findFile(site::gs().GenbaFolder, route::kAxialineResultFile).has_value(); }
 
 void WarnNoCentreline()
 {
@@ -35,7 +35,7 @@ bool Convert(const std::string& verticalScaleText, const std::string& horizontal
             bas_Profdrafter::SaveScaleSettings();
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
-                throw RuntimeError::of(err::FileNotFound);
+                throw text::RuntimeError::of(text::err::FileNotFound);
             const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(*simaFile)), simaFile->filename().string());
             DrawingInput in;
             in.settings = s;

@@ -72,7 +72,7 @@ std::string titleOf(const QLineEdit* box)
 // ---- text heights ----
 
 frmRD_JyuMozitakaSyousai::frmRD_JyuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRD_JyuMozitakaSyousai", "縦断文字高 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRD_JyuMozitakaSyousai", "縦断文字高 詳細設定", std::move(confirmed), parent)
 {
     Frame33 = ui::makeFrame(this, "Frame33", " 文字高", {120, 60, 6720, 3600});
     static const char* labels[5] = {"縮尺(A) ：", "ＤＬ値(B) ：", "帯ﾀｲﾄﾙ(C) ：", "帯数値(D) ：", "曲線要素(E) ："};
@@ -137,7 +137,7 @@ bool frmRD_JyuMozitakaSyousai::DataKakutei()
         [&] {
             std::array<double, 5> heights{};
             for (int i = 0; i < 5; ++i)
-                heights[i] = checked(text::Val(txtMozi[i]->text().toStdString()));
+                heights[i] = text::checked(text::Val(txtMozi[i]->text().toStdString()));
             set::settings().TextHeights = heights;
         },
         set::SaveTextHeightSettings);
@@ -146,7 +146,7 @@ bool frmRD_JyuMozitakaSyousai::DataKakutei()
 // ---- layout of the band table ----
 
 frmRoadprofilemenSyousai::frmRoadprofilemenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRoadprofilemenSyousai", "縦断面配置 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRoadprofilemenSyousai", "縦断面配置 詳細設定", std::move(confirmed), parent)
 {
     Frame33 = ui::makeFrame(this, "Frame33", " 断面配置", {120, 60, 6760, 3840});
     static const char* labels[10] = {"帯数 ：", "DL= ：", "A ：", "B ：", "C ：", "D ：", "E ：", "F ：", "G ：", "H ："};
@@ -219,7 +219,7 @@ bool frmRoadprofilemenSyousai::DataKakutei()
 // ---- band table ----
 
 frmRD_JyuObiSyousai::frmRD_JyuObiSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRD_JyuObiSyousai", "縦断帯項目 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRD_JyuObiSyousai", "縦断帯項目 詳細設定", std::move(confirmed), parent)
 {
     Frame33 = ui::makeFrame(this, "Frame33", " 帯項目", {60, 60, 4680, 6480});
     Frame1 = ui::makeFrame(Frame33, "Frame1", "書式", {120, 240, 4440, 540});

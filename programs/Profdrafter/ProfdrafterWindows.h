@@ -20,7 +20,7 @@ class QRadioButton;
 
 namespace zv::profdrafter {
 
-class frmRD_JyuMozitakaSyousai : public forms::SectionDetailForm {
+class frmRD_JyuMozitakaSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_JyuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -39,7 +39,7 @@ private:
     void show();
 };
 
-class frmRoadprofilemenSyousai : public forms::SectionDetailForm {
+class frmRoadprofilemenSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRoadprofilemenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -58,7 +58,7 @@ private:
     void show();
 };
 
-class frmRD_JyuObiSyousai : public forms::SectionDetailForm {
+class frmRD_JyuObiSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_JyuObiSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);

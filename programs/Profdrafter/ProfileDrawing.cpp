@@ -18,7 +18,7 @@ namespace {
 namespace set = bas_Profdrafter;
 using Out = std::vector<std::string>;
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 std::string fixed(double v, int width, int decimals)
 {
     return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals));
@@ -51,10 +51,10 @@ public:
     Drawer(const std::vector<ProfileRow>& rows, const DrawingInput& in) : rows_(rows), in_(in), s_(in.settings)
     {
         if (s_.VerticalScale == 0 || s_.HorizontalScale == 0)
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         const int count = s_.LayoutSettings[set::BandCount];
         if (count < 0 || count > set::BandEntries)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         for (int i = 0; i < count; ++i)
             if (s_.BandTable[i].on == 1)
                 active_.push_back(i);
@@ -86,7 +86,7 @@ public:
                 lastDrawn = true;
             // A sheet that drew no further station would be followed by the same sheet for ever.
             if (!lastDrawn && i > 1 && end <= S)
-                throw RuntimeError(err::Overflow, stationBeyond(S));
+                throw text::RuntimeError(text::err::Overflow, stationBeyond(S));
             S = end;
             if (i % 5 == 0) {
                 rowUp += in_.sheet.SheetHeight + 20;
@@ -185,7 +185,7 @@ private:
             if (n == 0)
                 continue;
             if (n > set::MaxTitleCharacters)
-                throw RuntimeError(err::Subscript, "帯項目「" + band.title + "」は " +
+                throw text::RuntimeError(text::err::Subscript, "帯項目「" + band.title + "」は " +
                                                        std::to_string(set::MaxTitleCharacters) +
                                                        " 文字を超えています。");
             const int first = n <= 4 ? n : n == 5 ? 2 : n <= 7 ? 3 : 4;
@@ -296,7 +296,7 @@ private:
     void loadMainPoints(double centre, double upper, double lower)
     {
         mainPoints_.clear();
-        for (const auto& r : section::readAxialineRecords(in_.siteFolder)) {
+        for (const auto& r : route::readAxialineRecords(in_.siteFolder)) {
             if (r.Code < BP)
                 continue;
             const double up = std::fabs(r.R) < 0.0001 ? centre : r.R > 0 ? upper : lower;
@@ -366,7 +366,7 @@ private:
         const int width = 5 + decimals;
         auto n = [&](double v) { return calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals); };
         const double hM = h * 0.001;
-        for (const auto& c : section::readCurveBand(in_.siteFolder)) {
+        for (const auto& c : route::readCurveBand(in_.siteFolder)) {
             if (!(S <= c.chainage && c.chainage < end))
                 continue;
             const double x = acrossOf(c.chainage, S);
@@ -428,8 +428,8 @@ int16_t scaleOf(const std::string& entry)
 int sheetCount(double length, int bandLength)
 {
     if (bandLength <= 0)
-        throw RuntimeError::of(err::DivisionByZero);
-    const double whole = std::floor(checked(length / bandLength));
+        throw text::RuntimeError::of(text::err::DivisionByZero);
+    const double whole = std::floor(text::checked(length / bandLength));
     const long rounded = text::CLng(length);
     return static_cast<int>(whole) + (rounded % bandLength != 0 ? 1 : 0);
 }
@@ -439,7 +439,7 @@ double DigitShift(double value, double valueTextHeight)
     // Only the number of digits matters: a chainage beyond 32 767 m has as many as one of
     // 1000 m, so the whole part is compared as it stands rather than through a 16-bit
     // integer that a route longer than 32.767 km would overflow.
-    const double a = std::floor(checked(value));
+    const double a = std::floor(text::checked(value));
     int n = 0;
     if (a >= 1000)
         n = 0;

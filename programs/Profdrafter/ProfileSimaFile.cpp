@@ -30,7 +30,7 @@ void measure(RouteMeasures& m, double td, double ground)
 
 }  // namespace
 
-SimaFile simaFile(const std::string& workName, const section::ProfileResults& results)
+SimaFile simaFile(const std::string& workName, const route::ProfileResults& results)
 {
     SimaFile out;
     out.lines = {"G00,02," + workName + ",", "Z00,/ 縦断 /,", exchange::simaH00Line(results.head)};
@@ -60,9 +60,9 @@ RouteMeasures WriteProfileSima()
 {
     const auto& g = site::gs();
     try {
-        const auto results = section::readProfileResults(g.GenbaFolder, section::kRoadprofileKekkaFile);
+        const auto results = route::readProfileResults(g.GenbaFolder, route::kRoadprofileKekkaFile);
         if (!results)
-            throw RuntimeError::of(err::FileNotFound);
+            throw text::RuntimeError::of(text::err::FileNotFound);
         const SimaFile f = simaFile(g.WorkName, *results);
         text::atomicWriteLines(text::sitePath(g.GenbaFolder, SimaFileName), f.lines);
         return f.measures;

@@ -31,7 +31,7 @@ struct SimaFile {
 // heights to 2 and pile heads to 3 (half away from zero). An empty row of the results
 // (chainage and ground both 0 under a name other than "NO.0", or a row without a name
 // whose chainage is blank) is left out.
-SimaFile simaFile(const std::string& workName, const section::ProfileResults& results);
+SimaFile simaFile(const std::string& workName, const route::ProfileResults& results);
 
 // Writes the file anew from the site's "RoadprofileKekka.sav" and gives the route's
 // measures. A missing or damaged results file raises RuntimeError and leaves no

@@ -35,7 +35,7 @@ void load(const char* fileName, const std::vector<Field>& fields)
     try {
         if (const auto file = text::findFile(site::gs().GenbaFolder, fileName))
             dxf::settings_fields::readFields(*file, fields);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -59,7 +59,7 @@ bool integerOf(const std::string& item, int16_t& out)
     try {
         out = text::CInt(text::Val(t));
         return true;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return false;
     }
 }
@@ -86,7 +86,7 @@ Settings& settings()
     return s;
 }
 
-int16_t DatumBelow(double lowestGround) { return text::CInt(std::floor(checked(lowestGround * 0.1)) * 10); }
+int16_t DatumBelow(double lowestGround) { return text::CInt(std::floor(text::checked(lowestGround * 0.1)) * 10); }
 
 void LoadScaleSettings()
 {
@@ -153,7 +153,7 @@ void LoadBandSettings()
             integerOf(l.substr(last + 1), b.decimals);
         }
         integerOf(line(1 + BandEntries), s.UseCentreline);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 void SaveBandSettings() { save(BandFile, bandLines(settings())); }

@@ -31,7 +31,7 @@ std::string fixed(double v, int width, int decimals)
 }  // namespace
 
 frmProfdrafter::frmProfdrafter(QWidget* parent)
-    : forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
+    : corridor::forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
 {
     setObjectName("frmProfdrafter");
     setCaption("縦断データ → DXF 変換");
@@ -87,7 +87,7 @@ void frmProfdrafter::Form_Load()
         set::LoadTextHeightSettings();
         txtdH->setText(ui::qs(fixed(Measures.highestGround - Measures.lowestGround, 7, 2)));
         txtTD->setText(ui::qs(fixed(Measures.largestChainage - Measures.smallestChainage, 9, 2)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         // Without the intermediate file and the settings there is nothing to draw.
         cmdStart->setEnabled(false);

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace zv::profdrafter {
 
-class frmProfdrafter : public forms::SectionDrafterForm {
+class frmProfdrafter : public corridor::forms::SectionDrafterForm {
     Q_OBJECT
 public:
     explicit frmProfdrafter(QWidget* parent = nullptr);

@@ -34,13 +34,13 @@ frmQuicknet* MDIQuicknet::panel() const { return panel_.data(); }
 void MDIQuicknet::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "簡易網平均計算"))
+    if (!site::forms::StartProgramFrame(*this, "簡易網平均計算"))
         return;
-    forms::sub_Geoid::ReadGeoidPath();
+    control::sub_Geoid::ReadGeoidPath();
     if (site::gs().AbortFlag != 0)
         return;  // the frame stays with its toolbar and without a step panel
     panel_ = new frmQuicknet(this);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDIQuicknet::MDIForm_Unload(bool&)
@@ -56,10 +56,10 @@ void MDIQuicknet::ShowPlot()
     try {
         // This program plots nothing but the point file.
         site::gs().PlotMode = 0;
-        forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+        plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
         if (!plot || !plot->isLoaded()) {
             if (!plot) {
-                plot = new forms::frmGR_Kakuti(this);
+                plot = new plot::frmGR_Kakuti(this);
                 plot->setDeleteOnUnload(true);
             }
             showChild(plot);
@@ -70,7 +70,7 @@ void MDIQuicknet::ShowPlot()
         plot->setTop(1100);
         if (QWidget* c = plot->container())
             c->raise();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The plot is a help for choosing the S・T pairs; the entry goes on without it.
     }
 }

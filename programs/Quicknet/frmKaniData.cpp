@@ -261,7 +261,7 @@ void frmKaniData::cmdKakikomi_Click()
         return;
     try {
         control::appendNetworkLines(g.GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing is cleared: the rows can be written again.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -287,7 +287,7 @@ void frmKaniData::Form_Unload(bool& cancel)
         control::appendNetworkLines(site::gs().GenbaFolder, {control::networkEndLine(LineNo)});
         // A file with nothing but its head lines (or an empty junction write) goes.
         site::sub_FileNot_Kill::FileNot_Kill(control::kSimpleNetworkFile);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

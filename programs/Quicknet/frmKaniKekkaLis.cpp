@@ -53,7 +53,7 @@ void frmKaniKekkaLis::Form_Load()
     Move(3050, 1100, 4590, 4575);
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     List1->clear();
@@ -63,10 +63,10 @@ void frmKaniKekkaLis::Form_Load()
 
 void frmKaniKekkaLis::List1_Click(int entry)
 {
-    controlforms::ResultBooks::markReadOnly({"Kani_XY.txt", "Kani_H.txt", kNumericData});
+    control::forms::ResultBooks::markReadOnly({"Kani_XY.txt", "Kani_H.txt", kNumericData});
     switch (entry) {
     case 1:
-        controlforms::ResultBooks::showDataListing(control::kSimpleNetworkFile, kDataListing,
+        control::forms::ResultBooks::showDataListing(control::kSimpleNetworkFile, kDataListing,
                                                    [] { control::bas_T_KaniDataLis::WriteSimpleDataList(site::siteFolder()); },
                                                    "簡易網平均計算データ");
         break;
@@ -81,10 +81,10 @@ void frmKaniKekkaLis::List1_Click(int entry)
         site::bas_GenbaKanri::OpenInViewer("Seika_ST.txt");
         break;
     case 5:
-        controlforms::T_Seika::ShowSimpleTable();
+        control::forms::T_Seika::ShowSimpleTable();
         break;
     case 6:
-        controlforms::ResultBooks::showNumericData();
+        control::forms::ResultBooks::showNumericData();
         break;
     default:
         break;

@@ -82,21 +82,21 @@ void frmQuicknet::Form_Unload(bool&)
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
 
-controlforms::frmKaniKeisan* frmQuicknet::adjustmentWindow() const
+control::forms::frmKaniKeisan* frmQuicknet::adjustmentWindow() const
 {
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
 }
-controlforms::frmT_Seika* frmQuicknet::resultMenu() const { return seika_ && seika_->isLoaded() ? seika_.data() : nullptr; }
-controlforms::frmKani_toTrv* frmQuicknet::registrationWindow() const
+control::forms::frmT_Seika* frmQuicknet::resultMenu() const { return seika_ && seika_->isLoaded() ? seika_.data() : nullptr; }
+control::forms::frmKani_toTrv* frmQuicknet::registrationWindow() const
 {
     return toTrv_ && toTrv_->isLoaded() ? toTrv_.data() : nullptr;
 }
 frmKaniKekkaLis* frmQuicknet::resultsList() const { return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr; }
-site::frmKaniGosa* frmQuicknet::calculationResults() const { return gosa_ && gosa_->isLoaded() ? gosa_.data() : nullptr; }
+site::forms::frmKaniGosa* frmQuicknet::calculationResults() const { return gosa_ && gosa_->isLoaded() ? gosa_.data() : nullptr; }
 
 void frmQuicknet::SelectStep(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6], SSPanel[7]},
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6], SSPanel[7]},
                                 SSPanel[panel], ui::RGB(0, 255, 0));
     // The result-table menu closes the windows it opened (the S・T windows, the plot) with it.
     closeWindow(toTrv_);
@@ -117,7 +117,7 @@ void frmQuicknet::cmdDataSinki_Click()
             return;
         try {
             text::removeFile(*existing);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The editor only appends: on the old file its data would follow the old data.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -146,10 +146,10 @@ void frmQuicknet::cmdKeisan_Click()
         return;
     delete keisan_.data();
     // Left as made, the run keeps the adjusted coordinates out of the observation records.
-    auto* w = new controlforms::frmKaniKeisan(gosa_, frame_);
+    auto* w = new control::forms::frmKaniKeisan(gosa_, frame_);
     w->setDeleteOnUnload(true);
     keisan_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmQuicknet::cmdSeika_Click()
@@ -161,12 +161,12 @@ void frmQuicknet::cmdSeika_Click()
         return;
     }
     delete seika_.data();
-    auto* w = new controlforms::frmT_Seika(frame_);
+    auto* w = new control::forms::frmT_Seika(frame_);
     w->setDeleteOnUnload(true);
     if (MDIQuicknet* frame = frame_)
         w->setStPlotOpener([frame] { frame->ShowPlot(); });
     seika_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmQuicknet::cmdSeikaToTrv_Click()
@@ -174,14 +174,14 @@ void frmQuicknet::cmdSeikaToTrv_Click()
     SelectStep(5);
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A damaged kind file leaves the values of this run.
     }
     delete toTrv_.data();
-    auto* w = new controlforms::frmKani_toTrv();
+    auto* w = new control::forms::frmKani_toTrv();
     w->setDeleteOnUnload(true);
     toTrv_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmQuicknet::cmdKekka_Click()
@@ -191,7 +191,7 @@ void frmQuicknet::cmdKekka_Click()
     auto* w = new frmKaniKekkaLis(frame_);
     w->setDeleteOnUnload(true);
     kekka_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmQuicknet::cmdEND_Click()

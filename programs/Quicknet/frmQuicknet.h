@@ -12,14 +12,14 @@ class QPushButton;
 namespace zv::ui {
 class Panel;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
-namespace zv::controlforms {
+namespace zv::control::forms {
 class frmKaniKeisan;
 class frmKani_toTrv;
 class frmT_Seika;
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms
 
 namespace zv::quicknet {
 
@@ -55,11 +55,11 @@ public:
     void SelectStep(int panel);
 
     // The step windows while they are open (nullptr otherwise).
-    controlforms::frmKaniKeisan* adjustmentWindow() const;
-    controlforms::frmT_Seika* resultMenu() const;
-    controlforms::frmKani_toTrv* registrationWindow() const;
+    control::forms::frmKaniKeisan* adjustmentWindow() const;
+    control::forms::frmT_Seika* resultMenu() const;
+    control::forms::frmKani_toTrv* registrationWindow() const;
     frmKaniKekkaLis* resultsList() const;
-    site::frmKaniGosa* calculationResults() const;
+    site::forms::frmKaniGosa* calculationResults() const;
 
 protected:
     void Form_Load() override;
@@ -67,11 +67,11 @@ protected:
 
 private:
     MDIQuicknet* frame_;
-    QPointer<site::frmKaniGosa> gosa_;
+    QPointer<site::forms::frmKaniGosa> gosa_;
     QPointer<frmKaniData> editor_;
-    QPointer<controlforms::frmKaniKeisan> keisan_;
-    QPointer<controlforms::frmT_Seika> seika_;
-    QPointer<controlforms::frmKani_toTrv> toTrv_;
+    QPointer<control::forms::frmKaniKeisan> keisan_;
+    QPointer<control::forms::frmT_Seika> seika_;
+    QPointer<control::forms::frmKani_toTrv> toTrv_;
     QPointer<frmKaniKekkaLis> kekka_;
 };
 

@@ -33,10 +33,10 @@ frmRadialobs* MDIRadialobs::menu() const { return menu_.data(); }
 void MDIRadialobs::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "放射観測点の計算"))
+    if (!site::forms::StartProgramFrame(*this, "放射観測点の計算"))
         return;
     menu_ = new frmRadialobs(state_, this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 void MDIRadialobs::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }

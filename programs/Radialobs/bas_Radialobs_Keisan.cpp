@@ -323,8 +323,8 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
             const double Hi = H0 + i;
             const auto inv = calc::sub_Gyaku::Gyaku(X1 - X0, Y1 - Y0);
             const double T = calc::sub_HrCut::HrCut(inv.T - tT1, 0);
-            const double checkDistance = round3(checkedDiv(inv.S, s));
-            const double reduction = areaNo != 0 ? checkedDiv(R, R + Href) : 1.0;
+            const double checkDistance = round3(text::checkedDiv(inv.S, s));
+            const double reduction = areaNo != 0 ? text::checkedDiv(R, R + Href) : 1.0;
 
             books.PrintStationHead(station, i, T, Href, Ng, s);
             books.PrintSightHeadings();
@@ -376,9 +376,9 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
                     dir -= 360;
                 const double dirRad = calc::sub_Deg_Rad::Deg_Rad(dir);
                 const double dh = std::sin(aRad) * sight.S + i - sight.f + Dp * Dp * (1 - k) / (2 * R);
-                const double X = round3(checked(X0 + Dp * std::cos(dirRad)));
-                const double Y = round3(checked(Y0 + Dp * std::sin(dirRad)));
-                const double H = round3(checked(sight.S < 0.0001 ? H0 : H0 + dh));
+                const double X = round3(text::checked(X0 + Dp * std::cos(dirRad)));
+                const double Y = round3(text::checked(Y0 + Dp * std::sin(dirRad)));
+                const double H = round3(text::checked(sight.S < 0.0001 ? H0 : H0 + dh));
 
                 if (books.lines >= 50) {
                     books.pageBreak();
@@ -435,7 +435,7 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
         result.summary.emplace_back();
         result.complete = true;
         finish();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         result.complete = false;
         books.discard();
         if (callbacks.progressEnd)

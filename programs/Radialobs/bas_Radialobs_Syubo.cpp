@@ -128,7 +128,7 @@ public:
         auto atEnd = [&] { return at >= intermediate.size(); };
         auto read = [&]() -> const std::string& {
             if (atEnd())
-                throw RuntimeError::of(err::InputPastEnd);
+                throw text::RuntimeError::of(text::err::InputPastEnd);
             return intermediate[at++];
         };
         // The last line, an empty one, ends the stations; a station of no sight still
@@ -202,7 +202,7 @@ private:
         out.push_back(text::Space(a - 1) + t);
         lineCount_ = 1;
         if (pageNo_ >= 32767)
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         ++pageNo_;
     }
 
@@ -434,9 +434,9 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     std::string raw;
     try {
         if (!reader || !rawName)
-            throw RuntimeError::of(err::FileNotFound);
+            throw text::RuntimeError::of(text::err::FileNotFound);
         raw = text::readBytes(folder / *rawName);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return dataError({});
     }
     fieldbook::applyRadialPresets(options.model, station);
@@ -458,7 +458,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
             books.station(st);
             list.push_back(" 測点 [ " + pad10(st.station) + " ]" + right(st.n, 4) + "点 処理終了");
         }, *rawName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         failed = true;
         if (e.description().find(" 行目を読めません。") != std::string::npos)
             refusal = e.description();
@@ -467,7 +467,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     try {
         writeLines(text::sitePath(folder, fieldbook::kRadialobsDataFile), books.data, append);
         writeLines(text::sitePath(folder, kSyuboFile), books.control, append);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         failed = true;
     }
     if (failed)
@@ -483,7 +483,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
         writeLines(text::sitePath(folder, kSyubo2File), books.general, append);
         text::atomicWriteLines(text::sitePath(folder, kPageFile), {options.title + "," + std::to_string(result.page1) +
                                                                    "," + std::to_string(result.page2)});
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return dataError(std::move(list));
     }
     for (const char* l : {"", " 観測データファイルの作成が正常に終了", " しました。", "", " 続いて追加作成する場合、",
@@ -503,7 +503,7 @@ void DeleteBooks(const std::filesystem::path& siteFolder)
                 text::setReadOnly(*found, false);
                 text::removeFile(*found);
             }
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
 }

@@ -30,7 +30,7 @@ void removeSiteFile(const char* name)
     try {
         if (auto f = text::findFile(site::gs().GenbaFolder, name))
             text::removeFile(*f);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -80,7 +80,7 @@ frmRadialobsKeisan* frmRadialobs::calculationWindow() const
 {
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
 }
-forms::frmRadialobs_toTrv* frmRadialobs::registrationWindow() const
+fieldbook::forms::frmRadialobs_toTrv* frmRadialobs::registrationWindow() const
 {
     return toTrv_ && toTrv_->isLoaded() ? toTrv_.data() : nullptr;
 }
@@ -105,7 +105,7 @@ void frmRadialobs::showStep(QPointer<W>& slot, W* made)
     delete slot.data();
     slot = made;
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmRadialobs::cmdFcData_Click()
@@ -126,7 +126,7 @@ void frmRadialobs::cmdRadialobsKeisan_Click()
 void frmRadialobs::cmdTrv_Click()
 {
     MarkStep(SSPanel3);
-    showStep(toTrv_, new forms::frmRadialobs_toTrv(1));
+    showStep(toTrv_, new fieldbook::forms::frmRadialobs_toTrv(1));
 }
 
 void frmRadialobs::cmdKekka_Click()

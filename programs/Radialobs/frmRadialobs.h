@@ -14,7 +14,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 class frmRadialobs_toTrv;
 }
 
@@ -55,7 +55,7 @@ public:
     // The step windows while they are open (nullptr otherwise).
     frmRadialobsData* dataWindow() const;
     frmRadialobsKeisan* calculationWindow() const;
-    forms::frmRadialobs_toTrv* registrationWindow() const;
+    fieldbook::forms::frmRadialobs_toTrv* registrationWindow() const;
     frmRadialobsKekkaLis* outputList() const;
 
 protected:
@@ -70,7 +70,7 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmRadialobsData> data_;
     QPointer<frmRadialobsKeisan> keisan_;
-    QPointer<forms::frmRadialobs_toTrv> toTrv_;
+    QPointer<fieldbook::forms::frmRadialobs_toTrv> toTrv_;
     QPointer<frmRadialobsKekkaLis> kekka_;
     bool ending_ = false;
 };

@@ -31,7 +31,7 @@ void showQuietly(const std::string& name)
 {
     try {
         site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -43,7 +43,7 @@ frmRadialobsData::frmRadialobsData(RadialobsState& state, ui::MdiFrame* frame, Q
     setObjectName("frmRadialobsData");
     setCaption("放射観測点 データ作成");
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    Combo1 = forms::makeModelChooser(this, {120, 60, 2500, 300}, {120, 420, 2595, 360});
+    Combo1 = fieldbook::forms::makeModelChooser(this, {120, 60, 2500, 300}, {120, 420, 2595, 360});
     Label1 = findChild<QLabel*>("Label1");
     Label1->setStyleSheet("color: blue;");
     Label2 = ui::makeLabel(this, "Label2", "（手入力）", {120, 4020, 2500, 300});
@@ -80,13 +80,13 @@ frmRadialobsData::frmRadialobsData(RadialobsState& state, ui::MdiFrame* frame, Q
         auto* w = new frmRadialobs_Syubo(state_, frame_ ? nullptr : this);
         w->setDeleteOnUnload(true);
         syubo_ = w;
-        forms::showFixedChild(frame_, w);
+        ui::showFixedChild(frame_, w);
     };
     openFieldBookList = [this] {
         auto* w = new frmRadialobs_SyuboLis(frame_ ? nullptr : this);
         w->setDeleteOnUnload(true);
         syuboLis_ = w;
-        forms::showFixedChild(frame_, w);
+        ui::showFixedChild(frame_, w);
     };
 }
 
@@ -95,7 +95,7 @@ frmRadialobsData::~frmRadialobsData() { closeSteps(); }
 void frmRadialobsData::Form_Load()
 {
     Move(3050, 1100, 2955, 7125);
-    forms::fillModelChooser(Combo1);
+    fieldbook::forms::fillModelChooser(Combo1);
     const uint32_t face = ui::buttonFace();
     for (int i = 1; i <= 8; ++i)
         ui::setBackColor(SSPanel[i], face);
@@ -126,7 +126,7 @@ void frmRadialobsData::MarkStep(int panel)
 
 bool frmRadialobsData::CheckModel()
 {
-    return forms::checkModelChosen(Combo1, "観測データ作成");
+    return fieldbook::forms::checkModelChosen(Combo1, "観測データ作成");
 }
 
 void frmRadialobsData::cmdFcDatain_Click()
@@ -134,7 +134,7 @@ void frmRadialobsData::cmdFcDatain_Click()
     MarkStep(1);
     if (!CheckModel())
         return;
-    auto* w = forms::openFieldBookImport(frame_, this, 4);
+    auto* w = fieldbook::forms::openFieldBookImport(frame_, this, 4);
     w->setDeleteOnUnload(true);
     tuusin_ = w;
 }
@@ -178,7 +178,7 @@ void frmRadialobsData::cmdDataFileIn_Click()
         auto* w = new frmRadialobsDataDa([this] { openEntry(); }, frame_ ? nullptr : this);
         w->setDeleteOnUnload(true);
         choice_ = w;
-        forms::showFixedChild(frame_, w);
+        ui::showFixedChild(frame_, w);
         return;
     }
     site::gs().DataAppendFlag = 0;

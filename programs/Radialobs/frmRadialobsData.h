@@ -66,7 +66,7 @@ public:
     frmRadialobs_Syubo* settingsWindow() const { return syubo_ && syubo_->isLoaded() ? syubo_.data() : nullptr; }
     frmRadialobs_SyuboLis* bookList() const { return syuboLis_ && syuboLis_->isLoaded() ? syuboLis_.data() : nullptr; }
 
-    forms::frmHT_Tuusin* importWindow() const { return tuusin_ && tuusin_->isLoaded() ? tuusin_.data() : nullptr; }
+    fieldbook::forms::frmHT_Tuusin* importWindow() const { return tuusin_ && tuusin_->isLoaded() ? tuusin_.data() : nullptr; }
     frmRadialobsDataDa* choiceDialog() const { return choice_ && choice_->isLoaded() ? choice_.data() : nullptr; }
 
 protected:
@@ -78,7 +78,7 @@ private:
 
     RadialobsState& state_;
     ui::MdiFrame* frame_;
-    QPointer<forms::frmHT_Tuusin> tuusin_;
+    QPointer<fieldbook::forms::frmHT_Tuusin> tuusin_;
     QPointer<frmRadialobsDataDa> choice_;
     QPointer<frmRadialobs_Syubo> syubo_;
     QPointer<frmRadialobs_SyuboLis> syuboLis_;

@@ -52,7 +52,7 @@ void frmRadialobsDataDa::Option1_Click()
     try {
         if (auto f = text::findFile(g.GenbaFolder, fieldbook::kRadialobsDataFile))
             text::removeFile(*f);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     // The dialog goes while the entry is open: the entry is opened from a copy.
     const auto open = openEntry_;
@@ -69,7 +69,7 @@ void frmRadialobsDataDa::Option2_Click()
         // Rewritten whole so that it ends with a line break before anything is added.
         if (auto f = text::findFile(g.GenbaFolder, fieldbook::kRadialobsDataFile))
             text::atomicWriteLines(*f, text::readLines(*f));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         unload();
         return;

@@ -163,7 +163,7 @@ void frmRadialobsDataIn::cmdWrite_Click()
     const auto lines = entryStationLines(entry, next, flag);
     try {
         appendToDataFile(lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

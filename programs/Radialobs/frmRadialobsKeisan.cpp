@@ -137,7 +137,7 @@ void frmRadialobsKeisan::Form_Load()
         DataLineCount_ = head.lineCount;
         BookTitle_ = head.title;
         lblTitle->setText(ui::qs(BookTitle_ + "  計  算  簿"));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtSagyou->setPlainText(ui::qs(text::trimmed(g.WorkName)));
@@ -147,7 +147,7 @@ void frmRadialobsKeisan::Form_Load()
             try {
                 txtHg->setText(ui::qs(text::plainNumber(control::ReadKnownPointGeoid(*geoid))));
                 txtHg->setEnabled(false);
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 site::bas_GenbaKanri::ShowError(e);
             }
         }
@@ -215,7 +215,7 @@ void frmRadialobsKeisan::cmdKaisi_Click()
             ui::MsgBox(result.stop->text, ui::Icon::Critical, ui::Buttons::OK, result.stop->title);
         if (!result.complete)
             g.AbortFlag = 1;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         ProgressBar1->setVisible(false);
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
@@ -233,7 +233,7 @@ void frmRadialobsKeisan::cmdKekka_Click()
 {
     site::gs().PlotMode = 13;
     closePlot();
-    plot_ = forms::frmGR_Kakuti::openIn(frame_, 3050, 1100);
+    plot_ = plot::frmGR_Kakuti::openIn(frame_, 3050, 1100);
 }
 
 void frmRadialobsKeisan::closePlot()

@@ -57,7 +57,7 @@ public:
     int ResultMode() const { return ResultMode_; }
     int DataLineCount() const { return DataLineCount_; }
     // The plot of the results while it is open.
-    forms::frmGR_Kakuti* plotWindow() const { return plot_; }
+    plot::frmGR_Kakuti* plotWindow() const { return plot_; }
 
 protected:
     void Form_Load() override;
@@ -68,7 +68,7 @@ private:
     void closePlot();
 
     ui::MdiFrame* frame_;
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<plot::frmGR_Kakuti> plot_;
     std::string BookTitle_;
     int ResultMode_ = 3;
     int DataLineCount_ = 0;

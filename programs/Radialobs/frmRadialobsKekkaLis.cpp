@@ -76,21 +76,21 @@ void frmRadialobsKekkaLis::List1_Click(int index)
 {
     // The books are finished documents: the viewer must not change them. The data file
     // (entry 3) stays writable.
-    controlforms::ResultBooks::markReadOnly({kFiles[1], kFiles[2], kFiles[4], kFiles[5], kFiles[6]});
+    control::forms::ResultBooks::markReadOnly({kFiles[1], kFiles[2], kFiles[4], kFiles[5], kFiles[6]});
     if (index == 0) {
         if (!raw_) {
-            auto* w = new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Radial, frame_ ? nullptr : this);
+            auto* w = new fieldbook::forms::frmT_NamaDataLis(fieldbook::forms::frmT_NamaDataLis::Kind::Radial, frame_ ? nullptr : this);
             w->setDeleteOnUnload(true);
             raw_ = w;
         }
-        forms::showFixedChild(frame_, raw_);
+        ui::showFixedChild(frame_, raw_);
         return;
     }
     if (index < 1 || index > 6)
         return;
     try {
         site::bas_GenbaKanri::OpenInViewer(kFiles[index]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     closeRawList();
 }

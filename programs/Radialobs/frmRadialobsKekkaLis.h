@@ -34,7 +34,7 @@ public:
     void cmdEnd_Click();
 
     static const std::vector<std::string>& entries();
-    forms::frmT_NamaDataLis* rawDataList() const { return raw_; }
+    fieldbook::forms::frmT_NamaDataLis* rawDataList() const { return raw_; }
 
 protected:
     void Form_Load() override;
@@ -44,7 +44,7 @@ private:
     void closeRawList();
 
     ui::MdiFrame* frame_;
-    QPointer<forms::frmT_NamaDataLis> raw_;
+    QPointer<fieldbook::forms::frmT_NamaDataLis> raw_;
 };
 
 }  // namespace zv::radialobs

@@ -127,7 +127,7 @@ void frmRadialobs_Syubo::Option2_Click()
         addTitle_ = counters.title;
         addPage1_ = counters.page1;
         addPage2_ = counters.page2;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // No page file (or one that cannot be read): both books start at page 1 and the
         // title stays as the window holds it.
         addPage1_ = addPage2_ = 1;
@@ -171,7 +171,7 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         int page = 0;
         try {
             page = text::CInt(text::Val(txtPage->text().toStdString()));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
         options.page1 = options.page2 = page;
         addTitle_ = options.title;

@@ -48,11 +48,11 @@ void frmRadialobs_SyuboLis::show(const char* book)
     try {
         if (auto f = text::findFile(folder, book))
             text::setReadOnly(*f, true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     try {
         site::bas_GenbaKanri::OpenInViewer(book);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

@@ -27,13 +27,13 @@ PlanePoint along(const PlanePoint& from, double direction, double length)
     const double r = rad(direction);
     return {from.X + length * std::cos(r), from.Y + length * std::sin(r)};
 }
-double cot(double r) { return checkedDiv(std::cos(r), std::sin(r)); }
+double cot(double r) { return text::checkedDiv(std::cos(r), std::sin(r)); }
 double rounded(double v, int decimals) { return calc::sub_Marume::Marume(v, decimals) + 0.0; }
 
 // A side must have a length: coincident picks would make every later angle meaningless.
 void requireLength(double length)
 {
-    if (length == 0) throw RuntimeError::of(err::DivisionByZero);
+    if (length == 0) throw text::RuntimeError::of(text::err::DivisionByZero);
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
 {
     PolygonDivision out;
     const std::size_t n = corners.size();
-    if (n < 4) throw RuntimeError::of(err::InvalidCall);
+    if (n < 4) throw text::RuntimeError::of(text::err::InvalidCall);
     const double A = polygonArea(corners);
     // Nothing to cut off, or more than the parcel holds.
     if (!(area > 0) || area > A) {
@@ -223,7 +223,7 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
     const double sinAB = std::sin(alpha + beta);
 
     if (mode == PolygonMode::ThroughFixedPoint) {
-        const double y = checkedDiv(2 * S - g12.S * c * std::sin(alpha), c * std::sin(beta) - g12.S * sinAB);
+        const double y = text::checkedDiv(2 * S - g12.S * c * std::sin(alpha), c * std::sin(beta) - g12.S * sinAB);
         if (!(y >= 0 && y <= gn.S)) {
             out.refusal = OutOfRangeText;
             return out;
@@ -240,10 +240,10 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
     if (std::fabs(sinAB) >= 1e-3) {
         const double gamma2 = rad(plus360(gn.T - theta));
         const double gamma1 = rad(plus360(theta - g12.T));
-        const double L = checkedSqrt(
-            checked((checkedDiv(c * c, cot(alpha) + cot(beta)) - 2 * S) * (cot(gamma1) + cot(gamma2))));
-        x = checked((c * std::sin(beta) - L * std::sin(gamma2)) / sinAB);
-        y = checked((c * std::sin(alpha) - L * std::sin(gamma1)) / sinAB);
+        const double L = text::checkedSqrt(
+            text::checked((text::checkedDiv(c * c, cot(alpha) + cot(beta)) - 2 * S) * (cot(gamma1) + cot(gamma2))));
+        x = text::checked((c * std::sin(beta) - L * std::sin(gamma2)) / sinAB);
+        y = text::checked((c * std::sin(alpha) - L * std::sin(gamma1)) / sinAB);
     } else {
         const LineEnds ends = solveByOffset(corners, theta, area, g12.T, gn.T, g12.S, gn.S);
         if (!ends.found) {
@@ -283,10 +283,10 @@ TriangleDivision divideTriangle(const PlanePoint& p1, const PlanePoint& p2, cons
     const double tanB = std::tan(B), tanC = std::tan(C);
     const double cosB = std::cos(B), cosC = std::cos(C);
     // A right angle at P2 or P3 puts a zero cosine under a division.
-    const double s1 = checkedDiv(2 * area1, tanB);
-    const double s2 = checkedDiv(2 * area2, tanC);
-    checkedDiv(1, cosB);
-    checkedDiv(1, cosC);
+    const double s1 = text::checkedDiv(2 * area1, tanB);
+    const double s2 = text::checkedDiv(2 * area2, tanC);
+    text::checkedDiv(1, cosB);
+    text::checkedDiv(1, cosC);
 
     double h = 0.3 * g21.S;
     double u1 = 0, u2 = 0;
@@ -295,14 +295,14 @@ TriangleDivision divideTriangle(const PlanePoint& p1, const PlanePoint& p2, cons
             out.refusal = NoConvergenceText;
             return out;
         }
-        u1 = checkedSqrt(h * h + s1) / cosB - h * tanB;
-        u2 = checkedSqrt(h * h + s2) / cosC - h * tanC;
+        u1 = text::checkedSqrt(h * h + s1) / cosB - h * tanB;
+        u2 = text::checkedSqrt(h * h + s2) / cosC - h * tanC;
         const double e = ((u1 - m) + (m - u2)) / 2;
         u1 = m + e;
         u2 = m - e;
-        const double h1 = u1 * tanB - checkedSqrt(u1 * u1 - s1) / cosB;
-        const double h2 = u2 * tanC - checkedSqrt(u2 * u2 - s2) / cosC;
-        const double next = checked((h1 + h2) / 2);
+        const double h1 = u1 * tanB - text::checkedSqrt(u1 * u1 - s1) / cosB;
+        const double h2 = u2 * tanC - text::checkedSqrt(u2 * u2 - s2) / cosC;
+        const double next = text::checked((h1 + h2) / 2);
         if (std::fabs(h - next) < 0.000001) break;
         h = next;
     }

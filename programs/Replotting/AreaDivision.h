@@ -5,7 +5,7 @@
 // point and its perpendiculars to the sides. Coordinates are metres (X north, Y east),
 // directions decimal degrees clockwise from +X. Input the construction cannot meet is
 // refused with a message; arithmetic that breaks down (coincident points, a square root
-// of a negative) raises zv::RuntimeError for the common error box.
+// of a negative) raises zv::text::RuntimeError for the common error box.
 #include <array>
 #include <optional>
 #include <string>

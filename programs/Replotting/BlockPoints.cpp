@@ -24,7 +24,7 @@ constexpr double kDeg = 57.2957795130823;
 using calc::PlaneConstructions::moved;
 
 double rad(double degrees) { return calc::sub_Deg_Rad::Deg_Rad(degrees); }
-double asinDeg(double x) { return calc::sub_ArcSin::ArcSin(checked(x)).degrees; }
+double asinDeg(double x) { return calc::sub_ArcSin::ArcSin(text::checked(x)).degrees; }
 double direction(const PlanePoint& from, const PlanePoint& to)
 {
     return calc::sub_Gyaku::Gyaku(to.X - from.X, to.Y - from.Y).T;
@@ -64,9 +64,9 @@ std::optional<StraightCorner> straightRoadCorner(const PlanePoint& p1, const Pla
     // Centre lines in one line (or one direction): the edges are parallel and meet nowhere.
     if (std::abs(std::sin(rad(d))) < 1e-12) return std::nullopt;
     int side = 0;
-    section::bas_AxialineKeisan::TurnSide(ta, tb, side);
+    route::bas_AxialineKeisan::TurnSide(ta, tb, side);
     const PlanePoint e1 = moved(vertex, w1, side == 1 ? ta + 270 : ta + 90);
-    section::bas_AxialineKeisan::TurnSide(tb, ta, side);
+    route::bas_AxialineKeisan::TurnSide(tb, ta, side);
     const PlanePoint e2 = moved(vertex, w2, side == 1 ? tb + 270 : tb + 90);
     StraightCorner c;
     c.corner = calc::sub_Kouten_2::Kouten_2(e1.X, e1.Y, ta, e2.X, e2.Y, tb);
@@ -99,10 +99,10 @@ CornerSet twoCurveCorners(const PlanePoint& p1, const PlanePoint& p2, double r1,
         const double a = ra[j], b = rb[j];
         const double s = (a + D + b) / 2;
         const double product = s * (s - D) * (s - a) * (s - b);
-        if (product < 0) throw RuntimeError::of(err::InvalidCall);   // the circles do not meet
+        if (product < 0) throw text::RuntimeError::of(text::err::InvalidCall);   // the circles do not meet
         const double F = std::sqrt(product);
-        double g1 = asinDeg(checkedDiv(2 * F, a * D));
-        double g2 = asinDeg(checkedDiv(2 * F, b * D));
+        double g1 = asinDeg(text::checkedDiv(2 * F, a * D));
+        double g2 = asinDeg(text::checkedDiv(2 * F, b * D));
         if (D < r1) g2 = 180 - g2;
         if (D < r2) g1 = 180 - g1;
         A1[j] = alpha - g1;
@@ -120,12 +120,12 @@ CornerSet twoCurveCorners(const PlanePoint& p1, const PlanePoint& p2, double r1,
         const bool outer = n == 1 || n == 4;
         const double theta = below360(odd ? 180 - (A1[n] - A2[n]) : A1[n] - A2[n]);
         const double h = theta / 2;
-        const double k = checkedDiv((odd ? 1 / a + 1 / b : 1 / a - 1 / b) * (L / 2), std::sin(rad(h)) * std::tan(rad(h)));
+        const double k = text::checkedDiv((odd ? 1 / a + 1 / b : 1 / a - 1 / b) * (L / 2), std::sin(rad(h)) * std::tan(rad(h)));
         const double m = outer ? k / 2 - k * k / 8 : k / 2 + k * k / 8;
         const double phi = asinDeg(std::tan(rad(h)) * m);
-        const double c = checkedDiv(L / 2, std::sin(rad(outer ? (theta + phi) / 2 : (theta - phi) / 2)));
-        const double b1 = asinDeg(checkedDiv(c, 2 * a));
-        const double b2 = asinDeg(checkedDiv(c, 2 * b));
+        const double c = text::checkedDiv(L / 2, std::sin(rad(outer ? (theta + phi) / 2 : (theta - phi) / 2)));
+        const double b1 = asinDeg(text::checkedDiv(c, 2 * a));
+        const double b2 = asinDeg(text::checkedDiv(c, 2 * b));
         double psi1 = 0, psi2 = 0;
         switch (n) {
         case 1: psi1 = A2[1] + 90 + b2; psi2 = A1[1] + 270 - b1; break;
@@ -152,7 +152,7 @@ CornerSet straightCurveCorners(const PlanePoint& p1, const PlanePoint& p2, const
     const double d = std::cos(rad(T)) * (p1.Y - p3.Y) - std::sin(rad(T)) * (p1.X - p3.X);
     // Every arcsine before the first line: a circle that misses a line leaves the list empty.
     double psi[5];
-    for (int e = 0; e <= 4; ++e) psi[e] = below360(T + asinDeg(checkedDiv(d + delta[e], rho[e])));
+    for (int e = 0; e <= 4; ++e) psi[e] = below360(T + asinDeg(text::checkedDiv(d + delta[e], rho[e])));
     CornerSet set;
     set.lines.push_back("中心線の交点座標");
     for (int e = 0; e <= 4; ++e) {
@@ -178,7 +178,7 @@ CornerSet straightCurveCorners(const PlanePoint& p1, const PlanePoint& p2, const
         for (int k = 0; k < 2 && theta < 0; ++k) theta += 360;
         if (theta >= 360) theta -= 360;
         const double h = theta / 2;
-        const double k = checkedDiv(checkedDiv(L, 2 * rho[n]), std::sin(rad(h)) * std::tan(rad(h)));
+        const double k = text::checkedDiv(text::checkedDiv(L, 2 * rho[n]), std::sin(rad(h)) * std::tan(rad(h)));
         const double m = outer ? k / 2 - k * k / 8 : k / 2 + k * k / 8;
         const double t = std::tan(rad(h)) * m;
         const double c = std::abs(2 * rho[n] * t);
@@ -215,9 +215,9 @@ CurvePitch curvePitch(const PlanePoint& p1, const PlanePoint& p2, const PlanePoi
     const double s = IA > 0 ? 1 : -1;
     IA = std::abs(IA);
     out.IA = IA;
-    const double TL = checked(R * std::tan(rad(IA / 2)));
+    const double TL = text::checked(R * std::tan(rad(IA / 2)));
     const double CL = IA * R / kDeg;
-    const double SL = checked((1 / std::cos(rad(IA / 2)) - 1) * R);
+    const double SL = text::checked((1 / std::cos(rad(IA / 2)) - 1) * R);
     const PlanePoint bc = moved(p2, TL, T1 + 180);
     double a = s > 0 ? T1 + 90 : T1 + 270;
     if (a >= 360) a -= 360;
@@ -227,7 +227,7 @@ CurvePitch curvePitch(const PlanePoint& p1, const PlanePoint& p2, const PlanePoi
     const double rIn = R - w, rOut = w + R;
     // The pitch: the first angle at which the polygon side about the outer line exceeds
     // its arc by the tolerance, found in arc steps of 0.00001 m.
-    if (!(rOut > 0)) throw RuntimeError::of(err::DivisionByZero);
+    if (!(rOut > 0)) throw text::RuntimeError::of(text::err::DivisionByZero);
     const double step = 0.0005729577951308231 / rOut;
     double theta = 0;
     for (;;) {
@@ -238,9 +238,9 @@ CurvePitch curvePitch(const PlanePoint& p1, const PlanePoint& p2, const PlanePoi
     }
     out.theta = theta;
     const double h = theta * 0.5;
-    const double rPoly = checkedDiv(rOut, std::cos(rad(h)));
+    const double rPoly = text::checkedDiv(rOut, std::cos(rad(h)));
     const double whole = std::floor(IA / theta);
-    if (whole > 32767) throw RuntimeError::of(err::Overflow);
+    if (whole > 32767) throw text::RuntimeError::of(text::err::Overflow);
     const int n = static_cast<int>(whole);
     out.n = n;
     const double r = (IA - n * theta) * 0.5;

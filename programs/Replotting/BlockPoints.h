@@ -4,7 +4,7 @@
 // where two curved roads or a straight and a curved road meet, and the points at a
 // pitch along a curved road. Coordinates are metres (X north, Y east), directions
 // decimal degrees clockwise from +X. A calculation that cannot be done raises
-// zv::RuntimeError (roads that do not meet, a zero radius) or, for input the user can
+// zv::text::RuntimeError (roads that do not meet, a zero radius) or, for input the user can
 // correct, returns its refusal.
 #include <array>
 #include <optional>

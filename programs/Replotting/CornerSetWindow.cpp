@@ -158,7 +158,7 @@ void CornerSetWindow::cmdKeisan_Click()
         site::sub_Str_Scan::Str_Scan(txtPName->text().toStdString(), 1, main_.NextPointName);
         lblCment->setText(ui::qs("計算が終了しました。\n計算点数は全部で１３点です。"));
         txtPName->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
     }
@@ -181,7 +181,7 @@ void CornerSetWindow::cmdToroku_Click()
     }
     try {
         main_.NextPointName = bas_L_PrepcalcTouroku::nameAfter(written, main_.NextPointName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ClearInputs();

@@ -90,7 +90,7 @@ void frmL_TenHenkou::cmdDel_Click()
         r.Name = text::cutToWidth(name, site::TrvNameBytes);
         file.write(n, r);
         file.flush();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -114,7 +114,7 @@ void frmL_TenSakuzyo::cmdDel_Click()
     try {
         site::TrvFile file = site::TrvFile::openCurrent();
         site::deletePoint(file, pickedNumber(txtNo1));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

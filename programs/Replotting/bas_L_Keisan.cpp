@@ -40,7 +40,7 @@ void MeasurePick(frmL_Area* window, int32_t number, const std::function<void()>&
     // still holds the start of the last polygon, and a pick of that point begins anew.
     if (g.InputRow >= 2 && text::trimmed(g.AreaPickList[2]) == picked) {
         const int last = g.InputRow;
-        std::vector<forms::PlotCoord> corners;
+        std::vector<plot::PlotCoord> corners;
         {
             site::TrvFile file = site::TrvFile::openCurrent(false);
             for (int i = 2; i <= last; ++i) {

@@ -49,7 +49,7 @@ std::vector<site::TrvRecord> Register(QWidget* window, int16_t plotTool)
         default:
             break;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     return written;

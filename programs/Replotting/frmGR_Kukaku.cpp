@@ -54,7 +54,7 @@ void removeMeshFile()
 {
     try {
         text::removeFile(text::sitePath(site::gs().GenbaFolder, site::bas_Mesh_Sakusei::MeshFileName));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A grid file that cannot be removed is not reported.
     }
 }
@@ -114,19 +114,19 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
 
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
-    Toolbar5 = forms::plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
-    Toolbar1 = forms::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
-    Toolbar2 = forms::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
+    Toolbar5 = plot::plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
+    Toolbar1 = plot::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
+    Toolbar2 = plot::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
     Toolbar2->setCheckable(true);
-    Toolbar3 = forms::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
-    Toolbar4 = forms::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
-    Toolbar6 = forms::plotToolButton(Toolbar0, "Toolbar6", "座", "座標ファイル", 3300);
-    Toolbar7 = forms::plotToolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
-    Toolbar8 = forms::plotToolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
-    Toolbar9 = forms::plotToolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
+    Toolbar3 = plot::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
+    Toolbar4 = plot::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
+    Toolbar6 = plot::plotToolButton(Toolbar0, "Toolbar6", "座", "座標ファイル", 3300);
+    Toolbar7 = plot::plotToolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
+    Toolbar8 = plot::plotToolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
+    Toolbar9 = plot::plotToolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
 
-    Picture1 = forms::makePlotPicture(this, 5500);
-    forms::makeCoordinateReadouts(this, 6000, 6220, lbl_X, lbl_Y);
+    Picture1 = plot::makePlotPicture(this, 5500);
+    plot::makeCoordinateReadouts(this, 6000, 6220, lbl_X, lbl_Y);
     Combo1 = ui::makeCombo(this, "Combo1", {1920, 6050, 1500, 300}, false);
     Check1 = ui::makeCheck(this, "Check1", "点名表示", {3900, 5950, 1800, 255});
     Check2 = ui::makeCheck(this, "Check2", "面積表示", {3900, 6200, 1800, 255});
@@ -193,8 +193,8 @@ frmL_SanBun* frmGR_Kukaku::triangleWindow() const { return ifLoaded(sanBun_); }
 frmL_AreaData* frmGR_Kukaku::areaDataWindow() const { return ifLoaded(areaData_); }
 frmL_TenHenkou* frmGR_Kukaku::renameWindow() const { return ifLoaded(tenHenkou_); }
 frmL_TenSakuzyo* frmGR_Kukaku::deleteWindow() const { return ifLoaded(tenSakuzyo_); }
-forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
-site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
+parcel::forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
+site::forms::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
 
 ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
 {
@@ -219,7 +219,7 @@ void frmGR_Kukaku::Form_Load()
 {
     auto& g = site::gs();
     Move(3050, 2100, 9050, 7100);
-    site::bas_SyokiSettei::SyokiSettei(this);
+    site::forms::bas_SyokiSettei::SyokiSettei(this);
     if (g.AbortFlag != 0) {
         unload();
         return;
@@ -357,7 +357,7 @@ void frmGR_Kukaku::K_AreaKeisan_Click()
 {
     CloseCalcWindows();
     if (!areaSettings_) {
-        areaSettings_ = new forms::frmAreaKeisanPage(areaResults_, nullptr, this);
+        areaSettings_ = new parcel::forms::frmAreaKeisanPage(areaResults_, nullptr, this);
         areaSettings_->setWindowFlag(Qt::Window);
         areaSettings_->setPlacement({12200, 2100}, {7000, 2100});
     }
@@ -371,7 +371,7 @@ void frmGR_Kukaku::openReadOnlyInViewer(const char* fileName)
         const auto file = text::findFile(site::gs().GenbaFolder, fileName);
         if (file) text::setReadOnly(*file, true);
         site::bas_GenbaKanri::OpenInViewer(file ? file->filename().string() : std::string(fileName));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A book that cannot be marked or opened is not reported here.
     }
 }
@@ -417,7 +417,7 @@ void frmGR_Kukaku::zoomBy(double outward)
         view.xMax += outward * eX;
         view.yMax += outward * eY;
         Redraw(view);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -440,7 +440,7 @@ void frmGR_Kukaku::cmdHyouzi_Click()
         } else {
             Redraw(view);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -454,7 +454,7 @@ void frmGR_Kukaku::Combo1_Click()
         const int16_t pitch = text::CInt(text::Val(it));
         site::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
         Redraw(view);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

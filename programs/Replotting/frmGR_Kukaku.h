@@ -28,10 +28,10 @@ class QWidget;
 namespace zv::ui {
 class PictureBox;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
-namespace zv::forms {
+namespace zv::parcel::forms {
 class frmAreaKeisanPage;
 }
 
@@ -109,9 +109,9 @@ public:
     QPushButton* cmdEND;     // "終了"
 
     // Window state.
-    std::vector<forms::PlotEntry> points;   // the point table: entry i is point i
-    forms::PlotExtent view;                 // ViewXMin .. ViewYMax
-    forms::PlotMap map;                     // all 0 before the first fit
+    std::vector<plot::PlotEntry> points;   // the point table: entry i is point i
+    plot::PlotExtent view;                 // ViewXMin .. ViewYMax
+    plot::PlotMap map;                     // all 0 before the first fit
     int16_t AxisMode = 2;                   // 2 north up, 1 north to the right
     int16_t ZoomTool = 0;                   // 0 picking, 1 zoom rectangle armed, 2 after zoom in/out
     int16_t PlotReady = 0;                  // 1 once fitted to all points
@@ -136,8 +136,8 @@ public:
     frmL_AreaData* areaDataWindow() const;
     frmL_TenHenkou* renameWindow() const;
     frmL_TenSakuzyo* deleteWindow() const;
-    forms::frmAreaKeisanPage* areaSettings() const;
-    site::frmKaniGosa* areaResults() const;
+    parcel::forms::frmAreaKeisanPage* areaSettings() const;
+    site::forms::frmKaniGosa* areaResults() const;
     // The open window that takes picks for a PlotTool code; nullptr when none is open.
     ui::Form* pickReceiver(int16_t plotTool) const;
 
@@ -187,7 +187,7 @@ public:
     void LoadPoints();
     // Fits the view to the named points and redraws; false when there was nothing to fit.
     bool FitAll();
-    void Redraw(forms::PlotExtent& viewWindow);
+    void Redraw(plot::PlotExtent& viewWindow);
     void DrawLines();
     void DrawParcelAreas();
     std::array<double, 4> SegmentToScreen(double X1, double Y1, double X2, double Y2);
@@ -223,8 +223,8 @@ private:
     QPointer<frmL_AreaData> areaData_;
     QPointer<frmL_TenHenkou> tenHenkou_;
     QPointer<frmL_TenSakuzyo> tenSakuzyo_;
-    QPointer<forms::frmAreaKeisanPage> areaSettings_;
-    QPointer<site::frmKaniGosa> areaResults_;
+    QPointer<parcel::forms::frmAreaKeisanPage> areaSettings_;
+    QPointer<site::forms::frmKaniGosa> areaResults_;
 };
 
 }  // namespace zv::replotting

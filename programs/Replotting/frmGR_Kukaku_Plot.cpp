@@ -35,7 +35,7 @@ namespace zv::replotting {
 
 namespace {
 
-using forms::rubber_band::Figure;
+using plot::rubber_band::Figure;
 
 // The drawing colour of each kind of line, 11 to 14.
 constexpr uint32_t kLineColours[] = {ui::RGB(0, 0, 0), ui::RGB(192, 192, 192), ui::RGB(192, 0, 192),
@@ -43,18 +43,18 @@ constexpr uint32_t kLineColours[] = {ui::RGB(0, 0, 0), ui::RGB(192, 192, 192), u
 constexpr uint32_t kAreaNamePurple = ui::RGB(192, 0, 192);
 constexpr uint32_t kCategoryGreen = ui::RGB(0, 128, 0);
 
-void showMessage(const forms::PlotMessage& m) { ui::MsgBox(m.text, ui::Icon::Critical, ui::Buttons::OK, m.title); }
+void showMessage(const plot::PlotMessage& m) { ui::MsgBox(m.text, ui::Icon::Critical, ui::Buttons::OK, m.title); }
 
 }  // namespace
 
-void frmGR_Kukaku::erasePickLine() { forms::bas_Kakuti::ErasePickLine(*Picture1); }
+void frmGR_Kukaku::erasePickLine() { plot::bas_Kakuti::ErasePickLine(*Picture1); }
 
 void frmGR_Kukaku::LoadPoints()
 {
     auto& g = site::gs();
     std::unique_ptr<ui::ProgressWindow> bar;
     try {
-        forms::PlotProgress progress;
+        plot::PlotProgress progress;
         progress.begin = [&bar](int32_t max) {
             bar = std::make_unique<ui::ProgressWindow>();
             bar->Move(60, 1060);
@@ -74,7 +74,7 @@ void frmGR_Kukaku::LoadPoints()
             return;
         }
         points = std::move(load.entries);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A point file that cannot be read leaves the table as it was.
         if (bar) bar->unload();
     }
@@ -96,23 +96,23 @@ bool frmGR_Kukaku::FitAll()
         view = *extent;
         Redraw(view);
         return true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
 }
 
-void frmGR_Kukaku::Redraw(forms::PlotExtent& v)
+void frmGR_Kukaku::Redraw(plot::PlotExtent& v)
 {
     ui::WaitCursor wait;
     // The plot goes onto the picture with the copy pen even while a pick has left the
     // inverting pen of the rubber band set; the pen is given back afterwards.
     const int pen = Picture1->DrawMode();
     Picture1->setDrawMode(ui::PictureBox::CopyPen);
-    forms::bas_PointplotterZukaku::FitPlot(*Picture1, isMaximized(), v.xMin, v.yMin, v.xMax, v.yMax, map, AxisMode);
+    plot::bas_PointplotterZukaku::FitPlot(*Picture1, isMaximized(), v.xMin, v.yMin, v.xMax, v.yMax, map, AxisMode);
     DrawLines();
-    for (const forms::PlotEntry& e : points) {
-        const forms::PicturePoint p = forms::toPicture(map, AxisMode, e.X, e.Y);
+    for (const plot::PlotEntry& e : points) {
+        const plot::PicturePoint p = plot::toPicture(map, AxisMode, e.X, e.Y);
         Picture1->setFillColor(ui::vbWhite);
         Picture1->setFillStyle(ui::PictureBox::FillSolid);
         Picture1->Circle(p.x, p.y, 20, ui::vbBlack);
@@ -130,8 +130,8 @@ void frmGR_Kukaku::Redraw(forms::PlotExtent& v)
 
 std::array<double, 4> frmGR_Kukaku::SegmentToScreen(double X1, double Y1, double X2, double Y2)
 {
-    const forms::PicturePoint a = forms::toPicture(map, AxisMode, X1, Y1);
-    const forms::PicturePoint b = forms::toPicture(map, AxisMode, X2, Y2);
+    const plot::PicturePoint a = plot::toPicture(map, AxisMode, X1, Y1);
+    const plot::PicturePoint b = plot::toPicture(map, AxisMode, X2, Y2);
     Picture1->setFillStyle(ui::PictureBox::FillTransparent);
     return {a.x, a.y, b.x, b.y};
 }
@@ -144,12 +144,12 @@ void frmGR_Kukaku::DrawLines()
             const auto file = parcel::findLineFile(folder, kind);
             if (!file) continue;
             auto reader = parcel::ParcelReader::fromFile(*file);
-            const forms::LinkRoutes routes = forms::readLinkRoutes(reader);
+            const plot::LinkRoutes routes = plot::readLinkRoutes(reader);
             const uint32_t colour = kLineColours[kind - parcel::FirstLineKind];
-            for (const forms::LinkRoute& route : routes.routes) {
+            for (const plot::LinkRoute& route : routes.routes) {
                 // Entry n of the table is point n; a number beyond it stands at 0, 0.
-                const auto vertices = forms::routeVertices(11, route, points);
-                for (const auto& [a, b] : forms::routeDrawing(route, vertices).segments) {
+                const auto vertices = plot::routeVertices(11, route, points);
+                for (const auto& [a, b] : plot::routeDrawing(route, vertices).segments) {
                     const auto s = SegmentToScreen(a.X, a.Y, b.X, b.Y);
                     Picture1->Line(s[0], s[1], s[2], s[3], colour);
                 }
@@ -160,7 +160,7 @@ void frmGR_Kukaku::DrawLines()
                            ui::Icon::Critical, ui::Buttons::OK, "エラー");
                 return;
             }
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // A damaged line file (a cut record, a route too long, a point number beyond
             // the plot) is reported and the lines after it are not drawn.
             site::bas_GenbaKanri::ShowError(e);
@@ -174,12 +174,12 @@ void frmGR_Kukaku::DrawParcelAreas()
     std::vector<ParcelLabel> labels;
     try {
         labels = parcelLabels(site::gs().GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
     for (const ParcelLabel& l : labels) {
-        const forms::PicturePoint p = forms::toPicture(map, AxisMode, l.at.X, l.at.Y);
+        const plot::PicturePoint p = plot::toPicture(map, AxisMode, l.at.X, l.at.Y);
         auto print = [this](uint32_t colour, double x, double y, const std::string& text) {
             Picture1->setForeColor(colour);
             Picture1->setCurrentX(x);
@@ -201,14 +201,14 @@ void frmGR_Kukaku::Picture1_MouseDown(int, int, double x, double y)
         Picture1->setDrawMode(ui::PictureBox::NotXorPen);
         if (ZoomTool == 1 || ZoomTool == 2) {
             g.PickLine = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y)};
-            forms::rubber_band::draw(*Picture1, Figure::Box, x, y, x, y);
+            plot::rubber_band::draw(*Picture1, Figure::Box, x, y, x, y);
             return;
         }
         if (map.s == 0) return;   // nothing plotted yet
-        const int n = forms::findPickedEntry(points, map, AxisMode, x, y);
+        const int n = plot::findPickedEntry(points, map, AxisMode, x, y);
         if (n == 0) return;
-        const forms::PlotEntry& e = points.at(static_cast<size_t>(n - 1));
-        const forms::PicturePoint s = forms::toPicture(map, AxisMode, e.X, e.Y);
+        const plot::PlotEntry& e = points.at(static_cast<size_t>(n - 1));
+        const plot::PicturePoint s = plot::toPicture(map, AxisMode, e.X, e.Y);
         g.PickLine = {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.x),
                       static_cast<float>(s.y)};
         if (PickCount < std::numeric_limits<int16_t>::max()) ++PickCount;
@@ -224,7 +224,7 @@ void frmGR_Kukaku::Picture1_MouseDown(int, int, double x, double y)
         } else if (bas_L_PrepcalcData::routesTo(g.PlotTool)) {
             bas_L_PrepcalcData::RoutePick(pickReceiver(g.PlotTool), e.number, e.name, [this] { erasePickLine(); });
         }
-    } catch (const RuntimeError& err) {
+    } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }
 }
@@ -234,25 +234,25 @@ void frmGR_Kukaku::Picture1_MouseMove(int, int, double x, double y)
     auto& g = site::gs();
     try {
         if (map.s != 0) {
-            const forms::PlotCoord c = forms::toCoord(map, AxisMode, x, y);
+            const plot::PlotCoord c = plot::toCoord(map, AxisMode, x, y);
             lbl_X->setText(ui::qs("X =" + calc::fun_Dbl_Format::Dbl_Format(c.X, 12, 3)));
             lbl_Y->setText(ui::qs("Y =" + calc::fun_Dbl_Format::Dbl_Format(c.Y, 12, 3)));
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A pointer far outside what the labels can show leaves them as they were.
     }
     if (g.PickLineShown == 0) return;
     const auto px = static_cast<float>(x), py = static_cast<float>(y);
     auto& L = g.PickLine;
     if (ZoomTool == 1 || ZoomTool == 2) {
-        forms::rubber_band::erase(*Picture1, Figure::Box, L[0], L[1], L[2], L[3]);
-        forms::rubber_band::draw(*Picture1, Figure::Box, L[0], L[1], px, py);
+        plot::rubber_band::erase(*Picture1, Figure::Box, L[0], L[1], L[2], L[3]);
+        plot::rubber_band::draw(*Picture1, Figure::Box, L[0], L[1], px, py);
     } else if (PickCount >= 1) {
-        forms::rubber_band::erase(*Picture1, Figure::Line, L[0], L[1], L[2], L[3]);
+        plot::rubber_band::erase(*Picture1, Figure::Line, L[0], L[1], L[2], L[3]);
         const auto last = static_cast<size_t>(PickCount);
         L[0] = static_cast<float>(PickPathX[last]);
         L[1] = PickPathY[last];
-        forms::rubber_band::draw(*Picture1, Figure::Line, L[0], L[1], px, py);
+        plot::rubber_band::draw(*Picture1, Figure::Line, L[0], L[1], px, py);
     } else {
         return;
     }
@@ -266,21 +266,21 @@ void frmGR_Kukaku::Picture1_MouseUp(int, int, double, double)
     try {
         if (ZoomTool == 1 || ZoomTool == 2) {
             const auto& L = g.PickLine;
-            forms::rubber_band::erase(*Picture1, Figure::Box, L[0], L[1], L[2], L[3]);
+            plot::rubber_band::erase(*Picture1, Figure::Box, L[0], L[1], L[2], L[3]);
             Picture1->setDrawMode(ui::PictureBox::CopyPen);
             g.PickLineShown = 0;
-            const std::optional<forms::PlotExtent> next =
+            const std::optional<plot::PlotExtent> next =
                 ZoomTool == 2 ? zoomFactorWindow(map, AxisMode, L[0], L[1], L[2], L[3])
-                              : std::optional<forms::PlotExtent>(forms::zoomWindow(map, AxisMode, L[0], L[1], L[2], L[3]));
+                              : std::optional<plot::PlotExtent>(plot::zoomWindow(map, AxisMode, L[0], L[1], L[2], L[3]));
             // A click without a drag, or a rectangle too small to fit to a whole metre,
             // leaves the view as it is.
-            forms::PlotMap trial = map;
-            if (next && map.s != 0 && forms::fitMap(*next, AxisMode, trial)) {
+            plot::PlotMap trial = map;
+            if (next && map.s != 0 && plot::fitMap(*next, AxisMode, trial)) {
                 view = *next;
                 Redraw(view);
             }
         }
-    } catch (const RuntimeError& err) {
+    } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }
     ZoomTool = 0;

@@ -5,14 +5,14 @@
 
 namespace zv::replotting {
 
-frmL_Area::frmL_Area(frmGR_Kukaku& main, QWidget* parent) : forms::frmG_Area(parent), main_(main)
+frmL_Area::frmL_Area(frmGR_Kukaku& main, QWidget* parent) : plot::frmG_Area(parent), main_(main)
 {
     setObjectName("frmL_Area");
 }
 
 void frmL_Area::Form_Load()
 {
-    forms::frmG_Area::Form_Load();
+    plot::frmG_Area::Form_Load();
     placeTool(10970, 0, 3480, 1725);
 }
 
@@ -27,7 +27,7 @@ void frmL_Area::resetPolygon()
 void frmL_Area::cmdClear_Click()
 {
     main_.erasePickLine();
-    forms::frmG_Area::cmdClear_Click();
+    plot::frmG_Area::cmdClear_Click();
 }
 
 }  // namespace zv::replotting

@@ -9,7 +9,7 @@ namespace zv::replotting {
 
 class frmGR_Kukaku;
 
-class frmL_Area : public forms::frmG_Area {
+class frmL_Area : public plot::frmG_Area {
     Q_OBJECT
 public:
     explicit frmL_Area(frmGR_Kukaku& main, QWidget* parent = nullptr);

@@ -117,7 +117,7 @@ void frmL_AreaData::Option1_Click()
                                  text::findFile(folder, parcel::AreaRecordFileName)}) {
             try {
                 if (file) text::removeFile(*file);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // A file that cannot be deleted stays; the new title lines still follow.
             }
         }
@@ -162,7 +162,7 @@ void frmL_AreaData::cmdWrite_Click()
         text::TextWriter out(parcelFile(), text::TextWriter::Mode::Append);
         for (const auto& line : lines) out.line(line);
         out.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing is forgotten: the parcel can be written again.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -183,7 +183,7 @@ void frmL_AreaData::cmdSyusei_Click() { site::bas_GenbaKanri::OpenInViewer("Parc
 void frmL_AreaData::cmdEND_Click()
 {
     site::gs().PlotTool = 0;
-    if (site::frmKaniGosa* results = main_.areaResults()) results->unload();
+    if (site::forms::frmKaniGosa* results = main_.areaResults()) results->unload();
     unload();
 }
 

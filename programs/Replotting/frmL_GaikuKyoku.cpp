@@ -151,7 +151,7 @@ void frmL_GaikuKyoku::calculate()
         const std::string proposed = main_.NextPointName;
         site::sub_Str_Scan::Str_Scan(proposed, 1, main_.NextPointName);
         txtPName->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
     }
@@ -179,7 +179,7 @@ void frmL_GaikuKyoku::cmdToroku_Click()
         } else {
             main_.NextPointName = bas_L_PrepcalcTouroku::nameAfter(written, main_.NextPointName);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ClearForm();

@@ -94,7 +94,7 @@ void frmL_KessenDataIn::cmdWrite_Click()
             route.push_back({g.AreaPickList[static_cast<size_t>(r)], g.AreaPickNames[static_cast<size_t>(r)]});
         try {
             parcel::appendLineRoute(g.GenbaFolder, main_.LineKind, LineSeqNo, route);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The route stays picked, so that it can be written once the file is writable.
             site::bas_GenbaKanri::ShowError(e);
             return;

@@ -67,7 +67,7 @@ void frmL_Kyori::showSegment(double dX, double dY)
 {
     auto& g = site::gs();
     // The total runs on unrounded distances; the boxes show it in the chosen decimals.
-    forms::DistanceTexts t = forms::measureSegment(dX, dY, g.CoordDecimals, std::string());
+    plot::DistanceTexts t = plot::measureSegment(dX, dY, g.CoordDecimals, std::string());
     g.DistanceTotal += t.totalValue;
     txtT->setText(ui::qs(t.angle));
     txtS->setText(ui::qs(t.distance));

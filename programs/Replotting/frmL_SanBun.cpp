@@ -185,7 +185,7 @@ void frmL_SanBun::CalculateDivision()
         txtPName->setText(ui::qs(main_.NextPointName));
         site::sub_Str_Scan::Str_Scan(txtPName->text().toStdString(), 1, main_.NextPointName);
         txtPName->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
     }
@@ -204,7 +204,7 @@ void frmL_SanBun::cmdToroku_Click()
     try {
         written = bas_L_PrepcalcTouroku::RegisterSeries(static_cast<int32_t>(start), trimmedText(txtPName),
                                                         {ResultPoints.begin(), ResultPoints.end()});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
         return;

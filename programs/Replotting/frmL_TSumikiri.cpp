@@ -175,7 +175,7 @@ void frmL_TSumikiri::calculate()
             for (QLineEdit* b : {txtPX2, txtPY2, txtPNo2, txtPName2}) b->clear();
         }
         txtPName1->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
     }
@@ -194,7 +194,7 @@ void frmL_TSumikiri::cmdToroku_Click()
     }
     try {
         main_.NextPointName = bas_L_PrepcalcTouroku::nameAfter(written, main_.NextPointName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ClearInputs();

@@ -227,7 +227,7 @@ void frmL_TeiBun::cmdKeisan_Click()
     try {
         const double direction = withAngle ? calc::sub_Hr::Hr(value(txtKaku)).degrees : 0.0;
         calculate(value(areaBox()), direction);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
     }
@@ -276,7 +276,7 @@ void frmL_TeiBun::cmdToroku_Click()
     }
     try {
         main_.NextPointName = bas_L_PrepcalcTouroku::nameAfter(written, main_.NextPointName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ClearInputs();

@@ -159,7 +159,7 @@ bool ReportViewerWindow::openReport(const std::string& path) {
     std::string bytes;
     try {
         bytes = zv::text::readBytes(path);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         pages_.clear();
         path_.clear();
         editing_ = false;
@@ -285,7 +285,7 @@ bool ReportViewerWindow::saveClicked() {
     const auto mode = std::filesystem::status(path_, ec).permissions();
     try {
         zv::text::atomicWrite(path_, encoded.bytes);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         MsgBox(e.description() + "\r\n" + path_, Icon::Critical, Buttons::OK, Title);
         return false;
     }

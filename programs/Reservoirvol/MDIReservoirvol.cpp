@@ -20,11 +20,11 @@ frmReservoirvol* MDIReservoirvol::panel() const { return panel_ && panel_->isLoa
 void MDIReservoirvol::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "貯水容量計算"))
+    if (!site::forms::StartProgramFrame(*this, "貯水容量計算"))
         return;
     panel_ = new frmReservoirvol(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::reservoirvol

@@ -10,13 +10,13 @@ namespace zv::reservoirvol {
 
 namespace {
 
-namespace rcalc = section::bas_ReservoirvolKeisan;
+namespace rcalc = hydraulics::bas_ReservoirvolKeisan;
 
-const forms::VolumeStepValues kValues{
+const hydraulics::forms::VolumeStepValues kValues{
     "貯水容量計算",
     "貯水容量計算",
     "貯水容量曲線",
-    section::bas_ReservoirvolData::kLevelDataFile,
+    hydraulics::bas_ReservoirvolData::kLevelDataFile,
     "貯水容量水位データ作成",
     "貯水容量水位データがありません。\n\n「水位データ作成」からやり直してください。",
     rcalc::kBookFile,
@@ -29,7 +29,7 @@ const forms::VolumeStepValues kValues{
 }  // namespace
 
 frmReservoirvol::frmReservoirvol(ui::MdiFrame* frame, QWidget* parent)
-    : forms::VolumeStepPanel(frame, "frmReservoirvol", kValues, parent)
+    : hydraulics::forms::VolumeStepPanel(frame, "frmReservoirvol", kValues, parent)
 {
 }
 
@@ -44,7 +44,7 @@ ui::Form* frmReservoirvol::openDataWindow()
 {
     auto* w = new frmReservoirvolData(frame());
     w->setDeleteOnUnload(true);
-    forms::showFixedChild(frame(), w);
+    ui::showFixedChild(frame(), w);
     return w;
 }
 
@@ -52,7 +52,7 @@ ui::Form* frmReservoirvol::openCalculationWindow()
 {
     auto* w = new frmReservoirvolKeisan(frame());
     w->setDeleteOnUnload(true);
-    forms::showFixedChild(frame(), w);
+    ui::showFixedChild(frame(), w);
     return w;
 }
 

@@ -9,7 +9,7 @@ namespace zv::reservoirvol {
 class frmReservoirvolData;
 class frmReservoirvolKeisan;
 
-class frmReservoirvol : public forms::VolumeStepPanel {
+class frmReservoirvol : public hydraulics::forms::VolumeStepPanel {
     Q_OBJECT
 public:
     explicit frmReservoirvol(ui::MdiFrame* frame, QWidget* parent = nullptr);

@@ -14,9 +14,9 @@ namespace zv::reservoirvol {
 
 namespace {
 
-namespace rdata = section::bas_ReservoirvolData;
+namespace rdata = hydraulics::bas_ReservoirvolData;
 
-const forms::LevelRangeLayout kLayout{
+const hydraulics::forms::LevelRangeLayout kLayout{
     .list = rdata::kReservoirList,
     .frameHeight = 2340,
     .maxCaption = "Max = 10000水位",
@@ -34,7 +34,7 @@ const forms::LevelRangeLayout kLayout{
 }  // namespace
 
 frmReservoirvolData::frmReservoirvolData(ui::MdiFrame*, QWidget* parent)
-    : forms::LevelRangeWindow("frmReservoirvolData", kLayout, parent)
+    : hydraulics::forms::LevelRangeWindow("frmReservoirvolData", kLayout, parent)
 {
 }
 
@@ -50,7 +50,7 @@ void frmReservoirvolData::cmdSuiiSansyo_Click()
         txtBP->setText(ui::qs(text::plainNumber(s->proposedStart())));
         txtEP->setText(ui::qs(text::plainNumber(s->proposedEnd())));
         txtPitch->setFocus();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The fields keep their values.
         site::bas_GenbaKanri::ShowError(e);
     }

@@ -10,7 +10,7 @@ class MdiFrame;
 
 namespace zv::reservoirvol {
 
-class frmReservoirvolData : public forms::LevelRangeWindow {
+class frmReservoirvolData : public hydraulics::forms::LevelRangeWindow {
     Q_OBJECT
 public:
     explicit frmReservoirvolData(ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);

@@ -25,8 +25,8 @@ namespace zv::reservoirvol {
 namespace {
 
 constexpr const char* kTitle = "貯水容量計算";
-namespace rdata = section::bas_ReservoirvolData;
-namespace rcalc = section::bas_ReservoirvolKeisan;
+namespace rdata = hydraulics::bas_ReservoirvolData;
+namespace rcalc = hydraulics::bas_ReservoirvolKeisan;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void frmReservoirvolKeisan::Form_Load()
             rdata::ReadLevelData(text::sitePath(site::gs().GenbaFolder, rdata::kLevelDataFile));
         txtSagyou->setText(ui::qs(d.workName));
         LevelCount = static_cast<int>(d.rows.size());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -89,8 +89,8 @@ void frmReservoirvolKeisan::cmdKeisan_Click()
         return;
     }
     const rcalc::Method method = Option1->isChecked() ? rcalc::Method::Simple : rcalc::Method::General;
-    forms::runLevelSweep(this, txtSagyou, ProgressBar1, LevelCount, {rcalc::kBookFile, rcalc::kSummaryFile},
-                         forms::StaleBook::Stop, kTitle,
+    hydraulics::forms::runLevelSweep(this, txtSagyou, ProgressBar1, LevelCount, {rcalc::kBookFile, rcalc::kSummaryFile},
+                         hydraulics::forms::StaleBook::Stop, kTitle,
                          [method, d](const std::filesystem::path& site, int sections,
                                      const std::function<void(int)>& progress) {
                              return rcalc::Calculate(site, method, d, sections, progress);

@@ -31,13 +31,13 @@ frmRigornet* MDIRigornet::panel() const { return panel_.data(); }
 void MDIRigornet::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "厳密網平均計算"))
+    if (!site::forms::StartProgramFrame(*this, "厳密網平均計算"))
         return;
-    forms::sub_Geoid::ReadGeoidPath();
+    control::sub_Geoid::ReadGeoidPath();
     if (site::gs().AbortFlag != 0)
         return;  // the frame stays with its toolbar and without a step panel
     panel_ = new frmRigornet(this);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 void MDIRigornet::MDIForm_Unload(bool&)

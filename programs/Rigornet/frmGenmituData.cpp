@@ -119,7 +119,7 @@ frmGenmituData::frmGenmituData(QWidget* parent) : ui::Form(parent)
 
     Combo1 = ui::makeCombo(this, "Combo1", {60, 750, 2700, 330});
     Combo1->setPlaceholderText(ui::qs("計算の等級"));
-    for (const auto& grade : controlforms::bas_Rigornet::rigorousGrades())
+    for (const auto& grade : control::forms::bas_Rigornet::rigorousGrades())
         Combo1->addItem(ui::qs(grade.name));
     struct Accuracy {
         QLineEdit** box;
@@ -213,11 +213,11 @@ ui::Grid* frmGenmituData::currentGrid() const { return grid(SSTab->currentIndex(
 void frmGenmituData::Combo1_Click()
 {
     auto& g = site::gs();
-    controlforms::bas_Rigornet::SetGradeAccuracies({Combo1, txtMt, txtMs, txtMg});
+    control::forms::bas_Rigornet::SetGradeAccuracies({Combo1, txtMt, txtMs, txtMg});
     g.AdjustKind = 1;
     try {
         control::writeAdjustmentKind(g.GenbaFolder, {1, g.GradeCode});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (g.GradeCode != 5)
@@ -306,7 +306,7 @@ void frmGenmituData::cmdWrite_Click()
         lines.push_back(std::move(l));
     try {
         entry::appendLines(g.GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing counts as written: the grid keeps its data.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -350,7 +350,7 @@ void frmGenmituData::Form_Unload(bool& cancel)
         // A file that holds no more than its end lines and one other line is no data.
         if (text::findFile(site, control::bas_T_GenmituData::kDataFile))
             site::sub_FileNot_Kill::FileNot_Kill(control::bas_T_GenmituData::kDataFile);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -54,7 +54,7 @@ void frmGenmituKekkaLis::Form_Load()
     Move(3050, 1100, 4590, 4575);
     try {
         control::loadAdjustmentKind();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     List1->clear();
@@ -64,23 +64,23 @@ void frmGenmituKekkaLis::Form_Load()
 
 void frmGenmituKekkaLis::List1_Click(int entry)
 {
-    controlforms::ResultBooks::markReadOnly(readOnlyBooks());
+    control::forms::ResultBooks::markReadOnly(readOnlyBooks());
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (entry) {
         case 1:
-            controlforms::ResultBooks::showDataListing(
+            control::forms::ResultBooks::showDataListing(
                 control::bas_T_GenmituData::kDataFile, control::bas_T_GenmituDataLis::kListFile,
                 [] { control::bas_T_GenmituDataLis::WriteRigorousDataList(site::gs().GenbaFolder); }, "厳密網平均計算データ");
             break;
         case 2: OpenInViewer("XYmou_Keisan.txt"); break;
         case 3: OpenInViewer("Komou_Keisan.txt"); break;
-        case 4: controlforms::ResultBooks::showStBook(site::gs().GradeCode); break;
-        case 5: controlforms::T_Seika::ShowRigorousTable(); break;
-        case 6: controlforms::ResultBooks::showNumericData(); break;
+        case 4: control::forms::ResultBooks::showStBook(site::gs().GradeCode); break;
+        case 5: control::forms::T_Seika::ShowRigorousTable(); break;
+        case 6: control::forms::ResultBooks::showNumericData(); break;
         default: break;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A book the viewer cannot open is reported by the viewer.
     }
 }

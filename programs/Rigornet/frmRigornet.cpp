@@ -84,15 +84,15 @@ void frmRigornet::Form_Unload(bool&)
 }
 
 frmGenmituData* frmRigornet::dataEditor() const { return openOrNull(editor_); }
-controlforms::frmGenmituKeisan* frmRigornet::adjustmentWindow() const { return openOrNull(keisan_); }
-controlforms::frmT_Seika* frmRigornet::resultMenu() const { return openOrNull(seika_); }
-controlforms::frmGenmitu_toTrv* frmRigornet::registrationWindow() const { return openOrNull(toTrv_); }
+control::forms::frmGenmituKeisan* frmRigornet::adjustmentWindow() const { return openOrNull(keisan_); }
+control::forms::frmT_Seika* frmRigornet::resultMenu() const { return openOrNull(seika_); }
+control::forms::frmGenmitu_toTrv* frmRigornet::registrationWindow() const { return openOrNull(toTrv_); }
 frmGenmituKekkaLis* frmRigornet::resultList() const { return openOrNull(kekka_); }
-site::frmKaniGosa* frmRigornet::calculationList() const { return openOrNull(gosa_); }
+site::forms::frmKaniGosa* frmRigornet::calculationList() const { return openOrNull(gosa_); }
 
 void frmRigornet::SelectStep(int panel)
 {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel],
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel],
                                 ui::RGB(0, 255, 0));
     if (panel == 7)
         ui::setBackColor(SSPanel[7], ui::RGB(0, 255, 0));
@@ -107,7 +107,7 @@ void frmRigornet::closeStepWindows()
                                                          seika_.data(), gosa_.data()})
         if (w && w->isLoaded())
             w->unload();
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (frame_)
         for (ui::Form* w : frame_->childForms())
             if (w != this && w->isLoaded())
@@ -120,7 +120,7 @@ void frmRigornet::showStepWindow(QPointer<W>& window, W* made)
     delete window.data();
     window = made;
     window->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, window);
+    ui::showFixedChild(frame_, window);
 }
 
 void frmRigornet::cmdDataSinki_Click()
@@ -133,7 +133,7 @@ void frmRigornet::cmdDataSinki_Click()
                 return;
             text::removeFile(*file);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The old data could not go: the editor would append a second network to them.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -160,7 +160,7 @@ void frmRigornet::cmdKeisan_Click()
     // Stand-alone, known points held fixed: the result tables then offer no network diagram.
     g.SolutionMode = 1;
     delete keisan_.data();
-    keisan_ = new controlforms::frmGenmituKeisan(gosa_, frame_);
+    keisan_ = new control::forms::frmGenmituKeisan(gosa_, frame_);
     keisan_->setDeleteOnUnload(true);
     keisan_->showModeless();
 }
@@ -175,15 +175,15 @@ void frmRigornet::cmdSeika_Click()
                    "成果表の作成");
         return;
     }
-    auto* menu = new controlforms::frmT_Seika(frame_);
-    menu->setRigorousFormatWriter([] { controlforms::RunRigorousResultFormats(); });
+    auto* menu = new control::forms::frmT_Seika(frame_);
+    menu->setRigorousFormatWriter([] { control::forms::RunRigorousResultFormats(); });
     showStepWindow(seika_, menu);
 }
 
 void frmRigornet::cmdSeikaToTrv_Click()
 {
     SelectStep(5);
-    showStepWindow(toTrv_, new controlforms::frmGenmitu_toTrv());
+    showStepWindow(toTrv_, new control::forms::frmGenmitu_toTrv());
 }
 
 void frmRigornet::cmdKekka_Click()

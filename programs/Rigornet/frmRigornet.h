@@ -14,14 +14,14 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
-namespace zv::controlforms {
+namespace zv::control::forms {
 class frmGenmituKeisan;
 class frmGenmitu_toTrv;
 class frmT_Seika;
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms
 
 namespace zv::rigornet {
 
@@ -61,11 +61,11 @@ public:
 
     // The step windows while they are open (nullptr otherwise).
     frmGenmituData* dataEditor() const;
-    controlforms::frmGenmituKeisan* adjustmentWindow() const;
-    controlforms::frmT_Seika* resultMenu() const;
-    controlforms::frmGenmitu_toTrv* registrationWindow() const;
+    control::forms::frmGenmituKeisan* adjustmentWindow() const;
+    control::forms::frmT_Seika* resultMenu() const;
+    control::forms::frmGenmitu_toTrv* registrationWindow() const;
     frmGenmituKekkaLis* resultList() const;
-    site::frmKaniGosa* calculationList() const;
+    site::forms::frmKaniGosa* calculationList() const;
 
 protected:
     void Form_Load() override;
@@ -77,11 +77,11 @@ private:
 
     ui::MdiFrame* frame_;
     QPointer<frmGenmituData> editor_;
-    QPointer<controlforms::frmGenmituKeisan> keisan_;
-    QPointer<controlforms::frmT_Seika> seika_;
-    QPointer<controlforms::frmGenmitu_toTrv> toTrv_;
+    QPointer<control::forms::frmGenmituKeisan> keisan_;
+    QPointer<control::forms::frmT_Seika> seika_;
+    QPointer<control::forms::frmGenmitu_toTrv> toTrv_;
     QPointer<frmGenmituKekkaLis> kekka_;
-    QPointer<site::frmKaniGosa> gosa_;
+    QPointer<site::forms::frmKaniGosa> gosa_;
 };
 
 }  // namespace zv::rigornet

@@ -4,9 +4,9 @@
 
 namespace zv::rivdrafter {
 
-const forms::SectionDrafterTexts& frameTexts()
+const corridor::forms::SectionDrafterTexts& frameTexts()
 {
-    static const forms::SectionDrafterTexts texts = {
+    static const corridor::forms::SectionDrafterTexts texts = {
         "MDIRivdrafter",
         "河川横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
         "RivsectionKekka.sav",
@@ -20,13 +20,13 @@ const forms::SectionDrafterTexts& frameTexts()
     return texts;
 }
 
-std::unique_ptr<forms::SectionDrafterFrame> makeFrame()
+std::unique_ptr<corridor::forms::SectionDrafterFrame> makeFrame()
 {
-    return std::make_unique<forms::SectionDrafterFrame>(
-        frameTexts(), [](forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmRivdrafter(frame); });
+    return std::make_unique<corridor::forms::SectionDrafterFrame>(
+        frameTexts(), [](corridor::forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmRivdrafter(frame); });
 }
 
-frmRivdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame)
+frmRivdrafter* mainWindowOf(const corridor::forms::SectionDrafterFrame& frame)
 {
     return qobject_cast<frmRivdrafter*>(frame.mainWindow());
 }

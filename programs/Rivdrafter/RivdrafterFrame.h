@@ -9,8 +9,8 @@ namespace zv::rivdrafter {
 
 class frmRivdrafter;
 
-const forms::SectionDrafterTexts& frameTexts();
-std::unique_ptr<forms::SectionDrafterFrame> makeFrame();
-frmRivdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame);
+const corridor::forms::SectionDrafterTexts& frameTexts();
+std::unique_ptr<corridor::forms::SectionDrafterFrame> makeFrame();
+frmRivdrafter* mainWindowOf(const corridor::forms::SectionDrafterFrame& frame);
 
 }  // namespace zv::rivdrafter

@@ -18,7 +18,7 @@ namespace zv::rivdrafter {
 namespace {
 
 namespace set = bas_Rivdrafter;
-namespace fields = controlforms::detail_fields;
+namespace fields = control::forms::detail_fields;
 
 // A centred number box with its label before it and its unit after it.
 QLineEdit* numberBox(QWidget* parent, const char* name, const char* label, const char* unit, int left, int top,
@@ -55,7 +55,7 @@ bool numberOf(QLineEdit* box, double& value)
 // ---- dimension lines ----
 
 frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmK_OuSunSenSyousai", "寸法線 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmK_OuSunSenSyousai", "寸法線 詳細設定", std::move(confirmed), parent)
 {
     auto* v = ui::makeFrame(this, "Frame1", "寸法線の向き", {120, 60, 1440, 1020});
     Option4 = ui::makeOption(v, "Option4", "外側", {120, 300, 1100, 300});
@@ -73,13 +73,13 @@ frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWid
     Option10 = ui::makeOption(p, "Option10", "１０m", {240, 1170, 1400, 300});
     Option50 = ui::makeOption(p, "Option50", "５０m", {240, 1590, 1400, 300});
     // The sketch: a frame side with a short and a long tick and the base with its ticks.
-    auto* pic = forms::sketchBox(this, {120, 2340, 3480, 900});
-    forms::sketchLine(pic, "LineV", {240, 60, 30, 720}, true, ui::vbBlue);
-    forms::sketchLine(pic, "LineB", {240, 750, 3000, 30}, false, ui::vbBlue);
-    forms::sketchLine(pic, "LineVS", {255, 240, 150, 30}, false, ui::vbBlue);
-    forms::sketchLine(pic, "LineVL", {255, 480, 300, 30}, false, ui::vbBlue);
-    forms::sketchLine(pic, "LineHS", {1440, 600, 30, 150}, true, ui::vbBlue);
-    forms::sketchLine(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
+    auto* pic = corridor::forms::sketchBox(this, {120, 2340, 3480, 900});
+    corridor::forms::sketchLine(pic, "LineV", {240, 60, 30, 720}, true, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineB", {240, 750, 3000, 30}, false, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineVS", {255, 240, 150, 30}, false, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineVL", {255, 480, 300, 30}, false, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineHS", {1440, 600, 30, 150}, true, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
     ui::makeLabel(pic, "LabelV", "V短 / V長", {660, 300, 1000, 255});
     ui::makeLabel(pic, "LabelH", "H短 / H長", {1560, 300, 1000, 255});
     makeOk({3720, 2820, 1800, 420});
@@ -131,7 +131,7 @@ bool frmK_OuSunSenSyousai::DataKakutei()
 // ---- dimension frame and view side ----
 
 frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmK_OuSunWakuSyousai", "寸法枠配置 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmK_OuSunWakuSyousai", "寸法枠配置 詳細設定", std::move(confirmed), parent)
 {
     auto* f = ui::makeFrame(this, "Frame1", "寸法枠配置", {120, 60, 3000, 3000});
     Option1 = ui::makeOption(f, "Option1", "上流から下流を見た図", {120, 300, 2700, 300});
@@ -141,13 +141,13 @@ frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QW
     txtSunSoku = numberBox(f, "txtSunSoku", "測点", "㎜", 120, 1860);
     txtSunSita = numberBox(f, "txtSunSita", "寸法線", "㎜", 120, 2280);
     // The sketch: the section in its open frame, the bank names and the end distances.
-    auto* pic = forms::sketchBox(this, {3240, 120, 2880, 2040});
+    auto* pic = corridor::forms::sketchBox(this, {3240, 120, 2880, 2040});
     ui::makeLabel(pic, "LabelTitle", "ﾀｲﾄﾙ", {1140, 120, 700, 255});
     ui::makeLabel(pic, "LabelSoku", "測点", {1200, 480, 600, 255});
-    forms::sketchLine(pic, "LineL", {300, 840, 30, 780}, true, ui::vbBlue);
-    forms::sketchLine(pic, "LineR", {2550, 840, 30, 780}, true, ui::vbBlue);
-    forms::sketchLine(pic, "LineB", {300, 1605, 2280, 30}, false, ui::vbBlue);
-    forms::sketchLine(pic, "LineG", {420, 1260, 2040, 30}, false, ui::RGB(128, 64, 0));
+    corridor::forms::sketchLine(pic, "LineL", {300, 840, 30, 780}, true, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineR", {2550, 840, 30, 780}, true, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineB", {300, 1605, 2280, 30}, false, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineG", {420, 1260, 2040, 30}, false, ui::RGB(128, 64, 0));
     lblLP = ui::makeLabel(pic, "lblLP", "左岸", {360, 900, 600, 255});
     lblRP = ui::makeLabel(pic, "lblRP", "右岸", {1920, 900, 600, 255});
     lblL = ui::makeLabel(pic, "lblL", "0", {240, 1680, 400, 255});
@@ -210,7 +210,7 @@ bool frmK_OuSunWakuSyousai::DataKakutei()
 // ---- section layout ----
 
 frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRivsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRivsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
 {
     auto* f = ui::makeFrame(this, "Frame1", "断面配置", {120, 60, 2880, 2100});
     txtDanUe = numberBox(f, "txtDanUe", "上", "m", 120, 300, 900);
@@ -218,11 +218,11 @@ frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed
     txtDanYoko = numberBox(f, "txtDanYoko", "横", "m", 120, 1140, 900);
     txtTonbo = numberBox(f, "txtTonbo", "ﾄﾝﾎﾞ幅", "㎜", 120, 1560, 900);
     // The sketch: the ground line with the room kept above, below and to each side.
-    auto* pic = forms::sketchBox(this, {3120, 120, 2880, 2040});
-    forms::sketchLine(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
-    forms::sketchLine(pic, "LineR", {2550, 120, 30, 1740}, true, ui::vbBlue);
-    forms::sketchLine(pic, "LineB", {300, 1845, 2280, 30}, false, ui::vbBlue);
-    forms::sketchLine(pic, "LineG", {720, 900, 1440, 30}, false, ui::RGB(128, 64, 0));
+    auto* pic = corridor::forms::sketchBox(this, {3120, 120, 2880, 2040});
+    corridor::forms::sketchLine(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineR", {2550, 120, 30, 1740}, true, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineB", {300, 1845, 2280, 30}, false, ui::vbBlue);
+    corridor::forms::sketchLine(pic, "LineG", {720, 900, 1440, 30}, false, ui::RGB(128, 64, 0));
     ui::makeLabel(pic, "LabelUe", "上", {1350, 300, 300, 255});
     ui::makeLabel(pic, "LabelSita", "下", {1350, 1380, 300, 255});
     ui::makeLabel(pic, "LabelYokoL", "横", {420, 780, 300, 255});
@@ -265,7 +265,7 @@ bool frmRivsectionmenSyousai::DataKakutei()
 // ---- text heights ----
 
 frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmK_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmK_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
     txtMoziTitle = numberBox(this, "txtMoziTitle", "図面タイトル ：", "㎜", 120, 120, 1500);
     txtMoziVH = numberBox(this, "txtMoziVH", "縮　尺 ：", "㎜", 120, 540, 1500);
@@ -280,9 +280,9 @@ frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, 
     txtMoziEL->setAlignment(Qt::AlignCenter);
     ui::makeLabel(this, "txtMoziELUnit", "㎜", {5640, 570, 300, 255});
     // The sample: the water level line with its label.
-    auto* pic = forms::sketchBox(this, {3240, 1320, 3840, 900});
+    auto* pic = corridor::forms::sketchBox(this, {3240, 1320, 3840, 900});
     lblEL = ui::makeLabel(pic, "lblEL", "P.H.W.L = 325.678", {900, 180, 2400, 255});
-    forms::sketchLine(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
+    corridor::forms::sketchLine(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
     makeOk({5280, 2640, 1800, 420});
     enterChain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL});
     connect(Option1, &QRadioButton::clicked, this, [this] { lblEL->setText("P.H.W.L = 325.678"); });

@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace zv::rivdrafter {
 
-class frmK_OuSunSenSyousai : public forms::SectionDetailForm {
+class frmK_OuSunSenSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmK_OuSunSenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -41,7 +41,7 @@ protected:
     void Form_Load() override;
 };
 
-class frmK_OuSunWakuSyousai : public forms::SectionDetailForm {
+class frmK_OuSunWakuSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmK_OuSunWakuSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -71,7 +71,7 @@ private:
     void ShowDownstreamLabels();
 };
 
-class frmRivsectionmenSyousai : public forms::SectionDetailForm {
+class frmRivsectionmenSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRivsectionmenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -87,7 +87,7 @@ protected:
     void Form_Load() override;
 };
 
-class frmK_OuMozitakaSyousai : public forms::SectionDetailForm {
+class frmK_OuMozitakaSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmK_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);

@@ -26,10 +26,10 @@ namespace {
 
 using bas_Rivdrafter::Settings;
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 std::string at(double across, double up, const char* tail) { return num(across) + "," + num(up) + tail; }
 std::string height3(double v) { return calc::fun_Dbl_Format2::Dbl_Format2(v, 8, 3); }
-int16_t whole(double v) { return text::CInt(checked(v)); }
+int16_t whole(double v) { return text::CInt(text::checked(v)); }
 
 struct Point {
     std::string code;   // trimmed
@@ -86,8 +86,8 @@ public:
     SheetSection(const Settings& s, const site::SheetSettings& sheet, const SectionRanges& r, double Xs, double Ys)
         : s_(s), r_(r), downstream_(text::trimmed(s.ViewSide) == bas_Rivdrafter::Downstream)
     {
-        hStep_ = checkedDiv(1000, s.HeightScale);
-        dStep_ = checkedDiv(1000, s.DistanceScale);
+        hStep_ = text::checkedDiv(1000, s.HeightScale);
+        dStep_ = text::checkedDiv(1000, s.DistanceScale);
         y0 = Ys + sheet.MarginBottom + s.FrameOffset;
         xc = Xs + sheet.SheetWidth * 0.5;
         y1 = (r.Etop - r.Ebot) * hStep_ + y0;
@@ -131,7 +131,7 @@ public:
         const int pitch = s_.GridPitch;
         const int longEvery = pitch == 50 ? 100 : 5 * pitch;
         if (pitch == 0)
-            throw RuntimeError::of(err::DivisionByZero);
+            throw text::RuntimeError::of(text::err::DivisionByZero);
         const bool below = text::trimmed(s_.HTickSide) != bas_Rivdrafter::Above;
         const int first = downstream_ ? r_.Dleft : r_.Dright;
         const int last = downstream_ ? r_.Dright : r_.Dleft;
@@ -210,7 +210,7 @@ public:
         std::vector<std::array<double, 2>> de;
         for (const auto& p : points)
             de.push_back({p.d, p.e});
-        const auto stretches = section::bas_K_SuiiSen::K_SuiiSen(de, i1, i2, W, 0);
+        const auto stretches = river::bas_K_SuiiSen::K_SuiiSen(de, i1, i2, W, 0);
         double best = 0, m = 0;
         for (const auto& st : stretches) {
             const auto from = ToSheet(W, st.left);
@@ -311,7 +311,7 @@ const std::vector<std::string>& scaleEntries()
 SectionRanges rangesOf(const std::vector<double>& distances, const std::vector<double>& heights, const Settings& s)
 {
     if (distances.empty() || heights.empty())
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     const auto [dMin, dMax] = std::minmax_element(distances.begin(), distances.end());
     const auto [eMin, eMax] = std::minmax_element(heights.begin(), heights.end());
     SectionRanges r;
@@ -354,7 +354,7 @@ Drawing drawingLines(const std::string& simaText, int sectionCount, const std::v
             out.push_back(std::move(l));
         const Section sec = readSection(in);
         if (i > static_cast<int>(highWaterLevels.size()))
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         const double W = highWaterLevels[static_cast<size_t>(i - 1)];
         std::vector<double> ds, es;
         for (const auto& p : sec.points) {
@@ -398,9 +398,9 @@ bool Convert(int16_t heightScale, int16_t distanceScale, const std::string& titl
             bas_Rivdrafter::SaveScaleSettings();
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
-                throw RuntimeError::of(err::FileNotFound);
+                throw text::RuntimeError::of(text::err::FileNotFound);
             std::vector<double> levels;
-            for (const auto& row : section::readMarkerTable(g.GenbaFolder))
+            for (const auto& row : river::readMarkerTable(g.GenbaFolder))
                 levels.push_back(row.PlanHWL);
             auto drawing = drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, levels, s,
                                         g.Drawing.Sheet, simaFile->filename().string());

@@ -30,7 +30,7 @@ std::string afterThirdField(const std::string& line)
     return line.substr(at);
 }
 
-std::string pointLine(const section::SectionPointLine& p)
+std::string pointLine(const river::SectionPointLine& p)
 {
     return exchange::simaI02Line(River, p.code == "0" ? std::string() : p.code, p.distance, p.elevation);
 }
@@ -46,7 +46,7 @@ bool isPile(const std::string& code)
 
 }  // namespace
 
-std::vector<std::string> simaFileLines(const std::string& workName, section::SectionResultReader& results)
+std::vector<std::string> simaFileLines(const std::string& workName, river::SectionResultReader& results)
 {
     std::vector<std::string> lines = {headLine(workName), exchange::SimaRiverSectionComment,
                                       exchange::simaI00Line(results.lastLine())};
@@ -84,12 +84,12 @@ std::optional<int> MakeSimaFile()
 {
     const auto& g = site::gs();
     const auto target = text::sitePath(g.GenbaFolder, SimaFileName);
-    if (!text::findFile(g.GenbaFolder, section::kSectionResultFile)) {
+    if (!text::findFile(g.GenbaFolder, river::kSectionResultFile)) {
         text::atomicWriteLines(target, {headLine(g.WorkName)});
         return std::nullopt;
     }
     try {
-        section::SectionResultReader results(g.GenbaFolder);
+        river::SectionResultReader results(g.GenbaFolder);
         const auto lines = simaFileLines(g.WorkName, results);
         text::atomicWriteLines(target, lines);
         int sections = 0;

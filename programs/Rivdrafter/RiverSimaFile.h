@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 class SectionResultReader;
 }
 
@@ -20,7 +20,7 @@ inline constexpr const char* SimaFileName = "Rivsection_Sima.sav";
 
 // The lines of the file for the results the reader stands at the start of. A damaged
 // results file raises RuntimeError naming the line.
-std::vector<std::string> simaFileLines(const std::string& workName, section::SectionResultReader& results);
+std::vector<std::string> simaFileLines(const std::string& workName, river::SectionResultReader& results);
 
 // Writes the file anew from the site's results and gives the number of sections written.
 // Without a results file the file holds its first line only and nothing is given (the

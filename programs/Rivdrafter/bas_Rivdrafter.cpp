@@ -40,7 +40,7 @@ void load(const char* fileName, std::vector<Field> (*fields)(Settings&))
     try {
         if (const auto file = text::findFile(site::gs().GenbaFolder, fileName))
             dxf::settings_fields::readFields(*file, mine);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

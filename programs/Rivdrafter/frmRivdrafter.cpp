@@ -38,7 +38,7 @@ int16_t scaleIn(const QComboBox* box)
 {
     try {
         return std::max<int16_t>(0, scaleOf(box->currentText().toStdString()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -46,7 +46,7 @@ int16_t scaleIn(const QComboBox* box)
 }  // namespace
 
 frmRivdrafter::frmRivdrafter(QWidget* parent)
-    : forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
+    : corridor::forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
 {
     setObjectName("frmRivdrafter");
     setCaption("河川横断データ → DXF 変換");
@@ -128,7 +128,7 @@ void frmRivdrafter::Form_Load()
         if (!sections)
             site::bas_K_ErrMsg::K_ErrMsg("河川横断");
         SectionCount = sections.value_or(0);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         // Without the intermediate file and the settings there is nothing to convert.
         cmdStart->setEnabled(false);

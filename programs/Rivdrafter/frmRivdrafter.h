@@ -3,6 +3,7 @@
 // makes the intermediate file when it loads, takes the scales, drawing title and river
 // name, shows the drawing settings in short with their detail windows, runs the conversion
 // and opens the drawing in the CAD program.
+#include "text/LegacyText.h"
 #include "corridor/forms/SectionDrafterForm.h"
 
 class QLineEdit;
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace zv::rivdrafter {
 
-class frmRivdrafter : public forms::SectionDrafterForm {
+class frmRivdrafter : public corridor::forms::SectionDrafterForm {
     Q_OBJECT
 public:
     explicit frmRivdrafter(QWidget* parent = nullptr);

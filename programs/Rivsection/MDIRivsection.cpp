@@ -20,10 +20,10 @@ frmRivsection* MDIRivsection::panel() const { return panel_.data(); }
 void MDIRivsection::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "河川横断測量"))
+    if (!site::forms::StartProgramFrame(*this, "河川横断測量"))
         return;
     panel_ = new frmRivsection(this, makeRivsectionSteps(this));
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::rivsection

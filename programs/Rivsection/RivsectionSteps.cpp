@@ -30,11 +30,11 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
 {
     struct Open {
         QPointer<frmRivsectionKeisan> calculation;
-        QPointer<site::frmKaniGosa> list;
+        QPointer<site::forms::frmKaniGosa> list;
         QPointer<frmRivsectionPitch> pitch;
         QPointer<frmK_Jyudan> longitudinal;
-        QPointer<forms::frmK_JyudanGR> lines;
-        QPointer<forms::frmGR_Oudan> graphics;
+        QPointer<river::forms::frmK_JyudanGR> lines;
+        QPointer<corridor::forms::frmGR_Oudan> graphics;
         QPointer<frmK_Sinsen> soundings;
     };
     auto open = std::make_shared<Open>();
@@ -43,18 +43,18 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         auto* w = new frmRivsectionKeisan(open->list, frame);
         w->setDeleteOnUnload(true);
         open->calculation = w;
-        forms::showFixedChild(frame, w);
+        ui::showFixedChild(frame, w);
     };
     steps.sectionGraphics = [frame, open] {
         const auto& g = site::gs();
-        forms::SectionGraphicsOptions o;
+        corridor::forms::SectionGraphicsOptions o;
         // The longitudinal view draws the lines the line-choice panel leaves checked, asked
         // anew at every display; with no panel open every line is drawn.
         o.profileLines = [frame] {
-            const forms::frmK_JyudanGR* panel = forms::openLineChoice(frame);
+            const river::forms::frmK_JyudanGR* panel = river::forms::openLineChoice(frame);
             std::array<bool, 10> boxes{};
             for (int line = 1; line <= 9; ++line)
-                boxes[static_cast<size_t>(line)] = forms::longitudinalLineShown(panel, line);
+                boxes[static_cast<size_t>(line)] = river::forms::longitudinalLineShown(panel, line);
             return boxes;
         };
         // The panel belongs to the view: "終了" takes it away with the window.
@@ -62,7 +62,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
             if (open->lines && open->lines->isLoaded())
                 open->lines->unload();
         };
-        open->graphics = forms::showSectionGraphics(frame, g.SurveyKind, g.ViewKind, o);
+        open->graphics = corridor::forms::showSectionGraphics(frame, g.SurveyKind, g.ViewKind, o);
     };
     steps.soundings = [frame, open] {
         if (open->soundings && open->soundings->isLoaded())
@@ -75,40 +75,40 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         windows.calculation = [frame, open]() -> ui::Form* {
             auto* w = new frmK_SinsenKeisan(open->list, frame);
             w->setDeleteOnUnload(true);
-            forms::showFixedChild(frame, w);
+            ui::showFixedChild(frame, w);
             return w;
         };
         windows.merge = [frame]() -> ui::Form* {
             auto* m = new frmK_Sinsen_toOudan();
             m->setDeleteOnUnload(true);
-            forms::showFixedChild(frame, m);
+            ui::showFixedChild(frame, m);
             return m;
         };
         auto* w = new frmK_Sinsen(frame, std::move(windows));
         w->setDeleteOnUnload(true);
         open->soundings = w;
-        forms::showFixedChild(frame, w);
+        ui::showFixedChild(frame, w);
     };
     steps.pitch = [frame, open] {
         auto* w = new frmRivsectionPitch();
         w->setDeleteOnUnload(true);
         open->pitch = w;
-        forms::showFixedChild(frame, w);
+        ui::showFixedChild(frame, w);
     };
     steps.longitudinal = [frame, open] {
         auto* w = new frmK_Jyudan(frame);
         w->setDeleteOnUnload(true);
         open->longitudinal = w;
-        forms::showFixedChild(frame, w);
+        ui::showFixedChild(frame, w);
     };
     // Beside the graphics window, kept above it; the frame owns it, where the graphics
-    // window finds it (forms::openLineChoice).
+    // window finds it (river::forms::openLineChoice).
     steps.longitudinalLines = [frame, open] {
         if (open->lines && open->lines->isLoaded()) {
             open->lines->showModeless();
             return;
         }
-        auto* w = new forms::frmK_JyudanGR(frame);
+        auto* w = new river::forms::frmK_JyudanGR(frame);
         w->setDeleteOnUnload(true);
         open->lines = w;
         w->showModeless();
@@ -117,7 +117,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         auto& g = site::gs();
         g.AbortFlag = 0;
         const bool withPitch = kind != 0;
-        const char* source = withPitch ? section::bas_RivsectionPitch::kPitchFile : section::kSectionResultFile;
+        const char* source = withPitch ? river::bas_RivsectionPitch::kPitchFile : river::kSectionResultFile;
         if (!text::findFile(g.GenbaFolder, source)) {
             ui::MsgBox(withPitch ? "横断面ピッチ割ファイルがありません。\n\n「横断面ピッチ割」からやり直してください。"
                                  : "河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。",
@@ -125,7 +125,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
             g.AbortFlag = 1;
             return;
         }
-        section::bas_RivsectionSeika::RivsectionSeika(g.GenbaFolder, kind, fileName);
+        river::bas_RivsectionSeika::RivsectionSeika(g.GenbaFolder, kind, fileName);
     };
     steps.closeAll = [open] {
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
@@ -136,7 +136,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
                 w->unload();
     };
     steps.waterEdgeTable = [] {
-        if (const auto m = section::bas_K_MizugiwaSeika::K_MizugiwaSeika(site::siteFolder()))
+        if (const auto m = river::bas_K_MizugiwaSeika::K_MizugiwaSeika(site::siteFolder()))
             ui::MsgBox(m->text, ui::Icon::Critical, ui::Buttons::OK, m->title);
     };
     return steps;

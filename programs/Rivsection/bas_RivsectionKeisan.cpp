@@ -21,9 +21,9 @@ void Run::dataError(const std::string& station)
 {
     list("");
     list(" データを、再チェックしてください。");
-    out_.notice = section::ProfileNotice{"エラー", "測点名：[ " + station + " ] データエラー  計算結果を参照してください。"};
+    out_.notice = route::ProfileNotice{"エラー", "測点名：[ " + station + " ] データエラー  計算結果を参照してください。"};
     out_.abort = 1;
-    throw section::ProfileStop{};
+    throw route::ProfileStop{};
 }
 
 void Run::checkRow(const std::string& station, double markerInterval, double measuredInterval, double markerHeight,
@@ -53,9 +53,9 @@ void Run::run()
     list("");
     list(" 距離標名   距離較差   標高較差   判定");
 
-    std::optional<section::ObservationFile> files[2] = {
-        section::readObservationFile(site_, section::bas_RoadsectionDataFile::kRiverFile),
-        section::readObservationFile(site_, section::bas_RoadsectionDataFile::kRiverHandFile)};
+    std::optional<route::ObservationFile> files[2] = {
+        route::readObservationFile(site_, route::bas_RoadsectionDataFile::kRiverFile),
+        route::readObservationFile(site_, route::bas_RoadsectionDataFile::kRiverHandFile)};
 
     std::optional<StationBlocks> blocks[2];
     int recordNo = 1, stations = 1, row = 0;
@@ -124,9 +124,9 @@ void Run::run()
         std::string date;
         long best = -1;
         for (const ObservationSet& s : b.sets) {
-            const std::string d = calc::HizukeHenkan(s.date);
-            if (calc::DateKey(d) > best) {
-                best = calc::DateKey(d);
+            const std::string d = river::HizukeHenkan(s.date);
+            if (river::DateKey(d) > best) {
+                best = river::DateKey(d);
                 date = d;
             }
         }
@@ -137,21 +137,21 @@ void Run::run()
         // The point lines, checked before anything of the station reaches the file.
         std::vector<std::string> points;
         for (size_t i = st.left.size(); i-- > 0;)
-            for (std::string& l : section::RivsectionKekka::PointLines(
+            for (std::string& l : river::RivsectionKekka::PointLines(
                      {st.left[i].code, st.left[i].distance, st.left[i].ground, st.left[i].head}))
                 points.push_back(std::move(l));
         for (size_t i = 1; i < st.right.size(); ++i)
-            for (std::string& l : section::RivsectionKekka::PointLines(
+            for (std::string& l : river::RivsectionKekka::PointLines(
                      {st.right[i].code, st.right[i].distance, st.right[i].ground, st.right[i].head}))
                 points.push_back(std::move(l));
-        if (points.size() > section::bas_RoadsectionTrees::kMaxLines) {
+        if (points.size() > route::bas_RoadsectionTrees::kMaxLines) {
             list("");
-            list(" 測点[ " + station + " ] の横断データが " + std::to_string(section::bas_RoadsectionTrees::kMaxLines) +
+            list(" 測点[ " + station + " ] の横断データが " + std::to_string(route::bas_RoadsectionTrees::kMaxLines) +
                  " 行を超えています");
             dataError(station);
         }
-        results().line(section::RivsectionKekka::HeaderLine({station, m.ThalwegTD, m.LeftPileHeight, rightHead, date}));
-        for (const std::string& l : section::bas_RoadsectionTrees::CopyStationPoints(points, 2, req_.sortOrder))
+        results().line(river::RivsectionKekka::HeaderLine({station, m.ThalwegTD, m.LeftPileHeight, rightHead, date}));
+        for (const std::string& l : route::bas_RoadsectionTrees::CopyStationPoints(points, 2, req_.sortOrder))
             results().line(l);
 
         StationValues v;
@@ -179,7 +179,7 @@ void Run::run()
         ++recordNo;
         ++stations;
     }
-    results().line(section::RivsectionKekka::kEndLine);
+    results().line(river::RivsectionKekka::kEndLine);
     list("");
     list(std::to_string(stations - 1) + " 断面計算しました。");
     // A run that calculated no station (no observations of any marker, an empty
@@ -191,11 +191,11 @@ void Run::run()
 
 }  // namespace detail
 
-section::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
+route::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
                                         const RecordWriter& writeRecord, const Progress& progress,
                                         const Companions& companions)
 {
-    return section::runProfile<detail::Run>(siteFolder, request, writeRecord, progress, companions);
+    return route::runProfile<detail::Run>(siteFolder, request, writeRecord, progress, companions);
 }
 
 }  // namespace zv::rivsection::bas_RivsectionKeisan

@@ -18,7 +18,7 @@
 
 #include "route/ProfileRun.h"
 
-namespace zv::section {
+namespace zv::route {
 struct ObservationFile;
 }
 
@@ -95,7 +95,7 @@ using Companions = std::function<std::vector<text::FileBytes>()>;
 // shared page number. The outputs (with the companions) are replaced only by a whole run,
 // all together: a data stop, a run-time fault, a run that calculated no station or a full
 // disk leaves every earlier output as it was (the abort flag up).
-section::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
+route::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
                                         const RecordWriter& writeRecord, const Progress& progress = {},
                                         const Companions& companions = {});
 
@@ -135,18 +135,18 @@ struct Block {
 // first), compared as 10-column names; nothing when the file has none. A total-station
 // station name "*…" is given without its "*". RuntimeError Subscript past the capacities
 // of a station, TypeMismatch naming the line for a number item that is no number.
-std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker);
+std::optional<Block> FindStationBlock(const route::ObservationFile& file, const std::string& marker);
 
 // The blocks of an observation file by station, listed in one pass: find() gives what
 // FindStationBlock gives, without walking the file again for every station. The file must
 // outlive it.
 class StationBlocks {
 public:
-    explicit StationBlocks(const section::ObservationFile& file);
+    explicit StationBlocks(const route::ObservationFile& file);
     std::optional<Block> find(const std::string& marker) const;
 
 private:
-    const section::ObservationFile& file_;
+    const route::ObservationFile& file_;
     std::unordered_map<std::string, size_t> separators_;
 };
 

@@ -61,12 +61,12 @@ void Run::printObservationHeader(const ObservationSet& s)
 {
     if (s.tag != "Tr2" && s.tag != "Le2") {
         book().line();
-        book().line("          観測日 " + calc::HizukeHenkan(s.date));
+        book().line("          観測日 " + river::HizukeHenkan(s.date));
         lines_ += 2;
         return;
     }
     book().line();
-    book().line("          観測日 " + pad(calc::HizukeHenkan(s.date), 10) + " 器械名 " + pad(s.model, 10) + "  器械番号 " +
+    book().line("          観測日 " + pad(river::HizukeHenkan(s.date), 10) + " 器械名 " + pad(s.model, 10) + "  器械番号 " +
                 pad(s.number, 10) + "  観 測 者   " + pad(s.observer, 10) + "  天  候 " + pad(s.weather, 10));
     if (s.tag == "Tr2")
         book().line("          風  力 " + pad(s.wind, 10) + " 温  度 " + pad(s.temperature, 10) + "  気  圧   " +

@@ -44,7 +44,7 @@ inline int pileCode(int c)
     }
 }
 
-[[noreturn]] inline void overflowCapacity() { throw RuntimeError::of(err::Subscript); }
+[[noreturn]] inline void overflowCapacity() { throw text::RuntimeError::of(text::err::Subscript); }
 
 // ---- One station -----------------------------------------------------------------------
 
@@ -127,9 +127,9 @@ private:
 class Run {
 public:
     Run(const std::filesystem::path& site, const Request& req, const RecordWriter& writeRecord,
-        const Progress& progress, const Companions& companions, section::ProfileOutcome& out)
+        const Progress& progress, const Companions& companions, route::ProfileOutcome& out)
         : site_(site), req_(req), writeRecord_(writeRecord), progress_(progress), companions_(companions),
-          out_(out), files_(site, {kSyuboFile, section::RivsectionKekka::kFileName, kSeidoFile})
+          out_(out), files_(site, {kSyuboFile, river::RivsectionKekka::kFileName, kSeidoFile})
     {
     }
 
@@ -143,8 +143,8 @@ private:
     const RecordWriter& writeRecord_;
     const Progress& progress_;
     const Companions& companions_;
-    section::ProfileOutcome& out_;
-    section::ProfileWriters files_;
+    route::ProfileOutcome& out_;
+    route::ProfileWriters files_;
     text::TextWriter& book() { return files_[0]; }
     text::TextWriter& results() { return files_[1]; }
     text::TextWriter& seido() { return files_[2]; }

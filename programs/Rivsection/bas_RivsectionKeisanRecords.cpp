@@ -35,18 +35,18 @@ bool endsWith(const std::string& s, std::string_view tail)
 
 // ---- Observation files -----------------------------------------------------------------
 
-bool isSeparator(const section::ObservationLine& line)
+bool isSeparator(const route::ObservationLine& line)
 {
-    return (line.kind == "TrE" || line.kind == "LeE" || line.kind == "XyE") && section::isObservationSeparator(line.text);
+    return (line.kind == "TrE" || line.kind == "LeE" || line.kind == "XyE") && route::isObservationSeparator(line.text);
 }
 
-bool isEnd(const section::ObservationLine& line) { return line.text.rfind("End", 0) == 0; }
+bool isEnd(const route::ObservationLine& line) { return line.text.rfind("End", 0) == 0; }
 
 // The block whose separator is line `i`, opened by the record of line i + 1.
-Block blockAt(const section::ObservationFile& file, size_t i)
+Block blockAt(const route::ObservationFile& file, size_t i)
 {
     const auto& lines = file.lines;
-    const section::ObservationLine& head = lines[i + 1];
+    const route::ObservationLine& head = lines[i + 1];
     const std::string& tag = head.kind;
     std::string name = head.item(0);
     Block b;
@@ -55,7 +55,7 @@ Block blockAt(const section::ObservationFile& file, size_t i)
         name = name.substr(1);
     b.station = name;
     // The block: its station line, then records up to the next separator.
-    auto newSet = [&](const section::ObservationLine& station) {
+    auto newSet = [&](const route::ObservationLine& station) {
         if (b.sets.size() >= kMaxSets)
             overflowCapacity();
         ObservationSet s;
@@ -70,7 +70,7 @@ Block blockAt(const section::ObservationFile& file, size_t i)
     newSet(head);
     int index = 0;
     for (size_t j = i + 2; j < lines.size(); ++j) {
-        const section::ObservationLine& l = lines[j];
+        const route::ObservationLine& l = lines[j];
         if (isSeparator(l) || isEnd(l))
             break;
         const std::string& t = l.kind;
@@ -110,21 +110,21 @@ Block blockAt(const section::ObservationFile& file, size_t i)
 
 }  // namespace
 
-StationBlocks::StationBlocks(const section::ObservationFile& file) : file_(file)
+StationBlocks::StationBlocks(const route::ObservationFile& file) : file_(file)
 {
     // One pass over the file, as a search from the top walks it: every block's 10-column
     // name with its separator line, the first block of a name kept.
     const auto& lines = file.lines;
     size_t i = 3;
     while (i < lines.size()) {
-        const section::ObservationLine& line = lines[i];
+        const route::ObservationLine& line = lines[i];
         if (isEnd(line))
             break;
         if (!isSeparator(line) || i + 1 >= lines.size()) {
             ++i;
             continue;
         }
-        const section::ObservationLine& head = lines[i + 1];
+        const route::ObservationLine& head = lines[i + 1];
         const std::string& tag = head.kind;
         if (tag != "Tr1" && tag != "Le1" && tag != "Xy1") {
             ++i;
@@ -143,7 +143,7 @@ std::optional<Block> StationBlocks::find(const std::string& marker) const
     return blockAt(file_, it->second);
 }
 
-std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker)
+std::optional<Block> FindStationBlock(const route::ObservationFile& file, const std::string& marker)
 {
     return StationBlocks(file).find(marker);
 }

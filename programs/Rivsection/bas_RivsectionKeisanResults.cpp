@@ -24,7 +24,7 @@ std::string codeText(const std::string& code)
 std::string codeLabel(const std::string& code)
 {
     std::string c = code, label;
-    section::bas_RD_Kigou::CodeLabel(c, label, 2);
+    route::bas_RD_Kigou::CodeLabel(c, label, 2);
     return label;
 }
 
@@ -159,8 +159,8 @@ void Station::firstPass(std::string& unknown, bool& sequenceError)
                 r.distance = side * r.v1 + pd;
                 r.height = ph + r.v2;
             }
-            r.distance = checked(r.distance);
-            r.height = checked(r.height);
+            r.distance = text::checked(r.distance);
+            r.height = text::checked(r.height);
             if (isPileClass(r.cls) && r.name != "P") {
                 r.pileHeight = text::Val(r.code);
                 addNamed(r.prefix, {r.distance, r.height, r.pileHeight});

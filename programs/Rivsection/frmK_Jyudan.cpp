@@ -78,18 +78,18 @@ void frmK_Jyudan::cmdSeiri_Click()
     SelectStep(1);
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;
-    namespace hk = section::bas_K_HeikinkasyouKeisan;
+    namespace hk = river::bas_K_HeikinkasyouKeisan;
     // The results list leaves the report read-only; it is made again below.
     try {
         text::removeFile(text::sitePath(site, hk::kReportFile));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
     std::optional<std::pair<std::string, std::string>> stop;   // title, text
     {
         ui::WaitCursor wait;
-        if (const auto m = section::bas_K_DataSeiri::K_DataSeiri(site))
+        if (const auto m = river::bas_K_DataSeiri::K_DataSeiri(site))
             stop.emplace(m->title, m->text);
         else if (const auto h = hk::K_HeikinkasyouKeisan(site))
             stop.emplace(h->title, h->text);
@@ -99,7 +99,7 @@ void frmK_Jyudan::cmdSeiri_Click()
         return;
     }
     ui::MsgBox("横断データの整理が正常に終了しました。", ui::Icon::Exclamation, ui::Buttons::OK,
-               section::bas_K_DataSeiri::kTitle);
+               river::bas_K_DataSeiri::kTitle);
 }
 
 void frmK_Jyudan::cmdJyudan_Click()
@@ -108,7 +108,7 @@ void frmK_Jyudan::cmdJyudan_Click()
     auto* w = new frmK_JyudanData();
     w->setDeleteOnUnload(true);
     dialog_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmK_Jyudan::cmdEnd_Click()

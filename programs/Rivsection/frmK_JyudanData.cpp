@@ -31,7 +31,7 @@ int heldDecimals(QComboBox* box)
     try {
         const double typed = text::Val(box->currentText().toStdString());
         n = typed <= 0 ? 0 : typed >= 3 ? 3 : text::CInt(typed);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         n = 3;   // a number past the double range
     }
     if (box->currentText() != box->itemText(n)) {
@@ -100,14 +100,14 @@ void frmK_JyudanData::cmdKeisan_Click()
 {
     if (!ui::entriesAccepted(this))
         return;
-    section::bas_K_JyudanData::Decimals d;
+    river::bas_K_JyudanData::Decimals d;
     d.area = heldDecimals(ComboA);
     d.width = heldDecimals(ComboB);
     d.bed = heldDecimals(ComboK);
-    std::optional<section::bas_K_JyudanData::Message> stop;
+    std::optional<river::bas_K_JyudanData::Message> stop;
     {
         ui::WaitCursor wait;
-        stop = section::bas_K_JyudanData::K_JyudanData(site::gs().GenbaFolder, d);
+        stop = river::bas_K_JyudanData::K_JyudanData(site::gs().GenbaFolder, d);
     }
     if (stop) {
         ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);

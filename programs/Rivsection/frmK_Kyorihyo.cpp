@@ -23,7 +23,7 @@ void removeQuietly(const char* name)
 {
     try {
         text::removeFile(text::sitePath(site::gs().GenbaFolder, name));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -63,12 +63,12 @@ void frmK_Kyorihyo::SelectStep(int panel)
 void frmK_Kyorihyo::cmdKitiData_Click()
 {
     SelectStep(1);
-    if (text::findFile(site::gs().GenbaFolder, section::kMarkerTableFile)) {
+    if (text::findFile(site::gs().GenbaFolder, river::kMarkerTableFile)) {
         if (ui::MsgBox("今までの 「距離標データ」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        "距離標データ作成") != ui::Answer::OK)
             return;
-        removeQuietly(section::kMarkerTableFile);
-        removeQuietly(section::kStationRecordFile);
+        removeQuietly(river::kMarkerTableFile);
+        removeQuietly(river::kStationRecordFile);
     }
     frmK_KyorihyoData entry;
     entry.showModal();
@@ -79,7 +79,7 @@ void frmK_Kyorihyo::cmdKitiMi_Click()
     SelectStep(2);
     ui::MsgBox("距離標データ「出力」上の注意\n\nプリンタ設定で、印刷の向きを「A4横」にしてください。", ui::Icon::Exclamation,
                ui::Buttons::OK, "精度管理表");
-    site::bas_GenbaKanri::OpenInViewer(section::kMarkerTableFile);
+    site::bas_GenbaKanri::OpenInViewer(river::kMarkerTableFile);
 }
 
 void frmK_Kyorihyo::cmdEnd_Click() { unload(); }

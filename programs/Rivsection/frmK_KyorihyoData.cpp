@@ -112,10 +112,10 @@ void frmK_KyorihyoData::Form_Load()
 {
     Move(3050, 2120, 8280, 5250);
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
-    txtFileName->setText(ui::qs(section::kMarkerTableFile));
+    txtFileName->setText(ui::qs(river::kMarkerTableFile));
     txtSagyou->setEnabled(false);
     txtFileName->setEnabled(false);
-    txtKasenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(kRiverKind))));
+    txtKasenMei->setPlainText(ui::qs(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(kRiverKind))));
     GoToFirstCell();
 }
 
@@ -136,21 +136,21 @@ void frmK_KyorihyoData::cmdWrite_Click()
         txtKasenMei->setFocus();
         return;
     }
-    std::vector<section::MarkerCells> rows;
+    std::vector<river::MarkerCells> rows;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
-        section::MarkerCells cells;
+        river::MarkerCells cells;
         cells.name = text::trimmed(SS1->GetText(1, r));
         if (cells.name.empty())
             break;
-        for (int c = 0; c < section::kMarkerNumberCount; ++c)
+        for (int c = 0; c < river::kMarkerNumberCount; ++c)
             cells.numbers[static_cast<size_t>(c)] = SS1->GetText(c + 2, r);
         cells.flag = SS1->GetText(14, r);
         rows.push_back(std::move(cells));
     }
     try {
-        section::writeMarkerTable(site::gs().GenbaFolder, site::gs().WorkName, river, rows);
-        section::bas_RD_RosenMei::WriteRouteName(kRiverKind, river);
-    } catch (const RuntimeError& e) {
+        river::writeMarkerTable(site::gs().GenbaFolder, site::gs().WorkName, river, rows);
+        corridor::bas_RD_RosenMei::WriteRouteName(kRiverKind, river);
+    } catch (const text::RuntimeError& e) {
         // The grid keeps what was typed, so the user can write again.
         site::bas_GenbaKanri::ShowError(e);
         return;

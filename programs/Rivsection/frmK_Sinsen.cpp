@@ -102,21 +102,21 @@ void frmK_SinsenData::openEntry()
     auto* w = new frmK_SinsenDataIn();
     w->setDeleteOnUnload(true);
     entry_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmK_SinsenData::cmdDataFileIn_Click()
 {
     HighlightPanel(1);
     site::gs().HeaderWritten = 0;
-    const auto file = text::findFile(siteFolder(), section::kSoundingDataFile);
+    const auto file = text::findFile(siteFolder(), river::kSoundingDataFile);
     if (file) {
         if (ui::MsgBox("今までの 深浅測量 観測データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        Caption) != ui::Answer::OK)
             return;
         try {
             text::removeFile(*file);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The old data would be appended to: the new file cannot start.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -129,8 +129,8 @@ void frmK_SinsenData::cmdDataAppend_Click()
 {
     HighlightPanel(2);
     try {
-        section::stripSoundingEndLine(siteFolder());
-    } catch (const RuntimeError& e) {
+        river::stripSoundingEndLine(siteFolder());
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -141,7 +141,7 @@ void frmK_SinsenData::cmdDataAppend_Click()
 void frmK_SinsenData::cmdDataFile_Click()
 {
     HighlightPanel(3);
-    site::bas_GenbaKanri::OpenInViewer(section::kSoundingDataFile);
+    site::bas_GenbaKanri::OpenInViewer(river::kSoundingDataFile);
 }
 
 void frmK_SinsenData::cmdEnd_Click()
@@ -231,13 +231,13 @@ void frmK_Sinsen::cmdData_Click()
     auto* w = new frmK_SinsenData(frame_);
     w->setDeleteOnUnload(true);
     data_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmK_Sinsen::cmdSyuusei_Click()
 {
     HighlightPanel(2);
-    if (!siteHas(section::kSoundingDataFile)) {
+    if (!siteHas(river::kSoundingDataFile)) {
         ui::MsgBox("深浅測量のデータファイルがありません。\n\n「観測データ作成」からやり直してください。",
                    ui::Icon::Exclamation, ui::Buttons::OK, "深浅測量計算");
         return;
@@ -249,10 +249,10 @@ void frmK_Sinsen::cmdSyuusei_Click()
 void frmK_Sinsen::cmdSinsenGR_Click()
 {
     HighlightPanel(3);
-    forms::SectionGraphicsOptions o;
+    corridor::forms::SectionGraphicsOptions o;
     o.left = 6070;
     o.top = 1100;
-    graphics_ = forms::showSectionGraphics(frame_, 3, 2, o);
+    graphics_ = corridor::forms::showSectionGraphics(frame_, 3, 2, o);
 }
 
 void frmK_Sinsen::cmdkeisan_Click()
@@ -260,7 +260,7 @@ void frmK_Sinsen::cmdkeisan_Click()
     HighlightPanel(4);
     try {
         text::setReadOnly(text::sitePath(siteFolder(), kSoundingBook), true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The viewer shows the book as it is.
     }
     site::bas_GenbaKanri::OpenInViewer(kSoundingBook);
@@ -269,7 +269,7 @@ void frmK_Sinsen::cmdkeisan_Click()
 void frmK_Sinsen::cmdDataFile_Click()
 {
     HighlightPanel(5);
-    site::bas_GenbaKanri::OpenInViewer(section::section_graphics::kSoundingResultFile);
+    site::bas_GenbaKanri::OpenInViewer(corridor::section_graphics::kSoundingResultFile);
 }
 
 void frmK_Sinsen::cmdGattai_Click()
@@ -278,11 +278,11 @@ void frmK_Sinsen::cmdGattai_Click()
     auto refuse = [](const char* first, const char* second) {
         ui::MsgBox(std::string(first) + "\n\n" + second, ui::Icon::Critical, ui::Buttons::OK, "エラー");
     };
-    if (!siteHas(section::kSectionResultFile)) {
+    if (!siteHas(river::kSectionResultFile)) {
         refuse("河川横断結果ファイルがありません。", "「河川横断計算」からやり直してください。");
         return;
     }
-    if (!siteHas(section::section_graphics::kSoundingResultFile)) {
+    if (!siteHas(corridor::section_graphics::kSoundingResultFile)) {
         refuse("深浅測量結果ファイルがありません。", "「深浅測量計算」からやり直してください。");
         return;
     }
@@ -294,7 +294,7 @@ void frmK_Sinsen::cmdGattai_Click()
             auto items = text::ItemReader::fromFile(*file);
             if (!items.eof())
                 marker = items.item();
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             marker.clear();
         }
     }

@@ -167,7 +167,7 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         txtSTA->setFocus();
     });
-    forms::fitTenColumnsOnEnter(
+    fieldbook::forms::fitTenColumnsOnEnter(
         {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(txtSTA, txtDate);
     ui::enterMovesTo(Combo1, Combo2);
@@ -188,23 +188,23 @@ void frmK_SinsenDataIn::Form_Load()
     txtKasenMei->setReadOnly(false);
     txtKasenMei->clear();
     bool loaded = false;
-    if (text::findFile(site, section::kSoundingDataFile)) {
+    if (text::findFile(site, river::kSoundingDataFile)) {
         try {
-            txtKasenMei->setPlainText(ui::qs(section::readSoundingRiverName(site)));
+            txtKasenMei->setPlainText(ui::qs(river::readSoundingRiverName(site)));
             txtKasenMei->setReadOnly(true);
             // A last line without its line break would join the first added line.
-            text::atomicWriteLines(text::sitePath(site, section::kSoundingDataFile),
-                                   text::readLines(text::sitePath(site, section::kSoundingDataFile)));
+            text::atomicWriteLines(text::sitePath(site, river::kSoundingDataFile),
+                                   text::readLines(text::sitePath(site, river::kSoundingDataFile)));
             loaded = true;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             txtKasenMei->setReadOnly(false);
             txtKasenMei->clear();
             // The unreadable file is kept under another name, so the new file starts clean
             // with its own header rather than being appended to.
             try {
-                section::setSoundingDataAside(site);
-            } catch (const RuntimeError& moved) {
+                river::setSoundingDataAside(site);
+            } catch (const text::RuntimeError& moved) {
                 site::bas_GenbaKanri::ShowError(moved);
             }
         }
@@ -213,24 +213,24 @@ void frmK_SinsenDataIn::Form_Load()
     // first block starts a new file with its header lines.
     if (!loaded) {
         g.HeaderWritten = 0;
-        if (const auto kekka = text::findFile(site, section::kSectionResultFile)) {
+        if (const auto kekka = text::findFile(site, river::kSectionResultFile)) {
             try {
                 const auto lines = text::readLines(*kekka);
                 if (!lines.empty())
                     txtKasenMei->setPlainText(ui::qs(text::trimmed(lines[0])));
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // Only a default for the river name: the user types it.
             }
         }
     }
     StationWritten = 0;
-    txtDate->setText(ui::qs(site::todayText()));
-    forms::fillWeatherAndWind(Combo1, Combo2);
+    txtDate->setText(ui::qs(site::forms::todayText()));
+    fieldbook::forms::fillWeatherAndWind(Combo1, Combo2);
     Combo3->clear();
     for (const char* c : kCodes)
         Combo3->addItem(ui::qs(c));
     Combo3->setCurrentIndex(-1);
-    txtFileName->setText(ui::qs(section::kSoundingDataFile));
+    txtFileName->setText(ui::qs(river::kSoundingDataFile));
     for (QLineEdit* b : {txtFileName, txt_S, txt_H})
         b->setReadOnly(true);
 }
@@ -280,7 +280,7 @@ void frmK_SinsenDataIn::cmdWrite_Click()
     }
 
     auto& g = site::gs();
-    section::SoundingBlock b;
+    river::SoundingBlock b;
     b.station = textOf(txtSTA);
     b.date = textOf(txtDate);
     b.model = textOf(txtKisyu);
@@ -292,9 +292,9 @@ void frmK_SinsenDataIn::cmdWrite_Click()
     b.leftElevation = textOf(txtLWP_H);
     b.rightDistance = textOf(txtRWP_S);
     b.rightElevation = textOf(txtRWP_H);
-    b.direction = OptionL->isChecked() ? section::SoundingDirection::Left : section::SoundingDirection::Right;
+    b.direction = OptionL->isChecked() ? river::SoundingDirection::Left : river::SoundingDirection::Right;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
-        section::SoundingRow row{SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r), SS1->GetText(4, r),
+        river::SoundingRow row{SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r), SS1->GetText(4, r),
                                  SS1->GetText(5, r)};
         if (text::trimmed(row.name).empty() && text::trimmed(row.distance).empty() &&
             text::trimmed(row.backSight).empty() && text::trimmed(row.foreSight).empty())
@@ -307,20 +307,20 @@ void frmK_SinsenDataIn::cmdWrite_Click()
     std::vector<std::string> lines;
     const bool newFile = g.HeaderWritten == 0;
     if (newFile) {
-        for (auto& l : section::soundingDataHeader(textOf(txtSagyou), txtKasenMei->toPlainText().toStdString()))
+        for (auto& l : river::soundingDataHeader(textOf(txtSagyou), txtKasenMei->toPlainText().toStdString()))
             lines.push_back(std::move(l));
     }
     if (StationWritten != 0)
-        lines.push_back(section::soundingSeparator());
-    for (auto& l : section::formatSoundingBlock(b))
+        lines.push_back(river::soundingSeparator());
+    for (auto& l : river::formatSoundingBlock(b))
         lines.push_back(std::move(l));
     try {
-        const auto file = text::sitePath(g.GenbaFolder, section::kSoundingDataFile);
+        const auto file = text::sitePath(g.GenbaFolder, river::kSoundingDataFile);
         text::TextWriter out(file, newFile ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
         for (const auto& l : lines)
             out.line(l);
         out.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -368,8 +368,8 @@ void frmK_SinsenDataIn::Form_Unload(bool& cancel)
     }
     StationWritten = 0;
     try {
-        section::finishSoundingData(site::gs().GenbaFolder);
-    } catch (const RuntimeError& e) {
+        river::finishSoundingData(site::gs().GenbaFolder);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -20,9 +20,9 @@
 
 namespace zv::rivsection {
 
-namespace keisan = section::bas_K_SinsenKeisan;
+namespace keisan = river::bas_K_SinsenKeisan;
 
-frmK_SinsenKeisan::frmK_SinsenKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmK_SinsenKeisan::frmK_SinsenKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : forms::CalculationDialog(resultList, frame, parent, "frmK_SinsenKeisan", Caption)
 {
     txtKasenMei = makeNamePanel(SSPanel1, "河川名 ：", 960, "txtKasenMei", 1140);
@@ -42,14 +42,14 @@ void frmK_SinsenKeisan::Form_Load()
     Move(6070, 1100, 3840, 2610);
     ProgressBar1->setVisible(false);
     const auto& g = site::gs();
-    if (!text::findFile(g.GenbaFolder, section::kSoundingDataFile)) {
+    if (!text::findFile(g.GenbaFolder, river::kSoundingDataFile)) {
         ui::MsgBox("深浅測量のデータファイルがありません。\n\n「観測データ作成」からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
     try {
-        txtKasenMei->setPlainText(ui::qs(text::trimmed(section::readSoundingRiverName(g.GenbaFolder))));
-    } catch (const RuntimeError& e) {
+        txtKasenMei->setPlainText(ui::qs(text::trimmed(river::readSoundingRiverName(g.GenbaFolder))));
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtKasenMei->setEnabled(false);
@@ -70,11 +70,11 @@ void frmK_SinsenKeisan::cmdStart_Click()
             const auto path = text::sitePath(site, f);
             text::setReadOnly(path, false);
             text::removeFile(path);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
 
-    section::ProfileOutcome out;
+    route::ProfileOutcome out;
     {
         ui::WaitCursor wait;
         out = keisan::K_SinsenKeisan(site);

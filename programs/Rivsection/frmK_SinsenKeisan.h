@@ -15,7 +15,7 @@ class frmK_SinsenKeisan : public forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    frmK_SinsenKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
+    frmK_SinsenKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
                       QWidget* parent = nullptr);
 
     static constexpr const char* Caption = "河川深浅測量 計算";

@@ -46,11 +46,11 @@ frmK_Sinsen_toOudan::frmK_Sinsen_toOudan(QWidget* parent) : ui::Form(parent)
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {2640, 4380, 1560, 420});
 
     connect(cmdOudanHyouzi, &QPushButton::clicked, this,
-            [] { site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile); });
+            [] { site::bas_GenbaKanri::OpenInViewer(river::kSectionResultFile); });
     connect(cmdSinsenHyouzi, &QPushButton::clicked, this,
-            [] { site::bas_GenbaKanri::OpenInViewer(section::section_graphics::kSoundingResultFile); });
+            [] { site::bas_GenbaKanri::OpenInViewer(corridor::section_graphics::kSoundingResultFile); });
     connect(cmdOudanSinsenHyouzi, &QPushButton::clicked, this,
-            [] { site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile); });
+            [] { site::bas_GenbaKanri::OpenInViewer(river::kSectionResultFile); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { unload(); });
 }
@@ -59,9 +59,9 @@ void frmK_Sinsen_toOudan::Form_Load()
 {
     Move(6070, 1100, 4910, 5310);
     txtSagyou->setPlainText(ui::qs(site::gs().WorkName));
-    txtOudan->setText(ui::qs(section::kSectionResultFile));
-    txtSinsen->setText(ui::qs(section::section_graphics::kSoundingResultFile));
-    txtOudanSinsen->setText(ui::qs(section::kSectionResultFile));
+    txtOudan->setText(ui::qs(river::kSectionResultFile));
+    txtSinsen->setText(ui::qs(corridor::section_graphics::kSoundingResultFile));
+    txtOudanSinsen->setText(ui::qs(river::kSectionResultFile));
     for (QLineEdit* b : {txtOudan, txtSinsen, txtOudanSinsen})
         b->setEnabled(false);
     cmdOudanSinsenHyouzi->setEnabled(false);
@@ -72,16 +72,16 @@ void frmK_Sinsen_toOudan::cmdStart_Click()
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
-    section::bas_K_Sinsen_toOudan::MergeResult result;
+    river::bas_K_Sinsen_toOudan::MergeResult result;
     try {
         ui::WaitCursor wait;
-        result = section::bas_K_Sinsen_toOudan::K_Sinsen_toOudan(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+        result = river::bas_K_Sinsen_toOudan::K_Sinsen_toOudan(g.GenbaFolder);
+    } catch (const text::RuntimeError& e) {
         // The section results and the marker are as they were: the merge can be repeated.
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    if (result == section::bas_K_Sinsen_toOudan::MergeResult::NoBlocks) {
+    if (result == river::bas_K_Sinsen_toOudan::MergeResult::NoBlocks) {
         // Nothing to splice: the section results stay and still await their soundings.
         ui::MsgBox("深浅測量結果ファイルに深浅データがありません。\n\n「深浅測量計算」からやり直してください。",
                    ui::Icon::Exclamation, ui::Buttons::OK, Caption);

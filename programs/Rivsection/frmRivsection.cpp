@@ -119,8 +119,8 @@ void frmRivsection::cmdKyorihyoData_Click()
 void frmRivsection::cmdKeisan_Click()
 {
     SelectStep(3);
-    namespace datafile = section::bas_RoadsectionDataFile;
-    if (!siteHas(section::kMarkerTableFile)) {
+    namespace datafile = route::bas_RoadsectionDataFile;
+    if (!siteHas(river::kMarkerTableFile)) {
         ui::MsgBox("距離標のデータファイルがありません。\n\n「距離標データ作成」からやり直してください。",
                    ui::Icon::Exclamation, ui::Buttons::OK, "河川横断計算");
         return;

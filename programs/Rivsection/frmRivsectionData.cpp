@@ -6,15 +6,15 @@ namespace zv::rivsection {
 
 namespace {
 
-namespace datafile = section::bas_RoadsectionDataFile;
+namespace datafile = route::bas_RoadsectionDataFile;
 
 constexpr int kRiverKind = 2;
 // The import keeps river cross-section field books as this kind of data.
 constexpr int kRiverSectionData = 7;
 
-forms::ObservationDataMenu::MenuSettings riverSettings()
+route::forms::ObservationDataMenu::MenuSettings riverSettings()
 {
-    forms::ObservationDataMenu::MenuSettings s;
+    route::forms::ObservationDataMenu::MenuSettings s;
     s.objectName = "frmRivsectionData";
     s.caption = frmRivsectionData::Caption;
     s.importKind = kRiverSectionData;
@@ -32,7 +32,7 @@ forms::ObservationDataMenu::MenuSettings riverSettings()
 }  // namespace
 
 frmRivsectionData::frmRivsectionData(ui::MdiFrame* frame, QWidget* parent)
-    : forms::SectionObservationMenu(riverSettings(), frame, parent)
+    : route::forms::SectionObservationMenu(riverSettings(), frame, parent)
 {
 }
 

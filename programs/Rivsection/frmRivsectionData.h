@@ -8,7 +8,7 @@
 
 namespace zv::rivsection {
 
-class frmRivsectionData : public forms::SectionObservationMenu {
+class frmRivsectionData : public route::forms::SectionObservationMenu {
     Q_OBJECT
 public:
     explicit frmRivsectionData(ui::MdiFrame* frame, QWidget* parent = nullptr);

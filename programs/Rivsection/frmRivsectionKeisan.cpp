@@ -31,7 +31,7 @@ namespace keisan = bas_RivsectionKeisan;
 
 namespace {
 
-keisan::Marker markerOf(const section::MarkerRow& r)
+keisan::Marker markerOf(const river::MarkerRow& r)
 {
     keisan::Marker m;
     m.name = r.name;
@@ -53,7 +53,7 @@ keisan::Marker markerOf(const section::MarkerRow& r)
 
 }  // namespace
 
-frmRivsectionKeisan::frmRivsectionKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
+frmRivsectionKeisan::frmRivsectionKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame,
                                          QWidget* parent)
     : forms::CalculationDialog(resultList, frame, parent, "frmRivsectionKeisan", Caption)
 {
@@ -83,8 +83,8 @@ void frmRivsectionKeisan::Form_Load()
     Move(3050, 1100, 3840, 4590);
     const auto& g = site::gs();
     try {
-        txtKasenMei->setPlainText(ui::qs(section::readMarkerRiverName(g.GenbaFolder)));
-    } catch (const RuntimeError& e) {
+        txtKasenMei->setPlainText(ui::qs(river::readMarkerRiverName(g.GenbaFolder)));
+    } catch (const text::RuntimeError& e) {
         // The step panel opens this window only when the table exists.
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -122,13 +122,13 @@ void frmRivsectionKeisan::cmdStart_Click()
     keisan::Request request;
     request.accuracyClass = accuracyClass;
     request.sortOrder = order_;
-    section::ProfileOutcome out;
+    route::ProfileOutcome out;
     try {
-        request.riverName = section::readMarkerRiverName(site);
-        for (const section::MarkerRow& r : section::readMarkerTable(site))
+        request.riverName = river::readMarkerRiverName(site);
+        for (const river::MarkerRow& r : river::readMarkerTable(site))
             request.markers.push_back(markerOf(r));
-        quietly([&] { removeHeaderOnlyFile(section::bas_RoadsectionDataFile::kRiverFile); });
-        quietly([&] { removeHeaderOnlyFile(section::bas_RoadsectionDataFile::kRiverHandFile); });
+        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRiverFile); });
+        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRiverHandFile); });
         list_->clearList();
 
         // The count of the marker table's lines after its first three: one more than
@@ -141,14 +141,14 @@ void frmRivsectionKeisan::cmdStart_Click()
         }
         // The station records start empty: records of an earlier run beyond this one's
         // must not stay behind, and a damaged earlier file is no input of this run.
-        std::vector<section::KDataRecord> records;
+        std::vector<river::KDataRecord> records;
         out = keisan::ComputeSections(
             site, request,
             [&records](int n, const keisan::StationValues& v) {
                 if (static_cast<int>(records.size()) < n)
-                    records.resize(static_cast<size_t>(n), section::emptyKDataRecord());
-                section::KDataRecord& r = records[static_cast<size_t>(n - 1)];
-                section::bas_Rivsection::ClearStationRecord(r);
+                    records.resize(static_cast<size_t>(n), river::emptyKDataRecord());
+                river::KDataRecord& r = records[static_cast<size_t>(n - 1)];
+                river::bas_Rivsection::ClearStationRecord(r);
                 r.StationName = v.StationName;
                 r.ThalwegTD = v.ThalwegTD;
                 r.LeftPileHead = v.LeftPileHead;
@@ -171,7 +171,7 @@ void frmRivsectionKeisan::cmdStart_Click()
             },
             // The station records go with the book and the results: a full disk at any
             // of them leaves all four of the previous run.
-            [&] { return std::vector<text::FileBytes>{section::kDataRecordsFile(site, records)}; });
+            [&] { return std::vector<text::FileBytes>{river::kDataRecordsFile(site, records)}; });
         // A run that stopped replaced none of its outputs (the calculation kept its files
         // as they were); only a whole run takes away the results made from the previous
         // station records.
@@ -181,7 +181,7 @@ void frmRivsectionKeisan::cmdStart_Click()
                 text::removeFile(text::sitePath(site, f));
             }
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         out.abort = 1;
     }
@@ -192,7 +192,7 @@ void frmRivsectionKeisan::cmdStart_Click()
     g.AbortFlag = out.abort;
 
     if (!g.AbortFlag) {
-        if (const auto stop = section::bas_K_DataSeiri::K_DataSeiri(site)) {
+        if (const auto stop = river::bas_K_DataSeiri::K_DataSeiri(site)) {
             ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
             g.AbortFlag = 1;
         } else {
@@ -201,13 +201,13 @@ void frmRivsectionKeisan::cmdStart_Click()
                 for (const char* l : {"計算が正常に終了しました。", "計算簿・成果表の出力は、断面確認後にして",
                                       "                                 ください。", ""})
                     list_->addLine(l);
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 site::bas_GenbaKanri::ShowError(e);
             }
         }
     }
     if (!g.AbortFlag)
-        quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kSectionResultFile); });
+        quietly([] { site::sub_FileNot_Kill::FileNot_Kill(river::kSectionResultFile); });
     txtPage->setVisible(true);
     showResultList(7000, 2100);
 }

@@ -18,7 +18,7 @@ class frmRivsectionKeisan : public forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    frmRivsectionKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
+    frmRivsectionKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
                         QWidget* parent = nullptr);
 
     static constexpr const char* Caption = "河川横断測量 計算";

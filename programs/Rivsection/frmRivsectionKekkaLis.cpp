@@ -76,7 +76,7 @@ frmRivsectionSeika* frmRivsectionKekkaLis::tableDialog() const
     return seika_ && seika_->isLoaded() ? seika_.data() : nullptr;
 }
 
-forms::frmRD_SeidoSakusei* frmRivsectionKekkaLis::accuracyPanel() const
+corridor::forms::frmRD_SeidoSakusei* frmRivsectionKekkaLis::accuracyPanel() const
 {
     return accuracy_ && accuracy_->isLoaded() ? accuracy_.data() : nullptr;
 }
@@ -109,19 +109,19 @@ void frmRivsectionKekkaLis::List1_Click(int index)
 {
     CloseSubWindows();
     // The books are finished documents: the viewer must not change them.
-    controlforms::ResultBooks::markReadOnly(
+    control::forms::ResultBooks::markReadOnly(
         {"RivsectionSyubo.txt", "RivsectionZisyaSeido.sei", "K_SinsenKeisan.txt", "K_SinsenSeido.sei"});
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (index) {
-        case CodeDocument: site::bas_AcrobatFile_Open::AcrobatFile_Open(kCodeDocument); break;
-        case JacicDocument: site::bas_AcrobatFile_Open::AcrobatFile_Open(kJacicDocument); break;
+        case CodeDocument: site::forms::bas_AcrobatFile_Open::AcrobatFile_Open(kCodeDocument); break;
+        case JacicDocument: site::forms::bas_AcrobatFile_Open::AcrobatFile_Open(kJacicDocument); break;
         case FieldBookData: OpenInViewer("RivsectionData.dat"); break;
         case HandData: OpenInViewer("RivsectionData_T.dat"); break;
         case MarkerTable:
             ui::MsgBox(std::string("距離標データ 「出力」 上の注意\n\n") + kPrintHint, ui::Icon::Exclamation,
                        ui::Buttons::OK, "精度管理表");
-            OpenInViewer(section::kMarkerTableFile);
+            OpenInViewer(river::kMarkerTableFile);
             break;
         case FieldBook: OpenInViewer("RivsectionSyubo.txt"); break;
         case MarkerAccuracy: OpenInViewer("RivsectionKyorihyoSeido.sei"); break;
@@ -135,19 +135,19 @@ void frmRivsectionKekkaLis::List1_Click(int index)
             site::gs().SurveyKind = 6;
             site::gs().TenkanKind = 6;
             delete accuracy_.data();
-            accuracy_ = new forms::frmRD_SeidoSakusei(frame_);
+            accuracy_ = new corridor::forms::frmRD_SeidoSakusei(frame_);
             forms::showSubWindow(frame_, accuracy_);
             accuracy_->Move(7700, 1100);
             break;
         }
-        case SectionResults: OpenInViewer(section::kSectionResultFile); break;
+        case SectionResults: OpenInViewer(river::kSectionResultFile); break;
         case ProfileResults:
             ui::MsgBox(std::string("河川縦断結果ファイル 「出力」 上の注意\n\n") + kPrintHint, ui::Icon::Exclamation,
                        ui::Buttons::OK, "河川縦断結果ファイル");
             OpenInViewer("K_JyudanKekka.sav");
             break;
         case MeanBed:
-            controlforms::ResultBooks::markReadOnly({"K_HeikinKasyou.txt"});
+            control::forms::ResultBooks::markReadOnly({"K_HeikinKasyou.txt"});
             OpenInViewer("K_HeikinKasyou.txt");
             break;
         case ResultsTable:
@@ -155,13 +155,13 @@ void frmRivsectionKekkaLis::List1_Click(int index)
                 delete seika_.data();
                 seika_ = new frmRivsectionSeika(steps_.resultsTable);
                 seika_->setDeleteOnUnload(true);
-                forms::showFixedChild(frame_, seika_);
+                ui::showFixedChild(frame_, seika_);
                 seika_->Move(7700, 1100, 3480, 2910);
             }
             break;
         default: break;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A document that cannot be opened is reported by the outside program, or not at all.
     }
 }
@@ -172,12 +172,12 @@ void frmRivsectionKekkaLis::waterEdgeTable()
     try {
         text::setReadOnly(file, false);
         text::removeFile(file);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     steps_.waterEdgeTable();
     if (site::gs().AbortFlag == 1)
         return;
-    controlforms::ResultBooks::markReadOnly({kWaterEdgeTable});
+    control::forms::ResultBooks::markReadOnly({kWaterEdgeTable});
     site::bas_GenbaKanri::OpenInViewer(kWaterEdgeTable);
 }
 

@@ -18,7 +18,7 @@ class QPushButton;
 namespace zv::ui {
 class MdiFrame;
 }
-namespace zv::forms {
+namespace zv::corridor::forms {
 class frmRD_SeidoSakusei;
 }
 
@@ -51,7 +51,7 @@ public:
     // The results-table dialog while it is open (nullptr otherwise).
     frmRivsectionSeika* tableDialog() const;
     // The accuracy-control table panel while it is open (nullptr otherwise).
-    forms::frmRD_SeidoSakusei* accuracyPanel() const;
+    corridor::forms::frmRD_SeidoSakusei* accuracyPanel() const;
 
 protected:
     void Form_Load() override;
@@ -63,7 +63,7 @@ private:
     ui::MdiFrame* frame_;
     RivsectionSteps steps_;
     QPointer<frmRivsectionSeika> seika_;
-    QPointer<forms::frmRD_SeidoSakusei> accuracy_;
+    QPointer<corridor::forms::frmRD_SeidoSakusei> accuracy_;
 };
 
 }  // namespace zv::rivsection

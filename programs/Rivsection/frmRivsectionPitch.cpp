@@ -21,7 +21,7 @@
 
 namespace zv::rivsection {
 
-namespace pitch = section::bas_RivsectionPitch;
+namespace pitch = river::bas_RivsectionPitch;
 
 namespace {
 
@@ -30,7 +30,7 @@ double typedValue(const QLineEdit* box)
 {
     try {
         return text::Val(box->text().toStdString());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 1e300;
     }
 }
@@ -94,7 +94,7 @@ void frmRivsectionPitch::cmdStart_Click()
     if (!ui::entriesAccepted(this))
         return;
     auto& g = site::gs();
-    if (!text::findFile(g.GenbaFolder, section::kSectionResultFile)) {
+    if (!text::findFile(g.GenbaFolder, river::kSectionResultFile)) {
         ui::MsgBox("河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
         unload();
@@ -106,7 +106,7 @@ void frmRivsectionPitch::cmdStart_Click()
         const double p = heldPitch();
         try {
             pitch::RivsectionPitch(g.GenbaFolder, p);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             g.AbortFlag = 1;
             site::bas_GenbaKanri::ShowError(e);
         }

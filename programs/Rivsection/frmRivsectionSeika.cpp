@@ -59,7 +59,7 @@ void frmRivsectionSeika::cmdStart_Click()
         ui::WaitCursor wait;
         try {
             site::gs().PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             site::gs().PageNo = 0;   // a page number out of range counts as no number
         }
         const std::string fileName = TableKind == 1 ? "RivsectionSeikaPitch.txt" : "RivsectionSeika.txt";
@@ -67,19 +67,19 @@ void frmRivsectionSeika::cmdStart_Click()
             const auto file = text::sitePath(site::gs().GenbaFolder, fileName);
             text::setReadOnly(file, false);
             text::removeFile(file);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // A table that cannot be removed is replaced by the writer or reported by it.
         }
         if (writer_) {
             try {
                 writer_(TableKind, fileName);
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 site::bas_GenbaKanri::ShowError(e);   // sets AbortFlag: nothing is shown
             }
             if (site::gs().AbortFlag == 0) {
                 try {
                     text::setReadOnly(text::sitePath(site::gs().GenbaFolder, fileName), true);
-                } catch (const RuntimeError&) {
+                } catch (const text::RuntimeError&) {
                 }
                 site::bas_GenbaKanri::OpenInViewer(fileName);
             }

@@ -24,10 +24,10 @@ frmRoadprofile* MDIRoadprofile::menu() const { return menu_.data(); }
 void MDIRoadprofile::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "縦断測量"))
+    if (!site::forms::StartProgramFrame(*this, "縦断測量"))
         return;
     menu_ = new frmRoadprofile(this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 }  // namespace zv::roadprofile

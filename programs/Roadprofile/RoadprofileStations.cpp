@@ -9,13 +9,13 @@
 
 namespace zv::roadprofile {
 
-std::vector<CentreStation> centreStations(const std::vector<section::AxialinePoint>& records)
+std::vector<CentreStation> centreStations(const std::vector<route::AxialinePoint>& records)
 {
     std::vector<CentreStation> out;
     std::string current;
     const auto add = [&](const std::string& name, double distance) {
         if (static_cast<int>(out.size()) < kMaxCentreStations)
-            out.push_back({section::fitCharacters(name, 13), calc::sub_Marume::Marume(distance, 3)});
+            out.push_back({route::fitCharacters(name, 13), calc::sub_Marume::Marume(distance, 3)});
     };
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& r = records[i];
@@ -48,9 +48,9 @@ std::vector<CentreStation> centreStations(const std::vector<section::AxialinePoi
 
 std::vector<CentreStation> ReadCentreStations(const std::filesystem::path& siteFolder)
 {
-    if (!text::findFile(siteFolder, section::kAxialineResultFile))
+    if (!text::findFile(siteFolder, route::kAxialineResultFile))
         return {};
-    return centreStations(section::readAxialinePoints(siteFolder));
+    return centreStations(route::readAxialinePoints(siteFolder));
 }
 
 }  // namespace zv::roadprofile

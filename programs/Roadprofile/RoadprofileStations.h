@@ -23,7 +23,7 @@ struct CentreStation {
 // kind 9 (EP) under its name, the record after it passed over; kinds 11 to 19 (main
 // points) under their names; IPs, width stakes and calculation points not at all. At
 // most kMaxCentreStations, the first ones.
-std::vector<CentreStation> centreStations(const std::vector<section::AxialinePoint>& records);
+std::vector<CentreStation> centreStations(const std::vector<route::AxialinePoint>& records);
 // The same for the site's result file; none when it is missing.
 std::vector<CentreStation> ReadCentreStations(const std::filesystem::path& siteFolder);
 

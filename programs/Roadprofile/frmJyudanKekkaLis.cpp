@@ -19,9 +19,9 @@ namespace zv::roadprofile {
 
 namespace {
 
-const char* const kFiles[5] = {section::kRoadprofileDataFile, section::bas_RoadprofileKeisan::kSyuboFile,
-                               section::bas_RoadprofileKeisan::kSeikaFile, section::bas_JyudanWakuSeika::kTableFile,
-                               section::kRoadprofileKekkaFile};
+const char* const kFiles[5] = {route::kRoadprofileDataFile, route::bas_RoadprofileKeisan::kSyuboFile,
+                               route::bas_RoadprofileKeisan::kSeikaFile, route::bas_JyudanWakuSeika::kTableFile,
+                               route::kRoadprofileKekkaFile};
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void frmJyudanKekkaLis::Form_Load()
         List1->clear();
         for (const auto& e : entries())
             List1->addItem(ui::qs(e));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -67,14 +67,14 @@ void frmJyudanKekkaLis::List1_Click(int index)
 {
     try {
         // The books are finished documents: the viewer must not change them.
-        controlforms::ResultBooks::markReadOnly(readOnlyBooks());
+        control::forms::ResultBooks::markReadOnly(readOnlyBooks());
         if (index < 0 || index > 4)
             return;
         if (index == 3)
             ui::MsgBox("罫線付き成果表「出力」上の注意\n\n・行の間隔を「通常間隔」にしてください。", ui::Icon::Exclamation,
                        ui::Buttons::OK, "罫線付き成果表");
         site::bas_GenbaKanri::OpenInViewer(kFiles[index]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

@@ -50,13 +50,13 @@ frmRoadprofile::~frmRoadprofile()
 }
 
 frmRoadprofileData* frmRoadprofile::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
-forms::frmRoadprofileKeisan* frmRoadprofile::computation() const
+route::forms::frmRoadprofileKeisan* frmRoadprofile::computation() const
 {
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
 }
-site::frmKaniGosa* frmRoadprofile::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::forms::frmKaniGosa* frmRoadprofile::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 frmJyudanKekkaLis* frmRoadprofile::resultsList() const { return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr; }
-forms::frmGR_Oudan* frmRoadprofile::graphics() const
+corridor::forms::frmGR_Oudan* frmRoadprofile::graphics() const
 {
     return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
 }
@@ -105,7 +105,7 @@ void frmRoadprofile::showStep(QPointer<W>& slot, W* made)
     delete slot.data();
     slot = made;
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmRoadprofile::cmdData_Click()
@@ -118,12 +118,12 @@ void frmRoadprofile::cmdKeisan_Click()
 {
     MarkPanel(2);
     auto& g = site::gs();
-    site::bas_GenbaKanri::CheckDataFile(section::kRoadprofileDataFile, "縦断計算");
+    site::bas_GenbaKanri::CheckDataFile(route::kRoadprofileDataFile, "縦断計算");
     if (g.AbortFlag != 0) {
         g.AbortFlag = 0;
         return;
     }
-    showStep(keisan_, new forms::frmRoadprofileKeisan(list_, frame_, frame_ ? nullptr : this));
+    showStep(keisan_, new route::forms::frmRoadprofileKeisan(list_, frame_, frame_ ? nullptr : this));
 }
 
 void frmRoadprofile::cmdGKS_Click()
@@ -133,10 +133,10 @@ void frmRoadprofile::cmdGKS_Click()
     // fault while it opens leaves the panel as it is.
     try {
         MarkPanel(3);
-        forms::SectionGraphicsOptions options;
+        corridor::forms::SectionGraphicsOptions options;
         options.RouteVariant = true;
-        graphics_ = forms::showSectionGraphics(frame_, 1, 1, options);
-    } catch (const RuntimeError&) {
+        graphics_ = corridor::forms::showSectionGraphics(frame_, 1, 1, options);
+    } catch (const text::RuntimeError&) {
     }
     site::gs().AbortFlag = 0;
 }
@@ -145,7 +145,7 @@ void frmRoadprofile::cmdSyubo_Click()
 {
     MarkPanel(4);
     if (resultsList()) {
-        forms::showFixedChild(frame_, kekka_);
+        ui::showFixedChild(frame_, kekka_);
         return;
     }
     showStep(kekka_, new frmJyudanKekkaLis(frame_ ? nullptr : this));

@@ -12,15 +12,17 @@
 
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::forms {
+namespace zv::corridor::forms {
 class frmGR_Oudan;
+}
+namespace zv::route::forms {
 class frmRoadprofileKeisan;
 }
 
@@ -55,10 +57,10 @@ public:
 
     // The step windows while they are open (nullptr otherwise).
     frmRoadprofileData* dataMenu() const;
-    forms::frmRoadprofileKeisan* computation() const;
-    site::frmKaniGosa* resultList() const;
+    route::forms::frmRoadprofileKeisan* computation() const;
+    site::forms::frmKaniGosa* resultList() const;
     frmJyudanKekkaLis* resultsList() const;
-    forms::frmGR_Oudan* graphics() const;
+    corridor::forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -71,10 +73,10 @@ private:
 
     ui::MdiFrame* frame_;
     QPointer<frmRoadprofileData> data_;
-    QPointer<forms::frmRoadprofileKeisan> keisan_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<route::forms::frmRoadprofileKeisan> keisan_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmJyudanKekkaLis> kekka_;
-    QPointer<forms::frmGR_Oudan> graphics_;
+    QPointer<corridor::forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

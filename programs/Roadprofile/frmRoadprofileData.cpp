@@ -25,7 +25,7 @@ void showQuietly(const std::string& name)
 {
     try {
         site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -42,7 +42,7 @@ bool discardEntryFile(const char* name, const char* question)
         return false;
     try {
         text::removeFile(*file);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -92,7 +92,7 @@ void frmRoadprofileData::MarkPanel(int panel)
 void frmRoadprofileData::cmdData_Click()
 {
     MarkPanel(1);
-    if (!discardEntryFile(section::kRoadprofileDataFile, "今までの観測データが失われます。"))
+    if (!discardEntryFile(route::kRoadprofileDataFile, "今までの観測データが失われます。"))
         return;
     frmRoadprofileSyuboData entry;
     entry.showModal();
@@ -101,13 +101,13 @@ void frmRoadprofileData::cmdData_Click()
 void frmRoadprofileData::cmdDataSyuusei_Click()
 {
     MarkPanel(2);
-    showQuietly(section::kRoadprofileDataFile);
+    showQuietly(route::kRoadprofileDataFile);
 }
 
 void frmRoadprofileData::cmdSeika_Click()
 {
     MarkPanel(3);
-    if (!discardEntryFile(section::kRoadprofileSeikaDataFile, "今までの成果表データが失われます。"))
+    if (!discardEntryFile(route::kRoadprofileSeikaDataFile, "今までの成果表データが失われます。"))
         return;
     frmRoadprofileSeikaData entry;
     entry.showModal();
@@ -116,21 +116,21 @@ void frmRoadprofileData::cmdSeika_Click()
 void frmRoadprofileData::cmdSeikaSyuusei_Click()
 {
     MarkPanel(4);
-    showQuietly(section::kRoadprofileSeikaDataFile);
+    showQuietly(route::kRoadprofileSeikaDataFile);
 }
 
 void frmRoadprofileData::cmdCopy_Click()
 {
     MarkPanel(5);
     const auto& folder = site::gs().GenbaFolder;
-    const auto table = text::findFile(folder, section::kRoadprofileSeikaDataFile);
+    const auto table = text::findFile(folder, route::kRoadprofileSeikaDataFile);
     if (!table) {
         ui::MsgBox("成果表データがありませんでした。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
     try {
-        text::atomicWrite(text::sitePath(folder, section::kRoadprofileKekkaFile), text::readBytes(*table));
-    } catch (const RuntimeError& e) {
+        text::atomicWrite(text::sitePath(folder, route::kRoadprofileKekkaFile), text::readBytes(*table));
+    } catch (const text::RuntimeError& e) {
         // The results file stays as it was.
         site::bas_GenbaKanri::ShowError(e);
         return;

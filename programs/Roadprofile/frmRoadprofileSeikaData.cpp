@@ -96,12 +96,12 @@ void frmRoadprofileSeikaData::Form_Load()
     Move(6070, 2100, 7725, 5310);
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
     txtSagyou->setEnabled(false);
-    txtFileName->setText(section::kRoadprofileSeikaDataFile);
+    txtFileName->setText(route::kRoadprofileSeikaDataFile);
     txtFileName->setEnabled(false);
     std::string saved;
     try {
-        saved = section::bas_RD_RosenMei::ReadRouteName(kRouteKind);
-    } catch (const RuntimeError&) {
+        saved = corridor::bas_RD_RosenMei::ReadRouteName(kRouteKind);
+    } catch (const text::RuntimeError&) {
         // A name file that cannot be read proposes no name; writing replaces it.
         saved.clear();
     }
@@ -140,14 +140,14 @@ void frmRoadprofileSeikaData::cmdWrite_Click()
         txtRosenMei->setFocus();
         return;
     }
-    std::vector<section::SeikaDataRow> rows;
+    std::vector<route::SeikaDataRow> rows;
     rows.reserve(kRows);
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         rows.push_back({SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r), SS1->GetText(4, r)});
     int written = 0;
     try {
-        written = section::writeRoadprofileSeikaData(site::gs().GenbaFolder, routeName, rows);
-    } catch (const RuntimeError& e) {
+        written = route::writeRoadprofileSeikaData(site::gs().GenbaFolder, routeName, rows);
+    } catch (const text::RuntimeError& e) {
         // The table stays in the grid for another try.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -158,8 +158,8 @@ void frmRoadprofileSeikaData::cmdWrite_Click()
         return;
     }
     try {
-        section::bas_RD_RosenMei::WriteRouteName(kRouteKind, routeName);
-    } catch (const RuntimeError& e) {
+        corridor::bas_RD_RosenMei::WriteRouteName(kRouteKind, routeName);
+    } catch (const text::RuntimeError& e) {
         // The table is written; only the proposal of the name is lost.
         site::bas_GenbaKanri::ShowError(e);
     }

@@ -65,14 +65,14 @@ int routeNumber(const std::string& text)
 {
     try {
         return site::itemToInt(text);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
 
 std::string listNumber(double v, int width)
 {
-    return section::present(v) ? calc::fun_Dbl_Format2::Dbl_Format2(v, width, 3) : text::Space(width);
+    return route::present(v) ? calc::fun_Dbl_Format2::Dbl_Format2(v, width, 3) : text::Space(width);
 }
 
 QLabel* fieldLabel(QWidget* parent, const char* name, const char* text, const ui::Twips& at)
@@ -187,10 +187,10 @@ void frmRoadprofileSyuboData::Form_Load()
     Move(6070, 2100, 10080, 7800);
     auto& g = site::gs();
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
-    txtFileName->setText(section::kRoadprofileDataFile);
+    txtFileName->setText(route::kRoadprofileDataFile);
     try {
-        routeName_ = section::bas_RD_RosenMei::ReadRouteName(kRouteKind);
-    } catch (const RuntimeError&) {
+        routeName_ = corridor::bas_RD_RosenMei::ReadRouteName(kRouteKind);
+    } catch (const text::RuntimeError&) {
         // A name file that cannot be read proposes no name; writing replaces it.
         routeName_.clear();
     }
@@ -304,7 +304,7 @@ void frmRoadprofileSyuboData::Check1_Click()
     if (Check1->isChecked()) {
         try {
             stations_ = ReadCentreStations(site::gs().GenbaFolder);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // A centreline file that cannot be read offers no stations.
             stations_.clear();
             site::bas_GenbaKanri::ShowError(e);
@@ -361,11 +361,11 @@ void frmRoadprofileSyuboData::StoreRow()
         return;
     }
     Row& r = rows_[static_cast<size_t>(row)];
-    r.point = section::fitCharacters(textOf(txtSTA), 15);
+    r.point = route::fitCharacters(textOf(txtSTA), 15);
     r.distance = text::Val(textOf(txtTD));
     r.back = text::Val(textOf(txtBs));
     r.fore = text::Val(textOf(txtFs));
-    r.remark = section::fitCharacters(Combo1->currentText().toStdString(), 15);
+    r.remark = route::fitCharacters(Combo1->currentText().toStdString(), 15);
     ListRows();
     if (row >= next_)
         ++next_;
@@ -394,12 +394,12 @@ void frmRoadprofileSyuboData::ListRows()
         if (!forward())
             r.distance = 0;
         const bool stationZero = r.point.rfind("NO.0", 0) == 0;
-        const std::string distance = (section::present(r.distance) || stationZero)
+        const std::string distance = (route::present(r.distance) || stationZero)
                                          ? calc::fun_Dbl_Format2::Dbl_Format2(r.distance, 10, 3)
                                          : text::Space(10);
         List1->addItem(ui::qs(right4(k) + "|" + text::fitToWidth(r.point, 15, 0) + "|" + distance +
                               " |" + listNumber(r.back, 7) + " |" + listNumber(r.fore, 7) + " |" +
-                              section::fitCharacters(r.remark, 15)));
+                              route::fitCharacters(r.remark, 15)));
     }
 }
 
@@ -408,7 +408,7 @@ void frmRoadprofileSyuboData::List1_Click(int index)
     if (index < 0 || index >= List1->count())
         return;
     const std::string line = List1->item(index)->text().toStdString();
-    const int row = static_cast<int>(text::Val(section::characters(line, 1, 4)));
+    const int row = static_cast<int>(text::Val(route::characters(line, 1, 4)));
     // The instruction lines carry no row number.
     if (row < 1 || row > kMaxRows)
         return;
@@ -515,36 +515,36 @@ void frmRoadprofileSyuboData::cmdWrite_Click()
     int n = banner ? 0 : lineNo_;
     std::vector<std::string> lines;
     if (banner) {
-        lines.push_back(section::kRoadprofileBanner);
-        lines.push_back(section::levelWorkNameLine(g.WorkName));
-        lines.push_back(section::levelRouteNameLine(routeName_));
+        lines.push_back(route::kRoadprofileBanner);
+        lines.push_back(route::levelWorkNameLine(g.WorkName));
+        lines.push_back(route::levelRouteNameLine(routeName_));
     }
     const bool isForward = forward();
     if (isForward) {
-        lines.push_back(section::levelSeparatorLine(n++));
-        lines.push_back(section::levelDepartureLine(n++, text::trimmed(textOf(txtRoban)), text::trimmed(textOf(txtBpTen)),
+        lines.push_back(route::levelSeparatorLine(n++));
+        lines.push_back(route::levelDepartureLine(n++, text::trimmed(textOf(txtRoban)), text::trimmed(textOf(txtBpTen)),
                                                     text::Val(textOf(txtBpH))));
         lines.push_back(
-            section::levelArrivalLine(n++, text::trimmed(textOf(txtEpTen)), text::Val(textOf(txtEpH))));
-        lines.push_back(section::levelEmptyLine(n++));
-        lines.push_back(section::levelRunHeader(n++, 1));
+            route::levelArrivalLine(n++, text::trimmed(textOf(txtEpTen)), text::Val(textOf(txtEpH))));
+        lines.push_back(route::levelEmptyLine(n++));
+        lines.push_back(route::levelRunHeader(n++, 1));
     } else {
-        lines.push_back(section::levelRunHeader(n++, 2));
+        lines.push_back(route::levelRunHeader(n++, 2));
     }
     for (int k = 1; k < next_ && k <= kMaxRows; ++k) {
         const Row& r = rows_[static_cast<size_t>(k)];
-        section::LevelReading reading;
+        route::LevelReading reading;
         reading.station = r.point;
         reading.distance = isForward ? r.distance : 0;
         reading.back = r.back;
         reading.fore = r.fore;
         reading.remark = r.remark;
-        lines.push_back(section::levelRowLine(n++, reading));
+        lines.push_back(route::levelRowLine(n++, reading));
     }
-    lines.push_back(section::levelBlankRow(n++));
+    lines.push_back(route::levelBlankRow(n++));
     try {
-        section::appendRoadprofileData(g.GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+        route::appendRoadprofileData(g.GenbaFolder, lines);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -579,15 +579,15 @@ void frmRoadprofileSyuboData::Form_Unload(bool& cancel)
         std::vector<std::string> lines;
         // A route whose return run was not written is closed with an empty one.
         if (!forward()) {
-            lines.push_back(section::levelRunHeader(n++, 2));
-            lines.push_back(section::levelBlankRow(n++));
+            lines.push_back(route::levelRunHeader(n++, 2));
+            lines.push_back(route::levelBlankRow(n++));
         }
-        lines.push_back(section::levelSeparatorLine(n++));
-        lines.push_back(section::levelEndLine(n++));
+        lines.push_back(route::levelSeparatorLine(n++));
+        lines.push_back(route::levelEndLine(n++));
         try {
-            section::appendRoadprofileData(g.GenbaFolder, lines);
+            route::appendRoadprofileData(g.GenbaFolder, lines);
             lineNo_ = n;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The file lacks its closing lines: the window stays, so that closing again
             // can add them.
             site::bas_GenbaKanri::ShowError(e);
@@ -597,10 +597,10 @@ void frmRoadprofileSyuboData::Form_Unload(bool& cancel)
         cancel = true;
     }
     try {
-        section::bas_RD_RosenMei::WriteRouteName(kRouteKind, text::trimmed(routeName_));
-        if (text::findFile(g.GenbaFolder, section::kRoadprofileDataFile))
-            site::sub_FileNot_Kill::FileNot_Kill(section::kRoadprofileDataFile);
-    } catch (const RuntimeError& e) {
+        corridor::bas_RD_RosenMei::WriteRouteName(kRouteKind, text::trimmed(routeName_));
+        if (text::findFile(g.GenbaFolder, route::kRoadprofileDataFile))
+            site::sub_FileNot_Kill::FileNot_Kill(route::kRoadprofileDataFile);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -19,10 +19,10 @@ frmRoadsection* MDIRoadsection::panel() const { return panel_.data(); }
 void MDIRoadsection::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "横断測量"))
+    if (!site::forms::StartProgramFrame(*this, "横断測量"))
         return;
     panel_ = new frmRoadsection(this);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::roadsection

@@ -29,10 +29,10 @@ struct Row {
     std::string text() const { return no + " " + point + offset + " " + ground + "  " + remark; }
 };
 
-bool isPile(const section::RoadsectionPoint& p) { return std::abs(p.second) > 0.0001; }
+bool isPile(const route::RoadsectionPoint& p) { return std::abs(p.second) > 0.0001; }
 
 void pageHead(std::vector<std::string>& out, const std::string& routeLine, int pointNo,
-              const section::RoadsectionStation& s)
+              const route::RoadsectionStation& s)
 {
     out.push_back(site::pageNumberLine(site::gs().PageNo));
     out.emplace_back();
@@ -47,11 +47,11 @@ void pageHead(std::vector<std::string>& out, const std::string& routeLine, int p
 }
 
 // The rows of one station: each point, and under a pile its pile-head height.
-std::vector<Row> stationRows(const section::RoadsectionStation& s, std::vector<bool>& pileRow)
+std::vector<Row> stationRows(const route::RoadsectionStation& s, std::vector<bool>& pileRow)
 {
     std::vector<Row> rows;
     int no = 1;
-    for (const section::RoadsectionPoint& p : s.points) {
+    for (const route::RoadsectionPoint& p : s.points) {
         Row r;
         r.no = text::fitToWidth(std::to_string(no++), 3, 1);
         r.offset = Dbl_Format2(p.offset, 8, 3);
@@ -66,7 +66,7 @@ std::vector<Row> stationRows(const section::RoadsectionStation& s, std::vector<b
             rows.push_back(head);
             pileRow.push_back(false);
         } else {
-            r.remark = text::fitToWidth(section::bas_RD_Kigou::CodeLabel(p.code), 15, 0);
+            r.remark = text::fitToWidth(route::bas_RD_Kigou::CodeLabel(p.code), 15, 0);
             rows.push_back(r);
             pileRow.push_back(false);
         }
@@ -76,10 +76,10 @@ std::vector<Row> stationRows(const section::RoadsectionStation& s, std::vector<b
 
 }  // namespace
 
-std::vector<std::string> SeikaLines(const section::RoadsectionResults& results)
+std::vector<std::string> SeikaLines(const route::RoadsectionResults& results)
 {
     std::vector<std::string> out{""};
-    for (const section::RoadsectionStation& s : results.stations) {
+    for (const route::RoadsectionStation& s : results.stations) {
         std::vector<bool> pileRow;
         const std::vector<Row> rows = stationRows(s, pileRow);
         size_t first = 0;
@@ -112,7 +112,7 @@ std::vector<std::string> SeikaLines(const section::RoadsectionResults& results)
 
 bool MakeSeikaTable(const std::filesystem::path& siteFolder)
 {
-    const std::optional<section::RoadsectionResults> results = section::readRoadsectionResults(siteFolder);
+    const std::optional<route::RoadsectionResults> results = route::readRoadsectionResults(siteFolder);
     if (!results)
         return false;
     text::atomicWriteLines(text::sitePath(siteFolder, kSeikaFile), SeikaLines(*results));

@@ -17,7 +17,7 @@ inline constexpr int kPageRows = 2 * kColumnRows;
 
 // The lines of the table; the page numbers come from the program-wide page counter,
 // which each page head advances.
-std::vector<std::string> SeikaLines(const section::RoadsectionResults& results);
+std::vector<std::string> SeikaLines(const route::RoadsectionResults& results);
 
 // Writes the table of the site's results whole; false, with nothing written, when the
 // results file is missing. A damaged results file or a failed write raises the

@@ -87,9 +87,9 @@ frmRoadsectionKekkaLis* frmRoadsection::resultsList() const
     return forms::openOrNull(kekka_);
 }
 
-site::frmKaniGosa* frmRoadsection::resultList() const { return forms::openOrNull(list_); }
+site::forms::frmKaniGosa* frmRoadsection::resultList() const { return forms::openOrNull(list_); }
 
-forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
+corridor::forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
 {
     return forms::openOrNull(graphics_);
 }
@@ -117,9 +117,9 @@ void frmRoadsection::cmdData_Click()
 void frmRoadsection::cmdKeisan_Click()
 {
     MarkPanel(2);
-    namespace datafile = section::bas_RoadsectionDataFile;
+    namespace datafile = route::bas_RoadsectionDataFile;
     // The sections hang on the stations of the longitudinal results.
-    if (!siteHas(section::kRoadprofileKekkaFile)) {
+    if (!siteHas(route::kRoadprofileKekkaFile)) {
         ui::MsgBox("縦断測量の結果ファイルがありません。\n\n縦断測量の「縦断計算」からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
@@ -139,8 +139,8 @@ void frmRoadsection::cmdGKS_Click()
     // The standard drawing of the route cross-sections; without results the window says
     // so itself and closes.
     try {
-        graphics_ = forms::showSectionGraphics(frame_, 1, 2);
-    } catch (const RuntimeError&) {
+        graphics_ = corridor::forms::showSectionGraphics(frame_, 1, 2);
+    } catch (const text::RuntimeError&) {
     }
 }
 

@@ -9,10 +9,10 @@
 
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 class frmGR_Oudan;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -55,8 +55,8 @@ public:
     frmRoadsectionData* dataMenu() const;
     frmRoadsectionKeisan* computeDialog() const;
     frmRoadsectionKekkaLis* resultsList() const;
-    site::frmKaniGosa* resultList() const;
-    forms::frmGR_Oudan* graphicsWindow() const;
+    site::forms::frmKaniGosa* resultList() const;
+    corridor::forms::frmGR_Oudan* graphicsWindow() const;
 
 protected:
     void Form_Load() override;
@@ -67,8 +67,8 @@ private:
     QPointer<frmRoadsectionData> data_;
     QPointer<frmRoadsectionKeisan> keisan_;
     QPointer<frmRoadsectionKekkaLis> kekka_;
-    QPointer<site::frmKaniGosa> list_;
-    QPointer<forms::frmGR_Oudan> graphics_;
+    QPointer<site::forms::frmKaniGosa> list_;
+    QPointer<corridor::forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

@@ -6,15 +6,15 @@ namespace zv::roadsection {
 
 namespace {
 
-namespace datafile = section::bas_RoadsectionDataFile;
+namespace datafile = route::bas_RoadsectionDataFile;
 
 constexpr int kRouteKind = 1;
 // The import keeps route cross-section field books as this kind of data ("横断データ").
 constexpr int kRouteSectionData = 6;
 
-forms::ObservationDataMenu::MenuSettings routeSettings()
+route::forms::ObservationDataMenu::MenuSettings routeSettings()
 {
-    forms::ObservationDataMenu::MenuSettings s;
+    route::forms::ObservationDataMenu::MenuSettings s;
     s.objectName = "frmRoadsectionData";
     s.caption = frmRoadsectionData::Caption;
     s.importKind = kRouteSectionData;
@@ -32,7 +32,7 @@ forms::ObservationDataMenu::MenuSettings routeSettings()
 }  // namespace
 
 frmRoadsectionData::frmRoadsectionData(ui::MdiFrame* frame, QWidget* parent)
-    : forms::SectionObservationMenu(routeSettings(), frame, parent)
+    : route::forms::SectionObservationMenu(routeSettings(), frame, parent)
 {
 }
 

@@ -8,7 +8,7 @@
 
 namespace zv::roadsection {
 
-class frmRoadsectionData : public forms::SectionObservationMenu {
+class frmRoadsectionData : public route::forms::SectionObservationMenu {
     Q_OBJECT
 public:
     explicit frmRoadsectionData(ui::MdiFrame* frame, QWidget* parent = nullptr);

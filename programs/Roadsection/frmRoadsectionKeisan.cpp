@@ -23,9 +23,9 @@
 
 namespace zv::roadsection {
 
-namespace keisan = section::bas_RoadsectionKeisan;
+namespace keisan = route::bas_RoadsectionKeisan;
 
-frmRoadsectionKeisan::frmRoadsectionKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
+frmRoadsectionKeisan::frmRoadsectionKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame,
                                            QWidget* parent)
     : forms::CalculationDialog(resultList, frame, parent, "frmRoadsectionKeisan", Caption)
 {
@@ -51,9 +51,9 @@ void frmRoadsectionKeisan::Form_Load()
 {
     Move(3050, 1100, 3840, 3750);
     try {
-        if (const auto results = section::readProfileResults(site::gs().GenbaFolder, section::kRoadprofileKekkaFile))
+        if (const auto results = route::readProfileResults(site::gs().GenbaFolder, route::kRoadprofileKekkaFile))
             txtRosenMei->setPlainText(ui::qs(text::trimmed(results->line1)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The name is only shown: the calculation reads the file itself and says what it finds.
         site::bas_GenbaKanri::ShowError(e);
         site::gs().AbortFlag = 0;
@@ -86,11 +86,11 @@ void frmRoadsectionKeisan::cmdStart_Click()
     resultList()->load();
     list_->setCaption("横断測量計算");
 
-    section::ProfileOutcome out;
+    route::ProfileOutcome out;
     try {
         StationCount = keisan::CountStations(site);
-        quietly([&] { removeHeaderOnlyFile(section::bas_RoadsectionDataFile::kRouteFile); });
-        quietly([&] { removeHeaderOnlyFile(section::bas_RoadsectionDataFile::kRouteHandFile); });
+        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRouteFile); });
+        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRouteHandFile); });
         list_->clearList();
         if (StationCount > 1) {
             ProgressBar1->setRange(1, StationCount);
@@ -101,7 +101,7 @@ void frmRoadsectionKeisan::cmdStart_Click()
             if (ProgressBar1->isVisible())
                 ProgressBar1->setValue(std::min(value, ProgressBar1->maximum()));
         });
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         out.abort = 1;
     }
@@ -116,8 +116,8 @@ void frmRoadsectionKeisan::cmdStart_Click()
                               "                                  ください。", ""})
             list_->addLine(l);
     // A results file without a station goes (only this run's own).
-    if (g.AbortFlag == 0 && text::findFile(site, section::kRoadsectionKekkaFile))
-        quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kRoadsectionKekkaFile); });
+    if (g.AbortFlag == 0 && text::findFile(site, route::kRoadsectionKekkaFile))
+        quietly([] { site::sub_FileNot_Kill::FileNot_Kill(route::kRoadsectionKekkaFile); });
     txtPage->setVisible(true);
     showResultList(7000, 2100);
 }

@@ -16,7 +16,7 @@ class frmRoadsectionKeisan : public forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    frmRoadsectionKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
+    frmRoadsectionKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
                          QWidget* parent = nullptr);
 
     static constexpr const char* Caption = "横断測量 計算";

@@ -79,26 +79,26 @@ void frmRoadsectionKekkaLis::List1_Click(int index)
 {
     CloseSubForms();
     // The field book is a finished document: the viewer must not change it.
-    controlforms::ResultBooks::markReadOnly({section::bas_RoadsectionKeisan::kSyuboFile});
-    namespace datafile = section::bas_RoadsectionDataFile;
+    control::forms::ResultBooks::markReadOnly({route::bas_RoadsectionKeisan::kSyuboFile});
+    namespace datafile = route::bas_RoadsectionDataFile;
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (index) {
-        case CodeDocument: site::bas_AcrobatFile_Open::AcrobatFile_Open(kCodeDocument); break;
+        case CodeDocument: site::forms::bas_AcrobatFile_Open::AcrobatFile_Open(kCodeDocument); break;
         case FieldBookData: OpenInViewer(datafile::kRouteFile); break;
         case HandData: OpenInViewer(datafile::kRouteHandFile); break;
-        case FieldBook: OpenInViewer(section::bas_RoadsectionKeisan::kSyuboFile); break;
-        case SectionResults: OpenInViewer(section::kRoadsectionKekkaFile); break;
+        case FieldBook: OpenInViewer(route::bas_RoadsectionKeisan::kSyuboFile); break;
+        case SectionResults: OpenInViewer(route::kRoadsectionKekkaFile); break;
         case ResultsTable:
             delete seika_.data();
             seika_ = new frmRoadsectionSeika();
             seika_->setDeleteOnUnload(true);
-            forms::showFixedChild(frame_, seika_);
+            ui::showFixedChild(frame_, seika_);
             seika_->Move(7700, 1100);
             break;
         default: break;
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A document that cannot be opened is reported by the outside program, or not at all.
     }
 }

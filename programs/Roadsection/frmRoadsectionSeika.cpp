@@ -50,14 +50,14 @@ void frmRoadsectionSeika::cmdStart_Click()
         auto& g = site::gs();
         try {
             g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             g.PageNo = 0;   // a page number out of range counts as no number
         }
         const auto file = text::sitePath(g.GenbaFolder, seika::kSeikaFile);
         try {
             text::setReadOnly(file, false);
             text::removeFile(file);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // A table that cannot be removed is replaced whole by the writer, or it says why.
         }
         g.AbortFlag = 0;
@@ -67,13 +67,13 @@ void frmRoadsectionSeika::cmdStart_Click()
                            ui::Icon::Critical, ui::Buttons::OK, "エラー");
                 g.AbortFlag = 1;
             }
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);   // sets AbortFlag: nothing is shown
         }
         if (g.AbortFlag == 0) {
             try {
                 text::setReadOnly(file, true);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
             }
             site::bas_GenbaKanri::OpenInViewer(seika::kSeikaFile);
         }

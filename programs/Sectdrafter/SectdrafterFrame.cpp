@@ -4,9 +4,9 @@
 
 namespace zv::sectdrafter {
 
-const forms::SectionDrafterTexts& frameTexts()
+const corridor::forms::SectionDrafterTexts& frameTexts()
 {
-    static const forms::SectionDrafterTexts texts = {
+    static const corridor::forms::SectionDrafterTexts texts = {
         "MDISectdrafter",
         "横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
         "RoadsectionKekka.sav",
@@ -20,13 +20,13 @@ const forms::SectionDrafterTexts& frameTexts()
     return texts;
 }
 
-std::unique_ptr<forms::SectionDrafterFrame> makeFrame()
+std::unique_ptr<corridor::forms::SectionDrafterFrame> makeFrame()
 {
-    return std::make_unique<forms::SectionDrafterFrame>(
-        frameTexts(), [](forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmSectdrafter(frame); });
+    return std::make_unique<corridor::forms::SectionDrafterFrame>(
+        frameTexts(), [](corridor::forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmSectdrafter(frame); });
 }
 
-frmSectdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame)
+frmSectdrafter* mainWindowOf(const corridor::forms::SectionDrafterFrame& frame)
 {
     return qobject_cast<frmSectdrafter*>(frame.mainWindow());
 }

@@ -9,8 +9,8 @@ namespace zv::sectdrafter {
 
 class frmSectdrafter;
 
-const forms::SectionDrafterTexts& frameTexts();
-std::unique_ptr<forms::SectionDrafterFrame> makeFrame();
-frmSectdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame);
+const corridor::forms::SectionDrafterTexts& frameTexts();
+std::unique_ptr<corridor::forms::SectionDrafterFrame> makeFrame();
+frmSectdrafter* mainWindowOf(const corridor::forms::SectionDrafterFrame& frame);
 
 }  // namespace zv::sectdrafter

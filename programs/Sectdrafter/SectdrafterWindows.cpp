@@ -59,7 +59,7 @@ int16_t boxInteger(const QLineEdit* box) { return text::CInt(text::Val(box->text
 // ---- section layout ----
 
 frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRoadsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRoadsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
 {
     auto* frame = ui::makeFrame(this, "Frame1", "断面配置", {120, 60, 2400, 2100});
     Option1 = ui::makeOption(frame, "Option1", "路線方式", {120, 300, 1800, 300});
@@ -70,23 +70,23 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
     txtDanRetu = ui::makeTextBox(frame, "txtDanRetu", {1080, 1515, 900, 315});
 
     // The sheet with its inner frame and two columns of sections.
-    auto* sheet = forms::sketchBox(this, {2700, 180, 2280, 1980});
+    auto* sheet = corridor::forms::sketchBox(this, {2700, 180, 2280, 1980});
     auto* inner = new QFrame(sheet);
     inner->setObjectName("Shape1");
     inner->setFrameShape(QFrame::Box);
     ui::placeTwips(inner, {120, 120, 2040, 1740});
     // Road order: up the first column, across to the foot of the second, up it, arrowhead at its top.
-    LineRD[0] = forms::sketchLine(sheet, "LineRD(0)", {660, 300, 30, 1380}, true, ui::vbRed);
-    LineRD[1] = forms::sketchLine(sheet, "LineRD(1)", {660, 1650, 900, 30}, false, ui::vbRed);
-    LineRD[2] = forms::sketchLine(sheet, "LineRD(2)", {1560, 300, 30, 1380}, true, ui::vbRed);
-    LineRD[3] = forms::sketchLine(sheet, "LineRD(3)", {1440, 300, 150, 30}, false, ui::vbRed);
-    LineRD[4] = forms::sketchLine(sheet, "LineRD(4)", {1560, 300, 150, 30}, false, ui::vbRed);
+    LineRD[0] = corridor::forms::sketchLine(sheet, "LineRD(0)", {660, 300, 30, 1380}, true, ui::vbRed);
+    LineRD[1] = corridor::forms::sketchLine(sheet, "LineRD(1)", {660, 1650, 900, 30}, false, ui::vbRed);
+    LineRD[2] = corridor::forms::sketchLine(sheet, "LineRD(2)", {1560, 300, 30, 1380}, true, ui::vbRed);
+    LineRD[3] = corridor::forms::sketchLine(sheet, "LineRD(3)", {1440, 300, 150, 30}, false, ui::vbRed);
+    LineRD[4] = corridor::forms::sketchLine(sheet, "LineRD(4)", {1560, 300, 150, 30}, false, ui::vbRed);
     // River order: down the first column, across to the top of the second, down it, arrowhead at its foot.
-    LineKA[0] = forms::sketchLine(sheet, "LineKA(0)", {660, 300, 30, 1380}, true, ui::vbBlue);
-    LineKA[1] = forms::sketchLine(sheet, "LineKA(1)", {660, 300, 900, 30}, false, ui::vbBlue);
-    LineKA[2] = forms::sketchLine(sheet, "LineKA(2)", {1560, 300, 30, 1380}, true, ui::vbBlue);
-    LineKA[3] = forms::sketchLine(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
-    LineKA[4] = forms::sketchLine(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
+    LineKA[0] = corridor::forms::sketchLine(sheet, "LineKA(0)", {660, 300, 30, 1380}, true, ui::vbBlue);
+    LineKA[1] = corridor::forms::sketchLine(sheet, "LineKA(1)", {660, 300, 900, 30}, false, ui::vbBlue);
+    LineKA[2] = corridor::forms::sketchLine(sheet, "LineKA(2)", {1560, 300, 30, 1380}, true, ui::vbBlue);
+    LineKA[3] = corridor::forms::sketchLine(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
+    LineKA[4] = corridor::forms::sketchLine(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
 
     makeOk({3180, 2280, 1800, 390});
     enterChain({txtDanGyou, txtDanRetu});
@@ -155,19 +155,19 @@ bool frmRoadsectionmenSyousai::DataKakutei()
 // ---- station label and datum stubs ----
 
 frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRD_OuSokutenSyousai", "測点位置 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRD_OuSokutenSyousai", "測点位置 詳細設定", std::move(confirmed), parent)
 {
     // The sketch: ground line, dashed centre line, the labels above and the two stubs.
-    auto* sketch = forms::sketchBox(this, {120, 120, 4860, 1500});
+    auto* sketch = corridor::forms::sketchBox(this, {120, 120, 4860, 1500});
     ui::makeLabel(sketch, "Label1", "測　点", {2040, 60, 900, 255});
     ui::makeLabel(sketch, "Label2", "TH=", {2460, 330, 600, 200});
     ui::makeLabel(sketch, "Label3", "GH=", {2460, 530, 600, 200});
     ui::makeLabel(sketch, "Label4", "FH=", {2460, 730, 600, 200});
-    auto* centre = forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
+    auto* centre = corridor::forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
     centre->setFrameShadow(QFrame::Plain);
-    forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
-    forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
-    forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
+    corridor::forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
+    corridor::forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
+    corridor::forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
     ui::makeLabel(sketch, "Label5", "DL=", {240, 1080, 600, 200});
 
     txtSTA_Iti = lengthBox(this, "txtSTA_Iti", "測点 高さ", 120, 1740);
@@ -212,13 +212,13 @@ bool frmRD_OuSokutenSyousai::DataKakutei()
 // ---- text heights ----
 
 frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : forms::SectionDetailForm("frmRD_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
+    : corridor::forms::SectionDetailForm("frmRD_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
-    auto* sketch = forms::sketchBox(this, {120, 120, 4860, 1500});
-    forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
-    forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
-    forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
-    forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
+    auto* sketch = corridor::forms::sketchBox(this, {120, 120, 4860, 1500});
+    corridor::forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
+    corridor::forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
+    corridor::forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
+    corridor::forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
 
     txtSTA_Mozi = lengthBox(this, "txtSTA_Mozi", "測　点", 120, 1740);
     txtGH_Mozi = lengthBox(this, "txtGH_Mozi", "TH= GH= FH=", 120, 2160);

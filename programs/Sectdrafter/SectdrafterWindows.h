@@ -21,7 +21,7 @@ namespace zv::sectdrafter {
 // 16-bit range.
 int16_t boxInteger(const QLineEdit* box);
 
-class frmRoadsectionmenSyousai : public forms::SectionDetailForm {
+class frmRoadsectionmenSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRoadsectionmenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -48,7 +48,7 @@ private:
     void ShowRiverArrows();
 };
 
-class frmRD_OuSokutenSyousai : public forms::SectionDetailForm {
+class frmRD_OuSokutenSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_OuSokutenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -65,7 +65,7 @@ protected:
     void Form_Load() override;
 };
 
-class frmRD_OuMozitakaSyousai : public forms::SectionDetailForm {
+class frmRD_OuMozitakaSyousai : public corridor::forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);

@@ -21,7 +21,7 @@ namespace {
 
 using bas_Sectdrafter::Settings;
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 std::string at(double across, double up, const char* tail) { return num(across) + "," + num(up) + tail; }
 std::string fixed(double v, int width, int decimals)
 {
@@ -70,7 +70,7 @@ Station readStation(text::RowReader& in)
         if (tag != "I02")
             continue;
         if (static_cast<int>(st.points.size()) >= MaxSectionPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         items.require(4);
         SectionPoint p;
         p.code = items.raw(1);
@@ -83,8 +83,8 @@ Station readStation(text::RowReader& in)
 
 void drawSection(std::vector<std::string>& out, double X, double Y, const Station& st, const Settings& s)
 {
-    const double dScale = checkedDiv(1000, s.DistanceScale);
-    const double hScale = checkedDiv(1000, s.HeightScale);
+    const double dScale = text::checkedDiv(1000, s.DistanceScale);
+    const double hScale = text::checkedDiv(1000, s.HeightScale);
     out.push_back("L,,,0,S-SUV-BMK 中心線,");
     out.push_back(at(Y, X + 10, ",,,,"));
     out.push_back(at(Y, X - 10, ",,,,"));
@@ -156,14 +156,14 @@ double DatumLevel(double groundHeight, int heightScale)
     case 1000: step = 50; break;
     default: break;
     }
-    return step * std::floor(checkedDiv(groundHeight, step));
+    return step * std::floor(text::checkedDiv(groundHeight, step));
 }
 
 int sheetCount(int sections, int rows, int columns)
 {
     const int cells = rows * columns;
     if (cells <= 0)
-        throw RuntimeError::of(err::DivisionByZero);
+        throw text::RuntimeError::of(text::err::DivisionByZero);
     return sections / cells + (sections % cells != 0 ? 1 : 0);
 }
 
@@ -171,7 +171,7 @@ std::vector<std::string> drawingLines(const std::string& simaText, int sectionCo
                                       const site::SheetSettings& sheet, std::string_view fileName)
 {
     if (s.SectionRows <= 0 || s.SectionColumns <= 0)
-        throw RuntimeError::of(err::DivisionByZero);
+        throw text::RuntimeError::of(text::err::DivisionByZero);
     const int sheets = sheetCount(sectionCount, s.SectionRows, s.SectionColumns);
     const double m = std::floor(double(sheet.SheetHeight - sheet.MarginBottom - sheet.MarginTop) / (s.SectionRows + 1));
     const double u = std::floor(double(sheet.SheetWidth - sheet.MarginLeft - sheet.MarginRight) / (2 * s.SectionColumns));
@@ -234,7 +234,7 @@ bool Convert(const std::string& heightScaleText, const std::string& distanceScal
             bas_Sectdrafter::SaveScaleSettings();
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
-                throw RuntimeError::of(err::FileNotFound);
+                throw text::RuntimeError::of(text::err::FileNotFound);
             return drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet,
                                 simaFile->filename().string());
         },

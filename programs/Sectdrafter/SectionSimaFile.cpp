@@ -1,3 +1,4 @@
+#include "text/LegacyText.h"
 #include "SectionSimaFile.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ std::string routeName(const std::string& routeLine)
 
 }  // namespace
 
-std::vector<std::string> simaFileLines(const std::string& workName, const section::RoadsectionResults& results)
+std::vector<std::string> simaFileLines(const std::string& workName, const route::RoadsectionResults& results)
 {
     std::vector<std::string> lines = {"G00,02," + workName + ",", "Z00,/ 横断 /,",
                                       exchange::simaI00Line(routeName(results.routeLine))};
@@ -47,9 +48,9 @@ int MakeSimaFile()
     const auto& g = site::gs();
     const auto target = text::sitePath(g.GenbaFolder, SimaFileName);
     try {
-        const auto results = section::readRoadsectionResults(g.GenbaFolder);
+        const auto results = route::readRoadsectionResults(g.GenbaFolder);
         if (!results)
-            throw RuntimeError::of(err::FileNotFound);
+            throw text::RuntimeError::of(text::err::FileNotFound);
         text::atomicWriteLines(target, simaFileLines(g.WorkName, *results));
         return static_cast<int>(results->stations.size());
     } catch (...) {

@@ -14,7 +14,7 @@ namespace zv::sectdrafter {
 inline constexpr const char* SimaFileName = "Roadsection_Sima.sav";
 
 // The lines of the file for the results given.
-std::vector<std::string> simaFileLines(const std::string& workName, const section::RoadsectionResults& results);
+std::vector<std::string> simaFileLines(const std::string& workName, const route::RoadsectionResults& results);
 
 // Writes the file anew from the site's results and gives the number of stations written.
 // A missing or damaged results file raises RuntimeError (the reader names the line) and

@@ -31,7 +31,7 @@ void load(const char* fileName, std::vector<Field> (*fields)(Settings&), void (*
     try {
         if (const auto file = text::findFile(site::gs().GenbaFolder, fileName))
             dxf::settings_fields::readFields(*file, fields(settings()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 

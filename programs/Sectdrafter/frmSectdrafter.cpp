@@ -23,7 +23,7 @@ namespace set = bas_Sectdrafter;
 }  // namespace
 
 frmSectdrafter::frmSectdrafter(QWidget* parent)
-    : forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
+    : corridor::forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
 {
     setObjectName("frmSectdrafter");
     setCaption("横断データ → DXF 変換");
@@ -70,7 +70,7 @@ void frmSectdrafter::Form_Load()
     loadNames(6270, {txtSagyou, txtFileMei, txtDanmenSuu, txtYousi, txtDanmen, txtSokuten, txtMozitaka});
     try {
         SectionCount = MakeSimaFile();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         // Without the intermediate file and the settings there is nothing to convert.
         cmdStart->setEnabled(false);

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace zv::sectdrafter {
 
-class frmSectdrafter : public forms::SectionDrafterForm {
+class frmSectdrafter : public corridor::forms::SectionDrafterForm {
     Q_OBJECT
 public:
     explicit frmSectdrafter(QWidget* parent = nullptr);

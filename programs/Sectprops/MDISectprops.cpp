@@ -20,11 +20,11 @@ frmSectprops* MDISectprops::panel() const { return panel_ && panel_->isLoaded() 
 void MDISectprops::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "河川断面特性計算"))
+    if (!site::forms::StartProgramFrame(*this, "河川断面特性計算"))
         return;
     panel_ = new frmSectprops(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::sectprops

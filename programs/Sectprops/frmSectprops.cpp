@@ -18,16 +18,16 @@ namespace {
 
 constexpr const char* kTitle = "河川断面特性計算";
 
-const forms::VolumeStepValues kValues{
+const hydraulics::forms::VolumeStepValues kValues{
     .title = kTitle,
     .calcCaption = "断面特性計算",
     .curveCaption = "Ｈ－Ａ 曲線",
-    .levelFile = section::bas_SectpropsData::kLevelDataFile,
+    .levelFile = hydraulics::bas_SectpropsData::kLevelDataFile,
     .replaceTitle = kTitle,
     .missingLevels = "水位データファイルがありません。\n\n「水位データ 作成」 からやり直してください。",
-    .bookFile = section::bas_SectpropsKeisan::kBookFile,
+    .bookFile = hydraulics::bas_SectpropsKeisan::kBookFile,
     .summaryFile = nullptr,
-    .curveFile = section::curve::kSectionCurveFile,
+    .curveFile = hydraulics::curve::kSectionCurveFile,
     .curveKind = 1,
     .resultName = "断面特性",
     .missingLevelsTitle = "断面特性計算",
@@ -39,7 +39,7 @@ const forms::VolumeStepValues kValues{
 }  // namespace
 
 frmSectprops::frmSectprops(ui::MdiFrame* frame, QWidget* parent)
-    : forms::VolumeStepPanel(frame, "frmSectprops", kValues, parent)
+    : hydraulics::forms::VolumeStepPanel(frame, "frmSectprops", kValues, parent)
 {
 }
 
@@ -50,13 +50,13 @@ frmSectpropsKeisan* frmSectprops::calculationWindow() const
     return static_cast<frmSectpropsKeisan*>(calculationForm());
 }
 
-site::frmKaniGosa* frmSectprops::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::forms::frmKaniGosa* frmSectprops::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
 bool frmSectprops::prepareDataStep()
 {
     // The station file is refreshed from the current results and marker table even when
     // the user then keeps the old level data.
-    if (const auto stop = section::bas_K_DataSeiri::K_DataSeiri(site::gs().GenbaFolder)) {
+    if (const auto stop = river::bas_K_DataSeiri::K_DataSeiri(site::gs().GenbaFolder)) {
         ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
         return false;
     }
@@ -75,7 +75,7 @@ ui::Form* frmSectprops::openDataWindow()
     g.AbortFlag = 0;
     QPointer<frmSectpropsData> w = new frmSectpropsData(list_, frame());
     w->setDeleteOnUnload(true);
-    forms::showFixedChild(frame(), w);
+    ui::showFixedChild(frame(), w);
     if (g.AbortFlag != 0 && w)
         w->unload();
     return w.data();
@@ -85,7 +85,7 @@ ui::Form* frmSectprops::openCalculationWindow()
 {
     auto* w = new frmSectpropsKeisan(list_, frame());
     w->setDeleteOnUnload(true);
-    forms::showFixedChild(frame(), w);
+    ui::showFixedChild(frame(), w);
     return w;
 }
 

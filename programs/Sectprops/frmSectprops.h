@@ -8,7 +8,7 @@
 
 #include "hydraulics/forms/VolumeStepPanel.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -17,7 +17,7 @@ namespace zv::sectprops {
 class frmSectpropsData;
 class frmSectpropsKeisan;
 
-class frmSectprops : public forms::VolumeStepPanel {
+class frmSectprops : public hydraulics::forms::VolumeStepPanel {
     Q_OBJECT
 public:
     explicit frmSectprops(ui::MdiFrame* frame, QWidget* parent = nullptr);
@@ -28,7 +28,7 @@ public:
     // The step windows while they are open (nullptr otherwise).
     frmSectpropsData* dataWindow() const;
     frmSectpropsKeisan* calculationWindow() const;
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     ui::Form* openDataWindow() override;
@@ -37,7 +37,7 @@ protected:
     void closeOwnWindows() override;
 
 private:
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 }  // namespace zv::sectprops

@@ -35,14 +35,14 @@ double numberIn(const QString& text)
 {
     try {
         return text::Val(text.toStdString());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
 
 }  // namespace
 
-frmSectpropsData::frmSectpropsData(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmSectpropsData::frmSectpropsData(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
     setObjectName("frmSectpropsData");
@@ -107,20 +107,20 @@ void frmSectpropsData::Form_Load()
     Move(3050, 1100, 5320, 4950);
     auto& g = site::gs();
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
-    txtFileName->setText(ui::qs(section::bas_SectpropsData::kLevelDataFile));
+    txtFileName->setText(ui::qs(hydraulics::bas_SectpropsData::kLevelDataFile));
     txtFileName->setEnabled(false);
     txtPitch->setText("1.0");
     ProgressBar1->setVisible(false);
     try {
-        txtKasenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(kRiverKind))));
-        const std::optional<int> count = section::bas_K_Danmensu::CountSections(g.GenbaFolder);
+        txtKasenMei->setPlainText(ui::qs(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(kRiverKind))));
+        const std::optional<int> count = river::bas_K_Danmensu::CountSections(g.GenbaFolder);
         if (!count) {
             site::bas_K_ErrMsg::K_ErrMsg("河川横断");
             g.AbortFlag = 1;
             return;
         }
         SectionCount = *count;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -145,7 +145,7 @@ void frmSectpropsData::cmdWrite_Click()
     txtPitch_LostFocus();
     const double pitch = numberIn(txtPitch->text());
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
+        list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
     list_->load();
     list_->clearList();
     g.WorkName = txtSagyou->text().toStdString();
@@ -155,7 +155,7 @@ void frmSectpropsData::cmdWrite_Click()
         ProgressBar1->setValue(1);
         ProgressBar1->setVisible(true);
     }
-    const section::bas_SectpropsData::CreationOutcome out = section::bas_SectpropsData::CreateLevelData(
+    const hydraulics::bas_SectpropsData::CreationOutcome out = hydraulics::bas_SectpropsData::CreateLevelData(
         g.GenbaFolder, g.WorkName, river, pitch, [this](int k) {
             if (ProgressBar1->isVisible())
                 ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
@@ -170,7 +170,7 @@ void frmSectpropsData::cmdWrite_Click()
     list_->Label1->setText(ui::qs("作　成　結　果"));
     list_->setLeft(8480);
     list_->setTop(2100);
-    forms::showFixedChild(frame_, list_);
+    ui::showFixedChild(frame_, list_);
 }
 
 void frmSectpropsData::cmdEnd_Click()

@@ -13,7 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -27,7 +27,7 @@ class frmSectpropsData : public ui::Form {
     Q_OBJECT
 public:
     // `resultList`: the program's result list, made on first use in `frame`.
-    frmSectpropsData(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
+    frmSectpropsData(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
 
     ui::Panel* SSPanel1;
     QLineEdit* txtSagyou;
@@ -51,7 +51,7 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 

@@ -24,9 +24,9 @@
 
 namespace zv::sectprops {
 
-namespace keisan = section::bas_SectpropsKeisan;
+namespace keisan = hydraulics::bas_SectpropsKeisan;
 
-frmSectpropsKeisan::frmSectpropsKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmSectpropsKeisan::frmSectpropsKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
     setObjectName("frmSectpropsKeisan");
@@ -56,9 +56,9 @@ void frmSectpropsKeisan::Form_Load()
 {
     Move(3050, 1100, 4305, 3030);
     try {
-        section::bas_SectpropsData::LevelDataReader data(site::gs().GenbaFolder);
+        hydraulics::bas_SectpropsData::LevelDataReader data(site::gs().GenbaFolder);
         txtKasenMei->setText(ui::qs(data.riverName()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     Option[3]->setChecked(true);
@@ -72,12 +72,12 @@ void frmSectpropsKeisan::cmdStart_Click()
     auto& g = site::gs();
     const std::filesystem::path siteFolder = g.GenbaFolder;
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
+        list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
     list_->load();
     list_->clearList();
     keisan::Outcome out;
     try {
-        const std::optional<int> count = section::bas_K_Danmensu::CountSections(siteFolder);
+        const std::optional<int> count = river::bas_K_Danmensu::CountSections(siteFolder);
         if (!count) {
             site::bas_K_ErrMsg::K_ErrMsg("河川横断");
             g.AbortFlag = 0;
@@ -93,7 +93,7 @@ void frmSectpropsKeisan::cmdStart_Click()
             if (ProgressBar1->isVisible())
                 ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
         });
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
         out.abort = true;
     }
@@ -112,7 +112,7 @@ void frmSectpropsKeisan::cmdStart_Click()
     list_->setCaption("河川断面特性計算");
     list_->setLeft(7440);
     list_->setTop(2100);
-    forms::showFixedChild(frame_, list_);
+    ui::showFixedChild(frame_, list_);
 }
 
 void frmSectpropsKeisan::cmdEnd_Click()

@@ -12,7 +12,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -25,7 +25,7 @@ namespace zv::sectprops {
 class frmSectpropsKeisan : public ui::Form {
     Q_OBJECT
 public:
-    frmSectpropsKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
+    frmSectpropsKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
                        QWidget* parent = nullptr);
 
     ui::Panel* SSPanel1;
@@ -46,7 +46,7 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 

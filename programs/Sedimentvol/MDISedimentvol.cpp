@@ -25,11 +25,11 @@ frmSedimentvol* MDISedimentvol::panel() const { return panel_ && panel_->isLoade
 void MDISedimentvol::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "河川堆砂量計算"))
+    if (!site::forms::StartProgramFrame(*this, "河川堆砂量計算"))
         return;
     panel_ = new frmSedimentvol(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::sedimentvol

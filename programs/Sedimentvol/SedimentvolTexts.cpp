@@ -11,7 +11,7 @@ std::string eraHint()
     try {
         if (const auto setting = site::readEraFile())
             era = setting->Nengou;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A hint without the era name still shows how the value is typed.
     }
     return "[ " + era + "元年５月 → 1.05 ]";

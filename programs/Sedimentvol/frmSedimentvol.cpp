@@ -89,13 +89,13 @@ void frmSedimentvol::Highlight(ui::Panel* panel)
 void frmSedimentvol::cmdData_Click()
 {
     Highlight(SSPanel1);
-    if (text::findFile(site::gs().GenbaFolder, section::kSedimentvolDataFile)) {
+    if (text::findFile(site::gs().GenbaFolder, hydraulics::kSedimentvolDataFile)) {
         if (ui::MsgBox("今までの前回データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        "堆砂量データ作成") != ui::Answer::OK)
             return;
         // A file that will not go stays; the entry then adds to it.
-        site::bas_GenbaKanri::RemoveSiteFile(section::kSedimentvolDataFile);
-        site::bas_GenbaKanri::RemoveSiteFile(section::bas_SedimentvolKeisan::kResultFile);
+        site::bas_GenbaKanri::RemoveSiteFile(hydraulics::kSedimentvolDataFile);
+        site::bas_GenbaKanri::RemoveSiteFile(hydraulics::bas_SedimentvolKeisan::kResultFile);
     }
     frmSedimentvolData entry;
     entry.showModal();
@@ -104,13 +104,13 @@ void frmSedimentvol::cmdData_Click()
 void frmSedimentvol::cmdDataHyouzi_Click()
 {
     Highlight(SSPanel2);
-    site::bas_GenbaKanri::OpenInViewer(section::kSedimentvolDataFile);
+    site::bas_GenbaKanri::OpenInViewer(hydraulics::kSedimentvolDataFile);
 }
 
 void frmSedimentvol::cmdKeisan_Click()
 {
     Highlight(SSPanel3);
-    if (!text::findFile(site::gs().GenbaFolder, section::kSedimentvolDataFile)) {
+    if (!text::findFile(site::gs().GenbaFolder, hydraulics::kSedimentvolDataFile)) {
         ui::MsgBox("堆砂量データがありません。\n\n「前回データの作成」 からやり直してください。", ui::Icon::Exclamation,
                    ui::Buttons::OK, "堆砂量計算");
         return;
@@ -118,7 +118,7 @@ void frmSedimentvol::cmdKeisan_Click()
     delete keisan_.data();
     keisan_ = new frmSedimentvolKeisan(frame_);
     keisan_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, keisan_);
+    ui::showFixedChild(frame_, keisan_);
 }
 
 void frmSedimentvol::cmdEnd_Click()

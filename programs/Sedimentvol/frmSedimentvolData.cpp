@@ -110,10 +110,10 @@ void frmSedimentvolData::Form_Load()
     Move(3040, 2100, 9120, 6030);
     lblNengetu->setText(ui::qs(eraHint()));
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
-    txtFileName->setText(ui::qs(section::kSedimentvolDataFile));
+    txtFileName->setText(ui::qs(hydraulics::kSedimentvolDataFile));
     txtSagyou->setEnabled(false);
     txtFileName->setEnabled(false);
-    txtKasenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(kRiverKind))));
+    txtKasenMei->setPlainText(ui::qs(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(kRiverKind))));
     GoFirstCell();
 }
 
@@ -146,9 +146,9 @@ void frmSedimentvolData::cmdWrite_Click()
         txtKasenMei->setFocus();
         return;
     }
-    std::vector<section::SedimentvolCells> rows;
+    std::vector<hydraulics::SedimentvolCells> rows;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
-        section::SedimentvolCells c{SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r), SS1->GetText(4, r),
+        hydraulics::SedimentvolCells c{SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r), SS1->GetText(4, r),
                                     SS1->GetText(5, r)};
         if (text::trimmed(c.name).empty())
             break;
@@ -164,8 +164,8 @@ void frmSedimentvolData::cmdWrite_Click()
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     try {
-        section::appendSedimentvolData(g.GenbaFolder, g.WorkName, river, text::Val(txtDate->text().toStdString()), rows);
-    } catch (const RuntimeError& e) {
+        hydraulics::appendSedimentvolData(g.GenbaFolder, g.WorkName, river, text::Val(txtDate->text().toStdString()), rows);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

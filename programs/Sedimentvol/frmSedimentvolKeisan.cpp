@@ -24,7 +24,7 @@ namespace zv::sedimentvol {
 
 namespace {
 
-namespace K = section::bas_SedimentvolKeisan;
+namespace K = hydraulics::bas_SedimentvolKeisan;
 
 constexpr const char* kInputTitle = "入力データ";
 constexpr const char* kRunTitle = "堆砂量計算成果表作成";
@@ -41,8 +41,8 @@ void openSheet(const std::string& fileName, const char* title)
         return;
     }
     try {
-        site::bas_ExcelFile_Open::OpenInSpreadsheet(fileName);
-    } catch (const RuntimeError& e) {
+        site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(fileName);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -86,8 +86,8 @@ void frmSedimentvolKeisan::Form_Load()
     lblNengetu->setText(ui::qs(eraHint()));
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
     try {
-        txtSisen->setText(ui::qs(section::readSedimentvolRiverName(site::gs().GenbaFolder)));
-    } catch (const RuntimeError& e) {
+        txtSisen->setText(ui::qs(hydraulics::readSedimentvolRiverName(site::gs().GenbaFolder)));
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtSagyou->setEnabled(false);
@@ -123,7 +123,7 @@ void frmSedimentvolKeisan::cmdStart_Click()
     K::RunResult result;
     try {
         result = K::Calculate(g.GenbaFolder, usePrevious, suikei, sisen, current);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -142,9 +142,9 @@ void frmSedimentvolKeisan::cmdStart_Click()
     site::bas_GenbaKanri::RemoveSiteFile(kResultsBook);
     try {
         site::copyTemplate(kTemplateBook, kResultsBook);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The table is still worth having; the user learns why the book is missing.
-        if (e.number() == err::FileNotFound)
+        if (e.number() == text::err::FileNotFound)
             ui::MsgBox(std::string("基本シート ( ") + kTemplateBook + " ) がプログラムフォルダにありません。",
                        ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
         else

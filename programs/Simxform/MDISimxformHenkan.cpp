@@ -34,7 +34,7 @@ void MDISimxformHenkan::MDIForm_Load()
 {
     try {
         Move(4100, 2300, 7200, 3400);
-        if (!site::StartProgramFrame(*this, "ヘルマート座標変換"))
+        if (!site::forms::StartProgramFrame(*this, "ヘルマート座標変換"))
             return;
         window_ = new frmSimxformHenkan(this);
         window_->endProgram = [this] { unload(); };

@@ -49,7 +49,7 @@ PairList readPairs(const std::vector<PairRow>& rows)
 
 Transformed transform(const Coefficients& k, double x, double y)
 {
-    return {checked(x * k.A + y * k.B + k.C), checked(y * k.A - x * k.B + k.D)};
+    return {text::checked(x * k.A + y * k.B + k.C), text::checked(y * k.A - x * k.B + k.D)};
 }
 
 std::string angleText(double degrees)
@@ -65,7 +65,7 @@ std::string residualText(double value) { return text::trimmed(calc::fun_Dbl_Form
 Fit fitPairs(const std::vector<ReferencePair>& pairs, bool holdScale)
 {
     if (pairs.size() < 2)
-        throw RuntimeError::of(err::InvalidCall);
+        throw text::RuntimeError::of(text::err::InvalidCall);
     const double n = static_cast<double>(pairs.size());
     double Sx = 0, Sy = 0, SX = 0, SY = 0, Sp = 0, Sq = 0, Ss = 0;
     for (const auto& p : pairs) {
@@ -79,14 +79,14 @@ Fit fitPairs(const std::vector<ReferencePair>& pairs, bool holdScale)
     }
     // The normal equations with C and D eliminated; den is zero when every source point
     // is the same point.
-    const double den = checked(Sx * Sx + Sy * Sy - n * Ss);
-    double A = checkedDiv(Sx * SX + Sy * SY - n * Sp, den);
-    double B = checkedDiv(SX * Sy - Sx * SY - n * Sq, den);
-    const double m = checked(std::sqrt(B * B + A * A));
+    const double den = text::checked(Sx * Sx + Sy * Sy - n * Ss);
+    double A = text::checkedDiv(Sx * SX + Sy * SY - n * Sp, den);
+    double B = text::checkedDiv(SX * Sy - Sx * SY - n * Sq, den);
+    const double m = text::checked(std::sqrt(B * B + A * A));
     // A zero scale (every target point the same) has no rotation, and holding the scale
     // would divide by it.
     if (m == 0)
-        throw RuntimeError::of(err::DivisionByZero);
+        throw text::RuntimeError::of(text::err::DivisionByZero);
 
     Fit fit;
     // The rotation with its quadrant: a turn beyond a right angle keeps its sense.
@@ -101,8 +101,8 @@ Fit fitPairs(const std::vector<ReferencePair>& pairs, bool holdScale)
     }
     fit.k.A = A;
     fit.k.B = B;
-    fit.k.C = checked((SX - Sx * A - Sy * B) / n);
-    fit.k.D = checked((SY - Sy * A + Sx * B) / n);
+    fit.k.C = text::checked((SX - Sx * A - Sy * B) / n);
+    fit.k.D = text::checked((SY - Sy * A + Sx * B) / n);
 
     double W = 0, wx = 0, wy = 0, wX = 0, wY = 0;
     for (const auto& p : pairs) {
@@ -112,10 +112,10 @@ Fit fitPairs(const std::vector<ReferencePair>& pairs, bool holdScale)
         wX += p.w * p.X;
         wY += p.w * p.Y;
     }
-    fit.sourceX = checkedDiv(wx, W);
-    fit.sourceY = checkedDiv(wy, W);
-    fit.targetX = checkedDiv(wX, W);
-    fit.targetY = checkedDiv(wY, W);
+    fit.sourceX = text::checkedDiv(wx, W);
+    fit.sourceY = text::checkedDiv(wy, W);
+    fit.targetX = text::checkedDiv(wX, W);
+    fit.targetY = text::checkedDiv(wY, W);
 
     double wvx = 0, wvy = 0;
     for (const auto& p : pairs) {
@@ -124,13 +124,13 @@ Fit fitPairs(const std::vector<ReferencePair>& pairs, bool holdScale)
         const double vy = t.Y - p.Y;
         fit.vx.push_back(vx);
         fit.vy.push_back(vy);
-        fit.vs.push_back(checked(std::sqrt(vy * vy + vx * vx)));
+        fit.vs.push_back(text::checked(std::sqrt(vy * vy + vx * vx)));
         wvx += p.w * vx * vx;
         wvy += p.w * vy * vy;
     }
     // The divisor is n (n - 1): the standard deviation of the mean position.
-    fit.mX = checkedSqrt(checked(wvx / (n * (n - 1))));
-    fit.mY = checkedSqrt(checked(wvy / (n * (n - 1))));
+    fit.mX = text::checkedSqrt(text::checked(wvx / (n * (n - 1))));
+    fit.mY = text::checkedSqrt(text::checked(wvy / (n * (n - 1))));
     return fit;
 }
 

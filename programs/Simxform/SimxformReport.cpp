@@ -28,13 +28,13 @@ std::string Name(const std::string& name) { return text::fitToWidth(name, 15, 0)
 std::string exactNumber(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, checked(value));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, text::checked(value));
     return std::string(buffer, result.ptr);
 }
 
-RuntimeError badLine(int line)
+text::RuntimeError badLine(int line)
 {
-    return RuntimeError(err::TypeMismatch, std::string(CoefficientFileName) + " の " + std::to_string(line) +
+    return text::RuntimeError(text::err::TypeMismatch, std::string(CoefficientFileName) + " の " + std::to_string(line) +
                                                " 行目が正しくありません。");
 }
 
@@ -199,13 +199,13 @@ CoefficientFile readCoefficientFile(const std::filesystem::path& siteFolder)
 {
     const auto lines = text::readLines(text::sitePath(siteFolder, CoefficientFileName));
     if (lines.size() < 5)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     CoefficientFile file;
     double* values[] = {&file.k.A, &file.k.B, &file.k.C, &file.k.D};
     for (int i = 0; i < 4; ++i) {
         try {
-            *values[i] = checked(site::itemToDouble(lines[static_cast<size_t>(i)]));
-        } catch (const RuntimeError&) {
+            *values[i] = text::checked(site::itemToDouble(lines[static_cast<size_t>(i)]));
+        } catch (const text::RuntimeError&) {
             throw badLine(i + 1);
         }
     }
@@ -215,7 +215,7 @@ CoefficientFile readCoefficientFile(const std::filesystem::path& siteFolder)
     try {
         file.position.page = site::itemToInt(items[0]);
         file.position.counter = site::itemToInt(items[1]);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw badLine(5);
     }
     if (file.position.page < 1 || file.position.page > 9999 || file.position.counter < 0)

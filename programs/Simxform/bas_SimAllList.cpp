@@ -28,11 +28,11 @@ std::vector<SimaPoint> readSimaPoints(const std::filesystem::path& file, SimaSco
         try {
             if (scope == SimaScope::List)
                 p.number = site::itemToLong(r.field(1));
-            p.x = checked(site::itemToDouble(r.field(3)));
-            p.y = checked(site::itemToDouble(r.field(4)));
-            p.h = checked(site::itemToDouble(r.field(5)));
-        } catch (const RuntimeError& e) {
-            throw RuntimeError(e.number(), "A01 の " + std::to_string(points.size() + 1) + " 件目（点名 " + p.name +
+            p.x = text::checked(site::itemToDouble(r.field(3)));
+            p.y = text::checked(site::itemToDouble(r.field(4)));
+            p.h = text::checked(site::itemToDouble(r.field(5)));
+        } catch (const text::RuntimeError& e) {
+            throw text::RuntimeError(e.number(), "A01 の " + std::to_string(points.size() + 1) + " 件目（点名 " + p.name +
                                                "）の点番号か座標が数値ではありません。");
         }
         points.push_back(std::move(p));

@@ -111,7 +111,7 @@ void frmIkkatuHenkan::ConvertSimaFile()
     options.carryHeight = Check2->isChecked();
     try {
         convertSimaFile(simaPath_, g.GenbaFolder, options);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -130,9 +130,9 @@ void frmIkkatuHenkan::cmdtoTrv_Click()
 {
     if (toTrv_)
         toTrv_->unload();
-    toTrv_ = new forms::frmRadialobs_toTrv(2);
+    toTrv_ = new fieldbook::forms::frmRadialobs_toTrv(2);
     toTrv_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, toTrv_);
+    ui::showFixedChild(frame_, toTrv_);
     if (toTrv_ && toTrv_->isLoaded())
         toTrv_->Move(6980, 4300);
     cmdtoTrv->setEnabled(false);

@@ -2,7 +2,7 @@
 // "Simaデータ　一括変換": the batch transformation of a SIMA file chosen by the user with the
 // coefficients of the last fit (read from the coefficient file). The transformed points
 // go to the report and to SimxformKekka.sav, which "座標ファイルへ登録" hands to the shared
-// registration window (forms::frmRadialobs_toTrv in its similarity mode).
+// registration window (fieldbook::forms::frmRadialobs_toTrv in its similarity mode).
 #include <QPointer>
 #include <string>
 
@@ -50,7 +50,7 @@ public:
     void cmdEND_Click();
 
     const std::string& simaPath() const { return simaPath_; }
-    forms::frmRadialobs_toTrv* registrationWindow() const { return toTrv_.data(); }
+    fieldbook::forms::frmRadialobs_toTrv* registrationWindow() const { return toTrv_.data(); }
 
 protected:
     void Form_Load() override;
@@ -61,7 +61,7 @@ private:
     ui::MdiFrame* frame_;
     ui::Form* main_;
     std::string simaPath_;
-    QPointer<forms::frmRadialobs_toTrv> toTrv_;
+    QPointer<fieldbook::forms::frmRadialobs_toTrv> toTrv_;
 };
 
 }  // namespace zv::simxform

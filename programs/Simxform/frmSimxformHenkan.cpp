@@ -201,7 +201,7 @@ void frmSimxformHenkan::Form_Load()
     auto& g = site::gs();
     try {
         g.TrvLastNo = site::TrvFile::openCurrent(false).lastNo();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     cmdTextOut->setEnabled(text::findFile(g.GenbaFolder, ReportFileName).has_value());
@@ -244,7 +244,7 @@ void frmSimxformHenkan::openPickList(int sourceKind, int column)
     }
     list_ = new frmZahyoList(sourceKind, simaFileName_, SS1);
     list_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, list_);
+    ui::showFixedChild(frame_, list_);
     SS1->SetActiveCell(column, 1);
 }
 
@@ -301,7 +301,7 @@ void frmSimxformHenkan::cmdKeisuKeisan_Click()
     Fit fit;
     try {
         fit = fitPairs(list.pairs, SSCheck1->isChecked());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -327,7 +327,7 @@ void frmSimxformHenkan::cmdKeisuKeisan_Click()
         position_ = writeFitReport(g.GenbaFolder, list.pairs, fit, Check2->isChecked());
         g.PageNo = static_cast<int16_t>(position_.page);
         writeCoefficientFile(g.GenbaFolder, {k_, position_});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         // The batch reads the coefficient file: without this fit's file it must wait.
         cmd_Ikkatu->setEnabled(false);
@@ -381,7 +381,7 @@ void frmSimxformHenkan::ShowTransformed()
         txtXN->setText(ui::qs(text::trimmed(Dbl_Format(X, 13, 3))));
         txtYN->setText(ui::qs(text::trimmed(Dbl_Format(Y, 13, 3))));
         txtHN->setText(ui::qs(text::trimmed(Dbl_Format(H, 13, 3))));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -397,7 +397,7 @@ bool frmSimxformHenkan::RegisterPoint(int32_t number, const std::string& name, d
         auto file = site::TrvFile::openCurrent();
         g.TrvLastNo = site::registerPoints(file, number, {handPointRecord(name, X, Y, H, Check2->isChecked())});
         file.flush();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -443,7 +443,7 @@ void frmSimxformHenkan::cmdToroku_Click()
         w.pointLine(line, withHeights);
         out.close();
         g.PageNo = static_cast<int16_t>(position_.page);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 
@@ -451,7 +451,7 @@ void frmSimxformHenkan::cmdToroku_Click()
     txtPNo->setText(QString::number(number + 1));
     try {
         site::sub_Str_Scan::Str_Scan(name, 1, nextPointName_);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A number too long to count on leaves the proposal as it was.
     }
     txtPName->setText(ui::qs(text::trimmed(nextPointName_)));
@@ -468,7 +468,7 @@ void frmSimxformHenkan::cmd_Ikkatu_Click()
     }
     batch_ = new frmIkkatuHenkan(frame_, this);
     batch_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, batch_);
+    ui::showFixedChild(frame_, batch_);
 }
 
 void frmSimxformHenkan::cmdTextOut_Click()

@@ -70,7 +70,7 @@ void frmZahyoList::Form_Load()
         } else {
             forms::bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1, g.CoordDecimals);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ProgressBar1->setVisible(false);

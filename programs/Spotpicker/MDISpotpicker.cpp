@@ -36,10 +36,10 @@ void MDISpotpicker::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregi
 void MDISpotpicker::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, kCaption))
+    if (!site::forms::StartProgramFrame(*this, kCaption))
         return;
     menu_ = new frmSpotpicker(this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 }  // namespace zv::spotpicker

@@ -28,15 +28,15 @@ ExtractionGrid extractionGrid(const std::vector<contour::SpotHeight>& cloud, dou
     }
     ExtractionGrid grid;
     grid.c = c;
-    grid.Xlo = std::floor(checkedDiv(Xmin, c)) * c;
-    grid.Ylo = std::floor(checkedDiv(Ymin, c)) * c;
-    const double Xhi = std::ceil(checkedDiv(Xmax, c)) * c;
-    const double Yhi = std::ceil(checkedDiv(Ymax, c)) * c;
-    grid.nx = text::CInt(checkedDiv(Xhi - grid.Xlo, c));
-    grid.ny = text::CInt(checkedDiv(Yhi - grid.Ylo, c));
+    grid.Xlo = std::floor(text::checkedDiv(Xmin, c)) * c;
+    grid.Ylo = std::floor(text::checkedDiv(Ymin, c)) * c;
+    const double Xhi = std::ceil(text::checkedDiv(Xmax, c)) * c;
+    const double Yhi = std::ceil(text::checkedDiv(Ymax, c)) * c;
+    grid.nx = text::CInt(text::checkedDiv(Xhi - grid.Xlo, c));
+    grid.ny = text::CInt(text::checkedDiv(Yhi - grid.Ylo, c));
     const int32_t cells = int32_t{grid.nx} * int32_t{grid.ny};
     if (cells > std::numeric_limits<int16_t>::max() || cells < std::numeric_limits<int16_t>::min())
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return grid;
 }
 
@@ -87,7 +87,7 @@ int32_t ExtractSpotHeights(const std::filesystem::path& siteFolder, std::string_
                     if (!inCell(grid, i, j, p.X, p.Y))
                         continue;
                     if (members.size() >= kCellCapacity)
-                        throw RuntimeError::of(err::Subscript);
+                        throw text::RuntimeError::of(text::err::Subscript);
                     members.push_back(&p);
                 }
                 if (members.empty())

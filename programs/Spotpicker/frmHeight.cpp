@@ -60,7 +60,7 @@ void frmHeight::Form_Load()
         Combo2->setEditText("4");
         cmdKekka->setEnabled(text::findFile(g.GenbaFolder, kSpotpickerFile).has_value());
         txtFileMei->setEnabled(false);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -74,7 +74,7 @@ void frmHeight::cmdKeisan_Click()
     QApplication::processEvents();
 
     std::vector<contour::SpotHeight> cloud;
-    forms::bas_ContRadialobsDataRead::ReadSpotHeights(cloud);
+    contour::bas_ContRadialobsDataRead::ReadSpotHeights(cloud);
     if (g.AbortFlag == 1)
         return;
 
@@ -93,7 +93,7 @@ void frmHeight::cmdKeisan_Click()
             }
             bar->setValue(cell);
         });
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (bar)
             bar->unload();
         site::bas_GenbaKanri::ShowError(e);

@@ -39,7 +39,7 @@ frmSpotpicker::~frmSpotpicker()
             delete w;
 }
 
-forms::frmHyoukouData* frmSpotpicker::selection() const
+contour::forms::frmHyoukouData* frmSpotpicker::selection() const
 {
     return selection_ && selection_->isLoaded() ? selection_.data() : nullptr;
 }
@@ -79,13 +79,13 @@ void frmSpotpicker::SelectPanel(int panel)
 void frmSpotpicker::showStep(ui::Form* made)
 {
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmSpotpicker::cmdHyoukou_Click()
 {
     SelectPanel(1);
-    selection_ = new forms::frmHyoukouData(frame_, frame_ ? nullptr : this);
+    selection_ = new contour::forms::frmHyoukouData(frame_, frame_ ? nullptr : this);
     showStep(selection_);
 }
 

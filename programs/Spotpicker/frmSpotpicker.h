@@ -8,7 +8,7 @@
 
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::contour::forms {
 class frmHyoukouData;
 }
 namespace zv::ui {
@@ -40,7 +40,7 @@ public:
 
     // The spot-height selection and the extraction dialog while they are open
     // (nullptr otherwise).
-    forms::frmHyoukouData* selection() const;
+    contour::forms::frmHyoukouData* selection() const;
     frmHeight* dialog() const;
 
 protected:
@@ -52,7 +52,7 @@ private:
     void showStep(ui::Form* made);
 
     ui::MdiFrame* frame_;
-    QPointer<forms::frmHyoukouData> selection_;
+    QPointer<contour::forms::frmHyoukouData> selection_;
     QPointer<frmHeight> dialog_;
     bool ending_ = false;
 };

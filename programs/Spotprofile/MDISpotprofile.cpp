@@ -28,10 +28,10 @@ void MDISpotprofile::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointreg
 void MDISpotprofile::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "標高点 → 縦・横断図作成"))
+    if (!site::forms::StartProgramFrame(*this, "標高点 → 縦・横断図作成"))
         return;
     menu_ = new frmSpotprofile(this);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 }  // namespace zv::spotprofile

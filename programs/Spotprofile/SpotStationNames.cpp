@@ -7,9 +7,9 @@
 
 namespace zv::spotprofile {
 
-std::string StationName(const std::vector<section::AxialineRecord>& records, size_t& index, StationNameState& state)
+std::string StationName(const std::vector<route::AxialineRecord>& records, size_t& index, StationNameState& state)
 {
-    const section::AxialineRecord& record = records[index];
+    const route::AxialineRecord& record = records[index];
     const int code = record.Code;
     if (code == 1) {
         state.station = record.STA;
@@ -19,7 +19,7 @@ std::string StationName(const std::vector<section::AxialineRecord>& records, siz
     if (code == 2) {
         // A plus stake on the main point just before it is that main point again.
         if (index > 0) {
-            const section::AxialineRecord& before = records[index - 1];
+            const route::AxialineRecord& before = records[index - 1];
             if (before.Code > 10 && std::fabs(before.TD - record.TD) < 0.0001)
                 return text::trimmed(state.mainPoint);
         }

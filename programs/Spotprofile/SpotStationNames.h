@@ -20,7 +20,7 @@ struct StationNameState {
 
 // The name of records[index]. After an EP `index` moves on by one, so that the record
 // after it is passed over by the caller's walk.
-std::string StationName(const std::vector<section::AxialineRecord>& records, size_t& index, StationNameState& state);
+std::string StationName(const std::vector<route::AxialineRecord>& records, size_t& index, StationNameState& state);
 
 // A name held as the 15 columns of the centreline record's name field.
 std::string held15(const std::string& name);

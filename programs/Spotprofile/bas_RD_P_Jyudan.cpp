@@ -12,14 +12,14 @@ void MakeProfileData(const std::filesystem::path& siteFolder, const std::string&
                      const std::vector<contour::HeightPoint>& cloud, StationNameState& names,
                      std::vector<std::string>& list, const RecordProgress& progress)
 {
-    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(siteFolder);
-    const std::filesystem::path out = text::sitePath(siteFolder, section::kRoadprofileKekkaFile);
+    const std::vector<route::AxialineRecord> records = route::readAxialineRecords(siteFolder);
+    const std::filesystem::path out = text::sitePath(siteFolder, route::kRoadprofileKekkaFile);
     std::vector<std::string> lines{workName};
     try {
         for (size_t i = 0; i < records.size(); ++i) {
             const size_t current = i;
             const std::string name = held15(StationName(records, i, names));
-            const section::AxialineRecord& record = records[current];
+            const route::AxialineRecord& record = records[current];
             if (progress)
                 progress(current + 1, records.size());
             if (record.Code == 0)
@@ -31,7 +31,7 @@ void MakeProfileData(const std::filesystem::path& siteFolder, const std::string&
             if (code == 1 || code == 2 || code == 4 || code > 8)
                 list.push_back(listLine(code == 4 ? held15(record.STA) : name, found));
             if (found)
-                lines.push_back(section::spotProfileRow(code == 4 ? std::string(15, ' ') : name, record.TD, *H));
+                lines.push_back(route::spotProfileRow(code == 4 ? std::string(15, ' ') : name, record.TD, *H));
         }
     } catch (...) {
         text::atomicWriteLines(out, lines);

@@ -22,10 +22,10 @@ struct Element {
 
 int32_t PointsPerSide(double halfWidth, double pitch)
 {
-    const double quotient = checkedDiv(halfWidth, pitch);
+    const double quotient = text::checkedDiv(halfWidth, pitch);
     const double whole = std::floor(quotient) + 1;
     if (!(whole >= -32768 && whole <= 32767))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int32_t>(whole);
 }
 
@@ -34,15 +34,15 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
                      StationNameState& names, std::vector<std::string>& list, const RecordProgress& progress)
 {
     const int32_t n = PointsPerSide(halfWidth, pitch);
-    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(siteFolder);
-    const std::filesystem::path out = text::sitePath(siteFolder, section::kRoadsectionKekkaFile);
+    const std::vector<route::AxialineRecord> records = route::readAxialineRecords(siteFolder);
+    const std::filesystem::path out = text::sitePath(siteFolder, route::kRoadsectionKekkaFile);
     std::vector<std::string> lines{workName};
     try {
         std::vector<contour::HeightPoint> local;
         for (size_t i = 0; i < records.size(); ++i) {
             const size_t current = i;
             const std::string name = held15(StationName(records, i, names));
-            const section::AxialineRecord& record = records[current];
+            const route::AxialineRecord& record = records[current];
             if (progress)
                 progress(current + 1, records.size());
             if (record.Code == 0 || record.Code == 3 || record.Code == 4)
@@ -55,7 +55,7 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
             for (const contour::HeightPoint& p : cloud) {
                 if (p.X >= record.X - e && p.X <= record.X + e && p.Y >= record.Y - e && p.Y <= record.Y + e) {
                     if (local.size() >= kMaxLocalPoints)
-                        throw RuntimeError::of(err::Subscript);
+                        throw text::RuntimeError::of(text::err::Subscript);
                     local.push_back(p);
                 }
             }
@@ -67,7 +67,7 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
             }
             const double Hc = *centre;
             list.push_back(listLine(name, true));
-            lines.push_back(section::spotSectionStationLine(name, record.TD, Hc));
+            lines.push_back(route::spotSectionStationLine(name, record.TD, Hc));
 
             // The normal to the tangent, to the right of increasing chainage.
             const double theta =
@@ -85,19 +85,19 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
                 if (sign < 0) {
                     // The left side runs from its far end in to the centre point.
                     for (auto it = side.rbegin(); it != side.rend(); ++it)
-                        lines.push_back(section::spotSectionPointLine(it->offset, it->height));
+                        lines.push_back(route::spotSectionPointLine(it->offset, it->height));
                 } else {
                     for (size_t k = 1; k < side.size(); ++k)
-                        lines.push_back(section::spotSectionPointLine(side[k].offset, side[k].height));
+                        lines.push_back(route::spotSectionPointLine(side[k].offset, side[k].height));
                 }
             }
-            lines.push_back(section::kSpotSectionStationEnd);
+            lines.push_back(route::kSpotSectionStationEnd);
         }
     } catch (...) {
         text::atomicWriteLines(out, lines);
         throw;
     }
-    lines.push_back(section::kSpotSectionEndLine);
+    lines.push_back(route::kSpotSectionEndLine);
     text::atomicWriteLines(out, lines);
 }
 

@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-frmRD_Pran::frmRD_Pran(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmRD_Pran::frmRD_Pran(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
     setObjectName("frmRD_Pran");
@@ -107,14 +107,14 @@ void frmRD_Pran::Form_Load()
     Move(3050, 1100, 4425, 4185);
     auto& g = site::gs();
     txtSagyou->setText(ui::qs(g.WorkName));
-    if (!text::findFile(g.GenbaFolder, section::kAxialineResultFile).has_value()) {
+    if (!text::findFile(g.GenbaFolder, route::kAxialineResultFile).has_value()) {
         ui::MsgBox("中心線計算の結果ファイルが見つかりません。\n\n「中心線計算」 からやり直してください。", ui::Icon::Critical,
                    ui::Buttons::OK, "縦・横データの作成");
         unload();
         return;
     }
     // The cross-sections take the break lines densified afresh from the site's lines.
-    forms::bas_ContKessenRadialobs::ContKessenRadialobs();
+    contour::bas_ContKessenRadialobs::ContKessenRadialobs();
 }
 
 void frmRD_Pran::cmdKeisan_Click()
@@ -123,7 +123,7 @@ void frmRD_Pran::cmdKeisan_Click()
         return;
     auto& g = site::gs();
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_);
+        list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();
     list_->clearList();
 
@@ -136,7 +136,7 @@ void frmRD_Pran::cmdKeisan_Click()
     int32_t n = 0;
     try {
         n = bas_RD_P_Oudan::PointsPerSide(halfWidth, pitch);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -148,10 +148,10 @@ void frmRD_Pran::cmdKeisan_Click()
     }
 
     std::vector<contour::SpotHeight> table;
-    forms::bas_ContRadialobsDataRead::ReadSpotHeights(table);
+    contour::bas_ContRadialobsDataRead::ReadSpotHeights(table);
     if (g.AbortFlag == 1)
         return;
-    forms::bas_ContKessenRadialobs::ContKessenRadialobsRead(table);
+    contour::bas_ContKessenRadialobs::ContKessenRadialobsRead(table);
     if (g.AbortFlag == 1)
         return;
     if (table.size() < 3)
@@ -180,7 +180,7 @@ void frmRD_Pran::cmdKeisan_Click()
         }
         lines.insert(lines.end(), {"", "    横断データ作成が正常終了しました。", "", "", "これ以後の処理は、縦・横断測量のメニューで",
                                    "　　　　　　　　　　　　　行ってください。", ""});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     list_->addLines(lines);

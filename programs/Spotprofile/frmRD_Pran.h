@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -25,7 +25,7 @@ class frmRD_Pran : public ui::Form {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    frmRD_Pran(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
+    frmRD_Pran(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
 
     static constexpr const char* DesignCaption = "標高点 → 縦・横断データ作成";
 
@@ -52,7 +52,7 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 

@@ -120,13 +120,13 @@ void frmSpotprofile::SelectPanel(int panel)
     for (const auto& f : open)
         if (f && f->isLoaded())
             f->unload();
-    forms::unloadPlotWindows();
+    contour::forms::unloadPlotWindows();
 }
 
 void frmSpotprofile::showStep(ui::Form* made)
 {
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmSpotprofile::cmdCent_Click()
@@ -138,20 +138,20 @@ void frmSpotprofile::cmdCent_Click()
 void frmSpotprofile::cmdHyoukou_Click()
 {
     SelectPanel(2);
-    showStep(new forms::frmHyoukouData(frame_, frame_ ? nullptr : this));
+    showStep(new contour::forms::frmHyoukouData(frame_, frame_ ? nullptr : this));
 }
 
 void frmSpotprofile::cmdSankaku_Click()
 {
     SelectPanel(3);
-    showStep(new forms::frmKessenData(frame_, frame_ ? nullptr : this));
+    showStep(new contour::forms::frmKessenData(frame_, frame_ ? nullptr : this));
 }
 
 void frmSpotprofile::cmdContour_Click()
 {
     SelectPanel(4);
     auto& g = site::gs();
-    forms::bas_ContKessenRadialobs::ContKessenRadialobs();
+    contour::bas_ContKessenRadialobs::ContKessenRadialobs();
     if (g.AbortFlag == 1)
         return;
     creation_ = new frmRD_Pran(list_, frame_, frame_ ? nullptr : this);
@@ -162,10 +162,10 @@ void frmSpotprofile::graphics(int16_t viewKind)
 {
     // The window reports a missing results file itself and closes.
     try {
-        forms::SectionGraphicsOptions options;
+        corridor::forms::SectionGraphicsOptions options;
         options.RouteVariant = true;
-        forms::showSectionGraphics(frame_, 1, viewKind, options);
-    } catch (const RuntimeError&) {
+        corridor::forms::showSectionGraphics(frame_, 1, viewKind, options);
+    } catch (const text::RuntimeError&) {
     }
     site::gs().AbortFlag = 0;
 }
@@ -192,8 +192,8 @@ void frmSpotprofile::cmdJyuOudan_Click()
 void frmSpotprofile::cmdRDSim_Click()
 {
     SelectPanel(8);
-    auto* window = new forms::frmRDJyuOudan_toSima(frame_ ? nullptr : this, 3030);
-    window->showChild = [frame = frame_](ui::Form* companion) { forms::showFixedChild(frame, companion); };
+    auto* window = new route::forms::frmRDJyuOudan_toSima(frame_ ? nullptr : this, 3030);
+    window->showChild = [frame = frame_](ui::Form* companion) { ui::showFixedChild(frame, companion); };
     showStep(window);
 }
 
@@ -206,7 +206,7 @@ void frmSpotprofile::cmdEnd_Click()
     g.ViewKind = 0;
     try {
         text::removeFile(text::sitePath(g.GenbaFolder, "Mesh.sav"));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // No grid file is no error.
     }
     unload();

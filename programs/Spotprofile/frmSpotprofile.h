@@ -11,7 +11,7 @@
 class QFrame;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -71,7 +71,7 @@ private:
     void graphics(int16_t viewKind);
 
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmRD_Pran> creation_;
     QPointer<frmSpotprofileZu> drawing_;
     bool ending_ = false;

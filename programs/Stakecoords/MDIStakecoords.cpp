@@ -31,9 +31,9 @@ frmStakecoords* MDIStakecoords::dialog() const { return dialog_ && dialog_->isLo
 void MDIStakecoords::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, kCaption))
+    if (!site::forms::StartProgramFrame(*this, kCaption))
         return;
-    if (!text::findFile(site::gs().GenbaFolder, section::kAxialineResultFile)) {
+    if (!text::findFile(site::gs().GenbaFolder, route::kAxialineResultFile)) {
         ui::MsgBox("中心線計算結果のファイルが有りません。\n\n[ 中心線測量 ] [ 中心線座標計算 ] からやり直してください。",
                    ui::Icon::Exclamation, ui::Buttons::OK, kCaption);
         unload();
@@ -41,7 +41,7 @@ void MDIStakecoords::MDIForm_Load()
     }
     dialog_ = new frmStakecoords(this, this);
     dialog_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, dialog_);
+    ui::showFixedChild(this, dialog_);
 }
 
 }  // namespace zv::stakecoords

@@ -51,7 +51,7 @@ private:
             f();
             return true;
         } catch (const PartStop&) {
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             out_.boxes.push_back({{}, {}, false, e});
         }
         return false;
@@ -80,8 +80,8 @@ void Calculation::WritePointRecords(const std::vector<Point>& points)
         if (std::fabs(p.H) <= 0.0001 || !p.placed)
             continue;
         if (SimaPointNo_ > 32767)
-            throw RuntimeError::of(err::Overflow);
-        lines_.push_back(section::stakecoordsPointLine(SimaPointNo_++, p.name, p.X, p.Y, p.H));
+            throw text::RuntimeError::of(text::err::Overflow);
+        lines_.push_back(route::stakecoordsPointLine(SimaPointNo_++, p.name, p.X, p.Y, p.H));
     }
 }
 
@@ -89,16 +89,16 @@ void Calculation::ComputeProfilePoints()
 {
     out_.list.emplace_back(" 縦断点座標計算");
     out_.list.emplace_back();
-    const auto results = section::readProfileResults(site_, section::kRoadprofileKekkaFile);
+    const auto results = route::readProfileResults(site_, route::kRoadprofileKekkaFile);
     if (!results)
-        throw RuntimeError(err::FileNotFound,
-                           RuntimeError::describe(err::FileNotFound) + " (" + section::kRoadprofileKekkaFile + ")");
+        throw text::RuntimeError(text::err::FileNotFound,
+                           text::RuntimeError::describe(text::err::FileNotFound) + " (" + route::kRoadprofileKekkaFile + ")");
     std::vector<std::pair<double, double>> rows;
     for (const auto& r : results->rows) {
         if (std::fabs(r.added) + std::fabs(r.ground) < 0.0001)
             continue;
         if (rows.size() >= static_cast<size_t>(kMaxPoints))
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         rows.emplace_back(r.added, r.ground);
     }
 
@@ -119,7 +119,7 @@ void Calculation::ComputeProfilePoints()
             join(td, h);
     // The stakes of the centreline data are placed too, so that the walk stops there; with
     // no height they are never written.
-    for (double td : section::readAxialineStakeChainages(site_))
+    for (double td : route::readAxialineStakeChainages(site_))
         join(td, 0);
     if (joined.size() > static_cast<size_t>(kMaxProfilePoints)) {
         out_.list.emplace_back(" 縦断点座標計算を中止しました。");
@@ -135,15 +135,15 @@ void Calculation::ComputeProfilePoints()
         names.push_back("J" + heightText(j.h));
     NumberDuplicateNames(names);
 
-    const section::AxialineRunSettings youso = section::readAxialineSettings(site_);
-    section::bas_AxialineKeisan::Settings settings;
+    const route::AxialineRunSettings youso = route::readAxialineSettings(site_);
+    route::bas_AxialineKeisan::Settings settings;
     settings.StationPitch = youso.stationPitch;
     settings.CalcPitch = youso.calcPitch;
     // The rewrite keeps the width stakes the centreline program made: the drawings and
     // the earthwork read them from the same file.
     settings.CalcRange = 0;
-    if (text::findFile(site_, section::kAxialineResultFile))
-        for (const auto& r : section::readAxialineRecords(site_))
+    if (text::findFile(site_, route::kAxialineResultFile))
+        for (const auto& r : route::readAxialineRecords(site_))
             if (r.Code == 3) {
                 settings.CalcRange = 1;
                 break;
@@ -152,7 +152,7 @@ void Calculation::ComputeProfilePoints()
     std::vector<double> chainages;
     for (const auto& j : joined)
         chainages.push_back(j.td);
-    const auto recalc = section::bas_AxialineKeisan::AxialineRecalc(settings, chainages);
+    const auto recalc = route::bas_AxialineKeisan::AxialineRecalc(settings, chainages);
     if (recalc.error)
         stop(recalc.error->text, recalc.error->title);
     if (recalc.aborted)
@@ -160,7 +160,7 @@ void Calculation::ComputeProfilePoints()
 
     // Each point takes the coordinates of the record at its own chainage, whatever kind of
     // point the walk made there.
-    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(site_);
+    const std::vector<route::AxialineRecord> records = route::readAxialineRecords(site_);
     std::vector<Point> points;
     for (size_t k = 0; k < joined.size(); ++k) {
         Point p{names[k], 0, 0, joined[k].h, false};
@@ -186,15 +186,15 @@ void Calculation::ComputeSectionPoints()
 {
     for (const char* l : {"", "", " 横断点座標計算", ""})
         out_.list.emplace_back(l);
-    const auto sections = section::readRoadsectionResults(site_);
+    const auto sections = route::readRoadsectionResults(site_);
     if (!sections)
-        throw RuntimeError(err::FileNotFound,
-                           RuntimeError::describe(err::FileNotFound) + " (" + section::kRoadsectionKekkaFile + ")");
-    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(site_);
+        throw text::RuntimeError(text::err::FileNotFound,
+                           text::RuntimeError::describe(text::err::FileNotFound) + " (" + route::kRoadsectionKekkaFile + ")");
+    const std::vector<route::AxialineRecord> records = route::readAxialineRecords(site_);
     for (const auto& st : sections->stations) {
         // The station's record: stations and BP by name, plus points after their station's
         // name (not those standing on a main point), main points and EP by name.
-        const section::AxialineRecord* found = nullptr;
+        const route::AxialineRecord* found = nullptr;
         std::string base;
         for (size_t i = 0; i < records.size() && !found; ++i) {
             const auto& r = records[i];
@@ -225,7 +225,7 @@ void Calculation::ComputeSectionPoints()
         }
         const double theta = calc::sub_Deg_Rad::Deg_Rad(found->DirD + found->DirM / 60.0 + found->DirS / 3600.0 + 90);
         auto at = [&](double u, double h, const std::string& name) {
-            return Point{name, checked(found->X + u * std::cos(theta)), checked(found->Y + u * std::sin(theta)), h, true};
+            return Point{name, text::checked(found->X + u * std::cos(theta)), text::checked(found->Y + u * std::sin(theta)), h, true};
         };
         std::vector<std::pair<double, double>> pts;
         for (const auto& p : st.points) {
@@ -236,7 +236,7 @@ void Calculation::ComputeSectionPoints()
         std::vector<Point> points;
         auto add = [&](Point p) {
             if (points.size() >= static_cast<size_t>(kMaxPoints))
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             points.push_back(std::move(p));
         };
         if (rounded(o_))
@@ -264,7 +264,7 @@ void Calculation::ComputeSectionPoints()
 
 void Calculation::run()
 {
-    lines_ = section::stakecoordsHeadLines(workName_);
+    lines_ = route::stakecoordsHeadLines(workName_);
     bool ok = true;
     if (o_.calcTarget == 1 || o_.calcTarget == 3)
         ok = part([&] { ComputeProfilePoints(); });
@@ -272,11 +272,11 @@ void Calculation::run()
     if (o_.calcTarget == 2 || o_.calcTarget == 3)
         ok = part([&] { ComputeSectionPoints(); }) && ok;
     if (ok)
-        lines_.emplace_back(section::kStakecoordsEndLine);
+        lines_.emplace_back(route::kStakecoordsEndLine);
     out_.abort = ok ? 0 : 1;
     try {
-        section::writeStakecoordsFile(site_, lines_);
-    } catch (const RuntimeError& e) {
+        route::writeStakecoordsFile(site_, lines_);
+    } catch (const text::RuntimeError& e) {
         out_.boxes.push_back({{}, {}, false, e});
         out_.abort = 1;
         return;
@@ -297,11 +297,11 @@ std::optional<Box> CheckInputs(const std::filesystem::path& siteFolder, const Op
     const bool sections = o.calcTarget == 2 || o.calcTarget == 3;
     const bool profile = o.calcTarget == 1 || o.calcTarget == 3;
     auto missing = [&](const char* name) { return !text::findFile(siteFolder, name); };
-    if (sections && missing(section::kAxialineResultFile))
+    if (sections && missing(route::kAxialineResultFile))
         return box("中心線計算結果のファイルが有りません。\n\n[ 中心線測量 ] [ 中心線座標計算 ] からやり直してください。");
-    if (profile && missing(section::kRoadprofileKekkaFile))
+    if (profile && missing(route::kRoadprofileKekkaFile))
         return box("縦断計算結果のファイルが有りません。\n\n[ 縦断測量 ] [ 縦断計算 ] からやり直してください。");
-    if (sections && missing(section::kRoadsectionKekkaFile))
+    if (sections && missing(route::kRoadsectionKekkaFile))
         return box("横断計算結果のファイルが有りません。\n\n[ 横断測量 ] [ 横断計算 ] からやり直してください。");
     if (sections && o.sectionSign == 0)
         return box("横断データタイプを選択してください。", true);
@@ -336,7 +336,7 @@ std::vector<std::pair<double, double>> RoundedHeights(double a1, double h1, doub
         return out;
     }
     while (rising ? h2 > r : h2 < r) {
-        out.emplace_back(checked(a1 + (r - h1) * dA / dH), r);
+        out.emplace_back(text::checked(a1 + (r - h1) * dA / dH), r);
         r += s;
     }
     return out;

@@ -29,7 +29,7 @@ struct Options {
 struct Box {
     std::string title, text;
     bool warning = false;
-    std::optional<RuntimeError> error;
+    std::optional<text::RuntimeError> error;
 };
 
 struct Outcome {

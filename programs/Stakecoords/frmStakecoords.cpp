@@ -82,23 +82,23 @@ frmStakecoords::~frmStakecoords()
         delete plot_.data();
 }
 
-site::frmKaniGosa* frmStakecoords::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
-forms::frmGR_Kakuti* frmStakecoords::plotWindow() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
+site::forms::frmKaniGosa* frmStakecoords::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+plot::frmGR_Kakuti* frmStakecoords::plotWindow() const { return plot_ && plot_->isLoaded() ? plot_.data() : nullptr; }
 
 void frmStakecoords::Form_Load()
 {
     Move(3300, 1100, 4840, 6810);
     const auto& g = site::gs();
     txtSagyou->setText(QString::fromStdString(g.WorkName));
-    txtFileMei->setText(QString::fromStdString(section::kStakecoordsFile));
+    txtFileMei->setText(QString::fromStdString(route::kStakecoordsFile));
     // The route name of the centreline data; a site without the data file shows none.
     try {
-        if (const auto file = text::findFile(g.GenbaFolder, section::kAxialineDataFile)) {
+        if (const auto file = text::findFile(g.GenbaFolder, route::kAxialineDataFile)) {
             const auto lines = text::readLines(*file);
             if (lines.size() >= 2)
-                txtRosenMei->setText(QString::fromStdString(section::headerText(lines[1])));
+                txtRosenMei->setText(QString::fromStdString(route::headerText(lines[1])));
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     SectionSign = 0;
@@ -107,7 +107,7 @@ void frmStakecoords::Form_Load()
     Option1->setChecked(true);
     Option1_Click();
     Opt10->setChecked(true);
-    const bool made = text::findFile(g.GenbaFolder, section::kStakecoordsFile).has_value();
+    const bool made = text::findFile(g.GenbaFolder, route::kStakecoordsFile).has_value();
     cmdKekka->setEnabled(made);
     cmdSIMA->setEnabled(made);
     txtSagyou->setEnabled(false);
@@ -181,8 +181,8 @@ void frmStakecoords::cmdKekka_Click()
         list_->unload();
     site::gs().PlotMode = 18;
     try {
-        plot_ = forms::frmGR_Kakuti::openIn(frame_, 3050, 1100);
-    } catch (const RuntimeError&) {
+        plot_ = plot::frmGR_Kakuti::openIn(frame_, 3050, 1100);
+    } catch (const text::RuntimeError&) {
         // The plot says itself when the file is missing; nothing else is told here.
     }
 }
@@ -191,7 +191,7 @@ void frmStakecoords::cmdSIMA_Click()
 {
     if (list_)
         list_->unload();
-    site::bas_GenbaKanri::OpenInViewer(section::kStakecoordsFile);
+    site::bas_GenbaKanri::OpenInViewer(route::kStakecoordsFile);
 }
 
 void frmStakecoords::cmdEnd_Click()

@@ -18,10 +18,10 @@ class QRadioButton;
 namespace zv::ui {
 class MdiFrame;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
-namespace zv::forms {
+namespace zv::plot {
 class frmGR_Kakuti;
 }
 
@@ -76,8 +76,8 @@ public:
     void cmdSIMA_Click();
     void cmdEnd_Click();
 
-    site::frmKaniGosa* resultList() const;
-    forms::frmGR_Kakuti* plotWindow() const;
+    site::forms::frmKaniGosa* resultList() const;
+    plot::frmGR_Kakuti* plotWindow() const;
 
 protected:
     void Form_Load() override;
@@ -85,8 +85,8 @@ protected:
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> list_;
-    QPointer<forms::frmGR_Kakuti> plot_;
+    QPointer<site::forms::frmKaniGosa> list_;
+    QPointer<plot::frmGR_Kakuti> plot_;
 };
 
 }  // namespace zv::stakecoords

@@ -7,14 +7,14 @@
 #include "calc/sub_Z_Area.h"
 #include "text/RuntimeError.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 
 std::optional<double> AreaTrace::add(double x, double y, double scale)
 {
     const int n = next_;
     // The closing copy of reading 1 needs a place after the last reading.
     if (n + 1 >= static_cast<int>(points_.size()))
-        throw zv::RuntimeError::of(zv::err::Subscript);
+        throw zv::text::RuntimeError::of(zv::text::err::Subscript);
     points_[static_cast<size_t>(n)] = {x, y};
     next_ = n + 1;
     const auto& first = points_[1];
@@ -45,4 +45,4 @@ void AreaTrace::clear()
     next_ = 1;
 }
 
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

@@ -8,7 +8,7 @@
 
 #include "calc/PlanePoint.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 
 constexpr int MaxAreaReadings = 1000;
 constexpr double CountsPerMetreOnDrawing = 40000;
@@ -18,7 +18,7 @@ class AreaTrace {
 public:
     // Adds a reading (tablet counts). Returns the area in square metres, rounded half
     // away from zero to 2 decimals, when it closes the figure, which is then emptied.
-    // Throws zv::RuntimeError Subscript when the store is full.
+    // Throws zv::text::RuntimeError Subscript when the store is full.
     std::optional<double> add(double x, double y, double scale);
     // Removes reading n (2 .. count); n = NextReadNo steps the next number back, so the
     // last reading is taken again. False for 1 and below or beyond the next number.
@@ -32,4 +32,4 @@ private:
     int next_ = 1;
 };
 
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

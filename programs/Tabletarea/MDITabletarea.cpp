@@ -4,7 +4,7 @@
 #include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 
 MDITabletarea::MDITabletarea(QWidget* parent) : zv::ui::MdiFrame(parent)
 {
@@ -17,7 +17,7 @@ void MDITabletarea::MDIForm_Load()
 {
     try {
         Move(4100, 2300, 7200, 3400);
-        if (!zv::site::StartProgramFrame(*this, "ディジタイザ面積測定"))
+        if (!zv::site::forms::StartProgramFrame(*this, "ディジタイザ面積測定"))
             return;
         window_ = new frmTabletarea(this);
         window_->endProgram = [this] { unload(); };
@@ -28,4 +28,4 @@ void MDITabletarea::MDIForm_Load()
     }
 }
 
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

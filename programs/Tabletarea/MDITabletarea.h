@@ -2,7 +2,7 @@
 // The frame of the tablet area program: the start-up checks and the area window.
 #include "ui/MdiFrame.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 
 class frmTabletarea;
 
@@ -19,4 +19,4 @@ private:
     frmTabletarea* window_ = nullptr;
 };
 
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

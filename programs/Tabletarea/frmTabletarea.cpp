@@ -18,7 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 
 namespace zu = zv::ui;
 using zv::tablet::basComm::ReceiveEvent;
@@ -131,8 +131,8 @@ void frmTabletarea::receive(const ReceiveEvent& event)
     for (const ReceiveEvent& r : readings) {
         try {
             HandleReading(r.reading.X, r.reading.Y, r.reading.Button);
-        } catch (const zv::RuntimeError& e) {
-            if (e.number() == zv::err::Subscript) {
+        } catch (const zv::text::RuntimeError& e) {
+            if (e.number() == zv::text::err::Subscript) {
                 // No room left for the reading: as a record the buffer cannot hold.
                 port_.ClosePort();
                 zu::MsgBox("タブレットをリセットしてください。", zu::Icon::Exclamation, zu::Buttons::OK, "");
@@ -257,4 +257,4 @@ void frmTabletarea::cmdEnd_Click()
         endProgram();
 }
 
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

@@ -15,7 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace tabletarea {
+namespace zv::tabletarea {
 
 class frmTabletarea : public zv::ui::Form {
     Q_OBJECT
@@ -64,4 +64,4 @@ private:
     std::vector<zv::tablet::basComm::ReceiveEvent> waiting_;
 };
 
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::ui::startApplication(QStringLiteral("Tabletarea"));
-    tabletarea::MDITabletarea frame;
+    zv::tabletarea::MDITabletarea frame;
     frame.showFrame();
     if (!frame.isLoaded())
         return 0;

@@ -25,11 +25,11 @@ frmUniflowcalc* MDIUniflowcalc::panel() const { return panel_ && panel_->isLoade
 void MDIUniflowcalc::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "等流計算"))
+    if (!site::forms::StartProgramFrame(*this, "等流計算"))
         return;
     panel_ = new frmUniflowcalc(this);
     panel_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, panel_);
+    ui::showFixedChild(this, panel_);
 }
 
 }  // namespace zv::uniflowcalc

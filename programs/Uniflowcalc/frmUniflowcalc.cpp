@@ -67,7 +67,7 @@ frmUniflowcalcKeisan* frmUniflowcalc::conditionsWindow() const
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
 }
 
-forms::frmGR_Oudan* frmUniflowcalc::graphics() const
+corridor::forms::frmGR_Oudan* frmUniflowcalc::graphics() const
 {
     return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
 }
@@ -88,21 +88,21 @@ void frmUniflowcalc::cmdData_Click()
 {
     SelectStep(SSPanel1);
     const std::string& folder = site::gs().GenbaFolder;
-    if (const auto old = text::findFile(folder, section::kSectionResultFile)) {
+    if (const auto old = text::findFile(folder, river::kSectionResultFile)) {
         if (ui::MsgBox("今までの断面データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, "河川横断データ作成") !=
             ui::Answer::OK)
             return;
         std::error_code ec;
         std::filesystem::remove(*old, ec);
     }
-    forms::frmUniflowcalcData grid(3050);
+    hydraulics::forms::frmUniflowcalcData grid(3050);
     grid.showModal();
 }
 
 void frmUniflowcalc::cmdKyorihyoData_Click()
 {
     SelectStep(SSPanel2);
-    site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+    site::bas_GenbaKanri::OpenInViewer(river::kSectionResultFile);
 }
 
 void frmUniflowcalc::cmdOudanGR_Click()
@@ -110,10 +110,10 @@ void frmUniflowcalc::cmdOudanGR_Click()
     SelectStep(SSPanel3);
     // The river cross-sections, drawn as the route programs draw them, with each section's
     // high water level from its own header: this program keeps no marker table.
-    forms::SectionGraphicsOptions o;
+    corridor::forms::SectionGraphicsOptions o;
     o.RouteVariant = true;
     o.HighWaterFromHeader = true;
-    graphics_ = forms::showSectionGraphics(frame_, 2, 2, o);
+    graphics_ = corridor::forms::showSectionGraphics(frame_, 2, 2, o);
 }
 
 void frmUniflowcalc::cmdKeisan_Click()
@@ -122,19 +122,19 @@ void frmUniflowcalc::cmdKeisan_Click()
     delete keisan_.data();
     keisan_ = new frmUniflowcalcKeisan();
     keisan_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, keisan_);
+    ui::showFixedChild(frame_, keisan_);
 }
 
 void frmUniflowcalc::cmdKekka_Click()
 {
     SelectStep(SSPanel5);
-    const std::filesystem::path report = std::filesystem::path(site::gs().GenbaFolder) / section::bas_UniflowcalcKeisan::kReportFile;
+    const std::filesystem::path report = std::filesystem::path(site::gs().GenbaFolder) / hydraulics::bas_UniflowcalcKeisan::kReportFile;
     try {
         text::setReadOnly(report, true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A report that cannot be marked is opened all the same.
     }
-    site::bas_GenbaKanri::OpenInViewer(section::bas_UniflowcalcKeisan::kReportFile);
+    site::bas_GenbaKanri::OpenInViewer(hydraulics::bas_UniflowcalcKeisan::kReportFile);
 }
 
 void frmUniflowcalc::cmdEND_Click()

@@ -14,7 +14,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 class frmGR_Oudan;
 }
 
@@ -51,7 +51,7 @@ public:
 
     // The conditions window and the section graphics while they are open.
     frmUniflowcalcKeisan* conditionsWindow() const;
-    forms::frmGR_Oudan* graphics() const;
+    corridor::forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -60,7 +60,7 @@ protected:
 private:
     ui::MdiFrame* frame_;
     QPointer<frmUniflowcalcKeisan> keisan_;
-    QPointer<forms::frmGR_Oudan> graphics_;
+    QPointer<corridor::forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

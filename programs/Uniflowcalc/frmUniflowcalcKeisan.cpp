@@ -24,7 +24,7 @@ namespace zv::uniflowcalc {
 
 namespace {
 
-namespace K = section::bas_UniflowcalcKeisan;
+namespace K = hydraulics::bas_UniflowcalcKeisan;
 
 constexpr const char* kTitle = "等流計算";
 
@@ -241,7 +241,7 @@ void frmUniflowcalcKeisan::cmdKeisan_Click()
                        stop->icon == K::Message::Icon::Critical ? ui::Icon::Critical : ui::Icon::Exclamation,
                        ui::Buttons::OK, stop->title);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (site::gs().AbortFlag != 0)
@@ -255,7 +255,7 @@ void frmUniflowcalcKeisan::cmdKekka_Click()
 {
     try {
         text::setReadOnly(reportPath(), true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A report that cannot be marked is opened all the same.
     }
     site::bas_GenbaKanri::OpenInViewer(K::kReportFile);

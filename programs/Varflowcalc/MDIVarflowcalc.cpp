@@ -25,11 +25,11 @@ frmVarflowcalc* MDIVarflowcalc::menu() const { return menu_ && menu_->isLoaded()
 void MDIVarflowcalc::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "不等流計算"))
+    if (!site::forms::StartProgramFrame(*this, "不等流計算"))
         return;
     menu_ = new frmVarflowcalc(this);
     menu_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 }  // namespace zv::varflowcalc

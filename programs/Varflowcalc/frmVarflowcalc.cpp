@@ -84,7 +84,7 @@ frmVarflowcalc_toKyorihyo* frmVarflowcalc::transferWindow() const
     return transfer_ && transfer_->isLoaded() ? transfer_.data() : nullptr;
 }
 
-site::frmKaniGosa* frmVarflowcalc::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::forms::frmKaniGosa* frmVarflowcalc::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
 void frmVarflowcalc::closeStepWindows()
 {
@@ -108,7 +108,7 @@ void frmVarflowcalc::cmdData_Click()
     SelectStep(SSPanel1);
     data_ = new frmVarflowcalcData(frame_);
     data_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, data_);
+    ui::showFixedChild(frame_, data_);
 }
 
 void frmVarflowcalc::cmdKeisan_Click()
@@ -116,7 +116,7 @@ void frmVarflowcalc::cmdKeisan_Click()
     SelectStep(SSPanel2);
     keisan_ = new frmVarflowcalcKeisan(list_, frame_);
     keisan_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, keisan_);
+    ui::showFixedChild(frame_, keisan_);
 }
 
 void frmVarflowcalc::openBook(const char* file, const char* missing)
@@ -128,7 +128,7 @@ void frmVarflowcalc::openBook(const char* file, const char* missing)
     }
     try {
         text::setReadOnly(text::sitePath(site::gs().GenbaFolder, file), true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A book that cannot be marked is opened all the same.
     }
     site::bas_GenbaKanri::OpenInViewer(file);
@@ -138,30 +138,30 @@ void frmVarflowcalc::cmdKekka_Click()
 {
     SelectStep(SSPanel3);
     // The landscape book stays in the site folder for whoever wants it.
-    openBook(section::bas_VarflowcalcKeisan::kTateFile, "計算結果のファイルがありません。");
+    openBook(hydraulics::bas_VarflowcalcKeisan::kTateFile, "計算結果のファイルがありません。");
 }
 
 void frmVarflowcalc::cmdKyorihyou_Click()
 {
     SelectStep(SSPanel4);
-    if (!siteHas(section::bas_VarflowcalcKeisan::kResultFile)) {
+    if (!siteHas(hydraulics::bas_VarflowcalcKeisan::kResultFile)) {
         ui::MsgBox("不等流計算結果のファイルがありません。\n\n「不等流計算」からやり直してください。", ui::Icon::Critical,
                    ui::Buttons::OK, "エラー");
         return;
     }
-    if (!siteHas(section::kMarkerTableFile)) {
+    if (!siteHas(river::kMarkerTableFile)) {
         ui::MsgBox("距離標データのファイルがありません。\n\n転送を中止します。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
     transfer_ = new frmVarflowcalc_toKyorihyo(list_);
     transfer_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, transfer_);
+    ui::showFixedChild(frame_, transfer_);
 }
 
 void frmVarflowcalc::cmdHeikinKasyou_Click()
 {
     SelectStep(SSPanel5);
-    openBook(section::bas_K_HeikinkasyouKeisan::kReportFile, "平均河床高計算結果のファイルがありません。");
+    openBook(river::bas_K_HeikinkasyouKeisan::kReportFile, "平均河床高計算結果のファイルがありません。");
 }
 
 void frmVarflowcalc::cmdEnd_Click()

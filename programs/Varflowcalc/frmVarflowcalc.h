@@ -14,7 +14,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -55,7 +55,7 @@ public:
     frmVarflowcalcData* dataMenu() const;
     frmVarflowcalcKeisan* conditionsWindow() const;
     frmVarflowcalc_toKyorihyo* transferWindow() const;
-    site::frmKaniGosa* resultList() const;
+    site::forms::frmKaniGosa* resultList() const;
 
 protected:
     void Form_Load() override;
@@ -71,7 +71,7 @@ private:
     QPointer<frmVarflowcalcData> data_;
     QPointer<frmVarflowcalcKeisan> keisan_;
     QPointer<frmVarflowcalc_toKyorihyo> transfer_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     bool ending_ = false;
 };
 

@@ -36,7 +36,7 @@ bool replaceAfterWarning(const char* file, const std::string& warning, const std
         return false;
     try {
         text::removeFile(*old);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Entries appended to a file that did not go would follow the old ones.
         site::bas_GenbaKanri::ShowError(e);
         return false;
@@ -90,7 +90,7 @@ void frmVarflowcalcData::Form_Unload(bool&)
         graphics_->unload();
 }
 
-forms::frmGR_Oudan* frmVarflowcalcData::graphics() const
+corridor::forms::frmGR_Oudan* frmVarflowcalcData::graphics() const
 {
     return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
 }
@@ -108,20 +108,20 @@ void frmVarflowcalcData::SelectStep(ui::Panel* panel)
 void frmVarflowcalcData::cmdDan_Data_Click()
 {
     SelectStep(SSPanel1);
-    if (!replaceAfterWarning(section::kSectionResultFile, "今までの断面データが失われます。", "河川横断データ作成"))
+    if (!replaceAfterWarning(river::kSectionResultFile, "今までの断面データが失われます。", "河川横断データ作成"))
         return;
-    forms::frmUniflowcalcData grid;
+    hydraulics::forms::frmUniflowcalcData grid;
     grid.showModal();
 }
 
 void frmVarflowcalcData::cmdDan_Hyouzi_Click()
 {
     SelectStep(SSPanel2);
-    if (!text::findFile(site::gs().GenbaFolder, section::kSectionResultFile)) {
+    if (!text::findFile(site::gs().GenbaFolder, river::kSectionResultFile)) {
         ui::MsgBox("河川横断データがありません。", ui::Icon::Critical, ui::Buttons::OK, "河川横断データ");
         return;
     }
-    site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+    site::bas_GenbaKanri::OpenInViewer(river::kSectionResultFile);
 }
 
 void frmVarflowcalcData::cmdOudanGR_Click()
@@ -129,15 +129,15 @@ void frmVarflowcalcData::cmdOudanGR_Click()
     SelectStep(SSPanel3);
     // The river cross-sections with the high water levels of the marker table, drawn as the
     // route programs draw them.
-    forms::SectionGraphicsOptions o;
+    corridor::forms::SectionGraphicsOptions o;
     o.RouteVariant = true;
-    graphics_ = forms::showSectionGraphics(frame_, 2, 2, o);
+    graphics_ = corridor::forms::showSectionGraphics(frame_, 2, 2, o);
 }
 
 void frmVarflowcalcData::cmdQ_Data_Click()
 {
     SelectStep(SSPanel4);
-    if (!replaceAfterWarning(section::VarflowcalcQFile::kFileName, "今までの流量データが失われます。", "流量データ作成"))
+    if (!replaceAfterWarning(hydraulics::VarflowcalcQFile::kFileName, "今までの流量データが失われます。", "流量データ作成"))
         return;
     frmVarflowcalc_Q_Data window;
     window.showModal();
@@ -146,7 +146,7 @@ void frmVarflowcalcData::cmdQ_Data_Click()
 void frmVarflowcalcData::cmdQ_Hyouzi_Click()
 {
     SelectStep(SSPanel5);
-    site::bas_GenbaKanri::OpenInViewer(section::VarflowcalcQFile::kFileName);
+    site::bas_GenbaKanri::OpenInViewer(hydraulics::VarflowcalcQFile::kFileName);
 }
 
 void frmVarflowcalcData::cmdEnd_Click()

@@ -15,7 +15,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 class frmGR_Oudan;
 }
 
@@ -50,7 +50,7 @@ public:
     void SelectStep(ui::Panel* panel);
 
     // The section graphics while it is open.
-    forms::frmGR_Oudan* graphics() const;
+    corridor::forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -58,7 +58,7 @@ protected:
 
 private:
     ui::MdiFrame* frame_;
-    QPointer<forms::frmGR_Oudan> graphics_;
+    QPointer<corridor::forms::frmGR_Oudan> graphics_;
 };
 
 }  // namespace zv::varflowcalc

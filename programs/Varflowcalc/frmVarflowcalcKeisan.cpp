@@ -24,8 +24,8 @@ namespace zv::varflowcalc {
 
 namespace {
 
-namespace K = section::bas_VarflowcalcKeisan;
-namespace HK = section::bas_K_HeikinkasyouKeisan;
+namespace K = hydraulics::bas_VarflowcalcKeisan;
+namespace HK = river::bas_K_HeikinkasyouKeisan;
 
 constexpr const char* kTitle = "不等流計算";
 
@@ -33,7 +33,7 @@ double valueOf(const QLineEdit* box) { return text::Val(box->text().toStdString(
 
 }  // namespace
 
-frmVarflowcalcKeisan::frmVarflowcalcKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmVarflowcalcKeisan::frmVarflowcalcKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
     setObjectName("frmVarflowcalcKeisan");
@@ -134,8 +134,8 @@ void frmVarflowcalcKeisan::cmdKeisan_Click()
     // mean bed heights' report is made again after it).
 
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_);
-    site::frmKaniGosa* list = list_;
+        list_ = new site::forms::frmKaniGosa(frame_);
+    site::forms::frmKaniGosa* list = list_;
     if (list->isLoaded())
         list->unload();
     list->load();
@@ -160,7 +160,7 @@ void frmVarflowcalcKeisan::cmdKeisan_Click()
     try {
         if (const auto stop = K::VarflowcalcKeisan(folder, c, p))
             ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ProgressBar1->setVisible(false);
@@ -169,7 +169,7 @@ void frmVarflowcalcKeisan::cmdKeisan_Click()
         try {
             if (const auto stop = HK::K_HeikinkasyouKeisan(folder))
                 ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
         if (g.AbortFlag != 0) {

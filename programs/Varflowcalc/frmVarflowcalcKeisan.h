@@ -19,7 +19,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -29,7 +29,7 @@ class frmVarflowcalcKeisan : public ui::Form {
     Q_OBJECT
 public:
     // `resultList` is the menu's slot of the result list, made here on first use.
-    frmVarflowcalcKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent = nullptr);
+    frmVarflowcalcKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent = nullptr);
 
     ui::Panel* Panel1;
     QLineEdit* txtSagyou;
@@ -50,7 +50,7 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 

@@ -25,7 +25,7 @@ namespace zv::varflowcalc {
 
 namespace {
 
-namespace QF = section::VarflowcalcQFile;
+namespace QF = hydraulics::VarflowcalcQFile;
 
 constexpr uint32_t kPending = 0x80FFFF;   // light yellow: a station not yet written
 
@@ -109,7 +109,7 @@ void frmVarflowcalc_Q_Data::Form_Unload(bool&)
             writer_->end();
         else
             QF::Writer(site::gs().GenbaFolder, text::trimmed(textOf(txtSagyou))).end();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -120,24 +120,24 @@ void frmVarflowcalc_Q_Data::LoadStations()
     g.AbortFlag = 0;
     stations_.clear();
     List2->clear();
-    if (!text::findFile(g.GenbaFolder, section::kSectionResultFile)) {
+    if (!text::findFile(g.GenbaFolder, river::kSectionResultFile)) {
         refuse("横断測量の結果ファイルがありません。\n\n「 断面データの作成 」からやり直してください。");
         g.AbortFlag = 1;
         return;
     }
     try {
-        section::SectionResultReader file(g.GenbaFolder);
+        river::SectionResultReader file(g.GenbaFolder);
         while (const auto head = file.nextHeader()) {
             if (head->name.empty())
                 break;
-            section::bas_K_DataRead::K_DataRead(head->name, file);
+            river::bas_K_DataRead::K_DataRead(head->name, file);
             if (static_cast<int>(stations_.size()) == kMaxStations)
-                throw RuntimeError(err::Subscript, std::string(section::kSectionResultFile) + " の測点が " +
+                throw text::RuntimeError(text::err::Subscript, std::string(river::kSectionResultFile) + " の測点が " +
                                                        std::to_string(kMaxStations) + " を超えています。");
             stations_.push_back({text::fitToWidth(head->name, 10, 0), head->addedDistance});
             List2->addItem(QString::fromStdString(head->name));
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         stations_.clear();
         List2->clear();
@@ -223,7 +223,7 @@ void frmVarflowcalc_Q_Data::cmdWrite_Click()
         return;
     try {
         WriteQRow(textOf(txtSTA), text::Val(textOf(txtTD)), text::Val(textOf(txt_Q)), text::Val(textOf(txt_N)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -249,7 +249,7 @@ void frmVarflowcalc_Q_Data::cmdAllData_Click()
         writer_ = std::move(whole);
         if (!rows.empty())
             MarkWritten();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -259,7 +259,7 @@ void frmVarflowcalc_Q_Data::cmdAllData_Click()
 void frmVarflowcalc_Q_Data::cmdKyorihyuData_Click()
 {
     const auto& g = site::gs();
-    if (!text::findFile(g.GenbaFolder, section::kMarkerTableFile)) {
+    if (!text::findFile(g.GenbaFolder, river::kMarkerTableFile)) {
         refuse("距離標のデータファイルがありません。\n\n作成を中止します。");
         return;
     }
@@ -267,13 +267,13 @@ void frmVarflowcalc_Q_Data::cmdKyorihyuData_Click()
         // The table is read whole first, so a damaged row adds no row at all; its rows
         // then go in one write.
         std::vector<QF::Row> rows;
-        for (const section::MarkerRow& r : section::readMarkerTable(g.GenbaFolder))
+        for (const river::MarkerRow& r : river::readMarkerTable(g.GenbaFolder))
             rows.push_back({r.name, r.ThalwegTD, r.PlanDischarge, r.Roughness});
         if (!rows.empty()) {
             writer().addRows(rows);
             MarkWritten();
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

@@ -59,7 +59,7 @@ protected:
 private:
     // The writer of this opening, made with the first rows written (it writes the header
     // lines before them).
-    section::VarflowcalcQFile::Writer& writer();
+    hydraulics::VarflowcalcQFile::Writer& writer();
     // Rows written: the entry boxes lose the colour of a station not yet written.
     void MarkWritten();
 
@@ -68,7 +68,7 @@ private:
         double TD = 0;
     };
     std::vector<Station> stations_;
-    std::optional<section::VarflowcalcQFile::Writer> writer_;
+    std::optional<hydraulics::VarflowcalcQFile::Writer> writer_;
     // Whether the window opened, so that its closing ends the file.
     bool opened_ = false;
 };

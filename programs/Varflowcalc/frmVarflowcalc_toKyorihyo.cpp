@@ -18,10 +18,10 @@
 namespace zv::varflowcalc {
 
 namespace {
-namespace TR = section::VarflowcalcTransfer;
+namespace TR = hydraulics::VarflowcalcTransfer;
 }
 
-frmVarflowcalc_toKyorihyo::frmVarflowcalc_toKyorihyo(QPointer<site::frmKaniGosa>& resultList, QWidget* parent)
+frmVarflowcalc_toKyorihyo::frmVarflowcalc_toKyorihyo(QPointer<site::forms::frmKaniGosa>& resultList, QWidget* parent)
     : ui::Form(parent), list_(resultList)
 {
     setObjectName("frmVarflowcalc_toKyorihyo");
@@ -70,7 +70,7 @@ void frmVarflowcalc_toKyorihyo::cmdKeisan_Click()
             ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
             return;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

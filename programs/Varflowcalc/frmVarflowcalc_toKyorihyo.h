@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -21,7 +21,7 @@ class frmVarflowcalc_toKyorihyo : public ui::Form {
     Q_OBJECT
 public:
     // `resultList`: the calculation's result list, closed with this window.
-    explicit frmVarflowcalc_toKyorihyo(QPointer<site::frmKaniGosa>& resultList, QWidget* parent = nullptr);
+    explicit frmVarflowcalc_toKyorihyo(QPointer<site::forms::frmKaniGosa>& resultList, QWidget* parent = nullptr);
 
     QLineEdit* txtSagyou;
     QGroupBox* Frame1;
@@ -44,7 +44,7 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
 };
 
 }  // namespace zv::varflowcalc

@@ -142,7 +142,7 @@ void frmContMeshSyousai::cmdEND_Click()
         state_.Dxf.MeshPitch = contour::meshPitchOfText(Combo6->currentText().toStdString());
         state_.Dxf.MeshTickLength = text::Val(txtMeshHen->text().toStdString());
         contour::bas_Cont_toDXF::SaveMeshSettings(state_.Dxf);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -215,7 +215,7 @@ void frmContMarkSyousai::cmdEND_Click()
         s.HeightDecimals = text::CInt(text::Val(Combo1->currentText().toStdString()));
         contour::bas_Cont_toDXF::SaveMarkSettings(s);
         contour::bas_Cont_toDXF::SaveTextSettings(s);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

@@ -187,10 +187,10 @@ void ContourMethodWindow::cmdKeisan_Click()
     QApplication::processEvents();
 
     std::vector<contour::SpotHeight> table;
-    forms::bas_ContRadialobsDataRead::ReadSpotHeights(table);
+    contour::bas_ContRadialobsDataRead::ReadSpotHeights(table);
     if (g.AbortFlag != 0)
         return;
-    forms::bas_ContKessenRadialobs::ContKessenRadialobsRead(table);
+    contour::bas_ContKessenRadialobs::ContKessenRadialobsRead(table);
     if (g.AbortFlag != 0)
         return;
     if (table.size() < 3)
@@ -205,7 +205,7 @@ void ContourMethodWindow::cmdKeisan_Click()
         const contour::ContourResult result = generate(points, interval, pitch, progress->callbacks());
         contour::writeContourResult(g.GenbaFolder, setup_.method, state_.SimaDialect, g.WorkName, interval, result);
         lbl_ET->setText(QString::fromStdString("終 = " + now()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -222,7 +222,7 @@ void ContourMethodWindow::cmdKekka_Click()
     if (ui::Form* view = makeResultView(state_)) {
         view_ = view;
         view->setDeleteOnUnload(true);
-        forms::showFixedChild(frame_, view);
+        ui::showFixedChild(frame_, view);
     }
 }
 

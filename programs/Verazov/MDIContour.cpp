@@ -27,7 +27,7 @@ MDIContour::MDIContour(QWidget* parent) : ui::MdiFrame(parent)
 MDIContour::~MDIContour()
 {
     // The windows of their own (entry, measuring tools) go with the program.
-    forms::unloadPlotWindows();
+    contour::forms::unloadPlotWindows();
     if (menu_ && !menu_->subWindow())
         delete menu_.data();
 }
@@ -37,11 +37,11 @@ frmContour* MDIContour::menu() const { return menu_ && menu_->isLoaded() ? menu_
 void MDIContour::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    if (!site::StartProgramFrame(*this, "等高線の作成"))
+    if (!site::forms::StartProgramFrame(*this, "等高線の作成"))
         return;
     menu_ = new frmContour(state_, this);
     menu_->setDeleteOnUnload(true);
-    forms::showFixedChild(this, menu_);
+    ui::showFixedChild(this, menu_);
 }
 
 void MDIContour::MDIForm_Unload(bool&)

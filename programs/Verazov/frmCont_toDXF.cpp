@@ -133,7 +133,7 @@ void frmCont_toDXF::Form_Load()
     ProgressBar1->setVisible(false);
     cmdAutoCAD->setEnabled(text::findFile(g.GenbaFolder, contour::kContourDrawingFile).has_value());
     // A failure is reported by the loader; the conversion works with what was loaded.
-    forms::bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
+    contour::bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
 }
 
 void frmCont_toDXF::paintSwatch(int index)
@@ -149,7 +149,7 @@ void frmCont_toDXF::Combo1_Click()
     const std::string line = text::trimmed(Combo1->currentText().toStdString());
     try {
         site::gs().Drawing.ScaleDenominator = text::CInt(text::Val(line.size() > 2 ? line.substr(2) : std::string()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -232,7 +232,7 @@ void frmCont_toDXF::cmdHenkan_Click()
         contour::bas_Cont_toDXF::SaveLineSettings(state_.Dxf);
         contour::bas_Cont_toDXF::SaveMarkSettings(state_.Dxf);
         contour::bas_Cont_toDXF::SaveTextSettings(state_.Dxf);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -241,13 +241,13 @@ void frmCont_toDXF::cmdHenkan_Click()
         ui::WaitCursor wait;
         try {
             convert();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }
         if (g.AbortFlag != 0)
             return;
-        forms::DxfBarProgress progress(ProgressBar1);
+        dxf::forms::DxfBarProgress progress(ProgressBar1);
         // The contour drawing has no sheet frame: its page is the drawing at its scale.
         dxf::bas_DXFmk1::GroundSheet page;
         page.denominator = g.Drawing.ScaleDenominator;
@@ -267,14 +267,14 @@ void frmCont_toDXF::convert()
     auto& g = site::gs();
     const std::filesystem::path folder = g.GenbaFolder;
     if (state_.ContourMethod != contour::kGridMethod && state_.ContourMethod != contour::kNetMethod)
-        throw RuntimeError::of(err::BadFileName);
+        throw text::RuntimeError::of(text::err::BadFileName);
     const int n = contour::contourFileNo(state_.ContourMethod);
 
     contour::ContourDrawing d;
     d.sima = contour::readContourSima(folder, n, state_.SimaDialect);
     d.indexInterval = contour::readIndexInterval(folder, n);
     if (d.sima.points.size() > contour::kDrawingPointCapacity)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     g.WorkName = d.sima.workName;
     d.settings = state_.Dxf;
     d.scale = g.Drawing.ScaleDenominator;
@@ -311,8 +311,8 @@ void frmCont_toDXF::convert()
 void frmCont_toDXF::cmdAutoCAD_Click()
 {
     try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, contour::kContourDrawingFile);
-    } catch (const RuntimeError& e) {
+        site::forms::bas_AutoCADFile_Open::OpenInCad(this, contour::kContourDrawingFile);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }

@@ -92,7 +92,7 @@ void frmContour::MarkStep(ui::Panel* panel)
     for (ui::Form* f : std::initializer_list<ui::Form*>{dxf_.data(), chooser_.data(), lines_.data(), spot_.data()})
         if (f)
             f->unload();
-    forms::unloadPlotWindows();
+    contour::forms::unloadPlotWindows();
     if (frame_) {
         // Closing one window may close (and delete) others: hold them by guarded pointers.
         std::vector<QPointer<ui::Form>> rest;
@@ -110,7 +110,7 @@ void frmContour::show(QPointer<W>& window, W* made)
 {
     window = made;
     made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    ui::showFixedChild(frame_, made);
 }
 
 void frmContour::cmdHyoukou_Click()
@@ -134,7 +134,7 @@ void frmContour::cmdContour_Click()
                    ui::Icon::Exclamation, ui::Buttons::OK, "等高線の作成");
         return;
     }
-    forms::bas_ContKessenRadialobs::ContKessenRadialobs();
+    contour::bas_ContKessenRadialobs::ContKessenRadialobs();
     if (g.AbortFlag != 0)
         return;
     show(chooser_, new frmToukousen(state_, frame_));
@@ -153,7 +153,7 @@ void frmContour::cmdDXF_Click()
         const contour::ContourRun run = contour::readContourRun(g.GenbaFolder);
         state_.ContourMethod = run.method;
         state_.SimaDialect = run.dialect;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -168,7 +168,7 @@ void frmContour::cmdEnd_Click()
     state_.SimaDialect = 0;
     try {
         text::removeFile(text::sitePath(site::gs().GenbaFolder, "Mesh.sav"));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The end goes on whatever fails; a grid-node file left behind does no harm.
     }
     unload();

@@ -14,15 +14,15 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::contour::forms {
 class frmHyoukouData;
 class frmKessenData;
-}  // namespace zv::forms
+}  // namespace zv::contour::forms
 
 namespace zv::verazov {
 
-using forms::frmHyoukouData;
-using forms::frmKessenData;
+using contour::forms::frmHyoukouData;
+using contour::forms::frmKessenData;
 class frmToukousen;
 struct VerazovState;
 

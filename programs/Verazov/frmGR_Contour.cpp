@@ -57,12 +57,12 @@ frmGR_Contour::frmGR_Contour(VerazovState& state, QWidget* parent) : ui::Form(pa
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
     ui::placeTwips(Toolbar0, {0, 0, 9000, 420});
-    Toolbar5 = forms::plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
-    Toolbar1 = forms::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
-    Toolbar2 = forms::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
+    Toolbar5 = plot::plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
+    Toolbar1 = plot::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
+    Toolbar2 = plot::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
     Toolbar2->setCheckable(true);
-    Toolbar3 = forms::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
-    Toolbar4 = forms::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
+    Toolbar3 = plot::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
+    Toolbar4 = plot::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
 
     Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5570});
     Picture1->setBackColor(kWhite);
@@ -108,7 +108,7 @@ void frmGR_Contour::Form_Load()
     drawn = false;
     zoomMode = 0;
     dragging_ = false;
-    map = forms::PlotMap{};
+    map = plot::PlotMap{};
     Combo1->clear();
     for (const char* item : {"0m", "10m", "20m", "25m", "50m", "100m", "200m", "250m", "500m", "1000m"})
         Combo1->addItem(ui::qs(item));
@@ -117,9 +117,9 @@ void frmGR_Contour::Form_Load()
     Check3->setChecked(true);
     Check4->setChecked(true);
     try {
-        forms::bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
+        contour::bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
         LoadContourPoints();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         unload();
     }
@@ -170,7 +170,7 @@ void frmGR_Contour::cmdHyouzi_Click()
     site::gs().AbortFlag = 0;
     try {
         LoadContourPoints();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -218,7 +218,7 @@ void frmGR_Contour::Redraw()
     try {
         DrawContours();
         DrawPoints();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -228,7 +228,7 @@ void frmGR_Contour::DrawContours()
     ui::WaitCursor wait;
     const int pen = Picture1->DrawMode();
     Picture1->setDrawMode(ui::PictureBox::CopyPen);
-    forms::bas_PointplotterZukaku::FitPlot(*Picture1, maximised(), view.xMin, view.yMin, view.xMax, view.yMax, map,
+    plot::bas_PointplotterZukaku::FitPlot(*Picture1, maximised(), view.xMin, view.yMin, view.xMax, view.yMax, map,
                                            orientation);
     const int n = contour::contourFileNo(state_.ContourMethod);
     const auto lines =
@@ -237,10 +237,10 @@ void frmGR_Contour::DrawContours()
     for (const auto& line : lines) {
         const bool index = contour::isIndexLevel(line.level, interval_);
         const uint32_t colour = index ? kIndexRed : kContourBlue;
-        forms::PicturePoint pen0{};
+        plot::PicturePoint pen0{};
         for (size_t k = 0; k < line.points.size(); ++k) {
             const contour::LevelPoint& p = points_.at(static_cast<size_t>(line.points[k] - 1));
-            const forms::PicturePoint q = forms::toPicture(map, orientation, p.X, p.Y);
+            const plot::PicturePoint q = plot::toPicture(map, orientation, p.X, p.Y);
             if (k == 0) {
                 if (index && labels.add(q.x, q.y, line.level)) {
                     Picture1->setForeColor(kLabelRed);
@@ -264,7 +264,7 @@ void frmGR_Contour::DrawPoints()
     const bool max = maximised();
     const double nameDx = max ? 50 : 100;
     for (const auto& s : spots_) {
-        const forms::PicturePoint p = forms::toPicture(map, orientation, s.X, s.Y);
+        const plot::PicturePoint p = plot::toPicture(map, orientation, s.X, s.Y);
         if (Check3->isChecked()) {
             Picture1->setFillColor(kWhite);
             Picture1->setFillStyle(ui::PictureBox::FillSolid);
@@ -293,23 +293,23 @@ void frmGR_Contour::DrawBreakLines()
     const std::filesystem::path file = contour::breakLineFilePath(site::gs().GenbaFolder);
     if (!std::filesystem::exists(file))
         return;
-    std::vector<forms::PlotEntry> entries;
+    std::vector<plot::PlotEntry> entries;
     entries.reserve(spots_.size());
     for (const auto& s : spots_)
         entries.push_back({s.number, s.name, {}, s.X, s.Y, s.H, 1});
     auto reader = parcel::ParcelReader::fromFile(file);
-    const forms::LinkRoutes routes = forms::readLinkRoutes(reader);
-    for (const forms::LinkRoute& route : routes.routes) {
+    const plot::LinkRoutes routes = plot::readLinkRoutes(reader);
+    for (const plot::LinkRoute& route : routes.routes) {
         // A point that is not among the spot heights leaves its segments out instead of
         // drawing them to the point before it.
-        const forms::RouteDrawing d = forms::routeDrawing(route, forms::routeVertices(17, route, entries));
+        const plot::RouteDrawing d = plot::routeDrawing(route, plot::routeVertices(17, route, entries));
         for (const auto& [a, b] : d.segments) {
-            const forms::PicturePoint p = forms::toPicture(map, orientation, a.X, a.Y);
-            const forms::PicturePoint q = forms::toPicture(map, orientation, b.X, b.Y);
+            const plot::PicturePoint p = plot::toPicture(map, orientation, a.X, a.Y);
+            const plot::PicturePoint q = plot::toPicture(map, orientation, b.X, b.Y);
             Picture1->Line(p.x, p.y, q.x, q.y, kBreakGreen);
         }
         if (d.labelAt) {
-            const forms::PicturePoint p = forms::toPicture(map, orientation, d.labelAt->X, d.labelAt->Y);
+            const plot::PicturePoint p = plot::toPicture(map, orientation, d.labelAt->X, d.labelAt->Y);
             Picture1->setForeColor(kBreakPurple);
             Picture1->setCurrentX(p.x);
             Picture1->setCurrentY(p.y);
@@ -357,7 +357,7 @@ void frmGR_Contour::Combo1_Click()
             item.pop_back();   // the "m"
         const int16_t pitch = text::CInt(text::Val(item));
         site::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -385,15 +385,15 @@ void frmGR_Contour::Picture1_MouseDown(int, int, double x, double y)
 void frmGR_Contour::Picture1_MouseMove(int, int, double x, double y)
 {
     if (map.s != 0) {
-        const forms::PlotCoord c = forms::toCoord(map, orientation, x, y);
+        const plot::PlotCoord c = plot::toCoord(map, orientation, x, y);
         lbl_X->setText(ui::qs("X =" + calc::fun_Dbl_Format::Dbl_Format(c.X, 12, 3)));
         lbl_Y->setText(ui::qs("Y =" + calc::fun_Dbl_Format::Dbl_Format(c.Y, 12, 3)));
     }
     if (!dragging_)
         return;
-    using forms::rubber_band::Figure;
-    forms::rubber_band::erase(*Picture1, Figure::Box, pressX_, pressY_, lastX_, lastY_);
-    forms::rubber_band::draw(*Picture1, Figure::Box, pressX_, pressY_, x, y);
+    using plot::rubber_band::Figure;
+    plot::rubber_band::erase(*Picture1, Figure::Box, pressX_, pressY_, lastX_, lastY_);
+    plot::rubber_band::draw(*Picture1, Figure::Box, pressX_, pressY_, x, y);
     lastX_ = x;
     lastY_ = y;
 }
@@ -402,13 +402,13 @@ void frmGR_Contour::Picture1_MouseUp(int, int, double x, double y)
 {
     if (!dragging_)
         return;
-    forms::rubber_band::erase(*Picture1, forms::rubber_band::Figure::Box, pressX_, pressY_, lastX_, lastY_);
+    plot::rubber_band::erase(*Picture1, plot::rubber_band::Figure::Box, pressX_, pressY_, lastX_, lastY_);
     Picture1->setDrawMode(ui::PictureBox::CopyPen);
     dragging_ = false;
     zoomMode = 0;
     Toolbar2->setChecked(false);
     if (map.s != 0) {
-        view = forms::zoomWindow(map, orientation, pressX_, pressY_, x, y);
+        view = plot::zoomWindow(map, orientation, pressX_, pressY_, x, y);
         Redraw();
     }
 }

@@ -51,8 +51,8 @@ public:
     QPushButton* cmdEND;     // "終了"
 
     // Window state.
-    forms::PlotExtent view;        // the part of the plane shown
-    forms::PlotMap map;            // set by every fit of the picture
+    plot::PlotExtent view;        // the part of the plane shown
+    plot::PlotMap map;            // set by every fit of the picture
     int16_t orientation = 2;       // 2 north up, 1 north to the right
     int16_t zoomMode = 0;          // 0 none, 1 rectangle armed, 2 after a step zoom
     bool drawn = false;            // "表示" pressed at least once

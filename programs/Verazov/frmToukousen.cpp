@@ -65,7 +65,7 @@ void frmToukousen::openMethod(int method)
     if (ui::Form* window = makeMethodWindow(method, state_, frame_)) {
         method_ = window;
         window->setDeleteOnUnload(true);
-        forms::showFixedChild(frame_, window);
+        ui::showFixedChild(frame_, window);
     }
 }
 

@@ -23,7 +23,7 @@ forms::ReportStepPanel* MDI_Vertical::makeStepPanel()
 {
     auto* panel = new forms::ReportStepPanel(
         {"高低計算", "高低計算", "高低計算", "高 低 計 算", control::kVerticalDataFile, K::kReport}, this,
-        [](ui::MdiFrame* frame) -> ui::Form* { return new controlforms::frmVertical_Data(frame); },
+        [](ui::MdiFrame* frame) -> ui::Form* { return new control::forms::frmVertical_Data(frame); },
         [this] { return calculate(); }, {}, this);
     panel->setObjectName("frmVertical");
     panel->finishedBox = false;
@@ -44,7 +44,7 @@ bool MDI_Vertical::calculate()
         ui::MsgBox(stop.text, ui::Icon::Critical, ui::Buttons::OK, K::kTitle);
         g.AbortFlag = 1;
         return false;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
         return false;

@@ -28,7 +28,7 @@ using text::Space;
 double finite(double v)
 {
     if (!std::isfinite(v))
-        throw RuntimeError::of(err::Overflow);
+        throw text::RuntimeError::of(text::err::Overflow);
     return v;
 }
 
@@ -98,7 +98,7 @@ void route(Output& o, const control::VerticalRoute& r, std::vector<std::string>&
     }
     // A route without its closing row was cut short.
     if (!closed)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     if (open)
         end = closingName;
     else if (end != closingName)
@@ -125,7 +125,7 @@ void route(Output& o, const control::VerticalRoute& r, std::vector<std::string>&
         sumD += b.D;
     }
     if (sumD == 0)
-        throw RuntimeError::of(err::DivisionByZero);
+        throw text::RuntimeError::of(text::err::DivisionByZero);
     const double c = open ? 0 : finite((r.endHeight - H[n]) / sumD);
 
     routeHeader(o, r.number, start, end);
@@ -177,7 +177,7 @@ std::vector<std::string> Calculate(const std::filesystem::path& siteFolder)
     g.PageNo = 1;
     const auto data = text::findFile(siteFolder, control::kVerticalDataFile);
     if (!data)
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
     const auto heading = text::readLines(*data);
     const auto routes = control::readVerticalData(siteFolder);
     if (heading.size() >= 2) {

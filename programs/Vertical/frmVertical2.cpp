@@ -123,13 +123,13 @@ void frmVertical2::Compute()
         TD2_ = valueOf(txtTD0) + s.horizontal;
         H2_ = valueOf(txtH0) + s.heightDifference + s.twoDifference;
         if (!std::isfinite(TD2_) || !std::isfinite(H2_))
-            throw RuntimeError::of(err::Overflow);
+            throw text::RuntimeError::of(text::err::Overflow);
         txtS->setText(grouped(s.horizontal));
         txtdH->setText(grouped(s.heightDifference));
         txtZ->setText(grouped(s.twoDifference));
         txtTD2->setText(grouped(TD2_));
         txtH2->setText(grouped(H2_));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

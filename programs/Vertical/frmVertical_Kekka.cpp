@@ -54,7 +54,7 @@ void frmVertical_Kekka::HighlightPanel(ui::Panel* panel)
 void frmVertical_Kekka::cmdKekka_Click()
 {
     HighlightPanel(SSPanel1);
-    controlforms::ResultBooks::markReadOnly({K::kReport});
+    control::forms::ResultBooks::markReadOnly({K::kReport});
     site::bas_GenbaKanri::OpenInViewer(K::kReport);
 }
 

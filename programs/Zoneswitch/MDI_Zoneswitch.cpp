@@ -30,7 +30,7 @@ forms::ReportStepPanel* MDI_Zoneswitch::makeStepPanel()
 {
     auto* panel = new forms::ReportStepPanel(
         {"座標系座標変換", "座標系座標変換", "座標系座標変換", "座標系座標変換計算", K::DataFileName, K::ReportFileName},
-        this, [](ui::MdiFrame* frame) -> ui::Form* { return new forms::frmZoneswitch_Data(frame); },
+        this, [](ui::MdiFrame* frame) -> ui::Form* { return new geodesy::forms::frmZoneswitch_Data(frame); },
         [this] { return runConversion(); },
         {{"cmdIthiran", "座標値コンバート",
           [this](forms::ReportStepPanel& p) { p.showStepWindow(new frmZoneswitch_Kekka(this, this)); }}},
@@ -47,7 +47,7 @@ bool MDI_Zoneswitch::runConversion()
     g.AbortFlag = 0;
     try {
         K::ConvertDataFile(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }

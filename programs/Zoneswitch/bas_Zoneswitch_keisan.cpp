@@ -72,7 +72,7 @@ void ConvertDataFile(const std::filesystem::path& siteFolder)
     // The converted points of the run before go before anything is read: points of
     // other data must never be registered after a run that failed.
     text::removeFile(siteFolder / ResultFileName);
-    const forms::ZoneswitchData data = forms::readZoneswitchData(text::sitePath(siteFolder, DataFileName));
+    const geodesy::ZoneswitchData data = geodesy::readZoneswitchData(text::sitePath(siteFolder, DataFileName));
     const int source = data.source, target = data.target;
     text::TextWriter report(siteFolder / ReportFileName);
     text::TextWriter results(siteFolder / ResultFileName);

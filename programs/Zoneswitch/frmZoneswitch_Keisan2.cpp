@@ -39,7 +39,7 @@ int systemOf(const QComboBox* combo) { return text::CInt(text::Val(combo->curren
 
 void showOrigin(const QComboBox* combo, QLineEdit* b0, QLineEdit* l0)
 {
-    const auto origin = forms::zoneswitchOriginTexts(systemOf(combo));
+    const auto origin = geodesy::zoneswitchOriginTexts(systemOf(combo));
     b0->setText(ui::qs(origin.B));
     l0->setText(ui::qs(origin.L));
 }
@@ -225,7 +225,7 @@ void frmZoneswitch_Keisan2::ConvertPoint()
         const auto p = bas_Zoneswitch_keisan::ConvertPoint(source, target, X, Y);
         txtX2->setText(ui::qs(calc::fun_Dbl_Format::Dbl_Format(p.X, 12, 3) + " m"));
         txtY2->setText(ui::qs(calc::fun_Dbl_Format::Dbl_Format(p.Y, 12, 3) + " m"));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

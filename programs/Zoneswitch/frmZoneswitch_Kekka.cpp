@@ -59,7 +59,7 @@ void frmZoneswitch_Kekka::cmdItiran_Click()
     auto& g = site::gs();
     try {
         K::WriteSima(g.GenbaFolder, g.WorkName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace zorvatrine {
+namespace zv::zorvatrine {
 
 namespace {
 
@@ -202,4 +202,4 @@ const std::vector<ToolButton>& toolButtons()
     return buttons;
 }
 
-}  // namespace zorvatrine
+}  // namespace zv::zorvatrine

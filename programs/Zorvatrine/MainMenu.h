@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvatrine {
+namespace zv::zorvatrine {
 
 enum class ItemKind {
     Program,  // starts `target`, a program file of the program folder ("X.exe" = executable X)
@@ -61,4 +61,4 @@ struct ToolButton {
 };
 const std::vector<ToolButton>& toolButtons();
 
-}  // namespace zorvatrine
+}  // namespace zv::zorvatrine

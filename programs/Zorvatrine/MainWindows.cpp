@@ -53,10 +53,10 @@
 void registerMainWindows(frmZorvatrine& frame)
 {
     using zv::ui::Form;
-    frame.registerWindow("frmGenbaKanri", [](frmZorvatrine& f) -> Form* { return new zv::site::frmGenbaKanri(&f); });
-    frame.registerWindow("frmHaikeisyoku", [](frmZorvatrine& f) -> Form* { return new zv::site::frmHaikeisyoku(&f); });
+    frame.registerWindow("frmGenbaKanri", [](frmZorvatrine& f) -> Form* { return new zv::site::forms::frmGenbaKanri(&f); });
+    frame.registerWindow("frmHaikeisyoku", [](frmZorvatrine& f) -> Form* { return new zv::site::forms::frmHaikeisyoku(&f); });
     frame.registerWindow("frmS_GenbaFolder", [](frmZorvatrine& f) -> Form* {
-        auto* window = new zv::site::frmS_GenbaFolder(&f);
+        auto* window = new zv::site::forms::frmS_GenbaFolder(&f);
         // The manager lists the sites of the new root: a fresh one replaces an open one.
         window->showSiteManager = [&f] {
             f.closeWindow("frmGenbaKanri");
@@ -64,77 +64,77 @@ void registerMainWindows(frmZorvatrine& frame)
         };
         return window;
     });
-    frame.registerWindow("frmS_Wareki", [](frmZorvatrine&) -> Form* { return new zv::site::frmS_Wareki(); });
-    frame.registerWindow("frmGeoidPath", [](frmZorvatrine&) -> Form* { return new zv::site::frmGeoidPath(); });
-    frame.registerWindow("frmS_Kanrisya", [](frmZorvatrine&) -> Form* { return new zv::site::frmS_Kanrisya(); });
-    frame.registerWindow("frmHT_Tuusin", [](frmZorvatrine& f) -> Form* { return new zv::forms::frmHT_Tuusin(&f); });
-    frame.registerWindow("frmGyakuTrvST", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST(); });
-    frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
-    frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
-    frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frm4Ten_Kouten(); });
-    frame.registerWindow("frmAxialineSetti", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmAxialineSetti(); });
-    frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrvKukei(); });
-    frame.registerWindow("frmCompSlope", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmCompSlope(); });
-    frame.registerWindow("frmSankaku", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmSankaku(); });
-    frame.registerWindow("frmTrv_toRadialobsData", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrv_toRadialobsData(); });
-    frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
-    for (const auto& entry : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
-                              std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}}) {
+    frame.registerWindow("frmS_Wareki", [](frmZorvatrine&) -> Form* { return new zv::site::forms::frmS_Wareki(); });
+    frame.registerWindow("frmGeoidPath", [](frmZorvatrine&) -> Form* { return new zv::site::forms::frmGeoidPath(); });
+    frame.registerWindow("frmS_Kanrisya", [](frmZorvatrine&) -> Form* { return new zv::site::forms::frmS_Kanrisya(); });
+    frame.registerWindow("frmHT_Tuusin", [](frmZorvatrine& f) -> Form* { return new zv::fieldbook::forms::frmHT_Tuusin(&f); });
+    frame.registerWindow("frmGyakuTrvST", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmGyakuTrvST(); });
+    frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmGyakuTrvST2(); });
+    frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmGyakuTrvSA(); });
+    frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frm4Ten_Kouten(); });
+    frame.registerWindow("frmAxialineSetti", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmAxialineSetti(); });
+    frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmTrvKukei(); });
+    frame.registerWindow("frmCompSlope", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmCompSlope(); });
+    frame.registerWindow("frmSankaku", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmSankaku(); });
+    frame.registerWindow("frmTrv_toRadialobsData", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmTrv_toRadialobsData(); });
+    frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::plane::frmBackTrv(); });
+    for (const auto& entry : {std::pair{"frmRD_SuisenMenu", &zv::zorvatrine::route::makeSuisenMenu},
+                              std::pair{"frmRD_TyukanMenu", &zv::zorvatrine::route::makeTyukanMenu}}) {
         const auto make = entry.second;
         frame.registerWindow(entry.first, [make](frmZorvatrine& f) -> Form* {
             auto* menu = make();
             // The calculators and their sketches have fixed borders.
-            menu->showChild = [&f](Form* w) { zv::forms::showFixedChild(&f, w); };
+            menu->showChild = [&f](Form* w) { zv::ui::showFixedChild(&f, w); };
             return menu;
         });
     }
     frame.registerWindow("frmRD_CloKoutenMenu", [](frmZorvatrine& f) -> Form* {
-        auto* menu = zorvatrine::route::makeCloKoutenMenu(&f);
-        menu->showChild = [&f](Form* w) { zv::forms::showFixedChild(&f, w); };
+        auto* menu = zv::zorvatrine::route::makeCloKoutenMenu(&f);
+        menu->showChild = [&f](Form* w) { zv::ui::showFixedChild(&f, w); };
         return menu;
     });
-    frame.registerWindow("frmTrv_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toSima(); });
-    frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toCsv(); });
-    frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });
-    frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toTrv(); });
-    frame.registerWindow("frmRD_toGrand", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmRD_toGrand(); });
+    frame.registerWindow("frmTrv_toSima", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmTrv_toSima(); });
+    frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmTrv_toCsv(); });
+    frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frm成果数値_toTrv(); });
+    frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmTrv_toTrv(); });
+    frame.registerWindow("frmRD_toGrand", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmRD_toGrand(); });
     frame.registerWindow("frmRDJyuOudan_toSima", [](frmZorvatrine& f) -> Form* {
-        auto* window = new zv::forms::frmRDJyuOudan_toSima();
+        auto* window = new zv::route::forms::frmRDJyuOudan_toSima();
         window->showChild = [&f](Form* companion) { f.showChild(companion); };
         return window;
     });
     frame.registerWindow("frmRD_YousoData", [](frmZorvatrine& f) -> Form* {
-        auto* window = new zorvatrine::route::frmRD_YousoData();
+        auto* window = new zv::zorvatrine::route::frmRD_YousoData();
         window->showChild = [&f](Form* table) { f.showChild(table); };
         return window;
     });
-    frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
-    for (const auto* members : {&zorvatrine::geodesy::fourStepMembers(), &zorvatrine::plane::stepMembers()})
+    frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::route::frmRoadprofilePlan(); });
+    for (const auto* members : {&zv::zorvatrine::geodesy::fourStepMembers(), &zv::zorvatrine::plane::stepMembers()})
         for (const auto& member : *members)
             frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
-                return new zorvatrine::geodesy::frmFourStep(member, &f);
+                return new zv::zorvatrine::geodesy::frmFourStep(member, &f);
             });
-    frame.registerWindow("frmBLH_XYZkeisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBLH_XYZkeisan2(); });
-    frame.registerWindow("frmSA_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmSA_Keisan2(); });
-    frame.registerWindow("frmST_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmST_Keisan2(); });
-    frame.registerWindow("frmKoutei_Hosei", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmKoutei_Hosei(); });
-    frame.registerWindow("frmReverseComp", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmReverseComp(); });
-    frame.registerWindow("frmBL_Mesh", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBL_Mesh(); });
-    frame.registerWindow("frmCoordCnge", [](frmZorvatrine& f) -> Form* { return new zorvatrine::geodesy::frmCoordCnge(&f); });
-    frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmMesh_XY(); });
-    frame.registerWindow("frmKyoukaiTenkan", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmKyoukaiTenkan(&f); });
-    frame.registerWindow("frmRD_SeidoKanri", [](frmZorvatrine& f) -> Form* { return new zv::forms::frmRD_SeidoKanri(&f); });
-    frame.registerWindow("frmSeidoKanri_Lis", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmSeidoKanri_Lis(&f); });
-    frame.registerWindow("frmTikei_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmTikei_SeidoKanri(); });
-    frame.registerWindow("frmYoutiZu_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmYoutiZu_SeidoKanri(); });
+    frame.registerWindow("frmBLH_XYZkeisan2", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmBLH_XYZkeisan2(); });
+    frame.registerWindow("frmSA_Keisan2", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmSA_Keisan2(); });
+    frame.registerWindow("frmST_Keisan2", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmST_Keisan2(); });
+    frame.registerWindow("frmKoutei_Hosei", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmKoutei_Hosei(); });
+    frame.registerWindow("frmReverseComp", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmReverseComp(); });
+    frame.registerWindow("frmBL_Mesh", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmBL_Mesh(); });
+    frame.registerWindow("frmCoordCnge", [](frmZorvatrine& f) -> Form* { return new zv::zorvatrine::geodesy::frmCoordCnge(&f); });
+    frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::geodesy::frmMesh_XY(); });
+    frame.registerWindow("frmKyoukaiTenkan", [](frmZorvatrine& f) -> Form* { return new zv::zorvatrine::precision::frmKyoukaiTenkan(&f); });
+    frame.registerWindow("frmRD_SeidoKanri", [](frmZorvatrine& f) -> Form* { return new zv::corridor::forms::frmRD_SeidoKanri(&f); });
+    frame.registerWindow("frmSeidoKanri_Lis", [](frmZorvatrine& f) -> Form* { return new zv::zorvatrine::precision::frmSeidoKanri_Lis(&f); });
+    frame.registerWindow("frmTikei_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::precision::frmTikei_SeidoKanri(); });
+    frame.registerWindow("frmYoutiZu_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::precision::frmYoutiZu_SeidoKanri(); });
     frame.registerWindow("frmRD_toKdata", [](frmZorvatrine& f) -> Form* {
-        auto* window = new zorvatrine::exchange::frmRD_toKdata();
+        auto* window = new zv::zorvatrine::exchange::frmRD_toKdata();
         window->showChild = [&f](Form* companion) { f.showChild(companion); };
         return window;
     });
-    frame.registerWindow("frmK_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_toSima(); });
-    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmAxialine_toSima(); });
-    frame.registerWindow("frmK_Nenpo", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_Nenpo(); });
+    frame.registerWindow("frmK_toSima", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmK_toSima(); });
+    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmAxialine_toSima(); });
+    frame.registerWindow("frmK_Nenpo", [](frmZorvatrine&) -> Form* { return new zv::zorvatrine::exchange::frmK_Nenpo(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

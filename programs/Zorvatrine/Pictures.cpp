@@ -10,7 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/SuiteIcon.h"
 
-namespace zorvatrine {
+namespace zv::zorvatrine {
 
 namespace {
 
@@ -162,4 +162,4 @@ QIcon toolbarIcon(int button)
     return icon;
 }
 
-}  // namespace zorvatrine
+}  // namespace zv::zorvatrine

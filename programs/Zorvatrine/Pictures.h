@@ -4,11 +4,11 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace zorvatrine {
+namespace zv::zorvatrine {
 
 // The splash window's picture.
 QPixmap startPicture();
 // The icon of toolbar button 1 to 7.
 QIcon toolbarIcon(int button);
 
-}  // namespace zorvatrine
+}  // namespace zv::zorvatrine

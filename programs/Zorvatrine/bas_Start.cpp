@@ -20,7 +20,7 @@ bool Start(frmZorvatrine& frame)
     }
     s.AbortFlag = 0;
     try {
-        zv::site::bas_SyokiSettei::SyokiSettei(&frame, [&frame] { frame.load(); });
+        zv::site::forms::bas_SyokiSettei::SyokiSettei(&frame, [&frame] { frame.load(); });
     } catch (...) {
     }
     if (s.AbortFlag == 1) {

@@ -14,7 +14,7 @@ frmStart::frmStart(QWidget* parent) : zv::ui::Form(parent)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     Pic = new QLabel(this);
     Pic->setObjectName("Pic");
-    Pic->setPixmap(zorvatrine::startPicture());
+    Pic->setPixmap(zv::zorvatrine::startPicture());
     Pic->adjustSize();
     Tim = new QTimer(this);
     Tim->setObjectName("Tim");

@@ -28,14 +28,14 @@
 #include "ui/Form.h"
 #include "ui/Launcher.h"
 
-using zorvatrine::ItemKind;
-using zorvatrine::kMenuSpacer;
-using zorvatrine::MenuItem;
-using zorvatrine::ToolButton;
-using zorvatrine::menuItems;
-using zorvatrine::toolButtons;
-using zorvatrine::toolbarIcon;
-namespace cmd = zorvatrine::cmd;
+using zv::zorvatrine::ItemKind;
+using zv::zorvatrine::kMenuSpacer;
+using zv::zorvatrine::MenuItem;
+using zv::zorvatrine::ToolButton;
+using zv::zorvatrine::menuItems;
+using zv::zorvatrine::toolButtons;
+using zv::zorvatrine::toolbarIcon;
+namespace cmd = zv::zorvatrine::cmd;
 using zv::site::gs;
 namespace ui = zv::ui;
 
@@ -119,7 +119,7 @@ ui::Form* frmZorvatrine::showWindow(const std::string& name)
     form->setDeleteOnUnload(true);
     open_[name] = form;
     if (it->second.child)
-        zv::forms::showFixedChild(this, form);
+        zv::ui::showFixedChild(this, form);
     else
         form->showModeless();
     return openWindow(name);
@@ -239,13 +239,13 @@ void frmZorvatrine::runCommand(const std::string& procedure, const std::string& 
     if (procedure == cmd::ConfirmViewer) {
         ConfirmViewer();
     } else if (procedure == cmd::ChooseViewer) {
-        zv::site::frmMifes_Path window(this);
+        zv::site::forms::frmMifes_Path window(this);
         window.showModal();
     } else if (procedure == cmd::OpenFileInViewer) {
         OpenFileInViewer(argument);
     } else if (procedure == cmd::OpenInCad) {
         try {
-            zv::site::bas_AutoCADFile_Open::OpenInCad(this, argument);
+            zv::site::forms::bas_AutoCADFile_Open::OpenInCad(this, argument);
         } catch (...) {
             zv::site::bas_GenbaKanri::ShowError();
             gs().AbortFlag = 0;
@@ -314,7 +314,7 @@ void frmZorvatrine::viewerCheck(bool nameTheViewer)
     }
     if (ui::MsgBox("表示・出力ソフトは指定されていません。\n\n指定しますか。", ui::Icon::Question, ui::Buttons::YesNo,
                    "表示・出力ソフト") == ui::Answer::Yes) {
-        zv::site::frmMifes_Path window(this);
+        zv::site::forms::frmMifes_Path window(this);
         window.showModal();
     }
 }
@@ -333,7 +333,7 @@ void frmZorvatrine::DisableMissingPrograms()
 
 void frmZorvatrine::warnSiteCount()
 {
-    auto* manager = dynamic_cast<zv::site::frmGenbaKanri*>(openWindow("frmGenbaKanri"));
+    auto* manager = dynamic_cast<zv::site::forms::frmGenbaKanri*>(openWindow("frmGenbaKanri"));
     if (!manager)
         return;
     const int count = manager->siteList().SiteCount;
@@ -358,7 +358,7 @@ void frmZorvatrine::initPointFile()
         return;
     }
     try {
-        zv::site::bas_TrvSyokika::TrvSyokika();
+        zv::site::forms::bas_TrvSyokika::TrvSyokika();
     } catch (...) {
         zv::site::bas_GenbaKanri::ShowError();
         s.AbortFlag = 0;

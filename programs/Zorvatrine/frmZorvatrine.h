@@ -64,8 +64,8 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    void runItem(const zorvatrine::MenuItem& item);
-    void runTool(const zorvatrine::ToolButton& button);
+    void runItem(const zv::zorvatrine::MenuItem& item);
+    void runTool(const zv::zorvatrine::ToolButton& button);
     void runCommand(const std::string& procedure, const std::string& argument);
     void startProgram(const std::string& program, bool site);
     void warnSiteCount();

@@ -151,11 +151,11 @@ const std::vector<ProgramCase>& programs()
         {"Sectdrafter",
          {{"end:終了", ""}, {"close", ""}, {"close:frmSectdrafter", ""}},
          withResults([](const fs::path& site) {
-             text::atomicWriteLines(site / section::kRoadsectionKekkaFile,
-                                    {"国道１号,", section::roadsectionStationLine("No.1", 0, 12.5, 12.5),
-                                     section::roadsectionPointLine(-5, 12.0, 0, "GL"),
-                                     section::roadsectionPointLine(5, 12.2, 0, "GL"), section::kRoadsectionStationEnd,
-                                     section::kRoadsectionEndLine});
+             text::atomicWriteLines(site / route::kRoadsectionKekkaFile,
+                                    {"国道１号,", route::roadsectionStationLine("No.1", 0, 12.5, 12.5),
+                                     route::roadsectionPointLine(-5, 12.0, 0, "GL"),
+                                     route::roadsectionPointLine(5, 12.2, 0, "GL"), route::kRoadsectionStationEnd,
+                                     route::kRoadsectionEndLine});
          })},
         // Its step panel's "終了" leaves the frame with its toolbar; the frame's close ends it.
         {"Sectprops", {{"close", ""}, {"close-first-child", ""}}, {}},

@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        delete frmT_TrvLis::current();
+        delete ::zv::forms::frmT_TrvLis::current();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PlotSiteTest::TearDown();
     }
@@ -42,9 +42,9 @@ protected:
     void type(int col, int row, const std::string& text) { ASSERT_TRUE(w().SS1->enterText(col, row, text)); }
     std::string bytesOf(const std::string& name) { return text::readBytes(folder() / name); }
     // Opens the picker from the window and clicks its registration-order lines in turn.
-    frmT_TrvLis* pick(const std::vector<int>& listRows) {
+    ::zv::forms::frmT_TrvLis* pick(const std::vector<int>& listRows) {
         w().cmdTrvLis->click();
-        frmT_TrvLis* picker = frmT_TrvLis::current();
+        ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
         EXPECT_NE(picker, nullptr);
         if (!picker) return nullptr;
         for (int row : listRows) {

@@ -103,7 +103,7 @@ inline int errorNumberBoundByModes(const std::function<void()>& work)
             ::_exit(254);
         try {
             work();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             ::_exit(e.number() > 0 && e.number() < 250 ? e.number() : 253);
         } catch (...) {
             ::_exit(255);

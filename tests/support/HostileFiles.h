@@ -225,7 +225,7 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
         detail::Watchdog watchdog(file.filename().string() + " / " + c.name, std::chrono::seconds(60));
         try {
             outcome.summary = read();
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             outcome.error = e.number();
             outcome.message = e.description();
         } catch (const std::exception& e) {

@@ -11,7 +11,7 @@
 #include "route/ProfileFiles.h"
 #include "text/Cp932.h"
 
-namespace zv::section::testing {
+namespace zv::route::testing {
 
 inline IndiObservation sight(const char* station, const char* target, const char* added, double h, double t,
                              const char* remark = "")
@@ -169,4 +169,4 @@ inline LevelFile directRoute(bool returnRows = true)
     return f;
 }
 
-}  // namespace zv::section::testing
+}  // namespace zv::route::testing

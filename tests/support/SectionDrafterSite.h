@@ -45,7 +45,7 @@ protected:
     // The program's settings back to their defaults.
     virtual void resetSettings() = 0;
     // The program's frame, as its main() makes it.
-    virtual std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() = 0;
+    virtual std::unique_ptr<corridor::forms::SectionDrafterFrame> makeProgramFrame() = 0;
 
     std::filesystem::path site() const { return installedSiteFolder(temp_.path()); }
     bool exists(const std::string& name) const { return text::findFile(site(), name).has_value(); }
@@ -53,7 +53,7 @@ protected:
     Lines readSite(const std::string& name) const { return text::readLines(site() / name); }
 
     // Starts the program as the main menu does: the program folder and current site only.
-    forms::SectionDrafterFrame& startFrame()
+    corridor::forms::SectionDrafterFrame& startFrame()
     {
         const std::string programFolder = site::gs().ProgramFolder;
         site::resetState();
@@ -65,7 +65,7 @@ protected:
     }
 
     ui::testing::ScopedDialogs dialogs_;
-    std::unique_ptr<forms::SectionDrafterFrame> frame_;
+    std::unique_ptr<corridor::forms::SectionDrafterFrame> frame_;
 
 private:
     TempFolder temp_;

@@ -23,7 +23,7 @@ namespace zv::testing_support {
 struct SampleStation {
     std::string name;
     std::string date;
-    std::vector<section::RivsectionKekka::SectionPoint> points;
+    std::vector<river::RivsectionKekka::SectionPoint> points;
 };
 
 inline std::vector<SampleStation> sampleRiverStations()
@@ -60,13 +60,13 @@ inline void writeSectionFile(const std::filesystem::path& site, const std::strin
     text::TextWriter out(site / fileName);
     out.line("一級河川 多摩川");
     for (const SampleStation& s : stations) {
-        out.line(section::RivsectionKekka::HeaderLine({s.name, 0, 0, 0, s.date}));
+        out.line(river::RivsectionKekka::HeaderLine({s.name, 0, 0, 0, s.date}));
         for (const auto& p : s.points)
-            for (const std::string& l : section::RivsectionKekka::PointLines(p))
+            for (const std::string& l : river::RivsectionKekka::PointLines(p))
                 out.line(l);
         out.line("99,          ,");
     }
-    out.line(section::RivsectionKekka::kEndLine);
+    out.line(river::RivsectionKekka::kEndLine);
     out.close();
 }
 
@@ -81,20 +81,20 @@ inline void writeSoundingFile(const std::filesystem::path& site, const std::vect
         name.resize(std::max<size_t>(name.size(), 10), ' ');
         out.line(name + "  ,        ," + std::to_string(++seq) + ",,," + s.date);
         for (const auto& p : s.points)
-            for (const std::string& l : section::RivsectionKekka::PointLines(p))
+            for (const std::string& l : river::RivsectionKekka::PointLines(p))
                 out.line(l);
         out.line("99,         ,");
     }
-    out.line(section::RivsectionKekka::kEndLine);
+    out.line(river::RivsectionKekka::kEndLine);
     out.close();
 }
 
 // Marker rows: name and planned high water level, in this order.
 inline void writeMarkers(const std::filesystem::path& site, const std::vector<std::pair<std::string, std::string>>& rows)
 {
-    std::vector<section::MarkerCells> cells;
+    std::vector<river::MarkerCells> cells;
     for (const auto& [name, hwl] : rows) {
-        section::MarkerCells c;
+        river::MarkerCells c;
         c.name = name;
         for (auto& n : c.numbers)
             n = "0";
@@ -103,7 +103,7 @@ inline void writeMarkers(const std::filesystem::path& site, const std::vector<st
         c.flag = "0";
         cells.push_back(c);
     }
-    section::writeMarkerTable(site, "河川の作業", "一級河川 多摩川", cells);
+    river::writeMarkerTable(site, "河川の作業", "一級河川 多摩川", cells);
 }
 
 inline void writeRiverSections(const std::filesystem::path& site)
@@ -123,7 +123,7 @@ inline void writeProfileResults(const std::filesystem::path& site, const std::st
     text::TextWriter out(site / fileName);
     out.line("路線 A");
     for (const SampleProfileRow& r : rows)
-        out.line(section::kekkaSavRow(r.name, r.added, r.ground, r.ground));
+        out.line(route::kekkaSavRow(r.name, r.added, r.ground, r.ground));
     out.close();
 }
 

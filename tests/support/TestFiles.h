@@ -52,7 +52,7 @@ int errorNumberOf(F&& f)
 {
     try {
         f();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         return e.number();
     }
     return 0;

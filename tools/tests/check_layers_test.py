@@ -252,8 +252,8 @@ class LayerCheckTest(unittest.TestCase):
              "lib/route/forms/Names.h:2: namespace zv::forms, but the folder's is zv::route::forms"),
             ("lib/forms/Base.h", "namespace zv::forms {\nclass Base {};\n}\n", None),
             # programs in zv::<program>, Zorvatrine's areas inside it
-            ("programs/Zorvatrine/geodesy/Mesh.cpp", "namespace zorvatrine::geodesy {\nint g() { return 1; }\n}\n",
-             "programs/Zorvatrine/geodesy/Mesh.cpp:1: namespace zorvatrine::geodesy, "
+            ("programs/Zorvatrine/geodesy/Mesh.cpp", "namespace zv::zorvatrine {\nint g() { return 1; }\n}\n",
+             "programs/Zorvatrine/geodesy/Mesh.cpp:1: namespace zv::zorvatrine, "
              "but the folder's is zv::zorvatrine::geodesy"),
             ("programs/Area/Book.cpp", "namespace zv::area::bas_Book {\nint g() { return 1; }\n}\n", None),
             # names declared ahead for another namespace, comments and strings are not held

@@ -59,8 +59,8 @@ TEST(Hms, KeepsTheFractionalSecondsUnrounded)
 
 TEST(Hms, DegreesBeyondA16BitIntegerOverflow)
 {
-    EXPECT_THROW(calc::sub_Hms::Hms(40000), zv::RuntimeError);
-    EXPECT_THROW(calc::sub_Hr::Hr(-40000), zv::RuntimeError);
+    EXPECT_THROW(calc::sub_Hms::Hms(40000), zv::text::RuntimeError);
+    EXPECT_THROW(calc::sub_Hr::Hr(-40000), zv::text::RuntimeError);
 }
 
 struct HrCase {
@@ -172,12 +172,12 @@ TEST(ArcSin, AtOrBeyondOneRaisesTheRunTimeFault)
         double x;
         int number;
     };
-    for (const Case& c : {Case{1, zv::err::DivisionByZero}, Case{-1, zv::err::DivisionByZero},
-                          Case{1.5, zv::err::InvalidCall}, Case{-2, zv::err::InvalidCall}}) {
+    for (const Case& c : {Case{1, zv::text::err::DivisionByZero}, Case{-1, zv::text::err::DivisionByZero},
+                          Case{1.5, zv::text::err::InvalidCall}, Case{-2, zv::text::err::InvalidCall}}) {
         try {
             calc::sub_ArcSin::ArcSin(c.x);
             ADD_FAILURE() << c.x << " gave no error";
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.number) << c.x;
         }
     }

@@ -75,8 +75,8 @@ TEST(ClothoidXY, ZeroLengthNegativeLengthAndZeroParameter)
     try {
         ClothoidXY(0, 10);
         FAIL() << "A = 0 must raise";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::DivisionByZero);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::DivisionByZero);
     }
 }
 
@@ -129,8 +129,8 @@ TEST(ArcPoint, QuarterCircleAndSides)
     try {
         ArcPoint(0, 1, 0, 0, 0, 10);
         FAIL() << "R = 0 must raise";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::DivisionByZero);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::DivisionByZero);
     }
 }
 

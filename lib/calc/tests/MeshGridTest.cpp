@@ -62,7 +62,7 @@ TEST(MeshGridTest, CodesAndCornersOfCellLinesAndTheEdgesOfTheGrid)
     EXPECT_EQ(shortCode.back(), ' ');
     EXPECT_FALSE(isNodeCode(shortCode));
     EXPECT_FALSE(revisionCellOf(dms(35, 0, 0), dms(105, 0, 0)).valid);
-    EXPECT_THROW(MeshCornerOf(shortCode), RuntimeError);
+    EXPECT_THROW(MeshCornerOf(shortCode), text::RuntimeError);
 }
 
 TEST(MeshGridTest, PositionsOnCellLinesOfEveryOrderGoNorthAndEast)

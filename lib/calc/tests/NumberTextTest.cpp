@@ -106,12 +106,12 @@ TEST(Marume, RaisesOverflowWhereTheRoundingCannotHoldTheValue)
         try {
             calc::sub_Marume::Marume(value, 0);
             ADD_FAILURE() << value << " gave no error";
-        } catch (const zv::RuntimeError& e) {
-            EXPECT_EQ(e.number(), zv::err::Overflow) << value;
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), zv::text::err::Overflow) << value;
         }
     }
     // 10^decimals times the fraction reaching 2^31.
-    EXPECT_THROW(calc::sub_Marume::Marume(0.5, 10), zv::RuntimeError);
+    EXPECT_THROW(calc::sub_Marume::Marume(0.5, 10), zv::text::RuntimeError);
 }
 
 struct FormatCase {

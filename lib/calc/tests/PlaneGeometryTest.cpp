@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Gyaku, DistanceOverflowIsAFaultNotInfinity)
 {
-    EXPECT_THROW(calc::sub_Gyaku::Gyaku(1e200, 1e200), zv::RuntimeError);
+    EXPECT_THROW(calc::sub_Gyaku::Gyaku(1e200, 1e200), zv::text::RuntimeError);
 }
 
 struct Kouten2Case {

@@ -204,7 +204,7 @@ TEST(SigoIdo, FootpointLatitude)
 
 TEST(SigoIdo, AValueThatCannotSettleRaisesAFault)
 {
-    EXPECT_THROW(calc::sub_SigoIdo::SigoIdo(9, NAN), zv::RuntimeError);
+    EXPECT_THROW(calc::sub_SigoIdo::SigoIdo(9, NAN), zv::text::RuntimeError);
 }
 
 TEST(ST_Hosei, LocalSystem)
@@ -272,7 +272,7 @@ TEST(Hoikaku, LongLinesAreExact)
     const auto japan = calc::sub_Hoikaku::Hoikaku(26.2, 127.7, 35.68, 139.76);
     EXPECT_NEAR(japan.S, 1557351.48630, 0.00002);
     for (double B : {90.5, -91.0, std::nan("")})
-        EXPECT_THROW(calc::sub_Hoikaku::Hoikaku(B, 139, 35, 139), zv::RuntimeError) << B;
+        EXPECT_THROW(calc::sub_Hoikaku::Hoikaku(B, 139, 35, 139), zv::text::RuntimeError) << B;
 }
 
 // Every printed digit is the exact geodesic's: the length to the millimetre, the azimuths

@@ -21,7 +21,7 @@ int faultOf(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::Mat
 {
     try {
         Matrix(P, L, A);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         return e.number();
     }
     return 0;
@@ -259,13 +259,13 @@ TEST(Matrix, ZeroPivotIsADivisionByZero)
     Eigen::MatrixXd A(3, 2);
     A << 1, 0, 1, 0, 1, 0;
     EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(3), Eigen::VectorXd::Ones(3), A),
-              zv::err::DivisionByZero);
+              zv::text::err::DivisionByZero);
 
     // Pivots are taken on the diagonal in order, without exchange: with a negative
     // weight the normal matrix [[0, 2], [2, 0]] is regular but has a zero first pivot.
     Eigen::MatrixXd B(2, 2);
     B << 1, 1, 1, -1;
-    EXPECT_EQ(faultOf(Eigen::Vector2d(1, -1), Eigen::Vector2d(1, 1), B), zv::err::DivisionByZero);
+    EXPECT_EQ(faultOf(Eigen::Vector2d(1, -1), Eigen::Vector2d(1, 1), B), zv::text::err::DivisionByZero);
 }
 
 // Random levelling networks without a fixed point: their normal matrix is singular,
@@ -284,7 +284,7 @@ TEST(Matrix, NetworkWithoutAFixedPointIsAZeroPivot)
     for (const Case& c : cases) {
         for (int network = 0; network < 100; ++network) {
             const auto [P, L, A] = levellingNetwork(c.benchmarks, c.extraLines, c.weightsByDistance, random);
-            EXPECT_EQ(faultOf(P, L, A), zv::err::DivisionByZero)
+            EXPECT_EQ(faultOf(P, L, A), zv::text::err::DivisionByZero)
                 << c.benchmarks << " benchmarks, network " << network;
             EXPECT_EQ(faultOf(P, L, A.rightCols(c.benchmarks - 1)), 0)
                 << c.benchmarks << " benchmarks, network " << network;
@@ -297,7 +297,7 @@ TEST(Matrix, NetworkAtTheLimitWithoutAFixedPointIsAZeroPivot)
 {
     std::mt19937 random(20261217);
     const auto [P, L, A] = levellingNetwork(calc::sub_Matrix::MaxUnknowns, 600, true, random);
-    EXPECT_EQ(faultOf(P, L, A), zv::err::DivisionByZero);
+    EXPECT_EQ(faultOf(P, L, A), zv::text::err::DivisionByZero);
     EXPECT_EQ(faultOf(P, L, A.rightCols(A.cols() - 1)), 0);
 }
 
@@ -328,7 +328,7 @@ TEST(Matrix, SingularSystemsRaiseDivisionByZeroWithItsText)
         try {
             Matrix(c.P, Eigen::VectorXd::Ones(c.A.rows()), c.A);
             ADD_FAILURE() << c.what << " was solved";
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             EXPECT_EQ(e.number(), 11) << c.what;
             EXPECT_EQ(e.description(), "0 で除算しました。") << c.what;
         }
@@ -416,21 +416,21 @@ TEST(Matrix, LimitsAndMismatchedSizesAreRefusedBeforeAnyWork)
     const auto watch = [&](int, int) { progressed = true; };
     EXPECT_THROW(Matrix(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1),
                         Eigen::MatrixXd::Ones(1, 2401), watch),
-                 zv::RuntimeError);
+                 zv::text::RuntimeError);
     EXPECT_FALSE(progressed);
     EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1), Eigen::MatrixXd::Ones(1, 2401)),
-              zv::err::Subscript);
+              zv::text::err::Subscript);
     EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(3001), Eigen::VectorXd::Ones(3001), Eigen::MatrixXd::Ones(3001, 1)),
-              zv::err::Subscript);
+              zv::text::err::Subscript);
     EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(2), Eigen::VectorXd::Ones(3), Eigen::MatrixXd::Ones(3, 1)),
-              zv::err::Subscript);
+              zv::text::err::Subscript);
 }
 
 TEST(Matrix, OverflowIsAFaultNotInfinity)
 {
     Eigen::MatrixXd A(1, 1);
     A << 1e200;
-    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1), A), zv::err::Overflow);
+    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1), A), zv::text::err::Overflow);
 }
 
 }  // namespace

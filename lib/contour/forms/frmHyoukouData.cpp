@@ -14,15 +14,15 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 frmHyoukouData::frmHyoukouData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmHyoukouData");
     setCaption("標高点データ選択");
-    const StepButton b1 = makeStepButton(this, 1, "cmdSentaku", "標高点データ選択", 60);
-    const StepButton b2 = makeStepButton(this, 2, "cmdSyuusei", "データ修正・出力", 720);
-    const StepButton b3 = makeStepButton(this, 3, "cmdEnd", "終了", 1380);
+    const ::zv::forms::StepButton b1 = ::zv::forms::makeStepButton(this, 1, "cmdSentaku", "標高点データ選択", 60);
+    const ::zv::forms::StepButton b2 = ::zv::forms::makeStepButton(this, 2, "cmdSyuusei", "データ修正・出力", 720);
+    const ::zv::forms::StepButton b3 = ::zv::forms::makeStepButton(this, 3, "cmdEnd", "終了", 1380);
     SSPanel1 = b1.panel;
     SSPanel2 = b2.panel;
     SSPanel3 = b3.panel;
@@ -54,7 +54,7 @@ void frmHyoukouData::unloadRangeWindow()
 
 void frmHyoukouData::MarkStep(ui::Panel* panel)
 {
-    markPanel({SSPanel1, SSPanel2, SSPanel3}, panel, StepCyan);
+    ::zv::forms::markPanel({SSPanel1, SSPanel2, SSPanel3}, panel, zv::forms::StepCyan);
     unloadRangeWindow();
 }
 
@@ -68,7 +68,7 @@ void frmHyoukouData::cmdSentaku_Click()
             return;
         try {
             text::removeFile(*old);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The old selection stays; a new one would be mixed into nothing, so stop.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -76,7 +76,7 @@ void frmHyoukouData::cmdSentaku_Click()
     }
     in_ = new frmHyoukouDataIn;
     in_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, in_);
+    ui::showFixedChild(frame_, in_);
 }
 
 void frmHyoukouData::cmdSyuusei_Click()
@@ -91,4 +91,4 @@ void frmHyoukouData::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

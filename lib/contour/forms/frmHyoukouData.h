@@ -13,7 +13,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 class frmHyoukouDataIn;
 
@@ -50,4 +50,4 @@ private:
     QPointer<frmHyoukouDataIn> in_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

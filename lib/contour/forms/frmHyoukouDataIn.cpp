@@ -16,7 +16,7 @@
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 namespace {
 constexpr int RangeRows = 20;
@@ -67,7 +67,7 @@ void frmHyoukouDataIn::Form_Load()
     try {
         site::TrvFile file = site::TrvFile::openCurrent(false);
         g.TrvLastNo = file.lastNo();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     lastRegistered_ = g.TrvLastNo;
@@ -85,7 +85,7 @@ void frmHyoukouDataIn::cmdWrite_Click()
     try {
         contour::writeSpotHeightRanges(g.GenbaFolder, g.WorkName, rows);
         fault = contour::checkSpotHeightRanges(g.GenbaFolder, lastRegistered_);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The grid keeps what was typed; the user may try again.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -110,4 +110,4 @@ void frmHyoukouDataIn::cmdAllClear_Click()
 
 void frmHyoukouDataIn::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

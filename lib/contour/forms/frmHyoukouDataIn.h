@@ -16,7 +16,7 @@ namespace zv::ui {
 class Grid;
 }
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 class frmHyoukouDataIn : public ui::Form {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     int32_t lastRegistered_ = 0;   // TrvLastNo when the window opened
 };
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

@@ -16,16 +16,16 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 frmKessenData::frmKessenData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmKessenData");
     setCaption("結線データ作成");
-    const StepButton b1 = makeStepButton(this, 1, "cmdSinki", "新 規 作 成", 60);
-    const StepButton b2 = makeStepButton(this, 2, "cmdTuika", "追 加 作 成", 720);
-    const StepButton b3 = makeStepButton(this, 3, "cmdSyuusei", "修正・出力", 1380);
-    const StepButton b4 = makeStepButton(this, 4, "cmdEnd", "終了", 2040);
+    const ::zv::forms::StepButton b1 = ::zv::forms::makeStepButton(this, 1, "cmdSinki", "新 規 作 成", 60);
+    const ::zv::forms::StepButton b2 = ::zv::forms::makeStepButton(this, 2, "cmdTuika", "追 加 作 成", 720);
+    const ::zv::forms::StepButton b3 = ::zv::forms::makeStepButton(this, 3, "cmdSyuusei", "修正・出力", 1380);
+    const ::zv::forms::StepButton b4 = ::zv::forms::makeStepButton(this, 4, "cmdEnd", "終了", 2040);
     SSPanel1 = b1.panel;
     SSPanel2 = b2.panel;
     SSPanel3 = b3.panel;
@@ -68,7 +68,7 @@ void frmKessenData::unloadEntry()
 
 void frmKessenData::MarkStep(ui::Panel* panel)
 {
-    markPanel({SSPanel1, SSPanel2, SSPanel3}, panel, StepCyan);
+    ::zv::forms::markPanel({SSPanel1, SSPanel2, SSPanel3}, panel, zv::forms::StepCyan);
     unloadEntry();
 }
 
@@ -88,14 +88,14 @@ void frmKessenData::openEntry()
 {
     auto& g = site::gs();
     g.PlotMode = 17;
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
     if (plot && plot->isLoaded()) {
         if (QWidget* c = plot->container()) {
             c->raise();
             c->activateWindow();
         }
     } else if (frame_) {
-        plot = new forms::frmGR_Kakuti(frame_);
+        plot = new plot::frmGR_Kakuti(frame_);
         plot->setDeleteOnUnload(true);
         frame_->showChild(plot);
         if (plot->isLoaded()) {
@@ -121,7 +121,7 @@ void frmKessenData::cmdSinki_Click()
             return;
         try {
             text::removeFile(*old);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // A file that cannot be deleted is appended to; the entry opens all the same.
         }
     }
@@ -149,4 +149,4 @@ void frmKessenData::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

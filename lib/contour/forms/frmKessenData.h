@@ -14,7 +14,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 class frmKessenDataIn;
 
@@ -56,4 +56,4 @@ private:
     QPointer<frmKessenDataIn> in_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

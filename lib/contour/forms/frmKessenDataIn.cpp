@@ -22,7 +22,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
 namespace {
 
@@ -31,13 +31,13 @@ constexpr int PlotMode = 17;
 
 void erasePickLine()
 {
-    if (forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current(); plot && plot->isLoaded())
-        forms::bas_Kakuti::ErasePickLine(*plot);
+    if (plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current(); plot && plot->isLoaded())
+        plot::bas_Kakuti::ErasePickLine(*plot);
 }
 
 }  // namespace
 
-void unloadPlotWindows() { forms::bas_Kakuti::UnloadPlotWindows(); }
+void unloadPlotWindows() { plot::bas_Kakuti::UnloadPlotWindows(); }
 
 frmKessenDataIn::frmKessenDataIn(QWidget* parent) : ui::Form(parent)
 {
@@ -53,8 +53,8 @@ frmKessenDataIn::frmKessenDataIn(QWidget* parent) : ui::Form(parent)
     cmdCan = ui::makeButton(fraInput, "cmdCan", "CAN", {1380, 3660, 1140, 420});
 
     fraPoints = ui::makeFrame(this, "fraPoints", "座標ファイル", {2880, 60, 6780, 4200});
-    points = new forms::PointListPanel(fraPoints, 120, 270, 2700);
-    picked_points::setUpPanel(*points, [this](int32_t number) { AddPoint(number); });
+    points = new plot::PointListPanel(fraPoints, 120, 270, 2700);
+    plot::picked_points::setUpPanel(*points, [this](int32_t number) { AddPoint(number); });
 
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {8340, 4320, 1320, 420});
 
@@ -68,10 +68,10 @@ frmKessenDataIn::~frmKessenDataIn() { plotReg_.clear(); }
 void frmKessenDataIn::Form_Load()
 {
     ui::SetWinPos(this, 9100, 2100, 9900, 5235);
-    plotReg_.set(forms::plotModeCallers(), PlotMode, this);
+    plotReg_.set(::zv::forms::plotModeCallers(), PlotMode, this);
     NextLineNo = 1;
     ClearLine();
-    picked_points::openPanel(*points);
+    plot::picked_points::openPanel(*points);
     for (const char* line : {"", "", "", "地物等の結線データを", "", "作成します。", "", "座標点展開図又は", "",
                              "座標リストの中から", "", "点名を選んでください。"})
         List3->addItem(ui::qs(line));
@@ -79,9 +79,9 @@ void frmKessenDataIn::Form_Load()
 
 void frmKessenDataIn::Form_Unload(bool&) { plotReg_.clear(); }
 
-void frmKessenDataIn::ClearLine() { picked_points::clearSlots(List3); }
+void frmKessenDataIn::ClearLine() { plot::picked_points::clearSlots(List3); }
 
-void frmKessenDataIn::AddPoint(int32_t number) { picked_points::addListedPoint(number, LastPoint, List3); }
+void frmKessenDataIn::AddPoint(int32_t number) { plot::picked_points::addListedPoint(number, LastPoint, List3); }
 
 void frmKessenDataIn::cmdWrite_Click()
 {
@@ -96,7 +96,7 @@ void frmKessenDataIn::cmdWrite_Click()
             line.push_back({g.AreaPickList[static_cast<size_t>(i)], g.AreaPickNames[static_cast<size_t>(i)]});
         try {
             contour::appendBreakLine(g.GenbaFolder, NextLineNo, line);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The line stays on the screen, so it can be written again.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -120,4 +120,4 @@ void frmKessenDataIn::cmdEND_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

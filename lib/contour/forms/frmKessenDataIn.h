@@ -16,13 +16,13 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::plot {
 class PointListPanel;
 }
 
-namespace zv::forms {
+namespace zv::contour::forms {
 
-class frmKessenDataIn : public ui::Form, public forms::PlotPickCallerWindow {
+class frmKessenDataIn : public ui::Form, public ::zv::forms::PlotPickCallerWindow {
     Q_OBJECT
 public:
     explicit frmKessenDataIn(QWidget* parent = nullptr);
@@ -34,7 +34,7 @@ public:
     QPushButton* cmdWrite;      // "書き込み"
     QPushButton* cmdCan;        // "CAN"
     QGroupBox* fraPoints;       // "座標ファイル"
-    forms::PointListPanel* points;   // List1, List2, cmdList, cmdSort, fraSort, ...
+    plot::PointListPanel* points;   // List1, List2, cmdList, cmdSort, fraSort, ...
     QPushButton* cmdEnd;        // "終了"
 
     int16_t NextLineNo = 1;
@@ -53,10 +53,10 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    forms::CallerRegistration<forms::PlotPickCallerWindow> plotReg_;
+    ::zv::forms::CallerRegistration<zv::forms::PlotPickCallerWindow> plotReg_;
 };
 
 // Closes the plot window of the program and its measuring tools, if open.
 void unloadPlotWindows();
 
-}  // namespace zv::forms
+}  // namespace zv::contour::forms

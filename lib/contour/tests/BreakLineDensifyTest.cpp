@@ -55,7 +55,7 @@ struct Points {
     std::map<int32_t, site::TrvRecord> records;
     void add(int32_t no, double X, double Y, double H) { records[no] = {no, "P" + std::to_string(no), X, Y, H, 1}; }
     site::TrvRecord operator()(int32_t no) const {
-        if (no < 1) throw RuntimeError::of(site::BadRecordNumber);
+        if (no < 1) throw text::RuntimeError::of(site::BadRecordNumber);
         auto it = records.find(no);
         return it == records.end() ? site::emptyTrvRecord(no) : it->second;
     }
@@ -114,9 +114,9 @@ TEST(BreakLineDensifyTest, BadPointNumbersAndTooManyRangesAreFaults) {
               site::BadRecordNumber);
     // A point number that is no number is damage of the file, refused naming its line.
     EXPECT_EQ(errorNumberOf([&] { walk("D00,1,1,2,\r\nB01,abc,A,\r\nD99,\r\n", {{1, 4}}, pts); }),
-              err::TypeMismatch);
+              text::err::TypeMismatch);
     const std::vector<SpotHeightRange> many(kDensifyRangeLimit + 1, SpotHeightRange{1, 1});
-    EXPECT_EQ(errorNumberOf([&] { walk("", many, pts); }), err::Subscript);
+    EXPECT_EQ(errorNumberOf([&] { walk("", many, pts); }), text::err::Subscript);
     EXPECT_NO_THROW(walk("", std::vector<SpotHeightRange>(kDensifyRangeLimit, SpotHeightRange{1, 1}), pts));
 }
 
@@ -146,7 +146,7 @@ TEST_F(DensifiedFileTest, PointsAreWrittenAsPlainNumbersAndReadBack) {
     EXPECT_EQ(table[3], (HeightPoint{6, 0, 11.5}));
     // More points than the table has room for.
     std::vector<HeightPoint> small = {{9, 9, 9}};
-    EXPECT_EQ(errorNumberOf([&] { readDensifiedPoints(folder(), small, 3); }), err::Subscript);
+    EXPECT_EQ(errorNumberOf([&] { readDensifiedPoints(folder(), small, 3); }), text::err::Subscript);
     // Values below 1 without their leading zero read as with it.
     writeBytes(kDensifiedPointFile, ".5,-.25,0.75\r\n");
     std::vector<HeightPoint> one;
@@ -167,7 +167,7 @@ TEST_F(DensifiedFileTest, AMissingSelectionIsAFaultAndKeepsTheOldPoints) {
     appendBreakLine(folder(), 1, {{"1", "A"}, {"2", "B"}});
     writeBytes(kDensifiedPointFile, "1,1,1\r\n");
     std::filesystem::remove(folder() / kSpotHeightRangeFile);
-    EXPECT_EQ(errorNumberOf([&] { writeDensifiedPoints(folder(), 100); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { writeDensifiedPoints(folder(), 100); }), text::err::FileNotFound);
     EXPECT_EQ(fileBytes(folder() / kDensifiedPointFile), "1,1,1\r\n");
 }
 
@@ -215,7 +215,7 @@ TEST(ContourRunFileTest, MethodAndDialectOfTheLatestRun) {
     const ContourRun run = readContourRun(dir.path());
     EXPECT_EQ(run.method, 12);
     EXPECT_EQ(run.dialect, 11);
-    EXPECT_EQ(errorNumberOf([&] { readContourRun(dir.path() / "none"); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { readContourRun(dir.path() / "none"); }), text::err::FileNotFound);
 }
 
 }  // namespace

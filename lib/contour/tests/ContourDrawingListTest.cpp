@@ -97,7 +97,7 @@ TEST_F(ContourDrawingListTest, IndexLevelsAreWholeMultiplesOfTheIndexInterval)
                           Case{-5, 5, true}, Case{-4, 5, false}, Case{12.5, 2.5, true}, Case{11, 2.5, false},
                           Case{10.5, 0.5, true}, Case{10.3, 1, false}})
         EXPECT_EQ(isIndexLevel(c.level, c.interval), c.index) << c.level << " / " << c.interval;
-    EXPECT_THROW(isIndexLevel(10, 0), RuntimeError);
+    EXPECT_THROW(isIndexLevel(10, 0), text::RuntimeError);
 }
 
 TEST_F(ContourDrawingListTest, ContoursGoToTheirLayersAndEachIndexLevelIsLabelledOnce)
@@ -237,7 +237,7 @@ TEST_F(ContourDrawingListTest, TypedGridIntervalRoundsHalvesToEven)
     EXPECT_EQ(meshPitchOfText("13.5"), 14);
     EXPECT_EQ(meshPitchOfText("  50"), 50);
     EXPECT_EQ(meshPitchOfText("abc"), 0);
-    EXPECT_THROW(meshPitchOfText("40000"), RuntimeError);
+    EXPECT_THROW(meshPitchOfText("40000"), text::RuntimeError);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST_F(ContourFilesTest, MissingRangeFileIsFileNotFound) {
     try {
         readSpotHeightRanges(folder());
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 

@@ -170,7 +170,7 @@ TEST(ContourGridTest, TheGridStartsAboveTheSmallestCoordinate)
     EXPECT_EQ(grid.nY, 10);   // 21 .. 30
     // Less than one spacing either way: no node to estimate.
     EXPECT_EQ(testing_support::errorNumberOf([] { gridContours({{0.2, 0.2, 5}, {0.4, 0.3, 6}, {0.3, 0.6, 7}}, 1.0, 1.0); }),
-              err::InputPastEnd);
+              text::err::InputPastEnd);
 }
 
 // Spot heights on the plane H = 100 + 0.1 X on a 5 m lattice.
@@ -229,7 +229,7 @@ TEST(ContourMethodsTest, TooManyPointsInASearchSquareStopTheNet)
     for (int i = 0; i < 50; ++i)
         for (int j = 0; j < 41; ++j)
             dense.push_back({0.1 * i, 0.1 * j, 10 + 0.01 * i});
-    EXPECT_EQ(testing_support::errorNumberOf([&] { netContours(dense, 1.0, 10.0); }), err::Subscript);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { netContours(dense, 1.0, 10.0); }), text::err::Subscript);
 }
 
 }  // namespace

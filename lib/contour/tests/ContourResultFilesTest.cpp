@@ -105,9 +105,9 @@ TEST_F(ContourResultFilesTest, ABrokenReferenceIsAFault)
     writeLines("Contour_1.sim", {"G00,01,w,", "Z00,** 等高線データ **,", "A00,", "A01,1,1,      1.00,      2.00,   3.00,",
                                  "A99,", "Z00,** 等高線結線データ **,", "D00,1,   3.0,2,", "B01,     2,     2,", "D99,"});
     EXPECT_EQ(testing_support::errorNumberOf([&] { readContourSima(folder(), 1, kDialectNumberFirst); }),
-              err::Subscript);
+              text::err::Subscript);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readContourSima(folder(), 2, kDialectNumberFirst); }),
-              err::FileNotFound);
+              text::err::FileNotFound);
 }
 
 }  // namespace

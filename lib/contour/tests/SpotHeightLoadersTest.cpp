@@ -12,11 +12,11 @@
 #include "contour/SpotHeightRanges.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::contour {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::PlotSiteTest;
+using zv::forms::testing::PlotSiteTest;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using zv::testing_support::fileBytes;
@@ -84,4 +84,4 @@ TEST_F(LoadersTest, FailuresShowTheirBoxAndStopTheCaller)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::contour

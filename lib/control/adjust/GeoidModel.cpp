@@ -62,14 +62,14 @@ double parseField(const char* p, const char* end)
     // from_chars also takes "inf" and "nan", which are not numbers of a model file.
     const char* digits = p < end && *p == '-' ? p + 1 : p;
     if (digits >= end || !((*digits >= '0' && *digits <= '9') || *digits == '.'))
-        throw RuntimeError::of(err::TypeMismatch);
+        throw text::RuntimeError::of(text::err::TypeMismatch);
     double value = 0.0;
     const auto [rest, ec] = std::from_chars(p, end, value);
     if (ec != std::errc())
-        throw RuntimeError::of(err::TypeMismatch);
+        throw text::RuntimeError::of(text::err::TypeMismatch);
     for (const char* q = rest; q < end; ++q)
         if (!isBlank(*q))
-            throw RuntimeError::of(err::TypeMismatch);
+            throw text::RuntimeError::of(text::err::TypeMismatch);
     return value;
 }
 
@@ -88,7 +88,7 @@ void parseRow(std::string_view line, double* row, int columns, std::string_view 
         const size_t stop = start + FieldWidth < size ? start + FieldWidth : size;
         try {
             row[c] = parseField(begin + start, begin + stop);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             throw text::badLine(fileName, lineNo, "（" + std::to_string(c + 1) + " 番目の値が数値ではありません）");
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The geoid model grid: loading a published model text file and interpolating in it.
-// Nothing here shows a message; a model that cannot be read throws zv::RuntimeError,
+// Nothing here shows a message; a model that cannot be read throws zv::text::RuntimeError,
 // and sub_Geoid turns that into the model error box.
 //
 // The national grid has 2101 rows (15°N to 50°N, 1′ apart) and 1601 columns (120°E

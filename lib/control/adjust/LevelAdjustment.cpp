@@ -145,9 +145,9 @@ private:
             return 0;
         if (row.oldDate < 0.000001)
             return row.oldDh;
-        const double d1 = calc::sub_date::DaysBetween(row.oldDate, row.obsDate);
-        const double d2 = calc::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
-        return checkedDiv((dh - row.oldDh) * d2, d1);
+        const double d1 = control::sub_date::DaysBetween(row.oldDate, row.obsDate);
+        const double d2 = control::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
+        return text::checkedDiv((dh - row.oldDh) * d2, d1);
     }
     static double stretchCorrection(double H0, double heightSum, int count, double phi0, double phi)
     {
@@ -406,7 +406,7 @@ void Run::solve()
     Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, u);
     for (Eigen::Index i = 0; i < n; ++i) {
         const auto& r = routes_[static_cast<size_t>(i)];
-        P(i) = checkedDiv(1.0, r.sumS);
+        P(i) = text::checkedDiv(1.0, r.sumS);
         l(i) = r.l;
         // A route from a junction back to itself leaves that junction's height out of its
         // equation: its misclosure still counts, its coefficient is 0.
@@ -550,7 +550,7 @@ std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows
                 ++o.positive;
                 o.positiveSum += s.U;
             }
-            o.uu += checkedDiv(s.U * s.U, s.S);
+            o.uu += text::checkedDiv(s.U * s.U, s.S);
         }
         s.C = referenceCorrection(row, s.dh);
         s.H = running;
@@ -567,7 +567,7 @@ std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows
             double D = 0, before = 0;
             for (size_t i = stretchStart; i < secs.size(); ++i) {
                 D += secs[i].S;
-                const double upTo = checkedDiv(E * D, total);
+                const double upTo = text::checkedDiv(E * D, total);
                 secs[i].E = upTo - before;
                 before = upTo;
             }
@@ -598,7 +598,7 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
         sumE += s.E * 1000;
         sumC += s.C * 1000;
         sumD += s.d;
-        st.uu += checkedDiv(s.U * s.U, s.S);
+        st.uu += text::checkedDiv(s.U * s.U, s.S);
         if (s.U < 0) {
             ++st.negative;
             negSum += s.U;
@@ -609,7 +609,7 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
             posSum += s.U;
         }
     }
-    const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
+    const double sigma = text::checkedSqrt(text::checkedDiv(st.uu, st.n) / 4);
     routeStats_.push_back(st);
 
     const auto detailHeader = [&] {
@@ -702,7 +702,7 @@ void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Secti
 {
     const auto& rows = route.sections;
     // Heights along the route.
-    const double c1 = checkedDiv(He - Hs - sumD, routeS);
+    const double c1 = text::checkedDiv(He - Hs - sumD, routeS);
     const int hw = w(10, 11);
     const auto heightHeader = [&] {
         d.pageHeader();
@@ -765,7 +765,7 @@ double Run::allRouteTotals(Part& c, int allRouteCount)
         total.sumS += st.sumS;
         total.uu += st.uu;
     }
-    const double totalSigma = total.n == 0 ? 0.0 : checkedSqrt(total.uu / total.n / 4);
+    const double totalSigma = total.n == 0 ? 0.0 : text::checkedSqrt(total.uu / total.n / 4);
     c.blank();
     c.add("                   合計                          " + F(total.sumS, 8, 3) + text::Space(5) + N(total.n, 3) + text::Space(5) +
           N(total.positive, 4) + text::Space(4) + N(total.negative, 4) + text::Space(4) + N(total.zero, 4) + text::Space(4) + F(total.uu, 8, 2));
@@ -797,7 +797,7 @@ void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHe
             observerHeader();
             onPage = 0;
         }
-        const double sigma = checkedSqrt(checkedDiv(o.uu, o.sections) / 4);
+        const double sigma = text::checkedSqrt(text::checkedDiv(o.uu, o.sections) / 4);
         c.add(text::Space(18) + nm(o.name10) + text::Space(5) + F(o.distance, 7, 3) + text::Space(5) + N(o.sections, 3) + text::Space(4) + F(sigma, 8, 2) +
               text::Space(4) + N(o.positive, 4) + text::Space(3) + N(o.negative, 4) + text::Space(3) + N(o.zero, 4) + text::Space(1) +
               F(o.positiveSum, w(8, 9), dec_ == 3 ? 0 : 1) + F(o.negativeSum, 10, dec_ == 3 ? 0 : 1));
@@ -877,7 +877,7 @@ double Run::routeResults(Part& c)
         totalS += r.sumS;
         c.add(text::Space(21) + r.name6 + text::Space(5) + nm(r.start) + text::Space(1) + nm(r.end) + F(r.sumS, 7, 3) + F(observed, w(10, 11), dec_) +
               text::Space(w(1, 0)) + F(observed + vmm / 1000, w(10, 11), dec_) + text::Space(w(1, 0)) + F(vmm, w(7, 8), dec_ == 3 ? 0 : 1) +
-              text::Space(w(2, 0)) + F(checkedDiv(vmm * vmm, r.sumS), 10, 4));
+              text::Space(w(2, 0)) + F(text::checkedDiv(vmm * vmm, r.sumS), 10, 4));
         c.blank();
         ++onPage;
         r_.list.push_back("     " + r.name6 + "   " + F2(r.sumS, 7, 3) + "  " + F2(vmm, w(7, 8), dec_ == 3 ? 0 : 1));
@@ -919,7 +919,7 @@ void Run::variation()
     std::string routeLine, pointLine;
     for (size_t i = 0; i < newFile.lines.size(); ++i) {
         if (i >= oldFile.lines.size())
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         const auto& o = oldFile.lines[i];
         const auto& n = newFile.lines[i];
         if (o.kind == 1 && n.kind == 1 && o.item1 != n.item1) {
@@ -1037,7 +1037,7 @@ Solution solveJunctions(const Eigen::VectorXd& P, const Eigen::VectorXd& l, cons
         s.q = r.sqrtQ;
         s.pvv = r.pvv;
     }
-    s.m0 = n == u ? 0.0 : checkedSqrt(checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
+    s.m0 = n == u ? 0.0 : text::checkedSqrt(text::checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
     return s;
 }
 
@@ -1049,7 +1049,7 @@ RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings&
         run.run();
     } catch (const Stop&) {
         result.stopped = true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (hooks.fault)
             hooks.fault(e);
         result.stopped = true;

@@ -47,7 +47,7 @@ struct Hooks {
     // (the hook has shown its box), which stops the run.
     std::function<bool(std::string& organisation, std::string& administrator)> administrator;
     // A run-time fault: the common error box.
-    std::function<void(const RuntimeError& error)> fault;
+    std::function<void(const text::RuntimeError& error)> fault;
 };
 
 struct Settings {

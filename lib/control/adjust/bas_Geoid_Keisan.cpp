@@ -197,7 +197,7 @@ std::vector<std::string> knownPointGeoidDataLines(const std::string& workName, i
 
 Result GeoidCalculation(const std::filesystem::path& pointFile, const Outputs& outputs, const Models& models,
                         int coordDecimals, std::vector<std::string>& list) {
-    if (!models.geoid || !models.correction) throw RuntimeError::of(err::InvalidCall);
+    if (!models.geoid || !models.correction) throw text::RuntimeError::of(text::err::InvalidCall);
     site::gs().PageNo = 1;
     const GeoidPointFile in = readGeoidPointFile(pointFile);
 
@@ -285,10 +285,10 @@ double MeanOfTypedGeoidHeights(const std::filesystem::path& siteFolder, const st
     std::vector<const KnownPointRow*> points;
     for (const auto& pick : picks) {
         const KnownPointRow* p = findKnownPoint(table, pick);
-        if (!p) throw RuntimeError::of(err::Subscript);
+        if (!p) throw text::RuntimeError::of(text::err::Subscript);
         points.push_back(p);
     }
-    if (points.empty()) throw RuntimeError::of(err::DivisionByZero);
+    if (points.empty()) throw text::RuntimeError::of(text::err::DivisionByZero);
 
     site::gs().PageNo = 1;
     text::TextWriter kekka(siteFolder / kPointGeoidFile);
@@ -310,7 +310,7 @@ double MeanOfTypedGeoidHeights(const std::filesystem::path& siteFolder, const st
         kekka.line(text::writeItems({Name10(p.name), p.geoidHeight}));
         ++lineCount;
     }
-    const double mean = checkedDiv(sum, static_cast<double>(points.size()));
+    const double mean = text::checkedDiv(sum, static_cast<double>(points.size()));
     report.line(text::Space(73) + std::string(18, '-'));
     report.line(text::Space(74) + "平均値" + grouped(mean, 9, 3));
     kekka.close();

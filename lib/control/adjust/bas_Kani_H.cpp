@@ -126,7 +126,7 @@ private:
     static double legDistance(const Route& r, size_t i) {
         const RouteStation& s = r.data->stations[i];
         if (s.ellipsoidDistance >= kNoDistance) return s.ellipsoidDistance;
-        if (i >= r.xy->points.size()) throw RuntimeError::of(err::InputPastEnd);
+        if (i >= r.xy->points.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
         return r.xy->points[i].S;
     }
 
@@ -146,7 +146,7 @@ private:
         for (const char* l : {"", "", " [4].仮定標高に対する標高の閉合差", "", "    路線      閉 合 差"}) add(l);
         add(text::Space(17) + "m");
         if (static_cast<int>(network_.routes.size()) > kMaxRoutes) return Stop{"エラー", "路線数 Over Flow  Max= 2000路線"};
-        if (xy_.routes.size() < network_.routes.size()) throw RuntimeError::of(err::InputPastEnd);
+        if (xy_.routes.size() < network_.routes.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
         std::vector<RouteWorkLine> work;
         for (size_t k = 0; k < network_.routes.size(); ++k) {
             const NetworkRoute& nr = network_.routes[k];
@@ -170,7 +170,7 @@ private:
                 }
                 r.w = H - point(r.end).H;
                 add("    " + r.label + Dbl_Format(r.w, 14, 3));
-                if (r.L <= 0) throw RuntimeError::of(err::DivisionByZero);
+                if (r.L <= 0) throw text::RuntimeError::of(text::err::DivisionByZero);
             }
             const bool bothKnown = r.start.found() && r.end.found() && !r.start.junction && !r.end.junction;
             work.push_back({r.label, first.name, last.name, r.legs, bothKnown ? 1 : 0, r.L});
@@ -205,7 +205,7 @@ private:
             solved = calc::sub_Matrix::Matrix(P, W, A);
         if (!solved) return false;
         const int f = freedom();
-        if (f < 0) throw RuntimeError::of(err::DivisionByZero);
+        if (f < 0) throw text::RuntimeError::of(text::err::DivisionByZero);
         m0_ = f == 0 ? 0 : std::sqrt(solved->pvv / f);
         for (int r = 0; r < n; ++r) routes_[r].w = solved->V(r);
         for (int j = 0; j < u; ++j) {

@@ -170,7 +170,7 @@ private:
                 if (w >= 180) w -= 360;
                 add("    " + r.label + (w >= 0 ? "   +" : "   -") + angleText(std::fabs(w)));
                 r.closureT = 3600 * w;
-                if (r.n == 0) throw RuntimeError::of(err::DivisionByZero);
+                if (r.n == 0) throw text::RuntimeError::of(text::err::DivisionByZero);
             }
             routes_.push_back(r);
             work.push_back({r.label, first.name, last.name, r.n, r.bothKnown ? 1 : 0, r.L});
@@ -213,7 +213,7 @@ private:
     int freedom() const { return static_cast<int>(routes_.size()) - static_cast<int>(junctions_.size()); }
     double unitWeight(double pvv) const {
         const int f = freedom();
-        if (f < 0) throw RuntimeError::of(err::DivisionByZero);
+        if (f < 0) throw text::RuntimeError::of(text::err::DivisionByZero);
         return f == 0 ? 0 : std::sqrt(pvv / f);
     }
 
@@ -276,7 +276,7 @@ private:
                 if (pass == 0) add("    " + route.label + Dbl_Format(route.closureX, 14, 3) + Dbl_Format(route.closureY, 14, 3));
                 coefficients(A, r, route);
                 W(r) = pass == 0 ? route.closureX : route.closureY;
-                P(r) = checkedDiv(1000.0, route.L);
+                P(r) = text::checkedDiv(1000.0, route.L);
             }
             if (u == 0) return true;   // nothing to solve: the closures are spread as they are
             const auto solved = solve(P, W, A);
@@ -457,7 +457,7 @@ private:
             out.line(text::Space(34) + "° ′ ″       ° ′ ″        m                m                m");
         };
         const double dT = -r.closureT / r.n / 3600;
-        const double dX = -checkedDiv(r.closureX, r.L), dY = -checkedDiv(r.closureY, r.L);
+        const double dX = -text::checkedDiv(r.closureX, r.L), dY = -text::checkedDiv(r.closureY, r.L);
         head();
         int counter = 1;
         const RouteStation& first = nr.stations.front();

@@ -228,7 +228,7 @@ private:
                 if (a && b) {
                     const double s = calc::sub_Gyaku::Gyaku(b->X - a->X, b->Y - a->Y).S;
                     const double m = calc::sub_ST_Hosei::ST_Hosei(areaNo_, a->X, a->Y, b->X, b->Y).s;
-                    d.distance = checkedDiv(s, m);
+                    d.distance = text::checkedDiv(s, m);
                     d.hasDistance = true;
                 }
             }
@@ -252,7 +252,7 @@ private:
     // between instrument and target over the distance S, in degrees.
     static double reduction(double a, double d, double S) {
         const double c = std::cos(rad(a));
-        return deg(std::atan(checkedDiv(d * c, d * std::sin(rad(a)) + checkedDiv(S, c))));
+        return deg(std::atan(text::checkedDiv(d * c, d * std::sin(rad(a)) + text::checkedDiv(S, c))));
     }
 
     void formEquations() {
@@ -267,7 +267,7 @@ private:
             if (!Q.found) listUnknownStation(2, dn.to);
             if (!P.found || !Q.found) continue;
             const double S = dn.distance;
-            const double rise = checkedDiv(Q.H - P.H, S);
+            const double rise = text::checkedDiv(Q.H - P.H, S);
             const double a0 = deg(std::atan(areaNo_ != 0 ? (1 - (P.H + Q.H) / (2 * R)) * rise : rise));
             Direction* reverse = nullptr;
             for (Direction& r : directions_)
@@ -296,7 +296,7 @@ private:
                 e.l = (a0 - (dn.angle + reduction(dn.angle, d1, S) + c)) * 3600;
             }
             const double cosA = std::cos(rad(a0));
-            const double f = checkedDiv(kRho * cosA * cosA, S);
+            const double f = text::checkedDiv(kRho * cosA * cosA, S);
             if (P.unknown < 0 && Q.unknown < 0) {
                 listPairError(2, dn.from, dn.to);
                 continue;
@@ -330,7 +330,7 @@ private:
             solved = calc::sub_Matrix::Matrix(P, L, A);
         if (!solved) return false;
         free_ = n != m;
-        m0_ = free_ ? checkedSqrt(checkedDiv(solved->pvv, n - m)) : 0;
+        m0_ = free_ ? text::checkedSqrt(text::checkedDiv(solved->pvv, n - m)) : 0;
         residuals_.assign(solved->V.data(), solved->V.data() + n);
         for (int j = 0; j < m; ++j) {
             fresh_[j].correction = solved->X(j);

@@ -121,7 +121,7 @@ StLine stLine(int areaNo, double X1, double Y1, double X2, double Y2) {
     r.T12 = normalised(line.T - st.correction1);
     r.T21 = normalised(line.T + 180 - st.correction2);
     r.S = line.S;
-    r.S2 = checkedDiv(line.S, st.s);
+    r.S2 = text::checkedDiv(line.S, st.s);
     r.s = st.s;
     return r;
 }

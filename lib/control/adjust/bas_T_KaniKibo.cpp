@@ -27,7 +27,7 @@ public:
     explicit Observations(const std::filesystem::path& siteFolder) {
         if (!text::findFile(siteFolder, kReducedObservationFile)) return;   // none yet: every lookup fails
         auto all = readReducedObservations(siteFolder);
-        if (static_cast<int>(all.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(all.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
         for (auto& r : all) {
             if (r.Mark == "*") continue;
             r.StationName = text::trimmed(r.StationName);
@@ -64,7 +64,7 @@ public:
     Builder(const std::filesystem::path& site, int areaNo, const SimpleEntryData& entry)
         : site_(site), observations_(site) {
         heights_ = readEccentricHeights(site);
-        if (static_cast<int>(heights_.size()) > kMaxEccentricHeights) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(heights_.size()) > kMaxEccentricHeights) throw text::RuntimeError::of(text::err::Subscript);
         lines_ = networkHeadLines(entry.workNameLine, areaNo);
     }
 
@@ -183,7 +183,7 @@ std::optional<std::string> BuildAdjustmentData(const std::filesystem::path& site
     std::optional<std::string> refusal;
     try {
         refusal = builder.build(entry);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         writeNetworkLines(siteFolder, builder.lines());
         throw;
     }

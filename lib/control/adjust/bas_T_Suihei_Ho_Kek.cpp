@@ -35,7 +35,7 @@ std::vector<AdjustedXY> adjustedPoints(const std::filesystem::path& siteFolder, 
 
 void StoreAdjustedXY(const std::filesystem::path& siteFolder, int adjustKind) {
     std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
-    if (static_cast<int>(records.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
     for (const AdjustedXY& p : adjustedPoints(siteFolder, adjustKind))
         for (ReducedObservation& r : records)
             if (text::trimmed(r.StationName) == p.name) {

@@ -113,8 +113,8 @@ public:
         if (auto unreached = unreachedUnknowns(eq_); !unreached.empty()) return undeterminedError(unreached);
         try {
             solve();
-        } catch (const RuntimeError& e) {
-            if (e.number() != err::DivisionByZero) throw;
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::DivisionByZero) throw;
             auto undetermined = undeterminedUnknowns(eq_);
             if (undetermined.empty()) throw;
             return undeterminedError(undetermined);
@@ -191,8 +191,8 @@ private:
         sol_.sqrtQ = result.sqrtQ;
         sol_.pvv = result.pvv;
         const int n = static_cast<int>(eq_.observations.size()), m = eq_.unknowns();
-        sol_.m0 = n > m ? checkedSqrt(checkedDiv(result.pvv, n - m)) : 0.0;
-        for (double value : {sol_.m0, sol_.pvv}) checked(value);
+        sol_.m0 = n > m ? text::checkedSqrt(text::checkedDiv(result.pvv, n - m)) : 0.0;
+        for (double value : {sol_.m0, sol_.pvv}) text::checked(value);
     }
 
     std::string second(const std::string& name) const { return SecondNameOf(eq_, name); }
@@ -638,7 +638,7 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
     }
     if (!f.unknownNames.empty()) return f;
     const int m = e.unknowns();
-    if (m > kMaxUnknowns) throw RuntimeError::of(err::Subscript);
+    if (m > kMaxUnknowns) throw text::RuntimeError::of(text::err::Subscript);
 
     const auto n = static_cast<Eigen::Index>(e.observations.size());
     e.A = Eigen::MatrixXd::Zero(n, m);
@@ -652,14 +652,14 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         const auto& [a, b] = ends[static_cast<size_t>(i)];
         const double dx = b.station->X - a.station->X, dy = b.station->Y - a.station->Y;
         const auto g = calc::sub_Gyaku::Gyaku(dx, dy);
-        if (g.S == 0) throw RuntimeError::of(err::DivisionByZero);
+        if (g.S == 0) throw text::RuntimeError::of(text::err::DivisionByZero);
         const double cx = kRho * dx / (g.S * g.S), cy = kRho * dy / (g.S * g.S);
         const auto st = calc::sub_ST_Hosei::ST_Hosei(e.zone, a.station->X, a.station->Y, b.station->X, b.station->Y);
         double c1x, c1y;   // the coefficients of station 1; station 2 takes their negatives
         if (o.section == Section::Distance) {
             const double D = o.value;
-            e.L(i) = checked((g.S - D * st.s) / g.S * kRho);
-            e.P(i) = checked(checkedDiv(mt * mt * D * D, kRho * kRho * (ms * ms + gamma * gamma * D * D)));
+            e.L(i) = text::checked((g.S - D * st.s) / g.S * kRho);
+            e.P(i) = text::checked(text::checkedDiv(mt * mt * D * D, kRho * kRho * (ms * ms + gamma * gamma * D * D)));
             c1x = -cx;
             c1y = -cy;
         } else {

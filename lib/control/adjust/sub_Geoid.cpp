@@ -7,7 +7,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms::sub_Geoid {
+namespace zv::control::sub_Geoid {
 
 bool LoadModel(const std::string& path, GeoidGrid& grid)
 {
@@ -42,7 +42,7 @@ void ReadGeoidPath()
     bool read = false;
     try {
         read = site::readGeoidPathFileInto(geoid);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         read = false;
     }
     g.GeoidFile1 = geoid.GeoidFile1;
@@ -53,4 +53,4 @@ void ReadGeoidPath()
         ShowModelError();
 }
 
-}  // namespace zv::forms::sub_Geoid
+}  // namespace zv::control::sub_Geoid

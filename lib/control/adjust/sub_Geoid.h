@@ -6,7 +6,7 @@
 
 #include "control/adjust/GeoidModel.h"
 
-namespace zv::forms::sub_Geoid {
+namespace zv::control::sub_Geoid {
 
 using control::geoid::DmsToDeg;
 using control::geoid::GeoidGrid;
@@ -28,4 +28,4 @@ void ShowModelError();
 // before the damage stay.
 void ReadGeoidPath();
 
-}  // namespace zv::forms::sub_Geoid
+}  // namespace zv::control::sub_Geoid

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 
 namespace fs = std::filesystem;
-using namespace zv::forms;
+using namespace zv::control;
 using Clock = std::chrono::steady_clock;
 
 namespace {

@@ -67,7 +67,7 @@ SightingLine sightLine(int areaNo, int code, const Point& from, const Point& to,
     line.sighted = to.name;
     line.order = sequence;
     line.direction = {h.Dr, h.Mr, static_cast<double>(h.Sr)};
-    line.distance = checkedDiv(inverse.S, st.s);
+    line.distance = text::checkedDiv(inverse.S, st.s);
     return line;
 }
 
@@ -78,7 +78,7 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
     auto& g = site::gs();
     const auto results = bas_Kani_Seika_Keisen::readSimpleResults(siteFolder);
     if (results.lines.size() > static_cast<size_t>(kMaxPoints))
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     g.AreaNo = static_cast<int16_t>(results.areaNo);
     g.AdjustKind = static_cast<int16_t>(results.adjustKind);
     g.GradeCode = static_cast<int16_t>(results.gradeCode);
@@ -120,7 +120,7 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
                 if (j >= lineNames.size() || lineNames[j].empty())
                     continue;
                 if (neighbours.size() >= static_cast<size_t>(kMaxNeighbours))
-                    throw RuntimeError::of(err::Subscript);
+                    throw text::RuntimeError::of(text::err::Subscript);
                 const Point* n = find(lineNames[j]);
                 neighbours.push_back({n, calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y).T});
             }

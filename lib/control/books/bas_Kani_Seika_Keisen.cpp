@@ -36,7 +36,7 @@ SimpleResults readSimpleResults(const std::filesystem::path& siteFolder)
 {
     const auto lines = text::readLines(text::sitePath(siteFolder, kResultFile));
     if (lines.empty())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     SimpleResults r;
     auto head = text::ItemReader::fromText(lines[0]);
     r.areaNo = head.integer();
@@ -115,12 +115,12 @@ void MakeResultTable(const std::filesystem::path& siteFolder, const geoid::Geoid
     results.workName = g.WorkName;
 
     if (heights.size() < xy.routes.size())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     for (size_t r = 0; r < xy.routes.size(); ++r) {
         const auto& route = xy.routes[r];
         const auto& hRoute = heights[r];
         if (hRoute.points.size() < route.points.size())
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         if (page.lineCount > 53) {
             bas_T_Seika::FillPage(page);
             bas_T_Seika::PrintTableFoot(page, scale);

@@ -344,24 +344,24 @@ void WriteRecordBook(const std::filesystem::path& siteFolder, OrderMode order) {
         BookInputs in;
         in.order = order;
         if (text::findFile(siteFolder, kReducedObservationFile)) in.records = readReducedObservations(siteFolder);
-        if (in.records.size() > static_cast<size_t>(kMaxRecords)) throw RuntimeError::of(err::Subscript);
+        if (in.records.size() > static_cast<size_t>(kMaxRecords)) throw text::RuntimeError::of(text::err::Subscript);
         if (order == SpecifiedOrder) in.orderNames = readOrderData(siteFolder);
         const KnownPointDataFile known = readKnownPointDataFile(siteFolder);
-        if (known.rows.size() > static_cast<size_t>(kMaxKnownPoints)) throw RuntimeError::of(err::Subscript);
+        if (known.rows.size() > static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
         for (const auto& r : known.rows) in.knownPoints.push_back(r.name);
         in.meanScaleFactor = known.meanScaleFactor;
         in.areaNo = known.areaNo;
         g.AreaNo = static_cast<int16_t>(known.areaNo);
         in.meanGeoidHeight = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
-        if (!text::findFile(siteFolder, kEccentricDistanceFile)) throw RuntimeError::of(err::FileNotFound);
+        if (!text::findFile(siteFolder, kEccentricDistanceFile)) throw text::RuntimeError::of(text::err::FileNotFound);
         in.eccentric = readEccentricDistances(siteFolder);
-        if (in.eccentric.size() > static_cast<size_t>(kMaxEccentricLines)) throw RuntimeError::of(err::Subscript);
+        if (in.eccentric.size() > static_cast<size_t>(kMaxEccentricLines)) throw text::RuntimeError::of(text::err::Subscript);
 
         const Book book = MakeRecordBook(in, 1);
         text::atomicWriteLines(text::sitePath(siteFolder, kBookFile), book.lines);
         text::atomicWriteLines(text::sitePath(siteFolder, kRecordBookPageList), book.pageList);
         g.PageNo = static_cast<int16_t>(book.nextPage);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }

@@ -64,7 +64,7 @@ std::string outputFile(int kind) {
     case Handbook: return "T_SyuboMokuzi.txt";
     case RecordBook: return "T_KiboMokuzi.txt";
     }
-    throw RuntimeError::of(err::InvalidCall);
+    throw text::RuntimeError::of(text::err::InvalidCall);
 }
 
 std::string pageListFile(int kind) {
@@ -73,7 +73,7 @@ std::string pageListFile(int kind) {
     case Handbook: return bas_T_Syubo::kContentsFile;
     case RecordBook: return kRecordBookPageList;
     }
-    throw RuntimeError::of(err::InvalidCall);
+    throw text::RuntimeError::of(text::err::InvalidCall);
 }
 
 std::string gradeMark(int gradeCode) {
@@ -132,7 +132,7 @@ void WriteContents(const std::filesystem::path& siteFolder, int kind, int gradeC
             printPage(kind, blank.data(), lines);
         } else {
             const auto rows = readKnownPointRows(siteFolder);
-            if (rows.size() > static_cast<size_t>(kMaxKnownPoints)) throw RuntimeError::of(err::Subscript);
+            if (rows.size() > static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
             std::vector<std::string> known;
             for (const auto& r : rows) known.push_back(r.name);
             const auto pageList = readPageList(text::sitePath(siteFolder, pageListFile(kind)));
@@ -140,7 +140,7 @@ void WriteContents(const std::filesystem::path& siteFolder, int kind, int gradeC
             lines = ContentsPages(kind, ContentsEntries(order, pageList, known, gradeCode));
         }
         text::atomicWriteLines(text::sitePath(siteFolder, output), lines);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }

@@ -84,7 +84,7 @@ std::vector<std::string> controlPointNumericLines(const std::filesystem::path& s
             for (const auto& p : *group)
                 list.push_back({p.name, p.secondName.empty() ? p.name : p.secondName});
         if (list.size() > static_cast<size_t>(kMaxPoints))
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
     }
     const auto points = readControlPointFormat(siteFolder);
     const auto sightings = readSightingFormat(siteFolder);
@@ -95,7 +95,7 @@ std::vector<std::string> controlPointNumericLines(const std::filesystem::path& s
             for (const auto& p : *group)
                 numbers.emplace_back(p.name, p.code);
     if (numbers.size() > static_cast<size_t>(kMaxPoints) * 2)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     const AttributeLookup lookup(readAttributeFile(siteFolder), list);
 
     std::vector<std::string> lines;
@@ -133,7 +133,7 @@ std::vector<std::string> controlPointNumericLines(const std::filesystem::path& s
                         for (const auto& s : *sg)
                             if (s.code == p.code) {
                                 if (from.size() >= static_cast<size_t>(kMaxSightings))
-                                    throw RuntimeError::of(err::Subscript);
+                                    throw text::RuntimeError::of(text::err::Subscript);
                                 from.push_back(&s);
                             }
                 lines.push_back("A03," + std::to_string(from.size()) + ",");

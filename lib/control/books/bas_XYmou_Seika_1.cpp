@@ -86,7 +86,7 @@ private:
         for (const auto& o : observations) {
             if (routeName10(o.from) == key) entries.push_back(routeName10(o.to));
             if (routeName10(o.to) == key) entries.push_back(routeName10(o.from));
-            if (static_cast<int>(entries.size()) > kMaxNeighbourEntries) throw RuntimeError::of(err::Subscript);
+            if (static_cast<int>(entries.size()) > kMaxNeighbourEntries) throw text::RuntimeError::of(text::err::Subscript);
         }
         const auto bl = calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y);
         const auto here = calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L);
@@ -102,7 +102,7 @@ private:
             double alpha = g.T - st.correction1 - bl.gamma + here.gamma;
             if (alpha < 0) alpha += 360;
             if (alpha >= 360) alpha -= 360;
-            neighbours.push_back({n, alpha, checkedDiv(g.S, st.s)});
+            neighbours.push_back({n, alpha, text::checkedDiv(g.S, st.s)});
             for (size_t k = i + 1; k < entries.size(); ++k)
                 if (entries[k] == entries[i]) entries[k].clear();
         }
@@ -191,7 +191,7 @@ void WritePointSheets(const std::filesystem::path& siteFolder, int adjacentZone,
     for (const auto& r : points.fresh) fresh.push_back(pointOf(r, false));
 
     const auto observations = bas_XYmou_Keisan::readObservations(bas_T_GenmituData::readRigorousData(siteFolder));
-    if (observations.overflow) throw RuntimeError::of(err::Subscript);
+    if (observations.overflow) throw text::RuntimeError::of(text::err::Subscript);
 
     points.header.NextPageText = std::to_string(adjacentZone);
     writeAdjustedPointHeader(siteFolder, points.header);

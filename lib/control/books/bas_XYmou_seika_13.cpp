@@ -43,7 +43,7 @@ struct Pair {
 std::vector<Pair> stationPairs(const bas_T_GenmituData::RigorousData& data) {
     std::vector<Pair> pairs;
     auto add = [&](const std::string& from, const std::string& to) {
-        if (static_cast<int>(pairs.size()) == kMaxPairs) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(pairs.size()) == kMaxPairs) throw text::RuntimeError::of(text::err::Subscript);
         pairs.push_back({key(from), key(to)});
     };
     for (const auto& d : data.distances)
@@ -115,7 +115,7 @@ private:
             if (pr.from == name) ends.push_back(pr.to);
             if (pr.to == name) ends.push_back(pr.from);
         }
-        if (static_cast<int>(ends.size()) > kMaxNeighbourEnds) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(ends.size()) > kMaxNeighbourEnds) throw text::RuntimeError::of(text::err::Subscript);
 
         const bool rounded = roundedGrade(grade_);
         auto r3 = [&](double v) { return rounded ? calc::sub_Marume::Marume(v, 3) : v; };
@@ -135,7 +135,7 @@ private:
                 const auto h = calc::sub_Hms::Hms(alpha);
                 alpha = calc::sub_Hr::Hr(h.Dr + h.Mr / 100.0 + h.Sr / 10000.0).degrees;
             }
-            neighbours.push_back({n, alpha, checkedDiv(inverse.S, st.s)});
+            neighbours.push_back({n, alpha, text::checkedDiv(inverse.S, st.s)});
             for (size_t j = i + 1; j < ends.size(); ++j)
                 if (ends[j] == ends[i]) ends[j].clear();
         }

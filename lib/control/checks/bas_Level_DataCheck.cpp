@@ -75,7 +75,7 @@ Result CheckData(const std::filesystem::path& siteFolder)
     LevelData data;
     try {
         data = readLevelData(siteFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         r.fault = e;
         r.outcome = 1;
         finish(r);
@@ -175,9 +175,9 @@ Result CheckData(const std::filesystem::path& siteFolder)
                 }
                 if (mode == 3) {
                     if (row.oldDate >= 0.000001) {
-                        const double d1 = calc::sub_date::DaysBetween(row.oldDate, row.obsDate);
-                        const double d2 = calc::sub_date::DaysBetween(row.obsDate, data.referenceDate);
-                        s.variation += checkedDiv((rod * 0.001 + m - row.oldDh) * d2, d1);
+                        const double d1 = control::sub_date::DaysBetween(row.oldDate, row.obsDate);
+                        const double d2 = control::sub_date::DaysBetween(row.obsDate, data.referenceDate);
+                        s.variation += text::checkedDiv((rod * 0.001 + m - row.oldDh) * d2, d1);
                     } else {
                         s.variation += row.oldDh;
                     }
@@ -220,7 +220,7 @@ Result CheckData(const std::filesystem::path& siteFolder)
         }
         if (r.outcome == 0 && check.flag_ == 1)
             r.outcome = 1;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         r.fault = e;
         r.outcome = 1;
     }

@@ -18,7 +18,7 @@ struct Result {
     std::string workName;            // from line 2 of the data
     // A fault while reading or computing (a damaged file, a zero day count): the caller
     // shows the common error box; the outcome is then 1.
-    std::optional<RuntimeError> fault;
+    std::optional<text::RuntimeError> fault;
 };
 
 // The check. Level_Syukei.sav is written with the routes that passed before a data

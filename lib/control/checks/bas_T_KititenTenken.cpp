@@ -110,7 +110,7 @@ int KnownPointCheck(const std::filesystem::path& siteFolder, int areaNo) {
     const auto rows = readObservationData(text::sitePath(siteFolder, kObservationDataFile));
     const double ng = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
     const auto known = readKnownPointRows(siteFolder);
-    if (static_cast<int>(known.size()) > kMaxKnownPoints) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(known.size()) > kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
 
     int checked = 0;
     {

@@ -117,13 +117,13 @@ const Grade kNoGrade{0, "", "", 200, 50, 100};
 
 void Check::load() {
     if (text::findFile(site_, kReducedObservationFile)) records_ = readReducedObservations(site_);
-    if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
     for (const auto& r : records_) {
         stations_.push_back(Name10(r.StationName));
         sights_.push_back(Name10(r.SightedName));
     }
     for (const std::string& name : readNewPointList(site_)) {
-        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw text::RuntimeError::of(text::err::Subscript);
         newPoints_.push_back(Name10(name));
     }
     ng_ = ReadKnownPointGeoid(text::sitePath(site_, kMeanGeoidFile));
@@ -433,7 +433,7 @@ void Check::finish() {
     if (gradeCode_ > 5)
         list_.insert(list_.end(), {"", " 地籍図根測量は、標高差の正反較差の制限が", " ありません。本ソフトでは、便宜上４級基準",
                                    " 点測量の正反較差(100㎜)を採用しています。", ""});
-    std::optional<RuntimeError> failed;
+    std::optional<text::RuntimeError> failed;
     if (g.AbortFlag != 0 || !vertical_ || !horizontal_) {
         for (auto* w : {vertical_.get(), horizontal_.get()})
             if (w) w->discard();
@@ -445,7 +445,7 @@ void Check::finish() {
             std::string bytes = text::readBytes(file);
             for (size_t i : heightened_) {
                 const size_t at = i * kReducedObservationRecordLength;
-                if (bytes.size() < at + kReducedObservationRecordLength) throw RuntimeError::of(err::InputPastEnd);
+                if (bytes.size() < at + kReducedObservationRecordLength) throw text::RuntimeError::of(text::err::InputPastEnd);
                 bytes.replace(at, kReducedObservationRecordLength, encodeReducedObservation(records_[i]));
             }
             news.push_back({file, std::move(bytes)});
@@ -455,7 +455,7 @@ void Check::finish() {
         text::atomicWriteAll(news);
         // Records of an earlier run's routes go with the run that replaces them.
         if (freshAccuracyRecords_ && !accuracyStored_) text::removeFile(accuracyFile);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing was replaced: the run did not go through.
         g.AbortFlag = 1;
         failed = e;
@@ -510,11 +510,11 @@ std::optional<std::string> Check::run() {
             list_.insert(list_.end(), {"", "  ** データエラー **", "", " DATA OVER FLOW  路線数  Max = 2000 路線", "",
                                        " プログラム開発管理者と相談してください。"});
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         try {
             finish();
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The first fault is the one the user is shown.
         }
         throw;

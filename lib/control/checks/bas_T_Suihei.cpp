@@ -157,7 +157,7 @@ private:
 
 void Check::load() {
     records_ = readReducedObservations(site_);
-    if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
     for (const auto& rec : records_) {
         stations_.push_back(Name10(rec.StationName));
         sights_.push_back(Name10(rec.SightedName));
@@ -165,7 +165,7 @@ void Check::load() {
     xyStored_.assign(records_.size(), 0);
     dirStored_.assign(records_.size(), 0);
     const auto known = readKnownPointRows(site_);
-    if (static_cast<int>(known.size()) > kMaxKnownPoints) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(known.size()) > kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
     // Known coordinates are never overwritten by computed ones.
     for (const auto& k : known) {
         const std::string n = Name10(text::trimmed(k.name));
@@ -173,7 +173,7 @@ void Check::load() {
             if (stations_[i] == n) xyStored_[i] = 1;
     }
     for (const std::string& name : readNewPointList(site_)) {
-        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw text::RuntimeError::of(text::err::Subscript);
         newPoints_.push_back(Name10(name));
     }
 }
@@ -257,7 +257,7 @@ std::optional<DataError> Check::closingStation(Route& route, const std::string& 
 std::optional<DataError> Check::readRoute(const CheckRoute& entered, Route& route) {
     const auto& rows = entered.points;
     if (static_cast<int>(rows.size()) > kMaxRows + 2 + (route.type == NoDirection ? 1 : 0))
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     auto row = [&](size_t k) { return k < rows.size() ? rows[k] : std::string(); };
     if (route.type == NoDirection) {
         route.A = row(0);
@@ -475,7 +475,7 @@ void Check::orientedTraverse(Route& route) {
         const auto g = calc::sub_Gyaku::Gyaku(xb - route.XA, yb - route.YA);
         const auto h = calc::sub_ST_Hosei::ST_Hosei(area, route.XA, route.YA, xb, yb);
         const double t = calc::sub_HrCut::HrCut(norm(g.T - h.correction1), 2);
-        return std::pair<double, double>{t, checkedDiv(g.S, h.s)};
+        return std::pair<double, double>{t, text::checkedDiv(g.S, h.s)};
     };
     double start = 0, approximate = 0;
     double X = 0, Y = 0, sumS = 0, T = 0;
@@ -591,7 +591,7 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
     const int angles = route.type == Closed ? n - 1 : route.type == NoDirection ? n + 1 : n;
     const bool ownLine = route.type == Tied && route.B == route.K0 && route.K1 == route.A;
     const Tolerances t = tolerancesOf(gradeCode_, route.type, angles, legs, sumS, ownLine);
-    if (t.positionMm >= 32768) throw RuntimeError::of(err::Overflow);
+    if (t.positionMm >= 32768) throw text::RuntimeError::of(text::err::Overflow);
     const double tolerance = t.positionMm * 0.001;
     const bool cad = gradeCode_ >= 20 && gradeCode_ <= 26;
     std::string ratio = text::Space(30), limit = text::Space(8);
@@ -642,7 +642,7 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
 // observation records, all together; a stopped one leaves those of the run before.
 void Check::finish() {
     auto& g = site::gs();
-    std::optional<RuntimeError> failed;
+    std::optional<text::RuntimeError> failed;
     if (g.AbortFlag != 0 || !opened_ || !report_) {
         if (report_) report_->discard();
     } else {
@@ -654,7 +654,7 @@ void Check::finish() {
                 std::string bytes = text::readBytes(file);
                 for (size_t i : changed_) {
                     const size_t at = i * kReducedObservationRecordLength;
-                    if (bytes.size() < at + kReducedObservationRecordLength) throw RuntimeError::of(err::InputPastEnd);
+                    if (bytes.size() < at + kReducedObservationRecordLength) throw text::RuntimeError::of(text::err::InputPastEnd);
                     bytes.replace(at, kReducedObservationRecordLength, encodeReducedObservation(records_[i]));
                 }
                 news.push_back({file, std::move(bytes)});
@@ -662,7 +662,7 @@ void Check::finish() {
             if (accuracyStored_) news.push_back({text::sitePath(site_, kAccuracyRecordFile), accuracyBytes_});
             text::atomicWriteAll(news);
             text::setReadOnly(text::sitePath(site_, kReportFile), true);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // Nothing was replaced: the run did not go through.
             g.AbortFlag = 1;
             failed = e;
@@ -720,12 +720,12 @@ std::optional<std::string> Check::run() {
         }
         finished_ = true;
         finish();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         if (!finished_) {
             try {
                 finish();
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // The first fault is the one the user is shown.
             }
         }

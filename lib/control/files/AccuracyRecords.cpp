@@ -17,7 +17,7 @@ std::filesystem::path recordFile(const std::filesystem::path& siteFolder) {
 }
 
 size_t offsetOf(int routeNo) {
-    if (routeNo < 1 || routeNo > kMaxRouteNo) throw RuntimeError::of(err::Subscript);
+    if (routeNo < 1 || routeNo > kMaxRouteNo) throw text::RuntimeError::of(text::err::Subscript);
     return static_cast<size_t>(routeNo - 1) * kAccuracyRecordLength;
 }
 
@@ -83,7 +83,7 @@ std::vector<SeidoKanriRecord> readAccuracyRecords(const std::filesystem::path& s
     if (!file) return out;
     std::string bytes = text::readBytes(*file);
     const size_t n = (bytes.size() + kAccuracyRecordLength - 1) / kAccuracyRecordLength;
-    if (n > static_cast<size_t>(kMaxRouteNo)) throw RuntimeError::of(err::Subscript);
+    if (n > static_cast<size_t>(kMaxRouteNo)) throw text::RuntimeError::of(text::err::Subscript);
     bytes.resize(n * kAccuracyRecordLength, '\0');
     for (size_t i = 0; i < n; ++i)
         out.push_back(decodeAccuracyRecord(std::string_view(bytes).substr(i * kAccuracyRecordLength, kAccuracyRecordLength)));

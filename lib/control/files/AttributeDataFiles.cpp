@@ -93,7 +93,7 @@ AttributeStart rigorousAttributeRows(const std::filesystem::path& siteFolder, st
     for (const auto& p : data.fresh)
         start.rows.push_back(startRow(p.name, gradeText));
     if (start.rows.size() > static_cast<size_t>(kMaxAttributeRows))
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     return start;
 }
 
@@ -122,7 +122,7 @@ AttributeStart simpleAttributeRows(const std::filesystem::path& siteFolder, std:
         add(r.foreReference);
     }
     if (names.size() > static_cast<size_t>(kMaxAttributeRows))
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     for (size_t i = 0; i < names.size(); ++i)
         start.rows.push_back(startRow(names[i], i < known ? std::string_view() : gradeText));
     return start;
@@ -154,7 +154,7 @@ std::vector<std::string> bodyLines(const std::filesystem::path& file, size_t hea
 {
     auto lines = text::readLines(file);
     if (lines.size() < head)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     headLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
     return lines;
@@ -181,7 +181,7 @@ std::vector<AttributeRecord> readAttributeFile(const std::filesystem::path& site
         if (text::trimmed(line).empty())
             continue;
         if (records.size() >= static_cast<size_t>(kMaxAttributeRows))
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         const auto i = itemsOf(line, 8);
         // The pillar length is printed as it stands: "NaN" or "1.#QNAN" is refused here.
         text::numberItem(i[2], kAttributeFile, at + 5);
@@ -202,7 +202,7 @@ LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
         if (text::trimmed(line).empty())
             continue;
         if (result.records.size() >= static_cast<size_t>(kMaxLevelAttributeRecords))
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         const auto i = itemsOf(line, 4);
         // The coordinates stay texts, but one spelled "NaN" or "1.#QNAN" would reach the
         // results as 0: refused naming the line.

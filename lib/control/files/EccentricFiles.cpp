@@ -30,7 +30,7 @@ public:
     explicit LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
     bool eof() const { return next_ >= lines_.size(); }
     const std::string& line() {
-        if (eof()) throw RuntimeError::of(err::InputPastEnd);
+        if (eof()) throw text::RuntimeError::of(text::err::InputPastEnd);
         return lines_[next_++];
     }
 
@@ -92,7 +92,7 @@ std::vector<EccentricBlock> readEccentricData(const std::filesystem::path& siteF
             if (in.eof()) break;  // a block cut short keeps the sighted points it has
             const std::string name = thirdItem(in.line());
             if (name.empty()) break;
-            if (static_cast<int>(b.sighted.size()) >= kMaxSightedPerBlock) throw RuntimeError::of(err::Subscript);
+            if (static_cast<int>(b.sighted.size()) >= kMaxSightedPerBlock) throw text::RuntimeError::of(text::err::Subscript);
             b.sighted.push_back(name);
         }
         blocks.push_back(std::move(b));

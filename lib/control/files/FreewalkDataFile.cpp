@@ -10,11 +10,11 @@
 #include "text/TextChecks.h"
 #include "site/ItemParsing.h"
 
-namespace zv::forms::freewalk_data {
+namespace zv::control::freewalk_data {
 
 namespace {
 
-using entry::lineNumber;
+using site::entry::lineNumber;
 using text::trimmed;
 std::string name10(std::string_view name) { return text::fitToWidth(text::trimmed(name), 10, 0); }
 std::string value15(std::string_view box, int decimals)
@@ -28,8 +28,8 @@ std::vector<std::string> HeaderLines(std::string_view workName, int areaNo)
 {
     return {
         "          ※※  オープントラバース データ作成  ※※           [ FreewalkData.dat ]",
-        entry::workNameLine(workName),
-        "    0,Area =," + entry::systemText(areaNo),
+        site::entry::workNameLine(workName),
+        "    0,Area =," + site::entry::systemText(areaNo),
     };
 }
 
@@ -143,4 +143,4 @@ Data ReadRoutes(const std::filesystem::path& file)
     return data;
 }
 
-}  // namespace zv::forms::freewalk_data
+}  // namespace zv::control::freewalk_data

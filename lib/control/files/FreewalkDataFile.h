@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms::freewalk_data {
+namespace zv::control::freewalk_data {
 
 inline constexpr const char* FileName = "FreewalkData.dat";
 
@@ -100,4 +100,4 @@ struct Data {
 // of `stop` are those of a sound file whose last route cannot be computed.
 Data ReadRoutes(const std::filesystem::path& file);
 
-}  // namespace zv::forms::freewalk_data
+}  // namespace zv::control::freewalk_data

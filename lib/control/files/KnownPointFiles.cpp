@@ -77,7 +77,7 @@ std::vector<KnownPointRow> loadKnownPointList(const std::filesystem::path& siteF
     auto in = openEntries(siteFolder);
     std::vector<KnownPointRow> rows;
     for (KnownPointRow row; readEntryRow(in, row);) {
-        if (rows.size() == static_cast<size_t>(kMaxKnownPoints)) throw RuntimeError::of(err::Subscript);
+        if (rows.size() == static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
         rows.push_back(row);
     }
     return rows;
@@ -113,7 +113,7 @@ std::vector<PointGeoid> readPointGeoids(const std::filesystem::path& siteFolder)
             in.wholeLine();
             continue;
         }
-        if (pairs.size() == static_cast<size_t>(kMaxKnownPoints)) throw RuntimeError::of(err::Subscript);
+        if (pairs.size() == static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
         const text::LineItems items = in.row(2);
         pairs.push_back({items.name(0), items.plainNumber(1)});
     }

@@ -67,13 +67,13 @@ LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder)
 {
     const auto lines = text::readLines(text::sitePath(siteFolder, kLevelCheckDataFile));
     if (lines.size() < 3)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     LevelCheckData data;
     data.grade = integerOf(itemsOf(lines[2], 2)[1]);
     size_t at = 3;
     const auto next = [&]() -> const std::string& {
         if (at >= lines.size())
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         return lines[at++];
     };
     for (;;) {
@@ -88,7 +88,7 @@ LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder)
             if (name.empty())
                 break;
             if (route.routes.size() >= static_cast<size_t>(kMaxCheckRouteRoutes))
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             route.routes.push_back(name);
         }
         data.checkRoutes.push_back(std::move(route));
@@ -121,7 +121,7 @@ LevelCheckResults readLevelCheckResults(const std::filesystem::path& siteFolder)
 {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kLevelCheckResultFile));
     if (bytes.size() < static_cast<size_t>(kLevelCheckRecordBytes))
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     LevelCheckResults out;
     out.grade = text::RecordReader(bytes).i16();
     for (size_t at = kLevelCheckRecordBytes; at + kLevelCheckRecordBytes <= bytes.size(); at += kLevelCheckRecordBytes) {

@@ -95,7 +95,7 @@ LevelResultFile readLevelResults(const std::filesystem::path& file)
 {
     const auto lines = text::readLines(text::sitePath(file.parent_path(), file.filename().string()));
     if (lines.size() < 2)
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     LevelResultFile out;
     out.workName = lines[0];
     {
@@ -173,12 +173,12 @@ LevelHensa readLevelHensa(const std::filesystem::path& siteFolder)
     const auto record = [&](size_t n) {
         const size_t at = n * kLevelHensaRecordBytes;
         if (bytes.size() < at + kLevelHensaRecordBytes)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         return decodeLevelHensaRecord(std::string_view(bytes).substr(at, kLevelHensaRecordBytes));
     };
     const int k = record(0).observerCount;
     if (k < 0)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     LevelHensa out;
     for (int i = 1; i <= k; ++i)
         out.observers.push_back(record(static_cast<size_t>(i)));

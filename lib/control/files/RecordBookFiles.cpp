@@ -35,7 +35,7 @@ void writeOrderData(const std::filesystem::path& siteFolder, std::string_view wo
 
 std::vector<std::string> readOrderData(const std::filesystem::path& siteFolder) {
     const auto lines = text::readLines(text::sitePath(siteFolder, kOrderDataFile));
-    if (lines.size() < static_cast<size_t>(kOrderHeadingLines)) throw RuntimeError::of(err::InputPastEnd);
+    if (lines.size() < static_cast<size_t>(kOrderHeadingLines)) throw text::RuntimeError::of(text::err::InputPastEnd);
     std::vector<std::string> names;
     for (size_t k = kOrderHeadingLines; k < lines.size(); ++k) {
         const auto items = text::lineItems(lines[k]);
@@ -54,7 +54,7 @@ std::vector<PageListEntry> readPageList(const std::filesystem::path& file) {
     std::vector<PageListEntry> entries;
     for (const auto& line : text::readLines(file)) {
         if (text::trimmed(line).empty()) continue;
-        if (entries.size() == static_cast<size_t>(kMaxPageListEntries)) throw RuntimeError::of(err::Subscript);
+        if (entries.size() == static_cast<size_t>(kMaxPageListEntries)) throw text::RuntimeError::of(text::err::Subscript);
         auto in = text::ItemReader::fromText(line);
         PageListEntry e;
         e.page = in.integer();

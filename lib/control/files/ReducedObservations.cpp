@@ -84,13 +84,13 @@ void writeReducedObservations(const std::filesystem::path& siteFolder,
 
 void writeReducedObservation(const std::filesystem::path& siteFolder, int recordNo,
                              const ReducedObservation& record) {
-    if (recordNo < 1) throw RuntimeError::of(err::Subscript);
+    if (recordNo < 1) throw text::RuntimeError::of(text::err::Subscript);
     writeRecordsAt(siteFolder, recordNo, encodeReducedObservation(record));
 }
 
 std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder) {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kReducedObservationFile));
-    if (bytes.size() % kReducedObservationRecordLength != 0) throw RuntimeError::of(err::InputPastEnd);
+    if (bytes.size() % kReducedObservationRecordLength != 0) throw text::RuntimeError::of(text::err::InputPastEnd);
     std::vector<ReducedObservation> records;
     records.reserve(bytes.size() / kReducedObservationRecordLength);
     const std::string_view all(bytes);

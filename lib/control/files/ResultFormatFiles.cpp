@@ -110,7 +110,7 @@ std::vector<FormatSection<Line>> readSections(const std::filesystem::path& file,
         s.head = headOf(itemsOf(lines, k++, fileName));
         for (std::vector<Line>* group : {&s.known, &s.fresh}) {
             for (;;) {
-                if (k >= lines.size()) throw RuntimeError::of(err::InputPastEnd);
+                if (k >= lines.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
                 const auto items = itemsOf(lines, k++, fileName);
                 if (closing(items)) break;
                 group->push_back(parse(items));

@@ -31,21 +31,21 @@ int integerOf(const std::string& text, std::string_view what) {
         throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "「" + t + "」が整数ではありません）");
     try {
         return text::CInt(text::Val(t));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "「" + t + "」が整数の範囲を超えています）");
     }
 }
 int integerOf(double value, std::string_view what) {
     try {
         return text::CInt(value);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "が整数の範囲を超えています）");
     }
 }
 
 std::string fileBytes(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
-    if (!file) throw RuntimeError::of(err::FileNotFound);
+    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
     return text::readBytes(*file);
 }
 
@@ -110,7 +110,7 @@ TwoNamesFourNumbers decodeTwoFour(std::string_view bytes) {
 // Both files open with a header record: a record written in place is number 2 or later.
 void writeRecordInPlace(const std::filesystem::path& siteFolder, const char* name, int recordNo, std::size_t length,
                         const std::string& bytes) {
-    if (recordNo < 2) throw RuntimeError::of(err::Subscript);
+    if (recordNo < 2) throw text::RuntimeError::of(text::err::Subscript);
     writeBytesAt(text::sitePath(siteFolder, name), static_cast<std::size_t>(recordNo - 1) * length, bytes);
 }
 

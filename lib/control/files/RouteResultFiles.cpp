@@ -22,7 +22,7 @@ bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // and line, so that a number spelled "NaN" or "1.#QNAN" is refused where it stands.
 std::vector<text::LineItems> itemLines(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
-    if (!file) throw RuntimeError::of(err::FileNotFound);
+    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
     const std::string fileName = file->filename().string();
     const std::vector<std::string> lines = text::readTextLines(*file);
     std::vector<text::LineItems> out;
@@ -61,7 +61,7 @@ LegST routeLegST(int areaNo, double X1, double Y1, double X2, double Y2) {
     using calc::sub_Marume::Marume;
     const auto g = calc::sub_Gyaku::Gyaku(Marume(X2, 3) - Marume(X1, 3), Marume(Y2, 3) - Marume(Y1, 3));
     const auto c = calc::sub_ST_Hosei::ST_Hosei(areaNo, X1, Y1, X2, Y2);
-    return {checkedDiv(g.S, c.s), g.T - c.correction1};
+    return {text::checkedDiv(g.S, c.s), g.T - c.correction1};
 }
 
 std::vector<std::string> routeCoordinateLines(const RouteCoordinates& file, bool bareLabels) {
@@ -102,7 +102,7 @@ std::vector<RouteH> heightsNotComputed(const RouteCoordinates& file) {
 
 RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
     const auto lines = itemLines(siteFolder, kRouteCoordinateFile);
-    if (lines.empty()) throw RuntimeError::of(err::InputPastEnd);
+    if (lines.empty()) throw text::RuntimeError::of(text::err::InputPastEnd);
     lines[0].require(5);
     RouteCoordinates file;
     const auto& head = lines[0];
@@ -119,12 +119,12 @@ RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
             inRoute = true;
             continue;
         }
-        if (items.size() < 5) throw RuntimeError::of(err::InputPastEnd);
+        if (items.size() < 5) throw text::RuntimeError::of(text::err::InputPastEnd);
         RoutePointXY p{items.text(0), items.number(1), items.number(2), items.number(3), items.number(4)};
         inRoute = p.S >= kRouteEnd;
         file.routes.back().points.push_back(std::move(p));
     }
-    if (inRoute) throw RuntimeError::of(err::InputPastEnd);
+    if (inRoute) throw text::RuntimeError::of(text::err::InputPastEnd);
     return file;
 }
 
@@ -135,7 +135,7 @@ std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder) {
             routes.push_back({items.raw(0), {}});
             continue;
         }
-        if (routes.empty()) throw RuntimeError::of(err::InputPastEnd);
+        if (routes.empty()) throw text::RuntimeError::of(text::err::InputPastEnd);
         routes.back().points.push_back({items.text(0), items.number(1)});
     }
     return routes;
@@ -154,7 +154,7 @@ void writeRouteWork(const std::filesystem::path& siteFolder, const std::vector<R
 std::vector<RouteWorkLine> readRouteWork(const std::filesystem::path& siteFolder) {
     std::vector<RouteWorkLine> out;
     for (const auto& items : itemLines(siteFolder, kRouteWorkFile)) {
-        if (items.size() < 6) throw RuntimeError::of(err::InputPastEnd);
+        if (items.size() < 6) throw text::RuntimeError::of(text::err::InputPastEnd);
         out.push_back({items.raw(0), items.text(1), items.text(2), text::CInt(items.number(3)),
                        text::CInt(items.number(4)), items.number(5)});
     }
@@ -187,7 +187,7 @@ RouteDeviationRecord decodeRouteDeviation(std::string_view bytes) {
 }
 
 void writeRouteDeviation(const std::filesystem::path& siteFolder, int recordNo, const RouteDeviationRecord& record) {
-    if (recordNo < 1) throw RuntimeError::of(err::Subscript);
+    if (recordNo < 1) throw text::RuntimeError::of(text::err::Subscript);
     writeBytesAt(text::sitePath(siteFolder, kRouteDeviationFile),
                  static_cast<size_t>(recordNo - 1) * kRouteDeviationRecordLength, encodeRouteDeviation(record));
 }

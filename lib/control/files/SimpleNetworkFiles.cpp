@@ -29,7 +29,7 @@ constexpr int kNetworkHeadLines = 6;
 // The file of a site, read row by row.
 text::RowReader readSiteRows(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
-    if (!file) throw RuntimeError::of(err::FileNotFound);
+    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
     auto in = text::RowReader::fromFile(*file);
     if (in.empty()) throw in.emptyFile();
     return in;
@@ -131,7 +131,7 @@ void writeEntryData(const std::filesystem::path& siteFolder, const SimpleEntryDa
     // it is (a run stopped by a full disk says so once, not again for this file).
     try {
         if (text::readBytes(file) == bytes) return;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // Missing or unreadable: written anew.
     }
     text::atomicWrite(file, bytes);
@@ -326,7 +326,7 @@ SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
                              items.plainNumberOr(4, 0), items.plainNumberOr(5, 0), items.plainNumberOr(6, 0),
                              items.plainNumberOr(7, 0)});
         }
-        if (names.size() < 3) throw RuntimeError::of(err::Subscript);
+        if (names.size() < 3) throw text::RuntimeError::of(text::err::Subscript);
         route.backReference = names.front().name;
         route.foreReference = names.back().name;
         route.stations.assign(names.begin() + 1, names.end() - 1);

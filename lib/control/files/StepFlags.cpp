@@ -39,7 +39,7 @@ StepFlags readStepFlags(const std::filesystem::path& siteFolder) {
 void clearStepFlags(const std::filesystem::path& siteFolder) { writeFlags(siteFolder, StepFlags{}); }
 
 void setStepFlag(const std::filesystem::path& siteFolder, int step) {
-    if (step < 1 || step > 5) throw RuntimeError::of(err::Subscript);
+    if (step < 1 || step > 5) throw text::RuntimeError::of(text::err::Subscript);
     StepFlags f = readStepFlags(siteFolder);
     f.flags[static_cast<size_t>(step - 1)] = 1;
     writeFlags(siteFolder, f);
@@ -55,7 +55,7 @@ std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFold
         if (r.Mark == "*") continue;
         const std::string name = Name10(r.StationName);
         if (std::find(table.begin(), table.end(), name) != table.end()) continue;
-        if (table.size() >= 30000) throw RuntimeError::of(err::Subscript);
+        if (table.size() >= 30000) throw text::RuntimeError::of(text::err::Subscript);
         table.push_back(name);
         names.push_back(text::trimmed(name));
         lines.push_back(text::writeItems({name}));
@@ -84,7 +84,7 @@ void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<st
     for (const auto& s : stations) masked.push_back(Name10(s));
     std::vector<std::string> lines;
     for (const std::string& name : readNewPointList(siteFolder)) {
-        if (lines.size() >= 30000) throw RuntimeError::of(err::Subscript);
+        if (lines.size() >= 30000) throw text::RuntimeError::of(text::err::Subscript);
         const std::string field = Name10(name);
         const bool eccentric = std::find(masked.begin(), masked.end(), field) != masked.end();
         lines.push_back(text::writeItems({eccentric ? std::string(10, '*') : field}));

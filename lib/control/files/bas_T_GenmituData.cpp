@@ -57,12 +57,12 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
     auto& g = site::gs();
     // The coordinate system comes from the known-point file before it is written.
     const KnownPointDataFile known = readKnownPointDataFile(siteFolder);
-    if (static_cast<int>(known.rows.size()) > kMaxKnownPoints) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(known.rows.size()) > kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
     g.AreaNo = static_cast<int16_t>(known.areaNo);
     const std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
-    if (static_cast<int>(records.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
     const std::vector<EccentricHeight> eccentric = readEccentricHeights(siteFolder);
-    if (static_cast<int>(eccentric.size()) > kMaxEccentricHeights) throw RuntimeError::of(err::Subscript);
+    if (static_cast<int>(eccentric.size()) > kMaxEccentricHeights) throw text::RuntimeError::of(text::err::Subscript);
     const std::vector<std::string> computed = readComputedNewPoints(siteFolder);
 
     const size_t N = records.size();

@@ -4,7 +4,7 @@
 
 #include "ui/EntryRule.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -37,4 +37,4 @@ bool calculationDateAccepted(QLineEdit* year, QLineEdit* month, QLineEdit* day) 
     return false;
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

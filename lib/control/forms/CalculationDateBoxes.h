@@ -4,7 +4,7 @@
 // three together a day the calendar has (2月30日 is none).
 class QLineEdit;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 // Marks the three boxes as number fields of the entry rule.
 void markCalculationDate(QLineEdit* year, QLineEdit* month, QLineEdit* day);
@@ -13,4 +13,4 @@ void markCalculationDate(QLineEdit* year, QLineEdit* month, QLineEdit* day);
 // Each box's own rule is the window's entriesAccepted, asked first.
 bool calculationDateAccepted(QLineEdit* year, QLineEdit* month, QLineEdit* day);
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

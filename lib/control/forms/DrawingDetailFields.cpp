@@ -13,7 +13,7 @@
 #include "ui/DialogService.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::controlforms::detail_fields {
+namespace zv::control::forms::detail_fields {
 
 std::string mmText(double value) { return calc::fun_Dbl_Format::Dbl_Format(value, 3, 1); }
 
@@ -21,7 +21,7 @@ bool numberOf(const QLineEdit* box, double& value)
 {
     try {
         value = text::Val(box->text().toStdString());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return false;
     }
     return std::isfinite(value);
@@ -34,7 +34,7 @@ bool wholeOf(const QLineEdit* box, int16_t& value)
         return false;
     try {
         value = text::CInt(v);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return false;
     }
     return true;
@@ -72,10 +72,10 @@ bool saved(const std::function<void()>& save)
     try {
         save();
         return true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
 }
 
-}  // namespace zv::controlforms::detail_fields
+}  // namespace zv::control::forms::detail_fields

@@ -9,7 +9,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace zv::controlforms::detail_fields {
+namespace zv::control::forms::detail_fields {
 
 // A length in mm on paper (or a factor): one decimal, right-aligned in three columns
 // ("1.5", "4.0"; 12.5 shows as "12.").
@@ -43,4 +43,4 @@ bool storeAndSave(T& stored, const T& value, const std::function<void()>& save)
     return false;
 }
 
-}  // namespace zv::controlforms::detail_fields
+}  // namespace zv::control::forms::detail_fields

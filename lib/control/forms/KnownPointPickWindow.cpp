@@ -15,7 +15,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace K = bas_T_KititenKeisan;
 
@@ -78,7 +78,7 @@ bool KnownPointPickWindow::storePick(int shown) {
     if (text::trimmed(name).empty()) return false;
     try {
         K::storePick(name);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -103,4 +103,4 @@ void KnownPointPickWindow::cmdKekka_Click() { K::showReport(report_); }
 
 void KnownPointPickWindow::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

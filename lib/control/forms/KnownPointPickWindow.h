@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class KnownPointPickWindow : public ui::Form {
     Q_OBJECT
@@ -54,4 +54,4 @@ protected:
     std::vector<control::KnownPointRow> table_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 void markStepPanel(std::initializer_list<ui::Panel*> panels, ui::Panel* chosen, uint32_t highlight)
 {
@@ -21,7 +21,7 @@ void showSiteFileQuietly(const std::string& name)
 {
     try {
         site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -30,9 +30,9 @@ void showHandbook(const std::string& name)
     try {
         if (auto found = text::findFile(site::gs().GenbaFolder, name))
             text::setReadOnly(*found, true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     showSiteFileQuietly(name);
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -10,7 +10,7 @@ namespace zv::ui {
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 // The panel of the pressed step turns cyan (a sub-menu passes its own highlight,
 // 0xFF80FF), the others take the button face colour.
@@ -22,4 +22,4 @@ void showSiteFileQuietly(const std::string& name);
 // Marks a handbook read-only (quietly, if it can) and shows it in the viewer.
 void showHandbook(const std::string& name);
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -10,7 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 RegistrationForm::RegistrationForm(const char* name, const std::string& caption, QWidget* parent) : ui::Form(parent) {
     setObjectName(name);
@@ -40,4 +40,4 @@ RegistrationForm::RegistrationForm(const char* name, const std::string& caption,
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class RegistrationForm : public ui::Form {
     Q_OBJECT
@@ -33,4 +33,4 @@ protected:
     RegistrationForm(const char* name, const std::string& caption, QWidget* parent);
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

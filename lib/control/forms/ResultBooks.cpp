@@ -6,14 +6,14 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::controlforms::ResultBooks {
+namespace zv::control::forms::ResultBooks {
 
 void setReadOnly(const std::string& name, bool readOnly)
 {
     try {
         if (auto f = text::findFile(site::siteFolder(), name))
             text::setReadOnly(*f, readOnly);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The book is shown all the same.
     }
 }
@@ -31,7 +31,7 @@ bool showFreshListing(const std::string& listing, const std::function<void()>& w
     g.AbortFlag = 0;
     try {
         writer();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -81,4 +81,4 @@ void showNumericData()
     site::bas_GenbaKanri::OpenInViewer("基準点成果数値データ.txt");
 }
 
-}  // namespace zv::controlforms::ResultBooks
+}  // namespace zv::control::forms::ResultBooks

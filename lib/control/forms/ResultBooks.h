@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zv::controlforms::ResultBooks {
+namespace zv::control::forms::ResultBooks {
 
 // Sets or clears the read-only mark of the site file `name` where it exists; a fault of
 // the marking is ignored (the book is shown all the same).
@@ -38,4 +38,4 @@ void showStBook(int gradeCode);
 // "基準点成果数値データ.txt" after its printing note.
 void showNumericData();
 
-}  // namespace zv::controlforms::ResultBooks
+}  // namespace zv::control::forms::ResultBooks

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -29,7 +29,7 @@ bool guarded(Step step) {
     g.AbortFlag = 0;
     try {
         step();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -38,7 +38,7 @@ bool guarded(Step step) {
 
 }  // namespace
 
-bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list) {
+bool RunRigorousHorizontalAdjustment(site::forms::frmKaniGosa& list) {
     const auto shared = adjustmentHooks(list);
     control::bas_XYmou_Keisan::Hooks hooks;
     hooks.clearList = shared.clearList;
@@ -46,7 +46,7 @@ bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list) {
     hooks.ask = shared.ask;
     hooks.administrator = shared.administrator;
     hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
-        return site::solveShowingProgress(P, L, A);
+        return site::forms::solveShowingProgress(P, L, A);
     };
     runAdjustmentStep([&] {
         return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder,
@@ -58,14 +58,14 @@ bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list) {
 bool RunRigorousGeoidHeights() {
     auto& g = site::gs();
     g.AbortFlag = 0;
-    forms::sub_Geoid::ReadGeoidPath();
+    control::sub_Geoid::ReadGeoidPath();
     if (g.AbortFlag != 0) return false;
     int zone = 0;
     if (!guarded([&] { zone = control::readAdjustedPointHeader(g.GenbaFolder).zone(); })) return false;
     std::unique_ptr<control::geoid::GeoidGrid> model;
     if (zone != 0) {
         model = std::make_unique<control::geoid::GeoidGrid>();
-        if (!forms::sub_Geoid::LoadModel(g.GeoidFile3, *model)) return false;
+        if (!control::sub_Geoid::LoadModel(g.GeoidFile3, *model)) return false;
     }
     return guarded([&] { control::bas_XYmou_Geoid::AddGeoidHeights(g.GenbaFolder, model.get()); });
 }
@@ -77,7 +77,7 @@ bool RunRigorousResultSheets(int adjacentZone) {
     });
 }
 
-bool RunRigorousHeightAdjustment(site::frmKaniGosa& list) {
+bool RunRigorousHeightAdjustment(site::forms::frmKaniGosa& list) {
     const auto hooks = adjustmentHooks(list);
     runAdjustmentStep([&]() -> control::bas_Kani_XY::RunResult {
         auto& g = site::gs();
@@ -108,4 +108,4 @@ bool StoreRigorousXY() {
     });
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

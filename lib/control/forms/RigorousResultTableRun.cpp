@@ -10,7 +10,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::controlforms::RigorousResultTableRun {
+namespace zv::control::forms::RigorousResultTableRun {
 
 namespace {
 
@@ -23,7 +23,7 @@ void runWriter(const std::function<void(const std::filesystem::path&)>& writer)
     } catch (const control::StNameError& e) {
         ui::MsgBox(e.what(), ui::Icon::Critical, ui::Buttons::OK, "エラー");
         g.AbortFlag = 1;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -44,4 +44,4 @@ void WriteStTables()
 
 void WriteSimpleStPage() { runWriter(control::bas_Kani_Seika_ST::WriteSimpleStPage); }
 
-}  // namespace zv::controlforms::RigorousResultTableRun
+}  // namespace zv::control::forms::RigorousResultTableRun

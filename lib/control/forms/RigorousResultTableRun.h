@@ -3,7 +3,7 @@
 // the result-table menu and the S・T menu run them: each sets gs().AbortFlag to 0 when it
 // succeeded, to 1 after a box told why not (the common error box, or for a name of the
 // S・T data that no adjusted point has, the box titled "エラー" naming it).
-namespace zv::controlforms::RigorousResultTableRun {
+namespace zv::control::forms::RigorousResultTableRun {
 
 void WriteGradeTable();     // "XYmou_Seika.txt", grades 1, 2, 等級以外, 地籍図根三角
 void WriteRuledTable();     // "XYmou_Seika_Keisen.txt" without S・T
@@ -11,4 +11,4 @@ void WriteRuledTable();     // "XYmou_Seika_Keisen.txt" without S・T
 void WriteStTables();
 void WriteSimpleStPage();   // "Seika_ST.txt" of a simple adjustment or traverse
 
-}  // namespace zv::controlforms::RigorousResultTableRun
+}  // namespace zv::control::forms::RigorousResultTableRun

@@ -11,7 +11,7 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::controlforms::RoutePicks {
+namespace zv::control::forms::RoutePicks {
 
 namespace {
 
@@ -69,20 +69,20 @@ std::vector<std::string> stations() {
 
 void erasePickLine() {
     if (site::gs().PlotOpen != 1) return;
-    if (forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current(); plot && plot->isLoaded())
-        forms::bas_Kakuti::ErasePickLine(*plot);
+    if (plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current(); plot && plot->isLoaded())
+        plot::bas_Kakuti::ErasePickLine(*plot);
 }
 
 void showPlot(ui::MdiFrame* frame, int left, int top) {
     try {
         site::gs().PlotMode = 14;
-        forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+        plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
         if (plot && plot->isLoaded()) {
             if (QWidget* c = plot->container()) c->raise();
             return;
         }
         if (!plot) {
-            plot = new forms::frmGR_Kakuti(frame);
+            plot = new plot::frmGR_Kakuti(frame);
             plot->setDeleteOnUnload(true);
         }
         if (frame)
@@ -90,9 +90,9 @@ void showPlot(ui::MdiFrame* frame, int left, int top) {
         else
             plot->showModeless();
         if (plot->isLoaded()) plot->Move(left, top);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The plot is a help for picking; the entry goes on without it.
     }
 }
 
-}  // namespace zv::controlforms::RoutePicks
+}  // namespace zv::control::forms::RoutePicks

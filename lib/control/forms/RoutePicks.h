@@ -10,7 +10,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::controlforms::RoutePicks {
+namespace zv::control::forms::RoutePicks {
 
 inline constexpr int kMaxStations = 100;
 
@@ -35,4 +35,4 @@ void erasePickLine();
 // a plot that cannot be read leaves the entry going on without it.
 void showPlot(ui::MdiFrame* frame, int left, int top);
 
-}  // namespace zv::controlforms::RoutePicks
+}  // namespace zv::control::forms::RoutePicks

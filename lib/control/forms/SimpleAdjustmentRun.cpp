@@ -10,7 +10,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -24,7 +24,7 @@ void runStep(Step step) {
         const auto result = step();
         if (result.box) ui::MsgBox(result.box->text, ui::Icon::Critical, ui::Buttons::OK, result.box->title);
         g.AbortFlag = static_cast<int16_t>(result.abortFlag);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -35,7 +35,7 @@ void runStep(Step step) {
 void runAdjustmentStep(const std::function<control::bas_Kani_XY::RunResult()>& step) { runStep(step); }
 
 
-control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
+control::bas_Kani_XY::Hooks adjustmentHooks(site::forms::frmKaniGosa& list) {
     control::bas_Kani_XY::Hooks hooks;
     hooks.clearList = [&list] { list.clearList(); };
     hooks.addLine = [&list](const std::string& line) { list.addLine(line); };
@@ -45,21 +45,21 @@ control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
     hooks.administrator = [](std::string& organisation, std::string& administrator) {
         auto& g = site::gs();
         g.AbortFlag = 0;
-        forms::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
+        site::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
         return g.AbortFlag == 0;
     };
     hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& W, const Eigen::MatrixXd& A) {
-        return site::solveWithProgress(P, W, A);
+        return site::forms::solveWithProgress(P, W, A);
     };
     return hooks;
 }
 
-void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
+void RunHorizontalAdjustment(site::forms::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
     const auto hooks = adjustmentHooks(list);
     runStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
 }
 
-void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName) {
+void RunHeightAdjustment(site::forms::frmKaniGosa& list, const std::string& workName) {
     const auto hooks = adjustmentHooks(list);
     runStep([&] {
         auto& g = site::gs();
@@ -70,4 +70,4 @@ void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName) {
     });
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

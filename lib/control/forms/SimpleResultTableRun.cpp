@@ -11,7 +11,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::controlforms::SimpleResultTableRun {
+namespace zv::control::forms::SimpleResultTableRun {
 
 void MakeResultTable()
 {
@@ -20,15 +20,15 @@ void MakeResultTable()
     try {
         std::unique_ptr<control::geoid::GeoidGrid> model;
         if (control::bas_Kani_Seika_Keisen::usesGeoidModel(g.GenbaFolder)) {
-            forms::sub_Geoid::ReadGeoidPath();
+            control::sub_Geoid::ReadGeoidPath();
             if (g.AbortFlag != 0)
                 return;
             model = std::make_unique<control::geoid::GeoidGrid>();
-            if (!forms::sub_Geoid::LoadModel(g.GeoidFile3, *model))
+            if (!control::sub_Geoid::LoadModel(g.GeoidFile3, *model))
                 return;
         }
         control::bas_Kani_Seika_Keisen::MakeResultTable(g.GenbaFolder, model.get());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -47,10 +47,10 @@ void WriteResultFormats()
             ui::MsgBox("次の既知点はどの路線にも含まれないため、結果フォーマットに出力しません。\n\n" + names,
                        ui::Icon::Exclamation, ui::Buttons::OK, "成果表の作成");
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
 }
 
-}  // namespace zv::controlforms::SimpleResultTableRun
+}  // namespace zv::control::forms::SimpleResultTableRun

@@ -6,7 +6,7 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 
-namespace zv::controlforms::bas_Rigornet {
+namespace zv::control::forms::bas_Rigornet {
 
 const std::vector<RigorousGrade>& rigorousGrades() {
     static const std::vector<RigorousGrade> grades{
@@ -38,4 +38,4 @@ void SetGradeAccuracies(const GradeBoxes& form) {
     form.txtMt->setFocus();
 }
 
-}  // namespace zv::controlforms::bas_Rigornet
+}  // namespace zv::control::forms::bas_Rigornet

@@ -8,7 +8,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace zv::controlforms::bas_Rigornet {
+namespace zv::control::forms::bas_Rigornet {
 
 struct RigorousGrade {
     const char* name;  // the list entry
@@ -29,4 +29,4 @@ struct GradeBoxes {
 // the free choice empties and unlocks them and puts the focus into txtMt.
 void SetGradeAccuracies(const GradeBoxes& form);
 
-}  // namespace zv::controlforms::bas_Rigornet
+}  // namespace zv::control::forms::bas_Rigornet

@@ -14,7 +14,7 @@
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 
-namespace zv::controlforms::bas_T_KititenKeisan {
+namespace zv::control::forms::bas_T_KititenKeisan {
 
 namespace {
 constexpr int kClearedPickRows = 101;
@@ -26,7 +26,7 @@ bool LoadKnownPointList(std::vector<control::KnownPointRow>& table) {
     table.clear();
     try {
         table = control::loadKnownPointList(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         table.clear();
         site::bas_GenbaKanri::ShowError(e);
         return false;
@@ -65,7 +65,7 @@ void clearPicks() {
 void storePick(const std::string& name) {
     auto& g = site::gs();
     if (g.InputRow < 0 || static_cast<size_t>(g.InputRow) >= g.PlotPickStations.size())
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     g.PlotPickStations[g.InputRow][1] = text::fitToWidth(text::trimmed(name), 10, 0);
 }
 
@@ -89,7 +89,7 @@ void removeReportQuietly(const std::string& name) { site::bas_GenbaKanri::Remove
 void showReport(const std::string& name) {
     try {
         if (auto file = text::findFile(site::gs().GenbaFolder, name)) text::setReadOnly(*file, true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     site::bas_GenbaKanri::OpenInViewer(name);
 }
@@ -100,4 +100,4 @@ void closeChild(ui::Form* window) {
     delete window;
 }
 
-}  // namespace zv::controlforms::bas_T_KititenKeisan
+}  // namespace zv::control::forms::bas_T_KititenKeisan

@@ -13,7 +13,7 @@ namespace zv::ui {
 class Form;
 }
 
-namespace zv::controlforms::bas_T_KititenKeisan {
+namespace zv::control::forms::bas_T_KititenKeisan {
 
 // Fills `table` from "T_Kititen.dat". AbortFlag := 0; fewer than two points: the
 // critical box "既知点データ" ("既知点数  n 点" ... "既知点は最低２点必要になります。" ...),
@@ -47,4 +47,4 @@ void showReport(const std::string& name);
 // A child window unloaded and deleted (nothing for a null one).
 void closeChild(ui::Form* window);
 
-}  // namespace zv::controlforms::bas_T_KititenKeisan
+}  // namespace zv::control::forms::bas_T_KititenKeisan

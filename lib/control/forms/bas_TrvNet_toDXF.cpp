@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::controlforms::bas_TrvNet_toDXF {
+namespace zv::control::forms::bas_TrvNet_toDXF {
 
 namespace fs = std::filesystem;
 using dxf::bas_DXF_DataSakusei::DrawPoint;
@@ -29,7 +29,7 @@ const site::DrawingSettings& settings() { return site::gs().Drawing; }
 double unit() { return settings().ScaleDenominator * 0.001; }
 double textFactor() { return settings().ScaleDenominator * 0.000001; }
 
-std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string num(double v) { return text::plainNumber(text::checked(v)); }
 std::string vertex(double X, double Y) { return num(Y) + "," + num(X) + ",,,,"; }
 
 text::TextWriter appendToList() { return text::TextWriter(dxf::bas_DXFmk1::listPath(), text::TextWriter::Mode::Append); }
@@ -101,7 +101,7 @@ Network readNetwork(const fs::path& siteFolder)
     std::set<std::string> names;
     for (const auto& row : control::readKnownPointRows(siteFolder)) {
         if (int(knownNames.size()) >= MaxKnownPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         DrawPoint p;
         p.name = text::trimmed(row.name);
         p.kind = "*";
@@ -119,7 +119,7 @@ Network readNetwork(const fs::path& siteFolder)
         if (names.count(station))
             continue;
         if (int(net.points.size()) >= MaxPoints)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         DrawPoint p;
         p.name = station;
         p.X = r.StationX;
@@ -137,7 +137,7 @@ Network readNetwork(const fs::path& siteFolder)
         if (pairs.count({t, s}) && !IsKnownPair(knownNames, s, t))
             continue;
         if (int(net.lines.size()) >= MaxSightLines)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         pairs.insert({s, t});
         net.lines.push_back({s, t, "$", "$"});
     }
@@ -157,7 +157,7 @@ Network LoadNetwork()
     g.AbortFlag = 0;
     try {
         return readNetwork(g.GenbaFolder);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     return {};
@@ -169,10 +169,10 @@ Segment SightSegment(double X1, double Y1, double T, double D, double startSize,
     const double r = calc::sub_Deg_Rad::Deg_Rad(T);
     const double a = f * startSize * 0.5, e = D - f * endSize * 0.5;
     Segment s;
-    s.startX = checked(X1 + a * std::cos(r));
-    s.startY = checked(Y1 + a * std::sin(r));
-    s.endX = checked(X1 + e * std::cos(r));
-    s.endY = checked(Y1 + e * std::sin(r));
+    s.startX = text::checked(X1 + a * std::cos(r));
+    s.startY = text::checked(Y1 + a * std::sin(r));
+    s.endX = text::checked(X1 + e * std::cos(r));
+    s.endY = text::checked(Y1 + e * std::sin(r));
     return s;
 }
 
@@ -199,7 +199,7 @@ std::vector<SightLine> WriteSightLines(const std::vector<DrawPoint>& points, con
             }
             const DrawPoint& a = *from->second;
             const DrawPoint& b = *to->second;
-            const auto g = calc::sub_Gyaku::Gyaku(checked(b.X - a.X), checked(b.Y - a.Y));
+            const auto g = calc::sub_Gyaku::Gyaku(text::checked(b.X - a.X), text::checked(b.Y - a.Y));
             double D = g.S;
             const bool fromKnown = line.fromKnown == "*", toKnown = line.toKnown == "*";
             if (fromKnown && toKnown)
@@ -218,7 +218,7 @@ std::vector<SightLine> WriteSightLines(const std::vector<DrawPoint>& points, con
             list.line(vertex(s.endX, s.endY));
         }
         list.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     return skipped;
@@ -362,9 +362,9 @@ void WriteSheetItems(double B, double T, double b, double leftY, double t, doubl
         textAt("承 諾 す る 。", L.scaleHeight, "S-SUV-HTXT 承認", N(B, -L.consentBelowBottom), c);
         textAt("監 督 員　　　　　印", L.scaleHeight, "S-SUV-HTXT 承認", N(B, -L.supervisorBelowBottom), c);
         list.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
-}  // namespace zv::controlforms::bas_TrvNet_toDXF
+}  // namespace zv::control::forms::bas_TrvNet_toDXF

@@ -14,7 +14,7 @@
 
 #include "dxf/bas_DXF_DataSakusei.h"
 
-namespace zv::controlforms::bas_TrvNet_toDXF {
+namespace zv::control::forms::bas_TrvNet_toDXF {
 
 inline constexpr int MaxKnownPoints = 100;
 inline constexpr int MaxPoints = 30000;
@@ -84,4 +84,4 @@ std::string characters(const std::string& utf8, int from, int count);
 // The number of characters of a text.
 int characterCount(const std::string& utf8);
 
-}  // namespace zv::controlforms::bas_TrvNet_toDXF
+}  // namespace zv::control::forms::bas_TrvNet_toDXF

@@ -23,7 +23,7 @@
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -238,8 +238,8 @@ void frmFreewalk_Data::Form_Unload(bool& cancel) {
         }
         appendToDataFile({freewalk_data::EndLine(running_)});
     }
-    frmT_TrvLis::closeOpen();
+    ::zv::forms::frmT_TrvLis::closeOpen();
     EntryWindow::Form_Unload(cancel);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::control::forms

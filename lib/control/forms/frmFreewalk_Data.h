@@ -16,9 +16,9 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::control::forms {
 
-class frmFreewalk_Data : public EntryWindow {
+class frmFreewalk_Data : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmFreewalk_Data(QWidget* parent = nullptr);
@@ -69,7 +69,7 @@ public:
     void cmdTuika_Click() override;
     void cmdOneClear_Click() override;
 
-    const KnownPointBoxes* trvLisKnownPoints() override { return &boxes_; }
+    const ::zv::forms::KnownPointBoxes* trvLisKnownPoints() override { return &boxes_; }
 
 protected:
     void Form_Load() override;
@@ -80,8 +80,8 @@ protected:
 private:
     void ClearKnownPoints();
 
-    KnownPointBoxes boxes_;
+    ::zv::forms::KnownPointBoxes boxes_;
     int running_ = 1;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::control::forms

@@ -29,7 +29,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -43,7 +43,7 @@ bool hasResultSheets(int grade) { return grade == 1 || grade == 2 || grade == 5 
 
 }  // namespace
 
-frmGenmituKeisan::frmGenmituKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmGenmituKeisan::frmGenmituKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame) {
     setObjectName("frmGenmituKeisan");
     setCaption("厳密網平均計算 「既知点固定解法」");
@@ -133,17 +133,17 @@ void frmGenmituKeisan::Form_Load() {
         txtMt->setText(ui::qs(calc::fun_Dbl_Format::Dbl_Format(data.accuracies.mt, 5, 2)));
         txtMs->setText(ui::qs(calc::fun_Dbl_Format::Dbl_Format(data.accuracies.ms, 5, 2)));
         txtMg->setText(ui::qs(calc::fun_Dbl_Format::Dbl_Format(data.accuracies.gamma, 5, 2)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     // The form records the rigorous kind with the grade the data were made for.
     try {
         const auto kind = control::readAdjustmentKind(site);
-        if (!kind) throw RuntimeError::of(err::FileNotFound);
+        if (!kind) throw text::RuntimeError::of(text::err::FileNotFound);
         g.GradeCode = static_cast<int16_t>(kind->grade);
         g.AdjustKind = 1;
         control::writeAdjustmentKind(site, {1, g.GradeCode});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     Option6->setVisible(false);
@@ -167,7 +167,7 @@ void frmGenmituKeisan::cmdStart_Click() {
     auto& g = site::gs();
     g.CalcDate = text::writeNumber(packedDate());
     g.WorkName = txtSagyou->text().toStdString();
-    if (!list_) list_ = new site::frmKaniGosa(frame_);
+    if (!list_) list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption(Title);
     list_->clearList();
@@ -176,7 +176,7 @@ void frmGenmituKeisan::cmdStart_Click() {
     int adjacent = 0;
     try {
         adjacent = text::CInt(text::Val(txtArea2->text().toStdString()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // No system has such a number: no adjacent tables.
     }
     // The steps build on each other's files (the reports grow step by step, the result
@@ -189,7 +189,7 @@ void frmGenmituKeisan::cmdStart_Click() {
         for (const char* report : kOldReports) {
             try {
                 text::removeFile(std::filesystem::path(g.GenbaFolder) / report);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // A report that cannot go is replaced by its step, or that step says why.
             }
         }
@@ -241,4 +241,4 @@ void frmGenmituKeisan::cmdEnd_Click() {
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -20,16 +20,16 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmGenmituKeisan : public ui::Form {
     Q_OBJECT
 public:
-    frmGenmituKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
+    frmGenmituKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
 
     static constexpr const char* Title = "厳密網平均計算";
 
@@ -73,8 +73,8 @@ protected:
 private:
     void showAdjacent(bool shown);
 
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -17,7 +17,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 frmGenmituSeika::frmGenmituSeika(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
@@ -47,7 +47,7 @@ void frmGenmituSeika::closeEntry()
 {
     if (entry_ && entry_->isLoaded())
         entry_->unload();
-    if (forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current(); plot && plot->isLoaded())
+    if (plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current(); plot && plot->isLoaded())
         plot->unload();
 }
 
@@ -67,7 +67,7 @@ void frmGenmituSeika::cmdDataIn_Click()
                 return;
             text::removeFile(*old);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The old data stays; the entry appends to it, as the entry would after a write.
     }
     closeEntry();
@@ -75,7 +75,7 @@ void frmGenmituSeika::cmdDataIn_Click()
     w->setDeleteOnUnload(true);
     w->setPlotOpener(plotOpener_);
     entry_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmGenmituSeika::cmdSyusei_Click()
@@ -97,7 +97,7 @@ void frmGenmituSeika::cmdEnd_Click()
     try {
         for (const char* name : {control::kGradeTableFile, control::kRuledTableFile, control::kStPageFile})
             text::removeFile(text::sitePath(g.GenbaFolder, name));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -120,4 +120,4 @@ void frmGenmituSeika::cmdCAN_Click()
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

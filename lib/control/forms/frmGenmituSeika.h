@@ -18,7 +18,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmGenmituSeika : public ui::Form {
     Q_OBJECT
@@ -60,4 +60,4 @@ private:
     std::function<void()> plotOpener_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -24,7 +24,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -101,7 +101,7 @@ void frmGenmituSeika_Data::Form_Load()
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
     txtFileMei->setText(control::kStDataFile);
     g.PlotPickForm = kPlotPickForm;
-    plotReg_.set(forms::plotPickFormCallers(), kPlotPickForm, this);
+    plotReg_.set(::zv::forms::plotPickFormCallers(), kPlotPickForm, this);
     ClearInput();
     List2->clear();
     List3->clear();
@@ -115,7 +115,7 @@ void frmGenmituSeika_Data::Form_Load()
                 List3->addItem(ui::qs(name));
             }
         List3->sortItems();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Without the adjusted points the tables cannot be made either; the box says why.
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -137,7 +137,7 @@ void frmGenmituSeika_Data::AddStation(const std::string& name)
         return;
     auto& g = site::gs();
     g.PlotPickForm = kPlotPickForm;
-    const auto handOver = forms::pickStation(g, name, 0);
+    const auto handOver = plot::pickStation(g, name, 0);
     // The list shows the entry as the plot's hand-over does.
     ShowInputList();
     if (handOver.message)
@@ -238,7 +238,7 @@ void frmGenmituSeika_Data::cmdWrite_Click()
     lines.insert(lines.end(), block.begin(), block.end());
     try {
         control::appendStDataLines(g.GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The entry stays as it is, to be written again.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -261,7 +261,7 @@ void frmGenmituSeika_Data::endDataFile()
         // A file without a single data line is no S・T data.
         if (text::readLines(text::sitePath(g.GenbaFolder, control::kStDataFile)).size() < 4)
             text::removeFile(text::sitePath(g.GenbaFolder, control::kStDataFile));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -269,9 +269,9 @@ void frmGenmituSeika_Data::endDataFile()
 void frmGenmituSeika_Data::cmdEND_Click()
 {
     endDataFile();
-    if (forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current(); plot && plot->isLoaded())
+    if (plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current(); plot && plot->isLoaded())
         plot->unload();
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -22,9 +22,9 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
-class frmGenmituSeika_Data : public ui::Form, public forms::PlotPickCallerWindow {
+class frmGenmituSeika_Data : public ui::Form, public ::zv::forms::PlotPickCallerWindow {
     Q_OBJECT
 public:
     static constexpr int kPlotPickForm = 5;
@@ -84,10 +84,10 @@ private:
 
     ui::MdiFrame* frame_;
     std::function<void()> plotOpener_;
-    forms::CallerRegistration<forms::PlotPickCallerWindow> plotReg_;
+    ::zv::forms::CallerRegistration<zv::forms::PlotPickCallerWindow> plotReg_;
     int dataLineNo_ = 2;
     bool headWritten_ = false;
     bool ended_ = false;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

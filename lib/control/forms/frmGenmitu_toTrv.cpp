@@ -20,7 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 frmGenmitu_toTrv::frmGenmitu_toTrv(QWidget* parent) : RegistrationForm("frmGenmitu_toTrv", Title, parent) {}
 
@@ -56,7 +56,7 @@ void frmGenmitu_toTrv::Form_Load() {
             known_ = head.knownCount();
             total_ = known_ + head.newCount();
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         total_ = 0;
     }
     if (total_ < 1) {
@@ -86,7 +86,7 @@ void frmGenmitu_toTrv::cmdOK_Click() {
         return;
     }
     try {
-        if (start < 1) throw RuntimeError::of(site::BadRecordNumber);
+        if (start < 1) throw text::RuntimeError::of(site::BadRecordNumber);
         const control::AdjustedPoints points = control::readAdjustedPoints(g.GenbaFolder);
         const auto list = records(points, Check1->isChecked(), static_cast<int32_t>(start));
         if (list.empty()) {
@@ -101,7 +101,7 @@ void frmGenmitu_toTrv::cmdOK_Click() {
         const int64_t last = start + static_cast<int64_t>(list.size()) - 1;
         ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
         text::removeFile(text::sitePath(g.GenbaFolder, control::kAdjustedPointFile));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();
@@ -109,4 +109,4 @@ void frmGenmitu_toTrv::cmdOK_Click() {
 
 void frmGenmitu_toTrv::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

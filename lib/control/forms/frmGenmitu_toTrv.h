@@ -9,7 +9,7 @@
 #include "site/TrvFile.h"
 #include "control/forms/RegistrationForm.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmGenmitu_toTrv : public RegistrationForm {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     int known_ = 0, total_ = 0;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

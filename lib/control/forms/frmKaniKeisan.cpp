@@ -26,7 +26,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr const char* kSimpleWorkNamePrefix = "作業名 ： ";
 
 }  // namespace
 
-frmKaniKeisan::frmKaniKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmKaniKeisan::frmKaniKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame) {
     setObjectName("frmKaniKeisan");
     setCaption(Title);
@@ -95,7 +95,7 @@ void frmKaniKeisan::Form_Load() {
         if (work.rfind(kSimpleWorkNamePrefix, 0) == 0) work = work.substr(std::string(kSimpleWorkNamePrefix).size());
         txtSagyou->setText(ui::qs(work));
         g.AreaNo = static_cast<int16_t>(data.areaNo);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtArea->setText(QString::number(g.AreaNo));
@@ -129,10 +129,10 @@ void frmKaniKeisan::cmdStart_Click() {
     g.AdjustKind = 2;
     try {
         control::writeAdjustmentKind(site, {2, g.GradeCode});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
-    if (!list_) list_ = new site::frmKaniGosa(frame_);
+    if (!list_) list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption(Title);
     list_->clearList();
@@ -145,7 +145,7 @@ void frmKaniKeisan::cmdStart_Click() {
         for (const char* report : kOldSimpleReports) {
             try {
                 text::removeFile(staged / report);
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 // A report that cannot go is replaced by its step, or that step says why.
             }
         }
@@ -157,7 +157,7 @@ void frmKaniKeisan::cmdStart_Click() {
         if (storeAdjustedXY) {
             try {
                 control::bas_T_Suihei_Ho_Kek::StoreAdjustedXY(staged);
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 site::bas_GenbaKanri::ShowError(e);
                 return false;
             }
@@ -177,7 +177,7 @@ void frmKaniKeisan::cmdStart_Click() {
         g.CalcDate.clear();
     try {
         control::bas_T_KaniData::RebuildEntryData(site);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -187,4 +187,4 @@ void frmKaniKeisan::cmdEnd_Click() {
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

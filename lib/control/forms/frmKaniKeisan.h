@@ -19,16 +19,16 @@ namespace zv::ui {
 class MdiFrame;
 class Panel;
 }  // namespace zv::ui
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmKaniKeisan : public ui::Form {
     Q_OBJECT
 public:
-    frmKaniKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
+    frmKaniKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
 
     static constexpr const char* Title = "簡易網平均計算";
 
@@ -63,8 +63,8 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -20,7 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 std::string frmKani_toTrv::captionOf(int kind) {
     if (kind == control::kTraverseKind) return "トラバース測量 座標ﾌｧｲﾙ登録";
@@ -45,7 +45,7 @@ void frmKani_toTrv::Form_Load() {
         g.TrvLastNo = site::TrvFile::openCurrent(false).lastNo();
         points_ = control::readRouteRegistration(g.GenbaFolder);
         known_ = control::routeKnownNames(g.GenbaFolder, kind);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         ui::MsgBox("* 登録する点がありません。\n\n* 計算結果のファイルがありません。\n\n\n[ " + calculationOf(kind) +
                        " ] からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
@@ -83,7 +83,7 @@ void frmKani_toTrv::cmdOK_Click() {
     g.AreaNo = static_cast<int16_t>(points_.areaNo);
     g.GradeCode = static_cast<int16_t>(points_.gradeCode);
     try {
-        if (start < 1) throw RuntimeError::of(site::BadRecordNumber);
+        if (start < 1) throw text::RuntimeError::of(site::BadRecordNumber);
         const auto records =
             control::routeRegistrationRecords(points_.points, known_, Check1->isChecked(), static_cast<int32_t>(start));
         auto file = site::TrvFile::openCurrent();
@@ -91,7 +91,7 @@ void frmKani_toTrv::cmdOK_Click() {
         file.flush();
         const int64_t last = start + static_cast<int64_t>(records.size()) - 1;
         ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();
@@ -99,4 +99,4 @@ void frmKani_toTrv::cmdOK_Click() {
 
 void frmKani_toTrv::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

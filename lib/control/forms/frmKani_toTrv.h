@@ -9,7 +9,7 @@
 #include "control/files/RouteRegistration.h"
 #include "control/forms/RegistrationForm.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmKani_toTrv : public RegistrationForm {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     std::vector<std::string> known_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

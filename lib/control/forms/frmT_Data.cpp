@@ -24,7 +24,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 const char* const kObservationTitle = "観測データ作成";
@@ -35,7 +35,7 @@ frmT_Data::frmT_Data(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), f
     setObjectName("frmT_Data");
     setCaption(kObservationTitle);
     setFont(ui::japaneseFont(9));
-    Combo1 = forms::makeModelChooser(this);
+    Combo1 = fieldbook::forms::makeModelChooser(this);
     ui::makeLabel(this, "Label2", "（手入力）", {240, 4020, 2000, 255});
     ui::makePanelButtons(this, SSPanel,
                          {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
@@ -64,7 +64,7 @@ void frmT_Data::Form_Load()
 {
     // Beside the workflow panel, as every step window of the panel.
     Move(3050, 1100, 3600, 6480);
-    forms::fillModelChooser(Combo1);
+    fieldbook::forms::fillModelChooser(Combo1);
 }
 
 void frmT_Data::Combo1_Click() { site::gs().HTModel = Combo1->currentText().toStdString(); }
@@ -85,14 +85,14 @@ void frmT_Data::HighlightPanel(int panel)
     closeSteps();
 }
 
-bool frmT_Data::modelChosen() { return forms::checkModelChosen(Combo1, kObservationTitle); }
+bool frmT_Data::modelChosen() { return fieldbook::forms::checkModelChosen(Combo1, kObservationTitle); }
 
 void frmT_Data::cmdFcDatain_Click()
 {
     HighlightPanel(1);
     if (!modelChosen())
         return;
-    tuusin_ = forms::openFieldBookImport(frame_, this, 2);
+    tuusin_ = fieldbook::forms::openFieldBookImport(frame_, this, 2);
 }
 
 void frmT_Data::cmdDataMi_Click()
@@ -111,7 +111,7 @@ void frmT_Data::cmdSyubo_Click()
     site::gs().SyuboMode = 1;
     auto* w = new frmT_Syubo(frame_ ? nullptr : this);
     syubo_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Data::cmdSyuboMi_Click()
@@ -136,7 +136,7 @@ void frmT_Data::cmdDataFileIn_Click()
             return;
         try {
             text::removeFile(folder / control::kObservationDataFile);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -145,7 +145,7 @@ void frmT_Data::cmdDataFileIn_Click()
     entry_ = w;
     // Its own place is the screen's corner, over the frame's title bar and this menu.
     w->load();
-    forms::openBeside(w, this);
+    ui::openBeside(w, this);
     w->showModal();
 }
 
@@ -161,4 +161,4 @@ void frmT_Data::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

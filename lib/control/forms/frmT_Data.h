@@ -18,7 +18,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_Data : public ui::Form {
     Q_OBJECT
@@ -52,7 +52,7 @@ public:
 
     frmT_Syubo* syuboWindow() const { return syubo_; }
     frmT_KansokuData* entryWindow() const { return entry_; }
-    forms::frmHT_Tuusin* importWindow() const { return tuusin_; }
+    fieldbook::forms::frmHT_Tuusin* importWindow() const { return tuusin_; }
 
 protected:
     void Form_Load() override;
@@ -64,7 +64,7 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmT_Syubo> syubo_;
     QPointer<frmT_KansokuData> entry_;
-    QPointer<forms::frmHT_Tuusin> tuusin_;
+    QPointer<fieldbook::forms::frmHT_Tuusin> tuusin_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

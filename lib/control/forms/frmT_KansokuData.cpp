@@ -16,7 +16,7 @@
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 constexpr int kColumns = 7;
@@ -100,7 +100,7 @@ void frmT_KansokuData::cmdWrite_Click()
         lines.push_back(std::move(row));
     try {
         control::appendObservationLines(g.GenbaFolder, control::kObservationDataFile, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Nothing was written: the grid keeps what was typed.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -137,4 +137,4 @@ void frmT_KansokuData::GoTopLeft() { SS1->SetActiveCell(1, 1); }
 
 void frmT_KansokuData::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

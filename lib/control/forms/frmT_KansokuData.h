@@ -12,7 +12,7 @@ namespace zv::ui {
 class Grid;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KansokuData : public ui::Form {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
     int counter_ = 1;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

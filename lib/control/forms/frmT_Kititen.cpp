@@ -16,7 +16,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 frmT_Kititen::frmT_Kititen(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
     setObjectName("frmT_Kititen");
@@ -46,7 +46,7 @@ void frmT_Kititen::closeWindows() {
     bas_T_KititenKeisan::closeChild(data_.data());
     bas_T_KititenKeisan::closeChild(keisan_.data());
     bas_T_KititenKeisan::closeChild(dataFile_.data());
-    forms::frmT_TrvLis::closeOpen();
+    ::zv::forms::frmT_TrvLis::closeOpen();
 }
 
 void frmT_Kititen::MarkButton(int panel) {
@@ -58,7 +58,7 @@ void frmT_Kititen::cmdKitiData_Click() {
     MarkButton(1);
     auto* w = new frmT_KititenData(frame_, frame_ ? nullptr : this);
     data_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Kititen::cmdKitiMi_Click() {
@@ -72,14 +72,14 @@ void frmT_Kititen::cmdKitiMi_Click() {
     }
     auto* w = new frmT_KititenKeisan(frame_, frame_ ? nullptr : this);
     keisan_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Kititen::cmdKititenDataFile_Click() {
     MarkButton(3);
     auto* w = new frmT_KititenDataFile(frame_ ? nullptr : this);
     dataFile_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Kititen::cmdEnd_Click() {
@@ -87,4 +87,4 @@ void frmT_Kititen::cmdEnd_Click() {
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -18,7 +18,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_Kititen : public ui::Form {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
     QPointer<frmT_KititenDataFile> dataFile_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -16,7 +16,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 frmT_KititenData::frmT_KititenData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
     setObjectName("frmT_KititenData");
@@ -40,7 +40,7 @@ void frmT_KititenData::Form_Unload(bool&) { closeEntry(); }
 
 void frmT_KititenData::closeEntry() {
     bas_T_KititenKeisan::closeChild(entry_.data());
-    forms::frmT_TrvLis::closeOpen();
+    ::zv::forms::frmT_TrvLis::closeOpen();
 }
 
 void frmT_KititenData::MarkButton(int panel) {
@@ -57,7 +57,7 @@ void frmT_KititenData::cmdKitiData_Click() {
             return;
         try {
             text::removeFile(*file);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The entry window appends: a second block after the old one would be read
             // as points, so it does not open on a file that could not be removed.
             site::bas_GenbaKanri::ShowError(e);
@@ -66,7 +66,7 @@ void frmT_KititenData::cmdKitiData_Click() {
     }
     auto* w = new frmT_KititenDataIn(frame_ ? nullptr : this);
     entry_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_KititenData::cmdKitiMi_Click() {
@@ -79,4 +79,4 @@ void frmT_KititenData::cmdEnd_Click() {
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -14,7 +14,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KititenData : public ui::Form {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     QPointer<frmT_KititenDataIn> entry_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

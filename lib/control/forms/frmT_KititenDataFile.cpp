@@ -12,7 +12,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 const char* const kKnownFileTitle = "既知点データファイル作成";
@@ -44,7 +44,7 @@ void frmT_KititenDataFile::cmdKitiData_Click() {
     control::KnownPointBuild result;
     try {
         result = control::buildKnownPointDataFile(g.GenbaFolder, g.AreaNo);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -80,4 +80,4 @@ void frmT_KititenDataFile::cmdEnd_Click() {
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

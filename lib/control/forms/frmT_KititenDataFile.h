@@ -10,7 +10,7 @@ namespace zv::ui {
 class Panel;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KititenDataFile : public ui::Form {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     void MarkButton(int panel);
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -12,7 +12,7 @@
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 constexpr int kRows = control::kMaxKnownPoints;
@@ -20,7 +20,7 @@ const char* const kKnownEntryTitle = "既知点データ作成";
 }  // namespace
 
 frmT_KititenDataIn::frmT_KititenDataIn(QWidget* parent)
-    : forms::EntryWindow(11, control::kKnownPointEntryFile, parent) {
+    : zv::forms::EntryWindow(11, control::kKnownPointEntryFile, parent) {
     setObjectName("frmT_KititenDataIn");
     setCaption("基準点測量 既知点データ作成");
     setFont(ui::japaneseFont(9));
@@ -96,4 +96,4 @@ void frmT_KititenDataIn::cmdWrite_Click() {
         ui::MsgBox(count + "点 書き込まれました。", ui::Icon::Information, ui::Buttons::OK, kKnownEntryTitle);
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

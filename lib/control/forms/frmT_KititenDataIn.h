@@ -11,9 +11,9 @@
 
 class QLabel;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
-class frmT_KititenDataIn : public forms::EntryWindow {
+class frmT_KititenDataIn : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmT_KititenDataIn(QWidget* parent = nullptr);
@@ -34,4 +34,4 @@ protected:
     int lastDataColumn() const override;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -23,7 +23,7 @@
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace K = bas_T_KititenKeisan;
 namespace G = control::bas_Geoid_Keisan;
@@ -93,7 +93,7 @@ void frmT_KititenGeoid::cmdST_Keisan_Click() {
         if (Option1->isChecked()) {
             try {
                 G::MeanOfTypedGeoidHeights(g.GenbaFolder, table_, K::picks());
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 site::bas_GenbaKanri::ShowError(e);
                 return false;
             }
@@ -114,13 +114,13 @@ bool frmT_KititenGeoid::CalculateFromModel() {
         std::vector<control::KnownPointRow> points;
         for (const auto& pick : K::picks()) {
             const control::KnownPointRow* p = control::findKnownPoint(table_, pick);
-            if (!p) throw RuntimeError::of(err::Subscript);
+            if (!p) throw text::RuntimeError::of(text::err::Subscript);
             points.push_back(*p);
         }
         // The calculation reads this file: a failed write must not let an older one be used.
         text::atomicWriteLines(folder / G::kKnownPointGeoidDataFile,
                                G::knownPointGeoidDataLines(g.WorkName, g.AreaNo, points));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -129,14 +129,14 @@ bool frmT_KititenGeoid::CalculateFromModel() {
     site::GeoidSetting setting;
     try {
         site::readGeoidPathFileInto(setting);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // What could be read is kept; a model left unnamed fails to load below.
     }
     control::geoid::GeoidGrid geoid(ModelRows, ModelColumns);
     control::geoid::GeoidGrid correction(ModelRows, ModelColumns);
     // Both models are loaded before a file is written, so a missing one changes nothing.
-    if (!forms::sub_Geoid::LoadModel(setting.GeoidFile1, geoid)) return false;
-    if (!forms::sub_Geoid::LoadModel(setting.GeoidFile2, correction)) return false;
+    if (!control::sub_Geoid::LoadModel(setting.GeoidFile1, geoid)) return false;
+    if (!control::sub_Geoid::LoadModel(setting.GeoidFile2, correction)) return false;
 
     std::vector<std::string> list;
     G::Result result;
@@ -145,7 +145,7 @@ bool frmT_KititenGeoid::CalculateFromModel() {
                                      {folder / G::kReportFile, folder / control::kPointGeoidFile, folder / G::kMeanReportFile,
                                       folder / control::kMeanGeoidFile},
                                      {&geoid, &correction, setting.GeoidVersion}, g.CoordDecimals, list);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -162,4 +162,4 @@ bool frmT_KititenGeoid::CalculateFromModel() {
     return true;
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

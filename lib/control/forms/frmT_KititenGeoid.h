@@ -12,7 +12,7 @@
 class QGroupBox;
 class QRadioButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KititenGeoid : public KnownPointPickWindow {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     bool CalculateFromModel();
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -16,7 +16,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 frmT_KititenKeisan::frmT_KititenKeisan(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
     setObjectName("frmT_KititenKeisan");
@@ -73,7 +73,7 @@ void frmT_KititenKeisan::CheckKnownPointCount() {
             ui::MsgBox("DATA OVER FLOW  既知点数  MAX = 100点", ui::Icon::Critical, ui::Buttons::OK, "既知点データ");
             g.AbortFlag = 1;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -84,7 +84,7 @@ void frmT_KititenKeisan::cmdKititenST_Click() {
     if (site::gs().AbortFlag != 0) return;
     auto* w = new frmT_KititenST(frame_ ? nullptr : this);
     st_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_KititenKeisan::cmdKititenM_Click() {
@@ -93,7 +93,7 @@ void frmT_KititenKeisan::cmdKititenM_Click() {
     if (site::gs().AbortFlag != 0) return;
     auto* w = new frmT_KititenM(frame_ ? nullptr : this);
     m_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_KititenKeisan::cmdKititenGeoid_Click() {
@@ -102,7 +102,7 @@ void frmT_KititenKeisan::cmdKititenGeoid_Click() {
     if (site::gs().AbortFlag != 0) return;
     auto* w = new frmT_KititenGeoid(frame_ ? nullptr : this);
     geoid_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_KititenKeisan::cmdEnd_Click() {
@@ -110,4 +110,4 @@ void frmT_KititenKeisan::cmdEnd_Click() {
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

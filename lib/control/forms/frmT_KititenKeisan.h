@@ -18,7 +18,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KititenKeisan : public ui::Form {
     Q_OBJECT
@@ -59,4 +59,4 @@ private:
     QPointer<frmT_KititenGeoid> geoid_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

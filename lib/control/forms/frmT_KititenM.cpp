@@ -9,7 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace K = bas_T_KititenKeisan;
 
@@ -33,7 +33,7 @@ void frmT_KititenM::cmdKeisan_Click() {
         K::removeReportQuietly(report_);
         try {
             control::bas_T_KititenM::MeanScaleFactor(g.GenbaFolder, table_, K::picks(), g.AreaNo);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return false;
         }
@@ -42,4 +42,4 @@ void frmT_KititenM::cmdKeisan_Click() {
     if (done) showFinished();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -4,7 +4,7 @@
 // "T_KititenM_Keisan.txt" and the mean scale factor "T_KititenM.sav".
 #include "control/forms/KnownPointPickWindow.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KititenM : public KnownPointPickWindow {
     Q_OBJECT
@@ -20,4 +20,4 @@ protected:
     void startClicked() override { cmdKeisan_Click(); }
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

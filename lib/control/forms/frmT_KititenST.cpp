@@ -12,7 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace K = bas_T_KititenKeisan;
 namespace ST = control::bas_ST_Keisan;
@@ -49,14 +49,14 @@ void frmT_KititenST::cmdST_Keisan_Click() {
         try {
             text::atomicWriteLines(std::filesystem::path(g.GenbaFolder) / ST::kKnownPointStDataFile,
                                    ST::knownPointStDataLines(g.WorkName, g.AreaNo, K::picks(), table_));
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return false;
         }
         K::removeReportQuietly(report_);
         try {
             ST::StCalculation(g.GenbaFolder, ST::kKnownPointStDataFile, report_);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return false;
         }
@@ -65,4 +65,4 @@ void frmT_KititenST::cmdST_Keisan_Click() {
     if (done) showFinished();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -7,7 +7,7 @@
 
 #include "control/forms/KnownPointPickWindow.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_KititenST : public KnownPointPickWindow {
     Q_OBJECT
@@ -27,4 +27,4 @@ protected:
     void startClicked() override { cmdST_Keisan_Click(); }
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -28,7 +28,7 @@
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -49,7 +49,7 @@ bool removeSiteFiles(std::initializer_list<const char*> names)
         for (const char* n : names)
             text::removeFile(siteFile(n));
         return true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -59,7 +59,7 @@ void markReadOnlyQuietly(const char* name, bool readOnly)
 {
     try {
         text::setReadOnly(siteFile(name), readOnly);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // The table is shown all the same.
     }
 }
@@ -151,7 +151,7 @@ void frmT_Seika::Form_Load()
         const auto kind = control::readAdjustmentKind(g.GenbaFolder);
         g.AdjustKind = static_cast<int16_t>(kind ? kind->kind : 0);
         g.GradeCode = static_cast<int16_t>(kind ? kind->grade : 0);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AdjustKind = 0;
     }
@@ -165,7 +165,7 @@ void frmT_Seika::closeWindows()
     for (ui::Form* w : std::initializer_list<ui::Form*>{stMenu_.data(), comment_.data(), numeric_.data()})
         if (w && w->isLoaded())
             w->unload();
-    if (forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current(); plot && plot->isLoaded())
+    if (plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current(); plot && plot->isLoaded())
         plot->unload();
 }
 
@@ -203,7 +203,7 @@ void frmT_Seika::cmdComment_Click()
     auto* w = new frmT_SeikaComment(frame_ ? nullptr : this);
     w->setDeleteOnUnload(true);
     comment_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Seika::cmdSeika_Click()
@@ -257,7 +257,7 @@ void frmT_Seika::CreateRigorousTables()
         w->setResultFormatWriter(rigorousFormats_);
         w->setPlotOpener(stPlotOpener_);
         stMenu_ = w;
-        forms::showFixedChild(frame_, w);
+        ui::showFixedChild(frame_, w);
         return;
     }
     if (!removeSiteFiles({control::kRuledTableFile, control::kStPageFile}))
@@ -324,7 +324,7 @@ void frmT_Seika::cmdSeikaSuuti_Click()
     auto* w = new frmTrv_成果数値(frame_ ? nullptr : this);
     w->setDeleteOnUnload(true);
     numeric_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmT_Seika::cmdEnd_Click()
@@ -333,4 +333,4 @@ void frmT_Seika::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

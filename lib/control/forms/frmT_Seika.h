@@ -17,7 +17,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmGenmituSeika;
 class frmT_SeikaComment;
@@ -88,4 +88,4 @@ private:
     std::function<void()> stPlotOpener_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

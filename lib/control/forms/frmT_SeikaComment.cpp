@@ -14,7 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 namespace comment = control::bas_T_SeikaComment;
@@ -66,7 +66,7 @@ void frmT_SeikaComment::Form_Load()
     try {
         const auto file = comment::readCommentFile(site::gs().GenbaFolder);
         texts_ = file ? *file : comment::standardComments();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         texts_ = comment::standardComments();
     }
@@ -103,7 +103,7 @@ void frmT_SeikaComment::SaveComments()
                                      take(Check3, Text3[1]), take(Check4, Text4)};
     try {
         comment::writeCommentFile(site::gs().GenbaFolder, lines);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -126,4 +126,4 @@ void frmT_SeikaComment::cmdCheck_Click()
 
 void frmT_SeikaComment::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

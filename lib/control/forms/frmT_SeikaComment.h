@@ -13,7 +13,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_SeikaComment : public ui::Form {
     Q_OBJECT
@@ -55,4 +55,4 @@ private:
     std::array<std::string, 5> texts_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

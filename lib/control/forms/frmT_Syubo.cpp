@@ -17,7 +17,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace bs = control::bas_T_Syubo;
 
@@ -84,7 +84,7 @@ void frmT_Syubo::Form_Load()
     txtKisyu->setText(QString::fromStdString(g.HTModel));
     try {
         g.PageNo = static_cast<int16_t>(bs::readNextPage(g.GenbaFolder));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.PageNo = 1;
     }
     txtFileName->setText(QString::fromStdString(control::observationDataFileName(g.SyuboMode)));
@@ -126,12 +126,12 @@ void frmT_Syubo::cmdKaisi_Click()
     // A failing file step does not stop the run.
     try {
         text::removeFile(folder / bs::kCheckComparisonFile);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     g.WorkName = txtSagyou->text().toStdString();
     try {
         g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // A page beyond the integer range: no run, and the choice is made afresh as after
         // every run.
         site::bas_GenbaKanri::ShowError(e);
@@ -143,7 +143,7 @@ void frmT_Syubo::cmdKaisi_Click()
         try {
             if (auto found = text::findFile(folder, name))
                 text::setReadOnly(*found, false);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
 
@@ -176,4 +176,4 @@ void frmT_Syubo::cmdKaisi_Click()
 
 void frmT_Syubo::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -14,7 +14,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmT_Syubo : public ui::Form {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
     void unsetOptions();
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -14,7 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 using namespace detail_fields;
 
@@ -67,4 +67,4 @@ void frmTrvKessenSyousai::cmdEnd_Click()
         unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -9,7 +9,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmTrvKessenSyousai : public ui::Form {
     Q_OBJECT
@@ -29,4 +29,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -15,7 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 using namespace detail_fields;
 
@@ -128,4 +128,4 @@ void frmTrvMarkSyousai_2::cmdEnd_Click()
         unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

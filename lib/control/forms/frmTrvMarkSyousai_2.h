@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmTrvMarkSyousai_2 : public ui::Form {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     void focusAfterShape(int mark);
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -17,7 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 using namespace detail_fields;
 
@@ -122,7 +122,7 @@ void frmTrvMeshSyousai::cmdEnd_Click()
     try {
         interval = text::Val(Combo1->currentText().toStdString());
         m.Interval = text::CInt(interval);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         refuse(OutOfRange, nullptr);
         Combo1->setFocus();
         return;
@@ -160,4 +160,4 @@ void frmTrvMeshSyousai::cmdEnd_Click()
         unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmTrvMeshSyousai : public ui::Form {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     void focusAfterInterval();
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -37,7 +37,7 @@
 #include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -178,7 +178,7 @@ void frmTrvNet_toDXF::Form_Load()
     txtFileMei->setText(ui::qs(OutputFile));
     try {
         TrvNetSyogen();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -193,7 +193,7 @@ void frmTrvNet_toDXF::TrvNetSyogen()
     const site::GenbaInfo info = site::readGenbaInfo(folder, 13);
     const auto adjustment = control::readAdjustmentKind(folder);
     if (!adjustment)
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
     const auto era = site::requireEraFile();
     const std::string startYear = bas_TrvNet_toDXF::characters(info.PeriodFromYear, 1, 4);
     std::string eraYear = "  ";
@@ -233,7 +233,7 @@ void frmTrvNet_toDXF::Combo1_Click()
             const int16_t n = text::CInt(text::Val(entry.substr(2)));
             if (n > 0)
                 site::gs().Drawing.ScaleDenominator = n;
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // Not a scale: the one chosen before stays.
         }
     }
@@ -375,7 +375,7 @@ void frmTrvNet_toDXF::cmdStart_Click()
                                           text(txtKaisya)});
                 });
                 if (g.AbortFlag == 0) {
-                    forms::DxfBarProgress progress(ProgressBar1);
+                    dxf::forms::DxfBarProgress progress(ProgressBar1);
                     // The sheet is the page a CAD program plots, at the diagram's scale (the
                     // east along the drawing's x, the north along its y).
                     dxf::bas_DXFmk1::GroundSheet page;
@@ -391,7 +391,7 @@ void frmTrvNet_toDXF::cmdStart_Click()
                     dxf::bas_DXFmk1::DeleteList();
                 }
             }
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
     }
@@ -404,7 +404,7 @@ void frmTrvNet_toDXF::cmdStart_Click()
     cmdAutoCAD->setEnabled(true);
     try {
         dxf::bas_DXFmk1::DeleteList();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -414,10 +414,10 @@ void frmTrvNet_toDXF::cmdEnd_Click() { unload(); }
 void frmTrvNet_toDXF::cmdAutoCAD_Click()
 {
     try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, "TrvNet_toDXF.dwg");
-    } catch (const RuntimeError& e) {
+        site::forms::bas_AutoCADFile_Open::OpenInCad(this, "TrvNet_toDXF.dwg");
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

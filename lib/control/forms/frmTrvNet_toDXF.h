@@ -18,7 +18,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmTrvNet_toDXF : public ui::Form {
     Q_OBJECT
@@ -83,4 +83,4 @@ private:
     bas_TrvNet_toDXF::Network net_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -11,7 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 using namespace detail_fields;
 
@@ -56,4 +56,4 @@ void frmTrvSokutenSyousai::cmdEnd_Click()
         unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

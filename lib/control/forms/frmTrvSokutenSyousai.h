@@ -6,7 +6,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmTrvSokutenSyousai : public ui::Form {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

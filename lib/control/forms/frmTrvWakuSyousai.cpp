@@ -17,7 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -34,7 +34,7 @@ frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
     setFont(ui::japaneseFont(9));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    static_cast<forms::SheetControls&>(*this) = forms::makeSheetControls(this);
+    static_cast<dxf::forms::SheetControls&>(*this) = dxf::forms::makeSheetControls(this);
 
     ui::makeLabel(this, "lblHoui", "方位拡大率 ：", {120, 1695, 1200, 255});
     txtHouiKakudai = ui::makeTextBox(this, "txtHouiKakudai", {1320, 1650, 600, 315});
@@ -93,8 +93,8 @@ void frmTrvWakuSyousai::WakuAri_OFF()
 
 void frmTrvWakuSyousai::Combo1_Click()
 {
-    if (forms::showSheetSize(Combo1->currentText().toStdString(), txtYousiTate, txtYousiYoko) ==
-            forms::SheetPick::Named &&
+    if (dxf::forms::showSheetSize(Combo1->currentText().toStdString(), txtYousiTate, txtYousiYoko) ==
+            dxf::forms::SheetPick::Named &&
         site::gs().Drawing.Paper.InnerFrame == 1)
         txtL->setFocus();
 }
@@ -154,4 +154,4 @@ void frmTrvWakuSyousai::cmdEnd_Click()
         unload();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

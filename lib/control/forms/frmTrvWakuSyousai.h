@@ -12,9 +12,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
-class frmTrvWakuSyousai : public ui::Form, public forms::SheetControls {
+class frmTrvWakuSyousai : public ui::Form, public dxf::forms::SheetControls {
     Q_OBJECT
 public:
     explicit frmTrvWakuSyousai(QWidget* parent = nullptr);
@@ -39,4 +39,4 @@ private:
     void showMargins(bool on);
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -24,7 +24,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -107,7 +107,7 @@ void frmTrv_成果数値::Form_Load()
         const auto info = site::readGenbaInfo(g.GenbaFolder, 7);
         g.AreaNo = info.AreaNo;
         g.WorkName = info.WorkName;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     const std::string file = fileOf(mode_);
@@ -137,7 +137,7 @@ void frmTrv_成果数値::Form_Load()
                     g.WorkName = h.workName;
                 }
             }
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
         lblKubun->setText(ui::qs("基準点区分 ："));
@@ -169,7 +169,7 @@ void frmTrv_成果数値::cmdSakusei_Click()
     const std::string file = fileOf(mode_);
     try {
         text::removeFile(std::filesystem::path(g.GenbaFolder) / file);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -198,7 +198,7 @@ void frmTrv_成果数値::cmdSakusei_Click()
             options.geoidHeights = Option1->isChecked();
             control::bas_Trv_成果数値::WriteControlPointNumericData(g.GenbaFolder, options);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
@@ -217,4 +217,4 @@ void frmTrv_成果数値::cmdHyouzi_Click()
 
 void frmTrv_成果数値::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

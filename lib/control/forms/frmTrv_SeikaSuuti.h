@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 // No Q_OBJECT: the meta-object compiler cannot spell the class's name, and the window
 // declares no signals or slots of its own.
@@ -61,4 +61,4 @@ private:
     int mode_ = 0;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -15,7 +15,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -105,7 +105,7 @@ void frmTrv_属性Data::Form_Load()
             SS1->SetText(4, pointCount_, r.burial);
             SS1->SetText(5, pointCount_, r.marker);
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The adjustment input is missing or damaged: the grid stays empty.
         site::bas_GenbaKanri::ShowError(e);
         pointCount_ = 0;
@@ -123,7 +123,7 @@ void frmTrv_属性Data::Form_Load()
     showChoice(Combo3, control::markerKinds()[2]);
     try {
         dates_ = control::bas_T_Syubo::readObservationDates(g.GenbaFolder, kAttributeRows);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         dates_.clear();
     }
@@ -160,7 +160,7 @@ void frmTrv_属性Data::cmdWrite_Click()
                         SS1->GetText(5, row), SS1->GetText(6, row)});
     try {
         control::writeAttributeFile(g.GenbaFolder, g.WorkName, g.AreaNo, rows, dates_);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -169,4 +169,4 @@ void frmTrv_属性Data::cmdWrite_Click()
 
 void frmTrv_属性Data::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -18,7 +18,7 @@ namespace zv::ui {
 class Grid;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 // No Q_OBJECT: the meta-object compiler cannot spell the class's name, and the window
 // declares no signals or slots of its own.
@@ -54,4 +54,4 @@ private:
     std::vector<control::bas_T_Syubo::ObservationDate> dates_;
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -18,7 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 namespace {
 
@@ -157,7 +157,7 @@ void frmVertical_Data::Form_Unload(bool& cancel) {
     }
     try {
         append(control::verticalEndLines(LineNo));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -249,7 +249,7 @@ void frmVertical_Data::cmdWrite_Click() {
         append(lines);
         g.DataAppendFlag = 1;
         LineNo = lineNo;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -260,4 +260,4 @@ void frmVertical_Data::cmdWrite_Click() {
     txtRoban->setFocus();
 }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -16,7 +16,7 @@ namespace zv::ui {
 class Grid;
 }
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 
 class frmVertical_Data : public ui::Form {
     Q_OBJECT
@@ -65,4 +65,4 @@ private:
     void append(const std::vector<std::string>& lines);
 };
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -131,7 +131,7 @@ StationNetwork::PassResult StationNetwork::RunPasses(const Reduction& reduction)
 }
 
 void StationNetwork::requireWithinLimit() const {
-    if (overflows()) throw RuntimeError::of(err::Subscript);
+    if (overflows()) throw text::RuntimeError::of(text::err::Subscript);
 }
 
 void StationNetwork::save() const { writeReducedObservations(folder_, records); }
@@ -144,7 +144,7 @@ StationNetwork::Reduction reductionFor(const std::filesystem::path& siteFolder, 
     r.Ng = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
     double sum = 0;
     for (const auto& row : rows) sum += row.H;
-    r.Hm = checkedDiv(sum, static_cast<double>(rows.size()));
+    r.Hm = text::checkedDiv(sum, static_cast<double>(rows.size()));
     return r;
 }
 

@@ -51,7 +51,7 @@ std::vector<Adopted> mainDirections(const std::vector<ObservationRow>& rows, con
             if (row.kind == ObservationRow::Kind::Closing || (j > i && row.kind == ObservationRow::Kind::Station))
                 break;
             if (found.size() == static_cast<size_t>(fieldbook::kMaxDirections))
-                throw RuntimeError::of(err::Subscript);
+                throw text::RuntimeError::of(text::err::Subscript);
             found.push_back({row.sight, calc::sub_Hr::Hr(row.horizontal).degrees, calc::sub_Hr::Hr(row.vertical).degrees,
                              row.targetHeight, row.distance});
         }
@@ -104,7 +104,7 @@ void CompareCheckSurvey(const fieldbook::StationObservations& st, ConversionRun&
     try {
         const auto rows = readObservationData(run.siteFolder / kObservationDataFile);
         adopted = mainDirections(rows, name, text::trimmed(st.SightName[1]));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         throw CheckSurveyRejected("ｴﾗｰ", site::bas_GenbaKanri::errorText(e));
     }
     if (adopted.empty())

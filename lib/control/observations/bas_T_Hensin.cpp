@@ -179,7 +179,7 @@ void Run::block(const EccentricBlock& b) {
     double dh = D * std::sin(used * std::numbers::pi / 180.0) + hB - hC;
     if (mode == HeightMode::MainOnly) dh += K;
     if (mode == HeightMode::ObservationOnly) dh -= K;
-    dh = calc::sub_Marume::Marume(checked(dh), 3);
+    dh = calc::sub_Marume::Marume(text::checked(dh), 3);
 
     out_->line(text::Space(17) + "２. 偏心点の器械高及び目標高を標石上から換算");
     out_->line();
@@ -250,7 +250,7 @@ void Run::block(const EccentricBlock& b) {
                 throw DataError{"本点名 " + B + " の座標が有りません。"};
             }
             double S = calc::sub_Gyaku::Gyaku(p->X - XB, p->Y - YB).S;
-            if (area_ != 0) S = checkedDiv(S, calc::sub_ST_Hosei::ST_Hosei(area_, XB, YB, p->X, p->Y).s);
+            if (area_ != 0) S = text::checkedDiv(S, calc::sub_ST_Hosei::ST_Hosei(area_, XB, YB, p->X, p->Y).s);
             corr = sineProportion(e, theta, S);
             shownDistance = S;
         }
@@ -309,7 +309,7 @@ std::optional<std::string> Run::run() {
         out_ = std::make_unique<text::TextWriter>(site_ / kReportFile);
         out_->line();
         records_ = readReducedObservations(site_);
-        if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
         counted_ = true;
         for (const auto& r : records_) {
             stations_.push_back(TrimmedName10(r.StationName));
@@ -319,11 +319,11 @@ std::optional<std::string> Run::run() {
         for (const auto& b : blocks) block(b);
     } catch (const DataError& e) {
         box = e.text;
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         try {
             finish();
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The first fault is the one the user is shown.
         }
         throw;
@@ -354,16 +354,16 @@ double thetaOf(double psi, double T) {
 Correction twoSides(double e, double thetaDegrees, double Sdash, double m) {
     const double t = thetaDegrees * std::numbers::pi / 180.0;
     Correction c;
-    c.x = std::atan(checkedDiv(e * std::sin(t), Sdash - e * std::cos(t)));
-    const double S = checkedSqrt(Sdash * Sdash + e * e - 2 * Sdash * e * std::cos(t));
+    c.x = std::atan(text::checkedDiv(e * std::sin(t), Sdash - e * std::cos(t)));
+    const double S = text::checkedSqrt(Sdash * Sdash + e * e - 2 * Sdash * e * std::cos(t));
     c.S = calc::sub_Marume::Marume(S, 3);
     c.Sp = calc::sub_Marume::Marume(S * m, 3);
     return c;
 }
 
 Correction sineProportion(double e, double thetaDegrees, double S) {
-    const double q = checkedDiv(e * std::sin(thetaDegrees * std::numbers::pi / 180.0), S);
-    if (std::fabs(q) >= 1) throw RuntimeError::of(err::InvalidCall);
+    const double q = text::checkedDiv(e * std::sin(thetaDegrees * std::numbers::pi / 180.0), S);
+    if (std::fabs(q) >= 1) throw text::RuntimeError::of(text::err::InvalidCall);
     Correction c;
     c.x = std::asin(q);
     return c;

@@ -26,7 +26,7 @@ std::vector<std::string> ListObservedStations(const std::filesystem::path& siteF
     auto take = [&](const std::string& name) {
         const std::string field = text::fitToWidth(name, 10, 0);
         if (field.find_first_not_of(' ') == std::string::npos || seen.count(field)) return;
-        if (static_cast<int>(names.size()) >= kMaxObservedStations) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(names.size()) >= kMaxObservedStations) throw text::RuntimeError::of(text::err::Subscript);
         seen.insert(field);
         names.push_back(withoutTrailingBlanks(field));
     };

@@ -34,10 +34,10 @@ double MeanScaleFactor(const std::filesystem::path& siteFolder, const std::vecto
     std::vector<const KnownPointRow*> points;
     for (const auto& pick : picks) {
         const KnownPointRow* p = findKnownPoint(table, pick);
-        if (!p) throw RuntimeError::of(err::Subscript);
+        if (!p) throw text::RuntimeError::of(text::err::Subscript);
         points.push_back(p);
     }
-    if (points.empty()) throw RuntimeError::of(err::DivisionByZero);
+    if (points.empty()) throw text::RuntimeError::of(text::err::DivisionByZero);
 
     site::gs().PageNo = 1;
     text::TextWriter report(siteFolder / kReportFile);
@@ -59,7 +59,7 @@ double MeanScaleFactor(const std::filesystem::path& siteFolder, const std::vecto
         sum += m;
         ++lineCount;
     }
-    const double mean = checkedDiv(sum, static_cast<double>(points.size()));
+    const double mean = text::checkedDiv(sum, static_cast<double>(points.size()));
     report.line(std::string(73, ' ') + std::string(18, '-'));
     report.line(std::string(74, ' ') + "平均値" + Dbl_Format(mean, 10, 6));
     report.close();

@@ -122,7 +122,7 @@ std::vector<ReducedObservation> BuildRecords(const std::vector<ObservationRow>& 
 }
 
 double AngleCorrection(double heightOffset, double distance, double verticalDegrees) {
-    return calc::sub_ArcSin::ArcSin(checkedDiv(heightOffset, distance) * std::cos(rad(verticalDegrees))).degrees;
+    return calc::sub_ArcSin::ArcSin(text::checkedDiv(heightOffset, distance) * std::cos(rad(verticalDegrees))).degrees;
 }
 
 double CurvatureAndRefraction(double distance) { return distance * distance * (1 - kRefraction) / 2 / kEarthRadius; }
@@ -136,7 +136,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
     const auto rows = readObservationData(text::sitePath(siteFolder, kObservationDataFile));
     std::vector<std::string> knownNames;
     for (const auto& k : readKnownPointRows(siteFolder)) {
-        if (static_cast<int>(knownNames.size()) >= kMaxKnownPoints) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(knownNames.size()) >= kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
         knownNames.push_back(k.name);
     }
 
@@ -173,7 +173,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
         const double iF = f.InstrumentHeight, fF = f.TargetHeight, S = f.SlopeDistance;
         const double iR = r.InstrumentHeight, fR = r.TargetHeight;
         if (S > 0.0001 && r.SlopeDistance > 0.0001) {
-            if (static_cast<int>(duplicates.size()) >= kMaxDuplicates) throw RuntimeError::of(err::Subscript);
+            if (static_cast<int>(duplicates.size()) >= kMaxDuplicates) throw text::RuntimeError::of(text::err::Subscript);
             duplicates.push_back({A, B, S, r.SlopeDistance});
             r.SlopeDistance = 0;
             writeReducedObservation(siteFolder, o + 1, r);

@@ -51,8 +51,8 @@ Reduced ReduceDistance(double D, double alphaDegrees, double Hm, double Ng, doub
     double S0 = horizontal;
     double S = horizontal;
     if (areaNo != 0) {
-        S0 = checked(checkedDiv(horizontal * kEarthRadius, kEarthRadius + Hm + Ng));
-        S = checked(S0 * m);
+        S0 = text::checked(text::checkedDiv(horizontal * kEarthRadius, kEarthRadius + Hm + Ng));
+        S = text::checked(S0 * m);
     }
     return {calc::sub_Marume::Marume(S0, 3), calc::sub_Marume::Marume(S, 3)};
 }
@@ -69,7 +69,7 @@ std::optional<std::string> RunBook(const std::filesystem::path& siteFolder, cons
         std::vector<ReducedObservation> records;
         if (!run.missingRecordsEmpty || text::findFile(siteFolder, kReducedObservationFile))
             records = readReducedObservations(siteFolder);
-        if (static_cast<int>(records.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+        if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
         const DirectionIndex index(records);
         double m = readMeanScaleFactor(siteFolder);
         const double ng = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
@@ -96,11 +96,11 @@ std::optional<std::string> RunBook(const std::filesystem::path& siteFolder, cons
             writeReducedObservation(siteFolder, static_cast<int>(r) + 1, records[r]);
         }
         out->close();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;
         try {
             if (out) out->close();
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             // The first fault is the one the user is shown.
         }
         throw;

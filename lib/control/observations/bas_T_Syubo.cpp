@@ -362,7 +362,7 @@ void PrintVerticalTableHeader(ConversionRun& run)
 void CompleteStation(fieldbook::StationObservations& st, ConversionRun& run)
 {
     if (st.SetCount < 1 || st.SetCount > fieldbook::kMaxSets || st.DirectionCount < 1 || st.DirectionCount > fieldbook::kMaxDirections)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     const int sc = st.SetCount;
     const int dc = st.DirectionCount;
 
@@ -645,7 +645,7 @@ std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& s
         if (text::trimmed(l).empty())
             continue;
         if (static_cast<int>(rows.size()) >= kMaxCheckComparisons)
-            throw RuntimeError::of(err::Subscript);
+            throw text::RuntimeError::of(text::err::Subscript);
         auto items = text::ItemReader::fromText(l);
         CheckComparison c;
         for (std::string* field : {&c.station, &c.target, &c.distanceCheck, &c.distanceAdopted, &c.distanceDifference,
@@ -705,14 +705,14 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     std::vector<std::string> contentsStart;
     try {
         if (rawName.empty())
-            throw RuntimeError::of(err::FileNotFound);
+            throw text::RuntimeError::of(text::err::FileNotFound);
         raw = text::readBytes(folder / rawName);
         run.rawFileName = rawName;
         if (mode == 2 && !added) {
             contentsStart = DropCheckContents(text::readLines(folder / kContentsFile));
             contentsStart.emplace_back(kCheckContentsMarker);
         }
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return dataError({});
     }
     if (added)
@@ -732,12 +732,12 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     std::optional<CheckSurveyRejected> rejected;
     try {
         if (!loop)
-            throw RuntimeError::of(err::TypeMismatch);
+            throw text::RuntimeError::of(text::err::TypeMismatch);
         loop(raw, station, run);
         // Raw data ending inside a station: its end record is missing.
         if (run.StationPending)
             throw fieldbook::stationLeftOpen(rawName, raw);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         failed = true;
         if (e.description().find(" 行目を読めません。") != std::string::npos)
             refusal = e.description();

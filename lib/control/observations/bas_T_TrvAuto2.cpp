@@ -13,7 +13,7 @@ StepResult ComputeApproxCoordinates(const std::filesystem::path& siteFolder) {
     StationNetwork net(siteFolder, StationNetwork::PlacedTest::PositionOrDirection);
     net.requireWithinLimit();
     const KnownPointDataFile data = readKnownPointDataFile(siteFolder);
-    if (data.rows.empty()) throw RuntimeError::of(err::Subscript);
+    if (data.rows.empty()) throw text::RuntimeError::of(text::err::Subscript);
     const std::string first = text::trimmed(data.rows.front().name);
     bool oriented = false;
     for (size_t i = 0; i < net.size(); ++i) {

@@ -30,7 +30,7 @@ StepResult RotateToKnownPoints(const std::filesystem::path& siteFolder) {
     StationNetwork net(siteFolder, StationNetwork::PlacedTest::PositionOrDirection);
     net.requireWithinLimit();
     const KnownPointDataFile data = readKnownPointDataFile(siteFolder);
-    if (data.rows.size() < 2) throw RuntimeError::of(err::Subscript);
+    if (data.rows.size() < 2) throw text::RuntimeError::of(text::err::Subscript);
     const KnownPointRow& k1 = data.rows[0];
     const KnownPointRow& k2 = data.rows[1];
     const ReducedObservation* l1 = localPosition(net, text::trimmed(k1.name));

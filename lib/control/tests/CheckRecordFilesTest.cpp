@@ -34,7 +34,7 @@ TEST_F(StepFlagFileTest, MissingReadsAsZerosAndEachWriterSetsOnlyItsOwnFlag) {
 
     clearStepFlags(folder());
     EXPECT_EQ(text::readBytes(folder() / kStepFlagFile), std::string(10, '\0'));
-    EXPECT_THROW(setStepFlag(folder(), 6), RuntimeError);
+    EXPECT_THROW(setStepFlag(folder(), 6), text::RuntimeError);
 
     // A cut record reads its missing flags as 0.
     writeBytes(kStepFlagFile, std::string("\1\0\1", 3));
@@ -107,7 +107,7 @@ TEST_F(AccuracyRecordFileTest, FieldsLieAtTheirOffsetsAndRouteNIsAtItsRecord) {
     EXPECT_EQ(all[0].StartName, std::string(10, ' '));
     EXPECT_EQ(encodeAccuracyRecord(all[2]), bytes.substr(168));
     EXPECT_EQ(readAccuracyRecord(folder(), 40).RouteType, 0);  // past the end
-    for (int bad : {0, -1, 32768}) EXPECT_THROW(readAccuracyRecord(folder(), bad), RuntimeError) << bad;
+    for (int bad : {0, -1, 32768}) EXPECT_THROW(readAccuracyRecord(folder(), bad), text::RuntimeError) << bad;
 }
 
 TEST_F(AccuracyRecordFileTest, TheHeightAndTheHorizontalCheckKeepEachOthersFields) {

@@ -175,8 +175,8 @@ TEST(CompleteStationTest, StationBeyondTheArraysIsADataError)
         try {
             CompleteStation(st, run);
             ADD_FAILURE() << sets << " sets " << directions << " directions accepted";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::Subscript);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Subscript);
         }
         EXPECT_TRUE(run.dataRows.empty());
     }

@@ -126,11 +126,11 @@ TEST_F(ContentsRunTest, HandbookAndRecordBookReadTheirOwnPageLists) {
 
 TEST_F(ContentsRunTest, MissingInputsFailWithoutWriting) {
     writeOrderData(folder(), "試験", {"S1"});
-    EXPECT_THROW(WriteContents(folder(), RecordBook, 3), RuntimeError);  // no page list
+    EXPECT_THROW(WriteContents(folder(), RecordBook, 3), text::RuntimeError);  // no page list
     EXPECT_EQ(site::gs().AbortFlag, 1);
     write(kRecordBookPageList, {"1,S1        ,"});
     text::removeFile(folder() / kKnownPointDataFile);
-    EXPECT_THROW(WriteContents(folder(), RecordBook, 3), RuntimeError);
+    EXPECT_THROW(WriteContents(folder(), RecordBook, 3), text::RuntimeError);
     EXPECT_FALSE(text::findFile(folder(), "T_KiboMokuzi.txt").has_value());
 }
 

@@ -35,7 +35,7 @@ RecordLoop loopOver(std::vector<fieldbook::StationObservations> stations, bool l
             if (text::trimmed(station.StationName) == "BAD" || (lastOpen && i + 1 == stations.size())) {
                 if (lastOpen && i + 1 == stations.size())
                     return;
-                throw RuntimeError::of(err::TypeMismatch);
+                throw text::RuntimeError::of(text::err::TypeMismatch);
             }
             CompleteStation(station, run);
         }

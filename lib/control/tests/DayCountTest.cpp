@@ -3,7 +3,7 @@
 #include "control/adjust/sub_date.h"
 #include "text/RuntimeError.h"
 
-namespace zv::calc {
+namespace zv::control {
 namespace {
 
 TEST(DaysBetween, CountsAcrossMonthsYearsAndLeapDays)
@@ -28,10 +28,10 @@ TEST(DaysBetween, MonthOutsideTheYearRaisesSubscript)
     try {
         sub_date::DaysBetween(0, 2008.0101);
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Subscript);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
     }
 }
 
 }  // namespace
-}  // namespace zv::calc
+}  // namespace zv::control

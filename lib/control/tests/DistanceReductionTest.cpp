@@ -36,7 +36,7 @@ TEST(ReduceDistance, EllipsoidAndPlaneDistances) {
         EXPECT_DOUBLE_EQ(r.ellipsoid, c.S0);
         EXPECT_DOUBLE_EQ(r.plane, c.S);
     }
-    EXPECT_THROW(ReduceDistance(1000, 0, -kEarthRadius, 0, 1, 9), RuntimeError);
+    EXPECT_THROW(ReduceDistance(1000, 0, -kEarthRadius, 0, 1, 9), text::RuntimeError);
 }
 
 ReducedObservation sight(const char* station, const char* sighted, double D, double H, double V = 0) {
@@ -166,7 +166,7 @@ TEST_F(DistanceReductionTest, TheEleventhDirectionStartsTheNextPage) {
 TEST_F(DistanceReductionTest, MissingInputFilesRaiseAfterClosingTheBook) {
     writeReducedObservations(folder(), {sight("K1", "P", 1000, 99), sight("P", "K1", 1000, 98)});
     text::removeFile(folder() / kMeanScaleFactorFile);
-    EXPECT_THROW(DistanceReduction(folder()), RuntimeError);
+    EXPECT_THROW(DistanceReduction(folder()), text::RuntimeError);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(readReducedObservations(folder())[0].EllipsoidDistance, 0);
 }

@@ -55,8 +55,8 @@ TEST(EccentricFormulas, TwoSidesAndSineProportion) {
     EXPECT_NEAR(behind.x, 0, 1e-15);
     EXPECT_DOUBLE_EQ(behind.S, 800.0);
     EXPECT_NEAR(sineProportion(1.5, 270, 1000).x, -std::asin(0.0015), 1e-15);
-    EXPECT_THROW(sineProportion(2, 90, 1.5), RuntimeError);
-    EXPECT_THROW(sineProportion(1.5, 90, 0), RuntimeError);
+    EXPECT_THROW(sineProportion(2, 90, 1.5), text::RuntimeError);
+    EXPECT_THROW(sineProportion(1.5, 90, 0), text::RuntimeError);
 }
 
 ReducedObservation sight(const char* station, const char* sighted, double hAngle, double D, double ell, double H = 0) {
@@ -246,14 +246,14 @@ TEST_F(EccentricCorrectionTest, MainPointsLeaveTheStationListsAndObservationPoin
     UpdateNewPointFile(folder());
     EXPECT_EQ(text::readLines(folder() / kNewPointListFile), (std::vector<std::string>{"\"**********\"", "\"P1        \""}));
     text::removeFile(folder() / kKnownPointDataFile);
-    EXPECT_THROW(UpdateNewPointFile(folder()), RuntimeError);
+    EXPECT_THROW(UpdateNewPointFile(folder()), text::RuntimeError);
 }
 
 TEST_F(EccentricCorrectionTest, AMissingInputFileLeavesTheRecordsUnchanged) {
     writeReducedObservations(folder(), records);
     const std::string before = text::readBytes(folder() / kReducedObservationFile);
     writeLines(kEccentricHeightFile, {"\"C9        \",5"});
-    EXPECT_THROW(EccentricCorrection(folder()), RuntimeError);  // no entry data
+    EXPECT_THROW(EccentricCorrection(folder()), text::RuntimeError);  // no entry data
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(text::readBytes(folder() / kReducedObservationFile), before);
     EXPECT_EQ(readEccentricHeights(folder()).size(), 1u);

@@ -69,7 +69,7 @@ TEST_F(EccentricFilesTest, ABlankBlockEndsTheDataAndAFileWithoutEndLineReadsItsB
 
     // A block whose head is cut short is a damaged file.
     text::atomicWriteLines(folder() / kEccentricDataFile, {lines[0], lines[1], lines[2], lines[3]});
-    EXPECT_THROW(readEccentricData(folder()), RuntimeError);
+    EXPECT_THROW(readEccentricData(folder()), text::RuntimeError);
 }
 
 TEST_F(EccentricFilesTest, DistanceAndHeightLines) {

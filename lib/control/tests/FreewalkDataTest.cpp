@@ -6,7 +6,7 @@
 
 #include "control/files/FreewalkDataFile.h"
 
-namespace fd = zv::forms::freewalk_data;
+namespace fd = zv::control::freewalk_data;
 
 namespace {
 

@@ -106,7 +106,7 @@ TEST_F(GeoidCalculationTest, NoPointInsideRemovesTheOldMeanAndTheDataFileReadsBa
     EXPECT_FALSE(std::filesystem::exists(folder() / kMeanGeoidFile));
 
     writeLines("points.dat", {"x", "y", "  9,", "  1, A, 1.0, 2.0,"});  // ends before its end line
-    EXPECT_THROW(run(siteOutputs()), RuntimeError);
+    EXPECT_THROW(run(siteOutputs()), text::RuntimeError);
 }
 
 TEST_F(GeoidCalculationTest, ThePointFileReaderStopsAtAThousandPoints) {

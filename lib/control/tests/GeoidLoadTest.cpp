@@ -14,7 +14,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
-using namespace zv::forms;
+using namespace zv::control;
 using ::testing::HasSubstr;
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
@@ -62,11 +62,11 @@ TEST_F(GeoidLoad, TheModelNamedInTheSettingsLoadsAndClearsAbortFlag)
 
     const auto setting = zv::site::readGeoidPathFile();
     ASSERT_TRUE(setting);
-    sub_Geoid::GeoidGrid grid(2, 3);
-    EXPECT_TRUE(sub_Geoid::LoadModel(setting->GeoidFile1, grid));
+    zv::control::sub_Geoid::GeoidGrid grid(2, 3);
+    EXPECT_TRUE(zv::control::sub_Geoid::LoadModel(setting->GeoidFile1, grid));
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
     EXPECT_EQ(grid(2, 3), 6.0);
-    EXPECT_EQ(grid(1, 3), sub_Geoid::NoData);
+    EXPECT_EQ(grid(1, 3), zv::control::sub_Geoid::NoData);
     EXPECT_TRUE(dialogs->records().empty());
 }
 
@@ -86,8 +86,8 @@ TEST_F(GeoidLoad, AnUnreadableModelShowsTheModelErrorBoxAndSetsAbortFlag)
         zv::site::gs().AbortFlag = 0;
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, ErrorTitle, HasSubstr("3. ジオイド・モデルの内容が違う。"));
-        sub_Geoid::GeoidGrid grid(2, 3);
-        EXPECT_FALSE(sub_Geoid::LoadModel(c.path, grid));
+        zv::control::sub_Geoid::GeoidGrid grid(2, 3);
+        EXPECT_FALSE(zv::control::sub_Geoid::LoadModel(c.path, grid));
         EXPECT_EQ(zv::site::gs().AbortFlag, 1);
         ASSERT_EQ(dialogs->records().size(), 1u);
         EXPECT_EQ(dialogs->records()[0].icon, zv::ui::Icon::Critical);
@@ -106,22 +106,22 @@ TEST_F(GeoidLoad, TheModelErrorBoxText)
                            "\n"
                            "Zorvatrineメイン画面の\n"
                            "「メニューバー」「設定」「ジオイド・モデルの設定」で再設定してください。");
-    sub_Geoid::ShowModelError();
+    zv::control::sub_Geoid::ShowModelError();
     EXPECT_EQ(zv::site::gs().AbortFlag, 1);
 }
 
 TEST_F(GeoidLoad, AModelMendedAfterAFailureLoadsInTheSameRun)
 {
     const std::string path = writeModel("model.isg", "    4.0000     5.0000     x");
-    sub_Geoid::GeoidGrid grid(2, 3);
+    zv::control::sub_Geoid::GeoidGrid grid(2, 3);
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, ErrorTitle);
-        EXPECT_FALSE(sub_Geoid::LoadModel(path, grid));
+        EXPECT_FALSE(zv::control::sub_Geoid::LoadModel(path, grid));
     }
     writeModel("model.isg");
     ScopedDialogs dialogs;
-    EXPECT_TRUE(sub_Geoid::LoadModel(path, grid));
+    EXPECT_TRUE(zv::control::sub_Geoid::LoadModel(path, grid));
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
     EXPECT_EQ(grid(2, 1), 4.0);
 }

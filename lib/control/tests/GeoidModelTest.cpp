@@ -49,7 +49,7 @@ int errorOf(const std::string& text, GeoidGrid& grid)
 {
     try {
         ParseModel(text, grid);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         return e.number();
     }
     return 0;
@@ -110,14 +110,14 @@ TEST(GeoidModelRead, DamagedFilesRaiseTheirRunTimeError)
         std::string text;
         int error;
     } cases[] = {
-        {"a word in a field", replaced("    10.0000", "    10.00x0"), zv::err::TypeMismatch},
-        {"a blank field", replaced("    10.0000", "           "), zv::err::TypeMismatch},
-        {"two numbers in one field", replaced("    10.0000", "    10 0000"), zv::err::TypeMismatch},
-        {"not a number", replaced("    10.0000", "        nan"), zv::err::TypeMismatch},
-        {"a line one field short", replaced("     8.0000", ""), zv::err::TypeMismatch},
-        {"the last row missing", lastRowGone, zv::err::TypeMismatch},
-        {"27 header lines", modelText(Small, 27), zv::err::TypeMismatch},
-        {"an empty file", "", zv::err::TypeMismatch},
+        {"a word in a field", replaced("    10.0000", "    10.00x0"), zv::text::err::TypeMismatch},
+        {"a blank field", replaced("    10.0000", "           "), zv::text::err::TypeMismatch},
+        {"two numbers in one field", replaced("    10.0000", "    10 0000"), zv::text::err::TypeMismatch},
+        {"not a number", replaced("    10.0000", "        nan"), zv::text::err::TypeMismatch},
+        {"a line one field short", replaced("     8.0000", ""), zv::text::err::TypeMismatch},
+        {"the last row missing", lastRowGone, zv::text::err::TypeMismatch},
+        {"27 header lines", modelText(Small, 27), zv::text::err::TypeMismatch},
+        {"an empty file", "", zv::text::err::TypeMismatch},
     };
     for (const auto& c : cases) {
         GeoidGrid grid(3, 4);
@@ -128,8 +128,8 @@ TEST(GeoidModelRead, DamagedFilesRaiseTheirRunTimeError)
     try {
         ReadModel(fs::temp_directory_path() / "no such geoid model.isg", grid);
         ADD_FAILURE() << "a missing file must raise";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::FileNotFound);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::FileNotFound);
     }
 }
 
@@ -155,7 +155,7 @@ TEST(GeoidModelRead, RefusalsNameFileAndLine)
         try {
             ParseModel(c.text, grid, "m.isg");
             ADD_FAILURE() << c.message;
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             EXPECT_EQ(e.description(), c.message);
         }
     }
@@ -167,7 +167,7 @@ TEST(GeoidModelRead, AFailureKeepsTheRowsAlreadyReadAndLeavesTheOthers)
     grid(1, 1) = 77.0;
     std::string text = modelText(Small);
     text.replace(text.find("    5.5000"), 10, "    5.5.50");   // row 2 is bad
-    EXPECT_EQ(errorOf(text, grid), zv::err::TypeMismatch);
+    EXPECT_EQ(errorOf(text, grid), zv::text::err::TypeMismatch);
     EXPECT_EQ(grid(3, 4), 12.125);   // the northern row came first
     EXPECT_EQ(grid(1, 1), 77.0);     // never reached
 }

@@ -258,7 +258,7 @@ TEST_F(HeightCheckTest, AStoppedRunLeavesTheReportsAndRecordsOfTheRunBefore) {
             } else {
                 failed = ElevationCheck(folder(), list, true).has_value();
             }
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             failed = true;
         }
         EXPECT_TRUE(failed);

@@ -394,8 +394,8 @@ TEST_F(RigorousRunTest, OverflowsAndEmptyDataStopWithTheirMessages) {
     try {
         run(same.data);
         ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::DivisionByZero);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DivisionByZero);
     }
 }
 

@@ -708,8 +708,8 @@ TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
             try {
                 c.read();
                 ADD_FAILURE() << "read as a number";
-            } catch (const RuntimeError& e) {
-                EXPECT_EQ(e.number(), err::TypeMismatch);
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
                 EXPECT_NE(e.description().find(std::string(c.file) + " の " + std::to_string(c.line) + " 行目"),
                           std::string::npos)
                     << e.description();

@@ -94,11 +94,11 @@ TEST_F(KnownPointFilesTest, HundredRowsBuildAndAHundredAndFirstLeavesNoDataFile)
     EXPECT_TRUE(knownPointEntriesOverflow(folder()));
     EXPECT_EQ(buildKnownPointDataFile(folder(), 0), KnownPointBuild::Overflow);
     EXPECT_FALSE(std::filesystem::exists(folder() / kKnownPointDataFile));
-    EXPECT_EQ(errorNumberOf([&] { loadKnownPointList(folder()); }), err::Subscript);
+    EXPECT_EQ(errorNumberOf([&] { loadKnownPointList(folder()); }), text::err::Subscript);
 }
 
 TEST_F(KnownPointFilesTest, SystemZeroWithoutEntryFileIsARunTimeFault) {
-    EXPECT_EQ(errorNumberOf([&] { buildKnownPointDataFile(folder(), 0); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { buildKnownPointDataFile(folder(), 0); }), text::err::FileNotFound);
 }
 
 TEST_F(KnownPointFilesTest, EntriesReadEmptyCellsAsZero) {

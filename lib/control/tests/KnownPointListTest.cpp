@@ -83,7 +83,7 @@ TEST_F(KnownPointListTest, FortySecondPointStartsPageTwoWithoutTheZone) {
 
 TEST_F(KnownPointListTest, DamagedDataFileLeavesTheOldListing) {
     writeBytes(kListFile, "old\r\n");
-    EXPECT_EQ(errorNumberOf([&] { WriteKnownPointList(folder()); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { WriteKnownPointList(folder()); }), text::err::FileNotFound);
     writeLines(kKnownPointDataFile, {"banner", "作業名 ： x", "    0,", "    0, Area =,  X"});
     EXPECT_NE(errorNumberOf([&] { WriteKnownPointList(folder()); }), 0);
     EXPECT_EQ(text::readBytes(folder() / kListFile), "old\r\n");

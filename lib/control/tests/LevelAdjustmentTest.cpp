@@ -89,7 +89,7 @@ struct Recorder {
             a = "PROGRAM 管理者  測量太郎";
             return administrator;
         };
-        h.fault = [this](const RuntimeError& e) { faults.push_back(e.number()); };
+        h.fault = [this](const text::RuntimeError& e) { faults.push_back(e.number()); };
         return h;
     }
 };
@@ -446,7 +446,7 @@ TEST(LevelJunctionSolver, KnownPointsOnlyAndSquareNetworks)
     Eigen::MatrixXd B = Eigen::MatrixXd::Zero(2, 2);
     B(0, 0) = 1;
     B(1, 0) = -1;
-    EXPECT_THROW(solveJunctions(P, l, B), RuntimeError);
+    EXPECT_THROW(solveJunctions(P, l, B), text::RuntimeError);
 }
 
 // ---- The data check ------------------------------------------------------------------

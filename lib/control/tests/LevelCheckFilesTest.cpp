@@ -73,8 +73,8 @@ TEST_F(LevelCheckFilesTest, CheckDataWithoutItsEndLineIsCutShort)
     try {
         readLevelCheckData(folder());
         FAIL() << "read past the end";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
 }
 

@@ -142,14 +142,14 @@ TEST_F(LevelDataFileTest, FileCutBeforeItsEndLineRaises)
     try {
         readLevelData(folder());
         ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_NE(e.description().find("Level_Data.dat の " + std::to_string(lines.size()) + " 行目を読めません。"),
                   std::string::npos)
             << e.description();
     }
     std::filesystem::remove(folder() / kLevelDataFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readLevelData(folder()); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readLevelData(folder()); }), text::err::FileNotFound);
 }
 
 TEST_F(LevelDataFileTest, StrippingTheEndLineKeepsEverythingBeforeIt)

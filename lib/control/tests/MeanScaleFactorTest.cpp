@@ -75,9 +75,9 @@ TEST_F(MeanScaleFactorTest, FortyOnePicksBreakThePageAfterTheFortieth) {
 
 TEST_F(MeanScaleFactorTest, AnUnknownPickOrNoPickWritesNothing) {
     EXPECT_EQ(testing_support::errorNumberOf([&] { MeanScaleFactor(folder(), {point("A", 0, 0)}, {"A", "Z"}, 9); }),
-              err::Subscript);
+              text::err::Subscript);
     EXPECT_EQ(testing_support::errorNumberOf([&] { MeanScaleFactor(folder(), {point("A", 0, 0)}, {}, 9); }),
-              err::DivisionByZero);
+              text::err::DivisionByZero);
     EXPECT_FALSE(std::filesystem::exists(folder() / kMeanScaleFactorFile));
     EXPECT_FALSE(std::filesystem::exists(folder() / kReportFile));
 }

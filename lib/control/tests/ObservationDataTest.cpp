@@ -118,13 +118,13 @@ TEST_F(ObservationFileTest, AppendedRowsReadBackFieldByField)
 
 TEST_F(ObservationFileTest, MissingFileAndShortRow)
 {
-    EXPECT_THROW(readObservationData(folder() / kObservationDataFile), RuntimeError);
+    EXPECT_THROW(readObservationData(folder() / kObservationDataFile), text::RuntimeError);
     writeLines(kObservationDataFile, {"    1, A, 1.5, B,"});
     try {
         readObservationData(folder() / kObservationDataFile);
         FAIL() << "short row read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
     }
 }
 

@@ -122,8 +122,8 @@ TEST_F(ObservationListTest, AMissingObservationFileRaises) {
     try {
         WriteObservationList(temp_.path(), 11);
         FAIL() << "listed without observations";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 

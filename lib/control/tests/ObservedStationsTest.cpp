@@ -44,7 +44,7 @@ TEST_F(ObservedStationsTest, AMissingFileListsNothingAndIsNotCreatedACutOneRaise
     EXPECT_FALSE(text::findFile(folder(), kReducedObservationFile));
 
     writeBytes(kReducedObservationFile, encodeReducedObservation(sight("K1", "K2")) + "cut");
-    EXPECT_THROW(bas_T_KansokuTen::ListObservedStations(folder()), RuntimeError);
+    EXPECT_THROW(bas_T_KansokuTen::ListObservedStations(folder()), text::RuntimeError);
 }
 
 TEST_F(ObservedStationsTest, MoreThanThirtyThousandNamesRaise) {
@@ -58,8 +58,8 @@ TEST_F(ObservedStationsTest, MoreThanThirtyThousandNamesRaise) {
     try {
         bas_T_KansokuTen::ListObservedStations(folder());
         FAIL() << "no error for 30001 names";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Subscript);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
     }
 }
 

@@ -386,7 +386,7 @@ TEST_F(PositionCheckTest, AStoppedRunLeavesTheReportAndRecordsOfTheRunBefore) {
             } else {
                 failed = PositionCheck(folder(), list).has_value();
             }
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
             failed = true;
         }
         EXPECT_TRUE(failed);
@@ -417,7 +417,7 @@ TEST_F(PositionCheckTest, AnEmptyRouteListGivesTheHeadingsAndTheEndOnly) {
 
 TEST_F(PositionCheckTest, AMissingObservationFileIsAFaultAfterWhichTheGradeIsStillWritten) {
     routes(4, {});
-    EXPECT_THROW(PositionCheck(folder(), list), RuntimeError);
+    EXPECT_THROW(PositionCheck(folder(), list), text::RuntimeError);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(text::readBytes(folder() / kAdjustmentKindFile), "0,4\r\n");
     EXPECT_EQ(readOldRegulationFlag(folder()), 0);

@@ -48,8 +48,8 @@ TEST_F(KnownPointDataTest, HeaderOnlyGivesNoRowsAndMissingFileThrows) {
     try {
         readKnownPointRows(folder());
         FAIL() << "no error for a missing file";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(ReducedObservationsTest, ReadsStationSightedAndStationCoordinatesOfEveryR
 
 TEST_F(ReducedObservationsTest, ATruncatedRecordIsAFault) {
     writeBytes(kReducedObservationFile, reducedRecord("A", "B", 1, 2, 3).substr(0, 100));
-    EXPECT_THROW(readReducedObservations(folder()), RuntimeError);
+    EXPECT_THROW(readReducedObservations(folder()), text::RuntimeError);
 }
 
 using LinefitterFilesTest = TempFolderTest;
@@ -120,8 +120,8 @@ TEST_F(LinefitterFilesTest, APointNumberBeyondSixteenBitsOrWithLettersIsRefused)
         try {
             readLinefitterRows(folder());
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_NE(e.description().find("LinefitterData.dat の 5 行目を読めません。"), std::string::npos)
                 << e.description();
         }

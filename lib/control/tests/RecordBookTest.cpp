@@ -428,8 +428,8 @@ TEST_F(RecordBookRunTest, AMissingInputStopsTheRunBeforeAnythingIsWritten) {
         try {
             bas_T_Kibo::WriteRecordBook(folder(), c.order);
             ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::FileNotFound);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::FileNotFound);
         }
         EXPECT_EQ(site::gs().AbortFlag, 1);
         EXPECT_FALSE(exists(bas_T_Kibo::kBookFile));
@@ -441,7 +441,7 @@ TEST_F(RecordBookRunTest, TooManyEccentricLinesOrKnownPointsFail) {
     std::vector<std::string> lines;
     for (int k = 1; k <= 51; ++k) lines.push_back("C" + std::to_string(k) + ",1.5");
     write(kEccentricDistanceFile, lines);
-    EXPECT_THROW(bas_T_Kibo::WriteRecordBook(folder(), bas_T_Kibo::HandbookOrder), RuntimeError);
+    EXPECT_THROW(bas_T_Kibo::WriteRecordBook(folder(), bas_T_Kibo::HandbookOrder), text::RuntimeError);
     lines.pop_back();
     write(kEccentricDistanceFile, lines);
     EXPECT_NO_THROW(bas_T_Kibo::WriteRecordBook(folder(), bas_T_Kibo::HandbookOrder));

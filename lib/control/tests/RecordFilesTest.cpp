@@ -47,7 +47,7 @@ TEST(RecordFilesTest, AWriteCutShortByAFullDiskLeavesTheFileAsItWas)
         const std::string record(c.length, 'R');
         {
             testing_support::FileSizeLimit limit(c.limit);
-            EXPECT_EQ(testing_support::errorNumberOf([&] { writeBytesAt(file, c.offset, record); }), err::DiskFull);
+            EXPECT_EQ(testing_support::errorNumberOf([&] { writeBytesAt(file, c.offset, record); }), text::err::DiskFull);
         }
         if (c.oldSize > 0)
             EXPECT_EQ(fileBytes(file), old);
@@ -84,7 +84,7 @@ TEST(RecordFilesTest, ReducedObservationsAreTheNewSetWholeOrTheOldOne)
     {
         testing_support::FileSizeLimit limit(1000);
         EXPECT_EQ(testing_support::errorNumberOf([&] { writeReducedObservations(folder, set(12, "NEW")); }),
-                  err::DiskFull);
+                  text::err::DiskFull);
     }
     EXPECT_EQ(fileBytes(folder / kReducedObservationFile), ten);
     EXPECT_EQ(testing_support::treeState(folder).size(), 1u);

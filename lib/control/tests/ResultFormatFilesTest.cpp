@@ -123,10 +123,10 @@ TEST(ResultFormatFilesTest, ASectionWithoutItsSecondClosingLineIsRefused) {
     try {
         readSightingFormat(f);
         FAIL() << "read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
-    EXPECT_THROW(readControlPointFormat(f), RuntimeError);   // missing
+    EXPECT_THROW(readControlPointFormat(f), text::RuntimeError);   // missing
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(ResultFormatTest, PlaneSystemGivesGeographicValuesAndLeavesAnInvalidGeoid
 
 TEST_F(ResultFormatTest, MissingInputRaisesAndWritesNothing)
 {
-    EXPECT_THROW(bas_Kani_Seika_13::WriteResultFormats(temp_.path()), RuntimeError);
+    EXPECT_THROW(bas_Kani_Seika_13::WriteResultFormats(temp_.path()), text::RuntimeError);
     EXPECT_FALSE(text::findFile(temp_.path(), kControlPointFormatFile));
 }
 

@@ -117,7 +117,7 @@ TEST_F(RigorousDataTest, AFixedDirectionIsOneRowUnderItsBanner) {
 
 TEST_F(RigorousDataTest, AMissingInputWritesNothing) {
     text::removeFile(folder() / kComputedNewPointFile);
-    EXPECT_THROW(WriteRigorousData(folder(), {3.5, 1, 5}, {}), RuntimeError);
+    EXPECT_THROW(WriteRigorousData(folder(), {3.5, 1, 5}, {}), text::RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(folder() / kDataFile));
 }
 
@@ -144,7 +144,7 @@ TEST_F(RigorousDataTest, TheReaderTakesTheSectionsBack) {
     auto lines = data();
     lines.pop_back();
     writeLines(kDataFile, lines);
-    EXPECT_THROW(readRigorousData(folder()), RuntimeError);
+    EXPECT_THROW(readRigorousData(folder()), text::RuntimeError);
 }
 
 TEST_F(RigorousDataTest, TheListingShowsEachSectionAndEndsWithItsEndLine) {

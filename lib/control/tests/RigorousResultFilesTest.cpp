@@ -33,7 +33,7 @@ template <typename F>
 int errorOf(F f) {
     try {
         f();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         return e.number();
     }
     return 0;
@@ -89,12 +89,12 @@ TEST(RigorousResultFilesTest, LaterStepsRewriteTheHeadAndSinglePointsInPlace) {
     EXPECT_EQ(back.fresh[0].GeoidHeight, 36.5);
     EXPECT_EQ(back.known, twoAndOne().known);
     EXPECT_EQ(fileBytes(t.path() / kAdjustedPointFile).size(), 4u * 52);
-    EXPECT_EQ(errorOf([&] { writeAdjustedPointRecord(t.path(), 1, n1); }), err::Subscript);
+    EXPECT_EQ(errorOf([&] { writeAdjustedPointRecord(t.path(), 1, n1); }), text::err::Subscript);
 }
 
 TEST(RigorousResultFilesTest, AdjustedPointReaderRefusesWhatItCannotHold) {
     TempFolder t;
-    EXPECT_EQ(errorOf([&] { readAdjustedPoints(t.path()); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { readAdjustedPoints(t.path()); }), text::err::FileNotFound);
     const std::string whole = encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 2, 1, 2)) +
                               encodeAdjustedPointRecord(named("K1")) + encodeAdjustedPointRecord(named("K2")) +
                               encodeAdjustedPointRecord(named("N1"));
@@ -104,11 +104,11 @@ TEST(RigorousResultFilesTest, AdjustedPointReaderRefusesWhatItCannotHold) {
         int error;
     };
     const Case cases[] = {
-        {"head cut short", whole.substr(0, 51), err::TypeMismatch},
-        {"fewer records than counted", whole.substr(0, 3 * 52 + 10), err::TypeMismatch},
-        {"negative count", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, -1, 0, 2)), err::TypeMismatch},
-        {"601 new points", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 0, 601, 2)), err::TypeMismatch},
-        {"count of no number", encodeAdjustedPointHeader({"9", "7", 1e300, 0, 2, 0}), err::TypeMismatch},
+        {"head cut short", whole.substr(0, 51), text::err::TypeMismatch},
+        {"fewer records than counted", whole.substr(0, 3 * 52 + 10), text::err::TypeMismatch},
+        {"negative count", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, -1, 0, 2)), text::err::TypeMismatch},
+        {"601 new points", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 0, 601, 2)), text::err::TypeMismatch},
+        {"count of no number", encodeAdjustedPointHeader({"9", "7", 1e300, 0, 2, 0}), text::err::TypeMismatch},
         {"stale records after the counted ones are passed over", whole + encodeAdjustedPointRecord(named("OLD")), 0},
     };
     for (const auto& c : cases) {
@@ -140,8 +140,8 @@ TEST(RigorousResultFilesTest, DamagedHeadIntegersAreRefusedNamingFileAndRecord) 
         try {
             c.take(c.head);
             ADD_FAILURE() << "a damaged head integer was read";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_EQ(e.description(), c.message);
         }
     }
@@ -171,7 +171,7 @@ TEST(RigorousResultFilesTest, DeviationFileIsFortyTwoByteRecords) {
     EXPECT_EQ(back.records[1], d.records[1]);
 
     putBytes(t.path() / kRigorousDeviationFile, bytes.substr(0, 41));
-    EXPECT_EQ(errorOf([&] { readRigorousDeviations(t.path()); }), err::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { readRigorousDeviations(t.path()); }), text::err::TypeMismatch);
     putBytes(t.path() / kRigorousDeviationFile, bytes + "xx");   // a cut last record is not read
     EXPECT_EQ(readRigorousDeviations(t.path()).records.size(), 2u);
 }

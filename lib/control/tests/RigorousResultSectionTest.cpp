@@ -198,8 +198,8 @@ TEST_F(RigorousResultSectionTest, MissingFilesRaise) {
         try {
             step(folder());
             ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::FileNotFound);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::FileNotFound);
         }
     }
 }

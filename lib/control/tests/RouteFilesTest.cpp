@@ -50,7 +50,7 @@ TEST_F(RouteFileTest, RowsAsWrittenReadBackAsRoutes) {
 
     l.pop_back();  // no end line
     writeLines(kHeightRouteFile, l);
-    EXPECT_THROW(readRouteFile(folder() / kHeightRouteFile), RuntimeError);
+    EXPECT_THROW(readRouteFile(folder() / kHeightRouteFile), text::RuntimeError);
 }
 
 TEST(RouteGrade, TheBoxTextsNameTheGradeAndACadastralNameWins) {

@@ -86,8 +86,8 @@ TEST_F(RouteResultFilesTest, ARouteEndsAtItsFirstPointWithoutDistanceAndACutFile
     try {
         readRouteCoordinates(folder());
         FAIL() << "a route without its end point was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
 }
 

@@ -246,8 +246,8 @@ TEST_F(SimpleHeightAdjustmentTest, WithoutTheCoordinateFileTheRunRaises) {
     try {
         AdjustHeightNetwork(folder(), "", hooks_);
         FAIL() << "ran without the coordinate file";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
     EXPECT_FALSE(exists(kRouteWorkFile));
 }

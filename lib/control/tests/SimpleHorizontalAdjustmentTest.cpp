@@ -305,8 +305,8 @@ TEST_F(SimpleHorizontalAdjustmentTest, AMissingInputRaisesAndRemovesTheWorkFile)
     try {
         AdjustHorizontalNetwork(folder(), {}, hooks_);
         FAIL() << "ran without its input";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
     EXPECT_FALSE(exists(kRouteWorkFile));
 }

@@ -151,8 +151,8 @@ TEST_F(SimpleNetworkDataTest, EntryDataReadsBackAndANeverClosedEntryIsRefused) {
     try {
         readEntryData(folder());
         FAIL() << "an entry without its end line was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_EQ(e.description(), "T_KaniData.dat の " + std::to_string(cut.size()) +
                                        " 行目を読めません。（データの途中でファイルが終わっています）");
     }
@@ -305,7 +305,7 @@ TEST_F(SimpleNetworkDataTest, EachRefusalNamesItsPointsAndLeavesTheInputWithoutI
         EXPECT_EQ(bas_T_KaniKibo::BuildAdjustmentData(folder()), c.message);
         const Lines lines = file(kSimpleNetworkFile);
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("DATA END") != std::string::npos; }), 0);
-        EXPECT_THROW(readNetworkData(folder()), RuntimeError);
+        EXPECT_THROW(readNetworkData(folder()), text::RuntimeError);
     }
 }
 
@@ -346,8 +346,8 @@ TEST_F(SimpleNetworkDataTest, AMissingEntryOrKnownPointFileRaisesAndKeepsTheOldI
         try {
             bas_T_KaniKibo::BuildAdjustmentData(folder());
             ADD_FAILURE() << "built without " << missing;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::FileNotFound);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::FileNotFound);
         }
         EXPECT_EQ(file(kSimpleNetworkFile), Lines{"old"});
         text::atomicWriteLines(folder() / "T_KititenData.dat",

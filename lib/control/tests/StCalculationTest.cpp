@@ -115,10 +115,10 @@ TEST_F(StCalculationTest, OneBaseWithSeveralSightsGivesAGroupEach) {
 }
 
 TEST_F(StCalculationTest, BrokenDataFilesRaise) {
-    EXPECT_EQ(testing_support::errorNumberOf([&] { StCalculation(folder(), "none.dat", "r.txt"); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { StCalculation(folder(), "none.dat", "r.txt"); }), text::err::FileNotFound);
     writeLines("cut.dat", {"h", "w", "    0,AREA =,  0", "    1, A,0,0,", "    2, B,100,0,"});
     // Refused as a file that ends inside its data, naming the line where it ends.
-    EXPECT_EQ(testing_support::errorNumberOf([&] { StCalculation(folder(), "cut.dat", "r.txt"); }), err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { StCalculation(folder(), "cut.dat", "r.txt"); }), text::err::TypeMismatch);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(StoreAdjustedXYTest, TheRigorousSideTakesTheNewPointsOfTheAdjustedPointFile
     records[2].StationName = "P1        ";
     for (auto& r : records) r.StationX = r.StationY = 5;
     writeReducedObservations(f, records);
-    EXPECT_THROW(bas_T_Suihei_Ho_Kek::StoreAdjustedXY(f, bas_T_Suihei_Ho_Kek::kRigorousKind), RuntimeError);
+    EXPECT_THROW(bas_T_Suihei_Ho_Kek::StoreAdjustedXY(f, bas_T_Suihei_Ho_Kek::kRigorousKind), text::RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(f / kAdjustedPointFile));
 
     AdjustedPoints p;

@@ -74,7 +74,7 @@ TEST_F(ReducedObservationWriterTest, WrittenRecordsReadBackUnchangedUpdatesKeepT
     EXPECT_EQ(back[1].StationX, -123.25);
     EXPECT_EQ(back[1].StationName, "P2        ");
     EXPECT_EQ(encodeReducedObservation(back[2]), first.substr(330, 165));
-    EXPECT_THROW(writeReducedObservation(folder(), 0, b), RuntimeError);
+    EXPECT_THROW(writeReducedObservation(folder(), 0, b), text::RuntimeError);
     // A shorter set is the whole file: no record of the old set stays behind it.
     writeReducedObservations(folder(), {a});
     EXPECT_EQ(text::readBytes(folder() / kReducedObservationFile), first.substr(0, 165));
@@ -82,7 +82,7 @@ TEST_F(ReducedObservationWriterTest, WrittenRecordsReadBackUnchangedUpdatesKeepT
 
 TEST_F(ReducedObservationWriterTest, AFolderInThePlaceOfTheFileIsAFault) {
     std::filesystem::create_directory(folder() / kReducedObservationFile);
-    EXPECT_THROW(writeReducedObservations(folder(), {everyFieldSet()}), RuntimeError);
+    EXPECT_THROW(writeReducedObservations(folder(), {everyFieldSet()}), text::RuntimeError);
 }
 
 // --- the step --------------------------------------------------------------------------
@@ -236,14 +236,14 @@ TEST_F(VerticalAngleCorrectionTest, EqualHeightsPrintNoBlockAndTheSixthBlockStar
 
 TEST_F(VerticalAngleCorrectionTest, MissingFilesAndAnImpossibleCorrectionAreFaults) {
     observations({{"A", "1.500", "B", "0.0000", "1.0000", "1.500", "100.000"}, {"", "", "", "", "", "", ""}});
-    EXPECT_THROW(run(), RuntimeError);  // no known-point data file
+    EXPECT_THROW(run(), text::RuntimeError);  // no known-point data file
     knownPoints({"K1", "K2"});
     // Heights that differ by more than the distance: no angle can correct them.
     observations({{"A", "1.500", "B", "0.0000", "1.0000", "1.500", "1.000"},
                   {"", "", "", "", "", "", ""},
                   {"B", "5.000", "A", "0.0000", "-1.0000", "0.000", ""},
                   {"", "", "", "", "", "", ""}});
-    EXPECT_THROW(run(), RuntimeError);
+    EXPECT_THROW(run(), text::RuntimeError);
     EXPECT_EQ(readReducedObservations(folder()).size(), 2u);  // what was written stays
 }
 

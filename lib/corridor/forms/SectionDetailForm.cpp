@@ -11,7 +11,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 SectionDetailForm::SectionDetailForm(const char* name, const char* caption, std::function<void()> confirmed,
                                      QWidget* parent)
@@ -66,7 +66,7 @@ bool SectionDetailForm::takeAndSave(const std::function<void()>& take, void (*sa
         confirmed();
         save();
         return true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -92,4 +92,4 @@ QFrame* sketchLine(QWidget* parent, const std::string& name, const ui::Twips& at
     return f;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -14,7 +14,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class SectionDetailForm : public ui::Form {
     Q_OBJECT
@@ -48,4 +48,4 @@ QFrame* sketchBox(QWidget* parent, const ui::Twips& at);
 // A line of a sketch, drawn two pixels wide in `colour`.
 QFrame* sketchLine(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour);
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

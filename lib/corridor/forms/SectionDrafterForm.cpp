@@ -18,7 +18,7 @@
 #include "ui/DialogService.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 SectionDrafterForm::SectionDrafterForm(const SectionDrafterFiles& files, QWidget* parent)
     : ui::Form(parent), files_(files)
@@ -89,7 +89,7 @@ void SectionDrafterForm::placeDetail(ui::Form& detail, int down)
 
 void SectionDrafterForm::showSheetDetail(const char* name, const char* caption, QLineEdit* summary)
 {
-    frmRD_WakuSyousai w(name, caption, [summary](const std::string& text) { summary->setText(ui::qs(text)); }, this);
+    dxf::forms::frmRD_WakuSyousai w(name, caption, [summary](const std::string& text) { summary->setText(ui::qs(text)); }, this);
     placeDetail(w);
     w.showModal();
 }
@@ -103,7 +103,7 @@ void SectionDrafterForm::runConversion(const std::function<bool(dxf::bas_DXFmk1:
     cmdAutoCAD->setEnabled(false);
     {
         ui::WaitCursor wait;
-        DxfBarProgress progress(ProgressBar1);
+        dxf::forms::DxfBarProgress progress(ProgressBar1);
         drawn = convert(progress);
     }
     if (!drawn)
@@ -117,8 +117,8 @@ void SectionDrafterForm::runConversion(const std::function<bool(dxf::bas_DXFmk1:
 void SectionDrafterForm::cmdAutoCAD_Click()
 {
     try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, files_.outputFile);
-    } catch (const RuntimeError& e) {
+        site::forms::bas_AutoCADFile_Open::OpenInCad(this, files_.outputFile);
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -131,4 +131,4 @@ void SectionDrafterForm::cmdEND_Click()
         frame->close();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

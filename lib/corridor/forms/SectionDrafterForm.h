@@ -23,7 +23,7 @@ namespace zv::dxf::bas_DXFmk1 {
 class Progress;
 }
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 struct SectionDrafterFiles {
     const char* simaFile;     // the intermediate file its data button opens
@@ -83,4 +83,4 @@ private:
     SectionDrafterFiles files_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

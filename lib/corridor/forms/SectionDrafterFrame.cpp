@@ -18,7 +18,7 @@
 #include "ui/FrameEnd.h"
 #include "ui/Form.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 namespace {
 // The graphics window stands this far right of the main window's left edge (twips).
@@ -43,7 +43,7 @@ void SectionDrafterFrame::MDIForm_Load()
 {
     try {
         Move(4100, 2300, 7200, 3400);
-        if (!site::StartProgramFrame(*this, texts_.title))
+        if (!site::forms::StartProgramFrame(*this, texts_.title))
             return;
         auto& g = site::gs();
         if (!text::findFile(g.GenbaFolder, texts_.resultFile)) {
@@ -61,7 +61,7 @@ void SectionDrafterFrame::MDIForm_Load()
         // button: however the window goes (its end button, its close box), the program ends.
         ui::closeFrameWith(this, main_);
         showFixedChild(main_);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         unload();
     }
@@ -89,8 +89,8 @@ void SectionDrafterFrame::Toolbar1_ButtonClick()
         const int16_t survey = texts_.kindsAtStart ? g.SurveyKind : texts_.surveyKind;
         const int16_t view = texts_.kindsAtStart ? g.ViewKind : texts_.viewKind;
         graphics_ = showSectionGraphics(this, survey, view, o);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -16,7 +16,7 @@ namespace zv::ui {
 class Form;
 }
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class frmGR_Oudan;
 
@@ -56,4 +56,4 @@ private:
     QPointer<frmGR_Oudan> graphics_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

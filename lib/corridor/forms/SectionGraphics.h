@@ -12,9 +12,9 @@
 //   (1, 3)  indirect longitudinal profile   IndiprofileKekka.sav
 //   (3, 2)  sounding cross-sections         K_SinsenKekka.sav
 //
-//   forms::SectionGraphicsOptions o;
+//   corridor::forms::SectionGraphicsOptions o;
 //   o.RouteVariant = true;                       // the drawing programs, Roadprofile, ...
-//   QPointer<forms::frmGR_Oudan> w = forms::showSectionGraphics(frame, 2, 2, o);
+//   QPointer<corridor::forms::frmGR_Oudan> w = corridor::forms::showSectionGraphics(frame, 2, 2, o);
 //
 // When the mode's result file is missing the window says so, closes itself, sets
 // AbortFlag to 1 and the call gives nullptr. The window deletes itself when it unloads.
@@ -28,7 +28,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class frmGR_Oudan;
 
@@ -56,4 +56,4 @@ struct SectionGraphicsOptions {
 frmGR_Oudan* showSectionGraphics(ui::MdiFrame* frame, int16_t surveyKind, int16_t viewKind,
                                  const SectionGraphicsOptions& options = {});
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

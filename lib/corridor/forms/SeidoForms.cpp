@@ -1,6 +1,6 @@
 #include "corridor/forms/SeidoForms.h"
 
-namespace zv::site {
+namespace zv::corridor::forms {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::vector<std::string> crossSectionForm()
     };
 }
 
-}  // namespace zv::site
+}  // namespace zv::corridor::forms

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace zv::site {
+namespace zv::corridor::forms {
 
 // The longitudinal survey form (32 lines).
 std::vector<std::string> longitudinalForm();
 // The cross-section form of the route and river cross-section tables (35 lines).
 std::vector<std::string> crossSectionForm();
 
-}  // namespace zv::site
+}  // namespace zv::corridor::forms

@@ -10,7 +10,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::site::bas_RD_SeidoKanri {
+namespace zv::corridor::forms::bas_RD_SeidoKanri {
 
 namespace {
 
@@ -47,18 +47,18 @@ void writeSeidoTable(int kind, const std::string& routeName)
 {
     const auto* k = kindText(kind);
     if (!k)
-        throw RuntimeError::of(err::InvalidCall);
-    const std::filesystem::path file = std::filesystem::path(gs().GenbaFolder) / k->file;
+        throw text::RuntimeError::of(text::err::InvalidCall);
+    const std::filesystem::path file = std::filesystem::path(site::gs().GenbaFolder) / k->file;
     // The table of an earlier run may have been made read-only when it was shown. It
     // stays until the new one is written whole, so a failure leaves the earlier table.
-    if (const auto old = text::findFile(gs().GenbaFolder, k->file))
+    if (const auto old = text::findFile(site::gs().GenbaFolder, k->file))
         text::setReadOnly(*old, false);
     text::TextWriter out(file);
     for (int i = 0; i < 5; ++i)
         out.line();
     out.line(std::string(static_cast<size_t>(k->spaces), ' ') + k->title);
     out.line();
-    bas_Seido_TitlePrint::Seido_TitlePrint(out, "路線名", routeName, "               ㎞ 　");
+    site::bas_Seido_TitlePrint::Seido_TitlePrint(out, "路線名", routeName, "               ㎞ 　");
     for (const auto& line : kind == 1 ? longitudinalForm() : crossSectionForm())
         out.line(line);
     out.close();
@@ -66,13 +66,13 @@ void writeSeidoTable(int kind, const std::string& routeName)
 
 void WriteSeidoTable(const std::string& routeName)
 {
-    gs().AbortFlag = 0;
+    site::gs().AbortFlag = 0;
     try {
-        writeSeidoTable(gs().SeidoKind, routeName);
+        writeSeidoTable(site::gs().SeidoKind, routeName);
     } catch (...) {
-        bas_GenbaKanri::ShowError();
-        gs().AbortFlag = 1;
+        site::bas_GenbaKanri::ShowError();
+        site::gs().AbortFlag = 1;
     }
 }
 
-}  // namespace zv::site::bas_RD_SeidoKanri
+}  // namespace zv::corridor::forms::bas_RD_SeidoKanri

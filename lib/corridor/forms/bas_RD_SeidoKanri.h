@@ -3,7 +3,7 @@
 // block, written into the current site folder for filling in by hand.
 #include <string>
 
-namespace zv::site::bas_RD_SeidoKanri {
+namespace zv::corridor::forms::bas_RD_SeidoKanri {
 
 // The table file of a kind: 1 "RoadprofileSeido.sei", 2 "RoadsectionSeido.sei",
 // 6 "RivsectionSeido.sei"; nullptr for another kind.
@@ -18,4 +18,4 @@ void WriteSeidoTable(const std::string& routeName);
 // The same without the error box: throws RuntimeError on a failure.
 void writeSeidoTable(int kind, const std::string& routeName);
 
-}  // namespace zv::site::bas_RD_SeidoKanri
+}  // namespace zv::corridor::forms::bas_RD_SeidoKanri

@@ -24,9 +24,9 @@
 #include "ui/MdiFrame.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
-namespace sg = section::section_graphics;
+namespace sg = corridor::section_graphics;
 
 namespace {
 
@@ -56,11 +56,11 @@ frmGR_Oudan::frmGR_Oudan(SectionGraphicsOptions options, QWidget* parent)
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
     ui::placeTwips(Toolbar0, {0, 0, 9000, 420});
-    Toolbar1 = plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 300);
-    Toolbar2 = plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 900);
+    Toolbar1 = plot::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 300);
+    Toolbar2 = plot::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 900);
     Toolbar2->setCheckable(true);
-    Toolbar3 = plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 1500);
-    Toolbar4 = plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2100);
+    Toolbar3 = plot::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 1500);
+    Toolbar4 = plot::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2100);
 
     Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5570});
     Picture1->setBackColor(ui::RGB(255, 255, 255));
@@ -153,7 +153,7 @@ void frmGR_Oudan::Form_Load()
     if (section()) {
         try {
             CurSokuten = sg::stationKey(sg::firstStation(folder, DispMode));
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             unload();
             return;
@@ -276,7 +276,7 @@ void frmGR_Oudan::ShowData()
         }
         sg::Mapping fitted = map;
         if (!sg::fit(fitted, E, t.xmin, t.ymin, t.xmax, t.ymax))
-            throw RuntimeError(err::DivisionByZero,
+            throw text::RuntimeError(text::err::DivisionByZero,
                                section() ? "測点 [ " + t.station + " ] の点に幅か高さがありません。" : "縦断の点に幅か高さがありません。");
         tables = std::move(t);
         map = fitted;
@@ -291,7 +291,7 @@ void frmGR_Oudan::ShowData()
             txtRD_Sokuten->setText(ui::qs(text::trimmed(next)));
             txtRD_Sokuten->setFocus();
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -378,15 +378,15 @@ void frmGR_Oudan::Picture1_MouseDown(int, int, double x, double y)
     dragging_ = true;
     startX_ = lastX_ = x;
     startY_ = lastY_ = y;
-    rubber_band::draw(*Picture1, rubber_band::Figure::Box, startX_, startY_, x, y);
+    plot::rubber_band::draw(*Picture1, plot::rubber_band::Figure::Box, startX_, startY_, x, y);
 }
 
 void frmGR_Oudan::Picture1_MouseMove(int, int, double x, double y)
 {
     if (!dragging_)
         return;
-    rubber_band::erase(*Picture1, rubber_band::Figure::Box, startX_, startY_, lastX_, lastY_);
-    rubber_band::draw(*Picture1, rubber_band::Figure::Box, startX_, startY_, x, y);
+    plot::rubber_band::erase(*Picture1, plot::rubber_band::Figure::Box, startX_, startY_, lastX_, lastY_);
+    plot::rubber_band::draw(*Picture1, plot::rubber_band::Figure::Box, startX_, startY_, x, y);
     lastX_ = x;
     lastY_ = y;
 }
@@ -395,7 +395,7 @@ void frmGR_Oudan::Picture1_MouseUp(int, int, double x, double y)
 {
     if (!dragging_)
         return;
-    rubber_band::erase(*Picture1, rubber_band::Figure::Box, startX_, startY_, lastX_, lastY_);
+    plot::rubber_band::erase(*Picture1, plot::rubber_band::Figure::Box, startX_, startY_, lastX_, lastY_);
     Picture1->setDrawMode(ui::PictureBox::CopyPen);
     dragging_ = false;
     // A click without a drag, or one before anything was drawn, gives no rectangle: the
@@ -412,7 +412,7 @@ void frmGR_Oudan::Picture1_MouseUp(int, int, double x, double y)
 
 void frmGR_Oudan::GR_KessenEND(frmGR_Oudan& form)
 {
-    rubber_band::erase(*form.Picture1, rubber_band::Figure::Box, form.startX_, form.startY_, form.lastX_, form.lastY_);
+    plot::rubber_band::erase(*form.Picture1, plot::rubber_band::Figure::Box, form.startX_, form.startY_, form.lastX_, form.lastY_);
     form.Picture1->setDrawMode(ui::PictureBox::CopyPen);
     form.dragging_ = false;
 }
@@ -442,4 +442,4 @@ frmGR_Oudan* showSectionGraphics(ui::MdiFrame* frame, int16_t surveyKind, int16_
     return w;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

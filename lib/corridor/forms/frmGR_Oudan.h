@@ -28,7 +28,7 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class frmGR_Oudan : public ui::Form {
     Q_OBJECT
@@ -60,9 +60,9 @@ public:
     QLabel* lblHataMsg;
 
     // Window state.
-    section::section_graphics::Mode DispMode = section::section_graphics::kNoMode;
-    section::section_graphics::Tables tables;    // what is drawn
-    section::section_graphics::Mapping map;      // zero until the first display
+    corridor::section_graphics::Mode DispMode = corridor::section_graphics::kNoMode;
+    corridor::section_graphics::Tables tables;    // what is drawn
+    corridor::section_graphics::Mapping map;      // zero until the first display
     int16_t ZoomFlag = 0;
     std::string CurSokuten, ReqSokuten;          // 13 characters
     int16_t LastSeqNo = 0;
@@ -102,21 +102,21 @@ protected:
 private:
     void ShowData();
     void EndOfFile();
-    void DrawFrameAndLabels(const section::section_graphics::Frame& f);
-    void DrawHeightLabels(const section::section_graphics::Frame& f);
-    void DrawDistanceLabels(const section::section_graphics::Frame& f);
-    void DrawPoints(const section::section_graphics::Frame& f);
-    void DrawStationMark(int i, int column, const section::section_graphics::Frame& f);
+    void DrawFrameAndLabels(const corridor::section_graphics::Frame& f);
+    void DrawHeightLabels(const corridor::section_graphics::Frame& f);
+    void DrawDistanceLabels(const corridor::section_graphics::Frame& f);
+    void DrawPoints(const corridor::section_graphics::Frame& f);
+    void DrawStationMark(int i, int column, const corridor::section_graphics::Frame& f);
     void DrawCodeLabel(int i);
     void DrawPile(double px, double py);
-    void DrawHighWater(const section::section_graphics::Frame& f);
+    void DrawHighWater(const corridor::section_graphics::Frame& f);
     void ReadWaterPoints();
     void printAt(double left, double top, const std::string& text, uint32_t color);
     void placeLabel(QLabel* label, double left, double top, const std::string& caption);
     void moveLabel(QLabel* label, double left, double top);
     double labelWidth(const QLabel* label) const;
     std::string titleStation() const;
-    bool section() const { return !section::section_graphics::isProfile(DispMode); }
+    bool section() const { return !corridor::section_graphics::isProfile(DispMode); }
 
     SectionGraphicsOptions options_;
     std::map<const QLabel*, QPointF> placed_;
@@ -125,4 +125,4 @@ private:
     double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -14,9 +14,9 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
-namespace sg = section::section_graphics;
+namespace sg = corridor::section_graphics;
 
 namespace {
 
@@ -141,7 +141,7 @@ void frmGR_Oudan::Redraw()
             DrawHighWater(f);
         if (DispMode == sg::kRiverSection || DispMode == sg::kSounding)
             ReadWaterPoints();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
     Picture1->setForeColor(kBlack);
 }
@@ -336,7 +336,7 @@ void frmGR_Oudan::DrawHighWater(const sg::Frame&)
     std::vector<std::array<double, 2>> points;
     for (int i = 1; i <= tables.count(); ++i)
         points.push_back({tables.x(i), tables.value(i, 2)});
-    const auto W = section::bas_K_SuiiSen::K_SuiiSen(points, tables.nHata1, tables.nHata2, H, tables.lowestBed);
+    const auto W = river::bas_K_SuiiSen::K_SuiiSen(points, tables.nHata1, tables.nHata2, H, tables.lowestBed);
     for (const auto& w : W)
         Picture1->Line(map.px(w.left), map.py(H), map.px(w.right), map.py(H), kHighWater);
     if (W.empty())
@@ -352,4 +352,4 @@ void frmGR_Oudan::ReadWaterPoints()
         Picture1->Line(map.px(w[0]), map.py(w[1]), map.px(w[2]), map.py(w[3]), kWater);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -7,7 +7,7 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 frmRD_SeidoKanri::frmRD_SeidoKanri(zv::ui::MdiFrame* frame, QWidget* parent) : zv::ui::Form(parent), frame_(frame)
 {
@@ -35,15 +35,15 @@ frmRD_SeidoKanri::~frmRD_SeidoKanri()
 
 void frmRD_SeidoKanri::Form_Load() { Move(30, 1100, 2955, 2550); }
 
-void frmRD_SeidoKanri::Form_Unload(bool& /*cancel*/) { closeSubWindow(table_); }
+void frmRD_SeidoKanri::Form_Unload(bool& /*cancel*/) { ::zv::forms::closeSubWindow(table_); }
 
 frmRD_SeidoSakusei* frmRD_SeidoKanri::tablePanel() const { return table_ && table_->isLoaded() ? table_.data() : nullptr; }
 
 void frmRD_SeidoKanri::HighlightStep(zv::ui::Panel* panel)
 {
-    markStep({SSPanel1, SSPanel2}, panel, StepGreen);
+    ::zv::forms::markStep({SSPanel1, SSPanel2}, panel, zv::forms::StepGreen);
     // The table panel closes its name window as it goes.
-    closeSubWindow(table_);
+    ::zv::forms::closeSubWindow(table_);
 }
 
 void frmRD_SeidoKanri::showTablePanel(int kind)
@@ -51,7 +51,7 @@ void frmRD_SeidoKanri::showTablePanel(int kind)
     zv::site::gs().TenkanKind = static_cast<int16_t>(kind);
     auto* table = new frmRD_SeidoSakusei(frame_);
     table_ = table;
-    showSubWindow(frame_, table);
+    ::zv::forms::showSubWindow(frame_, table);
 }
 
 void frmRD_SeidoKanri::cmdZyuudan_Click()
@@ -73,4 +73,4 @@ void frmRD_SeidoKanri::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -12,7 +12,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class frmRD_SeidoSakusei;
 
@@ -46,4 +46,4 @@ private:
     QPointer<frmRD_SeidoSakusei> table_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

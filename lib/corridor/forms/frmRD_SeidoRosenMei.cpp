@@ -14,7 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 namespace {
 
@@ -60,8 +60,8 @@ void frmRD_SeidoRosenMei::Form_Load()
     lblRosen->setText(zv::ui::qs(river ? "河川名 ：" : "路線名 ："));
     txtWorkName->setText(zv::ui::qs(zs::gs().WorkName));
     try {
-        txtRosenMei->setPlainText(zv::ui::qs(zv::section::bas_RD_RosenMei::ReadRouteName(river ? 2 : 1)));
-    } catch (const zv::RuntimeError&) {
+        txtRosenMei->setPlainText(zv::ui::qs(zv::corridor::bas_RD_RosenMei::ReadRouteName(river ? 2 : 1)));
+    } catch (const zv::text::RuntimeError&) {
         // A name file that cannot be read leaves the name to be typed.
         txtRosenMei->clear();
     }
@@ -81,7 +81,7 @@ void frmRD_SeidoRosenMei::cmdStart_Click()
 {
     auto& g = zs::gs();
     g.SeidoKind = static_cast<int16_t>(kind_);
-    zs::bas_RD_SeidoKanri::WriteSeidoTable(nameOf(txtRosenMei));
+    zv::corridor::forms::bas_RD_SeidoKanri::WriteSeidoTable(nameOf(txtRosenMei));
     if (g.AbortFlag == 0)
         zv::ui::MsgBox("精度管理表作成 終了", zv::ui::Icon::Information, zv::ui::Buttons::OK, "精度管理表");
     unload();
@@ -89,4 +89,4 @@ void frmRD_SeidoRosenMei::cmdStart_Click()
 
 void frmRD_SeidoRosenMei::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class frmRD_SeidoRosenMei : public zv::ui::Form {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     int kind_ = 0;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -11,7 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 namespace {
 
@@ -60,16 +60,16 @@ void frmRD_SeidoSakusei::Form_Load()
     setCaption(captionOf(kind_));
 }
 
-void frmRD_SeidoSakusei::Form_Unload(bool& /*cancel*/) { closeSubWindow(name_); }
+void frmRD_SeidoSakusei::Form_Unload(bool& /*cancel*/) { ::zv::forms::closeSubWindow(name_); }
 
 frmRD_SeidoRosenMei* frmRD_SeidoSakusei::nameWindow() const { return name_ && name_->isLoaded() ? name_.data() : nullptr; }
 
-void frmRD_SeidoSakusei::HighlightStep(zv::ui::Panel* panel) { markStep({SSPanel1, SSPanel2}, panel, StepCyan); }
+void frmRD_SeidoSakusei::HighlightStep(zv::ui::Panel* panel) { ::zv::forms::markStep({SSPanel1, SSPanel2}, panel, zv::forms::StepCyan); }
 
 void frmRD_SeidoSakusei::cmdSakusei_Click()
 {
     HighlightStep(SSPanel1);
-    const char* file = zs::bas_RD_SeidoKanri::seidoFileName(kind_);
+    const char* file = zv::corridor::forms::bas_RD_SeidoKanri::seidoFileName(kind_);
     if (!file)
         return;
     if (const auto found = zv::text::findFile(zs::gs().GenbaFolder, file)) {
@@ -87,7 +87,7 @@ void frmRD_SeidoSakusei::ShowNameEntry()
 {
     if (kind_ != 1 && kind_ != 2 && kind_ != 6)
         return;
-    closeSubWindow(name_);
+    ::zv::forms::closeSubWindow(name_);
     auto* name = new frmRD_SeidoRosenMei();
     name_ = name;
     name->load();
@@ -95,13 +95,13 @@ void frmRD_SeidoSakusei::ShowNameEntry()
         name->Move(7700, 3720);
     else
         name->Move(6070, 1100);
-    showSubWindow(frame_, name);
+    ::zv::forms::showSubWindow(frame_, name);
 }
 
 void frmRD_SeidoSakusei::cmdHyouzi_Click()
 {
     HighlightStep(SSPanel2);
-    const char* file = zs::bas_RD_SeidoKanri::seidoFileName(kind_);
+    const char* file = zv::corridor::forms::bas_RD_SeidoKanri::seidoFileName(kind_);
     if (!file)
         return;
     zs::bas_GenbaKanri::ShowPrintHints();
@@ -110,8 +110,8 @@ void frmRD_SeidoSakusei::cmdHyouzi_Click()
 
 void frmRD_SeidoSakusei::cmdEnd_Click()
 {
-    closeSubWindow(name_);
+    ::zv::forms::closeSubWindow(name_);
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

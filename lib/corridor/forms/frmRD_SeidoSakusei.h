@@ -13,7 +13,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 
 class frmRD_SeidoRosenMei;
 
@@ -49,4 +49,4 @@ private:
     QPointer<frmRD_SeidoRosenMei> name_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

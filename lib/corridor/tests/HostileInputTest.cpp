@@ -14,7 +14,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::corridor {
 namespace {
 
 using zv::testing_support::expectTextReadersSound;
@@ -63,4 +63,4 @@ TEST(CorridorHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::corridor

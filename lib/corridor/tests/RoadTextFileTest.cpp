@@ -15,7 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::corridor {
 namespace {
 
 class RoadTextFileTest : public testing_support::TempFolderTest {
@@ -24,18 +24,18 @@ protected:
     void routeProfile(std::vector<std::string> rows)
     {
         rows.insert(rows.begin(), "路線A,");
-        writeLines(kRoadprofileKekkaFile, rows);
+        writeLines(route::kRoadprofileKekkaFile, rows);
     }
     void routeSections()
     {
-        writeLines(kRoadsectionKekkaFile,
-                   {"路線A,", roadsectionStationLine("NO.1", 20.0, 12.0, 12.5), roadsectionPointLine(-5.0, 11.0, 0, "GL"),
-                    roadsectionPointLine(-2.0, 11.5, 11.9, ""), roadsectionPointLine(0.0, 12.0, 12.5, ""),
-                    roadsectionPointLine(3.0, 12.2, -1.0, "AS"), kRoadsectionStationEnd,
-                    roadsectionStationLine("NO.1", 20.0, 12.0, 12.5), roadsectionPointLine(1.0, 12.0, 0, ""),
-                    kRoadsectionStationEnd, roadsectionStationLine("NO.2", 40.0, 13.0, 0), roadsectionPointLine(-1.0, 13.0, 0, ""),
-                    roadsectionPointLine(0.0, 13.0, 0, ""), roadsectionPointLine(1.0, 13.1, 0, ""),
-                    kRoadsectionStationEnd, kRoadsectionEndLine});
+        writeLines(route::kRoadsectionKekkaFile,
+                   {"路線A,", route::roadsectionStationLine("NO.1", 20.0, 12.0, 12.5), route::roadsectionPointLine(-5.0, 11.0, 0, "GL"),
+                    route::roadsectionPointLine(-2.0, 11.5, 11.9, ""), route::roadsectionPointLine(0.0, 12.0, 12.5, ""),
+                    route::roadsectionPointLine(3.0, 12.2, -1.0, "AS"), route::kRoadsectionStationEnd,
+                    route::roadsectionStationLine("NO.1", 20.0, 12.0, 12.5), route::roadsectionPointLine(1.0, 12.0, 0, ""),
+                    route::kRoadsectionStationEnd, route::roadsectionStationLine("NO.2", 40.0, 13.0, 0), route::roadsectionPointLine(-1.0, 13.0, 0, ""),
+                    route::roadsectionPointLine(0.0, 13.0, 0, ""), route::roadsectionPointLine(1.0, 13.1, 0, ""),
+                    route::kRoadsectionStationEnd, route::kRoadsectionEndLine});
     }
 };
 
@@ -43,8 +43,8 @@ const std::string kEmptyBlock = "   0   0" + std::string(34, ' ');
 
 TEST_F(RoadTextFileTest, RouteProfileOnly)
 {
-    routeProfile({kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt), kekkaSavRow("NO.1", 12.34567, 10.0, 10.5),
-                  kekkaSavRow("no.0", 0.0, 0.0, 3.0), kekkaSavRow("", 15.0, 10.2, std::nullopt)});
+    routeProfile({route::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt), route::kekkaSavRow("NO.1", 12.34567, 10.0, 10.5),
+                  route::kekkaSavRow("no.0", 0.0, 0.0, 3.0), route::kekkaSavRow("", 15.0, 10.2, std::nullopt)});
     const auto r = writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Profile);
     EXPECT_FALSE(r.overflow);
     const std::vector<std::string> expected = {
@@ -63,7 +63,7 @@ TEST_F(RoadTextFileTest, ProfileLimitIsFiveThousandPoints)
     for (int n : {5000, 5001}) {
         std::vector<std::string> rows;
         for (int i = 1; i <= n; ++i)
-            rows.push_back(kekkaSavRow("P" + std::to_string(i), i * 1.0, 10.0, std::nullopt));
+            rows.push_back(route::kekkaSavRow("P" + std::to_string(i), i * 1.0, 10.0, std::nullopt));
         routeProfile(rows);
         const auto r = writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Profile);
         EXPECT_EQ(r.overflow, n > 5000);
@@ -95,8 +95,8 @@ TEST_F(RoadTextFileTest, RouteSectionsSplitAtTheCentrePile)
 
 TEST_F(RoadTextFileTest, BothLayoutMatchesStationsByName)
 {
-    routeProfile({kekkaSavRow("NO.1", 20.0, 12.0, 12.5), kekkaSavRow("NO.9", 30.0, 12.0, std::nullopt),
-                  kekkaSavRow("", 35.0, 12.0, std::nullopt)});
+    routeProfile({route::kekkaSavRow("NO.1", 20.0, 12.0, 12.5), route::kekkaSavRow("NO.9", 30.0, 12.0, std::nullopt),
+                  route::kekkaSavRow("", 35.0, 12.0, std::nullopt)});
     routeSections();
     writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Both);
     const auto lines = road();
@@ -113,16 +113,16 @@ TEST_F(RoadTextFileTest, BothLayoutMatchesStationsByName)
 
 TEST_F(RoadTextFileTest, TooManyPointsOnASideIsAnErrorAndKeepsTheOldFile)
 {
-    std::vector<std::string> lines = {"路線A,", roadsectionStationLine("NO.1", 0, 1, 0)};
+    std::vector<std::string> lines = {"路線A,", route::roadsectionStationLine("NO.1", 0, 1, 0)};
     for (int i = 0; i < 401; ++i)
-        lines.push_back(roadsectionPointLine(1.0 + i, 1.0, 0, ""));
-    lines.push_back(kRoadsectionStationEnd);
-    lines.push_back(kRoadsectionEndLine);
-    writeLines(kRoadsectionKekkaFile, lines);
+        lines.push_back(route::roadsectionPointLine(1.0 + i, 1.0, 0, ""));
+    lines.push_back(route::kRoadsectionStationEnd);
+    lines.push_back(route::kRoadsectionEndLine);
+    writeLines(route::kRoadsectionKekkaFile, lines);
     writeLines(kRoadTextFile, {"old"});
     EXPECT_EQ(testing_support::errorNumberOf(
                   [&] { writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Sections); }),
-              err::Subscript);
+              text::err::Subscript);
     EXPECT_EQ(road(), std::vector<std::string>{"old"});
 }
 
@@ -135,10 +135,10 @@ protected:
         lines.push_back("99,,");
         lines.push_back(",,,,,,,,,** END **");
         writeLines("RivsectionKekka.sav", lines);
-        KDataRecord rec;
+        river::KDataRecord rec;
         rec.StationName = "NO.1";
         rec.LeftPileGround = 15.25;
-        testing_support::putBytes(folder() / kStationRecordFile, encodeKDataRecord(rec));
+        testing_support::putBytes(folder() / river::kStationRecordFile, encodeKDataRecord(rec));
     }
 };
 
@@ -163,7 +163,7 @@ TEST_F(RiverRoadTextTest, PileWithoutAPointBeforeItIsAnError)
     riverFiles({"1,0.0,15.5", "0,5.0,12.0"});
     EXPECT_EQ(testing_support::errorNumberOf(
                   [&] { writeRoadText(folder(), RoadTextData::River, RoadTextLayout::Sections); }),
-              err::Subscript);
+              text::err::Subscript);
 }
 
 TEST_F(RiverRoadTextTest, RiverProfileDropsRowsWithoutABed)
@@ -177,8 +177,8 @@ TEST_F(RiverRoadTextTest, RiverProfileDropsRowsWithoutABed)
     EXPECT_EQ(road(), expected);
     EXPECT_EQ(testing_support::errorNumberOf(
                   [&] { writeRoadText(folder(), RoadTextData::River, RoadTextLayout::Both); }),
-              err::InvalidCall);
+              text::err::InvalidCall);
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::corridor

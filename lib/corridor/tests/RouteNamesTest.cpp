@@ -12,7 +12,7 @@
 
 #include "TestFiles.h"
 
-namespace zv::section {
+namespace zv::corridor {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ TEST_F(RouteNamesTest, ResultFileHeadsReadTheFirstItemOrNothing)
     write("RoadsectionKekka.sav", "\"\"\r\n");
     EXPECT_EQ(readRoadprofileRouteName(folder_).value(), "国道１号");
     EXPECT_EQ(readRivsectionRiverName(folder_).value(), "多摩川");
-    EXPECT_EQ(readRiverProfileName(folder_).value(), "荒川");
+    EXPECT_EQ(river::readRiverProfileName(folder_).value(), "荒川");
     EXPECT_EQ(readRoadsectionRouteName(folder_).value(), "");
 }
 
@@ -93,4 +93,4 @@ TEST_F(RouteNamesTest, ProfileNameFallsBackToTheSectionFile)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::corridor

@@ -11,7 +11,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::corridor {
 namespace {
 
 using testing_support::TempFolder;
@@ -35,22 +35,22 @@ TEST(RouteSectionResults, PointLines)
         {3e9, 0, 0, "", "        *.***,     0.000,          ,          ,"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(roadsectionPointLine(c.offset, c.ground, c.second, c.code), c.line) << c.line;
-    EXPECT_EQ(roadsectionStationLine("ABCDEFGHIJKLMNOP", 1234.5, 3e9, 12.3456),
+        EXPECT_EQ(route::roadsectionPointLine(c.offset, c.ground, c.second, c.code), c.line) << c.line;
+    EXPECT_EQ(route::roadsectionStationLine("ABCDEFGHIJKLMNOP", 1234.5, 3e9, 12.3456),
               "ABCDEFGHIJKLM,  1234.500,      *.**,    12.346,");
-    EXPECT_EQ(roadsectionStationLine("測点名が長い駅", 0, 0, 0), "測点名が長い ,     0.000,      0.00,     0.000,");
+    EXPECT_EQ(route::roadsectionStationLine("測点名が長い駅", 0, 0, 0), "測点名が長い ,     0.000,      0.00,     0.000,");
 }
 
 TEST(RouteSectionResults, ReadBackStationsAndTheirEnds)
 {
     TempFolder folder;
-    EXPECT_FALSE(readRoadsectionResults(folder.path()));
-    text::atomicWriteLines(folder.path() / kRoadsectionKekkaFile,
-                           {"県道１号, 二期", roadsectionStationLine("NO.1", 20, 10, 10.15),
-                            roadsectionPointLine(0, 0, 0, ""), roadsectionPointLine(-5, 9.5, 0, "COAS"),
-                            roadsectionPointLine(0, 10, 10.15, ""), kRoadsectionStationEnd,
-                            roadsectionStationLine("NO.2", 40, 11, 11), kRoadsectionStationEnd, kRoadsectionEndLine});
-    const auto r = readRoadsectionResults(folder.path());
+    EXPECT_FALSE(route::readRoadsectionResults(folder.path()));
+    text::atomicWriteLines(folder.path() / route::kRoadsectionKekkaFile,
+                           {"県道１号, 二期", route::roadsectionStationLine("NO.1", 20, 10, 10.15),
+                            route::roadsectionPointLine(0, 0, 0, ""), route::roadsectionPointLine(-5, 9.5, 0, "COAS"),
+                            route::roadsectionPointLine(0, 10, 10.15, ""), route::kRoadsectionStationEnd,
+                            route::roadsectionStationLine("NO.2", 40, 11, 11), route::kRoadsectionStationEnd, route::kRoadsectionEndLine});
+    const auto r = route::readRoadsectionResults(folder.path());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->routeLine, "県道１号, 二期");
     EXPECT_TRUE(r->ended);
@@ -68,28 +68,28 @@ TEST(RouteSectionResults, ReadBackStationsAndTheirEnds)
 TEST(RouteSectionResults, DamagedFilesAreRefusedByLine)
 {
     TempFolder folder;
-    const auto file = folder.path() / kRoadsectionKekkaFile;
+    const auto file = folder.path() / route::kRoadsectionKekkaFile;
     struct Case {
         std::vector<std::string> lines;
         int error;
         const char* where;
     };
     const Case cases[] = {
-        {{"路線", "NO.1         ,    2x.000,     10.00,    10.150,"}, err::TypeMismatch, "の 2 行目"},
-        {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), "     1.0,abc,,,"}, err::TypeMismatch, "の 3 行目"},
-        {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), roadsectionPointLine(1, 2, 0, "")}, err::TypeMismatch,
+        {{"路線", "NO.1         ,    2x.000,     10.00,    10.150,"}, text::err::TypeMismatch, "の 2 行目"},
+        {{"路線", route::roadsectionStationLine("NO.1", 20, 10, 10.15), "     1.0,abc,,,"}, text::err::TypeMismatch, "の 3 行目"},
+        {{"路線", route::roadsectionStationLine("NO.1", 20, 10, 10.15), route::roadsectionPointLine(1, 2, 0, "")}, text::err::TypeMismatch,
          "の 3 行目を読めません。（測点 NO.1 の途中でファイルが終わっています）"},
-        {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), "       1.000,     2.000,"}, err::TypeMismatch,
+        {{"路線", route::roadsectionStationLine("NO.1", 20, 10, 10.15), "       1.000,     2.000,"}, text::err::TypeMismatch,
          "の 3 行目を読めません。（項目が 4 個のはずが 3 個です）"},
-        {{"路線", "NO.1         ,    20.000,     1e309,    10.150,"}, err::TypeMismatch, "の 2 行目"},
-        {{}, err::TypeMismatch, "RoadsectionKekka.sav にデータがありません。"},
+        {{"路線", "NO.1         ,    20.000,     1e309,    10.150,"}, text::err::TypeMismatch, "の 2 行目"},
+        {{}, text::err::TypeMismatch, "RoadsectionKekka.sav にデータがありません。"},
     };
     for (const auto& c : cases) {
         text::atomicWriteLines(file, c.lines);
         try {
-            readRoadsectionResults(folder.path());
+            route::readRoadsectionResults(folder.path());
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);
             EXPECT_NE(e.description().find(c.where), std::string::npos) << e.description();
         }
@@ -97,4 +97,4 @@ TEST(RouteSectionResults, DamagedFilesAreRefusedByLine)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::corridor

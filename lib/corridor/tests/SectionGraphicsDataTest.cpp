@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::section_graphics {
+namespace zv::corridor::section_graphics {
 namespace {
 
 using testing_support::TempFolder;
@@ -81,11 +81,11 @@ TEST_F(SectionGraphicsDataTest, RiverStationMissingFromTheMarkerTableIsRefusedBy
     try {
         findStation(site(), kRiverSection, "NO.1", 0);
         FAIL() << "a station without its marker row was drawn";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("測点 [ NO.1 ] は、距離標データにありません。"), std::string::npos);
     }
-    std::filesystem::remove(site() / kMarkerTableFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { findStation(site(), kRiverSection, "NO.2", 0); }), err::FileNotFound);
+    std::filesystem::remove(site() / river::kMarkerTableFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { findStation(site(), kRiverSection, "NO.2", 0); }), text::err::FileNotFound);
 }
 
 TEST_F(SectionGraphicsDataTest, SoundingSectionsSkipTheSectionJustShown)
@@ -149,7 +149,7 @@ TEST_F(SectionGraphicsDataTest, SequenceOrCodeBeyondAnIntIsRefusedNamingTheLine)
         try {
             findStation(site(), kSounding, "NO.1", 0);
             ADD_FAILURE() << "read without a word";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(kSoundingResultFile) + " の " + std::to_string(c.line) +
                                                 " 行目を読めません。",
                                             0),
@@ -161,19 +161,19 @@ TEST_F(SectionGraphicsDataTest, SequenceOrCodeBeyondAnIntIsRefusedNamingTheLine)
 
 TEST_F(SectionGraphicsDataTest, RouteSectionPilesAndCentre)
 {
-    text::TextWriter out(site() / kRoadsectionKekkaFile);
+    text::TextWriter out(site() / route::kRoadsectionKekkaFile);
     out.line("路線 A");
-    out.line(roadsectionStationLine("NO.3", 60, 25.4, 25.55));
-    out.line(roadsectionPointLine(-8, 24.9, 0, "ASCO"));
-    out.line(roadsectionPointLine(-5, 25.1, 25.2, ""));
-    out.line(roadsectionPointLine(0, 25.4, 25.55, ""));
-    out.line(roadsectionPointLine(6, 25.0, 25.1, ""));
-    out.line(kRoadsectionStationEnd);
-    out.line(roadsectionStationLine("NO.4", 80, 26.0, 26.1));
-    out.line(roadsectionPointLine(-3, 25.9, 0, ""));
-    out.line(roadsectionPointLine(3, 26.2, 0, ""));
-    out.line(kRoadsectionStationEnd);
-    out.line(kRoadsectionEndLine);
+    out.line(route::roadsectionStationLine("NO.3", 60, 25.4, 25.55));
+    out.line(route::roadsectionPointLine(-8, 24.9, 0, "ASCO"));
+    out.line(route::roadsectionPointLine(-5, 25.1, 25.2, ""));
+    out.line(route::roadsectionPointLine(0, 25.4, 25.55, ""));
+    out.line(route::roadsectionPointLine(6, 25.0, 25.1, ""));
+    out.line(route::kRoadsectionStationEnd);
+    out.line(route::roadsectionStationLine("NO.4", 80, 26.0, 26.1));
+    out.line(route::roadsectionPointLine(-3, 25.9, 0, ""));
+    out.line(route::roadsectionPointLine(3, 26.2, 0, ""));
+    out.line(route::kRoadsectionStationEnd);
+    out.line(route::kRoadsectionEndLine);
     out.close();
 
     const StationHit hit = findStation(site(), kRouteSection, "NO.3", 0);
@@ -188,7 +188,7 @@ TEST_F(SectionGraphicsDataTest, RouteSectionPilesAndCentre)
 
 TEST_F(SectionGraphicsDataTest, ProfilesLeaveOutRowsWithoutDistanceAndRowsOfHeightZero)
 {
-    testing_support::writeProfileResults(site(), kIndiprofileKekkaFile,
+    testing_support::writeProfileResults(site(), route::kIndiprofileKekkaFile,
                                          {{"BM1", 0.0, 30.0}, {"", 12.5, 30.4}, {"NO.1", std::nullopt, 31.0},
                                           {"NO.1+5.0000000", 25.0, 0.0}, {"NO.2", 40.0, 29.2}});
     const Tables t = readProfile(site(), kIndiProfile);
@@ -202,15 +202,15 @@ TEST_F(SectionGraphicsDataTest, ProfilesLeaveOutRowsWithoutDistanceAndRowsOfHeig
 
 TEST_F(SectionGraphicsDataTest, RiverProfileLineBoxesClearTheirLines)
 {
-    RiverProfileValues a{"NO.1", {}}, b{"NO.2", {}};
+    river::RiverProfileValues a{"NO.1", {}}, b{"NO.2", {}};
     for (auto* r : {&a, &b})
         for (int c = 4; c <= 12; ++c)
             r->values[c] = 10 + c;
     a.values[1] = 0;
     b.values[1] = 200;
-    writeRiverProfile(site(), "一級河川 多摩川", {a, b});
+    river::writeRiverProfile(site(), "一級河川 多摩川", {a, b});
     // A row written without its thalweg distance is left out.
-    text::TextWriter more(site() / kRiverProfileFile, text::TextWriter::Mode::Append);
+    text::TextWriter more(site() / river::kRiverProfileFile, text::TextWriter::Mode::Append);
     more.line("NO.3      ,        ,          ,          ,          ,  16.000,  16.000,  16.000,  16.000,  16.000,");
     more.close();
 
@@ -238,8 +238,8 @@ TEST_F(SectionGraphicsDataTest, AProfileOfMoreThanFiveThousandRowsIsRefused)
     std::vector<testing_support::SampleProfileRow> rows;
     for (int i = 0; i <= kMaxProfileRows; ++i)
         rows.push_back({"P", double(i), 10.0});
-    testing_support::writeProfileResults(site(), kRoadprofileKekkaFile, rows);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readProfile(site(), kRouteProfile); }), err::Subscript);
+    testing_support::writeProfileResults(site(), route::kRoadprofileKekkaFile, rows);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readProfile(site(), kRouteProfile); }), text::err::Subscript);
 }
 
 TEST(SectionGraphicsFrame, SidesEndOnWholeMetres)
@@ -327,4 +327,4 @@ TEST(SectionGraphicsModes, PairsOutsideTheTableHaveNoMode)
 }
 
 }  // namespace
-}  // namespace zv::section::section_graphics
+}  // namespace zv::corridor::section_graphics

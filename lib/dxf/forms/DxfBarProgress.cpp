@@ -2,7 +2,7 @@
 
 #include <QProgressBar>
 
-namespace zv::forms {
+namespace zv::dxf::forms {
 
 void DxfBarProgress::start(int minimum, int maximum)
 {
@@ -15,4 +15,4 @@ void DxfBarProgress::value(int v) { bar_->setValue(v); }
 
 void DxfBarProgress::finish() { bar_->setVisible(false); }
 
-}  // namespace zv::forms
+}  // namespace zv::dxf::forms

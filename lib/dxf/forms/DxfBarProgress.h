@@ -4,7 +4,7 @@
 
 class QProgressBar;
 
-namespace zv::forms {
+namespace zv::dxf::forms {
 
 class DxfBarProgress : public dxf::bas_DXFmk1::Progress {
 public:
@@ -17,4 +17,4 @@ private:
     QProgressBar* bar_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::dxf::forms

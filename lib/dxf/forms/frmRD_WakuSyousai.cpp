@@ -16,7 +16,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::forms {
+namespace zv::dxf::forms {
 
 namespace {
 
@@ -194,7 +194,7 @@ bool frmRD_WakuSyousai::DataKakutei()
     site::SheetSettings sheet;
     try {
         sheet = ys::sheetFromForm(form);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A size the 16-bit file values cannot hold is refused, not wrapped or clamped.
         ui::MsgBox("用紙の大きさと余白は -32768 ～ 32767 ㎜ の範囲で入力してください。", ui::Icon::Exclamation,
                    ui::Buttons::OK, "入力エラー");
@@ -205,7 +205,7 @@ bool frmRD_WakuSyousai::DataKakutei()
         confirmed_(ys::sheetSummary(sheet));
     try {
         ys::SavePaperSettings();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -218,4 +218,4 @@ void frmRD_WakuSyousai::cmdEND_Click()
         unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::dxf::forms

@@ -15,7 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::dxf::forms {
 
 // The size boxes of a sheet window after an entry of the size list was picked: the
 // custom entry enables and empties them and focuses the height; a named size disables
@@ -71,4 +71,4 @@ private:
     std::function<void(const std::string&)> confirmed_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::dxf::forms

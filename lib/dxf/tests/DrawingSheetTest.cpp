@@ -63,7 +63,7 @@ TEST_F(DrawingSheetTest, ConfirmedSheetsAreStoredHeightBeforeWidth)
         const Lines frame = ys::paperFrameLines(site::gs().Drawing.Sheet, 0, 0);
         EXPECT_EQ(frame.size(), size_t(6 * c.polylines));
     }
-    EXPECT_THROW(ys::sheetFromForm({"A4縦", "40000", "210", false, "", "", "", ""}), RuntimeError);
+    EXPECT_THROW(ys::sheetFromForm({"A4縦", "40000", "210", false, "", "", "", ""}), text::RuntimeError);
 }
 
 TEST_F(DrawingSheetTest, AValueThatCannotBeReadKeepsItsDefault)

@@ -42,7 +42,7 @@ TEST_F(ListDrawingTest, RefusalOrDamagedInputLeavesNoListAndKeepsTheOldDrawing)
     };
     const std::vector<Case> cases = {
         {"refused", [] { return std::optional<Lines>(); }, false},
-        {"damaged", []() -> std::optional<Lines> { throw RuntimeError::of(err::Overflow); }, true},
+        {"damaged", []() -> std::optional<Lines> { throw text::RuntimeError::of(text::err::Overflow); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

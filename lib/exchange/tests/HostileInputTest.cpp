@@ -128,8 +128,8 @@ TEST(ExchangeHostileInputTest, NonFiniteNumbersAndBinaryFilesAreRefusedByLine)
         try {
             c.read(file);
             ADD_FAILURE() << "accepted";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_NE(e.description().find(c.message), std::string::npos) << e.description();
         }
     }

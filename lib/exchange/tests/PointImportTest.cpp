@@ -68,12 +68,12 @@ TEST(ResultNumericDataTest, ShortRecordAndASystemBeyondTheIntegersAreRefusedNami
         try {
             readNumericPoints(folder / "n.txt", 9);
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_NE(e.description().find("n.txt の 2 行目を読めません。"), std::string::npos) << e.description();
         }
     }
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readNumericPoints(folder / "none.txt", 9); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readNumericPoints(folder / "none.txt", 9); }), text::err::FileNotFound);
 }
 
 class PointTransferTest : public ::testing::Test {
@@ -202,7 +202,7 @@ TEST_F(PointTransferTest, AFolderThatIsNoSiteRaises)
 {
     std::filesystem::create_directories(folder / "plain");
     EXPECT_EQ(testing_support::errorNumberOf([&] { readSiteFigures((folder / "plain").string() + "/"); }),
-              err::FileNotFound);
+              text::err::FileNotFound);
 }
 
 }  // namespace

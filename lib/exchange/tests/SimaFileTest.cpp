@@ -87,8 +87,8 @@ TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
     try {
         noY.next(r);
         ADD_FAILURE() << "an A01 line without its Y was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_EQ(e.description(), "SIMA の 2 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）");
     }
 }
@@ -272,11 +272,11 @@ TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
         int error;
         const char* message;
     } cases[] = {
-        {"A01 without X and Y", "A00,\r\nA01,1,K1,1,2,3,\r\nA01,2,K2,\r\nA01,3,K3,1,2,3,\r\nA99,\r\n", err::TypeMismatch,
+        {"A01 without X and Y", "A00,\r\nA01,1,K1,1,2,3,\r\nA01,2,K2,\r\nA01,3,K3,1,2,3,\r\nA99,\r\n", text::err::TypeMismatch,
          "in.sim の 3 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）"},
-        {"UTF-8 name beyond CP932", "A00,\nA01,1,境界1,1,2,3,\nA01,2,鷗2,1,2,3,\nA99,\n", err::TypeMismatch,
+        {"UTF-8 name beyond CP932", "A00,\nA01,1,境界1,1,2,3,\nA01,2,鷗2,1,2,3,\nA99,\n", text::err::TypeMismatch,
          "in.sim の 3 行目を読めません。"},
-        {"UTF-8 boundary name beyond CP932", "A01,1,境界1,1,2,3,\nD00,1,区画,1,\nB01,1,𠮷1,\nD99,\n", err::TypeMismatch,
+        {"UTF-8 boundary name beyond CP932", "A01,1,境界1,1,2,3,\nD00,1,区画,1,\nB01,1,𠮷1,\nD99,\n", text::err::TypeMismatch,
          "in.sim の 3 行目を読めません。"},
     };
     for (const auto& c : cases) {
@@ -292,7 +292,7 @@ TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
         try {
             importSima(folder / "in.sim", f, parcelPath(), o);
             ADD_FAILURE() << "imported";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);
             EXPECT_EQ(e.description().substr(0, std::string_view(c.message).size()), c.message) << e.description();
         }

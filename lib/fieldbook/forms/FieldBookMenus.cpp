@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 bool checkModelChosen(QComboBox* combo, const std::string& title)
 {
@@ -49,4 +49,4 @@ frmHT_Tuusin* openFieldBookImport(ui::MdiFrame* frame, ui::Form* menu, int dataK
     return w;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -13,7 +13,7 @@ class Form;
 class MdiFrame;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 class frmHT_Tuusin;
 
@@ -34,4 +34,4 @@ void fillModelChooser(QComboBox* combo);
 // inside `frame` when there is one.
 frmHT_Tuusin* openFieldBookImport(ui::MdiFrame* frame, ui::Form* menu, int dataKind);
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

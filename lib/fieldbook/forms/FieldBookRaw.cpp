@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 namespace {
 
@@ -42,7 +42,7 @@ RawImportResult importRawFile(const fs::path& chosen, const fs::path& siteFolder
 {
     std::error_code ec;
     if (!fs::is_regular_file(chosen, ec))
-        throw RuntimeError::of(err::FileNotFound);
+        throw text::RuntimeError::of(text::err::FileNotFound);
     const std::string bytes = text::readBytes(chosen);
     RawImportResult result;
 
@@ -71,4 +71,4 @@ RawImportResult importRawFile(const fs::path& chosen, const fs::path& siteFolder
     return result;
 }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

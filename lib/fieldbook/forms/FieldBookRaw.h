@@ -1,7 +1,7 @@
 #pragma once
 // The import of a raw field-book file the user chose into the site folder. The names of
 // the raw files and the Topcon unpacking are in fieldbook/FieldBookNames.h. Nothing here shows a window: failures are
-// zv::RuntimeError.
+// zv::text::RuntimeError.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "fieldbook/FieldBookNames.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 // The import of a chosen file into the site folder: the file is copied under its own
 // name and under the raw-data name `rawName`. The raw-data file is the import's own and
@@ -26,4 +26,4 @@ struct RawImportResult {
 RawImportResult importRawFile(const std::filesystem::path& chosen, const std::filesystem::path& siteFolder,
                               const std::string& rawName);
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

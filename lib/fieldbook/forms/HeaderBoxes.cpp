@@ -8,7 +8,7 @@
 #include "text/Cp932.h"
 #include "ui/Controls.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>> boxes)
 {
@@ -51,4 +51,4 @@ void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressure
     ui::shrinkFontToFit(pressureUnit);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 // Each pair is a box and the control Enter moves to from it.
 void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>> boxes);
@@ -23,4 +23,4 @@ void fillWeatherAndWind(QComboBox* weather, QComboBox* wind);
 // the usual day: "晴", "軟風", mmHg.
 void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit);
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

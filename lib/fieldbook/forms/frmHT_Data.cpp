@@ -19,7 +19,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 namespace {
 
@@ -283,4 +283,4 @@ void frmHT_Data::FcData_Bun(const std::string& inputPath, const std::string& out
     }
 }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

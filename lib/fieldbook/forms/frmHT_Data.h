@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 class frmHT_Data : public ui::Form {
     Q_OBJECT
@@ -65,4 +65,4 @@ private:
     std::string HTRawName_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

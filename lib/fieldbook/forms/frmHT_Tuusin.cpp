@@ -11,7 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 namespace {
 
@@ -104,4 +104,4 @@ void frmHT_Tuusin::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -16,7 +16,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 class frmHT_Data;
 
@@ -58,4 +58,4 @@ private:
     QPointer<frmHT_Data> data_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

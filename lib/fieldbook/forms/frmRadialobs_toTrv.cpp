@@ -18,7 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 namespace {
 
@@ -93,7 +93,7 @@ void frmRadialobs_toTrv::Form_Load()
         auto file = site::TrvFile::openCurrent(false);
         g.TrvLastNo = file.lastNo();
         lines_ = static_cast<int>(text::readLines(*source).size());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         unload();
         return;
@@ -129,7 +129,7 @@ void frmRadialobs_toTrv::cmdOK_Click()
         }
         // A start below 1 is refused here, before any record is written.
         if (a < 1)
-            throw RuntimeError::of(site::BadRecordNumber);
+            throw text::RuntimeError::of(site::BadRecordNumber);
         const auto source = text::sitePath(g.GenbaFolder, sourceFile());
         const auto records = registrationRecords(fieldbook::readPointRecords(source), mode_, static_cast<int32_t>(a), g.Trvmax);
         g.TrvLastNo = site::registerPoints(file, static_cast<int32_t>(a), records);
@@ -137,7 +137,7 @@ void frmRadialobs_toTrv::cmdOK_Click()
         const int32_t last = records.empty() ? g.TrvLastNo : records.back().No;
         ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
         text::removeFile(source);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();
@@ -145,4 +145,4 @@ void frmRadialobs_toTrv::cmdOK_Click()
 
 void frmRadialobs_toTrv::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 // The point-file records of `points` for numbers first, first + 1, ... up to the last
 // usable number (capacity - 1): the name cut or padded to 10 display columns (mode 1) or
@@ -51,4 +51,4 @@ private:
     int lines_ = 0;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

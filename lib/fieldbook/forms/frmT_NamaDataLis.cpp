@@ -13,7 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 namespace {
 
@@ -162,4 +162,4 @@ void frmT_NamaDataLis::ShowRawFile()
 
 void frmT_NamaDataLis::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -16,7 +16,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 
 class frmT_NamaDataLis : public ui::Form {
     Q_OBJECT
@@ -63,4 +63,4 @@ private:
     int ListKind_ = 0;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -145,8 +145,8 @@ TEST_F(TopconFile, MissingBlockFileLeavesTheOldOutput)
     try {
         FcData_Bun(site() / "FcTrv_Data.dat", site() / "Fc_TrvData.dat");
         FAIL() << "no error";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::FileNotFound);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::FileNotFound);
     }
     EXPECT_EQ(readBytes(site() / "Fc_TrvData.dat"), "old\r\n");
 }

@@ -137,7 +137,7 @@ TEST(ApaReaderTest, RecordsOutOfPlaceAreDataErrors)
         {"a set before any direction count", lines({"E,0,", "F,P1,,1.6,r1,0,0,0,0,x"})},
     };
     for (const auto& c : cases)
-        EXPECT_THROW(read(kApa, c.text), RuntimeError) << c.what;
+        EXPECT_THROW(read(kApa, c.text), text::RuntimeError) << c.what;
 }
 
 // ---- Topcon
@@ -220,15 +220,15 @@ TEST(TopconReaderTest, SetOneBlockOfMoreThan75LinesIsADataError)
         return lines(l);
     };
     EXPECT_NO_THROW(read(kTopcon, block(74)));
-    EXPECT_THROW(read(kTopcon, block(75)), RuntimeError);
+    EXPECT_THROW(read(kTopcon, block(75)), text::RuntimeError);
 }
 
 TEST(TopconReaderTest, DirectionListNeedsTwoDirectionsAndACount)
 {
-    EXPECT_THROW(read(kTopcon, lines({"t (", "r P1", "r 1.6", "t 09:00", "cnt        01"})), RuntimeError);
+    EXPECT_THROW(read(kTopcon, lines({"t (", "r P1", "r 1.6", "t 09:00", "cnt        01"})), text::RuntimeError);
     EXPECT_THROW(read(kTopcon, lines({"t (", "r P1", "r 1.6", "r P2", "r 1.7", "t 09:00", "cnt        xx"})),
-                 RuntimeError);
-    EXPECT_THROW(read(kTopcon, lines({"s 0", "no end time"})), RuntimeError);
+                 text::RuntimeError);
+    EXPECT_THROW(read(kTopcon, lines({"s 0", "no end time"})), text::RuntimeError);
 }
 
 // ---- Sokkia SDR7
@@ -299,7 +299,7 @@ TEST(Sdr7ReaderTest, RecordsOutOfPlaceAreDataErrors)
         {"another record", {"K09", "J01"}},
     };
     for (const auto& c : cases)
-        EXPECT_THROW(read(kSdr7, lines(c.records)), RuntimeError) << c.what;
+        EXPECT_THROW(read(kSdr7, lines(c.records)), text::RuntimeError) << c.what;
 }
 
 // ---- Sokkia POWER SET (SD format)
@@ -368,12 +368,12 @@ TEST(PowerSetReaderTest, PassesThatFitNoSetAreDataErrors)
             l.push_back(r);
         return lines(l);
     };
-    EXPECT_THROW(read(kPowerSet, station({"D10SC,x,1,x,0,x", "E00SC,x,P1,R,60.0000,0,0,1.6"})), RuntimeError);
+    EXPECT_THROW(read(kPowerSet, station({"D10SC,x,1,x,0,x", "E00SC,x,P1,R,60.0000,0,0,1.6"})), text::RuntimeError);
     EXPECT_THROW(read(kPowerSet, station({"D10SC,x,1,x,0,x", "E00SC,x,P1,R,0.0000,0,0,1.6",
                                           "E00SC,x,P2,R,45.0000,0,0,1.6", "E00SC,x,P2,X,225.0000,0,0,1.6"})),
-                 RuntimeError);
-    EXPECT_THROW(read(kPowerSet, station({})), RuntimeError);   // no end record
-    EXPECT_THROW(read(kPowerSet, lines({"A00NM,a,b,c,d,xxAxx,f"})), RuntimeError);
+                 text::RuntimeError);
+    EXPECT_THROW(read(kPowerSet, station({})), text::RuntimeError);   // no end record
+    EXPECT_THROW(read(kPowerSet, lines({"A00NM,a,b,c,d,xxAxx,f"})), text::RuntimeError);
 }
 
 // ---- Geodimeter 600
@@ -446,10 +446,10 @@ TEST(GeodimeterReaderTest, WrongFacesAndCutFilesAreDataErrors)
             l.push_back(r);
         return lines(l);
     };
-    EXPECT_THROW(read(kGeodimeter, with({"98=0", "5=P1", "92=l1", "93="})), RuntimeError);
-    EXPECT_THROW(read(kGeodimeter, with({"98=0", "5=P1", "7=1"})), RuntimeError);
-    EXPECT_THROW(read(kGeodimeter, lines({"91=1   000", "98=0"})), RuntimeError);
-    EXPECT_THROW(read(kGeodimeter, lines({"52=9.05"})), RuntimeError);
+    EXPECT_THROW(read(kGeodimeter, with({"98=0", "5=P1", "92=l1", "93="})), text::RuntimeError);
+    EXPECT_THROW(read(kGeodimeter, with({"98=0", "5=P1", "7=1"})), text::RuntimeError);
+    EXPECT_THROW(read(kGeodimeter, lines({"91=1   000", "98=0"})), text::RuntimeError);
+    EXPECT_THROW(read(kGeodimeter, lines({"52=9.05"})), text::RuntimeError);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         try {
             readRawFile(r.model, file, [](StationObservations&) {});
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
         }
     }
@@ -240,7 +240,7 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         try {
             readRawFile(c.model, file, [&](StationObservations&) { ++stations; });
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
                       0u)
                 << e.description();
@@ -319,7 +319,7 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
         try {
             readRadialRawFile(r.model, file, [](RadialFieldStation&) {});
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
         }
     }

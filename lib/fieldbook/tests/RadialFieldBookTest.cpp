@@ -40,7 +40,7 @@ std::vector<Seen> readRadial(const char* model, const std::string& utf8)
 
 void expectDataError(const char* model, const std::string& utf8)
 {
-    EXPECT_THROW(readRadial(model, utf8), RuntimeError) << model;
+    EXPECT_THROW(readRadial(model, utf8), text::RuntimeError) << model;
 }
 
 // ---- APA standard format

@@ -90,9 +90,9 @@ TEST_F(RadialobsDataTest, BrokenFilesRaise)
     auto cut = sampleFile();
     cut.resize(7);  // ends inside the first block
     writeLines(kRadialobsDataFile, cut);
-    EXPECT_THROW(readRadialobsData(folder()), RuntimeError);
+    EXPECT_THROW(readRadialobsData(folder()), text::RuntimeError);
     writeLines(kRadialobsDataFile, radialobsTitleLines("w", "t"));
-    EXPECT_THROW(readRadialobsData(folder()), RuntimeError);
+    EXPECT_THROW(readRadialobsData(folder()), text::RuntimeError);
     auto trailing = sampleFile();
     trailing.push_back("");
     trailing.push_back("   ");

@@ -33,7 +33,7 @@ TEST_F(RadialobsResultsTest, NoHeightMarkIsMatchedWithinATenThousandth) {
 
 TEST_F(RadialobsResultsTest, MissingStationFileIsAFault) {
     writeLines(kRadialobsResultFile, {"\"P1\",1,2,3"});
-    EXPECT_THROW(readRadialobsStations(folder()), RuntimeError);
+    EXPECT_THROW(readRadialobsStations(folder()), text::RuntimeError);
 }
 
 }  // namespace

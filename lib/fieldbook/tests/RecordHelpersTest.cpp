@@ -86,7 +86,7 @@ TEST(RecordHelpersTest, SplitLabelValue)
         int16_t label = 55;
         std::string value = "kept";
         if (c.value == "v") {
-            EXPECT_THROW(SplitLabelValue(line, label, value), RuntimeError);
+            EXPECT_THROW(SplitLabelValue(line, label, value), text::RuntimeError);
             continue;
         }
         SplitLabelValue(line, label, value);
@@ -131,11 +131,11 @@ TEST(RecordHelpersTest, ReadLabelBlockRaisesAtTheEndOfTheFileOrABadSetNumber)
     try {
         ReadLabelBlock(cut, th, set, h, v, dist, code);
         FAIL() << "no error at the end of the file";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
     auto bad = text::ItemReader::fromText("92=r1\r\n93=\r\n");
-    EXPECT_THROW(ReadLabelBlock(bad, th, set, h, v, dist, code), RuntimeError);
+    EXPECT_THROW(ReadLabelBlock(bad, th, set, h, v, dist, code), text::RuntimeError);
 }
 
 }  // namespace

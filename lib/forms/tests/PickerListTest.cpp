@@ -60,7 +60,7 @@ TEST(PickerListLine, NameOrderSortsByNameThenNumber) {
     EXPECT_EQ(order, (std::vector<int32_t>{100, 9, 3, 2, 12}));
 }
 
-class PickerListFileTest : public testing::PlotSiteTest {};
+class PickerListFileTest : public zv::forms::testing::PlotSiteTest {};
 
 TEST_F(PickerListFileTest, EmptyRecordsAreLeftOutAndProgressRunsOverEveryRecord) {
     writePoints({{1, "B", 1, 2, 3, 0}, {2, "A", 4, 5, 6, 1}, {4, "A", 7, 8, 9, 2}, {5, "C", 0, 0, 0, 3}}, 5);
@@ -109,7 +109,7 @@ TEST_F(PickerListFileTest, NoRegisteredPointWarnsAndLeavesTheListsEmpty) {
 TEST_F(PickerListFileTest, MissingPointFileIsARunTimeError) {
     QListWidget List1, List2;
     QProgressBar bar;
-    EXPECT_THROW(TrvAllList(2, &List1, &List2, &bar, 3), RuntimeError);
+    EXPECT_THROW(TrvAllList(2, &List1, &List2, &bar, 3), text::RuntimeError);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ public:
     CallerRegistration<TrvLisCallerWindow> reg;
 };
 
-class PickerTest : public testing::PlotSiteTest {
+class PickerTest : public zv::forms::testing::PlotSiteTest {
 protected:
     void SetUp() override {
         PlotSiteTest::SetUp();

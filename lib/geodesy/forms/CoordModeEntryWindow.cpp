@@ -12,7 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 void CoordModeEntryWindow::makeModeFrame(QWidget* panel, const ui::Twips& at, int option1Left, int option2Left) {
     Frame1 = ui::makeFrame(panel, "Frame1", "入力データの種類", at);
@@ -81,4 +81,4 @@ void CoordModeEntryWindow::cmdWrite_Click() {
     closeWithPicker();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -19,9 +19,9 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
-class CoordModeEntryWindow : public EntryWindow {
+class CoordModeEntryWindow : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     QGroupBox* Frame1 = nullptr;       // "入力データの種類"
@@ -70,4 +70,4 @@ protected:
     bool clearResetsInputRow(const ui::Grid* grid) const override { return grid == SS2; }
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

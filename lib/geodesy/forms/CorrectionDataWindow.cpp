@@ -7,7 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::vector<std::string> CorrectionDataWindow::dataBlock(coord_entry::CoordKind 
     return coord_entry::CorrectionBlock(file_, kind, workName, areaText, rows);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -12,7 +12,7 @@
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/forms/CoordModeEntryWindow.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 class CorrectionDataWindow : public CoordModeEntryWindow {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     coord_entry::CorrectionFile file_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -1,6 +1,6 @@
 #include "geodesy/forms/frmCrustdrift_Data.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 frmCrustdrift_Data::frmCrustdrift_Data(QWidget* parent)
     : CorrectionDataWindow(coord_entry::CorrectionFile::Crustdrift, parent) {
@@ -8,4 +8,4 @@ frmCrustdrift_Data::frmCrustdrift_Data(QWidget* parent)
     setCaption("セミ・ダイナミック補正 データ作成");
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

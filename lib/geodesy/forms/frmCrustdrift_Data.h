@@ -3,7 +3,7 @@
 // (CrustdriftData.dat, caller code 20). Everything is in CorrectionDataWindow.
 #include "geodesy/forms/CorrectionDataWindow.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 class frmCrustdrift_Data : public CorrectionDataWindow {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     explicit frmCrustdrift_Data(QWidget* parent = nullptr);
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -8,7 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 frmGeoid_Data::frmGeoid_Data(QWidget* parent) : CoordModeEntryWindow(15, coord_entry::kGeoidFile, parent) {
     setObjectName("frmGeoid_Data");
@@ -56,4 +56,4 @@ std::vector<std::string> frmGeoid_Data::dataBlock(coord_entry::CoordKind kind, c
     return coord_entry::GeoidBlock(kind, workName, areaText, rows);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

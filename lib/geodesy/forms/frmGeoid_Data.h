@@ -9,7 +9,7 @@
 // the picker it opens stays usable beside it.
 #include "geodesy/forms/CoordModeEntryWindow.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 class frmGeoid_Data : public CoordModeEntryWindow {
     Q_OBJECT
@@ -32,4 +32,4 @@ protected:
                                        const std::vector<coord_entry::PointRow>& rows) override;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -28,7 +28,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 namespace {
 
@@ -168,13 +168,13 @@ void frmKyoukaiTenkanData::loadHeaderFields() {
             txtH->setEnabled(false);
             txtHg->setEnabled(false);
         } else {
-            txtRosenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(1))));
+            txtRosenMei->setPlainText(ui::qs(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(1))));
             if (g.AreaNo != 0) {
                 if (auto geoid = text::findFile(g.GenbaFolder, "T_KititenGeoid.sav"))
                     txtHg->setText(ui::qs(text::plainNumber(control::ReadKnownPointGeoid(*geoid))));
             }
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -239,14 +239,14 @@ void frmKyoukaiTenkanData::cmdWrite_Click() {
     std::vector<std::string> lines;
     int number = running_;
     try {
-        if (!tenkan_data::Kind(kind_)) throw RuntimeError::of(err::BadFileName);
+        if (!tenkan_data::Kind(kind_)) throw text::RuntimeError::of(text::err::BadFileName);
         if (g.DataAppendFlag == 0) {
             lines = tenkan_data::HeaderLines(kind_, workName, routeName, meanHeight, meanGeoid);
             number = 1;
         }
         const auto rows = gridRows<tenkan_data::Row, 2>(SS1, kTenkanRows);
         for (auto& line : tenkan_data::RowLines(rows, classText, number)) lines.push_back(std::move(line));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -266,18 +266,18 @@ void frmKyoukaiTenkanData::Form_Unload(bool& cancel) {
         }
         appendToDataFile({tenkan_data::EndLine(running_)});
     }
-    frmT_TrvLis::closeOpen();
+    ::zv::forms::frmT_TrvLis::closeOpen();
     site::gs().TrvLisCaller = 0;
     // A file that holds nothing but its end line is removed; a file that is not there
     // (never written, or its folder gone) needs nothing.
     if (info && text::findFile(site::gs().GenbaFolder, dataFileName())) {
         try {
             site::sub_FileNot_Kill::FileNot_Kill(dataFileName());
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
     }
     EntryWindow::Form_Unload(cancel);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

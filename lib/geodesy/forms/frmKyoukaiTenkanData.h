@@ -17,9 +17,9 @@ class QLabel;
 class QRadioButton;
 class QTextEdit;
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
-class frmKyoukaiTenkanData : public EntryWindow {
+class frmKyoukaiTenkanData : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmKyoukaiTenkanData(QWidget* parent = nullptr);
@@ -79,4 +79,4 @@ private:
     int running_ = 1;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

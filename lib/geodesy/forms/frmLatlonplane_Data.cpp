@@ -11,7 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 namespace {
 
@@ -85,4 +85,4 @@ void frmLatlonplane_Data::cmdWrite_Click() {
     closeWithPicker();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -14,9 +14,9 @@
 class QLabel;
 class QTabWidget;
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
-class frmLatlonplane_Data : public EntryWindow {
+class frmLatlonplane_Data : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmLatlonplane_Data(QWidget* parent = nullptr);
@@ -47,4 +47,4 @@ protected:
     ui::Grid* rowGrid() override;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

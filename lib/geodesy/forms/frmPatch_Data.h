@@ -3,7 +3,7 @@
 // survey results (PatchData.dat, caller code 21). Everything is in CorrectionDataWindow.
 #include "geodesy/forms/CorrectionDataWindow.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 class frmPatch_Data : public CorrectionDataWindow {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     explicit frmPatch_Data(QWidget* parent = nullptr);
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -10,9 +10,9 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
-frmST_Data::frmST_Data(QWidget* parent) : EntryWindow(13, entry::kStDataFile, parent) {
+frmST_Data::frmST_Data(QWidget* parent) : EntryWindow(13, site::entry::kStDataFile, parent) {
     setObjectName("frmST_Data");
     setCaption("Ｓ・Ｔ 計算 データ作成");
 
@@ -37,7 +37,7 @@ frmST_Data::frmST_Data(QWidget* parent) : EntryWindow(13, entry::kStDataFile, pa
     lblHint3 = hint("lblHint3", "* 基点の変わりは、１行開けてください。", 1620);
     cmdTrvLis = ui::makeButton(this, "cmdTrvLis", "座標ファイルより入力", {3000, 1380, 1875, 315});
 
-    SS1 = makePointGrid(this, "SS1", {120, 1860, 4755, 3300}, 3, entry::kStRows, "Ｘ(m)", "Ｙ(m)");
+    SS1 = makePointGrid(this, "SS1", {120, 1860, 4755, 3300}, 3, site::entry::kStRows, "Ｘ(m)", "Ｙ(m)");
     SS1->setNumberCell(2, 3, -99999999.999, 99999999.999);
     SS1->setNumberCell(3, 3, -99999999.999, 99999999.999);
 
@@ -51,9 +51,9 @@ void frmST_Data::Form_Load() {
 
 void frmST_Data::cmdWrite_Click() {
     const std::string workName = takeWorkName();
-    const auto rows = gridRows<entry::NamedRow, 3>(SS1, entry::kStRows);
-    if (!appendToDataFile(entry::stBlock(workName, site::gs().AreaNo, rows))) return;
+    const auto rows = gridRows<site::entry::NamedRow, 3>(SS1, site::entry::kStRows);
+    if (!appendToDataFile(site::entry::stBlock(workName, site::gs().AreaNo, rows))) return;
     closeWithPicker();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

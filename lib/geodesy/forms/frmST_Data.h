@@ -12,9 +12,9 @@
 
 class QLabel;
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
-class frmST_Data : public EntryWindow {
+class frmST_Data : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmST_Data(QWidget* parent = nullptr);
@@ -36,4 +36,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

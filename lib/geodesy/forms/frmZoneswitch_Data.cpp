@@ -17,7 +17,7 @@
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
 namespace {
 
@@ -33,7 +33,7 @@ QLineEdit* originBox(QWidget* frame, const char* name, int top) {
 int systemOf(const QComboBox* combo) {
     try {
         return text::CInt(text::Val(combo->currentText().toStdString()));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -152,4 +152,4 @@ void frmZoneswitch_Data::cmdWrite_Click() {
     closeWithPicker();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

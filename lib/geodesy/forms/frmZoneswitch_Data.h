@@ -12,9 +12,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 
-class frmZoneswitch_Data : public EntryWindow {
+class frmZoneswitch_Data : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmZoneswitch_Data(QWidget* parent = nullptr);
@@ -69,4 +69,4 @@ private:
     int target_ = 0;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

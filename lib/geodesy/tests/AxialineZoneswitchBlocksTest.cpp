@@ -10,7 +10,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-using namespace zv::forms;
+using namespace zv::geodesy;
 using zv::text::displayWidth;
 
 namespace {
@@ -22,7 +22,7 @@ const std::string AxialineBanner =
 const std::string AxialineHeader4 =
     "    0,      IP.X            IP.Y        曲線の型                  A1            R             A2";
 
-std::vector<AxialineIpRow> threeIps()
+std::vector<zv::route::AxialineIpRow> threeIps()
 {
     return {
         {"-1234.567890", "2345.678901", "0,起点  ", "", "", ""},
@@ -60,7 +60,7 @@ TEST(AxialineBlock, ThreeIpsAreNumberedFromZeroAndCloseWithTheStakeSection)
 
 TEST(AxialineBlock, EmptyGridAndEmptyBoxes)
 {
-    const auto lines = axialineDataBlock("", "", "", std::vector<AxialineIpRow>(200));
+    const auto lines = axialineDataBlock("", "", "", std::vector<zv::route::AxialineIpRow>(200));
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1], "路線名 ： ");
     EXPECT_EQ(lines[3], "    0,     起点 TD=,      0.000000");
@@ -83,7 +83,7 @@ TEST(AxialineBlock, BoxTextsAreReadByTheirLeadingNumber)
         {"abc", "-32768", "    0,     起点 TD=,      0.000000", "    0, 最初のIP.No=, -32768"},
     };
     for (const auto& c : cases) {
-        const auto lines = axialineDataBlock("R", c.td, c.ipNo, {});
+        const auto lines = zv::route::axialineDataBlock("R", c.td, c.ipNo, {});
         EXPECT_EQ(lines[3], c.tdLine) << c.td;
         EXPECT_EQ(lines[4], c.ipLine) << c.ipNo;
     }
@@ -94,14 +94,14 @@ TEST(AxialineBlock, FirstIpOutsideSixteenBitsIsRefused)
     try {
         axialineDataBlock("R", "0", "32768", threeIps());
         FAIL() << "no error";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::Overflow);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::Overflow);
     }
 }
 
 TEST(AxialineBlock, IpsEndAtTheFirstRowWithoutX)
 {
-    std::vector<AxialineIpRow> rows = threeIps();
+    std::vector<zv::route::AxialineIpRow> rows = threeIps();
     rows[1].x = "  ";  // Y but no X
     const auto lines = axialineDataBlock("R", "0", "1", rows);
     ASSERT_EQ(lines.size(), 6u + 1 + 5);
@@ -110,14 +110,14 @@ TEST(AxialineBlock, IpsEndAtTheFirstRowWithoutX)
 
 TEST(AxialineBlock, RowWithoutCurveTypeHasBlankTypeField)
 {
-    const auto line = axialineIpLine(0, {"1.000000", "2.000000", "", "", "", ""});
+    const auto line = zv::route::axialineIpLine(0, {"1.000000", "2.000000", "", "", "", ""});
     EXPECT_EQ(line.substr(5 + 1 + 15 + 1 + 15 + 1, 23), std::string(22, ' ') + ",");
     EXPECT_EQ(displayWidth(line), 103);
 }
 
 TEST(AxialineBlock, AllTwoHundredRowsAreWrittenAndClosed)
 {
-    std::vector<AxialineIpRow> rows(201, {"1.000000", "2.000000", "6,折れ点", "", "", ""});
+    std::vector<zv::route::AxialineIpRow> rows(201, {"1.000000", "2.000000", "6,折れ点", "", "", ""});
     const auto lines = axialineDataBlock("R", "0", "1", rows);
     ASSERT_EQ(lines.size(), 6u + 200 + 5);
     EXPECT_EQ(lines[6 + 199].substr(0, 6), "  199,");
@@ -127,7 +127,7 @@ TEST(AxialineBlock, AllTwoHundredRowsAreWrittenAndClosed)
 
 TEST(ZoneswitchBlock, ExampleMatchesByteForByte)
 {
-    const auto lines = zoneswitchDataBlock("W", 9, 10, {{"P1", "-123.456", "45.600"}, {"", "", ""}});
+    const auto lines = zv::geodesy::zoneswitchDataBlock("W", 9, 10, {{"P1", "-123.456", "45.600"}, {"", "", ""}});
     const std::string expected =
         ",         ※※  座標系座標変換 データ作成  ※※           [ Zoneswitch.dat ]\r\n"
         "作業名 ： W\r\n"
@@ -143,7 +143,7 @@ TEST(ZoneswitchBlock, ExampleMatchesByteForByte)
 
 TEST(ZoneswitchBlock, PointsEndAtTheFirstEmptyName)
 {
-    const std::vector<ZoneswitchPointRow> rows{
+    const std::vector<zv::geodesy::ZoneswitchPointRow> rows{
         {"A", "1.000", "2.000"}, {"  B  ", "", "-3.000"}, {"   ", "4.000", "5.000"}, {"D", "6.000", "7.000"}};
     const auto lines = zoneswitchDataBlock("", 0, 0, rows);
     ASSERT_EQ(lines.size(), 6u);
@@ -153,15 +153,15 @@ TEST(ZoneswitchBlock, PointsEndAtTheFirstEmptyName)
 
 TEST(ZoneswitchBlock, LongNamesAreCutToTenColumnsAtWholeCharacters)
 {
-    const auto lines = zoneswitchDataBlock("W", 1, 2, {{"ＡＢＣＤＥＦ", "", ""}, {"ABCDEFGHIJK", "", ""}});
+    const auto lines = zv::geodesy::zoneswitchDataBlock("W", 1, 2, {{"ＡＢＣＤＥＦ", "", ""}, {"ABCDEFGHIJK", "", ""}});
     EXPECT_EQ(lines[4], "    1, ＡＢＣＤＥ,               ,               ,");
     EXPECT_EQ(lines[5], "    2, ABCDEFGHIJ,               ,               ,");
-    EXPECT_EQ(zoneswitchDataBlock("W", 1, 2, {{"ABCDEFGHIＪ", "", ""}})[4].substr(0, 18), "    1, ABCDEFGHI ,");
+    EXPECT_EQ(zv::geodesy::zoneswitchDataBlock("W", 1, 2, {{"ABCDEFGHIＪ", "", ""}})[4].substr(0, 18), "    1, ABCDEFGHI ,");
 }
 
 TEST(ZoneswitchBlock, AtMostTwoHundredPoints)
 {
-    const auto lines = zoneswitchDataBlock("W", 1, 2, std::vector<ZoneswitchPointRow>(230, {"P", "", ""}));
+    const auto lines = zoneswitchDataBlock("W", 1, 2, std::vector<zv::geodesy::ZoneswitchPointRow>(230, {"P", "", ""}));
     ASSERT_EQ(lines.size(), 4u + 200);
     EXPECT_EQ(lines.back().substr(0, 6), "  200,");
 }
@@ -180,7 +180,7 @@ TEST(ZoneswitchOrigin, SystemsShowTheirOriginInWholeSeconds)
         {19, " 26° 0′ 0″", "154° 0′ 0″"},
     };
     for (const auto& c : cases) {
-        const auto t = zoneswitchOriginTexts(c.system);
+        const auto t = zv::geodesy::zoneswitchOriginTexts(c.system);
         EXPECT_EQ(t.B, c.b) << c.system;
         EXPECT_EQ(t.L, c.l) << c.system;
     }

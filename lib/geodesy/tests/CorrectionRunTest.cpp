@@ -13,7 +13,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms::correction_run {
+namespace zv::geodesy::correction_run {
 namespace {
 
 using zv::testing_support::putBytes;
@@ -167,4 +167,4 @@ TEST_F(CorrectionRunTest, SemiDynamicDirectionsRangesAndFirstPage)
 }
 
 }  // namespace
-}  // namespace zv::forms::correction_run
+}  // namespace zv::geodesy::correction_run

@@ -15,7 +15,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::geodesy {
 namespace {
 
 using zv::testing_support::expectTextReadersSound;
@@ -81,4 +81,4 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::geodesy

@@ -9,7 +9,7 @@
 #include "geodesy/CoordEntryFiles.h"
 #include "text/Cp932.h"
 
-using namespace zv::forms::coord_entry;
+using namespace zv::geodesy::coord_entry;
 using ::testing::ElementsAre;
 
 namespace {

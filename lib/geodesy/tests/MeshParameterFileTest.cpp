@@ -8,7 +8,7 @@
 #include "geodesy/MeshParameterFile.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms::mesh_parameters {
+namespace zv::geodesy::mesh_parameters {
 namespace {
 
 using zv::testing_support::ParNode;
@@ -60,9 +60,9 @@ TEST(MeshParameterFileTest, RefusesAnotherFileAndTooManyNodesKeepingTheFormerTab
     // A blank line after the data, or a value that is no number, is a read fault; the
     // table read before stays whole.
     putBytes(par, parFileBytes({{"53394612", {1, 2}}}) + "\r\n");
-    EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), RuntimeError);
+    EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), text::RuntimeError);
     putBytes(par, parFileBytes({}) + "53394612   1.0abc   2.0\r\n");
-    EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), RuntimeError);
+    EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), text::RuntimeError);
     EXPECT_EQ(f.table.count(), 3u);
     // A file cut before its first node, or inside a node's value fields (which would read
     // a shorter number), is refused naming the file and line; the table stays as it was.
@@ -77,7 +77,7 @@ TEST(MeshParameterFileTest, RefusesAnotherFileAndTooManyNodesKeepingTheFormerTab
         try {
             Read(par, Columns::Coordinates, 300000, f);
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().substr(0, std::string_view(c.message).size()), c.message) << e.description();
         }
         EXPECT_EQ(f.table.count(), 3u);
@@ -91,4 +91,4 @@ TEST(MeshParameterFileTest, RefusesAnotherFileAndTooManyNodesKeepingTheFormerTab
 }
 
 }  // namespace
-}  // namespace zv::forms::mesh_parameters
+}  // namespace zv::geodesy::mesh_parameters

@@ -14,7 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace td = zv::forms::tenkan_data;
+namespace td = zv::geodesy::tenkan_data;
 using zv::forms::testing::PlotSiteTest;
 
 namespace {
@@ -29,10 +29,10 @@ TEST_F(TenkanDataFile, KindOneExampleIsWrittenByteForByte)
 {
     const auto file = folder() / "KyoukaiTenkanData.dat";
     int number = 1;
-    zv::forms::entry::appendLines(file, td::HeaderLines(1, "W", "R", 12.5, 36.789));
+    zv::site::entry::appendLines(file, td::HeaderLines(1, "W", "R", 12.5, 36.789));
     const auto rows = td::RowLines({{"A1", "25.300"}, {"A2", "-10.000"}, {"A3", ""}}, td::ClassFlat, number);
-    zv::forms::entry::appendLines(file, rows);
-    zv::forms::entry::appendLines(file, {td::EndLine(number)});
+    zv::site::entry::appendLines(file, rows);
+    zv::site::entry::appendLines(file, {td::EndLine(number)});
 
     const std::vector<std::string> expected = {
         "            ※※  境界点間データ作成  ※※           [ KyoukaiTenkanData.dat ]",
@@ -125,7 +125,7 @@ TEST(TenkanRows, EndLineAndHeightsOfALocalSystem)
 TEST_F(TenkanDataFile, HeaderReadsBackRouteNameAndHeights)
 {
     const auto file = folder() / "RD_IPTenkanData.dat";
-    zv::forms::entry::appendLines(file, td::HeaderLines(4, "W", "国道１号  A, B", 12.5, 36.789));
+    zv::site::entry::appendLines(file, td::HeaderLines(4, "W", "国道１号  A, B", 12.5, 36.789));
     const td::Header h = td::ReadHeader(file);
     EXPECT_EQ(h.routeName, "国道１号  A, B");
     EXPECT_DOUBLE_EQ(h.meanHeight, 12.5);
@@ -134,9 +134,9 @@ TEST_F(TenkanDataFile, HeaderReadsBackRouteNameAndHeights)
 
 TEST_F(TenkanDataFile, ShortOrMissingHeaderIsARuntimeError)
 {
-    EXPECT_THROW(td::ReadHeader(folder() / "none.dat"), zv::RuntimeError);
+    EXPECT_THROW(td::ReadHeader(folder() / "none.dat"), zv::text::RuntimeError);
     writeLines("short.dat", {"a", "b", "c", "d"});
-    EXPECT_THROW(td::ReadHeader(folder() / "short.dat"), zv::RuntimeError);
+    EXPECT_THROW(td::ReadHeader(folder() / "short.dat"), zv::text::RuntimeError);
 }
 
 TEST_F(TenkanDataFile, RowsAreReadUpToTheEndRow)
@@ -148,7 +148,7 @@ TEST_F(TenkanDataFile, RowsAreReadUpToTheEndRow)
         lines.push_back(l);
     lines.push_back(td::EndLine(number));
     lines.push_back("    9, Z9             ,    1.000,   平地");  // after the end row: not data
-    zv::forms::entry::appendLines(file, lines);
+    zv::site::entry::appendLines(file, lines);
 
     const td::Data d = td::ReadData(file);
     EXPECT_EQ(d.header.routeName, "第１路線");
@@ -167,8 +167,8 @@ TEST_F(TenkanDataFile, RowsAreReadUpToTheEndRow)
     try {
         td::ReadData(file);
         ADD_FAILURE() << "no error";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::TypeMismatch);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::TypeMismatch);
         EXPECT_NE(e.description().find(" の 7 行目を読めません。（点間データの途中でファイルが終わっています）"), std::string::npos)
             << e.description();
     }

@@ -17,18 +17,18 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 namespace {
 
-namespace levels = section::bas_ReservoirvolData;
+namespace levels = hydraulics::bas_ReservoirvolData;
 
 // The leading number of a text; 0 for a text that is none.
 double numberIn(const QString& text)
 {
     try {
         return text::Val(text.toStdString());
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return 0;
     }
 }
@@ -124,7 +124,7 @@ void LevelRangeWindow::cmdWrite_Click()
         auto& g = site::gs();
         g.WorkName = txtSagyou->text().toStdString();
         levels::WriteLevelData(layout_.list, g.GenbaFolder, g.WorkName, levels::Levels(bp, ep, p));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -134,4 +134,4 @@ void LevelRangeWindow::cmdWrite_Click()
 
 void LevelRangeWindow::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

@@ -17,10 +17,10 @@ namespace zv::ui {
 class Panel;
 }
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 struct LevelRangeLayout {
-    const section::bas_ReservoirvolData::ListKind& list;
+    const hydraulics::bas_ReservoirvolData::ListKind& list;
     int frameHeight;                 // the frame of the levels and the pitch
     const char* maxCaption;          // beside the two levels: the most levels of the list
     int maxTop;
@@ -60,4 +60,4 @@ private:
     LevelRangeLayout layout_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

@@ -13,7 +13,7 @@
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int levelCount,
                    std::initializer_list<const char*> books, StaleBook stale, const char* title,
@@ -21,9 +21,9 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
 {
     auto& g = site::gs();
     const std::filesystem::path siteFolder = g.GenbaFolder;
-    section::level_sweep::Outcome out;
+    hydraulics::level_sweep::Outcome out;
     try {
-        const std::optional<int> sections = section::bas_K_Danmensu::CountSections(siteFolder);
+        const std::optional<int> sections = river::bas_K_Danmensu::CountSections(siteFolder);
         if (!sections) {
             site::bas_K_ErrMsg::K_ErrMsg("河川横断");
             return;
@@ -35,7 +35,7 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
                     text::setReadOnly(*path, false);
                     text::removeFile(*path);
                 }
-            } catch (const RuntimeError&) {
+            } catch (const text::RuntimeError&) {
                 if (stale == StaleBook::Stop)
                     throw;
             }
@@ -49,7 +49,7 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
             if (bar->isVisible())
                 bar->setValue(std::min(k, bar->maximum()));
         });
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         out.error = e;
     }
     bar->setVisible(false);
@@ -65,4 +65,4 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
     ui::MsgBox("**  計算 終了  **", ui::Icon::Exclamation, ui::Buttons::OK, title);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

@@ -15,7 +15,7 @@ namespace zv::ui {
 class Form;
 }
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 // What a run does with an earlier book it cannot remove.
 enum class StaleBook {
@@ -23,7 +23,7 @@ enum class StaleBook {
     Stop,        // it stops with the file's error
 };
 
-using LevelSweepCalculation = std::function<section::level_sweep::Outcome(
+using LevelSweepCalculation = std::function<hydraulics::level_sweep::Outcome(
     const std::filesystem::path& siteFolder, int sections, const std::function<void(int)>& progress)>;
 
 // Without section results on the site, the box that names them. Otherwise the work name
@@ -35,4 +35,4 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
                    std::initializer_list<const char*> books, StaleBook stale, const char* title,
                    const LevelSweepCalculation& calculate);
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

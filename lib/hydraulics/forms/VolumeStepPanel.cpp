@@ -16,7 +16,7 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 namespace {
 
@@ -76,19 +76,19 @@ void VolumeStepPanel::Form_Load()
         ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
-ui::Form* VolumeStepPanel::dataForm() const { return openOrNull(data_); }
-ui::Form* VolumeStepPanel::calculationForm() const { return openOrNull(keisan_); }
-frmGR_K_HA* VolumeStepPanel::curveWindow() const { return openOrNull(curve_); }
+ui::Form* VolumeStepPanel::dataForm() const { return ::zv::forms::openOrNull(data_); }
+ui::Form* VolumeStepPanel::calculationForm() const { return ::zv::forms::openOrNull(keisan_); }
+frmGR_K_HA* VolumeStepPanel::curveWindow() const { return ::zv::forms::openOrNull(curve_); }
 
 void VolumeStepPanel::Highlight(int panel)
 {
     for (int i = 1; i <= stepCount(); ++i)
         ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0x00FF00);
-    closeIfOpen(data_);
-    closeIfOpen(keisan_);
+    ::zv::forms::closeIfOpen(data_);
+    ::zv::forms::closeIfOpen(keisan_);
     closeOwnWindows();
-    closeIfOpen(curve_);
+    ::zv::forms::closeIfOpen(curve_);
 }
 
 void VolumeStepPanel::cmdData_Click()
@@ -102,7 +102,7 @@ void VolumeStepPanel::cmdData_Click()
             return;
         try {
             text::removeFile(text::sitePath(site::gs().GenbaFolder, values_.levelFile));
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // A file that will not go is kept and the user told.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -132,7 +132,7 @@ void VolumeStepPanel::showBook(const char* book)
 {
     try {
         text::setReadOnly(text::sitePath(site::gs().GenbaFolder, book), true);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         // A book that is missing or cannot be marked is still handed to the viewer.
     }
     site::bas_GenbaKanri::OpenInViewer(book);
@@ -175,4 +175,4 @@ void VolumeStepPanel::cmdEnd_Click()
         frame_->unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

@@ -17,7 +17,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 class frmGR_K_HA;
 
@@ -96,4 +96,4 @@ private:
     QPointer<frmGR_K_HA> curve_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

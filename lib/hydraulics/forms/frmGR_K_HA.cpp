@@ -22,9 +22,9 @@
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
-namespace curve = section::curve;
+namespace curve = hydraulics::curve;
 
 namespace {
 
@@ -122,7 +122,7 @@ void frmGR_K_HA::Form_Load()
     }
     try {
         txtRD_Sokuten->setText(ui::qs(curve::FirstStation(site::gs().GenbaFolder)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -272,7 +272,7 @@ void frmGR_K_HA::endOfDisplay()
     ui::MsgBox("表示が終了しました。", ui::Icon::Information, ui::Buttons::OK, caption());
     try {
         txtRD_Sokuten->setText(ui::qs(curve::FirstStation(site::gs().GenbaFolder)));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -324,11 +324,11 @@ void frmGR_K_HA::cmdHyouzi_Click()
             txtRD_Sokuten->setText(ui::qs(next));
             txtRD_Sokuten->setFocus();
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
 void frmGR_K_HA::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

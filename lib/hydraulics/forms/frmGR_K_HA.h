@@ -22,12 +22,12 @@ class QPushButton;
 namespace zv::ui {
 class PictureBox;
 }
-namespace zv::section::curve {
+namespace zv::hydraulics::curve {
 struct CurveTable;
 struct CurveScale;
-}  // namespace zv::section::curve
+}  // namespace zv::hydraulics::curve
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 class frmGR_K_HA : public ui::Form {
     Q_OBJECT
@@ -57,8 +57,8 @@ protected:
 
 private:
     void ClearPlot();
-    void drawGrid(int kind, const section::curve::CurveScale& s);
-    void drawCurve(const section::curve::CurveTable& t, size_t n, const section::curve::CurveScale& s,
+    void drawGrid(int kind, const hydraulics::curve::CurveScale& s);
+    void drawCurve(const hydraulics::curve::CurveTable& t, size_t n, const hydraulics::curve::CurveScale& s,
                    uint32_t color, const char* unit);
     // A label of the picture with its top left at a point of the drawing area.
     void placeLabel(QLabel* label, double x, double y);
@@ -73,4 +73,4 @@ private:
     std::map<QLabel*, QPointF> placed_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

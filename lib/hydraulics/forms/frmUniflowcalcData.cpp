@@ -19,7 +19,7 @@
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 namespace {
 
@@ -98,7 +98,7 @@ void frmUniflowcalcData::Form_Load()
     RiverNameWritten = 0;
     txtSagyou->setText(QString::fromStdString(text::trimmed(site::gs().WorkName)));
     txtSagyou->setEnabled(false);
-    txtFileName->setText(section::kSectionResultFile);
+    txtFileName->setText(river::kSectionResultFile);
     txtFileName->setEnabled(false);
 }
 
@@ -106,7 +106,7 @@ void frmUniflowcalcData::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
         return;
-    std::vector<section::RivsectionKekka::EntryRow> rows;
+    std::vector<river::RivsectionKekka::EntryRow> rows;
     for (int r = 1; r <= kRows; ++r) {
         const std::string d = SS1->GetText(1, r), e = SS1->GetText(2, r);
         rows.push_back({d, e});
@@ -114,7 +114,7 @@ void frmUniflowcalcData::cmdWrite_Click()
             break;
     }
     const std::vector<std::string> lines =
-        section::RivsectionKekka::EntrySectionLines(textOf(txtSTA), text::Val(textOf(txt_TD)), rows);
+        river::RivsectionKekka::EntrySectionLines(textOf(txtSTA), text::Val(textOf(txt_TD)), rows);
     if (lines.empty()) {
         // A section needs its two ends: nothing is written for an empty grid.
         ui::MsgBox("断面の点が入力されていません。\n\n書き込みを中止します。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
@@ -123,14 +123,14 @@ void frmUniflowcalcData::cmdWrite_Click()
         return;
     }
     try {
-        text::TextWriter w(text::sitePath(site::gs().GenbaFolder, section::kSectionResultFile), text::TextWriter::Mode::Append);
+        text::TextWriter w(text::sitePath(site::gs().GenbaFolder, river::kSectionResultFile), text::TextWriter::Mode::Append);
         if (RiverNameWritten == 0)
             w.line(textOf(txtKasenMei));
         for (const std::string& l : lines)
             w.line(l);
         w.close();
         RiverNameWritten = 1;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -158,22 +158,22 @@ void frmUniflowcalcData::cmdEnd_Click() { unload(); }
 void frmUniflowcalcData::Form_Unload(bool& cancel)
 {
     const auto answer = ui::MsgBox("河川横断データ作成 を終了しますか", ui::Icon::Question, ui::Buttons::YesNo, kTitle);
-    const auto path = text::sitePath(site::gs().GenbaFolder, section::kSectionResultFile);
+    const auto path = text::sitePath(site::gs().GenbaFolder, river::kSectionResultFile);
     try {
         if (answer == ui::Answer::Yes) {
             text::TextWriter w(path, text::TextWriter::Mode::Append);
-            w.line(section::RivsectionKekka::kEntryEndLine);
+            w.line(river::RivsectionKekka::kEntryEndLine);
             w.close();
         } else {
             cancel = true;
         }
         // A file that got no section (the end line alone) goes again.
-        if (const auto found = text::findFile(site::gs().GenbaFolder, section::kSectionResultFile))
+        if (const auto found = text::findFile(site::gs().GenbaFolder, river::kSectionResultFile))
             if (text::readLines(*found).size() < 3)
                 std::filesystem::remove(*found);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

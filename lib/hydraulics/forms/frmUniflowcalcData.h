@@ -16,7 +16,7 @@ namespace zv::ui {
 class Grid;
 }
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 
 class frmUniflowcalcData : public ui::Form {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
     int left_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

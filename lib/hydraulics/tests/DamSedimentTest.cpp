@@ -13,7 +13,7 @@
 #include "site/Globals.h"
 #include "text/Files.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 namespace damLevels = bas_ReservoirvolData;
@@ -181,4 +181,4 @@ TEST_F(DamSedimentTest, PagesBreakAfterTwentyEightSectionRowsAndFortySummaryRows
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 namespace tr = VarflowcalcTransfer;
@@ -22,9 +22,9 @@ class FlowTransfer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<MarkerCells> rows;
+        std::vector<river::MarkerCells> rows;
         for (const char* name : {"No.0", "No.1", "No.2"}) {
-            MarkerCells c;
+            river::MarkerCells c;
             c.name = name;
             c.numbers = {"100.000", "0.000", "12.000", "12.500", "80.000", "100.000", "100.000", "13.50",
                          "11.000",  "500.000", "0.030", "8.000"};
@@ -32,7 +32,7 @@ protected:
             rows.push_back(c);
         }
         writeMarkerTable(site_.path(), "作業", "試験川", rows);
-        before_ = text::readBytes(site_ / kMarkerTableFile);
+        before_ = text::readBytes(site_ / river::kMarkerTableFile);
     }
 
     void writeResults(const std::vector<std::string>& names)
@@ -54,7 +54,7 @@ TEST_F(FlowTransfer, EveryMarkerTakesTheLevelDischargeAndRoughness)
 {
     writeResults({"No.0", "No.1", "No.2", "No.3"});   // a line beyond the markers is passed over
     EXPECT_FALSE(tr::TransferToMarkerTable(site_.path(), 3).has_value());
-    const auto rows = readMarkerTable(site_.path());
+    const auto rows = river::readMarkerTable(site_.path());
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(rows[i].PlanHWL, 12.345 + static_cast<double>(i));
@@ -64,9 +64,9 @@ TEST_F(FlowTransfer, EveryMarkerTakesTheLevelDischargeAndRoughness)
         EXPECT_DOUBLE_EQ(rows[i].ThalwegTD, 100.0);
     }
     EXPECT_EQ(rows[1].flag, 2);
-    const auto lines = text::readLines(site_ / kMarkerTableFile);
+    const auto lines = text::readLines(site_ / river::kMarkerTableFile);
     EXPECT_NE(lines.at(4).find(",    12.345,  850.500, 0.035000,     8.000,"), std::string::npos) << lines.at(4);
-    EXPECT_EQ(lines.at(4).size(), static_cast<std::size_t>(kMarkerRowLength));
+    EXPECT_EQ(lines.at(4).size(), static_cast<std::size_t>(river::kMarkerRowLength));
     EXPECT_EQ(text::readBytes(site_ / tr::kOldTableFile), before_);
     EXPECT_FALSE(text::findFile(site_.path(), bas_VarflowcalcKeisan::kResultFile));
 }
@@ -75,11 +75,11 @@ TEST_F(FlowTransfer, OneDecimalRoundsTheLevelAndASecondTransferKeepsTheTableBefo
 {
     writeResults({"No.0", "No.1", "No.2"});
     ASSERT_FALSE(tr::TransferToMarkerTable(site_.path(), 1).has_value());
-    EXPECT_DOUBLE_EQ(readMarkerTable(site_.path()).at(0).PlanHWL, 12.3);
-    const std::string afterFirst = text::readBytes(site_ / kMarkerTableFile);
+    EXPECT_DOUBLE_EQ(river::readMarkerTable(site_.path()).at(0).PlanHWL, 12.3);
+    const std::string afterFirst = text::readBytes(site_ / river::kMarkerTableFile);
     writeResults({"No.0", "No.1", "No.2"});
     ASSERT_FALSE(tr::TransferToMarkerTable(site_.path(), 2).has_value());
-    EXPECT_DOUBLE_EQ(readMarkerTable(site_.path()).at(0).PlanHWL, 12.34);
+    EXPECT_DOUBLE_EQ(river::readMarkerTable(site_.path()).at(0).PlanHWL, 12.34);
     EXPECT_EQ(text::readBytes(site_ / tr::kOldTableFile), afterFirst);
 }
 
@@ -91,7 +91,7 @@ TEST_F(FlowTransfer, StationsInAnotherOrderLeaveTheTableUnchanged)
     EXPECT_EQ(box->title, "エラー");
     EXPECT_EQ(box->text, "不等流横断データと距離標データの並びが違います。\n\n不等流横断データ　距離標データ\n"
                          "       2    No.1      \n\n転送を中止します。");
-    EXPECT_EQ(text::readBytes(site_ / kMarkerTableFile), before_);
+    EXPECT_EQ(text::readBytes(site_ / river::kMarkerTableFile), before_);
     EXPECT_FALSE(text::findFile(site_.path(), tr::kOldTableFile));
     EXPECT_TRUE(text::findFile(site_.path(), bas_VarflowcalcKeisan::kResultFile));
 }
@@ -99,8 +99,8 @@ TEST_F(FlowTransfer, StationsInAnotherOrderLeaveTheTableUnchanged)
 TEST_F(FlowTransfer, FewerResultsThanMarkersIsAFaultThatChangesNothing)
 {
     writeResults({"No.0", "No.1"});
-    EXPECT_THROW(tr::TransferToMarkerTable(site_.path(), 3), RuntimeError);
-    EXPECT_EQ(text::readBytes(site_ / kMarkerTableFile), before_);
+    EXPECT_THROW(tr::TransferToMarkerTable(site_.path(), 3), text::RuntimeError);
+    EXPECT_EQ(text::readBytes(site_ / river::kMarkerTableFile), before_);
     EXPECT_FALSE(text::findFile(site_.path(), tr::kOldTableFile));
 }
 
@@ -127,13 +127,13 @@ TEST_F(FlowTransfer, ADamagedResultLineIsRefusedNamingItAndChangesNothing)
         try {
             tr::TransferToMarkerTable(site_.path(), 3);
             ADD_FAILURE() << "transferred";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().substr(0, c.message.size()), c.message) << e.description();
         }
-        EXPECT_EQ(text::readBytes(site_ / kMarkerTableFile), before_);
+        EXPECT_EQ(text::readBytes(site_ / river::kMarkerTableFile), before_);
         EXPECT_FALSE(text::findFile(site_.path(), tr::kOldTableFile));
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -9,7 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::curve {
+namespace zv::hydraulics::curve {
 namespace {
 
 using testing_support::TempFolder;
@@ -61,8 +61,8 @@ TEST(CurveScale, StepIsTenToTheDigitsLessTwo)
 
 TEST(CurveScale, ExtentsBeyondReasonRaiseOverflow)
 {
-    EXPECT_THROW(ScaleCurve(extents(0, 1e300, 0, 1)), RuntimeError);
-    EXPECT_THROW(ScaleCurve(extents(0, std::nan(""), 0, 1)), RuntimeError);
+    EXPECT_THROW(ScaleCurve(extents(0, 1e300, 0, 1)), text::RuntimeError);
+    EXPECT_THROW(ScaleCurve(extents(0, std::nan(""), 0, 1)), text::RuntimeError);
 }
 
 TEST(SectionCurveFile, StationsAreFoundByNameAndStepped)
@@ -103,4 +103,4 @@ TEST(SectionCurveFile, DamCurvesReadTheirOwnColumns)
 }
 
 }  // namespace
-}  // namespace zv::section::curve
+}  // namespace zv::hydraulics::curve

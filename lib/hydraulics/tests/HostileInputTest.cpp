@@ -24,7 +24,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using zv::testing_support::expectTextReadersSound;
@@ -138,9 +138,9 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                        "\"No.2      \",14.345,850.5,.035\r\n"),
          [f] {
              testing_support::TempFolder transfer;
-             std::vector<MarkerCells> rows;
+             std::vector<river::MarkerCells> rows;
              for (const char* name : {"No.0", "No.1", "No.2"}) {
-                 MarkerCells c;
+                 river::MarkerCells c;
                  c.name = name;
                  c.numbers = {"100.000", "0.000", "12.000", "12.500", "80.000", "100.000", "100.000", "13.50",
                               "11.000",  "500.000", "0.030", "8.000"};
@@ -152,7 +152,7 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::filesystem::create_symlink(f / bas_VarflowcalcKeisan::kResultFile,
                                              transfer / bas_VarflowcalcKeisan::kResultFile);
              const auto stop = VarflowcalcTransfer::TransferToMarkerTable(transfer.path(), 3);
-             return stop ? stop->text : text::readBytes(transfer / kMarkerTableFile);
+             return stop ? stop->text : text::readBytes(transfer / river::kMarkerTableFile);
          },
          // A copy of a result line puts the results out of step with the markers: the
          // transfer stops with its own box naming the marker and changes nothing.
@@ -162,4 +162,4 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

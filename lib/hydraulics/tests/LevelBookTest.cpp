@@ -9,7 +9,7 @@
 #include "hydraulics/LevelBook.h"
 #include "site/Globals.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using level_sweep::LevelBook;
@@ -101,4 +101,4 @@ TEST(LevelRefusal, NamesWhatIsStoredAndWhetherNoneOrOneLevelHoldsIt)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -17,7 +17,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using testing_support::TempFolder;
@@ -68,7 +68,7 @@ protected:
             lines.push_back("99,          ,");
         }
         lines.push_back(",,,,,,,,,*** DATA END ***");
-        text::atomicWriteLines(site_ / kSectionResultFile, lines);
+        text::atomicWriteLines(site_ / river::kSectionResultFile, lines);
     }
 
     void writeDischarge(const std::vector<Channel>& stations, double Q, double n)
@@ -252,7 +252,7 @@ TEST_F(NonUniformFlow, DischargeFileEndingEarlyIsARunTimeFault)
             w.row(st[i].name, st[i].TD, 20, 0.03);
     }
     vf::Conditions c{"", 1.0, 9.8, 0.0005, 11.6456};
-    EXPECT_THROW(run(c), RuntimeError);
+    EXPECT_THROW(run(c), text::RuntimeError);
     EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
@@ -296,10 +296,10 @@ TEST(VarflowcalcQFile, AFileCutBeforeItsEndLineIsRefusedAtItsLastLine)
     try {
         r.countRows();
         ADD_FAILURE() << "a file without its end line was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), std::string(qf::kFileName) + " の 4 行目を読めません。（流量データの途中でファイルが終わっています）");
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -13,7 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 namespace rdata = bas_ReservoirvolData;
@@ -93,7 +93,7 @@ TEST_F(ReservoirCapacityTest, HandEditedLevelsAreReadWithRemarksUpToTheEndRow)
         try {
             rdata::ReadLevelData(site_ / rdata::kLevelDataFile);
             ADD_FAILURE() << bytes;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description(), message);
         }
     }
@@ -223,4 +223,4 @@ TEST_F(ReservoirCapacityTest, PagesBreakAfterTwentyEightSectionRowsAndFortyFiveS
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

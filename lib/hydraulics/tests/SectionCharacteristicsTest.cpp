@@ -19,7 +19,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using testing_support::TempFolder;
@@ -57,26 +57,26 @@ protected:
     void putStations(const std::vector<LevelStation>& stations)
     {
         std::vector<std::string> lines = {"一級河川"};
-        KDataFile records(site_.path());
+        river::KDataFile records(site_.path());
         int k = 0;
         for (const LevelStation& s : stations) {
             addBox(lines, s.name, s.bed, s.bank, s.withRange);
-            KDataRecord r;
+            river::KDataRecord r;
             r.StationName = s.name;
             r.PlanHWL = s.hwl;
             r.MeanBed = 7.5;
             records.put(++k, r);
         }
         lines.push_back(",,,,,,,,,** END **");
-        text::atomicWriteLines(site_ / kSectionResultFile, lines);
+        text::atomicWriteLines(site_ / river::kSectionResultFile, lines);
         records.save();
     }
     std::vector<std::string> lines(const char* name) const { return text::readLines(site_ / name); }
     double meanBedBytes(int record) const
     {
-        const std::string bytes = text::readBytes(site_ / kStationRecordFile);
+        const std::string bytes = text::readBytes(site_ / river::kStationRecordFile);
         double v = 0;
-        std::memcpy(&v, bytes.data() + (record - 1) * kKDataRecordLength + 206, sizeof v);
+        std::memcpy(&v, bytes.data() + (record - 1) * river::kKDataRecordLength + 206, sizeof v);
         return v;
     }
 
@@ -144,7 +144,7 @@ TEST_F(SectionCharacteristicsTest, CreationWritesABlockPerStation)
     EXPECT_EQ(out.list, (std::vector<std::string>{" 測点名[ No.1 ]   6 水位作成",
                                                   " 測点名[ NoRange ]  河積範囲位置 ２ヶ無し",
                                                   " 測点名[ No.3 ]   3 水位作成", "", " 断面特性水位データ 作成終了", ""}));
-    EXPECT_EQ(bas_K_Danmensu::CountSections(site_.path()), 3);
+    EXPECT_EQ(river::bas_K_Danmensu::CountSections(site_.path()), 3);
 }
 
 TEST_F(SectionCharacteristicsTest, StationsOfMoreThanAThousandLevelsAreWarnedOf)
@@ -314,7 +314,7 @@ TEST(SectpropsNenpoReader, TakesAnEmptyRemarkWithOrWithoutQuotes)
     try {
         readSectpropsNenpo(temp.path());
         ADD_FAILURE() << "a level line of four items was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), std::string(keisan::kNenpoFile) + " の 2 行目を読めません。（項目が 5 個のはずが 4 個です）");
     }
 
@@ -322,11 +322,11 @@ TEST(SectpropsNenpoReader, TakesAnEmptyRemarkWithOrWithoutQuotes)
     try {
         readSectpropsNenpo(temp.path());
         ADD_FAILURE() << "a station without its closing line was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), std::string(keisan::kNenpoFile) +
                                        " の 2 行目を読めません。（距離標 [ NO.1 ] の水位の途中でファイルが終わっています）");
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -15,7 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 namespace sv = bas_SedimentvolKeisan;
@@ -54,7 +54,7 @@ protected:
             lines.push_back("99,          ,");
         }
         lines.push_back(",,,,,,,,,** END **");
-        writeLines(kSectionResultFile, lines);
+        writeLines(river::kSectionResultFile, lines);
     }
     void writeData(const std::vector<SedimentvolCells>& rows, double previousYearMonth = 1.05)
     {
@@ -246,9 +246,9 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
     try {
         run();
         ADD_FAILURE() << "no fault";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The shared refusal of a file that ends early: its last line named.
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_NE(e.description().find("SedimentvolData.dat の 6 行目を読めません。（距離標の行が測点の数より少なくなっています）"),
                   std::string::npos)
             << e.description();
@@ -258,10 +258,10 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
 
     // A current month beyond the era years a month text holds leaves the table as it was.
     writeLines(sv::kResultFile, {"old"});
-    EXPECT_THROW(run(1, 40000.05), RuntimeError);
+    EXPECT_THROW(run(1, 40000.05), text::RuntimeError);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(table(), ElementsAre("old"));
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -9,7 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using ::testing::ElementsAre;
@@ -79,13 +79,13 @@ TEST_F(SedimentvolDataFile, HandEditedLinesReadOrNameTheirLine)
     try {
         data.next(false);
         ADD_FAILURE() << "read a text as the reference elevation";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "SedimentvolData.dat の 8 行目を読めません。（数値のはずの項目が読めません）");
     }
     try {
         data.next(false);
         ADD_FAILURE() << "read a short line";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "SedimentvolData.dat の 9 行目を読めません。（項目が 6 個のはずが 5 個です）");
     }
 
@@ -93,10 +93,10 @@ TEST_F(SedimentvolDataFile, HandEditedLinesReadOrNameTheirLine)
     try {
         SedimentvolDataReader bad(folder());
         ADD_FAILURE() << "read a damaged year/month";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "SedimentvolData.dat の 4 行目を読めません。（前回測量年月が数値ではありません）");
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -38,12 +38,12 @@ inline void putFlatStations(const std::filesystem::path& site, const std::string
         lines.push_back("99,          ,");
     }
     lines.push_back(",,,,,,,,,** END **");
-    text::atomicWriteLines(site / section::kSectionResultFile, lines);
+    text::atomicWriteLines(site / river::kSectionResultFile, lines);
 }
 
 // The verdict on a level range: refused with `expected` (at the pitch field when
 // `atPitch`), or accepted when `expected` is empty; `range` names the case.
-inline void expectRangeVerdict(const std::optional<section::bas_ReservoirvolData::RangeRefusal>& r,
+inline void expectRangeVerdict(const std::optional<hydraulics::bas_ReservoirvolData::RangeRefusal>& r,
                                const std::string& expected, bool atPitch, const std::string& range)
 {
     if (expected.empty()) {

@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using testing_support::TempFolder;
@@ -101,7 +101,7 @@ protected:
             lines.push_back("99,          ,");
         }
         lines.push_back(",,,,,,,,,*** DATA END ***");
-        text::atomicWriteLines(site_ / kSectionResultFile, lines);
+        text::atomicWriteLines(site_ / river::kSectionResultFile, lines);
     }
 
     TempFolder site_;
@@ -319,10 +319,10 @@ TEST_F(UniformFlow, SectionDataStops)
     EXPECT_FALSE(std::filesystem::exists(site_ / uf::kReportFile));
 
     writeSections({"No.1", "No.2"}, 12.34, 4, 14.0, 14.3);
-    std::vector<std::string> lines = text::readLines(site_ / kSectionResultFile);
+    std::vector<std::string> lines = text::readLines(site_ / river::kSectionResultFile);
     // The second section loses its first area-range point.
     lines[8].replace(0, 2, " 2");
-    text::atomicWriteLines(site_ / kSectionResultFile, lines);
+    text::atomicWriteLines(site_ / river::kSectionResultFile, lines);
     m = run(c);
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->title, "河床データ エラー");
@@ -345,15 +345,15 @@ TEST_F(UniformFlow, RunTimeFaultKeepsTheEarlierReport)
     try {
         run(c);
         FAIL() << "a zero roughness divides by zero";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::DivisionByZero);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DivisionByZero);
         EXPECT_NE(e.description().find("No.1"), std::string::npos);
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(report(), (std::vector<std::string>{"the earlier report"}));
 
     auto p = pipe(uf::PitchTable, 1.0, 0.013, -0.001, 0.3);
-    EXPECT_THROW(run(p), RuntimeError);
+    EXPECT_THROW(run(p), text::RuntimeError);
     EXPECT_EQ(report(), (std::vector<std::string>{"the earlier report"}));
 }
 
@@ -417,4 +417,4 @@ TEST_F(UniformFlow, SearchesThatCannotSettleStopWithAMessage)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

@@ -14,7 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::hydraulics {
 namespace {
 
 using testing_support::fileBytes;
@@ -77,7 +77,7 @@ TEST(VarflowcalcQWriter, AFailedOrKilledRewriteLeavesTheFormerFile)
     {
         testing_support::FileSizeLimit full(before.size() + 100);
         qf::Writer all(site.path(), "今回");
-        EXPECT_EQ(testing_support::errorNumberOf([&] { all.replace(rows); }), err::DiskFull);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { all.replace(rows); }), text::err::DiskFull);
     }
     EXPECT_EQ(fileBytes(file), before);
 
@@ -85,7 +85,7 @@ TEST(VarflowcalcQWriter, AFailedOrKilledRewriteLeavesTheFormerFile)
     const int number =
         testing_support::errorNumberBoundByModes([&] { qf::Writer(site.path(), "今回").replace(rows); });
     std::filesystem::permissions(site.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(number, text::err::PathFileAccess);
     EXPECT_EQ(fileBytes(file), before);
 
     const auto rewrite = [&] { qf::Writer(site.path(), "今回").replace(rows); };
@@ -102,4 +102,4 @@ TEST(VarflowcalcQWriter, AFailedOrKilledRewriteLeavesTheFormerFile)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::hydraulics

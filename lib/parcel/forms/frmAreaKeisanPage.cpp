@@ -16,11 +16,11 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms {
+namespace zv::parcel::forms {
 
 namespace K = bas_ZArea_Keisan;
 
-frmAreaKeisanPage::frmAreaKeisanPage(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmAreaKeisanPage::frmAreaKeisanPage(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), resultList_(resultList), frame_(frame)
 {
     setObjectName("frmAreaKeisanPage");
@@ -84,11 +84,11 @@ void frmAreaKeisanPage::cmdKeisan_Click()
         const int16_t page = Option2->isChecked() ? 0 : text::CInt(text::Val(txtPage->text().toStdString()));
         g.PageNo = page;
         run = K::Calculate(Option3->isChecked() ? 0 : 45);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    showResultList(resultList_, frame_, run.resultLines, resultPlace_.left, resultPlace_.top);
+    ::zv::forms::showResultList(resultList_, frame_, run.resultLines, resultPlace_.left, resultPlace_.top);
     resultList_->setCaption(K::Title);
     if (run.dataError)
         ui::MsgBox("データエラー 計算結果を参照してください。", ui::Icon::Critical, ui::Buttons::OK, K::Title);
@@ -101,4 +101,4 @@ void frmAreaKeisanPage::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms

@@ -16,17 +16,17 @@ class QRadioButton;
 namespace zv::ui {
 class MdiFrame;
 }
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
-namespace zv::forms {
+namespace zv::parcel::forms {
 
 class frmAreaKeisanPage : public ui::Form {
     Q_OBJECT
 public:
     // `resultList` is the program's result window, made here on first use.
-    frmAreaKeisanPage(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent = nullptr);
+    frmAreaKeisanPage(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent = nullptr);
 
     QGroupBox* Frame1;        // "辺　長"
     QLabel* Label1;           // "少数点以下第４位を"
@@ -61,10 +61,10 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& resultList_;
+    QPointer<site::forms::frmKaniGosa>& resultList_;
     ui::MdiFrame* frame_;
     Placement place_;
     Placement resultPlace_{7580, 2100};
 };
 
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms

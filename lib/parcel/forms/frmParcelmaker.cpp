@@ -21,7 +21,7 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::parcel::forms {
 
 namespace {
 
@@ -60,9 +60,9 @@ frmParcelmaker::frmParcelmaker(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
         top += 360;
         ++index;
     }
-    const StepButton b1 = makeStepButton(this, 1, "cmdSinki", "新 規 作 成", 2040);
-    const StepButton b2 = makeStepButton(this, 2, "cmdTuika", "追 加 作 成", 2670);
-    const StepButton b3 = makeStepButton(this, 3, "cmdSyuusei", "修正・出力", 3300);
+    const ::zv::forms::StepButton b1 = ::zv::forms::makeStepButton(this, 1, "cmdSinki", "新 規 作 成", 2040);
+    const ::zv::forms::StepButton b2 = ::zv::forms::makeStepButton(this, 2, "cmdTuika", "追 加 作 成", 2670);
+    const ::zv::forms::StepButton b3 = ::zv::forms::makeStepButton(this, 3, "cmdSyuusei", "修正・出力", 3300);
     SSPanel1 = b1.panel;
     SSPanel2 = b2.panel;
     SSPanel3 = b3.panel;
@@ -89,7 +89,7 @@ void frmParcelmaker::Form_Load()
     try {
         // Every line, the last one too, ends with CR LF, so the next parcel starts a line.
         site::sub_FileAppend::FileAppend(parcel::ParcelFileName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     ShowCounts();
@@ -97,10 +97,10 @@ void frmParcelmaker::Form_Load()
 
 void frmParcelmaker::ShowCounts()
 {
-    site::bas_KakutiKensaku::KakutiCounts counts;
+    parcel::bas_KakutiKensaku::KakutiCounts counts;
     try {
-        counts = site::bas_KakutiKensaku::KakutiKensaku();
-    } catch (const RuntimeError& e) {
+        counts = parcel::bas_KakutiKensaku::KakutiKensaku();
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtClosed->setText(QString::number(counts.closedCount));
@@ -112,12 +112,12 @@ void frmParcelmaker::closeEntryAndPlot()
 {
     if (in_ && in_->isLoaded())
         in_->unload();
-    bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
 }
 
 void frmParcelmaker::MarkButton(ui::Panel* panel)
 {
-    markPanel({SSPanel1, SSPanel2, SSPanel3}, panel, StepGreen);
+    ::zv::forms::markPanel({SSPanel1, SSPanel2, SSPanel3}, panel, zv::forms::StepGreen);
     closeEntryAndPlot();
 }
 
@@ -141,9 +141,9 @@ void frmParcelmaker::OpenEntry()
 {
     auto& g = site::gs();
     g.PlotMode = 11;
-    frmGR_Kakuti* plot = frmGR_Kakuti::current();
+    plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
     if (!plot || !plot->isLoaded()) {
-        plot = new frmGR_Kakuti(frame_);
+        plot = new plot::frmGR_Kakuti(frame_);
         plot->setDeleteOnUnload(true);
         if (frame_)
             frame_->showChild(plot);
@@ -171,7 +171,7 @@ void frmParcelmaker::cmdSinki_Click()
             return;
         try {
             text::removeFile(*old);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             // The old parcels would be added to: say so and open nothing.
             site::bas_GenbaKanri::ShowError(e);
             return;
@@ -195,4 +195,4 @@ void frmParcelmaker::cmdSyuusei_Click()
 
 void frmParcelmaker::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms

@@ -23,7 +23,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::parcel::forms {
 
 class frmParcelmakerIn;
 
@@ -72,4 +72,4 @@ private:
     QPointer<frmParcelmakerIn> in_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms

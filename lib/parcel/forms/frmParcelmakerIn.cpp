@@ -26,7 +26,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
-namespace zv::forms {
+namespace zv::parcel::forms {
 
 namespace {
 
@@ -36,8 +36,8 @@ constexpr int ParcelPlotMode = 11;
 
 void eraseParcelPickLine()
 {
-    if (frmGR_Kakuti* plot = frmGR_Kakuti::current(); plot && plot->isLoaded())
-        bas_Kakuti::ErasePickLine(*plot);
+    if (plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current(); plot && plot->isLoaded())
+        plot::bas_Kakuti::ErasePickLine(*plot);
 }
 
 // The parcel file is new to the user when it is missing or holds nothing: it then needs
@@ -92,8 +92,8 @@ frmParcelmakerIn::frmParcelmakerIn(int16_t& titleWritten, QWidget* parent) : ui:
     cmdCan = ui::makeButton(this, "cmdCan", "CAN", {1500, 4890, 1260, 420});
 
     fraPoints = ui::makeFrame(this, "fraPoints", "座標ファイル", {2880, 60, 6780, 4770});
-    points = new PointListPanel(fraPoints, 120, 270, 3240);
-    picked_points::setUpPanel(*points, [this](int32_t number) { AddPoint(number); });
+    points = new plot::PointListPanel(fraPoints, 120, 270, 3240);
+    plot::picked_points::setUpPanel(*points, [this](int32_t number) { AddPoint(number); });
 
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {8340, 4890, 1320, 420});
 
@@ -121,11 +121,11 @@ frmParcelmakerIn::~frmParcelmakerIn() { plotReg_.clear(); }
 void frmParcelmakerIn::Form_Load()
 {
     ui::SetWinPos(this, 9100, 2100, 9900, 5880);
-    plotReg_.set(plotModeCallers(), ParcelPlotMode, this);
+    plotReg_.set(::zv::forms::plotModeCallers(), ParcelPlotMode, this);
     ClearParcel();
     clearRouteType();
     ParcelSeq = 1;
-    picked_points::openPanel(*points);
+    plot::picked_points::openPanel(*points);
     for (const char* line :
          {"", "", "", "", "画地ﾃﾞｰﾀを作成します。", "", "座標リスト及び", "", "展開図の中から", "", "点名を選んでください。"})
         List3->addItem(ui::qs(line));
@@ -152,9 +152,9 @@ void frmParcelmakerIn::ClearEntry()
     Combo1->setEditText(QString());
 }
 
-void frmParcelmakerIn::ClearPoints() { picked_points::clearSlots(List3); }
+void frmParcelmakerIn::ClearPoints() { plot::picked_points::clearSlots(List3); }
 
-void frmParcelmakerIn::AddPoint(int32_t number) { picked_points::addListedPoint(number, LastSlot, List3); }
+void frmParcelmakerIn::AddPoint(int32_t number) { plot::picked_points::addListedPoint(number, LastSlot, List3); }
 
 void frmParcelmakerIn::cmdWrite_Click()
 {
@@ -190,7 +190,7 @@ void frmParcelmakerIn::cmdWrite_Click()
         for (const auto& line : lines)
             out.line(line);
         out.close();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The parcel stays on the screen, so it can be written again.
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -212,10 +212,10 @@ void frmParcelmakerIn::cmdCan_Click()
 void frmParcelmakerIn::cmdEnd_Click()
 {
     site::gs().PlotTool = 0;
-    bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     unload();
     if (onEnd)
         onEnd();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms

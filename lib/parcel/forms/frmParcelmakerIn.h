@@ -23,14 +23,16 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
-
+namespace zv::plot {
 class PointListPanel;
+}
+namespace zv::parcel::forms {
+
 
 // The land categories offered, the empty one first.
 const std::vector<const char*>& landCategories();
 
-class frmParcelmakerIn : public ui::Form, public PlotPickCallerWindow {
+class frmParcelmakerIn : public ui::Form, public ::zv::forms::PlotPickCallerWindow {
     Q_OBJECT
 public:
     // `titleWritten`: the program's flag, 0 while the parcel file still needs its banner
@@ -50,7 +52,7 @@ public:
     QPushButton* cmdWrite;      // "書き込み"
     QPushButton* cmdCan;        // "CAN"
     QGroupBox* fraPoints;       // "座標ファイル"
-    PointListPanel* points;     // List1, List2, cmdList, cmdSort, fraSort, ...
+    plot::PointListPanel* points;     // List1, List2, cmdList, cmdSort, fraSort, ...
     QPushButton* cmdEnd;        // "終了"
 
     int16_t ParcelSeq = 1;
@@ -76,7 +78,7 @@ protected:
 private:
     void clearRouteType();
     int16_t& titleWritten_;
-    CallerRegistration<PlotPickCallerWindow> plotReg_;
+    ::zv::forms::CallerRegistration<PlotPickCallerWindow> plotReg_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::parcel::forms

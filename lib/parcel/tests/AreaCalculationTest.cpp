@@ -18,14 +18,14 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 
-namespace zv::forms {
+namespace zv::parcel {
 namespace {
 
 namespace K = bas_ZArea_Keisan;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::PointRow;
+using zv::forms::testing::PointRow;
 
 std::string sp(size_t n) { return std::string(n, ' '); }
 
@@ -42,7 +42,7 @@ std::vector<std::string> block(const std::string& name, const std::string& categ
     return lines;
 }
 
-class AreaCalculation : public testing::PlotSiteTest {
+class AreaCalculation : public zv::forms::testing::PlotSiteTest {
 protected:
     void SetUp() override
     {
@@ -378,7 +378,7 @@ TEST_F(AreaCalculation, AKilledOrFullDiskRunLeavesThePreviousRunOrTheNewOneWhole
         testing_support::putBytes(summaryFile, "the earlier summary\r\n");
         {
             testing_support::FileSizeLimit full(limit);
-            EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::DiskFull);
+            EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), text::err::DiskFull);
         }
         EXPECT_EQ(testing_support::fileBytes(file), old);
         EXPECT_EQ(testing_support::fileBytes(bookFile), "the earlier book\r\n");
@@ -392,4 +392,4 @@ TEST_F(AreaCalculation, AKilledOrFullDiskRunLeavesThePreviousRunOrTheNewOneWhole
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::parcel

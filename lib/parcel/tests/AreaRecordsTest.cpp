@@ -58,7 +58,7 @@ TEST(AreaRecordsTest, RecordsOfAnEarlierRunAfterTheEndRecordAreNotRead)
     // end record; such a record is not this run's, damaged or not.
     std::string stale = encodeAreaRecord({"古い", "", std::numeric_limits<double>::quiet_NaN(), 0, 0});
     putBytes(file, encodeAreaRecord(kAreaOne) + encodeAreaRecord({}) + stale + "\x01\x02");
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAreaRecords(file); }), err::InputPastEnd);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAreaRecords(file); }), text::err::InputPastEnd);
     putBytes(file, encodeAreaRecord(kAreaOne) + encodeAreaRecord({}) + stale);
     EXPECT_EQ(areaNames(readAreaRecords(file)), std::vector<std::string>{"一番           "});
 }
@@ -81,14 +81,14 @@ TEST(AreaRecordsTest, DamagedFilesAreRefusedNamingTheFileAndTheRecord)
         int error;
         const char* names;   // in the description
     } cases[] = {
-        {"cut inside the end record", good.substr(0, good.size() - 10), err::InputPastEnd,
+        {"cut inside the end record", good.substr(0, good.size() - 10), text::err::InputPastEnd,
          "Area.sav: 3 番目のレコードが 44 バイトしかありません"},
-        {"cut inside the first record", good.substr(0, 20), err::InputPastEnd, "Area.sav: 1 番目のレコードが 20 バイト"},
-        {"NaN area", withDouble(AreaRecordBytes + 30, std::numeric_limits<double>::quiet_NaN()), err::TypeMismatch,
+        {"cut inside the first record", good.substr(0, 20), text::err::InputPastEnd, "Area.sav: 1 番目のレコードが 20 バイト"},
+        {"NaN area", withDouble(AreaRecordBytes + 30, std::numeric_limits<double>::quiet_NaN()), text::err::TypeMismatch,
          "Area.sav の 2 番目のレコードを読めません。（数値が非数か無限大です）"},
-        {"infinite centroid", withDouble(46, -std::numeric_limits<double>::infinity()), err::TypeMismatch,
+        {"infinite centroid", withDouble(46, -std::numeric_limits<double>::infinity()), text::err::TypeMismatch,
          "Area.sav の 1 番目のレコード"},
-        {"control byte in a name", controlInName, err::TypeMismatch,
+        {"control byte in a name", controlInName, text::err::TypeMismatch,
          "Area.sav の 2 番目のレコードを読めません。（文字でないデータがあります）"},
     };
     for (const auto& c : cases) {
@@ -97,7 +97,7 @@ TEST(AreaRecordsTest, DamagedFilesAreRefusedNamingTheFileAndTheRecord)
         try {
             readAreaRecords(file);
             ADD_FAILURE() << "read as records";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);
             EXPECT_NE(e.description().find(c.names), std::string::npos) << e.description();
         }
@@ -113,14 +113,14 @@ TEST(AreaRecordsTest, AFullDiskOrAFolderThatMayNotBeWrittenKeepsThePreviousRun)
     const std::vector<AreaRecord> longer(20, kAreaTwo);
     {
         testing_support::FileSizeLimit full(before.size() + 100);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { writeAreaRun(file, longer); }), err::DiskFull);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { writeAreaRun(file, longer); }), text::err::DiskFull);
     }
     EXPECT_EQ(fileBytes(file), before);
 
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const int number = testing_support::errorNumberBoundByModes([&] { writeAreaRun(file, longer); });
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(number, text::err::PathFileAccess);
     EXPECT_EQ(fileBytes(file), before);
     EXPECT_EQ(testing_support::treeState(folder.path()).size(), 1u);   // no temporary left
 }

@@ -117,7 +117,7 @@ TEST(ParcelHostileInputTest, ParcelCountReadsOrRaisesOnDamagedFiles)
                              "\"F00\",0,0,\"線\",0,0", "\"B01\",0,\"P0\",0", "\"F99\",0"})
         good += text::toCp932(line) + "\r\n";
     expectTextReaderSound(folder / ParcelFileName, good, [] {
-        const auto scan = site::bas_KakutiKensaku::scanParcelFile();
+        const auto scan = parcel::bas_KakutiKensaku::scanParcelFile();
         return std::to_string(scan.counts.closedCount) + "/" + std::to_string(scan.counts.routeCount) + "/" +
                scan.badName;
     });

@@ -43,8 +43,8 @@ TEST(LineFilesTest, OnePointIsNoLineAndNothingIsWritten)
     try {
         appendLineRoute(folder.path(), 12, 1, {{"3", "A"}});
         FAIL() << "a route of one point was written";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InvalidCall);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InvalidCall);
     }
     EXPECT_FALSE(findLineFile(folder.path(), 12).has_value());
 }
@@ -121,7 +121,7 @@ TEST(LineFilesTest, AnAppendWritesOnlyItsBlockInPlace)
     const std::string before = testing_support::fileBytes(file);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     EXPECT_EQ(testing_support::errorNumberBoundByModes([&] { appendLineRoute(folder.path(), 12, 3, {{"5", "E"}, {"6", "F"}}); }),
-              err::PathFileAccess);
+              text::err::PathFileAccess);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(testing_support::fileBytes(file), before);
 }
@@ -136,14 +136,14 @@ TEST(LineFilesTest, AFullDiskOrAKillLeavesWholeRoutesOnly)
         // Room for part of the next block only.
         testing_support::FileSizeLimit full(before.size() + 40);
         EXPECT_EQ(testing_support::errorNumberOf([&] { appendLineRoute(folder.path(), 13, 2, {{"3", "C"}, {"4", "D"}}); }),
-                  err::DiskFull);
+                  text::err::DiskFull);
     }
     EXPECT_EQ(testing_support::fileBytes(file), before);
     {
         // Nor is a new file left behind, empty, when its first block does not fit.
         testing_support::FileSizeLimit full(20);
         EXPECT_EQ(testing_support::errorNumberOf([&] { appendLineRoute(folder.path(), 14, 1, {{"3", "C"}, {"4", "D"}}); }),
-                  err::DiskFull);
+                  text::err::DiskFull);
     }
     EXPECT_FALSE(findLineFile(folder.path(), 14).has_value());
 

@@ -6,14 +6,14 @@
 #include "parcel/bas_KakutiKensaku.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::parcel {
 namespace {
 
 using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
 
-using ParcelCountTest = testing::SiteFilesTest;
+using ParcelCountTest = site::testing::SiteFilesTest;
 
 TEST_F(ParcelCountTest, ParcelCountsByKindOfRecord)
 {
@@ -71,4 +71,4 @@ TEST_F(ParcelCountTest, SoundFileCountsWithoutAMessage)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::parcel

@@ -76,8 +76,8 @@ TEST(ParcelReaderTest, RecordCutShortIsRefusedNamingItsLine)
             while (nextAreaParcel(reader, parcel)) {
             }
             FAIL() << "read without a word";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_EQ(e.description().rfind(c.message, 0), 0u) << e.description();
         }
     }
@@ -88,8 +88,8 @@ TEST(ParcelReaderTest, MissingFileIsARunTimeError)
     try {
         ParcelReader::fromFile(std::filesystem::temp_directory_path() / "zv_no_such_dir" / "Parcelmaker.dat");
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 
@@ -199,9 +199,9 @@ TEST(ParcelReaderTest, AFolderOrAFifoInTheFilesPlaceIsNamedAsSuch)
     std::filesystem::create_directory(parcelFilePath(folder.path()));
     ASSERT_EQ(::mkfifo((folder / lineFileName(12)).c_str(), 0644), 0);
     EXPECT_EQ(testing_support::errorNumberOf([&] { ParcelReader::fromFile(parcelFilePath(folder.path())); }),
-              err::PathFileAccess);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { openLineFile(folder.path(), 12); }), err::PathFileAccess);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { openLineFile(folder.path(), 11); }), err::FileNotFound);
+              text::err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { openLineFile(folder.path(), 12); }), text::err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { openLineFile(folder.path(), 11); }), text::err::FileNotFound);
 }
 
 TEST(ParcelReaderTest, APointNumberThatIsNoFiniteNumberIsRefusedNamingTheLine)
@@ -219,7 +219,7 @@ TEST(ParcelReaderTest, APointNumberThatIsNoFiniteNumberIsRefusedNamingTheLine)
         try {
             nextAreaParcel(reader, p);
             ADD_FAILURE() << "read as " << p.points.size() << " points";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(std::string(e.description()).rfind("Parcelmaker.dat の 5 行目を読めません。", 0), 0u) << e.description();
         }
     }

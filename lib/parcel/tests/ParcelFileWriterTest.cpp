@@ -140,8 +140,8 @@ TEST(AreaRecordsTest, RecordsReadBackUpToTheBlankNameAndTheFileEnd)
 
     // A record cut short at the end is a cut file, not one record fewer.
     testing_support::putBytes(file, fileBytes(file).substr(0, 54 + 20));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAreaRecords(file); }), err::InputPastEnd);
-    EXPECT_THROW(decodeAreaRecord(bytes.substr(0, 53)), RuntimeError);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAreaRecords(file); }), text::err::InputPastEnd);
+    EXPECT_THROW(decodeAreaRecord(bytes.substr(0, 53)), text::RuntimeError);
 }
 
 }  // namespace

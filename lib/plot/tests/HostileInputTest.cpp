@@ -16,7 +16,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
@@ -77,4 +77,4 @@ TEST(PlotHostileInputTest, PointFileReaderReadsOrRaisesOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

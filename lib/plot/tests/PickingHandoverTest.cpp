@@ -6,7 +6,7 @@
 #include "plot/PlotPicking.h"
 #include "site/Globals.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 class PickingTest : public ::testing::Test {
@@ -217,4 +217,4 @@ TEST_F(PickingTest, SimpleNetworkLimits) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -24,7 +24,7 @@
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 using Kind = ui::PictureBox::Primitive::Kind;
@@ -33,7 +33,7 @@ using Primitive = ui::PictureBox::Primitive;
 constexpr uint32_t kRed = ui::RGB(255, 0, 0);
 
 // A caller window of the plot: the list boxes and the tab shown.
-class FakeListCaller : public PlotPickCallerWindow {
+class FakeListCaller : public forms::PlotPickCallerWindow {
 public:
     QListWidget* plotPickList(int number) override {
         switch (number) {
@@ -53,10 +53,10 @@ public:
 
     QListWidget List1, List3, List4, List5;
     int tab = 0;
-    CallerRegistration<PlotPickCallerWindow> reg;
+    forms::CallerRegistration<PlotPickCallerWindow> reg;
 };
 
-class PlotPickingTest : public testing::PlotSiteTest {
+class PlotPickingTest : public zv::forms::testing::PlotSiteTest {
 protected:
     void SetUp() override {
         PlotSiteTest::SetUp();
@@ -262,7 +262,7 @@ TEST_F(PlotPickingTest, DistanceToolMeasuresEachSegmentAndTheTotal) {
 
 TEST_F(PlotPickingTest, ADistanceMeasuredBetweenTwoRoutePicksLeavesTheRouteAlone) {
     FakeListCaller caller;
-    caller.reg.set(plotPickFormCallers(), 6, &caller);
+    caller.reg.set(forms::plotPickFormCallers(), 6, &caller);
     frmGR_Kakuti& plot = open(0);
     site::gs().PlotMode = 14;
     site::gs().PlotPickForm = 6;
@@ -341,7 +341,7 @@ TEST_F(PlotPickingTest, AreaToolStartsAgainOnTheFirstCornerOfADroppedPolygon) {
 
 TEST_F(PlotPickingTest, ParcelPicksFillTheCallersListAndTheSharedRows) {
     FakeListCaller caller;
-    caller.reg.set(plotModeCallers(), 11, &caller);
+    caller.reg.set(forms::plotModeCallers(), 11, &caller);
     frmGR_Kakuti& plot = open(11);
     click(2);
     click(5);
@@ -357,7 +357,7 @@ TEST_F(PlotPickingTest, ParcelPicksFillTheCallersListAndTheSharedRows) {
 TEST_F(PlotPickingTest, MeasuringHalfwayThroughABreakLineKeepsItsPoints) {
     contour::writeSpotHeightRanges(site::gs().GenbaFolder, "W", {{"1", "6"}});
     FakeListCaller caller;
-    caller.reg.set(plotModeCallers(), 17, &caller);
+    caller.reg.set(forms::plotModeCallers(), 17, &caller);
     frmGR_Kakuti& plot = open(17);
     click(1);
     click(2);
@@ -384,7 +384,7 @@ TEST_F(PlotPickingTest, MeasuringHalfwayThroughABreakLineKeepsItsPoints) {
 
 TEST_F(PlotPickingTest, StationPicksMarkTheStationAndFillTheSimpleNetworkPairs) {
     FakeListCaller caller;
-    caller.reg.set(plotPickFormCallers(), 4, &caller);
+    caller.reg.set(forms::plotPickFormCallers(), 4, &caller);
     frmGR_Kakuti& plot = open(0);
     // The control-point network's picking, on the points of this site.
     site::gs().PlotMode = 14;
@@ -417,7 +417,7 @@ TEST_F(PlotPickingTest, StationPickWithoutItsWindowIsStillStored) {
 
 TEST_F(PlotPickingTest, StationListOverflowShowsItsMessageAndKeepsThePick) {
     FakeListCaller caller;
-    caller.reg.set(plotPickFormCallers(), 1, &caller);
+    caller.reg.set(forms::plotPickFormCallers(), 1, &caller);
     open(0);
     site::gs().PlotMode = 14;
     site::gs().PlotPickForm = 1;
@@ -431,4 +431,4 @@ TEST_F(PlotPickingTest, StationListOverflowShowsItsMessageAndKeepsThePick) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

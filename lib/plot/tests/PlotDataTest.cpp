@@ -6,10 +6,10 @@
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
-using PlotDataTest = testing::PlotSiteTest;
+using PlotDataTest = zv::forms::testing::PlotSiteTest;
 
 PlotLoad load(int mode, const PlotProgress& progress = {}) {
     return loadPlotData(mode, site::gs().GenbaFolder, site::gs().Trvmax, progress);
@@ -86,7 +86,7 @@ TEST_F(PlotDataTest, RadialResultsWithoutHeightShowNoneAndStationsFollow) {
 
 TEST_F(PlotDataTest, RadialResultsWithoutStationFileAreARunTimeFault) {
     writeLines("RadialobsKekka.sav", {"\"R1\",10,20,1"});
-    EXPECT_THROW(load(13), RuntimeError);
+    EXPECT_THROW(load(13), text::RuntimeError);
 }
 
 std::string reduced(const std::string& station, const std::string& sighted, double x, double y) {
@@ -124,7 +124,7 @@ TEST_F(PlotDataTest, MoreThanAHundredKnownPointsAreARunTimeFault) {
     for (int i = 1; i <= 101; ++i) lines.push_back(std::to_string(i) + ", K" + std::to_string(i) + ",1,2,3,,");
     writeLines("T_KititenData.dat", lines);
     writeBytes("T_Ho_Kek.sav", "");
-    EXPECT_THROW(load(14), RuntimeError);
+    EXPECT_THROW(load(14), text::RuntimeError);
 }
 
 TEST_F(PlotDataTest, RegressionLeavesOutEmptyPointsAndAddsTheLineEnds) {
@@ -161,8 +161,8 @@ TEST_F(PlotDataTest, UnknownModeLoadsNothing) {
 }
 
 // Centreline labels.
-section::AxialinePoint rec(int16_t code, const std::string& sta, double td, double x = 0, double y = 0) {
-    section::AxialinePoint p;
+route::AxialinePoint rec(int16_t code, const std::string& sta, double td, double x = 0, double y = 0) {
+    route::AxialinePoint p;
     p.Code = code;
     p.STA = sta;
     p.STA.resize(15, ' ');
@@ -226,4 +226,4 @@ TEST(CentrelineLabels, APlusStakeAfterAnIpRecordLosesTheStation) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

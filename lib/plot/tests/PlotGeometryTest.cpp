@@ -3,7 +3,7 @@
 #include "plot/PlotData.h"
 #include "plot/PlotGeometry.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 TEST(PlotGeometry, NorthUpFitOfTheWorkedExample) {
@@ -90,4 +90,4 @@ TEST(PlotGeometry, FitAllOfOnlyEmptySlotsHasNoExtent) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

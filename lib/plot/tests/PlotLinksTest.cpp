@@ -6,7 +6,7 @@
 #include "parcel/ParcelFile.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 LinkRoutes routesOf(const std::string& text) {
@@ -50,7 +50,7 @@ TEST(PlotLinks, ARouteOfMoreThanAThousandVerticesIsAFault) {
     std::string text = "D00,1,\"A\",2,\"x\"\r\n";
     for (int i = 0; i < 1001; ++i) text += "B01,1,\"P\",\r\n";
     text += "D99,\r\n";
-    EXPECT_THROW(routesOf(text), RuntimeError);
+    EXPECT_THROW(routesOf(text), text::RuntimeError);
 }
 
 PlotEntry entry(int32_t number, double X, double Y) {
@@ -125,4 +125,4 @@ TEST(PlotLinks, DirectionsBetweenKnownPointsAreStubs) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

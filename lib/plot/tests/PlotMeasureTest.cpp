@@ -2,7 +2,7 @@
 
 #include "plot/PlotMeasure.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 TEST(PlotMeasure, PlainDecimalsHaveNoTrailingZeros) {
@@ -52,4 +52,4 @@ TEST(PlotMeasure, CoordinatesAreRoundedBeforeTheArea) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

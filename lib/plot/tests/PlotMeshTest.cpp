@@ -5,7 +5,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 using namespace site::bas_Mesh_Sakusei;
@@ -38,7 +38,7 @@ TEST(MeshPlan, NodesOfLargeCoordinates) {
     EXPECT_EQ(plan.nodes.size(), 9u);
 }
 
-using MakeMeshTest = testing::PlotSiteTest;
+using MakeMeshTest = zv::forms::testing::PlotSiteTest;
 
 TEST_F(MakeMeshTest, WritesTheNodesAsWholeNumbers) {
     MakeMesh(100, 234.5, -50, 420, 120);
@@ -67,4 +67,4 @@ TEST_F(MakeMeshTest, PitchZeroEmptiesTheFile) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

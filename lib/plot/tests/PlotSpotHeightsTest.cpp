@@ -5,11 +5,11 @@
 #include "site/TrvFile.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 using namespace bas_ContRadialobsCount;
-using SpotHeightsTest = testing::PlotSiteTest;
+using SpotHeightsTest = zv::forms::testing::PlotSiteTest;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
@@ -69,7 +69,7 @@ TEST_F(SpotHeightsTest, MissingRangeFileShowsTheCommonErrorBox) {
 
 TEST_F(SpotHeightsTest, MoreThanThirtyThousandStopWithTheFirstThirtyThousand) {
     site::gs().Trvmax = 30003;
-    std::vector<testing::PointRow> rows;
+    std::vector<zv::forms::testing::PointRow> rows;
     for (int32_t n = 1; n <= 30001; ++n) rows.push_back({n, "P", double(n), 0, 1, 0});
     writePoints(rows, 30001);
     auto lines = kHeader;
@@ -87,4 +87,4 @@ TEST_F(SpotHeightsTest, MoreThanThirtyThousandStopWithTheFirstThirtyThousand) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

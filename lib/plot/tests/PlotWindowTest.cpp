@@ -18,7 +18,7 @@
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::plot {
 namespace {
 
 using Kind = ui::PictureBox::Primitive::Kind;
@@ -26,7 +26,7 @@ using Primitive = ui::PictureBox::Primitive;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
-class PlotWindowTest : public testing::PlotSiteTest {
+class PlotWindowTest : public zv::forms::testing::PlotSiteTest {
 protected:
     // Shows the plot window in `mode` as a caller does.
     frmGR_Kakuti& open(int mode) {
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         plot_.reset();
-        testing::PlotSiteTest::TearDown();
+        zv::forms::testing::PlotSiteTest::TearDown();
     }
     // A small site: three points, one empty slot.
     void writeSmallSite() {
@@ -496,4 +496,4 @@ TEST_F(PlotWindowTest, SavedPictureShowsMarksNamesAndGridInTheirPlaces) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::plot

@@ -10,7 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
-namespace zv::forms {
+namespace zv::river::forms {
 
 namespace {
 
@@ -76,14 +76,14 @@ void frmK_JyudanGR::cmdCAN_Click() { unload(); }
 bool frmK_JyudanGR::showsLine(int line) const
 {
     if (line < 1 || line > 9)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     return Check0[0]->isChecked() || Check0[line]->isChecked();
 }
 
 uint32_t frmK_JyudanGR::lineColor(int line)
 {
     if (line < 1 || line > 9)
-        throw RuntimeError::of(err::Subscript);
+        throw text::RuntimeError::of(text::err::Subscript);
     return kItems[line].color;
 }
 
@@ -102,4 +102,4 @@ bool longitudinalLineShown(const frmK_JyudanGR* panel, int line)
     return !panel || !panel->isLoaded() || panel->showsLine(line);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::river::forms

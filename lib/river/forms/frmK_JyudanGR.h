@@ -11,7 +11,7 @@ class QFrame;
 class QGroupBox;
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::river::forms {
 
 class frmK_JyudanGR : public ui::Form {
     Q_OBJECT
@@ -51,4 +51,4 @@ frmK_JyudanGR* openLineChoice(const QWidget* owner);
 // Whether the longitudinal view draws line `line`: every line when no panel is open.
 bool longitudinalLineShown(const frmK_JyudanGR* panel, int line);
 
-}  // namespace zv::forms
+}  // namespace zv::river::forms

@@ -2,7 +2,7 @@
 
 #include "river/HizukeHenkan.h"
 
-namespace zv::calc {
+namespace zv::river {
 namespace {
 
 TEST(DateRule, FourDigitYearsAndTwoDigitYearsOnBothSidesOfTheCentury)
@@ -33,4 +33,4 @@ TEST(DateRule, TheKeyOrdersDatesAcrossTheCentury)
 }
 
 }  // namespace
-}  // namespace zv::calc
+}  // namespace zv::river

@@ -20,7 +20,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
@@ -176,4 +176,4 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -10,7 +10,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section::jacic {
+namespace zv::river::jacic {
 namespace {
 
 TEST(JacicNumbers, MeasuredValuesHaveThreeDecimalsRoundedAwayFromZeroWithoutBlanks)
@@ -167,16 +167,16 @@ TEST(JacicBankFile, RowsReadBackAfterTheNamesLineAndARowOfOtherThanFourItemsIsRe
         try {
             readBankFile(file);
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_NE(std::string(e.description()).find("の 3 行目"), std::string::npos) << e.description();
         }
     }
 }
 
 }  // namespace
-}  // namespace zv::section::jacic
+}  // namespace zv::river::jacic
 
-namespace zv::section::jacic {
+namespace zv::river::jacic {
 namespace {
 
 // The description of the RuntimeError `f` raises ("" when none).
@@ -185,7 +185,7 @@ std::string refusal(F&& f)
 {
     try {
         f();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         return e.description();
     }
     return {};
@@ -285,4 +285,4 @@ TEST(JacicRows, AUtf8FileReadsItsKanjiNames)
 }
 
 }  // namespace
-}  // namespace zv::section::jacic
+}  // namespace zv::river::jacic

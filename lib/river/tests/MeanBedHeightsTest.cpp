@@ -12,7 +12,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -135,4 +135,4 @@ TEST(MeanBedHeights, StopsKeepTheLinesBeforeThem)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -10,7 +10,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 namespace pitch = bas_RivsectionPitch;
@@ -106,15 +106,15 @@ TEST_F(PitchFile, UnreadableLineIsNamedAndTheOldFileStays)
     try {
         pitch::RivsectionPitch(folder(), 10);
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(std::string(e.what()).find("3 行目"), std::string::npos) << e.what();
     }
     EXPECT_EQ(text::readLines(folder() / "RivsectionKekkaPitch.sav"), Lines{"old"});
     // A distance too far out to count in pitches is refused, not written point by point.
     writeLines("RivsectionKekka.sav", {"川", "No.1,0,10,9,0,2026.04.01", " 2,0,8", " 2,1e9,8", "99,          ,",
                                        ",,,,,,,,,** END **"});
-    EXPECT_EQ(testing_support::errorNumberOf([&] { pitch::RivsectionPitch(folder(), 1); }), err::Overflow);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { pitch::RivsectionPitch(folder(), 1); }), text::err::Overflow);
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

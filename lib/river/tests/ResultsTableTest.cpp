@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 namespace seika = bas_RivsectionSeika;
@@ -103,7 +103,7 @@ TEST(ResultsTableRemarks, LowestBedBetweenTheTwoRangePoints)
 
 TEST_F(ResultsTable, PitchTableReadsThePitchFileAndAMissingSourceIsAnError)
 {
-    EXPECT_EQ(testing_support::errorNumberOf([&] { table(1); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { table(1); }), text::err::FileNotFound);
     station(3, "RivsectionKekkaPitch.sav");
     const Lines out = table(1);
     EXPECT_EQ(out[3], "                                     河　川　横  断  測  量  成　果　表 (ピッチ値付き)");
@@ -111,9 +111,9 @@ TEST_F(ResultsTable, PitchTableReadsThePitchFileAndAMissingSourceIsAnError)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 // The river longitudinal results: the heading line, sixteen comma-ended fields a row,
@@ -143,7 +143,7 @@ TEST(RiverProfileFile, RowsHaveSixteenCommaEndedFieldsAndReadBack)
     try {
         readRiverProfileRows(temp.path());
         ADD_FAILURE() << "a short row was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 4 行目を読めません。（項目が 10 個のはずが 4 個です）");
     }
     std::string nan = lines[2];
@@ -152,10 +152,10 @@ TEST(RiverProfileFile, RowsHaveSixteenCommaEndedFieldsAndReadBack)
     try {
         readRiverProfileRows(temp.path());
         ADD_FAILURE() << "a line spelled NaN was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 3 行目を読めません。（6 番目の項目「NaN」が数値ではありません）");
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -13,7 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -147,4 +147,4 @@ TEST(RiverBedSimaChoices, MissingResultsAreNamed)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -52,7 +52,7 @@ TEST(RiverLongitudinalData, MeanBedHeightRoundsAreaAndWidthBeforeTheDepth)
     for (const MeanBedCase& c : cases)
         EXPECT_DOUBLE_EQ(jd::MeanBedHeight(kVee, 1, 3, c.H, 8, c.decimals), c.meanBed) << c.name;
     EXPECT_EQ(testing_support::errorNumberOf([] { jd::MeanBedHeight(kVee, 1, 3, 9.5, 8, {2, 4, 2}); }),
-              err::InvalidCall);
+              text::err::InvalidCall);
 }
 
 KDataRecord record(const std::string& name, double thalweg, double hwl, double meanBed)
@@ -187,4 +187,4 @@ TEST_F(RiverLongitudinalRun, AStopKeepsTheStationsBeforeIt)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -12,7 +12,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using ::testing::HasSubstr;
@@ -107,8 +107,8 @@ TEST_F(RiverStructureFileTest, AStructureThatDoesNotFitOnTheDiskAddsNothing)
         testing_support::FileSizeLimit full(before.size() + 50);
         appendRiverStructure(folder(), {}, 2, structureOf(Weir, "第一堰", {}));
         ADD_FAILURE() << "appended on a full disk";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::DiskFull);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DiskFull);
     }
     EXPECT_EQ(bytes(), before);
 }
@@ -176,8 +176,8 @@ TEST_F(RiverStructureFileTest, DamagedFilesAreRefusedNamingTheLine)
         try {
             readRiverStructures(folder());
             ADD_FAILURE() << c.shape << ": read";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch) << c.shape;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch) << c.shape;
             EXPECT_THAT(e.description(), HasSubstr(std::string(kRiverStructureFile) + c.message)) << c.shape;
         }
     }
@@ -188,10 +188,10 @@ TEST_F(RiverStructureFileTest, AMissingFileIsFileNotFound)
     try {
         readRiverStructures(folder());
         ADD_FAILURE() << "read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

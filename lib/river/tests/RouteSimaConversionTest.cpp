@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -25,19 +25,19 @@ class RouteSimaConversionTest : public testing_support::TempFolderTest {
 protected:
     void writeProfile()
     {
-        writeLines(kRoadprofileKekkaFile,
-                   {"路線A,", kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt), kekkaSavRow("NO.1", 20.0, 12.345, 12.8),
-                    kekkaSavRow("NO.2", 0.0, 0.0, 5.0), kekkaSavRow("", 25.5, 11.0, 11.9),
-                    kekkaSavRow("NO.3", 40.0, 10.0, std::nullopt)});
+        writeLines(route::kRoadprofileKekkaFile,
+                   {"路線A,", route::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt), route::kekkaSavRow("NO.1", 20.0, 12.345, 12.8),
+                    route::kekkaSavRow("NO.2", 0.0, 0.0, 5.0), route::kekkaSavRow("", 25.5, 11.0, 11.9),
+                    route::kekkaSavRow("NO.3", 40.0, 10.0, std::nullopt)});
     }
     void writeSections()
     {
-        writeLines(kRoadsectionKekkaFile,
-                   {"路線A,", roadsectionStationLine("NO.1", 20.0, 12.35, 12.8),
-                    roadsectionPointLine(-5.0, 12.0, 0, "GL"), roadsectionPointLine(0.0, 12.35, 12.8, ""),
-                    roadsectionPointLine(2.5, 12.4, 12.9, ""), kRoadsectionStationEnd,
-                    roadsectionStationLine("NO.3", 40.0, 10.0, 0.0), roadsectionPointLine(1.0, 10.0, 0, "AS"),
-                    kRoadsectionStationEnd, kRoadsectionEndLine});
+        writeLines(route::kRoadsectionKekkaFile,
+                   {"路線A,", route::roadsectionStationLine("NO.1", 20.0, 12.35, 12.8),
+                    route::roadsectionPointLine(-5.0, 12.0, 0, "GL"), route::roadsectionPointLine(0.0, 12.35, 12.8, ""),
+                    route::roadsectionPointLine(2.5, 12.4, 12.9, ""), route::kRoadsectionStationEnd,
+                    route::roadsectionStationLine("NO.3", 40.0, 10.0, 0.0), route::roadsectionPointLine(1.0, 10.0, 0, "AS"),
+                    route::kRoadsectionStationEnd, route::kRoadsectionEndLine});
     }
     std::vector<std::string> read(const std::filesystem::path& p) { return text::readLines(p); }
 };
@@ -46,10 +46,10 @@ TEST_F(RouteSimaConversionTest, ExportWritesBothBlocks)
 {
     writeProfile();
     writeSections();
-    const auto plan = planRouteSimaExport(folder(), kSimaBoth);
-    ASSERT_EQ(plan.missing, RouteSimaMissing::None);
+    const auto plan = planRouteSimaExport(folder(), route::kSimaBoth);
+    ASSERT_EQ(plan.missing, route::RouteSimaMissing::None);
     const auto target = folder() / "out.sim";
-    exportRouteSima(folder(), target, "工事 ", plan.range);
+    route::exportRouteSima(folder(), target, "工事 ", plan.range);
     const std::vector<std::string> expected = {
         "Z00,／ Zorvatrine 縦・横断 Sima_Format ／,",
         "Z01,02,",
@@ -86,23 +86,23 @@ TEST_F(RouteSimaConversionTest, MissingFilesStopOrNarrowTheRange)
     struct Case {
         bool profile, sections;
         int range;
-        RouteSimaMissing missing;
+        route::RouteSimaMissing missing;
         int narrowed;
     };
     const Case cases[] = {
-        {false, false, kSimaBoth, RouteSimaMissing::Both, kSimaBoth},
-        {false, true, kSimaProfileOnly, RouteSimaMissing::Profile, kSimaProfileOnly},
-        {true, false, kSimaSectionsOnly, RouteSimaMissing::Sections, kSimaSectionsOnly},
-        {false, true, kSimaBoth, RouteSimaMissing::None, kSimaSectionsOnly},
-        {true, false, kSimaBoth, RouteSimaMissing::None, kSimaProfileOnly},
+        {false, false, route::kSimaBoth, route::RouteSimaMissing::Both, route::kSimaBoth},
+        {false, true, route::kSimaProfileOnly, route::RouteSimaMissing::Profile, route::kSimaProfileOnly},
+        {true, false, route::kSimaSectionsOnly, route::RouteSimaMissing::Sections, route::kSimaSectionsOnly},
+        {false, true, route::kSimaBoth, route::RouteSimaMissing::None, route::kSimaSectionsOnly},
+        {true, false, route::kSimaBoth, route::RouteSimaMissing::None, route::kSimaProfileOnly},
     };
     for (const auto& c : cases) {
         TempFolder site;
         if (c.profile)
-            text::atomicWriteLines(site.path() / kRoadprofileKekkaFile, {"R,"});
+            text::atomicWriteLines(site.path() / route::kRoadprofileKekkaFile, {"R,"});
         if (c.sections)
-            text::atomicWriteLines(site.path() / kRoadsectionKekkaFile, {"R,", kRoadsectionEndLine});
-        const auto plan = planRouteSimaExport(site.path(), c.range);
+            text::atomicWriteLines(site.path() / route::kRoadsectionKekkaFile, {"R,", route::kRoadsectionEndLine});
+        const auto plan = route::planRouteSimaExport(site.path(), c.range);
         EXPECT_EQ(plan.missing, c.missing);
         EXPECT_EQ(plan.range, c.narrowed);
     }
@@ -111,9 +111,9 @@ TEST_F(RouteSimaConversionTest, MissingFilesStopOrNarrowTheRange)
 TEST_F(RouteSimaConversionTest, BothWithOnlySectionsWritesOnlyTheSectionBlock)
 {
     writeSections();
-    const auto plan = planRouteSimaExport(folder(), kSimaBoth);
+    const auto plan = planRouteSimaExport(folder(), route::kSimaBoth);
     const auto target = folder() / "s.sim";
-    exportRouteSima(folder(), target, "W", plan.range);
+    route::exportRouteSima(folder(), target, "W", plan.range);
     const auto lines = read(target);
     EXPECT_EQ(lines[3], "Z00,／ 横断 ／,");
     for (const auto& l : lines)
@@ -122,11 +122,11 @@ TEST_F(RouteSimaConversionTest, BothWithOnlySectionsWritesOnlyTheSectionBlock)
 
 TEST_F(RouteSimaConversionTest, EmptyResultFileIsAnError)
 {
-    writeLines(kRoadprofileKekkaFile, {});
+    writeLines(route::kRoadprofileKekkaFile, {});
     const auto target = folder() / "e.sim";
     // Refused naming the file, as every empty file where data is required.
-    EXPECT_EQ(testing_support::errorNumberOf([&] { exportRouteSima(folder(), target, "W", kSimaProfileOnly); }),
-              err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { exportRouteSima(folder(), target, "W", route::kSimaProfileOnly); }),
+              text::err::TypeMismatch);
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
@@ -135,12 +135,12 @@ TEST_F(RouteSimaConversionTest, ImportGivesBackTheResults)
     writeProfile();
     writeSections();
     const auto sim = folder() / "out.sim";
-    exportRouteSima(folder(), sim, "工事", kSimaBoth);
-    std::filesystem::remove(folder() / kRoadprofileKekkaFile);
-    std::filesystem::remove(folder() / kRoadsectionKekkaFile);
-    importRouteSima(folder(), sim, kSimaBoth);
+    exportRouteSima(folder(), sim, "工事", route::kSimaBoth);
+    std::filesystem::remove(folder() / route::kRoadprofileKekkaFile);
+    std::filesystem::remove(folder() / route::kRoadsectionKekkaFile);
+    importRouteSima(folder(), sim, route::kSimaBoth);
 
-    const auto profile = readProfileResults(folder(), kRoadprofileKekkaFile);
+    const auto profile = route::readProfileResults(folder(), route::kRoadprofileKekkaFile);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->head, "路線A");
     ASSERT_EQ(profile->rows.size(), 4u);
@@ -149,7 +149,7 @@ TEST_F(RouteSimaConversionTest, ImportGivesBackTheResults)
     EXPECT_DOUBLE_EQ(profile->rows[1].pile, 12.8);
     EXPECT_EQ(profile->rows[2].name, "");
 
-    const auto sections = readRoadsectionResults(folder());
+    const auto sections = route::readRoadsectionResults(folder());
     ASSERT_TRUE(sections);
     EXPECT_TRUE(sections->ended);
     ASSERT_EQ(sections->stations.size(), 2u);
@@ -164,7 +164,7 @@ TEST_F(RouteSimaConversionTest, ImportGivesBackTheResults)
     EXPECT_DOUBLE_EQ(s.points[5].ground, 12.9);
     EXPECT_DOUBLE_EQ(s.points[5].second, 0.0);
     EXPECT_EQ(sections->stations[1].points.at(0).code, "AS");
-    const auto raw = read(folder() / kRoadsectionKekkaFile);
+    const auto raw = read(folder() / route::kRoadsectionKekkaFile);
     EXPECT_EQ(raw.back(), ",,,,,,,,,** END **");
 }
 
@@ -174,8 +174,8 @@ TEST_F(RouteSimaConversionTest, ImportWritesTheSectionRowsInTheirColumns)
 {
     writeSections();
     const auto sim = folder() / "out.sim";
-    exportRouteSima(folder(), sim, "工事", kSimaSectionsOnly);
-    importRouteSima(folder(), sim, kSimaSectionsOnly);
+    exportRouteSima(folder(), sim, "工事", route::kSimaSectionsOnly);
+    importRouteSima(folder(), sim, route::kSimaSectionsOnly);
     const std::vector<std::string> expected = {
         "路線A",
         "NO.1      ,    20.000,     12.35,    12.800,",
@@ -192,25 +192,25 @@ TEST_F(RouteSimaConversionTest, ImportWritesTheSectionRowsInTheirColumns)
         "          ,          ,          ,,",
         ",,,,,,,,,** END **",
     };
-    EXPECT_EQ(read(folder() / kRoadsectionKekkaFile), expected);
+    EXPECT_EQ(read(folder() / route::kRoadsectionKekkaFile), expected);
 }
 
 TEST_F(RouteSimaConversionTest, ProfileOnlyImportLeavesSectionsAlone)
 {
     writeSections();
-    const std::string before = testing_support::fileBytes(folder() / kRoadsectionKekkaFile);
+    const std::string before = testing_support::fileBytes(folder() / route::kRoadsectionKekkaFile);
     const auto sim = folder() / "in.sim";
     // LF ends, no last line break, blank names taking the G00 work name, a long station name.
     testing_support::putBytes(sim, "G00,02,作業X,\nH00,,,\nH01,A,1.0,2.0,,1,\nH99,\nI00,,,\n"
                                    "I01,ABCDEFGHIJKLMN,5,6,0,\nI02,,0,6\nI99,");
-    importRouteSima(folder(), sim, kSimaProfileOnly);
-    EXPECT_EQ(testing_support::fileBytes(folder() / kRoadsectionKekkaFile), before);
-    const auto profile = read(folder() / kRoadprofileKekkaFile);
+    importRouteSima(folder(), sim, route::kSimaProfileOnly);
+    EXPECT_EQ(testing_support::fileBytes(folder() / route::kRoadsectionKekkaFile), before);
+    const auto profile = read(folder() / route::kRoadprofileKekkaFile);
     ASSERT_EQ(profile.size(), 2u);
     EXPECT_EQ(profile[0], "作業X");
 
-    importRouteSima(folder(), sim, kSimaSectionsOnly);
-    const auto sections = readRoadsectionResults(folder());
+    importRouteSima(folder(), sim, route::kSimaSectionsOnly);
+    const auto sections = route::readRoadsectionResults(folder());
     ASSERT_TRUE(sections);
     EXPECT_EQ(sections->routeLine, "作業X");
     ASSERT_EQ(sections->stations.size(), 1u);
@@ -220,17 +220,17 @@ TEST_F(RouteSimaConversionTest, ProfileOnlyImportLeavesSectionsAlone)
 TEST_F(RouteSimaConversionTest, MissingSourceReplacesNothing)
 {
     writeProfile();
-    const std::string before = testing_support::fileBytes(folder() / kRoadprofileKekkaFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { importRouteSima(folder(), folder() / "no.sim", kSimaBoth); }),
-              err::FileNotFound);
-    EXPECT_EQ(testing_support::fileBytes(folder() / kRoadprofileKekkaFile), before);
-    EXPECT_FALSE(std::filesystem::exists(folder() / kRoadsectionKekkaFile));
+    const std::string before = testing_support::fileBytes(folder() / route::kRoadprofileKekkaFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { importRouteSima(folder(), folder() / "no.sim", route::kSimaBoth); }),
+              text::err::FileNotFound);
+    EXPECT_EQ(testing_support::fileBytes(folder() / route::kRoadprofileKekkaFile), before);
+    EXPECT_FALSE(std::filesystem::exists(folder() / route::kRoadsectionKekkaFile));
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 // A SIMA file from another tool, damaged in the usual ways: the import reads it or raises,
@@ -241,9 +241,9 @@ TEST(RouteSimaHostile, ImportReadsOrRaises)
     const std::string good = text::toCp932("G00,02,工事,\r\nH00,,路線,\r\nH01,NO.1,20.000,12.350,12.800,1,\r\nH99,\r\n"
                              "I00,,路線,\r\nI01,NO.1,20.000,12.350,12.800,\r\nI02,GL,-5.000,12.000,\r\nI99,\r\n");
     testing_support::expectTextReaderSound(source.path() / "route.sim", good, [&] {
-        importRouteSima(site.path(), source.path() / "route.sim", kSimaBoth);
-        return testing_support::fileBytes(site.path() / kRoadprofileKekkaFile) +
-               testing_support::fileBytes(site.path() / kRoadsectionKekkaFile);
+        importRouteSima(site.path(), source.path() / "route.sim", route::kSimaBoth);
+        return testing_support::fileBytes(site.path() / route::kRoadprofileKekkaFile) +
+               testing_support::fileBytes(site.path() / route::kRoadsectionKekkaFile);
     });
 }
 
@@ -261,4 +261,4 @@ TEST(RiverProfileRowsHostile, ReadsOrRaises)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

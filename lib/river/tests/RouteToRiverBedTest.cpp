@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -27,10 +27,10 @@ struct RoutePt {
 
 std::vector<std::string> routeStationLines(const std::string& name, double td, double pileHead, const std::vector<RoutePt>& points)
 {
-    std::vector<std::string> lines{roadsectionStationLine(name, td, 100, pileHead)};
+    std::vector<std::string> lines{route::roadsectionStationLine(name, td, 100, pileHead)};
     for (const RoutePt& p : points)
-        lines.push_back(roadsectionPointLine(p.d, p.h, p.h2, ""));
-    lines.push_back(kRoadsectionStationEnd);
+        lines.push_back(route::roadsectionPointLine(p.d, p.h, p.h2, ""));
+    lines.push_back(route::kRoadsectionStationEnd);
     return lines;
 }
 
@@ -39,8 +39,8 @@ void writeRouteResults(const std::filesystem::path& site, const std::vector<std:
     std::vector<std::string> lines{"県道１号"};
     for (const auto& s : stations)
         lines.insert(lines.end(), s.begin(), s.end());
-    lines.push_back(kRoadsectionEndLine);
-    text::atomicWriteLines(site / kRoadsectionKekkaFile, lines);
+    lines.push_back(route::kRoadsectionEndLine);
+    text::atomicWriteLines(site / route::kRoadsectionKekkaFile, lines);
 }
 
 std::vector<std::string> riverFileLines(const std::filesystem::path& file) { return text::readLines(file); }
@@ -83,7 +83,7 @@ TEST(RouteToRiverBed, CodesOfOneStation)
 {
     struct Case {
         const char* what;
-        std::vector<RoadsectionPoint> points;
+        std::vector<route::RoadsectionPoint> points;
         std::vector<int> codes;
     };
     const Case cases[] = {
@@ -95,7 +95,7 @@ TEST(RouteToRiverBed, CodesOfOneStation)
         {"second height on the centre", {{-1, 9, 0, ""}, {0, 9, 9.7, ""}, {2, 9, 0, ""}}, {63, 2, 1, 63, 99}},
     };
     for (const Case& c : cases) {
-        RoadsectionStation s;
+        route::RoadsectionStation s;
         s.name = "A";
         s.pileHead = 12.5;
         s.points = c.points;
@@ -104,7 +104,7 @@ TEST(RouteToRiverBed, CodesOfOneStation)
             codes.push_back(p.code);
         EXPECT_EQ(codes, c.codes) << c.what;
     }
-    RoadsectionStation s{"A", 0, 0, 12.5, {{4, 9, 9.8, ""}}};
+    route::RoadsectionStation s{"A", 0, 0, 12.5, {{4, 9, 9.8, ""}}};
     const auto list = riverSectionPoints(s);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_DOUBLE_EQ(list[1].height, 9.8);   // the second height keeps the point's distance
@@ -164,7 +164,7 @@ TEST(RouteToRiverBed, TooManyPointsLeaveTheRiverFilesAsTheyWere)
     try {
         convertRouteToRiverBed(site.path(), "", "川");
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("A"), std::string::npos) << e.description();
     }
     EXPECT_EQ(riverFileLines(site.path() / kSectionResultFile), std::vector<std::string>{"old"});
@@ -177,12 +177,12 @@ TEST(RouteToRiverBed, MissingRouteResultsWriteNothing)
     try {
         convertRouteToRiverBed(site.path(), "", "");
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
     EXPECT_FALSE(std::filesystem::exists(site.path() / kSectionResultFile));
     EXPECT_FALSE(std::filesystem::exists(site.path() / kStationRecordFile));
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -11,7 +11,7 @@
 #include "river/bas_K_DataRead.h"
 #include "text/Files.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using RivsectionKekka::EntryRow;
@@ -66,4 +66,4 @@ TEST(SectionEntryLines, TheSectionReaderTakesTheEndsAsRangePoints)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

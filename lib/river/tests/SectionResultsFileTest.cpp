@@ -7,7 +7,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using RivsectionKekka::PointLines;
@@ -60,20 +60,20 @@ TEST(SectionResultsFile, StationLinesKeepOrderOrSortByDistanceStably)
 {
     const Lines observed = {" 0,   -10.000,     8.000", " 2,    25.000,    10.200", " 1,    25.000,    10.350",
                             " 0,          ,          ", " 0,    12.500,     7.000"};
-    EXPECT_EQ(bas_RoadsectionTrees::CopyStationPoints(observed, 2, 1),
+    EXPECT_EQ(route::bas_RoadsectionTrees::CopyStationPoints(observed, 2, 1),
               (Lines{observed[0], observed[1], observed[2], observed[3], observed[4], "99,          ,"}));
-    EXPECT_EQ(bas_RoadsectionTrees::CopyStationPoints(observed, 2, 2),
+    EXPECT_EQ(route::bas_RoadsectionTrees::CopyStationPoints(observed, 2, 2),
               (Lines{observed[0], observed[3], observed[4], observed[1], observed[2], "99,          ,"}));
     const Lines route = {"        5.000,     1.000", "       -2.000,     1.000"};
-    EXPECT_EQ(bas_RoadsectionTrees::CopyStationPoints(route, 1, 2).front(), route[1]);
-    EXPECT_EQ(bas_RoadsectionTrees::CopyStationPoints(route, 1, 2).back(), "             ,          ,          ,          ,");
+    EXPECT_EQ(route::bas_RoadsectionTrees::CopyStationPoints(route, 1, 2).front(), route[1]);
+    EXPECT_EQ(route::bas_RoadsectionTrees::CopyStationPoints(route, 1, 2).back(), "             ,          ,          ,          ,");
 }
 
 TEST(SectionResultsFile, MoreThan800LinesIsAFault)
 {
     const Lines many(801, " 0,     1.000,     1.000");
-    EXPECT_THROW(bas_RoadsectionTrees::CopyStationPoints(many, 2, 1), RuntimeError);
-    EXPECT_EQ(bas_RoadsectionTrees::CopyStationPoints(Lines(800, many[0]), 2, 2).size(), 801u);
+    EXPECT_THROW(route::bas_RoadsectionTrees::CopyStationPoints(many, 2, 1), text::RuntimeError);
+    EXPECT_EQ(route::bas_RoadsectionTrees::CopyStationPoints(Lines(800, many[0]), 2, 2).size(), 801u);
 }
 
 // A damaged result file is refused with the shared message naming its line: a station
@@ -106,11 +106,11 @@ TEST(SectionResultsFile, DamagedLinesAreRefusedNamingTheirLine)
                 for (auto p = in.nextPoint(h->name); p.code != "99"; p = in.nextPoint(h->name)) {
                 }
             ADD_FAILURE() << "read";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description(), std::string(kSectionResultFile) + " の " + c.why);
         }
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -15,7 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -104,7 +104,7 @@ TEST_F(SoundingCalculation, BlocksFromBothBanksGiveTheBookResultsCheckTableAndLi
 {
     writeData({leftBlock(), rightBlock()});
     site::gs().PageNo = 9999;
-    const ProfileOutcome out = sk::K_SinsenKeisan(site());
+    const route::ProfileOutcome out = sk::K_SinsenKeisan(site());
     ASSERT_EQ(out.abort, 0);
     EXPECT_FALSE(out.notice);
     EXPECT_FALSE(out.error);
@@ -204,7 +204,7 @@ TEST_F(SoundingCalculation, ABlockThatCannotBePlacedIsADataError)
         bad.station = "No.2";
         bad.rows = c.rows;
         writeData({leftBlock(), bad, leftBlock()});
-        const ProfileOutcome out = sk::K_SinsenKeisan(site());
+        const route::ProfileOutcome out = sk::K_SinsenKeisan(site());
         EXPECT_EQ(out.abort, 1) << c.what;
         EXPECT_EQ(site::gs().AbortFlag, 1) << c.what;
         ASSERT_TRUE(out.notice) << c.what;
@@ -238,24 +238,24 @@ TEST_F(SoundingCalculation, DamagedDataStopsWithTheError)
         std::vector<SoundingRow> rows;
         int error;
     } cases[] = {
-        {"a sixth water surface", sixSurfaces, err::Subscript},
+        {"a sixth water surface", sixSurfaces, text::err::Subscript},
         {"no measured span", {{"L1WP", "5", "1.2", "", ""}, {"P", "6", "", "1", "16"}, {"P", "7", "", "1", "16"},
-                              {"R1WP", "5", "", "1.0", ""}}, err::DivisionByZero},
+                              {"R1WP", "5", "", "1.0", ""}}, text::err::DivisionByZero},
         {"a water surface of no width",
          {{"L1WP", "0", "1.2", "", ""}, {"P", "6", "", "1.5", "16"}, {"W", "6", "", "-1", ""}, {"P", "6", "", "1.4", "16"},
           {"R1WP", "16", "", "1.0", ""}},
-         err::DivisionByZero},
-        {"a code that is no number", {{"L1WP", "0", "1.2", "", "x"}}, err::TypeMismatch},
+         text::err::DivisionByZero},
+        {"a code that is no number", {{"L1WP", "0", "1.2", "", "x"}}, text::err::TypeMismatch},
         {"distances too far apart to scale",
          {{"L1WP", "-1e308", "1.2", "", ""}, {"P", "1", "", "1.5", "16"}, {"P", "2", "", "1.5", "16"},
           {"R1WP", "1e308", "", "1.0", ""}},
-         err::Overflow},
+         text::err::Overflow},
     };
     for (const Case& c : cases) {
         SoundingBlock bad = leftBlock();
         bad.rows = c.rows;
         writeData({leftBlock(), bad});
-        const ProfileOutcome out = sk::K_SinsenKeisan(site());
+        const route::ProfileOutcome out = sk::K_SinsenKeisan(site());
         EXPECT_EQ(out.abort, 1) << c.what;
         ASSERT_TRUE(out.error) << c.what;
         EXPECT_EQ(out.error->number(), c.error) << c.what;
@@ -265,9 +265,9 @@ TEST_F(SoundingCalculation, DamagedDataStopsWithTheError)
 
     // A file that ends before its end line (the entry window still writing to it).
     writeData({leftBlock()}, false);
-    const ProfileOutcome cut = sk::K_SinsenKeisan(site());
+    const route::ProfileOutcome cut = sk::K_SinsenKeisan(site());
     ASSERT_TRUE(cut.error);
-    EXPECT_EQ(cut.error->number(), err::TypeMismatch);
+    EXPECT_EQ(cut.error->number(), text::err::TypeMismatch);
     EXPECT_NE(cut.error->description().find("（終わりの行（End）の前でファイルが終わっています）"), std::string::npos)
         << cut.error->description();
     EXPECT_EQ(cut.list.size(), 6u);
@@ -276,7 +276,7 @@ TEST_F(SoundingCalculation, DamagedDataStopsWithTheError)
 
 TEST_F(SoundingCalculation, WithoutObservationsNothingIsWritten)
 {
-    const ProfileOutcome out = sk::K_SinsenKeisan(site());
+    const route::ProfileOutcome out = sk::K_SinsenKeisan(site());
     EXPECT_EQ(out.abort, 10);
     EXPECT_EQ(site::gs().AbortFlag, 10);
     ASSERT_TRUE(out.notice);
@@ -286,7 +286,7 @@ TEST_F(SoundingCalculation, WithoutObservationsNothingIsWritten)
 
     // A file without blocks: the river and the end line, a check table of its header.
     writeData({});
-    const ProfileOutcome empty = sk::K_SinsenKeisan(site());
+    const route::ProfileOutcome empty = sk::K_SinsenKeisan(site());
     EXPECT_EQ(empty.abort, 0);
     EXPECT_EQ(read(sk::kResultFile), (std::vector<std::string>{"一級河川 多摩川", ",,,,,,,,,** END **"}));
     EXPECT_EQ(read(sk::kCheckFile).size(), 7u);
@@ -316,4 +316,4 @@ TEST_F(SoundingCalculation, ALongBlockContinuesOnANewPageWithItsStation)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -12,7 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -135,8 +135,8 @@ TEST(SoundingDataFile, AShortFileIsRefusedAndCanBeSetAside)
     try {
         readSoundingRiverName(site.path());
         FAIL() << "a file of two lines has no river name";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_EQ(e.description(), "K_SinsenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）");
     }
     const auto aside = setSoundingDataAside(site.path());
@@ -147,4 +147,4 @@ TEST(SoundingDataFile, AShortFileIsRefusedAndCanBeSetAside)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -10,7 +10,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -94,7 +94,7 @@ TEST(SoundingMerge, CountsBlocksAndRefusesABlockWithoutItsEnd)
     try {
         so::mergeSoundings(kSection, {"一級河川", "No.1,100,0,0,0,2026.05.10", " 2, 4.000, 9.300"});
         FAIL() << "a block without its 99 line";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("K_SinsenKekka.sav"), std::string::npos) << e.description();
     }
 }
@@ -111,7 +111,7 @@ TEST(SoundingMerge, NoBlocksLeaveTheSectionsAndTheMarkerAndASecondMergeIsRefused
 
     // A damaged block: both files stay as they were.
     text::atomicWriteLines(site / "K_SinsenKekka.sav", {"一級河川", "No.1,100,0,0,0,d", " 2, 4.000"});
-    EXPECT_THROW(so::K_Sinsen_toOudan(site.path()), RuntimeError);
+    EXPECT_THROW(so::K_Sinsen_toOudan(site.path()), text::RuntimeError);
     EXPECT_EQ(text::readLines(site / "RivsectionKekka.sav"), kSection);
     EXPECT_EQ(text::readLines(site / so::kMarkerFile), std::vector<std::string>{"\"123\""});
 
@@ -124,4 +124,4 @@ TEST(SoundingMerge, NoBlocksLeaveTheSectionsAndTheMarkerAndASecondMergeIsRefused
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -13,7 +13,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -138,7 +138,7 @@ TEST(StationReader, AStationOfTooManyLinesIsADataErrorNamingIt)
     try {
         bas_K_DataRead::K_DataRead(h->name, file);
         FAIL() << "a station of 1001 lines was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("測点 [ No.1 ]"), std::string::npos) << e.description();
         EXPECT_NE(e.description().find("1002 行目"), std::string::npos) << e.description();
     }
@@ -163,7 +163,7 @@ TEST(StationReader, UnreadableLinesNameTheirLine)
         try {
             bas_K_DataRead::K_DataRead(h->name, file);
             ADD_FAILURE() << c.expected;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_NE(e.description().find(c.expected), std::string::npos) << e.description();
         }
     }
@@ -172,9 +172,9 @@ TEST(StationReader, UnreadableLinesNameTheirLine)
     text::atomicWriteLines(site / kSectionResultFile, {"川", "A,0,0,0,0,2026.01.01", "2,1,1"});
     SectionResultReader file(site.path());
     const auto h = file.nextHeader();
-    EXPECT_THROW(bas_K_DataRead::K_DataRead(h->name, file), RuntimeError);
-    EXPECT_THROW(SectionResultReader{site / "missing"}, RuntimeError);
+    EXPECT_THROW(bas_K_DataRead::K_DataRead(h->name, file), text::RuntimeError);
+    EXPECT_THROW(SectionResultReader{site / "missing"}, text::RuntimeError);
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -19,7 +19,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -44,7 +44,7 @@ TEST(StationRecordFile, ControlBytesInANameAreRefusedNamingTheRecord)
     try {
         readKDataRecords(folder.path());
         ADD_FAILURE() << "read without a word";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description().rfind(std::string(kStationRecordFile) + " の 2 番目のレコードを読めません。", 0), 0u)
             << e.description();
     }
@@ -110,7 +110,7 @@ TEST(StationRecordFile, RecordsByNumberAndDamagedLength)
     try {
         KDataFile damaged(site.path());
         FAIL() << "a cut record was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find(kStationRecordFile), std::string::npos);
     }
 }
@@ -193,7 +193,7 @@ TEST(MarkerTable, ARowThatCannotBeReadNamesItsLine)
     try {
         readMarkerTable(site.path());
         FAIL();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("6 行目"), std::string::npos) << e.description();
     }
 }
@@ -353,4 +353,4 @@ TEST_F(StationRecordPass, WithoutAMarkerTableNothingIsWritten)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

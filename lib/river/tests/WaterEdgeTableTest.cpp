@@ -11,7 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using testing_support::TempFolder;
@@ -82,4 +82,4 @@ TEST(WaterEdgeTable, MissingResultsStopWithTheirBox)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

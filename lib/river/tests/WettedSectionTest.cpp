@@ -10,7 +10,7 @@
 #include "river/sub_K_Area.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::river {
 namespace {
 
 using Points = std::vector<std::array<double, 2>>;
@@ -93,10 +93,10 @@ TEST(WettedSectionDone, RangeNumbersOutsideTheSectionAreRefused)
 {
     const Points p = {{0, 10}, {5, 8}, {10, 10}};
     for (auto [f1, f2] : {std::array{0, 3}, std::array{1, 4}, std::array{3, 1}}) {
-        EXPECT_THROW(sub_K_Area::K_Area(p, f1, f2, 9.5, 8), RuntimeError);
-        EXPECT_THROW(bas_K_SuiiSen::K_SuiiSen(p, f1, f2, 9.5, 8), RuntimeError);
+        EXPECT_THROW(sub_K_Area::K_Area(p, f1, f2, 9.5, 8), text::RuntimeError);
+        EXPECT_THROW(bas_K_SuiiSen::K_SuiiSen(p, f1, f2, 9.5, 8), text::RuntimeError);
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::river

@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace data = zv::section::bas_RoadsectionDataFile;
+namespace data = zv::route::bas_RoadsectionDataFile;
 using Clock = std::chrono::steady_clock;
 
 std::string number(double v)
@@ -39,7 +39,7 @@ void writeSite(const fs::path& site, int stations)
     for (int s = 0; s < stations; ++s) {
         const std::string name = "NO." + std::to_string(s);
         const double ground = 20 + (s % 50) * 0.1;
-        profile.push_back(zv::section::kekkaSavRow(name, 20.0 * s, ground, ground + 0.15));
+        profile.push_back(zv::route::kekkaSavRow(name, 20.0 * s, ground, ground + 0.15));
         if (s > 0)
             hand.push_back(data::separator("XyE", 59));
         data::HandConditions c;
@@ -60,7 +60,7 @@ void writeSite(const fs::path& site, int stations)
     }
     hand.push_back(data::separator("LeE", 59));
     hand.emplace_back(data::kEndLine);
-    zv::text::atomicWriteLines(site / zv::section::kRoadprofileKekkaFile, profile);
+    zv::text::atomicWriteLines(site / zv::route::kRoadprofileKekkaFile, profile);
     zv::text::atomicWriteLines(site / data::kRouteHandFile, hand);
 }
 
@@ -91,8 +91,8 @@ int main(int argc, char** argv)
             zv::site::gs().GenbaFolder = site.string() + "/";
             zv::site::gs().PageNo = 1;
             const auto start = Clock::now();
-            const auto out = zv::section::bas_RoadsectionKeisan::ComputeSections(
-                site, zv::section::bas_RoadsectionKeisan::CountStations(site), 1);
+            const auto out = zv::route::bas_RoadsectionKeisan::ComputeSections(
+                site, zv::route::bas_RoadsectionKeisan::CountStations(site), 1);
             times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             abort |= out.abort;
         }

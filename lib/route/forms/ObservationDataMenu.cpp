@@ -24,7 +24,7 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 namespace {
 
@@ -34,7 +34,7 @@ void showQuietly(const std::string& name)
 {
     try {
         site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -48,7 +48,7 @@ ObservationDataMenu::ObservationDataMenu(MenuSettings settings, ui::MdiFrame* fr
     setObjectName(settings_.objectName);
     setCaption(settings_.caption);
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    Combo1 = makeModelChooser(this, {120, 60, 2500, 300}, {120, 420, 2595, 360});
+    Combo1 = fieldbook::forms::makeModelChooser(this, {120, 60, 2500, 300}, {120, 420, 2595, 360});
     Label1 = findChild<QLabel*>("Label1");
     Label1->setStyleSheet("color: blue;");
     Label2 = ui::makeLabel(this, "Label2", "（手入力）", {120, 3420, 2500, 300});
@@ -81,12 +81,12 @@ ObservationDataMenu::ObservationDataMenu(MenuSettings settings, ui::MdiFrame* fr
 // The windows left open when the menu goes without unloading; a hand entry keeps its rows.
 ObservationDataMenu::~ObservationDataMenu() { closeSteps(false); }
 
-frmHT_Tuusin* ObservationDataMenu::importWindow() const
+fieldbook::forms::frmHT_Tuusin* ObservationDataMenu::importWindow() const
 {
     return tuusin_ && tuusin_->isLoaded() ? tuusin_.data() : nullptr;
 }
 
-site::frmKaniGosa* ObservationDataMenu::resultList() const
+site::forms::frmKaniGosa* ObservationDataMenu::resultList() const
 {
     return list_ && list_->isLoaded() ? list_.data() : nullptr;
 }
@@ -96,7 +96,7 @@ ui::Form* ObservationDataMenu::handEntry() const { return entry_ && entry_->isLo
 void ObservationDataMenu::Form_Load()
 {
     Move(3050, 1100, 2955, 7110);
-    fillModelChooser(Combo1);
+    fieldbook::forms::fillModelChooser(Combo1);
     for (const std::string& model : settings_.excludedModels)
         if (const int at = Combo1->findText(QString::fromStdString(model)); at >= 0)
             Combo1->removeItem(at);
@@ -111,7 +111,7 @@ void ObservationDataMenu::Form_Unload(bool&) { closeSteps(settings_.stepsCloseEn
 // it reads the new records.
 void ObservationDataMenu::closeSteps(bool withEntry)
 {
-    frmHT_Data* data = tuusin_ ? tuusin_->dataWindow() : nullptr;
+    fieldbook::forms::frmHT_Data* data = tuusin_ ? tuusin_->dataWindow() : nullptr;
     for (ui::Form* w : std::initializer_list<ui::Form*>{withEntry ? entry_.data() : nullptr, conversion_.data(),
                                                         list_.data(), tuusin_.data(), data})
         if (w && w->isLoaded())
@@ -125,7 +125,7 @@ void ObservationDataMenu::MarkPanel(int panel)
     closeSteps(settings_.stepsCloseEntry);
 }
 
-bool ObservationDataMenu::CheckModel() { return checkModelChosen(Combo1, settings_.caption); }
+bool ObservationDataMenu::CheckModel() { return fieldbook::forms::checkModelChosen(Combo1, settings_.caption); }
 
 void ObservationDataMenu::Combo1_Click()
 {
@@ -133,7 +133,7 @@ void ObservationDataMenu::Combo1_Click()
         return;
     site::gs().HTModel = Combo1->currentText().toStdString();
     // The data window takes the model when it opens: an open one goes.
-    if (frmHT_Data* data = tuusin_ ? tuusin_->dataWindow() : nullptr; data && data->isLoaded())
+    if (fieldbook::forms::frmHT_Data* data = tuusin_ ? tuusin_->dataWindow() : nullptr; data && data->isLoaded())
         data->unload();
 }
 
@@ -142,7 +142,7 @@ void ObservationDataMenu::cmdFcDatain_Click()
     MarkPanel(1);
     if (!CheckModel())
         return;
-    auto* w = openFieldBookImport(frame_, this, settings_.importKind);
+    auto* w = fieldbook::forms::openFieldBookImport(frame_, this, settings_.importKind);
     w->setDeleteOnUnload(true);
     tuusin_ = w;
 }
@@ -165,7 +165,7 @@ bool ObservationDataMenu::removeSiteFile(const std::string& name)
         if (const auto f = text::findFile(site::gs().GenbaFolder, name))
             text::removeFile(*f);
         return true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -192,7 +192,7 @@ void ObservationDataMenu::cmdSyubo_Click()
 void ObservationDataMenu::showConversionList(const std::vector<std::string>& lines, bool ok,
                                              const std::string& errorMessage, const std::string& errorTitle)
 {
-    auto* list = new site::frmKaniGosa(frame_ ? nullptr : this);
+    auto* list = new site::forms::frmKaniGosa(frame_ ? nullptr : this);
     list->setDeleteOnUnload(true);
     list_ = list;
     list->load();
@@ -246,7 +246,7 @@ void ObservationDataMenu::cmdDataAppend_Click()
     if (exists && settings_.cutEndLine) {
         try {
             settings_.cutEndLine(text::sitePath(g.GenbaFolder, settings_.handFile));
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -300,4 +300,4 @@ void SectionObservationMenu::convert()
 
 ui::Form* SectionObservationMenu::makeEntryWindow(QWidget* parent) { return new frmRoadsectionDataIn(parent); }
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 
@@ -26,9 +26,11 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
-
+namespace zv::fieldbook::forms {
 class frmHT_Tuusin;
+}
+namespace zv::route::forms {
+
 class frmRoadsectionDataIn;
 class frmRoadsectionDataMak;
 
@@ -92,8 +94,8 @@ public:
     // does not depend on the stop flag an earlier step may have left.
     bool CheckModel();
 
-    frmHT_Tuusin* importWindow() const;
-    site::frmKaniGosa* resultList() const;
+    fieldbook::forms::frmHT_Tuusin* importWindow() const;
+    site::forms::frmKaniGosa* resultList() const;
     // The hand-entry window while it is open (nullptr otherwise).
     ui::Form* handEntry() const;
 
@@ -116,7 +118,7 @@ protected:
     const MenuSettings& settings() const { return settings_; }
 
     ui::MdiFrame* frame_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<ui::Form> conversion_;
 
 private:
@@ -125,7 +127,7 @@ private:
     bool removeSiteFile(const std::string& name);
 
     MenuSettings settings_;
-    QPointer<frmHT_Tuusin> tuusin_;
+    QPointer<fieldbook::forms::frmHT_Tuusin> tuusin_;
     QPointer<ui::Form> entry_;
 };
 
@@ -145,4 +147,4 @@ protected:
     ui::Form* makeEntryWindow(QWidget* parent) override;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -20,7 +20,7 @@
 #include "ui/Grid.h"
 #include "text/LegacyText.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 namespace {
 
@@ -108,8 +108,8 @@ void frmAxialineData::Form_Load() {
     loadEntryFields();
     std::string saved;
     try {
-        saved = section::bas_RD_RosenMei::ReadRouteName(kRouteKind);
-    } catch (const RuntimeError&) {
+        saved = corridor::bas_RD_RosenMei::ReadRouteName(kRouteKind);
+    } catch (const text::RuntimeError&) {
         // A name file that cannot be read (an empty one, say) gives no saved name: the
         // user types the name, and writing replaces that file.
         saved.clear();
@@ -172,15 +172,15 @@ void frmAxialineData::cmdWrite_Click() {
     std::vector<std::string> lines;
     try {
         lines = axialineDataBlock(routeName, txtTD->text().toStdString(), txtIPNo->text().toStdString(), rows);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // A start distance or first IP number out of range: nothing is written.
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
     if (!appendToDataFile(lines)) return;
     try {
-        section::bas_RD_RosenMei::WriteRouteName(kRouteKind, routeName);
-    } catch (const RuntimeError& e) {
+        corridor::bas_RD_RosenMei::WriteRouteName(kRouteKind, routeName);
+    } catch (const text::RuntimeError& e) {
         // The block is in the data file; the window closes all the same, since writing
         // again would add the block a second time.
         site::bas_GenbaKanri::ShowError(e);
@@ -188,4 +188,4 @@ void frmAxialineData::cmdWrite_Click() {
     closeWithPicker();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

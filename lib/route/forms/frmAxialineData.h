@@ -15,9 +15,9 @@
 class QLabel;
 class QTextEdit;
 
-namespace zv::forms {
+namespace zv::route::forms {
 
-class frmAxialineData : public EntryWindow {
+class frmAxialineData : public ::zv::forms::EntryWindow {
     Q_OBJECT
 public:
     explicit frmAxialineData(QWidget* parent = nullptr);
@@ -70,4 +70,4 @@ private:
     std::string routeNameText() const;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

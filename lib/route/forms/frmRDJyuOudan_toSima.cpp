@@ -18,7 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 namespace {
 
@@ -125,7 +125,7 @@ void frmRDJyuOudan_toSima::showFileName(const char* label, const std::string& pa
 
 void frmRDJyuOudan_toSima::Option1_Click()
 {
-    txtRosenMei->setText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadProfileRouteName(1))));
+    txtRosenMei->setText(ui::qs(text::trimmed(corridor::bas_RD_RosenMei::ReadProfileRouteName(1))));
     lblRosenMei->show();
     txtRosenMei->show();
     txtRosenMei->setEnabled(false);
@@ -166,20 +166,20 @@ void frmRDJyuOudan_toSima::cmdHenkan_Click()
     }
     try {
         if (Option1->isChecked()) {
-            const auto plan = section::planRouteSimaExport(site::gs().GenbaFolder, ConversionRange);
+            const auto plan = route::planRouteSimaExport(site::gs().GenbaFolder, ConversionRange);
             switch (plan.missing) {
-            case section::RouteSimaMissing::Both: stopBox("縦・横断データ"); return;
-            case section::RouteSimaMissing::Profile: stopBox("縦断データ"); return;
-            case section::RouteSimaMissing::Sections: stopBox("横断データ"); return;
-            case section::RouteSimaMissing::None: break;
+            case route::RouteSimaMissing::Both: stopBox("縦・横断データ"); return;
+            case route::RouteSimaMissing::Profile: stopBox("縦断データ"); return;
+            case route::RouteSimaMissing::Sections: stopBox("横断データ"); return;
+            case route::RouteSimaMissing::None: break;
             }
             // "Both" with one file missing stays narrowed until a range is chosen again.
             ConversionRange = plan.range;
-            section::exportRouteSima(site::gs().GenbaFolder, TargetPath, site::gs().WorkName, ConversionRange);
+            route::exportRouteSima(site::gs().GenbaFolder, TargetPath, site::gs().WorkName, ConversionRange);
         } else if (!importSima()) {
             return;
         }
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -189,11 +189,11 @@ void frmRDJyuOudan_toSima::cmdHenkan_Click()
 
 bool frmRDJyuOudan_toSima::importSima()
 {
-    if (section::routeResultsExist(site::gs().GenbaFolder) &&
+    if (route::routeResultsExist(site::gs().GenbaFolder) &&
         ui::MsgBox("既存の 「 縦・横断結果ファイル 」 が書き換えられます。\n\nよろしいですか ？", ui::Icon::Question,
                    ui::Buttons::OKCancel, kImportTitle) != ui::Answer::OK)
         return false;
-    section::importRouteSima(site::gs().GenbaFolder, SourcePath, ConversionRange);
+    route::importRouteSima(site::gs().GenbaFolder, SourcePath, ConversionRange);
     return true;
 }
 
@@ -207,7 +207,7 @@ void frmRDJyuOudan_toSima::cmdKekka_Click()
         }
         try {
             ui::startProgram(viewer, {TargetPath});
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }
         return;
@@ -231,4 +231,4 @@ void frmRDJyuOudan_toSima::cmdCAN_Click()
     unload();
 }
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

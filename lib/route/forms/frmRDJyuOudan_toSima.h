@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 class frmRDJyuOudan_toSimaKekka : public ui::Form {
     Q_OBJECT
@@ -66,4 +66,4 @@ private:
     frmRDJyuOudan_toSimaKekka* kekka_ = nullptr;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -19,9 +19,9 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 
-frmRoadprofileKeisan::frmRoadprofileKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
+frmRoadprofileKeisan::frmRoadprofileKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame,
                                            QWidget* parent)
     : CalculationDialog(resultList, frame, parent, "frmRoadprofileKeisan", DesignCaption)
 {
@@ -58,12 +58,12 @@ void frmRoadprofileKeisan::Form_Load()
     txtRosenMei->setVisible(direct);
     txtSeigen->setText(direct ? "5" : "10");
     try {
-        const section::DataHead head = section::readDataHead(text::sitePath(
-            g.GenbaFolder, direct ? section::kRoadprofileDataFile : section::kIndiprofileDataFile));
+        const route::DataHead head = route::readDataHead(text::sitePath(
+            g.GenbaFolder, direct ? route::kRoadprofileDataFile : route::kIndiprofileDataFile));
         g.WorkName = head.workName;
         txtSagyou->setText(ui::qs(head.workName));
         txtRosenMei->setText(ui::qs(head.routeName));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // The menu shows the dialog only when the file exists; a file that cannot be
         // read leaves the boxes empty after the common error box.
         site::bas_GenbaKanri::ShowError(e);
@@ -86,11 +86,11 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
         return;
     const int16_t tolerance = wholeNumber(txtSeigen->text());
     const std::filesystem::path site = g.GenbaFolder;
-    const section::ProfileConfirm confirm = [](const std::string& title, const std::string& text) {
+    const route::ProfileConfirm confirm = [](const std::string& title, const std::string& text) {
         return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
     };
-    const section::ProfileOutcome out = direct ? section::bas_RoadprofileKeisan::ComputeProfile(site, tolerance, confirm)
-                                               : section::bas_IndiprofileKeisan::ComputeProfile(site, tolerance, confirm);
+    const route::ProfileOutcome out = direct ? route::bas_RoadprofileKeisan::ComputeProfile(site, tolerance, confirm)
+                                               : route::bas_IndiprofileKeisan::ComputeProfile(site, tolerance, confirm);
     g.AbortFlag = out.abort;
     showOutcome(out);
     g.AbortFlag = out.abort;
@@ -99,11 +99,11 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
     // ruled table made from the earlier ones goes before it is made again.
     if (out.abort)
         return;
-    quietly([&] { text::removeFile(text::sitePath(site, section::bas_JyudanWakuSeika::kTableFile)); });
-    if (const auto fault = section::bas_JyudanWakuSeika::MakeRuledTable(site))
+    quietly([&] { text::removeFile(text::sitePath(site, route::bas_JyudanWakuSeika::kTableFile)); });
+    if (const auto fault = route::bas_JyudanWakuSeika::MakeRuledTable(site))
         site::bas_GenbaKanri::ShowError(*fault);
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_);
+        list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption(direct ? "縦断計算" : "間接縦断計算");
     list_->clearList();
@@ -115,4 +115,4 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
 
 void frmRoadprofileKeisan::cmdCAN_Click() { closeWithResultList(); }
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -10,13 +10,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace zv::forms {
+namespace zv::route::forms {
 
-class frmRoadprofileKeisan : public CalculationDialog {
+class frmRoadprofileKeisan : public ::zv::forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    frmRoadprofileKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
+    frmRoadprofileKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
                          QWidget* parent = nullptr);
 
     static constexpr const char* DesignCaption = "縦断測量  計算";
@@ -41,4 +41,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -33,12 +33,12 @@
 #include "ui/Grid.h"
 #include "ui/PictureBox.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 namespace {
 
-namespace file = section::bas_RoadsectionDataFile;
-using section::fitCharacters;
+namespace file = route::bas_RoadsectionDataFile;
+using route::fitCharacters;
 
 constexpr const char* kWriteTitle = "横断データ";
 constexpr int kRows = 400;
@@ -317,7 +317,7 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
         txtRosenMei->setPlainText(QString::fromStdString(text::trimmed(name)));
         txtSTA->setFocus();
     });
-    forms::fitTenColumnsOnEnter(
+    fieldbook::forms::fitTenColumnsOnEnter(
         {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(txtSagyou, txtRosenMei);
     ui::enterMovesTo(txtSTA, txtDate);
@@ -341,12 +341,12 @@ void frmRoadsectionDataIn::Form_Load()
     DataFileName = file::handFileName(kind_);
     try {
         loadExistingFile();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // A file too short to hold its header lines is started afresh.
         site::bas_GenbaKanri::ShowError(e);
         try {
             text::removeFile(text::sitePath(g.GenbaFolder, DataFileName));
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
         g.HeaderWritten = 0;
         loadExistingFile();
@@ -354,7 +354,7 @@ void frmRoadsectionDataIn::Form_Load()
     BlockWritten = false;
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
     LastStation = std::string(13, ' ');
-    fillConditionBoxes(Combo1, Combo2, Combo4);
+    fieldbook::forms::fillConditionBoxes(Combo1, Combo2, Combo4);
     Combo3->clear();
     for (const auto& c : route ? kRouteCodes : kRiverCodes)
         Combo3->addItem(QString::fromStdString(c));
@@ -376,7 +376,7 @@ void frmRoadsectionDataIn::loadExistingFile()
     if (!found) {
         // A file that is not there needs its header lines, whatever the menu said.
         g.HeaderWritten = 0;
-        RouteName = section::bas_RD_RosenMei::ReadRouteName(kind_);
+        RouteName = corridor::bas_RD_RosenMei::ReadRouteName(kind_);
         txtRosenMei->setPlainText(QString::fromStdString(text::trimmed(RouteName)));
         txtRosenMei->setEnabled(true);
         return;
@@ -518,7 +518,7 @@ void frmRoadsectionDataIn::cmdWrite_Click()
     }
     try {
         append();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -547,7 +547,7 @@ void frmRoadsectionDataIn::Form_Unload(bool& cancel)
         // A file that holds no more than its header lines goes.
         if (text::findFile(site::gs().GenbaFolder, DataFileName))
             site::sub_FileNot_Kill::FileNot_Kill(DataFileName);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -560,7 +560,7 @@ void frmRoadsectionDataIn::Combo3_Click(int index)
     if (!grid || index < 0)
         return;
     const std::string entry = Combo3->itemText(index).toStdString();
-    std::string code = section::characters(entry, 1, 2);
+    std::string code = route::characters(entry, 1, 2);
     code.resize(2, ' ');
     const int row = std::max(1, grid->ActiveRow());
     if (kind_ == 1)
@@ -597,4 +597,4 @@ void frmRoadsectionDataIn::GoToFirstCell()
         grid->SetActiveCell(1, 1);
 }
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -26,7 +26,7 @@ namespace zv::ui {
 class Grid;
 }
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 class frmRoadsectionDataIn : public ui::Form {
     Q_OBJECT
@@ -90,4 +90,4 @@ private:
     int kind_ = 2;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -18,9 +18,9 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 
-namespace datafile = section::bas_RoadsectionDataFile;
+namespace datafile = route::bas_RoadsectionDataFile;
 
 namespace {
 
@@ -34,7 +34,7 @@ QLabel* tinted(QWidget* parent, const char* name, const char* caption, const ui:
 
 }  // namespace
 
-frmRoadsectionDataMak::frmRoadsectionDataMak(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
+frmRoadsectionDataMak::frmRoadsectionDataMak(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame,
                                              QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
@@ -78,7 +78,7 @@ void frmRoadsectionDataMak::Form_Load()
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDensiKisyu->setText(ui::qs(g.HTModel));
     txtFileName->setText(ui::qs(route ? datafile::kRouteFile : datafile::kRiverFile));
-    txtRosenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(route ? 1 : 2))));
+    txtRosenMei->setPlainText(ui::qs(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(route ? 1 : 2))));
     for (QLineEdit* box : {txtSagyou, txtDensiKisyu, txtFileName})
         box->setEnabled(false);
 }
@@ -95,7 +95,7 @@ void frmRoadsectionDataMak::cmdStart_Click()
     auto& g = site::gs();
     const std::string name = text::trimmed(txtRosenMei->toPlainText().toStdString());
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
+        list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
     list_->load();
     list_->setCaption(g.SurveyKind == 1 ? "横断データ作成" : "河川横断データ作成");
     list_->Label1->setText("観測データファイル");
@@ -114,4 +114,4 @@ void frmRoadsectionDataMak::cmdStart_Click()
 
 void frmRoadsectionDataMak::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

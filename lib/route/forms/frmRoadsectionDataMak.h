@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -21,13 +21,13 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::forms {
+namespace zv::route::forms {
 
 class frmRoadsectionDataMak : public ui::Form {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
-    frmRoadsectionDataMak(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
+    frmRoadsectionDataMak(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame = nullptr,
                           QWidget* parent = nullptr);
 
     ui::Panel* SSPanel1;
@@ -48,8 +48,8 @@ protected:
     void Form_Load() override;
 
 private:
-    QPointer<site::frmKaniGosa>& list_;
+    QPointer<site::forms::frmKaniGosa>& list_;
     ui::MdiFrame* frame_;
 };
 
-}  // namespace zv::forms
+}  // namespace zv::route::forms

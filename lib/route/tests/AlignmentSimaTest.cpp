@@ -8,7 +8,7 @@
 #include "route/AlignmentSima.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 AxialineRecord alignmentRecord(int code, const char* name, double td, double x = 0, double y = 0)
@@ -135,8 +135,8 @@ TEST(AlignmentSima, MoreThanAThousandPointsAreRefused)
         records.push_back(alignmentRecord(1, "NO", i * 20.0));
     EXPECT_EQ(collectAlignmentPoints(records).size(), 1000u);
     records.push_back(alignmentRecord(9, "EP", 1e5));
-    EXPECT_THROW(collectAlignmentPoints(records), RuntimeError);
+    EXPECT_THROW(collectAlignmentPoints(records), text::RuntimeError);
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

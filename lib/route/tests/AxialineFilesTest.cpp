@@ -9,7 +9,7 @@
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using AxialineFilesTest = testing_support::TempFolderTest;
@@ -64,13 +64,13 @@ TEST_F(AxialineFilesTest, DataFileSwappedHeaderBlankTypeAndBrokenItems)
     EXPECT_EQ(d.rows[1].R, 50);
 
     writeLines(kAxialineDataFile, dataFile(NormalHeader, {"    6,   abc,          ,  -9999.0000,          ,          ,"}));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), text::err::TypeMismatch);
     // A file that ends inside the stake block is refused naming the file and its last line.
     writeLines(kAxialineDataFile, dataFile(NormalHeader, {}));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), text::err::TypeMismatch);
     // A stake row cut short loses its right-hand offsets: refused, not read as 0.
     writeLines(kAxialineDataFile, dataFile(NormalHeader, {"    6,          ,    -3.000,     25.5000,"}));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), text::err::TypeMismatch);
 }
 
 TEST_F(AxialineFilesTest, ResultRecordFieldsArePacked)
@@ -106,4 +106,4 @@ TEST_F(AxialineFilesTest, ResultRecordFieldsArePacked)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

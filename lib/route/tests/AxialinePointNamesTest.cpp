@@ -4,7 +4,7 @@
 #include "route/AxialinePointNames.h"
 #include "route/AxialineResults.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 AxialinePoint rec(int16_t code, const std::string& sta, double td = 0, double x = 0, double y = 0)
@@ -101,4 +101,4 @@ TEST(CentrelinePointNames, PointsKeepTheirRecordPlaceAndChainage)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

@@ -11,7 +11,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using testing_support::TempFolderTest;
@@ -124,7 +124,7 @@ TEST_F(AxialineCentrelinePartTest, ALineNumberPastAnyCounterIsAnOverflow)
     lines.back() = "8  d9, プラス杭及び幅杭データ";   // reads as 8e9
     lines.push_back("    9" + std::string(kNormalHeader));
     writeLines(kAxialineDataFile, lines);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), err::Overflow);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), text::err::Overflow);
 }
 
 TEST_F(AxialineCentrelinePartTest, FilesWithoutAWholeCentrelinePartAreRefused)
@@ -135,10 +135,10 @@ TEST_F(AxialineCentrelinePartTest, FilesWithoutAWholeCentrelinePartAreRefused)
     std::vector<std::string> tooLong = head(203);   // 211 lines before the header
     tooLong.push_back("  205" + std::string(kNormalHeader));
     writeLines(kAxialineDataFile, tooLong);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), err::Subscript);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), text::err::Subscript);
 
     std::filesystem::remove(folder() / kAxialineDataFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), text::err::FileNotFound);
 }
 
 TEST(AxialineStakeBlock, ChainagesOfStationsPlusStakesMainPointsAndTheEnd)
@@ -194,23 +194,23 @@ TEST_F(AxialineSettingsFileTest, ReadsBackWhatARunWroteAndRefusesADamagedFile)
     const struct {
         const char* bytes;
         int error;
-    } damaged[] = {{"", err::TypeMismatch},
-                   {"100,20,1,STA\r\n", err::TypeMismatch},
-                   {"x20,20,1,STA,1,\r\n", err::TypeMismatch},
-                   {"100,20,1,STA,99999,\r\n", err::TypeMismatch}};
+    } damaged[] = {{"", text::err::TypeMismatch},
+                   {"100,20,1,STA\r\n", text::err::TypeMismatch},
+                   {"x20,20,1,STA,1,\r\n", text::err::TypeMismatch},
+                   {"100,20,1,STA,99999,\r\n", text::err::TypeMismatch}};
     // Each refused naming the file and its line: empty, cut short, no number, beyond a page number.
     for (const auto& d : damaged) {
         testing_support::putBytes(folder() / kAxialineSettingsFile, d.bytes);
         EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), d.error) << d.bytes;
         try {
             readAxialineSettings(folder());
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(kAxialineSettingsFile) + " の 1 行目を読めません。", 0), 0u)
                 << e.description();
         }
     }
     std::filesystem::remove(folder() / kAxialineSettingsFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), text::err::FileNotFound);
 }
 
 TEST(AxialineSettings, CalculationPitchIsHeldBetweenHalfAMetreAndTheStationPitch)
@@ -225,4 +225,4 @@ TEST(AxialineSettings, CalculationPitchIsHeldBetweenHalfAMetreAndTheStationPitch
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

@@ -6,7 +6,7 @@
 #include "route/CurveBandFile.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using testing_support::TempFolderTest;
@@ -44,17 +44,17 @@ TEST_F(CurveBandFileTest, DamagedFilesAreRefused)
         const char* bytes;
         int error;
     } cases[] = {
-        {"3,\"IP.1\",10,\"IA=1- 0- 0\",0\r\n", err::TypeMismatch},            // no such kind
-        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n", err::TypeMismatch},   // a circle cut short, named by its line
-        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n", err::TypeMismatch},   // not borrowing from the next
+        {"3,\"IP.1\",10,\"IA=1- 0- 0\",0\r\n", text::err::TypeMismatch},            // no such kind
+        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n", text::err::TypeMismatch},   // a circle cut short, named by its line
+        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n", text::err::TypeMismatch},   // not borrowing from the next
     };
     for (const auto& c : cases) {
         testing_support::putBytes(folder() / kCurveBandFile, c.bytes);
         EXPECT_EQ(testing_support::errorNumberOf([&] { readCurveBand(folder()); }), c.error) << c.bytes;
     }
     std::filesystem::remove(folder() / kCurveBandFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readCurveBand(folder()); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readCurveBand(folder()); }), text::err::FileNotFound);
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

@@ -27,7 +27,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
@@ -218,7 +218,7 @@ TEST(RouteHostileInputTest, EmptyResultFilesSaySoNamingTheFile)
         try {
             c.read();
             ADD_FAILURE() << "an empty file read without a word";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description(), std::string(c.file) + " にデータがありません。");
         }
     }
@@ -310,4 +310,4 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

@@ -16,7 +16,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using namespace bas_IndiprofileDataFile;
@@ -267,4 +267,4 @@ TEST_F(IndiprofileConversion, ModelWithoutGrammarOrRawFileLeavesTheOldFile)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

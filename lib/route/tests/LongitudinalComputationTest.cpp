@@ -19,7 +19,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using ::testing::ElementsAre;
@@ -282,7 +282,7 @@ TEST_F(IndirectComputation, AFaultInTheDataStopsWithTheErrorAndKeepsTheEarlierRe
     zv::testing_support::putBytes(file("IndiprofileData.dat"), bytes);
     const ProfileOutcome out = run();
     ASSERT_TRUE(out.error);
-    EXPECT_EQ(out.error->number(), err::TypeMismatch);
+    EXPECT_EQ(out.error->number(), text::err::TypeMismatch);
     EXPECT_EQ(out.abort, 1);
     // Not the routes before the fault either: the results of the run before stay whole.
     EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
@@ -411,4 +411,4 @@ TEST(ProfileClosure, ToleranceMarksCompareWholeMillimetres)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

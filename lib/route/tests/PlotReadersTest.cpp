@@ -6,7 +6,7 @@
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using PlotReadersTest = testing_support::TempFolderTest;
@@ -41,7 +41,7 @@ TEST_F(PlotReadersTest, AxialineRecordsGiveCodeStationAddedDistanceAndCoordinate
 
 TEST_F(PlotReadersTest, AxialineOfBrokenLengthIsAFault) {
     writeBytes(kAxialineResultFile, axialineRecord(1, "No.1", 0, 0, 0) + "xx");
-    EXPECT_THROW(readAxialinePoints(folder()), RuntimeError);
+    EXPECT_THROW(readAxialinePoints(folder()), text::RuntimeError);
 }
 
 TEST_F(PlotReadersTest, StakecoordsTakesOnlyA01Lines) {
@@ -58,4 +58,4 @@ TEST_F(PlotReadersTest, StakecoordsTakesOnlyA01Lines) {
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

@@ -5,7 +5,7 @@
 
 #include "route/bas_RD_Kigou.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 struct LabelCase {
@@ -70,4 +70,4 @@ TEST(PointCodes, RouteNamesAreComparedWhole)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

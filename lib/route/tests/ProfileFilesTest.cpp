@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using ::testing::ElementsAre;
@@ -174,7 +174,7 @@ std::string refusal(F&& f)
 {
     try {
         f();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         return e.description();
     }
     return {};
@@ -244,9 +244,9 @@ TEST(IndiprofileDataFile, AFileEndingInsideARouteIsAFaultNamingTheLine)
         ASSERT_TRUE(d.fault);
         EXPECT_EQ(std::string(d.fault->description()).rfind("IndiprofileData.dat の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
             << d.fault->description();
-        EXPECT_THROW(readIndiprofileDataStrict(folder.path()), RuntimeError);
+        EXPECT_THROW(readIndiprofileDataStrict(folder.path()), text::RuntimeError);
     }
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

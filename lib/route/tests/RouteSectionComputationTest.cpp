@@ -20,7 +20,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 namespace data = bas_RoadsectionDataFile;
@@ -338,10 +338,10 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
         many.row("XyL", "1", "-1.000", "1.000", "");
     const Case cases[] = {
         // Refused as it is read, naming the file and the line where it ends.
-        {"cut inside a block", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", ""), false, err::TypeMismatch},
+        {"cut inside a block", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", ""), false, text::err::TypeMismatch},
         {"no number", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", "").row("XyL", "1", "-1.2x", "5", ""), true,
-         err::TypeMismatch},
-        {"401 points on one side", many, true, err::Subscript},
+         text::err::TypeMismatch},
+        {"401 points on one side", many, true, text::err::Subscript},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -514,4 +514,4 @@ TEST_F(RouteSectionComputation, LevellingTurningPointsAndDirectionPile)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

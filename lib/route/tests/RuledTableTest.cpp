@@ -15,7 +15,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using zv::testing_support::fileBytes;
@@ -163,12 +163,12 @@ TEST_F(RuledTable, EachRouteOfAWorkFileFromSeveralRoutesStartsItsOwnPage)
 
 TEST_F(RuledTable, FaultsComeBackForTheErrorBox)
 {
-    EXPECT_EQ(bas_JyudanWakuSeika::MakeRuledTable(folder.path())->number(), err::FileNotFound);
+    EXPECT_EQ(bas_JyudanWakuSeika::MakeRuledTable(folder.path())->number(), text::err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "JyudanWakuSeika.txt"));
     work({"路線名 : R", "No.0           ,       x.000,      10.00,     10.150,"});
     const auto fault = bas_JyudanWakuSeika::MakeRuledTable(folder.path());
     ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->number(), err::TypeMismatch);
+    EXPECT_EQ(fault->number(), text::err::TypeMismatch);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "JyudanKekka.sav"));
     // Only the leading empty line and the first page header are left.
@@ -177,4 +177,4 @@ TEST_F(RuledTable, FaultsComeBackForTheErrorBox)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

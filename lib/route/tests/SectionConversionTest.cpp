@@ -14,7 +14,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::section {
+namespace zv::route {
 namespace {
 
 using namespace bas_RoadsectionDataFile;
@@ -317,4 +317,4 @@ TEST_F(SectionConversion, FailuresLeaveWhatTheyShould)
 }
 
 }  // namespace
-}  // namespace zv::section
+}  // namespace zv::route

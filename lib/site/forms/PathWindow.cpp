@@ -7,7 +7,7 @@
 #include "text/Cp932.h"
 #include "ui/Controls.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 PathWindowDesign missingProgramDesign(std::string caption, const std::string& exeName, std::string dialogTitle,
                                       std::string ProgramState::*variable, void (*writeFile)(const std::string&),
@@ -94,4 +94,4 @@ void PathWindow::cmdCAN_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -13,7 +13,7 @@
 #include "ui/Form.h"
 
 
-namespace zv::site {
+namespace zv::site::forms {
 
 struct PathWindowDesign {
     std::string caption;
@@ -65,4 +65,4 @@ private:
     PathWindowDesign design_;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace zv::site {
+namespace zv::site::forms {
 
 bool StartProgramFrame(ui::MdiFrame& frame, std::string_view title)
 {
@@ -27,4 +27,4 @@ bool StartProgramFrame(ui::MdiFrame& frame, std::string_view title)
     return true;
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -9,8 +9,8 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::site {
+namespace zv::site::forms {
 
 bool StartProgramFrame(ui::MdiFrame& frame, std::string_view title);
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

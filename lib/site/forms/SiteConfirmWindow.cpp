@@ -4,7 +4,7 @@
 
 #include "ui/Controls.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 SiteConfirmWindow::SiteConfirmWindow(SiteManagerView* manager, const char* objectName, const char* caption,
                                      QWidget* parent)
@@ -25,4 +25,4 @@ void SiteConfirmWindow::makeButtons(const ui::Twips& yesAt, const ui::Twips& noA
 
 void SiteConfirmWindow::cmdNo_Click() { unload(); }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class SiteManagerView;
 
@@ -31,4 +31,4 @@ protected:
     SiteManagerView* manager_;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -16,7 +16,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace fs = std::filesystem;
 
@@ -57,7 +57,7 @@ void buildSite(const std::string& name, const std::function<void(const std::stri
     const fs::path made = siteFolder(temp);
     std::error_code ec;
     if (!fs::create_directory(made, ec) || ec)
-        throw RuntimeError::of(err::PathFileAccess);
+        throw text::RuntimeError::of(text::err::PathFileAccess);
     try {
         fill(temp);
         const fs::path place = siteFolder(name);
@@ -66,7 +66,7 @@ void buildSite(const std::string& name, const std::function<void(const std::stri
         if (renamed != 0 && errno == EINVAL && !fs::exists(fs::symlink_status(place, ec)))
             renamed = ::rename(made.c_str(), place.c_str());   // a file system without the no-replace rename
         if (renamed != 0)
-            throw RuntimeError::of(errno == EEXIST || errno == ENOTEMPTY ? err::FileExists : err::PathFileAccess);
+            throw text::RuntimeError::of(errno == EEXIST || errno == ENOTEMPTY ? text::err::FileExists : text::err::PathFileAccess);
     } catch (...) {
         fs::remove_all(made, ec);
         throw;
@@ -170,7 +170,7 @@ SaveResult saveSite(SiteEdit& edit, const SiteSettingsEntry& entry)
             return result;
         }
         info.Trvmax = static_cast<int32_t>(capacity);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         return result;   // a capacity beyond any integer
     }
     info.AreaNo = static_cast<int16_t>(entry.areaNo);
@@ -286,12 +286,12 @@ CopyResult copySite(const std::string& source, const std::string& newNameEntry)
                     continue;   // folders, FIFOs and devices are not part of a site
                 }
                 if (copyError)
-                    throw RuntimeError::of(err::PathFileAccess);
+                    throw text::RuntimeError::of(text::err::PathFileAccess);
             }
             if (listError)
-                throw RuntimeError::of(err::PathNotFound);
+                throw text::RuntimeError::of(text::err::PathNotFound);
         });
-    } catch (const RuntimeError& error) {
+    } catch (const text::RuntimeError& error) {
         result.outcome = CopyOutcome::Failed;
         result.error = error;
         return result;
@@ -333,4 +333,4 @@ void deleteSite(const std::string& name)
     fs::remove(folder, ec);
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -11,7 +11,7 @@
 #include "site/SiteList.h"
 #include "text/RuntimeError.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 // The widths of the report items 7 to 12 and of the period items 13 to 18.
 constexpr int DistrictWidth = 24, PurposeWidth = 34, PlanningBodyWidth = 24, WorkingBodyWidth = 24,
@@ -98,7 +98,7 @@ enum class CopyOutcome {
 };
 struct CopyResult {
     CopyOutcome outcome = CopyOutcome::Failed;
-    RuntimeError error{0, ""};
+    text::RuntimeError error{0, ""};
 };
 // Copies every file directly in the site `source` into a new site folder named by the
 // entry (cut to 16 columns and trimmed). The source files lose their read-only mark
@@ -112,4 +112,4 @@ CopyResult copySite(const std::string& source, const std::string& newNameEntry);
 // not a plain folder name; a site that is a link to a folder goes as the link alone.
 void deleteSite(const std::string& name);
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

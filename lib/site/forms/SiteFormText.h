@@ -5,11 +5,11 @@
 
 #include "text/LegacyText.h"
 
-namespace zv::site::form_text {
+namespace zv::site::forms::form_text {
 
 using text::trimmed;
 
 // The text of a box in UTF-8.
 inline std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
-}  // namespace zv::site::form_text
+}  // namespace zv::site::forms::form_text

@@ -5,7 +5,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class SiteManagerView {
 public:
@@ -20,4 +20,4 @@ protected:
     ~SiteManagerView() = default;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

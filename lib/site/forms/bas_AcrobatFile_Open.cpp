@@ -4,7 +4,7 @@
 #include "site/ProgramSettings.h"
 #include "site/forms/frmAcrobat_Path.h"
 
-namespace zv::site::bas_AcrobatFile_Open {
+namespace zv::site::forms::bas_AcrobatFile_Open {
 
 void AcrobatFile_Open(const std::string& docName)
 {
@@ -12,4 +12,4 @@ void AcrobatFile_Open(const std::string& docName)
                                   detail::folderOfProgram() + docName);
 }
 
-}  // namespace zv::site::bas_AcrobatFile_Open
+}  // namespace zv::site::forms::bas_AcrobatFile_Open

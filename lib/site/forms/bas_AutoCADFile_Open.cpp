@@ -7,14 +7,14 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::site::bas_AutoCADFile_Open {
+namespace zv::site::forms::bas_AutoCADFile_Open {
 
 void OpenInCad(QWidget* frm, const std::string& defaultName)
 {
     auto& s = gs();
     const auto chooseAndStart = [&] {
         if (defaultName.size() < 4)
-            throw RuntimeError::of(err::InvalidCall);
+            throw text::RuntimeError::of(text::err::InvalidCall);
         const std::string base = defaultName.substr(0, defaultName.size() - 4);
         const std::string chosen = ui::DialogService::instance().openFile(
             "ファイル名を指定してください。", s.GenbaFolder,
@@ -38,4 +38,4 @@ void OpenInCad(QWidget* frm, const std::string& defaultName)
     }
 }
 
-}  // namespace zv::site::bas_AutoCADFile_Open
+}  // namespace zv::site::forms::bas_AutoCADFile_Open

@@ -13,7 +13,7 @@
 #include "ui/Launcher.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::site::bas_SyokiSettei {
+namespace zv::site::forms::bas_SyokiSettei {
 
 const char* const ViewerMissingAtStartText =
     "表示・出力ソフトが指定されていません。\n\n"
@@ -98,4 +98,4 @@ void SyokiSettei(QWidget* frm, const std::function<void()>& frameLoad)
     }
 }
 
-}  // namespace zv::site::bas_SyokiSettei
+}  // namespace zv::site::forms::bas_SyokiSettei

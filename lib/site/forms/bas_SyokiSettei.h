@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace zv::site::bas_SyokiSettei {
+namespace zv::site::forms::bas_SyokiSettei {
 
 // Fills GenbaRoot, FormColor and ViewerPath (and ProgramFolder when it is empty), sets
 // the frame's background colour, creates Color.sav with 16761024 when it is missing, and
@@ -21,4 +21,4 @@ void SyokiSettei(QWidget* frm, const std::function<void()>& frameLoad = {});
 // The text of the "起動エラー" box.
 extern const char* const ViewerMissingAtStartText;
 
-}  // namespace zv::site::bas_SyokiSettei
+}  // namespace zv::site::forms::bas_SyokiSettei

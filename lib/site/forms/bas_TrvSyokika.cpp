@@ -7,7 +7,7 @@
 #include "site/TrvFile.h"
 #include "site/forms/frmProgressBar.h"
 
-namespace zv::site::bas_TrvSyokika {
+namespace zv::site::forms::bas_TrvSyokika {
 
 void TrvSyokika()
 {
@@ -38,4 +38,4 @@ void TrvSyokika()
         window->unload();
 }
 
-}  // namespace zv::site::bas_TrvSyokika
+}  // namespace zv::site::forms::bas_TrvSyokika

@@ -2,7 +2,7 @@
 
 #include "site/ProgramSettings.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmAcrobat_Path::frmAcrobat_Path(QWidget* parent)
     : PathWindow(missingProgramDesign("Acrobat_Path", "Acrobat.exe", "Acrobat.EXE を指定してください。",
@@ -11,4 +11,4 @@ frmAcrobat_Path::frmAcrobat_Path(QWidget* parent)
 {
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -2,7 +2,7 @@
 
 #include "site/ProgramSettings.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmAutoCAD_Path::frmAutoCAD_Path(QWidget* parent)
     : PathWindow(missingProgramDesign("AutoCAD_Path", "Acad.exe", "Acad.exe を指定してください。",
@@ -11,4 +11,4 @@ frmAutoCAD_Path::frmAutoCAD_Path(QWidget* parent)
 {
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -3,7 +3,7 @@
 // keeps it open; Cancel sets AbortFlag to 1.
 #include "site/forms/PathWindow.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmAutoCAD_Path : public PathWindow {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     explicit frmAutoCAD_Path(QWidget* parent = nullptr);
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -2,7 +2,7 @@
 
 #include "site/ProgramSettings.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmExcel_Path::frmExcel_Path(QWidget* parent)
     : PathWindow(missingProgramDesign("Excel_Path", "Excel.exe", "EXCEL.EXE を指定してください。", &ProgramState::ExcelPath,
@@ -11,4 +11,4 @@ frmExcel_Path::frmExcel_Path(QWidget* parent)
 {
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -3,7 +3,7 @@
 // AbortFlag; a cancelled file dialog keeps the window open; Cancel sets AbortFlag to 1.
 #include "site/forms/PathWindow.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmExcel_Path : public PathWindow {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     explicit frmExcel_Path(QWidget* parent = nullptr);
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -14,7 +14,7 @@
 #include "ui/DialogService.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmGenbaHukusya::frmGenbaHukusya(SiteManagerView* manager, QWidget* parent)
     : SiteConfirmWindow(manager, "frmGenbaHukusya", "現場複写", parent)
@@ -81,4 +81,4 @@ void frmGenbaHukusya::cmdYes_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

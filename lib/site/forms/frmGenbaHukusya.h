@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmGenbaHukusya : public SiteConfirmWindow {
     Q_OBJECT
@@ -19,4 +19,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

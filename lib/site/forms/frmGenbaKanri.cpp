@@ -23,7 +23,7 @@
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -327,4 +327,4 @@ void frmGenbaKanri::cmdCAN_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -20,7 +20,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmGenbaKanri : public ui::Form, public SiteManagerView {
     Q_OBJECT
@@ -89,4 +89,4 @@ private:
     bool scanFailed_ = false;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmGenbaSakuzyo::frmGenbaSakuzyo(SiteManagerView* manager, QWidget* parent)
     : SiteConfirmWindow(manager, "frmGenbaSakuzyo", "現場削除", parent)
@@ -41,4 +41,4 @@ void frmGenbaSakuzyo::cmdYes_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

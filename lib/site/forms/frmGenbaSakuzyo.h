@@ -2,7 +2,7 @@
 // Deletes the site picked in the site manager with all its files.
 #include "site/forms/SiteConfirmWindow.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmGenbaSakuzyo : public SiteConfirmWindow {
     Q_OBJECT
@@ -15,4 +15,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

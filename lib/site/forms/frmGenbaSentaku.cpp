@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmGenbaSentaku::frmGenbaSentaku(SiteManagerView* manager, QWidget* parent) : ui::Form(parent), manager_(manager)
 {
@@ -51,4 +51,4 @@ void frmGenbaSentaku::cmdHai_Click()
 
 void frmGenbaSentaku::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class SiteManagerView;
 
@@ -34,4 +34,4 @@ private:
     bool confirmed_ = false;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -17,7 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -250,4 +250,4 @@ void frmGenbaSettei::cmdOK_Click()
     }
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

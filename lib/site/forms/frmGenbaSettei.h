@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class SiteManagerView;
 struct SiteEdit;
@@ -51,4 +51,4 @@ private:
     bool checkingCapacity_ = false;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

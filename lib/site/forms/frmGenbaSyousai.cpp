@@ -13,7 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -181,4 +181,4 @@ void frmGenbaSyousai::cmdOK_Click()
 
 void frmGenbaSyousai::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

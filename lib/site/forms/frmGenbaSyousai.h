@@ -8,7 +8,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 struct SiteEdit;
 
@@ -42,4 +42,4 @@ private:
     SiteEdit& edit_;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -12,7 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -163,4 +163,4 @@ void frmGeoidPath::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

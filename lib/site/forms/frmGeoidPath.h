@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmGeoidPath : public ui::Form {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     void writeSettings();
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -8,7 +8,7 @@
 #include "ui/Colors.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -71,4 +71,4 @@ void frmHaikeisyoku::ApplyColour()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

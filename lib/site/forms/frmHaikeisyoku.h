@@ -13,7 +13,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmHaikeisyoku : public ui::Form {
     Q_OBJECT
@@ -37,4 +37,4 @@ private:
     QPushButton* swatches_[8][6] = {};
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmKaniGosa::frmKaniGosa(QWidget* parent) : ui::Form(parent)
 {
@@ -74,4 +74,4 @@ std::vector<std::string> frmKaniGosa::lines() const
     return out;
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -14,7 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmKaniGosa : public ui::Form {
     Q_OBJECT
@@ -41,4 +41,4 @@ protected:
     void Form_Unload(bool& cancel) override;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -2,7 +2,7 @@
 
 #include "site/ProgramSettings.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -29,4 +29,4 @@ PathWindowDesign design()
 
 frmMifes_Path::frmMifes_Path(QWidget* parent) : PathWindow(design(), parent) {}
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

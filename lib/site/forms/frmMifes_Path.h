@@ -4,7 +4,7 @@
 // AbortFlag alone.
 #include "site/forms/PathWindow.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmMifes_Path : public PathWindow {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     explicit frmMifes_Path(QWidget* parent = nullptr);
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

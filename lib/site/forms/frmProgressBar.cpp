@@ -4,7 +4,7 @@
 
 #include "site/bas_GenbaKanri.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                               const Eigen::MatrixXd& A)
@@ -43,4 +43,4 @@ std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd&
     }
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -8,7 +8,7 @@
 #include "calc/sub_Matrix.h"
 #include "ui/ProgressWindow.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 // The one progress window of the suite: a small topmost window with a fixed border, no
 // minimise or maximise button and no task-bar entry, holding the bar `ProgressBar1`
@@ -33,4 +33,4 @@ std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd&
 calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                               const Eigen::MatrixXd& A);
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -20,7 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -123,7 +123,7 @@ void frmS_GenbaFolder::Drive1_Change()
         const QString drive = Drive1->currentText();
         const QStorageInfo volume(drive);
         if (!volume.isValid() || !volume.isReady() || !QDir(drive).exists())
-            throw RuntimeError::of(err::PathNotFound);
+            throw text::RuntimeError::of(text::err::PathNotFound);
         model_->setRootPath(drive);
         Dir1->setRootIndex(model_->index(drive));
         Dir1->setCurrentIndex(model_->index(drive));
@@ -166,4 +166,4 @@ void frmS_GenbaFolder::cmdEnd_Click()
         showSiteManager();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

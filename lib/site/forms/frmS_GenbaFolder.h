@@ -16,7 +16,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmS_GenbaFolder : public ui::Form {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
     std::string dirPath_;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

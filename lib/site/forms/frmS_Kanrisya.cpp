@@ -8,7 +8,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "ui/Controls.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 frmS_Kanrisya::frmS_Kanrisya(QWidget* parent) : ui::Form(parent)
 {
@@ -71,4 +71,4 @@ void frmS_Kanrisya::cmdTouroku_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -6,7 +6,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmS_Kanrisya : public ui::Form {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

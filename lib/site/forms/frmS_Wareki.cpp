@@ -13,7 +13,7 @@
 #include "ui/EntryRule.h"
 #include "ui/OpeningFocus.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 
 namespace {
 
@@ -128,4 +128,4 @@ void frmS_Wareki::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

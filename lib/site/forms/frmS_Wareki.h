@@ -9,7 +9,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 
 class frmS_Wareki : public ui::Form {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     int16_t Nensa = 0;
 };
 
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -16,7 +16,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
-using zv::forms::bas_ProgramKanrisya::ReadAdministrator;
+using zv::site::bas_ProgramKanrisya::ReadAdministrator;
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 
@@ -87,8 +87,8 @@ TEST_F(Administrator, AFileWithoutTheAdministratorLineIsAReadError)
     try {
         ReadAdministrator(organisation, administrator);
         FAIL() << "a short file must raise";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::TypeMismatch);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::TypeMismatch);
         EXPECT_EQ(e.description(), "S_Kanrisya.sav の 1 行目を読めません。（管理者の設定の途中でファイルが終わっています）");
     }
     EXPECT_TRUE(dialogs->records().empty());

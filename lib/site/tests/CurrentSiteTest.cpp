@@ -15,7 +15,7 @@ namespace zv::site {
 namespace {
 
 using ::testing::StartsWith;
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
@@ -119,7 +119,7 @@ TEST_F(CurrentSiteTest, CommonErrorBoxShowsNumberAndDescription)
         gs().AbortFlag = 0;
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "ｴﾗｰ", c.start + "説明");
-        bas_GenbaKanri::ShowError(RuntimeError(c.number, "説明"));
+        bas_GenbaKanri::ShowError(text::RuntimeError(c.number, "説明"));
         EXPECT_EQ(gs().AbortFlag, 1);
         EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
     }
@@ -128,7 +128,7 @@ TEST_F(CurrentSiteTest, CommonErrorBoxShowsNumberAndDescription)
 TEST_F(CurrentSiteTest, NoPendingErrorShowsNothing)
 {
     gs().AbortFlag = 0;
-    bas_GenbaKanri::ShowError(RuntimeError(0, ""));
+    bas_GenbaKanri::ShowError(text::RuntimeError(0, ""));
     bas_GenbaKanri::ShowError();
     EXPECT_EQ(gs().AbortFlag, 0);
 }
@@ -139,7 +139,7 @@ TEST_F(CurrentSiteTest, HandlerShowsTheExceptionBeingHandled)
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", StartsWith("ｴﾗｰ番号  62  "));
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", StartsWith("ｴﾗｰ番号  51  ｴﾗｰが発生しました。\n\nboom"));
     try {
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RuntimeError::of(text::err::InputPastEnd);
     } catch (...) {
         bas_GenbaKanri::ShowError();
     }

@@ -8,7 +8,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 
 using GenbaKanriFileTest = SiteFilesTest;
 
@@ -85,8 +85,8 @@ TEST_F(GenbaKanriFileTest, FirstItemsOnlyNeedTheirLines)
     try {
         readGenbaInfo(siteFolder(), 6);
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_EQ(e.description(), "GenbaKanri.sav の 5 行目を読めません。（現場の管理項目の途中でファイルが終わっています）");
     }
 }
@@ -113,8 +113,8 @@ TEST_F(GenbaKanriFileTest, DamagedFileIsRefusedNamingItsLine)
         try {
             readGenbaInfo(siteFolder(), 5);
             FAIL() << c.content;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch) << c.content;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch) << c.content;
             EXPECT_EQ(e.description(), "GenbaKanri.sav" + c.message) << c.content;
         }
     }
@@ -125,15 +125,15 @@ TEST_F(GenbaKanriFileTest, MissingFileOrAFolderInItsPlaceGivesItsRunTimeError)
     try {
         readGenbaInfo(siteFolder() / "none", 5);
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
     std::filesystem::create_directories(siteFolder() / "folder" / "GenbaKanri.sav");
     try {
         readGenbaInfo(siteFolder() / "folder", 5);
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::PathFileAccess);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::PathFileAccess);
     }
 }
 

@@ -20,7 +20,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 using zv::testing_support::expectReadsOrRaises;
 using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
@@ -162,12 +162,12 @@ TEST_F(HostileInputTest, SiteIdentityFileWithAnOverlongOrBinaryLineIsRefusedByLi
             try {
                 const auto read = readGenbaInfo(siteFolder().string() + "/");
                 return std::to_string(read.Trvmax) + "/" + std::to_string(read.AreaNo);
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 description = e.description();
                 throw;
             }
         });
-        EXPECT_EQ(outcome.error, err::TypeMismatch) << outcome.summary;
+        EXPECT_EQ(outcome.error, text::err::TypeMismatch) << outcome.summary;
         EXPECT_NE(description.find(c.line), std::string::npos) << description;
     }
 }

@@ -9,7 +9,7 @@
 namespace zv::site {
 namespace {
 
-using InstallationSettingsTest = testing::SiteFilesTest;
+using InstallationSettingsTest = site::testing::SiteFilesTest;
 
 TEST_F(InstallationSettingsTest, EraIsWrittenQuotedAndTrimmedWithABareOffset)
 {
@@ -111,8 +111,8 @@ TEST_F(InstallationSettingsTest, DamagedSettingsAreRefusedNamingFileAndLine)
             else
                 readGeoidPathFile();
             ADD_FAILURE() << "read without a word";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_EQ(e.description(), c.message);
         }
     }

@@ -19,7 +19,7 @@ struct Point {
     int16_t code = 0;
 };
 
-class PointFileEditsTest : public testing::SiteFilesTest {
+class PointFileEditsTest : public site::testing::SiteFilesTest {
 protected:
     static constexpr int32_t Capacity = 1000;
     std::filesystem::path file() const { return siteFolder() / TrvFileName; }

@@ -7,7 +7,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 
 using ProgramSettingsTest = SiteFilesTest;
 
@@ -82,8 +82,8 @@ TEST_F(ProgramSettingsTest, DamagedFilesAreRefusedNamingFileAndLine)
             else
                 readDrivePath();
             FAIL() << c.file << " " << c.content;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch) << c.file << " " << c.content;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch) << c.file << " " << c.content;
             EXPECT_EQ(e.description(), c.message);
         }
     }

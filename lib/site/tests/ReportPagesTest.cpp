@@ -19,7 +19,7 @@
 namespace zv::site {
 namespace {
 
-using ReportPagesTest = testing::SiteFilesTest;
+using ReportPagesTest = site::testing::SiteFilesTest;
 
 // The CP932 lines of a written report, without their CR LF.
 std::vector<std::string> rawLines(const std::filesystem::path& file)
@@ -130,15 +130,15 @@ TEST_F(ReportPagesTest, DatumHeaderThatNeverWrapsCountsOnPast9999AndStopsAtTheTo
     try {
         sub_PageSokutiPrint::PageSokutiPrint(out, PageCounter::NeverWraps);
         ADD_FAILURE() << "no overflow";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Overflow);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Overflow);
     }
     out.close();
     EXPECT_EQ(text::readBytes(siteFolder() / "top.txt"), "");
     EXPECT_EQ(gs().PageNo, 32767);
 }
 
-class TitleBlockTest : public testing::SiteFilesTest {
+class TitleBlockTest : public site::testing::SiteFilesTest {
 protected:
     std::vector<std::string> titleBlock(const std::string& label, const std::string& routeName)
     {
@@ -202,7 +202,7 @@ TEST_F(TitleBlockTest, LongRouteNameIsCutOnAWholeCharacterAndEmptyNameIsBlank)
 TEST_F(TitleBlockTest, MissingEraFileIsARunTimeError)
 {
     writeGenbaInfo(siteFolder(), siteWithPeriod());
-    EXPECT_THROW(titleBlock("路線名", ""), RuntimeError);
+    EXPECT_THROW(titleBlock("路線名", ""), text::RuntimeError);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 
 class SheetTemplateTest : public SiteFilesTest {};
 
@@ -31,8 +31,8 @@ TEST_F(SheetTemplateTest, AMissingTemplateThrowsBeforeTheSiteCopyIsTouched)
         try {
             copyTemplate(missing, "copy.xls");
             ADD_FAILURE() << "no fault raised";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::FileNotFound);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::FileNotFound);
         }
         EXPECT_EQ(readBytes(siteFolder() / "copy.xls"), "KEEP");
     }

@@ -18,7 +18,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 
 using SiteFileHelpersTest = SiteFilesTest;
 
@@ -48,8 +48,8 @@ TEST_F(SiteFileHelpersTest, FileNotKillOfAMissingFileIsARunTimeError)
     try {
         sub_FileNot_Kill::FileNot_Kill("None.dat");
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(TrvListTest, HeaderBeyondTheCapacityIsARunTimeError)
     try {
         bas_TrvAllList3::readTrvList();
         FAIL();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), BadRecordNumber);
     }
 }

@@ -43,8 +43,8 @@ TEST(SiteHostileInputTest, GridNodeBeyondTheIntegerRangeIsRefusedNamingTheLine)
     try {
         bas_Mesh_Sakusei::readMesh(site.path());
         ADD_FAILURE() << "a node beyond the integer range was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_NE(e.description().find(std::string(bas_Mesh_Sakusei::MeshFileName) + " の 2 行目を読めません。"),
                   std::string::npos)
             << e.description();
@@ -66,7 +66,7 @@ TEST(SiteHostileInputTest, AppendedBlockStartsOnItsOwnLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         putBytes(site / "ST_Data.dat", c.before);
-        forms::entry::appendLines(site / "ST_Data.dat", {"C"});
+        site::entry::appendLines(site / "ST_Data.dat", {"C"});
         EXPECT_EQ(fileBytes(site / "ST_Data.dat"), c.after);
     }
 }

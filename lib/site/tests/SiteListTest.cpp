@@ -138,7 +138,7 @@ TEST_F(SiteViews, NameViewSortsByTheLineTextNotByTheListing)
     EXPECT_EQ(names(bas_GenbaGlobal::ShowSiteList(other)), "cAb");
 }
 
-class SiteScanTest : public testing::SiteFilesTest {
+class SiteScanTest : public site::testing::SiteFilesTest {
 protected:
     void SetUp() override
     {

@@ -14,7 +14,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;

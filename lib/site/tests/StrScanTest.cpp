@@ -47,8 +47,8 @@ TEST(StrScan, CountsTheNumberOfANameOn)
         std::string got;
         try {
             got = next(c.name, c.step);
-        } catch (const zv::RuntimeError& e) {
-            got = e.number() == zv::err::Overflow ? "(overflow)" : "(error)";
+        } catch (const zv::text::RuntimeError& e) {
+            got = e.number() == zv::text::err::Overflow ? "(overflow)" : "(error)";
         }
         EXPECT_EQ(got, c.expected) << '"' << c.name << "\" step " << c.step;
     }
@@ -69,7 +69,7 @@ TEST(StrScan, ACountPastThe32BitRangeIsAnOverflow)
     try {
         Str_Scan("P2147483647", 1, result);
         FAIL() << "no overflow";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::Overflow);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::Overflow);
     }
 }

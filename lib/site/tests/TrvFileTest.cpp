@@ -15,7 +15,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 
 int32_t int32At(const std::string& bytes, size_t offset)
 {
@@ -91,8 +91,8 @@ TEST_F(TrvFileTest, InitialiseRefusesABadCapacityAndKeepsTheOldFile)
         try {
             initialiseTrvFile(file(), capacity);
             FAIL() << "capacity " << capacity;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::InvalidCall);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::InvalidCall);
         }
         EXPECT_EQ(readBytes(file()), before);
     }
@@ -100,7 +100,7 @@ TEST_F(TrvFileTest, InitialiseRefusesABadCapacityAndKeepsTheOldFile)
 
 TEST_F(TrvFileTest, InitialiseIntoAMissingFolderThrows)
 {
-    EXPECT_THROW(initialiseTrvFile(siteFolder() / "nowhere" / "Trvxyz.sav", 5), RuntimeError);
+    EXPECT_THROW(initialiseTrvFile(siteFolder() / "nowhere" / "Trvxyz.sav", 5), text::RuntimeError);
 }
 
 TEST_F(TrvFileTest, ProgressRisesToTheCapacityAFewHundredTimesAtMost)
@@ -193,11 +193,11 @@ TEST_F(TrvFileTest, NumbersOutsideTheUsableRangeAreRefusedBeforeAnyWrite)
         try {
             trv.write(no, TrvRecord{no, "X", 1, 1, 1, 0});
             FAIL() << "write " << no;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), BadRecordNumber);
         }
-        EXPECT_THROW(trv.read(no), RuntimeError);
-        EXPECT_THROW(trv.clear(no), RuntimeError);
+        EXPECT_THROW(trv.read(no), text::RuntimeError);
+        EXPECT_THROW(trv.clear(no), text::RuntimeError);
     }
     trv.flush();
     EXPECT_EQ(readBytes(file()), before);
@@ -209,8 +209,8 @@ TEST_F(TrvFileTest, HeaderHoldsTheLastNumberInItsFirstFourBytesOnly)
     TrvFile trv(file(), 10);
     trv.setLastNo(9);
     EXPECT_EQ(trv.lastNo(), 9);
-    EXPECT_THROW(trv.setLastNo(10), RuntimeError);
-    EXPECT_THROW(trv.setLastNo(-1), RuntimeError);
+    EXPECT_THROW(trv.setLastNo(10), text::RuntimeError);
+    EXPECT_THROW(trv.setLastNo(-1), text::RuntimeError);
     trv.flush();
     const std::string bytes = readBytes(file());
     EXPECT_EQ(bytes.size(), 450u);
@@ -240,7 +240,7 @@ TEST_F(TrvFileTest, RangeReadsTheRecordsOneByOneReadGives)
     writeBytes(file(), emptyRecordBytes(1) + emptyRecordBytes(2));   // 2 records of a capacity of 10
     TrvFile shortFile(file(), 10);
     EXPECT_EQ(shortFile.readRange(1, 2).size(), 2u);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { shortFile.readRange(1, 3); }), err::InputPastEnd);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { shortFile.readRange(1, 3); }), text::err::InputPastEnd);
 }
 
 TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)
@@ -251,14 +251,14 @@ TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)
     try {
         trv.read(3);
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
     try {
         TrvFile missing(siteFolder() / "none.sav", 10);
         FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
 }
 
@@ -292,7 +292,7 @@ TEST_F(TrvFileTest, ReadOnlyHandleRefusesWrites)
     initialiseTrvFile(file(), 10);
     TrvFile trv(file(), 10, false);
     EXPECT_TRUE(trv.read(1).empty());
-    EXPECT_THROW(trv.write(1, TrvRecord{}), RuntimeError);
+    EXPECT_THROW(trv.write(1, TrvRecord{}), text::RuntimeError);
 }
 
 // A full disk takes part of a write past the end: the file goes back to its old length
@@ -307,8 +307,8 @@ TEST_F(TrvFileTest, WritePastTheEndCutShortByAFullDiskLeavesTheOldLength)
     point.Name = "P500";
     {
         testing_support::FileSizeLimit limit(8192);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.write(500, point); }), err::DiskFull);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.setLastNo(500); }), err::DiskFull);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.write(500, point); }), text::err::DiskFull);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.setLastNo(500); }), text::err::DiskFull);
     }
     EXPECT_EQ(readBytes(file()), old);
     trv.write(41, point);   // the handle goes on with the file as it is
@@ -324,15 +324,15 @@ TEST_F(TrvFileTest, LinkIsReadButNeverWrittenAndAFifoIsRefused)
     const std::string old = readBytes(outside);
     std::filesystem::create_symlink(outside, file());
     EXPECT_TRUE(TrvFile(file(), 10, false).read(1).empty());
-    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10); }), err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10); }), text::err::PathFileAccess);
     EXPECT_EQ(readBytes(outside), old);
 
     std::filesystem::remove(file());
     ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10, false); }), err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10, false); }), text::err::PathFileAccess);
     std::filesystem::remove(file());
     std::filesystem::create_symlink("/dev/urandom", file());
-    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10, false); }), err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10, false); }), text::err::PathFileAccess);
 }
 
 TEST_F(TrvFileTest, CurrentSiteFileIsFoundInAnyCase)

@@ -14,7 +14,7 @@
 namespace zv::site {
 namespace {
 
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 
 class TrvRegistrationTest : public SiteFilesTest {
 protected:
@@ -80,7 +80,7 @@ TEST_F(TrvRegistrationTest, BadStartOrRunPastTheCapacityIsRefusedBeforeAnyWrite)
         try {
             registerPoints(trv, c.first, records);
             ADD_FAILURE() << "accepted start " << c.first << " count " << c.count;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), BadRecordNumber) << c.first;
         }
     }
@@ -174,7 +174,7 @@ TEST_F(TrvRegistrationTest, AFullDiskLeavesTheFileAsItWas)
         TrvFile trv(file(), capacity);
         {
             testing_support::FileSizeLimit limit(static_cast<rlim_t>(c.cutAt));
-            EXPECT_EQ(testing_support::errorNumberOf([&] { registerPoints(trv, c.first, records); }), err::DiskFull);
+            EXPECT_EQ(testing_support::errorNumberOf([&] { registerPoints(trv, c.first, records); }), text::err::DiskFull);
         }
         EXPECT_EQ(readBytes(file()), before);
     }

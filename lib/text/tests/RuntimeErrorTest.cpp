@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zv {
+namespace zv::text {
 namespace {
 
 using zv::testing_support::errorNumberOf;
@@ -64,4 +64,4 @@ TEST(RuntimeError, NumericGuards)
 }
 
 }  // namespace
-}  // namespace zv
+}  // namespace zv::text

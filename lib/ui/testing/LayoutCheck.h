@@ -20,7 +20,7 @@
 //           {"frmT_KititenData", [](WindowHost& host) {
 //                auto* frame = host.frame();
 //                return host.open(new frmT_KititenData(frame),
-//                                 [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+//                                 [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
 //            }},
 //       };
 //       return windows;
@@ -98,7 +98,7 @@ public:
     // Takes a form, shows it as a child of `frame` and returns it.
     Form* showChild(MdiFrame* frame, Form* form);
     // Takes a form and opens it with the call its program makes, `how(form)` (a frame's
-    // showChild, forms::showFixedChild, a step panel's showStepWindow...), so that it
+    // showChild, ui::showFixedChild, a step panel's showStepWindow...), so that it
     // opens where the program opens it; returns the form.
     template <class How>
     Form* open(Form* form, How&& how) {

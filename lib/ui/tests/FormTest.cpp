@@ -46,7 +46,7 @@ TEST(Colors, StoredColourValuesAreBlueGreenRed) {
     EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201u);
     EXPECT_EQ(QBColor(12), RGB(255, 0, 0));
     EXPECT_EQ(QBColor(9), RGB(0, 0, 255));
-    EXPECT_THROW(QBColor(16), zv::RuntimeError);
+    EXPECT_THROW(QBColor(16), zv::text::RuntimeError);
 }
 
 namespace {
@@ -138,8 +138,8 @@ TEST(Form, ControlArrayFindsElementsByIndexAndName) {
     try {
         form.Option1[3];
         FAIL() << "no element 3";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::Subscript);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::Subscript);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::forms {
+namespace zv::ui {
 namespace {
 
 class FreeAreaTest : public ::testing::Test {
@@ -93,4 +93,4 @@ TEST_F(FreeAreaTest, AWindowOfItsOwnAtTheScreensCornerMovesIntoTheClientArea)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::ui

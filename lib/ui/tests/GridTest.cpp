@@ -289,10 +289,10 @@ TEST(Grid, ANumberCellRefusesWhatIsNotANumberOfItsKindAsItIsLeft) {
         {
             zv::ui::testing::ScopedDialogs dialogs;
             dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("3 行目の「X 座 標」"));
-            EXPECT_FALSE(entriesAccepted(&form));
+            EXPECT_FALSE(zv::ui::entriesAccepted(&form));
         }
         keyboard::retypeInto(edit, "-8.5");
-        EXPECT_TRUE(entriesAccepted(&form));
+        EXPECT_TRUE(zv::ui::entriesAccepted(&form));
         EXPECT_EQ(g.GetText(2, 3), "-8.500");
     }
 }

@@ -65,8 +65,8 @@ TEST(Launcher, MissingOrUnstartableProgramRaisesTheMatchingError) {
     writeFile(notExecutable, "text", false);
     ScopedLauncher launcher(systemLauncher());
     EXPECT_EQ(errorNumberOf([&] { startProgram((dir.path() + "/Missing").toStdString(), {"a"}); }),
-              zv::err::FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { startProgram(notExecutable.toStdString(), {}); }), zv::err::PathFileAccess);
+              zv::text::err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { startProgram(notExecutable.toStdString(), {}); }), zv::text::err::PathFileAccess);
 }
 
 TEST(Launcher, RecordingBackendKeepsProgramAndArgumentsAsGiven) {
@@ -80,14 +80,14 @@ TEST(Launcher, RecordingBackendKeepsProgramAndArgumentsAsGiven) {
     EXPECT_EQ(launches[1].arguments, std::vector<std::string>{"/sites/現場 1/Trv List.txt"});
 
     launcher.recorder()->succeed = false;
-    EXPECT_EQ(errorNumberOf([] { startProgram("/nonexistent/Sernavisor"); }), zv::err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([] { startProgram("/nonexistent/Sernavisor"); }), zv::text::err::FileNotFound);
 }
 
 TEST(Launcher, ProgramStartOutsideAnyScriptFailsTheTest) {
     int error = 0;
     EXPECT_NONFATAL_FAILURE(error = errorNumberOf([] { startProgram("/bin/true", {"x"}); }),
                             "unexpected program start: \"/bin/true\" \"x\"");
-    EXPECT_EQ(error, zv::err::PathFileAccess);
+    EXPECT_EQ(error, zv::text::err::PathFileAccess);
 }
 
 TEST(Launcher, ProgramFolderIsTheExecutablesFolderUnlessATestSetsOne) {

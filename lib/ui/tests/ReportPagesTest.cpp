@@ -48,8 +48,8 @@ TEST(ReportPages, MissingReportRaisesFileNotFound) {
     try {
         readReportPages((dir.path() + "/none.txt").toStdString());
         FAIL() << "no error";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::FileNotFound);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::FileNotFound);
     }
 }
 

@@ -66,10 +66,10 @@ protected:
         return *frame->stepPanel();
     }
     // From the step panel: data, "新 規 作 成", the entry window with the plot.
-    forms::frmParcelmakerIn& newParcels()
+    parcel::forms::frmParcelmakerIn& newParcels()
     {
         stepPanel().cmdData_Click();
-        forms::frmParcelmaker* menu = frame->parcelMenu();
+        parcel::forms::frmParcelmaker* menu = frame->parcelMenu();
         EXPECT_NE(menu, nullptr);
         menu->cmdSinki_Click();
         EXPECT_EQ(frame->parcelMenu(), nullptr);
@@ -78,10 +78,10 @@ protected:
     }
     void pick(int pointNo)
     {
-        forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+        plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
         ASSERT_NE(plot, nullptr);
         const auto& e = plot->data.entries.at(static_cast<size_t>(pointNo - 1));
-        const forms::PicturePoint p = forms::toPicture(plot->map, plot->orientation, e.X, e.Y);
+        const plot::PicturePoint p = plot::toPicture(plot->map, plot->orientation, e.X, e.Y);
         plot->Picture1_MouseMove(0, 0, p.x, p.y);
         plot->Picture1_MouseDown(1, 0, p.x, p.y);
         plot->Picture1_MouseUp(1, 0, p.x, p.y);
@@ -170,8 +170,8 @@ TEST_F(AreaProgram, ParcelPickedInThePlotThenComputedAndShown)
     registerPoints();
     ScopedDialogs dialogs;
     ScopedLauncher launcher;
-    forms::frmParcelmakerIn& in = newParcels();
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    parcel::forms::frmParcelmakerIn& in = newParcels();
+    plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(site::gs().PlotMode, 11);
     EXPECT_TRUE(plot->maximised());
@@ -197,7 +197,7 @@ TEST_F(AreaProgram, ParcelPickedInThePlotThenComputedAndShown)
     // "終了" brings the menu back with the count of closed parcels.
     in.cmdEnd_Click();
     EXPECT_FALSE(plot->isLoaded());
-    forms::frmParcelmaker* menu = frame->parcelMenu();
+    parcel::forms::frmParcelmaker* menu = frame->parcelMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->txtClosed->text().toStdString(), "1");
     EXPECT_EQ(menu->txtOpen->text().toStdString(), "0");
@@ -205,13 +205,13 @@ TEST_F(AreaProgram, ParcelPickedInThePlotThenComputedAndShown)
 
     frame->stepPanel()->cmdKeisan_Click();
     EXPECT_EQ(frame->parcelMenu(), nullptr);
-    forms::frmAreaKeisanPage* settings = frame->settingsWindow();
+    parcel::forms::frmAreaKeisanPage* settings = frame->settingsWindow();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->Option1->isChecked());
     EXPECT_TRUE(settings->Option3->isChecked());
     EXPECT_EQ(settings->txtPage->text().toStdString(), "1");
     settings->cmdKeisan_Click();
-    site::frmKaniGosa* results = frame->resultList();
+    site::forms::frmKaniGosa* results = frame->resultList();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->caption(), "座標面積計算");
     EXPECT_THAT(results->lines(), Contains(" 計算が正常に終了しました。"));
@@ -242,7 +242,7 @@ TEST_F(AreaProgram, AddingToAMissingFileStartsItWithItsTitles)
     ScopedDialogs dialogs;
     stepPanel().cmdData_Click();
     frame->parcelMenu()->cmdTuika_Click();
-    forms::frmParcelmakerIn* in = frame->parcelEntry();
+    parcel::forms::frmParcelmakerIn* in = frame->parcelEntry();
     ASSERT_NE(in, nullptr);
     in->txtKakutiMei->setText("二番");
     in->Combo1->setCurrentText("  畑 ");
@@ -268,7 +268,7 @@ TEST_F(AreaProgram, AParcelHoldsFiveHundredAndOnePointsWithAWarningFromTheFiveHu
 {
     registerPoints();
     ScopedDialogs dialogs;
-    forms::frmParcelmakerIn& in = newParcels();
+    parcel::forms::frmParcelmakerIn& in = newParcels();
     for (int i = 1; i <= 499; ++i)
         in.AddPoint(1 + i % 5);
     EXPECT_TRUE(dialogs->records().empty());

@@ -21,7 +21,7 @@
 
 namespace zv::axialine::tests {
 
-namespace keisan = section::bas_AxialineKeisan;
+namespace keisan = route::bas_AxialineKeisan;
 
 struct Ip {
     double x, y;
@@ -61,14 +61,14 @@ protected:
     void writeData(const std::vector<Ip>& ips, const std::vector<StakeRow>& stakes = {}, double td0 = 0,
                    int firstIp = 1, bool swapped = false, bool withEnd = true)
     {
-        std::vector<forms::AxialineIpRow> rows;
+        std::vector<route::AxialineIpRow> rows;
         for (const Ip& ip : ips) {
             auto num = [](double v) { return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, 20, 6)); };
             rows.push_back({num(ip.x), num(ip.y), typeText(ip.type), ip.a1 ? num(ip.a1) : "", ip.r ? num(ip.r) : "",
                             ip.a2 ? num(ip.a2) : ""});
         }
         std::vector<std::string> lines =
-            forms::axialineDataBlock("試験路線", std::to_string(td0), std::to_string(firstIp), rows);
+            route::axialineDataBlock("試験路線", std::to_string(td0), std::to_string(firstIp), rows);
         // The stake window keeps everything before the header and writes its own block.
         int n = 0;
         while (!lines.empty()) {
@@ -93,7 +93,7 @@ protected:
             lines.push_back(numbered() + ",          ,          ,  -9999.0000,          ,          ,");
             lines.push_back(numbered() + ",,,** DATA END **,");
         }
-        text::atomicWriteLines(siteFolder() / section::kAxialineDataFile, lines);
+        text::atomicWriteLines(siteFolder() / route::kAxialineDataFile, lines);
     }
 
     keisan::Outcome compute(double stationPitch = 20, double calcPitch = 20, int range = 0,
@@ -117,10 +117,10 @@ protected:
 
     // The current site: the test folder, unless a test installs a whole site.
     static std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
-    std::vector<section::AxialineRecord> records() const { return section::readAxialineRecords(siteFolder()); }
+    std::vector<route::AxialineRecord> records() const { return route::readAxialineRecords(siteFolder()); }
     std::vector<std::string> lines(const char* name) const { return text::readLines(siteFolder() / name); }
 
-    static std::string trimmedSta(const section::AxialineRecord& r) { return text::trimmed(r.STA); }
+    static std::string trimmedSta(const route::AxialineRecord& r) { return text::trimmed(r.STA); }
 
     std::vector<std::string> questions;
 };

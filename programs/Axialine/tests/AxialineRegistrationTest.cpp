@@ -19,7 +19,7 @@ namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
 
-using section::AxialineRecord;
+using route::AxialineRecord;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
@@ -80,8 +80,8 @@ TEST_F(AxialineRegistrationTest, RecordsAreNamedCodedAndRoundedAsTheSiteExpects)
                                              rec(3, "R3.5", 0, 7, 8),
                                              rec(9, "EP", 25, 9, 10),
                                              rec(1, "NO.2", 40, 11, 12)};
-    section::writeAxialineRecords(folder(), result);
-    const auto records = centrelineRegistration(section::readAxialinePoints(folder()), 41, 1000);
+    route::writeAxialineRecords(folder(), result);
+    const auto records = centrelineRegistration(route::readAxialinePoints(folder()), 41, 1000);
     const struct {
         const char* name;
         int16_t code;
@@ -99,7 +99,7 @@ TEST_F(AxialineRegistrationTest, RecordsAreNamedCodedAndRoundedAsTheSiteExpects)
     EXPECT_DOUBLE_EQ(records[2].Y, 4.0001);
 
     // The plot shows the same points under the same codes and names.
-    const auto plotted = forms::axialineEntries(section::readAxialinePoints(folder()));
+    const auto plotted = plot::axialineEntries(route::readAxialinePoints(folder()));
     ASSERT_EQ(plotted.size(), records.size());
     for (size_t k = 0; k < records.size(); ++k) {
         EXPECT_EQ(plotted[k].kind, records[k].Code);
@@ -109,7 +109,7 @@ TEST_F(AxialineRegistrationTest, RecordsAreNamedCodedAndRoundedAsTheSiteExpects)
 
 TEST_F(AxialineRegistrationTest, ASmallPointFileIsFilledUpToItsLastUsableNumber)
 {
-    section::writeAxialineRecords(folder(), thirtyPoints());
+    route::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(990);
     const std::string before = pointFile();
     auto w = open();
@@ -140,7 +140,7 @@ TEST_F(AxialineRegistrationTest, ASmallPointFileIsFilledUpToItsLastUsableNumber)
 
 TEST_F(AxialineRegistrationTest, AStartNumberOutsideTheUsableNumbersWritesNothing)
 {
-    section::writeAxialineRecords(folder(), thirtyPoints());
+    route::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(990);
     const std::string before = pointFile();
     for (const char* typed : {"1000", "0", "-5", "999999", "x"}) {
@@ -159,7 +159,7 @@ TEST_F(AxialineRegistrationTest, AStartNumberOutsideTheUsableNumbersWritesNothin
 // replaces the proposal, and Enter hands on to "ＯＫ" without registering anything.
 TEST_F(AxialineRegistrationTest, TheStartBoxSelectsItsTextAndEnterMovesToOk)
 {
-    section::writeAxialineRecords(folder(), thirtyPoints());
+    route::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(990);
     const std::string before = pointFile();
     auto w = open();
@@ -174,7 +174,7 @@ TEST_F(AxialineRegistrationTest, TheStartBoxSelectsItsTextAndEnterMovesToOk)
 
 TEST_F(AxialineRegistrationTest, CancelOfTheCapacityQuestionProposesTheNextFreeNumber)
 {
-    section::writeAxialineRecords(folder(), thirtyPoints());
+    route::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(990);
     const std::string before = pointFile();
     auto w = open();
@@ -189,7 +189,7 @@ TEST_F(AxialineRegistrationTest, CancelOfTheCapacityQuestionProposesTheNextFreeN
 
 TEST_F(AxialineRegistrationTest, AnEarlierStartReplacesPointsAndKeepsTheLastNumber)
 {
-    section::writeAxialineRecords(folder(), thirtyPoints());
+    route::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(500);
     auto w = open();
     ScopedDialogs dialogs;

@@ -88,7 +88,7 @@ TEST_F(AxialineWindowsTest, FrameStartsOnTheCurrentSiteWithItsEightSteps)
 TEST_F(AxialineWindowsTest, NewCentrelineDataAsksBeforeItDiscardsTheOldFiles)
 {
     writeData(kRoute);
-    section::writeAxialineRecords(siteFolder(), {section::AxialineRecord{}});
+    route::writeAxialineRecords(siteFolder(), {route::AxialineRecord{}});
     MDIAxialine frame;
     frmAxialine* panel = start(frame);
     {
@@ -106,7 +106,7 @@ TEST_F(AxialineWindowsTest, NewCentrelineDataAsksBeforeItDiscardsTheOldFiles)
     dialogs->expectMessage(Answer::OK, "中心線データ作成");
     ScopedModals modals;
     bool filesGone = false;
-    modals.expect<forms::frmAxialineData>([&](forms::frmAxialineData& f) {
+    modals.expect<route::forms::frmAxialineData>([&](route::forms::frmAxialineData& f) {
         filesGone = !siteHas("AxialineData.dat") && !siteHas("Axialine.sav");
         f.unload();
     });
@@ -169,7 +169,7 @@ TEST_F(AxialineWindowsTest, ComputationStepNeedsTheDataFileAndEveryStepClosesItW
     EXPECT_EQ(launcher.recorder()->launches[0].arguments,
               std::vector<std::string>{(siteFolder() / "Axialine.txt").string()});
     EXPECT_EQ(panel->computationWindow(), nullptr);
-    EXPECT_TRUE(forms::frmGR_Kakuti::current() == nullptr || !forms::frmGR_Kakuti::current()->isLoaded());
+    EXPECT_TRUE(plot::frmGR_Kakuti::current() == nullptr || !plot::frmGR_Kakuti::current()->isLoaded());
     EXPECT_EQ(ui::backColor(panel->SSPanel5), 0x00FF00u);
     EXPECT_NE(ui::backColor(panel->SSPanel4), 0x00FF00u);
     // The coordinate book is marked read-only before the viewer gets it.
@@ -225,7 +225,7 @@ protected:
             k.unload();
         AxialineWindowsTest::TearDown();
     }
-    std::string settingsLine() { return siteBytes(section::kAxialineSettingsFile); }
+    std::string settingsLine() { return siteBytes(route::kAxialineSettingsFile); }
     frmAxialineKeisan k{nullptr};
 };
 
@@ -327,7 +327,7 @@ TEST_F(ComputationDialogTest, ARunThatStopsLeavesNoResultAndClosesTheDialog)
 TEST_F(ComputationDialogTest, ACoordinateBookThatCannotBeMadeKeepsTheBooksOfTheRunBefore)
 {
     run(k);
-    namespace K = section::bas_AxialineKeisan;
+    namespace K = route::bas_AxialineKeisan;
     const std::vector<std::string> books{K::kTanTable, K::kKroTable, K::kBandFile};
     std::vector<std::string> before;
     for (const auto& b : books)
@@ -359,7 +359,7 @@ TEST_F(ComputationDialogTest, ThePlotShowsTheComputedPointsOnceUntilItIsClosed)
 
     run(k, [&] { k.Option2->click(); });
     k.cmdKekka_Click();
-    forms::frmGR_Kakuti* plot = k.plotWindow();
+    plot::frmGR_Kakuti* plot = k.plotWindow();
     ASSERT_TRUE(plot && plot->isLoaded());
     EXPECT_EQ(site::gs().PlotMode, 16);
     EXPECT_EQ(plot->Check2->text().toStdString(), "追加距離表示");
@@ -374,7 +374,7 @@ TEST_F(ComputationDialogTest, ThePlotShowsTheComputedPointsOnceUntilItIsClosed)
 
     k.cmdEnd_Click();
     EXPECT_EQ(site::gs().PlotMode, 0);
-    EXPECT_TRUE(forms::frmGR_Kakuti::current() == nullptr || !forms::frmGR_Kakuti::current()->isLoaded());
+    EXPECT_TRUE(plot::frmGR_Kakuti::current() == nullptr || !plot::frmGR_Kakuti::current()->isLoaded());
 }
 
 class StakeWindowTest : public AxialineWindowsTest {
@@ -453,7 +453,7 @@ TEST_F(StakeWindowTest, TheRightSideFirstGridWritesItsOwnHeader)
     const auto written = lines("AxialineData.dat");
     EXPECT_EQ(written[written.size() - 4].substr(5), ",     R2         R1        追加距離      L1         L2");
     EXPECT_EQ(written[written.size() - 3].substr(5), ",          ,    -3.500,     40.0000,     1.250,          ,");
-    EXPECT_TRUE(section::readAxialineDataFile(siteFolder()).swapped);
+    EXPECT_TRUE(route::readAxialineDataFile(siteFolder()).swapped);
 }
 
 TEST_F(StakeWindowTest, LinkingFillsTheChainagesOfTheComputedCentreline)
@@ -472,7 +472,7 @@ TEST_F(StakeWindowTest, LinkingFillsTheChainagesOfTheComputedCentreline)
     type(w->SS1, 1, {"", "2", "", "", ""});
     w->Check1->click();
     ASSERT_TRUE(w->Check1->isChecked());
-    const auto chainages = section::axialineStakeChainages(section::readAxialinePoints(siteFolder()));
+    const auto chainages = route::axialineStakeChainages(route::readAxialinePoints(siteFolder()));
     ASSERT_FALSE(chainages.empty());
     EXPECT_EQ(w->SS1->GetText(3, 1), "20.0000");
     EXPECT_EQ(w->SS2->GetText(3, 1), "20.0000");

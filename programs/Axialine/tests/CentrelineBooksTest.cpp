@@ -142,7 +142,7 @@ TEST_F(AxialineTest, CurveBandReadsBackThroughItsReader)
     const double x2 = six(1000 + 800 * std::cos(t)), y2 = six(800 * std::sin(t));
     writeData({{0, 0, 0}, {1000, 0, 1, 0, 200}, {x2, y2, 6}, {six(x2 + 800 * std::cos(u)), six(y2 + 800 * std::sin(u)), 7}});
     ASSERT_FALSE(compute().aborted);
-    const auto band = section::readCurveBand(folder());
+    const auto band = route::readCurveBand(folder());
     ASSERT_EQ(band.size(), 2u);
     const double TL = 200 * std::tan(Pi / 12), CL = 200 * Pi / 6;
     EXPECT_EQ(band[0].kind, 1);

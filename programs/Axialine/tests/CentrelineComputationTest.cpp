@@ -14,7 +14,7 @@
 namespace zv::axialine::tests {
 namespace {
 
-using section::AxialineRecord;
+using route::AxialineRecord;
 constexpr double Pi = std::numbers::pi;
 
 // A point at `dist` metres from (x, y) in direction `deg` degrees, kept to the six
@@ -32,7 +32,7 @@ TEST_F(AxialineTest, StraightRouteGivesStationsAndEndPointRecords)
     const auto out = compute(20, 20);
     ASSERT_FALSE(out.aborted);
     EXPECT_EQ(site::gs().AbortFlag, 0);
-    EXPECT_EQ(testing_support::fileBytes(folder() / section::kAxialineResultFile).size(), 4u * 107u);
+    EXPECT_EQ(testing_support::fileBytes(folder() / route::kAxialineResultFile).size(), 4u * 107u);
     const auto r = records();
     ASSERT_EQ(r.size(), 4u);
     const struct {
@@ -441,7 +441,7 @@ TEST_F(AxialineTest, TooManyRowsStopTheRun)
 TEST_F(AxialineTest, StoppedRunsKeepTheFilesOfTheRunBefore)
 {
     const std::vector<const char*> outputs = {keisan::kCentBook, keisan::kTanTable, keisan::kKroTable, keisan::kBandFile,
-                                              section::kAxialineResultFile};
+                                              route::kAxialineResultFile};
     writeData({{0, 0, 0}, {100, 0, 1, 0, 50}, {100, 200, 7}});
     ASSERT_FALSE(compute(20, 20).error);
     std::vector<std::string> before;
@@ -467,11 +467,11 @@ TEST_F(AxialineTest, StoppedRunsKeepTheFilesOfTheRunBefore)
     writeData({{0, 0, 0}, {100, 0, 6}, {100, 100, 6}, {200, 100, 7}});
     {
         testing_support::FileSizeLimit full(500);  // the new book is some kilobytes
-        EXPECT_THROW(compute(), RuntimeError);
+        EXPECT_THROW(compute(), text::RuntimeError);
     }
     unchanged();
-    std::filesystem::remove(siteFolder() / section::kAxialineDataFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { compute(); }), err::FileNotFound);
+    std::filesystem::remove(siteFolder() / route::kAxialineDataFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { compute(); }), text::err::FileNotFound);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     unchanged();
 }
@@ -522,9 +522,9 @@ TEST_F(AxialineTest, ProgressRunsFromTheFirstRowToTheEndPointRow)
 
 TEST_F(AxialineTest, MissingDataFileIsARunTimeFault)
 {
-    EXPECT_EQ(testing_support::errorNumberOf([&] { compute(); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { compute(); }), text::err::FileNotFound);
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_FALSE(std::filesystem::exists(folder() / section::kAxialineResultFile));
+    EXPECT_FALSE(std::filesystem::exists(folder() / route::kAxialineResultFile));
 }
 
 TEST_F(AxialineTest, CurveStartingAtTheBeginningPointTakesItsName)

@@ -55,7 +55,7 @@ TEST_F(AxialineTest, CoordinateBookOfOneLineIsEmptyAndAMissingBookIsAFault)
     writeLines(keisan::kCentBook, {"*"});
     MakeCoordinateBook();
     EXPECT_EQ(testing_support::fileBytes(folder() / bas_AxialineScan::kCoordinateBook), "");
-    EXPECT_EQ(testing_support::errorNumberOf([] { MakeCoordinateBook(); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([] { MakeCoordinateBook(); }), text::err::FileNotFound);
 }
 
 // A circular-curve table: page head, table head, then `body` lines numbered in text.

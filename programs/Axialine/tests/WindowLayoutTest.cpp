@@ -21,7 +21,7 @@ using ui::testing::WindowHost;
 // A step window opened inside the frame with a fixed border, as the step panel opens it.
 ui::Form* fixedChild(WindowHost& host, ui::MdiFrame* frame, ui::Form* form)
 {
-    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+    return host.open(form, [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
 }
 
 MDIAxialine* start(WindowHost& host)

@@ -29,7 +29,7 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
-namespace jacic = section::jacic;
+namespace jacic = river::jacic;
 
 constexpr const char* kDoneTitle = "河床データ → JACIC_Format変換";
 
@@ -51,19 +51,19 @@ protected:
     // record as the cross-section program leaves them.
     void putRiver()
     {
-        testing_support::putBytes(sitePath(section::kSectionResultFile),
+        testing_support::putBytes(sitePath(river::kSectionResultFile),
                                   text::toCp932("天竜川\r\nNo.0      ,     0.000,   11.000,   11.000,    0.000,2018.12.02\r\n"
                                                 "63,     0.000,     6.000\r\n 2,     5.000,     1.000\r\n"
                                                 "63,    10.000,     6.000\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"));
-        section::MarkerCells m;
+        river::MarkerCells m;
         m.name = "No.0";
         m.numbers[2] = "11";
-        section::writeMarkerTable(siteFolder(), "河床の作業", "天竜川", {m});
-        ASSERT_FALSE(section::bas_K_DataSeiri::K_DataSeiri(siteFolder()));
+        river::writeMarkerTable(siteFolder(), "河床の作業", "天竜川", {m});
+        ASSERT_FALSE(river::bas_K_DataSeiri::K_DataSeiri(siteFolder()));
     }
     void putStructures()
     {
-        section::appendRiverStructure(siteFolder(), section::riverStructureBanner("河床の作業", "天竜川"), 0, {});
+        river::appendRiverStructure(siteFolder(), river::riverStructureBanner("河床の作業", "天竜川"), 0, {});
     }
     void chooseExport()
     {
@@ -211,13 +211,13 @@ TEST_F(ConversionDialogTest, ARunTimeFaultShowsTheErrorBoxAndNeitherWritesNorCom
 
 TEST_F(ConversionDialogTest, AStationWithoutAreaRangePointsShowsItsBoxAndDoesNotComplete)
 {
-    testing_support::putBytes(sitePath(section::kSectionResultFile),
+    testing_support::putBytes(sitePath(river::kSectionResultFile),
                               text::toCp932("天竜川\r\nNo.0,0,11,11,0,2018.12.02\r\n 2,0,5\r\n99,,\r\n,,,,,,,,,** END **\r\n"));
-    section::MarkerCells m;
+    river::MarkerCells m;
     m.name = "No.0";
     m.numbers[8] = "6";   // a planned high water level
-    section::writeMarkerTable(siteFolder(), "河床の作業", "天竜川", {m});
-    ASSERT_FALSE(section::bas_K_DataSeiri::K_DataSeiri(siteFolder()));
+    river::writeMarkerTable(siteFolder(), "河床の作業", "天竜川", {m});
+    ASSERT_FALSE(river::bas_K_DataSeiri::K_DataSeiri(siteFolder()));
     putStructures();
     chooseExport();
     dialog->txtSuikeiMei->setText(QString());

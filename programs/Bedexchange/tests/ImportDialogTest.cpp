@@ -98,7 +98,7 @@ TEST_F(ImportDialogTest, FilesChosenInTurnAreConvertedAndOfferedInTheViewer)
     start(Answer::OK, "データエラー", "流心追加距離：を入力してください。");
     dialog->txtTD->setText("1000");
     start(Answer::OK, kImportTitle, "**  作成 終了  **");
-    const std::vector<section::MarkerRow> rows = section::readMarkerTable(siteFolder());
+    const std::vector<river::MarkerRow> rows = river::readMarkerTable(siteFolder());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].ThalwegTD, 1200.0);
 
@@ -108,19 +108,19 @@ TEST_F(ImportDialogTest, FilesChosenInTurnAreConvertedAndOfferedInTheViewer)
     ui::testing::ScopedLauncher launcher;
     chooser->cmdJyudan->click();
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
-    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + section::kMarkerTableFile);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + river::kMarkerTableFile);
 }
 
 TEST_F(ImportDialogTest, AnsweringNoToTheReplaceQuestionLeavesTheRiverFiles)
 {
-    for (const char* f : {section::kMarkerTableFile, section::kSectionResultFile, "K_Data.sav"})
+    for (const char* f : {river::kMarkerTableFile, river::kSectionResultFile, "K_Data.sav"})
         testing_support::putBytes(sitePath(f), std::string("old ") + f);
     chooseBase("基礎.csv");
     chooseSections("横断.csv", false);
     dialog->txtTD->setText("1000");
     start(Answer::No, "書き込みファイルの確認",
           "既存の河川距離標データ（K_KyorihyoData.dat）が存在します。\n\n書き換えますか。");
-    for (const char* f : {section::kMarkerTableFile, section::kSectionResultFile, "K_Data.sav"})
+    for (const char* f : {river::kMarkerTableFile, river::kSectionResultFile, "K_Data.sav"})
         EXPECT_EQ(testing_support::fileBytes(sitePath(f)), std::string("old ") + f) << f;
     EXPECT_FALSE(dialog->cmdList->isEnabled());
 }
@@ -131,7 +131,7 @@ TEST_F(ImportDialogTest, DifferentFirstStationsAreRefusedAtTheChoiceAndAtTheStar
     chooseBase("基礎.csv");
     chooseSections("他.csv", true);
     start(Answer::OK, "ファイルの確認", "JACIC_縦・横断データが対応していません。\n\n参照したファイルを確認してください。");
-    EXPECT_FALSE(siteHas(section::kMarkerTableFile));
+    EXPECT_FALSE(siteHas(river::kMarkerTableFile));
 }
 
 }  // namespace

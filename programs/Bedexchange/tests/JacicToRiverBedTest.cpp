@@ -61,12 +61,12 @@ protected:
 
     void putOldRiverFiles()
     {
-        for (const char* f : {section::kMarkerTableFile, section::kSectionResultFile, "K_Data.sav"})
+        for (const char* f : {river::kMarkerTableFile, river::kSectionResultFile, "K_Data.sav"})
             testing_support::putBytes(sitePath(f), std::string("old ") + f);
     }
     void expectOldRiverFiles()
     {
-        for (const char* f : {section::kMarkerTableFile, section::kSectionResultFile, "K_Data.sav"})
+        for (const char* f : {river::kMarkerTableFile, river::kSectionResultFile, "K_Data.sav"})
             EXPECT_EQ(testing_support::fileBytes(sitePath(f)), std::string("old ") + f) << f;
     }
 };
@@ -77,9 +77,9 @@ TEST_F(JacicToRiverBedTest, ThreeStationsBecomeMarkerTableAndSectionResults)
     ASSERT_FALSE(stop.has_value()) << stop->title << ": " << stop->text;
     EXPECT_EQ(site::gs().AbortFlag, 0);
 
-    const std::vector<section::MarkerRow> markers = section::readMarkerTable(siteFolder());
+    const std::vector<river::MarkerRow> markers = river::readMarkerTable(siteFolder());
     ASSERT_EQ(markers.size(), 3u);
-    const std::vector<std::string> table = siteLines(section::kMarkerTableFile);
+    const std::vector<std::string> table = siteLines(river::kMarkerTableFile);
     ASSERT_EQ(table.size(), 7u);
     EXPECT_EQ(table[1], "作業名 ： 取込の作業");
     EXPECT_EQ(table[2], "河川名 ： 天竜川");
@@ -94,7 +94,7 @@ TEST_F(JacicToRiverBedTest, ThreeStationsBecomeMarkerTableAndSectionResults)
     EXPECT_EQ(markers[2].PlanHWL, 9.7);
     EXPECT_THAT(table[5], ::testing::EndsWith("   2,"));
 
-    EXPECT_THAT(siteLines(section::kSectionResultFile),
+    EXPECT_THAT(siteLines(river::kSectionResultFile),
                 ElementsAre("天竜川",
                             "No.0         ,  1000.000,   11.000,   11.500,    9.500,2018.12.02",
                             " 1,     5.200,    11.000", " 2,     8.000,     7.500", "18,    20.000,    11.500",
@@ -103,7 +103,7 @@ TEST_F(JacicToRiverBedTest, ThreeStationsBecomeMarkerTableAndSectionResults)
                             "63,     1.000,     2.000", " 2,     3.000,     4.000", "99,          ,          ",
                             "No.2         ,  1350.000,   13.000,   13.500,    9.700,2018.12.04",
                             " 2,     1.000,     1.000", "99,          ,          ", ",,,,,,,,,** END **"));
-    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kSectionResultFile)).substr(0, 8), text::toCp932("天竜川\r\n"));
+    EXPECT_EQ(testing_support::fileBytes(sitePath(river::kSectionResultFile)).substr(0, 8), text::toCp932("天竜川\r\n"));
     // The station file is completed from the two new files.
     EXPECT_TRUE(siteHas("K_Data.sav"));
 }
@@ -111,14 +111,14 @@ TEST_F(JacicToRiverBedTest, ThreeStationsBecomeMarkerTableAndSectionResults)
 TEST_F(JacicToRiverBedTest, OverALargerSiteTheStationFileHoldsTheImportedStationsOnly)
 {
     // An earlier river of five stations, each with a mean bed of its own.
-    std::vector<section::KDataRecord> old(5, section::emptyKDataRecord());
+    std::vector<river::KDataRecord> old(5, river::emptyKDataRecord());
     for (size_t i = 0; i < old.size(); ++i) {
         old[i].StationName = "Old" + std::to_string(i);
         old[i].MeanBed = 7.5;
     }
-    section::writeKDataRecords(siteFolder(), old);
+    river::writeKDataRecords(siteFolder(), old);
     ASSERT_FALSE(JacicToRiverBed(siteFolder(), input(kBase, kSections)).has_value());
-    const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder());
+    const std::vector<river::KDataRecord> records = river::readKDataRecords(siteFolder());
     ASSERT_EQ(records.size(), 3u);
     const char* names[] = {"No.0", "No.1", "No.2"};
     for (size_t i = 0; i < records.size(); ++i) {
@@ -131,8 +131,8 @@ TEST_F(JacicToRiverBedTest, OverALargerSiteTheStationFileHoldsTheImportedStation
 TEST_F(JacicToRiverBedTest, FilesSavedByASpreadsheetWithQuotedTextsReadAsWithout)
 {
     ASSERT_FALSE(JacicToRiverBed(siteFolder(), input(kBase, kSections)).has_value());
-    const std::string table = testing_support::fileBytes(sitePath(section::kMarkerTableFile));
-    const std::string results = testing_support::fileBytes(sitePath(section::kSectionResultFile));
+    const std::string table = testing_support::fileBytes(sitePath(river::kMarkerTableFile));
+    const std::string results = testing_support::fileBytes(sitePath(river::kSectionResultFile));
     const std::string records = testing_support::fileBytes(sitePath("K_Data.sav"));
 
     // Every text item quoted, a doubled quote and a comma inside a quoted item.
@@ -157,15 +157,15 @@ TEST_F(JacicToRiverBedTest, FilesSavedByASpreadsheetWithQuotedTextsReadAsWithout
     const std::vector<std::string> base = quoted(kBase), sections = quoted(kSections);
     ASSERT_EQ(base[1].substr(0, 7), "\"No.0\",");
     ASSERT_FALSE(JacicToRiverBed(siteFolder(), input(base, sections)).has_value());
-    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kMarkerTableFile)), table);
-    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kSectionResultFile)), results);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(river::kMarkerTableFile)), table);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(river::kSectionResultFile)), results);
     EXPECT_EQ(testing_support::fileBytes(sitePath("K_Data.sav")), records);
-    EXPECT_EQ(section::jacic::baseFirstStation(siteFolder() / "基礎.csv"), "No.0");
-    EXPECT_EQ(section::jacic::firstItem(siteFolder() / "横断.csv"), "No.0");
+    EXPECT_EQ(river::jacic::baseFirstStation(siteFolder() / "基礎.csv"), "No.0");
+    EXPECT_EQ(river::jacic::firstItem(siteFolder() / "横断.csv"), "No.0");
 
     // A comma and doubled quotes inside a quoted item; a quoted number is a number.
-    const section::jacic::BaseRow row =
-        section::jacic::ParseBaseRow(" \"A \"\"1\"\", b\" ,1.5,0,0,0,0,0,0,\"20181202\",0,0,\"9.5\"");
+    const river::jacic::BaseRow row =
+        river::jacic::ParseBaseRow(" \"A \"\"1\"\", b\" ,1.5,0,0,0,0,0,0,\"20181202\",0,0,\"9.5\"");
     EXPECT_EQ(row.station, "A \"1\", b");
     EXPECT_EQ(row.distance, 1.5);
     EXPECT_EQ(row.surveyDate, "2018.12.02");
@@ -207,7 +207,7 @@ TEST_F(JacicToRiverBedTest, RunsThatCannotFinishLeaveTheRiverFilesAsTheyWere)
         try {
             JacicToRiverBed(siteFolder(), input(c.base, c.sections));
             ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_THAT(e.description(), HasSubstr(c.message));
         }
         expectOldRiverFiles();

@@ -24,7 +24,7 @@ namespace zv::bedexchange {
 namespace {
 
 using ::testing::HasSubstr;
-namespace jacic = section::jacic;
+namespace jacic = river::jacic;
 
 const jacic::RiverNames kNames{"8505050001", "天竜川水系", "天竜川"};
 
@@ -61,23 +61,23 @@ protected:
                               "63,     0.000,    10.000", " 2,     5.000,     0.000", "52,     7.500,     5.000",
                               "63,    10.000,    10.000", "99,          ,", ",,,,,,,,,** END **"})
             results.push_back(l);
-        testing_support::putBytes(sitePath(section::kSectionResultFile), crlf(results));
+        testing_support::putBytes(sitePath(river::kSectionResultFile), crlf(results));
         auto marker = [](const char* name, const char* td, const char* leftTd, const char* rightTd, const char* hwl,
                          const char* flag) {
-            section::MarkerCells m;
+            river::MarkerCells m;
             m.name = name;
             m.numbers = {td, "-1", "11", "11", "12", leftTd, rightTd, "12", hwl, "100", "0.03", "1"};
             m.flag = flag;
             return m;
         };
-        section::writeMarkerTable(siteFolder(), "河床の作業", "天竜川",
+        river::writeMarkerTable(siteFolder(), "河床の作業", "天竜川",
                                   {marker("No.0", "0", "0", "0", "5", "0"), marker("No.1", "100", "98", "102", "0", "0"),
                                    marker("No.2", "250", "245.5", "255", "5", "2")});
         // The station file as the cross-section program leaves it; the second station keeps
         // the mean bed of an earlier run.
-        ASSERT_FALSE(section::bas_K_DataSeiri::K_DataSeiri(siteFolder()));
-        section::KDataFile records(siteFolder());
-        section::KDataRecord second = records.get(2);
+        ASSERT_FALSE(river::bas_K_DataSeiri::K_DataSeiri(siteFolder()));
+        river::KDataFile records(siteFolder());
+        river::KDataRecord second = records.get(2);
         second.MeanBed = 1.234;
         records.put(2, second);
         records.save();
@@ -85,19 +85,19 @@ protected:
 
     void putStructures()
     {
-        section::RiverStructure weir;
-        weir.kind = section::Weir;
+        river::RiverStructure weir;
+        weir.kind = river::Weir;
         weir.name = "No.2";
         weir.leftMarker = "No.1";
         weir.leftDistance = 145.5;
         weir.rightMarker = "No.1";
         weir.rightDistance = 153;
         weir.values = {4.5, 2, 30, 1.5, 3, 1.25};
-        int row = section::appendRiverStructure(siteFolder(), section::riverStructureBanner("作業", "天竜川"), 0, weir);
-        section::RiverStructure drop;   // named like no station
-        drop.kind = section::DropStructure;
+        int row = river::appendRiverStructure(siteFolder(), river::riverStructureBanner("作業", "天竜川"), 0, weir);
+        river::RiverStructure drop;   // named like no station
+        drop.kind = river::DropStructure;
         drop.name = "No.9";
-        section::appendRiverStructure(siteFolder(), {}, row, drop);
+        river::appendRiverStructure(siteFolder(), {}, row, drop);
     }
 
     std::string bytes(const char* name) const { return testing_support::fileBytes(sitePath(name)); }
@@ -127,7 +127,7 @@ TEST_F(RiverBedToJacicTest, WritesTheFourFilesAndStoresTheMeanBeds)
     EXPECT_EQ(bytes(jacic::kLeftBankFile), crlf({"8505050001,天竜川水系,天竜川,左岸", "No.2,No.1,145.500,4.500"}));
     EXPECT_EQ(bytes(jacic::kRightBankFile), crlf({"8505050001,天竜川水系,天竜川,右岸", "No.2,No.1,153.000,4.500"}));
 
-    const section::KDataFile records(siteFolder());
+    const river::KDataFile records(siteFolder());
     ASSERT_EQ(records.count(), 3);
     EXPECT_DOUBLE_EQ(records.get(1).MeanBed, 2.5);
     EXPECT_DOUBLE_EQ(records.get(2).MeanBed, 1.234);   // no planned high water level: kept
@@ -142,19 +142,19 @@ TEST_F(RiverBedToJacicTest, TheFirstExportOfAFreshStationFileEqualsTheNext)
     // The station file as the transfer of route results leaves it: names, thalweg
     // distances and left piles only, without the water edges and pile grounds that the
     // rebuild takes from the sections.
-    std::vector<section::KDataRecord> fresh;
-    const section::KDataFile complete(siteFolder());
-    for (const section::KDataRecord& r : complete.records()) {
-        section::KDataRecord bare = section::emptyKDataRecord();
+    std::vector<river::KDataRecord> fresh;
+    const river::KDataFile complete(siteFolder());
+    for (const river::KDataRecord& r : complete.records()) {
+        river::KDataRecord bare = river::emptyKDataRecord();
         bare.StationName = r.StationName;
         bare.ThalwegTD = r.ThalwegTD;
         bare.LeftPileHead = r.LeftPileHead;
         fresh.push_back(bare);
     }
-    section::writeKDataRecords(siteFolder(), fresh);
-    section::RiverBedSimaChoice choice;
-    choice.sections = section::RiverSectionForm::Sections;
-    const std::vector<std::string> simaBefore = section::makeRiverBedSima(siteFolder(), "河床の作業", choice).lines;
+    river::writeKDataRecords(siteFolder(), fresh);
+    river::RiverBedSimaChoice choice;
+    choice.sections = river::RiverSectionForm::Sections;
+    const std::vector<std::string> simaBefore = river::makeRiverBedSima(siteFolder(), "河床の作業", choice).lines;
 
     ASSERT_FALSE(RiverBedToJacic(siteFolder(), kNames));
     std::vector<std::string> first;
@@ -167,23 +167,23 @@ TEST_F(RiverBedToJacicTest, TheFirstExportOfAFreshStationFileEqualsTheNext)
     int i = 0;
     for (const char* name : {jacic::kBaseFile, jacic::kSectionFile, jacic::kLeftBankFile, jacic::kRightBankFile})
         EXPECT_EQ(bytes(name), first[static_cast<size_t>(i++)]) << name;
-    EXPECT_EQ(section::makeRiverBedSima(siteFolder(), "河床の作業", choice).lines, simaBefore);
+    EXPECT_EQ(river::makeRiverBedSima(siteFolder(), "河床の作業", choice).lines, simaBefore);
 }
 
 TEST_F(RiverBedToJacicTest, TwoStructuresOfOneStationGiveTwoRowsInEachFile)
 {
     putSite(kStation0);
-    section::RiverStructure bridge;
-    bridge.kind = section::Bridge;
+    river::RiverStructure bridge;
+    bridge.kind = river::Bridge;
     bridge.name = "No.0";
     bridge.leftMarker = "L0";
     bridge.rightMarker = "R0";
     bridge.values = {9.5, 9.75, 1.5, 3};
-    section::RiverStructure drop = bridge;
-    drop.kind = section::DropStructure;
+    river::RiverStructure drop = bridge;
+    drop.kind = river::DropStructure;
     drop.values = {4.4, 20, 0.75};
-    const int row = section::appendRiverStructure(siteFolder(), section::riverStructureBanner("作業", "川"), 0, bridge);
-    section::appendRiverStructure(siteFolder(), {}, row, drop);
+    const int row = river::appendRiverStructure(siteFolder(), river::riverStructureBanner("作業", "川"), 0, bridge);
+    river::appendRiverStructure(siteFolder(), {}, row, drop);
     EXPECT_FALSE(RiverBedToJacic(siteFolder(), {"1", "", "川"}));
     EXPECT_THAT(bytes(jacic::kSectionFile), HasSubstr(crlf({"18,11.000,11.000", "No.0,1.500,3", "No.0,0.750,20.000"})));
     EXPECT_EQ(bytes(jacic::kLeftBankFile), crlf({"1,,川,左岸", "No.0,L0,0.000,9.500", "No.0,L0,0.000,4.400"}));
@@ -197,7 +197,7 @@ TEST_F(RiverBedToJacicTest, AStationWithoutTwoAreaRangePointsStopsAndChangesNoth
     putSite(station0);
     putStructures();
     testing_support::putBytes(sitePath(jacic::kBaseFile), "an earlier run\r\n");
-    const std::string stationFile = bytes(section::kStationRecordFile);
+    const std::string stationFile = bytes(river::kStationRecordFile);
 
     const std::optional<ExportStop> stop = RiverBedToJacic(siteFolder(), kNames);
     ASSERT_TRUE(stop);
@@ -207,23 +207,23 @@ TEST_F(RiverBedToJacicTest, AStationWithoutTwoAreaRangePointsStopsAndChangesNoth
     EXPECT_EQ(bytes(jacic::kBaseFile), "an earlier run\r\n");
     EXPECT_FALSE(siteHas(jacic::kSectionFile));
     EXPECT_FALSE(siteHas(jacic::kLeftBankFile));
-    EXPECT_EQ(bytes(section::kStationRecordFile), stationFile);
+    EXPECT_EQ(bytes(river::kStationRecordFile), stationFile);
 }
 
 TEST_F(RiverBedToJacicTest, ARunTimeFaultWritesNothingAndSkipsTheRebuild)
 {
     putSite(kStation0);   // but no structure data
     testing_support::putBytes(sitePath(jacic::kSectionFile), "an earlier run\r\n");
-    const std::string stationFile = bytes(section::kStationRecordFile);
+    const std::string stationFile = bytes(river::kStationRecordFile);
     try {
         RiverBedToJacic(siteFolder(), kNames);
         ADD_FAILURE() << "ran without the structure data";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::FileNotFound);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::FileNotFound);
     }
     EXPECT_FALSE(siteHas(jacic::kBaseFile));
     EXPECT_EQ(bytes(jacic::kSectionFile), "an earlier run\r\n");
-    EXPECT_EQ(bytes(section::kStationRecordFile), stationFile);
+    EXPECT_EQ(bytes(river::kStationRecordFile), stationFile);
 }
 
 TEST_F(RiverBedToJacicTest, AFullDiskLeavesEveryFileOfTheSiteAsItWas)
@@ -240,16 +240,16 @@ TEST_F(RiverBedToJacicTest, AFullDiskLeavesEveryFileOfTheSiteAsItWas)
         testing_support::FileSizeLimit full(room);
         RiverBedToJacic(siteFolder(), kNames);
         ADD_FAILURE() << "wrote on a full disk";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::DiskFull);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DiskFull);
     }
     EXPECT_EQ(testing_support::treeState(siteFolder()), before);
 }
 
 TEST_F(RiverBedToJacicTest, ResultsWithoutStationsGiveTheFirstLinesAndAnEmptySectionFile)
 {
-    testing_support::putBytes(sitePath(section::kSectionResultFile), crlf({"一級河川", ",,,,,,,,,** END **"}));
-    section::writeMarkerTable(siteFolder(), "作業", "川", {});
+    testing_support::putBytes(sitePath(river::kSectionResultFile), crlf({"一級河川", ",,,,,,,,,** END **"}));
+    river::writeMarkerTable(siteFolder(), "作業", "川", {});
     putStructures();
     EXPECT_FALSE(RiverBedToJacic(siteFolder(), {"8505050001", "", "天竜川"}));
     EXPECT_EQ(bytes(jacic::kBaseFile), crlf({"8505050001,,天竜川"}));
@@ -267,23 +267,23 @@ TEST_F(RiverBedToJacicTest, AStationOf999PointLinesIsReadWholeAndOneOf1000IsRefu
         lines.push_back(",,,,,,,,,** END **");
         return crlf(lines);
     };
-    section::MarkerCells marker;
+    river::MarkerCells marker;
     marker.name = "No.0";
-    section::writeMarkerTable(siteFolder(), "作業", "川", {marker});
+    river::writeMarkerTable(siteFolder(), "作業", "川", {marker});
     putStructures();
 
-    testing_support::putBytes(sitePath(section::kSectionResultFile), resultsOf(999));
+    testing_support::putBytes(sitePath(river::kSectionResultFile), resultsOf(999));
     EXPECT_FALSE(RiverBedToJacic(siteFolder(), kNames));
     const std::string sections = text::fromCp932(bytes(jacic::kSectionFile));
     EXPECT_THAT(sections, ::testing::StartsWith("No.0,0.000,0.000,0.000,0.000,0.000,999,"));
     EXPECT_THAT(sections, ::testing::EndsWith("5,998.000,1.000\r\n"));
 
     // Its end line would be taken for the next station's header: the run stops instead.
-    testing_support::putBytes(sitePath(section::kSectionResultFile), resultsOf(1000));
+    testing_support::putBytes(sitePath(river::kSectionResultFile), resultsOf(1000));
     try {
         RiverBedToJacic(siteFolder(), kNames);
         ADD_FAILURE() << "read a station of 1000 point lines";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_THAT(e.description(), HasSubstr("No.0"));
     }
     EXPECT_EQ(text::fromCp932(bytes(jacic::kSectionFile)), sections);

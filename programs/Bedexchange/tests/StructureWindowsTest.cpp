@@ -62,11 +62,11 @@ protected:
     }
     void putProfile(const std::string& river)
     {
-        testing_support::putBytes(sitePath(section::kRiverProfileFile),
-                                  text::toCp932(river + ",\r\n" + section::kRiverProfileHeading + "\r\n"));
+        testing_support::putBytes(sitePath(river::kRiverProfileFile),
+                                  text::toCp932(river + ",\r\n" + river::kRiverProfileHeading + "\r\n"));
     }
     static void type(QLineEdit* box, const char* text) { box->setText(QString::fromUtf8(text)); }
-    std::vector<std::string> fileLines() const { return siteLines(section::kRiverStructureFile); }
+    std::vector<std::string> fileLines() const { return siteLines(river::kRiverStructureFile); }
 
     ui::MdiFrame frame;
 };
@@ -132,7 +132,7 @@ TEST_F(StructureStepsTest, ANewFileOfThreeStructuresThenAnAdditionInTheSameRun)
 
 TEST_F(StructureStepsTest, TheNewFileStepAsksBeforeTheOldStructuresGo)
 {
-    testing_support::putBytes(sitePath(section::kRiverStructureFile), "old\r\n");
+    testing_support::putBytes(sitePath(river::kRiverStructureFile), "old\r\n");
     frmJ_Kouzoubutu* panel = openPanel();
     {
         ScopedDialogs dialogs;
@@ -140,7 +140,7 @@ TEST_F(StructureStepsTest, TheNewFileStepAsksBeforeTheOldStructuresGo)
         panel->cmdSinki->click();
     }
     EXPECT_EQ(panel->entryWindow(), nullptr);
-    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kRiverStructureFile)), "old\r\n");
+    EXPECT_EQ(testing_support::fileBytes(sitePath(river::kRiverStructureFile)), "old\r\n");
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "河川構造物データ作成", "今までの河川構造物データが失われます。");
@@ -149,7 +149,7 @@ TEST_F(StructureStepsTest, TheNewFileStepAsksBeforeTheOldStructuresGo)
     ASSERT_NE(panel->entryWindow(), nullptr);
     // The old structures go only when the first new one is written: an entry closed
     // before that, or a write that fails, leaves them.
-    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kRiverStructureFile)), "old\r\n");
+    EXPECT_EQ(testing_support::fileBytes(sitePath(river::kRiverStructureFile)), "old\r\n");
     frmJ_KouzoubutuData* entry = panel->entryWindow();
     type(entry->txtKasenMei, "川");
     {
@@ -158,7 +158,7 @@ TEST_F(StructureStepsTest, TheNewFileStepAsksBeforeTheOldStructuresGo)
         testing_support::FileSizeLimit full(64);
         entry->cmdWrite->click();
     }
-    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kRiverStructureFile)), "old\r\n");
+    EXPECT_EQ(testing_support::fileBytes(sitePath(river::kRiverStructureFile)), "old\r\n");
     entry->cmdWrite->click();
     EXPECT_EQ(fileLines().size(), 6u);   // a banner and the first structure
 }
@@ -178,9 +178,9 @@ TEST_F(StructureStepsTest, TheAddStepWithoutAFileStartsItWithItsBanner)
 
 TEST_F(StructureStepsTest, TheNameOfAStationProposesThePrecedingMarkerAndDistances)
 {
-    section::KDataFile records(siteFolder());
+    river::KDataFile records(siteFolder());
     auto station = [](const char* name, double left, double right) {
-        section::KDataRecord r;
+        river::KDataRecord r;
         r.StationName = name;
         r.LeftBankTD = left;
         r.RightBankTD = right;
@@ -238,9 +238,9 @@ TEST_F(StructureStepsTest, EnterMovesThroughTheTabInFileOrderAndOnToTheWriteButt
         keyboard::pressEnter();
     }
     EXPECT_TRUE(keyboard::hasFocus(entry->cmdWrite));
-    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter in the boxes only moves
+    EXPECT_FALSE(siteHas(river::kRiverStructureFile));   // Enter in the boxes only moves
     keyboard::pressEnter();
-    EXPECT_TRUE(siteHas(section::kRiverStructureFile));
+    EXPECT_TRUE(siteHas(river::kRiverStructureFile));
 }
 
 TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)
@@ -265,7 +265,7 @@ TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)
         dialogs->expectMessage(Answer::OK, "河川構造物データ作成", HasSubstr("は使えません"));
         entry->cmdWrite->click();
     }
-    EXPECT_FALSE(siteHas(section::kRiverStructureFile));
+    EXPECT_FALSE(siteHas(river::kRiverStructureFile));
     // The next write after a refusal still starts the file with its banner.
     type(entry->tabs[0].Rkyorihyo, "No.1");
     entry->cmdWrite->click();

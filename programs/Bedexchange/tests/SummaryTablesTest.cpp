@@ -53,9 +53,9 @@ constexpr const char* kTitle = "縦・横断成果整理表作成";
 // A marker row of the longitudinal results: section distance, thalweg, left and right
 // added distances, inland heights, levees, lowest, mean and planned bed, planned high
 // water level, planned embankment, pile heads.
-section::RiverProfileValues marker(const std::string& name, std::initializer_list<double> values)
+river::RiverProfileValues marker(const std::string& name, std::initializer_list<double> values)
 {
-    section::RiverProfileValues v;
+    river::RiverProfileValues v;
     v.marker = name;
     int i = 0;
     for (double x : values)
@@ -84,14 +84,14 @@ protected:
     std::vector<std::string> lines(const char* name) const { return text::readLines(site() / name); }
     bool has(const char* name) const { return text::findFile(site(), name).has_value(); }
 
-    void writeMarkers(const std::vector<section::RiverProfileValues>& rows)
+    void writeMarkers(const std::vector<river::RiverProfileValues>& rows)
     {
-        section::writeRiverProfile(site(), "一級河川　天竜川", rows);
+        river::writeRiverProfile(site(), "一級河川　天竜川", rows);
     }
     // `count` markers 100 m apart, every value set.
     void writeMarkers(int count)
     {
-        std::vector<section::RiverProfileValues> rows;
+        std::vector<river::RiverProfileValues> rows;
         for (int i = 0; i < count; ++i)
             rows.push_back(marker("No." + std::to_string(i), {i ? 100.0 : 0.0, 100.0 * i, 100.0 * i, 100.0 * i, 10, 10,
                                                                15, 15, 5, 6, 5.5, 12, 16, 14, 14}));
@@ -99,19 +99,19 @@ protected:
     }
     void writeBanks(const std::string& left, const std::string& right)
     {
-        testing_support::putBytes(site() / section::jacic::kLeftBankFile,
+        testing_support::putBytes(site() / river::jacic::kLeftBankFile,
                                   text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n" + left));
-        testing_support::putBytes(site() / section::jacic::kRightBankFile,
+        testing_support::putBytes(site() / river::jacic::kRightBankFile,
                                   text::toCp932("8505050001,天竜川水系,天竜川,右岸\r\n" + right));
     }
     void writeStations(int count)
     {
-        std::vector<section::KDataRecord> records(static_cast<size_t>(count));
+        std::vector<river::KDataRecord> records(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             records[static_cast<size_t>(i)].StationName = "No." + std::to_string(i);
             records[static_cast<size_t>(i)].ThalwegTD = 100.0 * i;
         }
-        section::writeKDataRecords(site(), records);
+        river::writeKDataRecords(site(), records);
     }
     void installSheets()
     {
@@ -218,7 +218,7 @@ TEST_F(SummaryTables, TwentyThreeMarkersMakeTwoPagesAndFiftyStructuresOneTable)
 
 TEST_F(SummaryTables, CrossSectionRowsTakeDifferencesAgainstTheStationBefore)
 {
-    section::KDataRecord a;
+    river::KDataRecord a;
     a.StationName = "No.0";
     a.ThalwegTD = 1000;
     a.LeftBankTD = 995;
@@ -230,22 +230,22 @@ TEST_F(SummaryTables, CrossSectionRowsTakeDifferencesAgainstTheStationBefore)
     a.LeftInland = 11;
     a.RightInland = 11.456;
     a.LeftLeveeToe = 12;
-    section::KDataRecord b;
+    river::KDataRecord b;
     b.StationName = "No.1";
     b.ThalwegTD = 1200;
     b.LeftBankTD = 1190.6;
     b.RightBankTD = 1003;
-    section::KDataRecord c = b;
+    river::KDataRecord c = b;
     c.StationName = "No.2";
     c.ThalwegTD = 1350;
     c.LeftBankTD = 1190.60005;
-    std::vector<section::KDataRecord> records{a, b, c};
+    std::vector<river::KDataRecord> records{a, b, c};
     for (int i = 3; i < 23; ++i) {
-        section::KDataRecord more = c;
+        river::KDataRecord more = c;
         more.StationName = "No." + std::to_string(i);
         records.push_back(more);
     }
-    section::writeKDataRecords(site(), records);
+    river::writeKDataRecords(site(), records);
     const auto r = bas_RivsectionSeirihyo::WriteTable(site(), "浜松河川国道事務所", 19.03, "天竜川");
     EXPECT_EQ(r.missingResult, "");
     EXPECT_EQ(r.SeirihyoPageA, 2);
@@ -280,7 +280,7 @@ TEST_F(SummaryTables, AMissingResultFileWritesNothingAndAShortRightBankFileChang
     EXPECT_FALSE(has(kRivsectionSeirihyoFile));
 
     writeStations(1);
-    fs::remove(site() / section::kRiverProfileFile);
+    fs::remove(site() / river::kRiverProfileFile);
     r = bas_K_JyudanSeirihyo::WriteTables(site(), 19.04);
     EXPECT_EQ(r.missingResult, "河川縦断");
     EXPECT_FALSE(has(kSeirihyo1File));
@@ -295,7 +295,7 @@ TEST_F(SummaryTables, AMissingResultFileWritesNothingAndAShortRightBankFileChang
     // Two left structures, one right: the pairs would be wrong, so neither table changes.
     writeMarkers(3);
     writeBanks("天竜橋,No.2L,12.500,5.100\r\n第一堰,No.4L,3.000,7.250\r\n", "天竜橋,No.2R,7.250,5.200\r\n");
-    EXPECT_THROW(bas_K_JyudanSeirihyo::WriteTables(site(), 19.04), RuntimeError);
+    EXPECT_THROW(bas_K_JyudanSeirihyo::WriteTables(site(), 19.04), text::RuntimeError);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(testing_support::fileBytes(site() / kSeirihyo1File), table1);
     EXPECT_EQ(testing_support::fileBytes(site() / kSeirihyo2File), table2);
@@ -306,7 +306,7 @@ TEST_F(SummaryTables, AMissingResultFileWritesNothingAndAShortRightBankFileChang
     try {
         bas_RivsectionSeirihyo::WriteTable(site(), "事務所", 19.04, "川");
         ADD_FAILURE() << "wrote without an era";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_THAT(std::string(e.description()), HasSubstr("S_Wareki.sav"));
     }
     EXPECT_FALSE(has(kRivsectionSeirihyoFile));
@@ -472,8 +472,8 @@ TEST_F(SummaryTables, AFullDiskLeavesTheTablesOfAnEarlierRunWhole)
     {
         // Less room than the heading lines of any table need.
         testing_support::FileSizeLimit full(150);
-        EXPECT_THROW(bas_K_JyudanSeirihyo::WriteTables(site(), 19.04), RuntimeError);
-        EXPECT_THROW(bas_RivsectionSeirihyo::WriteTable(site(), "事務所", 19.04, "天竜川"), RuntimeError);
+        EXPECT_THROW(bas_K_JyudanSeirihyo::WriteTables(site(), 19.04), text::RuntimeError);
+        EXPECT_THROW(bas_RivsectionSeirihyo::WriteTable(site(), "事務所", 19.04, "天竜川"), text::RuntimeError);
     }
     EXPECT_EQ(testing_support::treeState(site()), before);
 }

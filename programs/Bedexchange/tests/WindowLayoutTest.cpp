@@ -57,7 +57,7 @@ frmBedexchange_Henkan* conversionDialog(WindowHost& host)
 frmBedexchange_Henkan* exportDialog(WindowHost& host)
 {
     const std::string site = site::gs().GenbaFolder;
-    testing_support::putBytes(site + section::kSectionResultFile,
+    testing_support::putBytes(site + river::kSectionResultFile,
                               text::toCp932("一級河川　天竜川\r\n,,,,,,,,,** END **\r\n"));
     frmBedexchange_Henkan* dialog = conversionDialog(host);
     dialog->Option1->click();
@@ -102,8 +102,8 @@ const std::vector<WindowEntry>& bedexchangeWindows()
         {"frmBedexchangeKekka",
          [](WindowHost& host) -> QWidget* {
              const std::string site = site::gs().GenbaFolder;
-             section::writeMarkerTable(site, "作業", "天竜川", {});
-             section::appendRiverStructure(site, section::riverStructureBanner("作業", "天竜川"), 0, {});
+             river::writeMarkerTable(site, "作業", "天竜川", {});
+             river::appendRiverStructure(site, river::riverStructureBanner("作業", "天竜川"), 0, {});
              frmBedexchange_Henkan* dialog = exportDialog(host);
              dialog->txtKasenBangou->setText(QStringLiteral("8505050001"));
              {
@@ -192,8 +192,8 @@ protected:
         // The summary tables' month hint names the era.
         site::writeEraFile({"令和", 2018});
         // The longitudinal results name the river the structure entry starts with.
-        testing_support::putBytes(site::gs().GenbaFolder + section::kRiverProfileFile,
-                                  text::toCp932("一級河川　天竜川,\r\n" + std::string(section::kRiverProfileHeading) + "\r\n"));
+        testing_support::putBytes(site::gs().GenbaFolder + river::kRiverProfileFile,
+                                  text::toCp932("一級河川　天竜川,\r\n" + std::string(river::kRiverProfileHeading) + "\r\n"));
     }
     void TearDown() override
     {

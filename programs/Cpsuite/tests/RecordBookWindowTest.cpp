@@ -76,8 +76,8 @@ TEST(KiboOrderTest, ARangeWithoutItsEndOrAtTheStartFails) {
     try {
         expandOrder(positions({kRangeMarker, "T3"}));
         ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Subscript);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
     EXPECT_EQ(w.Label7->text(), "＊ 起点、節点 ・ ・ ・ 、終点の順に入力してください。");
     pick(w, {"K1", "   "});  // a blank pick is ignored
     // A station picked in the plot continues the same route.
-    const forms::PickHandOver fromPlot = forms::pickStation(gs(), "P2", 0);
+    const plot::PickHandOver fromPlot = plot::pickStation(gs(), "P2", 0);
     ASSERT_EQ(fromPlot.lists.size(), 1u);
     EXPECT_EQ(fromPlot.lists[0].lines, (std::vector<std::string>{"K1        ", "P2        "}));
     pick(w, {"K2"});

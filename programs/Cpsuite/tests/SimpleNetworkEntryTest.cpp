@@ -81,7 +81,7 @@ protected:
         w.Command1_Click();
         w.SSTab->setCurrentIndex(2);
         pick(w, {"R1", "K1"});
-        forms::pickStation(gs(), "A", w.plotPickTab());
+        plot::pickStation(gs(), "A", w.plotPickTab());
         pick(w, {"K2", "R2"});
         w.Command1_Click();
     }
@@ -118,7 +118,7 @@ TEST_F(SimpleNetworkEntryTest, TheTabsWrittenInTurnMakeTheEntryFile) {
     w.SSTab->setCurrentIndex(2);
     EXPECT_EQ(w.Label14->text(), "視点 起点 測点・・ 終点 視点");
     pick(w, {"R1", "K1"});
-    const forms::PickHandOver fromPlot = forms::pickStation(gs(), "A", w.plotPickTab());
+    const plot::PickHandOver fromPlot = plot::pickStation(gs(), "A", w.plotPickTab());
     ASSERT_EQ(fromPlot.lists.size(), 2u);
     EXPECT_EQ(fromPlot.lists[1].list, 5);
     EXPECT_EQ(fromPlot.lists[1].lines, (Lines{"R1        ", "K1        ", "A         "}));

@@ -63,7 +63,7 @@ template <class Make>
 ui::Form* inFrame(WindowHost& host, Make make)
 {
     ui::MdiFrame* frame = host.frame();
-    return host.open(make(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+    return host.open(make(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
 }
 
 // A route entry window, opened as a child of the program's frame as its step opens it.

@@ -235,7 +235,7 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
     chooser->cmdKani->click();
     ASSERT_NE(chooser->subMenu(), nullptr);
     chooser->subMenu()->cmdkeisan->click();
-    controlforms::frmKaniKeisan* run = chooser->subMenu()->simpleRunForm();
+    control::forms::frmKaniKeisan* run = chooser->subMenu()->simpleRunForm();
     ASSERT_NE(run, nullptr);
     run->Option4->click();
     run->txtNen->setText("2024");
@@ -251,11 +251,11 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
     ASSERT_EQ(gs().AbortFlag, 0);
 
     panel().cmdSeika->click();
-    auto* menu = frame->findChild<controlforms::frmT_Seika*>();
+    auto* menu = frame->findChild<control::forms::frmT_Seika*>();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isLoaded());
     ui::testing::ScopedModals modals;
-    modals.expect<controlforms::frmTrv_属性Data>([](controlforms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
     menu->cmdZokuseiData->click();
     menu->cmdComment->click();
     ASSERT_NE(menu->commentWindow(), nullptr);

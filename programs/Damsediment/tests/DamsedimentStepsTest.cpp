@@ -41,7 +41,7 @@ protected:
                                            std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed, "63, 10, 110",
                                            "99,          ,"});
         results.push_back(",,,,,,,,,** END **");
-        putLines(section::kSectionResultFile, results);
+        putLines(river::kSectionResultFile, results);
     }
     // The level data window filled and its start button pressed.
     void create(const char* start, const char* end, const char* pitch)

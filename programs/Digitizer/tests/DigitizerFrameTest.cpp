@@ -9,7 +9,7 @@
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 namespace {
 
 // Frame 1 lower left (X1 = 1000, Y1 = 2000) to 3 upper right (X3 = 1400, Y3 = 2600),
@@ -82,7 +82,7 @@ TEST(DigitizerFrameTest, ParallelogramTakesTheLinearRoot)
     EXPECT_NEAR(g.X, 1200, 1e-9);
     EXPECT_NEAR(g.Y, 2300, 1e-9);
     EXPECT_DOUBLE_EQ(smallerRoot(0, 4, -2), 0.5);
-    EXPECT_EQ(zv::testing_support::errorNumberOf([] { smallerRoot(1, 0, 1); }), zv::err::InvalidCall);
+    EXPECT_EQ(zv::testing_support::errorNumberOf([] { smallerRoot(1, 0, 1); }), zv::text::err::InvalidCall);
 }
 
 TEST(DigitizerFrameTest, CornerDifferencesInMillimetresOnTheDrawing)
@@ -97,8 +97,8 @@ TEST(DigitizerFrameTest, CornerDifferencesInMillimetresOnTheDrawing)
     EXPECT_NEAR(d[2], 1.0, 1e-9);
     f.frame.Scale = 0;
     EXPECT_EQ(zv::testing_support::errorNumberOf([&] { cornerDifferences(f.frame, f.readings); }),
-              zv::err::DivisionByZero);
+              zv::text::err::DivisionByZero);
 }
 
 }  // namespace
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -9,7 +9,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 namespace {
 
 using zv::testing_support::TempFolder;
@@ -104,4 +104,4 @@ TEST(DigitizerReadingsTest, StoreKeepsReadingsWithinItsEntries)
 }
 
 }  // namespace
-}  // namespace digitizer
+}  // namespace zv::digitizer

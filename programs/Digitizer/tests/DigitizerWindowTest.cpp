@@ -25,7 +25,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -167,7 +167,7 @@ TEST_F(DigitizerProgramTest, AnErrorInAReadingLeavesTheLineReadingWholeRecords)
     // takes it all the same): the differences of the eighth frame reading divide by it.
     dialogs->expectMessage(Answer::OK, "エラー", "図面縮尺を入力してください。");
     enterCorners("0");
-    dialogs->expectMessage(Answer::OK, "", zv::RuntimeError::of(zv::err::DivisionByZero).what());
+    dialogs->expectMessage(Answer::OK, "", zv::text::RuntimeError::of(zv::text::err::DivisionByZero).what());
     readFrame();
     EXPECT_EQ(dialogs->pending(), 0u);
     // The next record is read whole and the line stays open.
@@ -387,4 +387,4 @@ TEST_F(DigitizerProgramTest, EndClosesTheProgram)
 }
 
 }  // namespace
-}  // namespace digitizer
+}  // namespace zv::digitizer

@@ -22,7 +22,7 @@
 #include "text/Profile.h"
 #include "ui/Launcher.h"
 
-namespace digitizer::testing {
+namespace zv::digitizer::testing {
 
 class TabletSite {
 public:
@@ -73,4 +73,4 @@ private:
     int master_ = -1, slave_ = -1;
 };
 
-}  // namespace digitizer::testing
+}  // namespace zv::digitizer::testing

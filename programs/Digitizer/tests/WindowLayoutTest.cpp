@@ -13,7 +13,7 @@
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace digitizer {
+namespace zv::digitizer {
 namespace {
 
 using zv::ui::testing::WindowEntry;
@@ -91,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Digitizer, DigitizerWindowLayout, ::testing::ValuesIn(d
                          zv::ui::testing::entryName);
 
 }  // namespace
-}  // namespace digitizer
+}  // namespace zv::digitizer

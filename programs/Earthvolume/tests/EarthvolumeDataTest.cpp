@@ -176,7 +176,7 @@ TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
         try {
             readEntryData(folder() / kDataFile);
             ADD_FAILURE() << "read as whole";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(std::string(e.description()).rfind("EarthvolumeData.dat の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
                 << e.description();
         }
@@ -185,7 +185,7 @@ TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
 
 TEST(EarthvolumeStations, ListFromTheCentrelineRecords)
 {
-    const std::vector<section::AxialineRecord> records{
+    const std::vector<route::AxialineRecord> records{
         centrelineRecord(0, "IP.1", 0),
         centrelineRecord(4, "", 0),                    // before any named point: no name
         centrelineRecord(5, "BP", 0),

@@ -37,10 +37,10 @@ inline Entry area(const std::string& item, double value, double e = 0)
 }
 
 // A record of the centreline results with the fields the station list uses.
-inline section::AxialineRecord centrelineRecord(int code, const std::string& name, double td, double r = 0,
+inline route::AxialineRecord centrelineRecord(int code, const std::string& name, double td, double r = 0,
                                                 double a1 = 0, double l1 = 0, double a2 = 0, double l2 = 0)
 {
-    section::AxialineRecord x;
+    route::AxialineRecord x;
     x.Code = static_cast<int16_t>(code);
     x.STA = name;
     x.TD = td;

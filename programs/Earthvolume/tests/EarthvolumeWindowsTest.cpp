@@ -257,7 +257,7 @@ TEST_F(EarthvolumeWindows, StationsPickedFromTheCentreline)
             EXPECT_FALSE(f.Check1->isChecked());
             EXPECT_FALSE(f.FrameRDdata->isVisibleTo(&f));
         }
-        section::writeAxialineRecords(siteFolder().string() + "/",
+        route::writeAxialineRecords(siteFolder().string() + "/",
                                       {centrelineRecord(5, "BP", 0), centrelineRecord(14, "KA-1", 12.345, -250, 80),
                                        centrelineRecord(1, "NO.1", 20, -250, 80, 7.655)});
         f.Check1->click();
@@ -340,7 +340,7 @@ TEST_F(EarthvolumeWindows, ComputationListsItsRunAndTheBookOpensReadOnly)
     }
     k->Option1->click();
     k->cmdKeisan->click();
-    site::frmKaniGosa* list = k->resultList();
+    site::forms::frmKaniGosa* list = k->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), "土量計算");
     EXPECT_THAT(list->lines(), ElementsAre(" 機械掘削 C                     処理終了", " 路床盛土 B                     処理終了", "",
@@ -348,7 +348,7 @@ TEST_F(EarthvolumeWindows, ComputationListsItsRunAndTheBookOpensReadOnly)
     EXPECT_THAT(text::readLines(siteFolder() / K::kBook), ::testing::Contains(HasSubstr("  240.0│")));
 
     // The results step closes the computation and its list, then shows the book.
-    QPointer<site::frmKaniGosa> listGuard(list);
+    QPointer<site::forms::frmKaniGosa> listGuard(list);
     ScopedLauncher launcher;
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "土量計算", HasSubstr("(1).プリンタ設定で、印刷の向きを「A4横」にしてください。"));

@@ -192,10 +192,10 @@ TEST_F(EarthworkComputation, FaultsLeaveNoBookAndNoSuccess)
              auto l = entryFile({{"NO.0", "0", "0.00", "0.00", "0.00", {area(kCut, 1)}}});
              l.resize(l.size() - 3);
              writeLines(kDataFile, l);
-         }, err::InputPastEnd},
-        {"51 work items", [&] { writeData({items(51)}); }, err::Subscript},
-        {"101 polygon points", [&] { writeData({polygon(101)}); }, err::Subscript},
-        {"no entry data", [&] { std::filesystem::remove(folder() / kDataFile); }, err::FileNotFound},
+         }, text::err::InputPastEnd},
+        {"51 work items", [&] { writeData({items(51)}); }, text::err::Subscript},
+        {"101 polygon points", [&] { writeData({polygon(101)}); }, text::err::Subscript},
+        {"no entry data", [&] { std::filesystem::remove(folder() / kDataFile); }, text::err::FileNotFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,7 +204,7 @@ TEST_F(EarthworkComputation, FaultsLeaveNoBookAndNoSuccess)
             try {
                 run(method);
                 ADD_FAILURE() << "no fault raised";
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 EXPECT_EQ(e.number(), c.error);
             }
             EXPECT_FALSE(std::filesystem::exists(folder() / K::kBook));
@@ -225,7 +225,7 @@ TEST_F(EarthworkComputation, AFullDiskLeavesNoBookAndNoWorkFiles)
         SCOPED_TRACE(method);
         {
             testing_support::FileSizeLimit full(100);
-            EXPECT_THROW(run(method), RuntimeError);
+            EXPECT_THROW(run(method), text::RuntimeError);
         }
         EXPECT_FALSE(std::filesystem::exists(folder() / K::kBook));
         for (const char* w : K::kWorkFiles)
@@ -239,7 +239,7 @@ TEST_F(EarthworkComputation, AFailedSimpleBookIsReportedNotListedAsDone)
                {"NO.1", "20", "0.00", "0.00", "0.00", {area(kCut, 14)}}});
     // A folder where the book goes: it cannot be written.
     std::filesystem::create_directory(folder() / K::kBook);
-    EXPECT_THROW(run(K::SimpleMethod), RuntimeError);
+    EXPECT_THROW(run(K::SimpleMethod), text::RuntimeError);
     for (const char* w : K::kWorkFiles)
         EXPECT_FALSE(std::filesystem::exists(folder() / w)) << w;
 }

@@ -73,7 +73,7 @@ TEST_F(FreewalkProgram, StartsWithTheStepPanelAndItsRegistrationStep)
 TEST_F(FreewalkProgram, EnteredRouteIsComputedAndRegistered)
 {
     panel().cmdDataSinki_Click();
-    auto* entry = open<forms::frmFreewalk_Data>();
+    auto* entry = open<control::forms::frmFreewalk_Data>();
     ASSERT_NE(entry, nullptr);
     entry->txtName0->setText("K1");
     entry->txtX0->setText("100");
@@ -103,7 +103,7 @@ TEST_F(FreewalkProgram, EnteredRouteIsComputedAndRegistered)
     EXPECT_THAT(report[13], HasSubstr("       107.071          207.071"));
 
     panel().extraStep_Click(0);
-    auto* reg = open<controlforms::frmKani_toTrv>();
+    auto* reg = open<control::forms::frmKani_toTrv>();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->windowTitle().toStdString(), "ｵｰﾌﾟﾝﾄﾗﾊﾞｰｽ 座標ﾌｧｲﾙ登録");
     EXPECT_EQ(reg->Label3->text().toStdString(), "既知点：  1点");

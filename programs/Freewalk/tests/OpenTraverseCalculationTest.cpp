@@ -21,7 +21,7 @@ namespace zv::freewalk {
 namespace {
 
 namespace K = bas_FreewalkKeisan;
-namespace fd = forms::freewalk_data;
+namespace fd = control::freewalk_data;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -275,8 +275,8 @@ TEST_F(OpenTraverseRun, BrokenFiles)
     try {
         K::CalculateDataFile(folder());
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 17 行目を読めません。（項目が 4 個のはずが 1 個です）"));
     }
     EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
@@ -290,14 +290,14 @@ TEST_F(OpenTraverseRun, BrokenFiles)
     try {
         K::CalculateDataFile(folder());
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 6 行目を読めません。（項目が 4 個のはずが 3 個です）"));
     }
     EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
 
     putLines({"banner", "work"});
-    EXPECT_THROW(K::CalculateDataFile(folder()), RuntimeError);
+    EXPECT_THROW(K::CalculateDataFile(folder()), text::RuntimeError);
     EXPECT_THAT(lines(K::ReportFileName), ElementsAre(""));
     EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
     EXPECT_FALSE(std::filesystem::exists(folder() / control::kOpenTraverseKnownFile));
@@ -306,8 +306,8 @@ TEST_F(OpenTraverseRun, BrokenFiles)
     try {
         K::CalculateDataFile(folder());
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
     }
 }
 
@@ -328,8 +328,8 @@ TEST_F(OpenTraverseRun, NonFiniteNumberRefusesTheWholeRunNamingItsLine)
         try {
             K::CalculateDataFile(folder());
             ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::TypeMismatch);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
             EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 16 行目"));
         }
         // As for any file refused before its routes: an empty report and no result files.

@@ -41,7 +41,7 @@ protected:
         text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
         text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"試験測量株式会社", "測量太郎"});
     }
-    QPointer<site::frmKaniGosa> list;
+    QPointer<site::forms::frmKaniGosa> list;
 };
 
 TEST_F(LevelAdjustmentWindowTest, LoadsTheWorkNameGradeDecimalsAndToday)

@@ -148,7 +148,7 @@ TEST_F(LevelCheckCalculationTest, MissingSummaryIsAFaultNotADataError)
     EXPECT_EQ(run.abortFlag, 1);
     EXPECT_FALSE(run.dataError);
     ASSERT_TRUE(run.fault);
-    EXPECT_EQ(run.fault->number(), err::FileNotFound);
+    EXPECT_EQ(run.fault->number(), text::err::FileNotFound);
 }
 
 TEST_F(LevelCheckCalculationTest, ManyCheckRoutesBreakPagesWithTheirTitles)

@@ -108,20 +108,20 @@ TEST_F(LevelCsvImportTest, BrokenFilesRaise)
     auto body = twoRoutes();
     body[2] = csvLine({{1, "山田"}, {4, "8.06"}, {6, "abc"}});
     EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1); }),
-              err::TypeMismatch);
+              text::err::TypeMismatch);
     body = twoRoutes();
     body.resize(6);  // ends right after a point line, before its values line
     try {
         bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1);
         ADD_FAILURE() << "a point without its values line was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_NE(e.description().find("obs.csv の 11 行目を読めません。（観測値の行の途中でファイルが終わっています）"),
                   std::string::npos)
             << e.description();
     }
     EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(tempPath("none.csv"), 1, 1); }),
-              err::FileNotFound);
+              text::err::FileNotFound);
 }
 
 TEST_F(LevelCsvImportTest, ImportAppendsEverythingOrNothing)

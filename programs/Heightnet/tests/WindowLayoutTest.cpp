@@ -40,7 +40,7 @@ MDIHeightnet* start(WindowHost& host)
 // A window a step opens inside the frame with a fixed border, as the program opens it.
 ui::Form* step(WindowHost& host, MDIHeightnet* frame, ui::Form* form)
 {
-    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+    return host.open(form, [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
 }
 
 const std::vector<WindowEntry>& heightnetWindows()
@@ -74,7 +74,7 @@ const std::vector<WindowEntry>& heightnetWindows()
          [](WindowHost& host) -> QWidget* { return step(host, start(host), new frmLevelKekkaLis()); }},
         {"frmLevelKeisan",
          [](WindowHost& host) -> QWidget* {
-             static QPointer<site::frmKaniGosa> list;
+             static QPointer<site::forms::frmKaniGosa> list;
              auto* frame = start(host);
              control::appendLevelData(site::gs().GenbaFolder, control::levelBannerLines("水準網の試験作業"));
              return step(host, frame, new frmLevelKeisan(frame->state(), frame, list));

@@ -63,13 +63,13 @@ TEST(IndiheightDataLayout, TheReaderTakesRowsApartAtTheirCommas)
     try {
         reader.observation();
         ADD_FAILURE() << "a short row was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat 9 行目"));
     }
     // Trailing empty lines are no part of the file.
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(errorNumberOf([&] { reader.line(); }), err::InputPastEnd);
+    EXPECT_EQ(errorNumberOf([&] { reader.line(); }), text::err::InputPastEnd);
 }
 
 TEST(IndiheightKititenLayout, ARecordIsTwentyNineCharacters)
@@ -104,8 +104,8 @@ TEST_F(IndiheightFiles, ABadKnownPointRecordIsRefusedNamingItsLine)
     try {
         readKititenFile(sitePath(kKititenFile));
         ADD_FAILURE() << "a bad height was read";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightKititenData.dat 5 行目"));
     }
     // LF line ends and a missing last line break read alike.
@@ -167,7 +167,7 @@ TEST_F(IndiheightFiles, TheCalculationStopsCleanlyOnEveryDamagedObservationFile)
         bas_IndiheightKeisan::Hooks hooks;
         hooks.askContinue = [](const std::string&) { return true; };
         int faults = 0;
-        hooks.fault = [&faults](const RuntimeError&) { ++faults; };
+        hooks.fault = [&faults](const text::RuntimeError&) { ++faults; };
         const auto out = bas_IndiheightKeisan::ComputeLevelling(siteFolder(), 10, hooks);
         // Either a result list or the common error box, never both and never a crash.
         EXPECT_EQ(out.stopped, faults == 1);

@@ -91,7 +91,7 @@ protected:
             return goOn;
         };
         hooks.dataError = [this] { ++dataErrors; };
-        hooks.fault = [this](const RuntimeError& e) { faults.push_back(e.number()); };
+        hooks.fault = [this](const text::RuntimeError& e) { faults.push_back(e.number()); };
         return ComputeLevelling(siteFolder(), tolerance, hooks);
     }
     // The lines of a book that hold `text`.
@@ -340,7 +340,7 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
         std::function<void(IndiheightRun&)> prepare;
         int error;
     } cases[] = {
-        {"no known-point file", [](IndiheightRun& t) { t.putData({workedRoute()}); }, err::FileNotFound},
+        {"no known-point file", [](IndiheightRun& t) { t.putData({workedRoute()}); }, text::err::FileNotFound},
         {"101 known points",
          [](IndiheightRun& t) {
              std::vector<KititenRecord> many;
@@ -349,13 +349,13 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
              t.putKnown(many);
              t.putData({workedRoute()});
          },
-         err::Subscript},
+         text::err::Subscript},
         {"a run that never meets a known point",
          [](IndiheightRun& t) {
              t.putKnown({{1, "BM1", "10.000"}});
              t.putData({workedRoute()});
          },
-         err::InputPastEnd},
+         text::err::InputPastEnd},
         {"a distance that is no number",
          [](IndiheightRun& t) {
              Route r = workedRoute();
@@ -363,7 +363,7 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
              t.putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
              t.putData({r});
          },
-         err::TypeMismatch},
+         text::err::TypeMismatch},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -213,7 +213,7 @@ TEST_F(IndiheightProgram, ResultsListMarksOnlyTheThreeBooksReadOnly)
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / kKekkaCsv).string());
     list->List1_Click(0);
-    forms::frmT_NamaDataLis* raw = list->rawDataList();
+    fieldbook::forms::frmT_NamaDataLis* raw = list->rawDataList();
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->objectName().toStdString(), "frmIndiheightNamaDataLis");
     raw->Combo1->setCurrentIndex(1);   // a Topcon model: the block file as captured

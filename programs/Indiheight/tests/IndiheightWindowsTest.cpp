@@ -37,7 +37,7 @@ protected:
         delete list.data();
         IndiheightTest::TearDown();
     }
-    QPointer<site::frmKaniGosa> list;
+    QPointer<site::forms::frmKaniGosa> list;
 };
 
 TEST_F(IndiheightWindows, TheDialogShowsTheWorkNameOfTheObservationFile)

@@ -23,12 +23,12 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-QPointer<site::frmKaniGosa> resultList;
+QPointer<site::forms::frmKaniGosa> resultList;
 
 // A step window as the program opens it without a frame: a fixed window of its own.
 ui::Form* alone(WindowHost& host, ui::Form* window)
 {
-    return host.open(window, [](ui::Form* w) { forms::showFixedChild(nullptr, w); });
+    return host.open(window, [](ui::Form* w) { ui::showFixedChild(nullptr, w); });
 }
 
 const std::vector<WindowEntry>& indiheightWindows()
@@ -44,7 +44,7 @@ const std::vector<WindowEntry>& indiheightWindows()
         {"frmIndiheightDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightDataIn()); }},
         {"frmIndiheightKekkaLis", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheightKekkaLis()); }},
         {"frmIndiheightNamaDataLis", [](WindowHost& host) -> QWidget* {
-             return alone(host, new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiheight));
+             return alone(host, new fieldbook::forms::frmT_NamaDataLis(fieldbook::forms::frmT_NamaDataLis::Kind::Indiheight));
          }},
     };
     return windows;

@@ -37,7 +37,7 @@ protected:
         menu.Combo1->setCurrentIndex(menu.Combo1->findText(QString::fromStdString(model)));
         menu.Combo1_Click();
     }
-    void putOldFile() { putLines(section::kIndiprofileDataFile, {section::kIndiprofileBanner, "作業名 ： 旧", "old"}); }
+    void putOldFile() { putLines(route::kIndiprofileDataFile, {route::kIndiprofileBanner, "作業名 ： 旧", "old"}); }
 };
 
 TEST_F(DataMenuTest, ConversionWithoutAModelLosesNothing)
@@ -49,7 +49,7 @@ TEST_F(DataMenuTest, ConversionWithoutAModelLosesNothing)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, kCaption, "電子野帳の機種を選択してください。");
     menu.cmdSyubo->click();
-    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "old");
+    EXPECT_EQ(lines(route::kIndiprofileDataFile).back(), "old");
     EXPECT_EQ(ui::backColor(menu.SSPanel[3]), 0xFFFF00u);
 }
 
@@ -63,16 +63,16 @@ TEST_F(DataMenuTest, CancelKeepsTheOldFileAndOkConvertsIntoTheList)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Cancel, kCaption, "今までの 間接縦断データが失われます。");
     menu.cmdSyubo->click();
-    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "old");
+    EXPECT_EQ(lines(route::kIndiprofileDataFile).back(), "old");
     EXPECT_EQ(menu.resultList(), nullptr);
 
     dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
     menu.cmdSyubo->click();
     ScopedLauncher launcher;
-    const auto written = lines(section::kIndiprofileDataFile);
+    const auto written = lines(route::kIndiprofileDataFile);
     ASSERT_EQ(written.size(), 9u);
     EXPECT_EQ(written[6], "    4, BM1       , No.0         ,          ,   10.0000,   90.0000,     1.500,    25.000,          ,");
-    site::frmKaniGosa* list = menu.resultList();
+    site::forms::frmKaniGosa* list = menu.resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), kCaption);
     EXPECT_EQ(list->Label1->text().toStdString(), "観測データファイル");
@@ -110,7 +110,7 @@ TEST_F(DataMenuTest, DamagedBookRowIsRefusedNamingTheBookAndLine)
                            "測 点： BM1  データエラー 観測結果を参照してください。\n\n"
                            "Zv_TSJData.dat の 6 行目を読めません。（項目が 8 個のはずが 6 個です）");
     menu.cmdSyubo->click();
-    for (const auto& row : lines(section::kIndiprofileDataFile))
+    for (const auto& row : lines(route::kIndiprofileDataFile))
         EXPECT_EQ(row.find("No.1"), std::string::npos) << row;
     EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
     dialogs->verifyAllUsed();
@@ -125,7 +125,7 @@ TEST_F(DataMenuTest, GeodimeterIsRefusedBeforeTheOldFileGoes)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, kCaption, ::testing::HasSubstr("変換できません"));
     menu.cmdSyubo->click();
-    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "old");
+    EXPECT_EQ(lines(route::kIndiprofileDataFile).back(), "old");
     EXPECT_EQ(menu.resultList(), nullptr);
     // Its raw file is still shown.
     ScopedLauncher launcher;
@@ -148,12 +148,12 @@ TEST_F(DataMenuTest, ChoosingAnotherModelClosesTheImportWindow)
 
 TEST_F(DataMenuTest, AppendTakesTheEndLineAndWhatFollowsOff)
 {
-    putLines(section::kIndiprofileDataFile,
-             {section::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,", "    1" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,"), "tail"});
+    putLines(route::kIndiprofileDataFile,
+             {route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,", "    1" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,"), "tail"});
     frmIndiprofileData& menu = dataMenu();
     menu.cmdDataAppend->click();
-    EXPECT_THAT(lines(section::kIndiprofileDataFile),
-                ElementsAre(section::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,"));
+    EXPECT_THAT(lines(route::kIndiprofileDataFile),
+                ElementsAre(route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,"));
     EXPECT_EQ(site::gs().HeaderWritten, 1);
     frmIndiprofileDataIn* entry = menu.entryWindow();
     ASSERT_NE(entry, nullptr);
@@ -162,7 +162,7 @@ TEST_F(DataMenuTest, AppendTakesTheEndLineAndWhatFollowsOff)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
     entry->cmdEnd->click();
-    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "    0,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_EQ(lines(route::kIndiprofileDataFile).back(), "    0,,,,,,,,,,,,,,,*** DATA END ***,");
 }
 
 TEST_F(DataMenuTest, AppendWithoutAFileStartsOneWithItsBanner)
@@ -174,9 +174,9 @@ TEST_F(DataMenuTest, AppendWithoutAFileStartsOneWithItsBanner)
     ASSERT_NE(entry, nullptr);
     entry->txtRosen->setText("R1");
     entry->cmdWrite->click();
-    const auto written = lines(section::kIndiprofileDataFile);
+    const auto written = lines(route::kIndiprofileDataFile);
     ASSERT_GE(written.size(), 3u);
-    EXPECT_EQ(written[0], section::kIndiprofileBanner);
+    EXPECT_EQ(written[0], route::kIndiprofileBanner);
     EXPECT_EQ(written[1], "作業名 ： 縦断作業");
     EXPECT_EQ(written[2], "    0,,,,,,,,,");
     ScopedDialogs dialogs;
@@ -191,11 +191,11 @@ TEST_F(DataMenuTest, NewFileAsksBeforeTheOldFileGoesAndOpensTheEntryModally)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Cancel, kCaption, "今までの 「編集済み」 間接縦断データが失われます。");
     menu.cmdDataFileIn->click();
-    EXPECT_TRUE(siteHas(section::kIndiprofileDataFile));
+    EXPECT_TRUE(siteHas(route::kIndiprofileDataFile));
 
     ScopedModals modals;
     modals.expect<frmIndiprofileDataIn>([&](frmIndiprofileDataIn& entry) {
-        EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+        EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
         dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
         entry.cmdEnd->click();
     });
@@ -203,7 +203,7 @@ TEST_F(DataMenuTest, NewFileAsksBeforeTheOldFileGoesAndOpensTheEntryModally)
     menu.cmdDataFileIn->click();
     EXPECT_EQ(modals.pending(), 0u);
     // Closed before a write: the end line alone was not kept.
-    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
 }
 
 }  // namespace

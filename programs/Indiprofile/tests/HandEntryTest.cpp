@@ -58,7 +58,7 @@ protected:
     std::vector<std::string> shape()
     {
         std::vector<std::string> s;
-        const auto all = lines(section::kIndiprofileDataFile);
+        const auto all = lines(route::kIndiprofileDataFile);
         for (size_t i = 2; i < all.size(); ++i)
             s.push_back(all[i].substr(0, 5) + (all[i].substr(5) == kBlank ? " blank" : all[i].substr(5, 4) == ",,,," ? " sep" : " row"));
         return s;
@@ -80,9 +80,9 @@ TEST_F(HandEntryTest, FirstWriteNumbersTheNewFileFromItsSeparator)
     ASSERT_TRUE(w.SS1->enterText(3, 1, "0"));
     ASSERT_TRUE(w.SS1->enterText(8, 1, "1.25"));
     w.cmdWrite->click();
-    const auto written = lines(section::kIndiprofileDataFile);
+    const auto written = lines(route::kIndiprofileDataFile);
     ASSERT_EQ(written.size(), 8u);
-    EXPECT_EQ(written[0], section::kIndiprofileBanner);
+    EXPECT_EQ(written[0], route::kIndiprofileBanner);
     EXPECT_EQ(written[1], "作業名 ： 縦断作業");
     EXPECT_EQ(written[2], "    0,,,,,,,,,");
     EXPECT_EQ(written[3], "    1, No.1      , 2024/01/05   ,GTS-700   ,          ,山田      ,");
@@ -100,10 +100,10 @@ TEST_F(HandEntryTest, FirstWriteNumbersTheNewFileFromItsSeparator)
     w.txtRosen->setText("No.2");
     w.cmdWrite->click();
     close(w);
-    const auto all = lines(section::kIndiprofileDataFile);
+    const auto all = lines(route::kIndiprofileDataFile);
     EXPECT_EQ(all[8], "    6,,,,,,,,,");
     EXPECT_EQ(all.back(), "   11,,,,,,,,,,,,,,,*** DATA END ***,");
-    const auto data = section::readIndiprofileDataStrict(siteFolder());
+    const auto data = route::readIndiprofileDataStrict(siteFolder());
     ASSERT_EQ(data.routes.size(), 2u);
     EXPECT_EQ(data.routes[0].rows[0].addedText, "0.000");
 }
@@ -141,7 +141,7 @@ TEST_F(HandEntryTest, FullGridEndsWithItsClosingBlankRow)
     for (int row = 1; row <= frmIndiprofileDataIn::kRows; ++row)
         ASSERT_TRUE(w.SS1->enterText(2, row, "T" + std::to_string(row)));
     w.cmdWrite->click();
-    const auto all = lines(section::kIndiprofileDataFile);
+    const auto all = lines(route::kIndiprofileDataFile);
     ASSERT_EQ(all.size(), 2u + 4u + 400u + 1u);
     EXPECT_EQ(all.back(), "  404" + kBlank);
     close(w);
@@ -155,9 +155,9 @@ TEST_F(HandEntryTest, WriteWithoutARouteNameKeepsTheGrid)
     dialogs->expectMessage(Answer::OK, "間接縦断データ", "路線名を入力してください。");
     w.cmdWrite->click();
     EXPECT_EQ(w.SS1->GetText(2, 1), "T1");
-    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
     close(w);
-    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
 }
 
 TEST_F(HandEntryTest, EnterFitsTheObserverAndTheCodeListFillsColumnEight)
@@ -192,7 +192,7 @@ TEST_F(HandEntryTest, AnsweringNoKeepsTheWindowAndItsRows)
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(w.SS1->GetText(2, 1), "T1");
     close(w);
-    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
 }
 
 }  // namespace

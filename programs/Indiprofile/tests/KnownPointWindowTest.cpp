@@ -43,7 +43,7 @@ protected:
     }
     std::vector<std::string> written() const
     {
-        return text::readLines(temp_.path() / section::kKnownPointFile);
+        return text::readLines(temp_.path() / route::kKnownPointFile);
     }
 
     testing_support::TempFolder temp_;
@@ -78,7 +78,7 @@ TEST_F(KnownPointWindowTest, WriteStopsAtTheFirstRowWithoutANameAndCloses)
     EXPECT_EQ(site::gs().WorkName, "縦断作業");
     EXPECT_FALSE(w_->isLoaded());
     // What the computation reads back.
-    const auto points = section::readKnownPoints(temp_.path());
+    const auto points = route::readKnownPoints(temp_.path());
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].name, "BM1");
     EXPECT_EQ(points[0].height, 12.5);
@@ -115,7 +115,7 @@ TEST_F(KnownPointWindowTest, CancelWritesNothing)
     type(1, "BM1", "1");
     w_->cmdCAN->click();
     EXPECT_FALSE(w_->isLoaded());
-    EXPECT_FALSE(text::findFile(temp_.path(), section::kKnownPointFile));
+    EXPECT_FALSE(text::findFile(temp_.path(), route::kKnownPointFile));
 }
 
 TEST_F(KnownPointWindowTest, AFailedWriteShowsTheErrorBoxAndKeepsTheRows)

@@ -55,7 +55,7 @@ TEST_F(StepPanelTest, FrameStartsOnTheSiteWithThePanelInTheIndirectView)
 
 TEST_F(StepPanelTest, ComputationNeedsBothDataFiles)
 {
-    putLines(section::kIndiprofileDataFile, {section::kIndiprofileBanner, "作業名 ： 縦断作業", "    0" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,")});
+    putLines(route::kIndiprofileDataFile, {route::kIndiprofileBanner, "作業名 ： 縦断作業", "    0" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,")});
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "間接縦断計算", kMissing);
     panel().cmdKeisan->click();
@@ -63,7 +63,7 @@ TEST_F(StepPanelTest, ComputationNeedsBothDataFiles)
     EXPECT_EQ(panel().computation(), nullptr);
     EXPECT_EQ(ui::backColor(panel().SSPanel[3]), 0x00FF00u);
 
-    putLines(section::kKnownPointFile, {section::kKnownPointBanner, "作業名 ： 縦断作業", "    0,"});
+    putLines(route::kKnownPointFile, {route::kKnownPointBanner, "作業名 ： 縦断作業", "    0,"});
     panel().cmdKeisan->click();
     ASSERT_NE(panel().computation(), nullptr);
     EXPECT_EQ(panel().computation()->caption(), "間接縦断測量 計算");
@@ -91,12 +91,12 @@ TEST_F(StepPanelTest, EachStepClosesTheOthers)
 
 TEST_F(StepPanelTest, LongitudinalGraphicsDrawTheIndirectResultsUntilTheNextStep)
 {
-    testing_support::writeProfileResults(siteFolder(), section::kIndiprofileKekkaFile,
+    testing_support::writeProfileResults(siteFolder(), route::kIndiprofileKekkaFile,
                                          {{"BM1", 0.0, 30.0}, {"NO.1", 20.0, 30.8}, {"NO.2", 40.0, 29.6}});
     panel().cmdGKS->click();
-    forms::frmGR_Oudan* w = panel().graphics();
+    corridor::forms::frmGR_Oudan* w = panel().graphics();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->DispMode, section::section_graphics::kIndiProfile);
+    EXPECT_EQ(w->DispMode, corridor::section_graphics::kIndiProfile);
     w->cmdHyouzi->click();
     EXPECT_EQ(w->tables.texts, (std::vector<std::string>{"BM1", "NO.1", "NO.2"}));
     EXPECT_FALSE(w->Picture1->primitives().empty());
@@ -106,14 +106,14 @@ TEST_F(StepPanelTest, LongitudinalGraphicsDrawTheIndirectResultsUntilTheNextStep
 
 TEST_F(StepPanelTest, KnownPointMenuAsksBeforeTheOldFileGoes)
 {
-    putLines(section::kKnownPointFile, {section::kKnownPointBanner, "作業名 ： 縦断作業", "    0,", "    1, BM1       ,   10.000,"});
+    putLines(route::kKnownPointFile, {route::kKnownPointBanner, "作業名 ： 縦断作業", "    0,", "    1, BM1       ,   10.000,"});
     panel().cmdKititenData->click();
     frmTS_JyuKititen* menu = panel().knownPointMenu();
     ASSERT_NE(menu, nullptr);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Cancel, "間接縦断測量 既知点データ作成", "今までのデータが失われます。");
     menu->cmdKitiData->click();
-    EXPECT_EQ(lines(section::kKnownPointFile).size(), 4u);
+    EXPECT_EQ(lines(route::kKnownPointFile).size(), 4u);
     EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFFFF00u);
 
     ScopedModals modals;
@@ -121,12 +121,12 @@ TEST_F(StepPanelTest, KnownPointMenuAsksBeforeTheOldFileGoes)
     dialogs->expectMessage(Answer::OK, "間接縦断測量 既知点データ作成", "今までのデータが失われます。");
     menu->cmdKitiData->click();
     EXPECT_EQ(modals.pending(), 0u);
-    EXPECT_FALSE(siteHas(section::kKnownPointFile));
+    EXPECT_FALSE(siteHas(route::kKnownPointFile));
 
     ScopedLauncher launcher;
     menu->cmdKitiMi->click();
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
-    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / section::kKnownPointFile).string());
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / route::kKnownPointFile).string());
 }
 
 TEST_F(StepPanelTest, ResultsListMarksOnlyTheFourBooksReadOnly)
@@ -134,7 +134,7 @@ TEST_F(StepPanelTest, ResultsListMarksOnlyTheFourBooksReadOnly)
     for (const char* name : {"IndiprofileSyubo.txt", "IndiprofileKeisan.txt", "IndiprofileSeika.txt",
                              "JyudanWakuSeika.txt", "IndiprofileKekka.sav", "RoadprofileKekka.sav"})
         putLines(name, {"x"});
-    putLines(section::kIndiprofileDataFile, {section::kIndiprofileBanner});
+    putLines(route::kIndiprofileDataFile, {route::kIndiprofileBanner});
     panel().cmdKekka->click();
     frmTS_JyuKekkaLis* list = panel().resultsList();
     ASSERT_NE(list, nullptr);
@@ -155,20 +155,20 @@ TEST_F(StepPanelTest, ResultsListMarksOnlyTheFourBooksReadOnly)
     list->List1_Click(6);
     const auto& launches = launcher.recorder()->launches;
     ASSERT_EQ(launches.size(), 3u);
-    EXPECT_EQ(launches[0].arguments.back(), (siteFolder() / section::kIndiprofileDataFile).string());
+    EXPECT_EQ(launches[0].arguments.back(), (siteFolder() / route::kIndiprofileDataFile).string());
     EXPECT_EQ(launches[1].arguments.back(), (siteFolder() / "RoadprofileKekka.sav").string());
     EXPECT_EQ(launches[2].arguments.back(), (siteFolder() / "JyudanWakuSeika.txt").string());
 
     // The raw-data list opens the block file of a Topcon model, and closes with the list.
     list->List1_Click(0);
-    forms::frmT_NamaDataLis* raw = list->rawDataList();
+    fieldbook::forms::frmT_NamaDataLis* raw = list->rawDataList();
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->objectName().toStdString(), "frmIndiprofileNamaDataLis");
     EXPECT_EQ(raw->Combo1->count(), 8);
     raw->Combo1->setCurrentIndex(0);
     raw->Combo1_Click();
     EXPECT_EQ(launches.back().arguments.back(), (siteFolder() / "FcTSJ_Data.dat").string());
-    QPointer<forms::frmT_NamaDataLis> rawWindow(raw);
+    QPointer<fieldbook::forms::frmT_NamaDataLis> rawWindow(raw);
     list->cmdEnd->click();
     EXPECT_EQ(panel().resultsList(), nullptr);
     EXPECT_TRUE(!rawWindow || !rawWindow->isLoaded());

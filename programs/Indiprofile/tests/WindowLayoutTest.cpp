@@ -32,7 +32,7 @@ const std::vector<WindowEntry>& indiprofileWindows()
         {"frmIndiprofileDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiprofileDataIn()); }},
         {"frmTS_JyuKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmTS_JyuKekkaLis()); }},
         {"frmIndiprofileNamaDataLis", [](WindowHost& host) -> QWidget* {
-             return host.show(new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiprofile));
+             return host.show(new fieldbook::forms::frmT_NamaDataLis(fieldbook::forms::frmT_NamaDataLis::Kind::Indiprofile));
          }},
         // The longitudinal graphics from the step panel, showing the indirect results.
         {"frmGR_Oudan", [](WindowHost& host) -> QWidget* {
@@ -42,7 +42,7 @@ const std::vector<WindowEntry>& indiprofileWindows()
                                                    {"NO.5", 100.0, 29.4}, {"BM2", 112.0, 30.2}});
              auto* panel = static_cast<frmIndiprofile*>(host.show(new frmIndiprofile(nullptr)));
              panel->cmdGKS->click();
-             forms::frmGR_Oudan* w = panel->graphics();
+             corridor::forms::frmGR_Oudan* w = panel->graphics();
              if (w)
                  w->cmdHyouzi->click();
              return w;

@@ -44,7 +44,7 @@ TEST(InstheightCorrections, SpreadOverTheSetups)
         SCOPED_TRACE("D " + std::to_string(c.D) + " over " + std::to_string(c.setups));
         EXPECT_EQ(K::distribute(c.D, c.setups), c.expected);
     }
-    EXPECT_THROW(K::distribute(3, 0), RuntimeError);
+    EXPECT_THROW(K::distribute(3, 0), text::RuntimeError);
 }
 
 TEST(InstheightCorrections, MisclosureInWholeMillimetresCutTowardZero)
@@ -65,7 +65,7 @@ TEST(InstheightJudgement, AgainstTheLimitInWholeMillimetres)
     EXPECT_EQ(K::limitFromText("5.5"), 6);
     EXPECT_EQ(K::limitFromText(" 7 "), 7);
     EXPECT_EQ(K::limitFromText("mm"), 0);
-    EXPECT_THROW(K::limitFromText("40000"), RuntimeError);
+    EXPECT_THROW(K::limitFromText("40000"), text::RuntimeError);
 }
 
 TEST(InstheightRun, WorkedOutRowByRow)
@@ -102,7 +102,7 @@ TEST(InstheightRun, WorkedOutRowByRow)
     EXPECT_NEAR(open.rows[3].height, 11.0, 1e-9);
 
     // A run without any back sight has no setup to correct.
-    EXPECT_THROW(K::computeRun({{"A", 0, 1, ""}, {"B", 0, 1, ""}}, 0, 0, K::Unknown::None), RuntimeError);
+    EXPECT_THROW(K::computeRun({{"A", 0, 1, ""}, {"B", 0, 1, ""}}, 0, 0, K::Unknown::None), text::RuntimeError);
 }
 
 // An observation file of routes as the entry window writes it.
@@ -302,7 +302,7 @@ TEST_F(InstheightBooks, ANumberSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
         try {
             run();
             ADD_FAILURE() << "ran";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind("InstheightData.dat の " + std::to_string(damaged) + " 行目を読めません。", 0), 0u)
                 << e.description();
         }

@@ -16,7 +16,7 @@ namespace zv::latlonplane {
 namespace {
 
 namespace K = bas_latlonplane_keisan;
-namespace entry = forms::coord_entry;
+namespace entry = geodesy::coord_entry;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -176,7 +176,7 @@ TEST_F(LatlonplaneRun, DamagedRowsRaise)
         const char* row;
         int error;
     };
-    for (const Case& c : {Case{"    1, P1,  abc,  139.5,", err::TypeMismatch}, Case{"    1, P1,  36.0", err::TypeMismatch}}) {
+    for (const Case& c : {Case{"    1, P1,  abc,  139.5,", text::err::TypeMismatch}, Case{"    1, P1,  36.0", text::err::TypeMismatch}}) {
         SCOPED_TRACE(c.row);
         testing_support::putBytes(folder() / K::DataFileName,
                                   text::toCp932(std::string("1,banner\r\n作業名 ： 作業\r\n    0,AREA =,  9\r\n") + c.row +
@@ -192,7 +192,7 @@ TEST_F(LatlonplaneRun, DataFileReaderSurvivesDamagedFiles)
                                                  {{"P1", "-100.0000", "200.0000"}, {"P2", "1.5", "2.5"}}))
         good += text::toCp932(l) + "\r\n";
     const auto read = [&] {
-        const auto d = forms::readLatlonplaneData(folder() / K::DataFileName);
+        const auto d = geodesy::readLatlonplaneData(folder() / K::DataFileName);
         std::string s = std::to_string(d.direction) + "/" + std::to_string(d.system);
         for (const auto& p : d.points)
             s += "|" + p.name + "," + text::writeNumber(p.first) + "," + text::writeNumber(p.second);

@@ -31,7 +31,7 @@ namespace zv::latlonplane {
 namespace {
 
 namespace K = bas_latlonplane_keisan;
-namespace entry = forms::coord_entry;
+namespace entry = geodesy::coord_entry;
 using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -130,7 +130,7 @@ TEST_F(LatlonplaneProgram, DataCreationAsksBeforeDiscardingAndStepsCloseTheEntry
     dialogs->expectMessage(Answer::OK, "BL←→XY変換", "今までのデータが失われます。");
     panel->cmdDataSinki_Click();
     EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::DataFileName));
-    ASSERT_NE(dynamic_cast<forms::frmLatlonplane_Data*>(panel->entryWindow()), nullptr);
+    ASSERT_NE(dynamic_cast<geodesy::forms::frmLatlonplane_Data*>(panel->entryWindow()), nullptr);
 
     ScopedLauncher launcher;
     panel->cmdDataSyuusei_Click();
@@ -146,7 +146,7 @@ TEST_F(LatlonplaneProgram, AfterTheWriteTheFocusWaitsOnTheCalculation)
     auto* panel = frame->frmLatlonplane_Keisan();
     keyboard::clickInto(panel->cmdDataSinki);
     keyboard::pressEnter();
-    auto* w = dynamic_cast<forms::frmLatlonplane_Data*>(panel->entryWindow());
+    auto* w = dynamic_cast<geodesy::forms::frmLatlonplane_Data*>(panel->entryWindow());
     ASSERT_NE(w, nullptr);
     w->SS1->SetText(1, 1, "P1");
     w->SS1->SetText(2, 1, "36");
@@ -171,7 +171,7 @@ TEST_F(LatlonplaneProgram, MenuSwitchesBetweenTheTwoWaysOfWorking)
     EXPECT_FALSE(frame->Ari->isChecked());
     // The entry window went with the step panel.
     for (ui::Form* f : frame->childForms())
-        EXPECT_FALSE(dynamic_cast<forms::frmLatlonplane_Data*>(f) && f->isLoaded());
+        EXPECT_FALSE(dynamic_cast<geodesy::forms::frmLatlonplane_Data*>(f) && f->isLoaded());
 
     frame->Ari_Click();
     EXPECT_EQ(frame->singlePointWindow(), nullptr);

@@ -75,7 +75,7 @@ protected:
         });
         panel().cmdData_Click();
     }
-    std::vector<ui::PictureBox::Primitive> drawn(forms::frmGR_Kakuti& plot, Kind kind) const
+    std::vector<ui::PictureBox::Primitive> drawn(plot::frmGR_Kakuti& plot, Kind kind) const
     {
         std::vector<ui::PictureBox::Primitive> out;
         for (const auto& p : plot.Picture1->primitives())
@@ -110,7 +110,7 @@ TEST_F(LinefitterProgram, DataCalculationPlotAndReport)
     EXPECT_THAT(lines(K::ReportFileName)[9], HasSubstr("( A "));
 
     panel().cmdGR_Click();
-    forms::frmGR_Kakuti* plot = panel().plotWindow();
+    plot::frmGR_Kakuti* plot = panel().plotWindow();
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(plot->entryCount(), 5);
     EXPECT_EQ(plot->entry(4).name, "Min");
@@ -120,7 +120,7 @@ TEST_F(LinefitterProgram, DataCalculationPlotAndReport)
     // right and 80 down, or 50 up without names.
     plot->Check2->setChecked(true);
     plot->cmdHyouzi_Click();
-    const forms::PicturePoint a = forms::toPicture(plot->map, plot->orientation, 0, 5);
+    const plot::PicturePoint a = plot::toPicture(plot->map, plot->orientation, 0, 5);
     auto labelOf = [&](const std::string& text) {
         for (const auto& p : drawn(*plot, Kind::Text))
             if (p.text == text) return p;
@@ -137,11 +137,11 @@ TEST_F(LinefitterProgram, DataCalculationPlotAndReport)
 
     // Two segments of 1.0004 m: the total keeps the unrounded lengths.
     plot->Toolbar6_ButtonClick();
-    forms::frmG_Kyori* kyori = plot->distanceTool();
+    plot::frmG_Kyori* kyori = plot->distanceTool();
     ASSERT_TRUE(kyori && kyori->isLoaded());
     EXPECT_FALSE(kyori->txtTS->isEnabled());
     for (auto [X, Y] : {std::pair{0.0, 5.0}, std::pair{1.0004, 7.0008}, std::pair{2.0008, 9.0016}}) {
-        const forms::PicturePoint p = forms::toPicture(plot->map, plot->orientation, X, Y);
+        const plot::PicturePoint p = plot::toPicture(plot->map, plot->orientation, X, Y);
         plot->Picture1_MouseDown(1, 0, p.x, p.y);
         plot->Picture1_MouseUp(1, 0, p.x, p.y);
         if (X == 1.0004) {
@@ -174,10 +174,10 @@ TEST_F(LinefitterProgram, DistanceTotalKeepsTheUnroundedLengths)
         panel().cmdKeisan_Click();
     }
     panel().cmdGR_Click();
-    forms::frmGR_Kakuti* plot = panel().plotWindow();
+    plot::frmGR_Kakuti* plot = panel().plotWindow();
     ASSERT_NE(plot, nullptr);
     plot->Toolbar6_ButtonClick();
-    forms::frmG_Kyori* kyori = plot->distanceTool();
+    plot::frmG_Kyori* kyori = plot->distanceTool();
     kyori->showSegment(1.0004, 0);
     EXPECT_EQ(kyori->txtTS->text().toStdString(), "      1.000");
     kyori->showSegment(1.0004, 0);
@@ -219,7 +219,7 @@ TEST_F(LinefitterProgram, StopsKeepTheLastLineAndEndWithTheClosingBox)
 
     control::writeLinefitterData(siteFolder(), "回帰", {{1, "A"}, {2, "B"}, {3, "C"}});
     panel().cmdGR_Click();
-    forms::frmGR_Kakuti* plot = panel().plotWindow();
+    plot::frmGR_Kakuti* plot = panel().plotWindow();
     ASSERT_NE(plot, nullptr);
     ASSERT_EQ(plot->entryCount(), 5);
     EXPECT_EQ(plot->entry(4).name, "Min");

@@ -161,7 +161,7 @@ TEST(RegressionLineEnds, WholeTensOutsideTheRange)
         EXPECT_EQ(e.Y1, 2 * c.X1 + 5);
     }
     // A count of tens beyond 16 bits.
-    EXPECT_THROW(K::EndsOf(0, 327680, 1, 0), RuntimeError);
+    EXPECT_THROW(K::EndsOf(0, 327680, 1, 0), text::RuntimeError);
 }
 
 // A run that stops keeps the line file and the report of the last run that went
@@ -196,10 +196,10 @@ TEST_F(RegressionRun, RunsWithoutALineKeepTheLastLine)
     putPoints({{0, 5}, {20, 45}});
     {
         testing_support::FileSizeLimit full(200);  // the new report is some 2 kB
-        EXPECT_THROW(run(), RuntimeError);
+        EXPECT_THROW(run(), text::RuntimeError);
     }
     putPoints({{0, 5}, {400000, 25}});
-    EXPECT_THROW(run(), RuntimeError);
+    EXPECT_THROW(run(), text::RuntimeError);
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), secondReport);
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), second);
 
@@ -247,8 +247,8 @@ TEST_F(RegressionRun, PointNumbersBeyondSixteenBitsAreRefused)
     try {
         run();
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_NE(e.description().find("LinefitterData.dat の 4 行目を読めません。"), std::string::npos) << e.description();
     }
 }

@@ -42,8 +42,8 @@ protected:
             points.push_back({i, "T" + std::to_string(i), i * 10.0, (i % 2) * 7.0});
         testing_support::putSitePoints(points);
     }
-    forms::frmParcelmaker& menu() { return *frame->parcelMenu(); }
-    forms::frmParcelmakerIn& entry()
+    parcel::forms::frmParcelmaker& menu() { return *frame->parcelMenu(); }
+    parcel::forms::frmParcelmakerIn& entry()
     {
         EXPECT_NE(menu().entryWindow(), nullptr);
         return *menu().entryWindow();
@@ -104,7 +104,7 @@ TEST_F(ParcelmakerProgram, NewSetWritesTheTitlesAndEachParcelAsABlock)
     ScopedDialogs dialogs;
     menu().cmdSinki_Click();
     EXPECT_FALSE(menu().isLoaded());
-    ASSERT_NE(forms::frmGR_Kakuti::current(), nullptr);
+    ASSERT_NE(plot::frmGR_Kakuti::current(), nullptr);
     write("abc", " 田 ", true, {1, 2, 3, 4, 1});
     write("五文字の名", "[残地]", false, {1, 2, 3, 1});
     write("空", "", true, {});
@@ -129,7 +129,7 @@ TEST_F(ParcelmakerProgram, NewSetWritesTheTitlesAndEachParcelAsABlock)
                             "D99,", "D00,    3,空             ,1,", "D99,", "D00,    4,一点           ,1,", "D99,"));
 
     // Back at the menu the parcels are counted; opening the entry again numbers anew.
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
     entry().cmdEnd_Click();
     EXPECT_FALSE(plot->isLoaded());
     ASSERT_TRUE(menu().isLoaded());

@@ -83,15 +83,15 @@ TEST(CheckJudgementFaults, RatioOfZeroOrBeyondSixteenBitsIsARuntimeFault)
     try {
         K::CompareAndJudge(zero, 10, 10, 0, 0, 0, 0);
         FAIL() << "a ratio of 0 went through";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::DivisionByZero);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DivisionByZero);
     }
     const K::Settings one{0, 0, -100, 1, 60, -100};
     try {
         K::CompareAndJudge(one, 40000, 40000, 0, 0, 0, 0);   // 40 000 000 mm
         FAIL() << "a tolerance beyond 16 bits went through";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Overflow);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Overflow);
     }
 }
 
@@ -240,8 +240,8 @@ TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFault)
     try {
         run(-100, list);
         FAIL() << "the cut block went through";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
 }
 

@@ -137,15 +137,15 @@ TEST_F(ComparisonTableFile, MissingOrCutRecordsAreRuntimeFaults)
         const char* bytes;   // nullptr: no file
         int error;
     };
-    for (const Case c : {Case{nullptr, err::FileNotFound}, Case{"20,-100,60,100\r\n\"P\",\"S\",\"Q\",300.03\r\n", err::TypeMismatch},
-                         Case{"20,-100,60,40000\r\n", err::TypeMismatch}}) {
+    for (const Case c : {Case{nullptr, text::err::FileNotFound}, Case{"20,-100,60,100\r\n\"P\",\"S\",\"Q\",300.03\r\n", text::err::TypeMismatch},
+                         Case{"20,-100,60,40000\r\n", text::err::TypeMismatch}}) {
         std::filesystem::remove(sitePath(bas_KitiTrv_Keisan::kRecordFile));
         if (c.bytes)
             text::atomicWrite(sitePath(bas_KitiTrv_Keisan::kRecordFile), c.bytes);
         try {
             T::WriteComparisonTable(siteFolder());
             ADD_FAILURE() << (c.bytes ? c.bytes : "missing") << " went through";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << (c.bytes ? c.bytes : "missing");
         }
     }

@@ -31,12 +31,12 @@ const std::vector<WindowEntry>& pointauditWindows()
         {"frmKitiTrv_Keisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmKitiTrv_Keisan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmKitiTrv_Keisan(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmKitiTrv_KekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmKitiTrv_KekkaLis(frame->stepPanel()->Combo1), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmKitiTrv_KekkaLis(frame->stepPanel()->Combo1), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
     };
     return windows;

@@ -104,7 +104,7 @@ TEST_F(PointplotterTest, StartUpPlotsThePointFileOfTheCurrentSite)
     ASSERT_TRUE(f.isLoaded());
     EXPECT_EQ(f.caption(), "座標点の展開  " + site().string() + "/");
     EXPECT_EQ(site::gs().PlotMode, 0);
-    forms::frmGR_Kakuti* plot = f.plotWindow();
+    plot::frmGR_Kakuti* plot = f.plotWindow();
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isLoaded());
     EXPECT_EQ(plot->entryCount(), 4);   // slots 1 .. TrvLastNo, the empty one included
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Pointplotter, PointplotterWindowLayout, ::testing::Valu
 
 TEST_F(PointplotterTest, ThePlotHasAFixedBorderWithoutMinimiseOrMaximise)
 {
-    forms::frmGR_Kakuti* plot = start().plotWindow();
+    plot::frmGR_Kakuti* plot = start().plotWindow();
     ASSERT_TRUE(plot && plot->subWindow());
     const Qt::WindowFlags flags = plot->subWindow()->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -116,8 +116,8 @@ TEST(PointEntryFieldsTest, PreparedPointFitsNameRoundsCoordinatesAndTakesTheCode
     try {
         preparePoint({"3", "A", "0", "0", "0", "40000"}, 1000, 3);
         ADD_FAILURE() << "no overflow";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Overflow);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Overflow);
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(PointregistryTest, BlockReadingChecksNumbersAndTheFileLength)
     const auto code = [&](int32_t first, int32_t last, int32_t capacity) {
         try {
             forEachRecord(sitePath(site::TrvFileName), capacity, first, last, [](int32_t, const site::TrvRecord&) {});
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             return e.number();
         }
         return 0;
@@ -231,7 +231,7 @@ TEST_F(PointregistryTest, BlockReadingChecksNumbersAndTheFileLength)
     EXPECT_EQ(code(0, 5, 1000), site::BadRecordNumber);
     EXPECT_EQ(code(1, 9000, 9000), site::BadRecordNumber);   // the header is no record
     EXPECT_EQ(code(5, 4, 1000), 0);                          // an empty range reads nothing
-    EXPECT_EQ(code(8990, 9500, 10000), err::InputPastEnd);  // a file shorter than its capacity
+    EXPECT_EQ(code(8990, 9500, 10000), text::err::InputPastEnd);  // a file shorter than its capacity
 }
 
 }  // namespace

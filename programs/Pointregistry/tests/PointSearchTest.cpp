@@ -123,8 +123,8 @@ TEST(PointSearchMatchTest, MoreThanFiftyThousandPairsIsARunTimeFault)
         try {
             sameCoordinates ? equalCoordinateMatches(table) : equalNameMatches(table);
             ADD_FAILURE() << "50086 pairs accepted";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::Subscript);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Subscript);
         }
     }
 }

@@ -180,7 +180,7 @@ TEST_F(ApproximateHeightsTest, ARouteFileWithoutItsEndRowIsARunTimeFault)
     control::writeReducedObservations(folder(), {sight("K1", "P1", 0, 100, 10)});
     writeLines(kHeightRouteFile, {"b", "w", "    1,    1,路線 , 5, 開放トラバース", "    2, K1        ,"});
     // Refused as a file that ends inside a route, naming the line where it ends.
-    EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), text::err::TypeMismatch);
     EXPECT_EQ(gs().AbortFlag, 1);
 }
 

@@ -202,7 +202,7 @@ TEST_F(BooksListTest, TheResultTableIsShownReadOnlyAfterTheLineSpacingNote)
 TEST_F(BooksListTest, BothNikonAndTheStandardFormatShowTheSameRawFile)
 {
     click(2);
-    forms::frmT_NamaDataLis* raw = list_->rawDataList();
+    fieldbook::forms::frmT_NamaDataLis* raw = list_->rawDataList();
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->caption(), "観測生データリスト");
     EXPECT_EQ(raw->Combo1->count(), 8);
@@ -228,8 +228,8 @@ TEST_F(BooksListTest, TheEndButtonClosesTheRawDataListAndTheNetworkDiagramWithTh
     // and opens all the same.
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
     click(17);
-    QPointer<forms::frmT_NamaDataLis> raw = list_->rawDataList();
-    QPointer<controlforms::frmTrvNet_toDXF> net = list_->networkDiagram();
+    QPointer<fieldbook::forms::frmT_NamaDataLis> raw = list_->rawDataList();
+    QPointer<control::forms::frmTrvNet_toDXF> net = list_->networkDiagram();
     ASSERT_TRUE(raw);
     ASSERT_TRUE(net);
     EXPECT_TRUE(net->isLoaded());

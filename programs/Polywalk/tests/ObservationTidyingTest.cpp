@@ -161,9 +161,9 @@ TEST_F(ObservationTidyingTest, FaultsOfTheInputRaiseBeforeAnyRecordIsWritten)
         std::function<void()> make;
         int error;
     } cases[] = {
-        {"no observation file", [&] { knownPoints({{"K1", 0, 0, 0}}); }, err::FileNotFound},
-        {"no known-point file", [&] { observations(oneLine); }, err::FileNotFound},
-        {"101 known points", [&] { knownPoints(many), observations(oneLine); }, err::Subscript},
+        {"no observation file", [&] { knownPoints({{"K1", 0, 0, 0}}); }, text::err::FileNotFound},
+        {"no known-point file", [&] { observations(oneLine); }, text::err::FileNotFound},
+        {"101 known points", [&] { knownPoints(many), observations(oneLine); }, text::err::Subscript},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -136,7 +136,7 @@ TEST_F(PolywalkFrameTest, TheBooksStepOpensTheListThatTheNextStepClosesWithItsWi
     EXPECT_NEAR(list->Left(), 3050, 15);
     EXPECT_NEAR(list->Top(), 1100, 15);
     list->List1_Click(2);
-    QPointer<forms::frmT_NamaDataLis> raw = list->rawDataList();
+    QPointer<fieldbook::forms::frmT_NamaDataLis> raw = list->rawDataList();
     ASSERT_TRUE(raw);
     EXPECT_NEAR(raw->Left(), 7680, 15);
     EXPECT_NE(childNamed("frmI_NamaDataLis"), nullptr);

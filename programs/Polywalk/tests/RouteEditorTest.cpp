@@ -196,12 +196,12 @@ TEST_F(RouteEditorTest, TheReaderStopsAtRouteZeroAndNeedsTheEndRow)
     try {
         readTraverseRoutes(folder() / kTraverseRouteFile);
         ADD_FAILURE() << "a route the file ends inside was read";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find(std::string(kTraverseRouteFile) + " の 4 行目を読めません。（路線の途中でファイルが終わっています）"),
                   std::string::npos)
             << e.description();
     }
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readTraverseRoutes(folder() / "none.dat"); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readTraverseRoutes(folder() / "none.dat"); }), text::err::FileNotFound);
 }
 
 TEST_F(RouteEditorTest, TheRouteFileReaderReadsOrRaisesOnDamagedFiles)

@@ -501,7 +501,7 @@ TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteRes
     site::writeGenbaInfo(folder(), info);
     {
         // The calculation as its settings window starts it, which dates the result tables.
-        QPointer<site::frmKaniGosa> results;
+        QPointer<site::forms::frmKaniGosa> results;
         frmPolywalkKeisan settingsWindow(results);
         settingsWindow.showModeless();
         settingsWindow.txtNen->setText("2024");
@@ -543,9 +543,9 @@ TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteRes
     gs().Trvmax = 1000;
     site::initialiseTrvFile(folder() / site::TrvFileName, 1000);
     panel.cmdZahyou_Click();
-    controlforms::frmKani_toTrv* registration = nullptr;
+    control::forms::frmKani_toTrv* registration = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* r = dynamic_cast<controlforms::frmKani_toTrv*>(w); r && r->isLoaded()) registration = r;
+        if (auto* r = dynamic_cast<control::forms::frmKani_toTrv*>(w); r && r->isLoaded()) registration = r;
     ASSERT_NE(registration, nullptr);
     EXPECT_EQ(registration->windowTitle().toStdString(), "トラバース測量 座標ﾌｧｲﾙ登録");
     registration->Check1->setChecked(false);   // the known points are in the file already
@@ -596,7 +596,7 @@ TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAs
     connectingSite(s);
     site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
     ui::testing::ScopedDialogs dialogs;
-    QPointer<site::frmKaniGosa> results;
+    QPointer<site::forms::frmKaniGosa> results;
     auto start = [&] {
         frmPolywalkKeisan settingsWindow(results);
         settingsWindow.showModeless();
@@ -756,7 +756,7 @@ TEST_F(TraverseCalculationTest, AMissingInputFileIsARunTimeError) {
     connectingSite(s);
     site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
     text::removeFile(folder() / control::kApproxHeightFile);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), text::err::FileNotFound);
     EXPECT_EQ(gs().AbortFlag, 1);
 }
 

@@ -200,7 +200,7 @@ TEST_F(TraverseDistanceReductionTest, MissingFiles)
     for (const char* name : {control::kApproxHeightFile, control::kMeanGeoidFile}) {
         SCOPED_TRACE(name);
         std::filesystem::remove(folder() / name);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::FileNotFound);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), text::err::FileNotFound);
         EXPECT_EQ(site::gs().AbortFlag, 1);
         EXPECT_EQ(control::readReducedObservations(folder())[0].PlaneDistance, 0.0);
         control::writeApproxHeightState(folder(), 0);

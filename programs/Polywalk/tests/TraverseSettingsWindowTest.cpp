@@ -90,7 +90,7 @@ protected:
     }
     std::string combo() const { return form_->Combo1->currentText().toStdString(); }
 
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmPolywalkKeisan> form_;
     ui::testing::ScopedDialogs dialogs_;
 };

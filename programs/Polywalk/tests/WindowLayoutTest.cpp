@@ -29,7 +29,7 @@ using ui::testing::WindowHost;
 // A step window opened inside the frame with a fixed border, as the step panel opens it.
 ui::Form* fixedChild(WindowHost& host, ui::MdiFrame* frame, ui::Form* form)
 {
-    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+    return host.open(form, [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
 }
 
 MDI_Polywalk* start(WindowHost& host)
@@ -65,7 +65,7 @@ const std::vector<WindowEntry>& polywalkWindows()
              text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "T_KititenData.dat",
                                     {"", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900",
                                      "    0,", "    0, 測点名"});
-             static QPointer<site::frmKaniGosa> list;
+             static QPointer<site::forms::frmKaniGosa> list;
              auto* form = new frmPolywalkKeisan(list, frame);
              fixedChild(host, frame, form);
              form->Option2->click();

@@ -79,9 +79,9 @@ TEST(CircleConstructionsTest, DirectionsCloseToARightAngleGiveTheLineOfConstantX
 TEST(CircleConstructionsTest, ALineMissingTheCircleIsARunTimeFault)
 {
     EXPECT_EQ(testing_support::errorNumberOf([] { CC::circleAndLineByPoints({0, 0}, 10, {11, -5}, {11, 5}); }),
-              err::InvalidCall);
+              text::err::InvalidCall);
     EXPECT_EQ(testing_support::errorNumberOf([] { CC::circleAndLineByDirection({0, 0}, 10, {0, 12}, 0); }),
-              err::InvalidCall);
+              text::err::InvalidCall);
 }
 
 TEST(CircleConstructionsTest, TangentsFromAPoint)
@@ -102,7 +102,7 @@ TEST(CircleConstructionsTest, TangentsFromAPoint)
     EXPECT_NEAR(zero->length, 5, 1e-12);
 
     EXPECT_FALSE(CC::tangents({0, 0}, 3, {1, 1}));   // inside
-    EXPECT_EQ(testing_support::errorNumberOf([] { CC::tangents({0, 0}, 5, {3, 4}); }), err::DivisionByZero);
+    EXPECT_EQ(testing_support::errorNumberOf([] { CC::tangents({0, 0}, 5, {3, 4}); }), text::err::DivisionByZero);
 }
 
 TEST(CircleConstructionsTest, TwoCircles)

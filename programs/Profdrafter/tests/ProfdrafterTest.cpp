@@ -155,7 +155,7 @@ TEST(ProfileDatumTest, DefaultDatumIsTheLowestGroundRoundedDownToTens)
     const std::pair<double, int> cases[] = {{123.45, 120}, {-3.2, -10}, {0, 0}, {9.99, 0}, {-10, -10}, {10000, 10000}};
     for (const auto& [ground, datum] : cases)
         EXPECT_EQ(set::DatumBelow(ground), datum) << ground;
-    EXPECT_THROW(set::DatumBelow(400000), RuntimeError);
+    EXPECT_THROW(set::DatumBelow(400000), text::RuntimeError);
 }
 
 TEST(ProfileHeightScaleTest, TicksRunFromAboveTheDatumToAboveTheHighestGround)
@@ -248,7 +248,7 @@ TEST(ProfileBandTest, TitlesSplitIntoTwoLinesAndTooLongATitleStopsTheDrawing)
     try {
         drawingLines(rows, inputFor(rows, s));
         ADD_FAILURE() << "a nine-character title was drawn";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("縦横の傾斜の大きさ"), std::string::npos) << e.description();
     }
     s.BandTable[9].on = 0;
@@ -262,7 +262,7 @@ TEST(ProfileSheetTest, SheetCountIsWholeBandLengthsAndOneMoreForARemainder)
     const std::pair<double, int> cases[] = {{1340, 2}, {1341, 3}, {670, 1}, {669.4, 1}, {0, 0}, {2000, 3}};
     for (const auto& [length, sheets] : cases)
         EXPECT_EQ(sheetCount(length, 670), sheets) << length;
-    EXPECT_THROW(sheetCount(100, 0), RuntimeError);
+    EXPECT_THROW(sheetCount(100, 0), text::RuntimeError);
 }
 
 TEST(ProfileSheetTest, LongRouteGoesOnUntilItsLastStationIsDrawn)
@@ -310,7 +310,7 @@ TEST(ProfileSheetTest, StationTooFarFromTheLastForABandIsRefusedByName)
     try {
         drawingLines(rows, inputFor(rows));
         ADD_FAILURE() << "a station beyond any sheet was left out";
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         EXPECT_NE(e.description().find("NO.2"), std::string::npos) << e.description();
     }
 }
@@ -375,17 +375,17 @@ class ProfileCurveTest : public ::testing::Test {
 protected:
     void writeCentreline(const std::vector<std::tuple<int, double, double>>& points)
     {
-        std::vector<section::AxialineRecord> records;
+        std::vector<route::AxialineRecord> records;
         for (const auto& [code, td, r] : points) {
-            section::AxialineRecord rec;
+            route::AxialineRecord rec;
             rec.Code = static_cast<int16_t>(code);
             rec.TD = td;
             rec.R = r;
             records.push_back(rec);
         }
-        section::writeAxialineRecords(temp_.path(), records);
+        route::writeAxialineRecords(temp_.path(), records);
     }
-    void writeBand(const Lines& lines) { text::atomicWriteLines(temp_.path() / section::kCurveBandFile, lines); }
+    void writeBand(const Lines& lines) { text::atomicWriteLines(temp_.path() / route::kCurveBandFile, lines); }
     DrawingInput input(const std::vector<ProfileRow>& rows)
     {
         auto in = inputFor(rows);
@@ -499,7 +499,7 @@ TEST_F(ProfileCurveTest, WithoutTheCurveFlagTheBandStaysEmpty)
     EXPECT_TRUE(d.on(CurveLayer).empty());
     // With it but without the curve elements file the drawing is refused.
     writeCentreline({{5, 0, 0}, {9, 300, 0}});
-    EXPECT_THROW(drawingLines(rows, input(rows)), RuntimeError);
+    EXPECT_THROW(drawingLines(rows, input(rows)), text::RuntimeError);
 }
 
 // ---- the site's files ----
@@ -507,7 +507,7 @@ TEST_F(ProfileCurveTest, WithoutTheCurveFlagTheBandStaysEmpty)
 class ProfdrafterTest : public testing_support::SectionDrafterSiteTest {
 protected:
     void resetSettings() override { set::settings() = set::Settings{}; }
-    std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
+    std::unique_ptr<corridor::forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
 
     struct Row {
         std::string name;
@@ -518,8 +518,8 @@ protected:
     {
         Lines lines = {"国道１号,"};
         for (const auto& r : rows)
-            lines.push_back(section::kekkaSavRow(r.name, r.added, r.ground, r.pile));
-        writeSite(section::kRoadprofileKekkaFile, lines);
+            lines.push_back(route::kekkaSavRow(r.name, r.added, r.ground, r.pile));
+        writeSite(route::kRoadprofileKekkaFile, lines);
     }
     void writeRoute(double step, double last, double lowest = 123.45)
     {
@@ -710,16 +710,16 @@ protected:
     static std::string text(const QLineEdit* b) { return b->text().toStdString(); }
     void writeCurve()
     {
-        std::vector<section::AxialineRecord> records;
+        std::vector<route::AxialineRecord> records;
         for (auto [code, td, r] : {std::tuple{5, 0.0, 0.0}, {11, 120.0, 200.0}, {13, 180.0, 200.0}, {9, 300.0, 0.0}}) {
-            section::AxialineRecord rec;
+            route::AxialineRecord rec;
             rec.Code = static_cast<int16_t>(code);
             rec.TD = td;
             rec.R = r;
             records.push_back(rec);
         }
-        section::writeAxialineRecords(site(), records);
-        writeSite(section::kCurveBandFile, {"1,\"IP.1\",150,\"IA=30- 0- 0\",200,104.72,53.59,7.055"});
+        route::writeAxialineRecords(site(), records);
+        writeSite(route::kCurveBandFile, {"1,\"IP.1\",150,\"IA=30- 0- 0\",200,104.72,53.59,7.055"});
     }
 };
 
@@ -887,7 +887,7 @@ TEST_F(ProfdrafterProgramTest, CurveBandIsDrawnFromTheCentrelineResults)
     testing_support::keepForAudit(site() / OutputFile);
 
     // Without the centreline results at drawing time the band stays empty after the warning.
-    fs::remove(site() / section::kAxialineResultFile);
+    fs::remove(site() / route::kAxialineResultFile);
     dialogs_->expectMessage(Answer::OK, "曲線方向の作成");
     dialogs_->expectMessage(Answer::OK, DoneTitle);
     w.cmdStart->click();
@@ -974,7 +974,7 @@ const std::vector<ui::testing::WindowEntry>& profdrafterWindows()
          [](WindowHost& host) -> QWidget* { return host.show(new frmRD_JyuObiSyousai({}, Started::start(host))); }},
         {"frmRD_JyuWakuSyousai",
          [](WindowHost& host) -> QWidget* {
-             return host.show(new forms::frmRD_WakuSyousai("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定", {},
+             return host.show(new dxf::forms::frmRD_WakuSyousai("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定", {},
                                                            Started::start(host)));
          }},
     };

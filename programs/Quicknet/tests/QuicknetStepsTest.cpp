@@ -72,7 +72,7 @@ protected:
     void runAdjustment(ui::Answer horizontal = ui::Answer::Yes)
     {
         panel().cmdKeisan->click();
-        controlforms::frmKaniKeisan* run = panel().adjustmentWindow();
+        control::forms::frmKaniKeisan* run = panel().adjustmentWindow();
         ASSERT_NE(run, nullptr);
         run->Option4->click();
         run->txtNen->setText("2024");
@@ -208,9 +208,9 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     EXPECT_EQ(gs().AbortFlag, 0);
 
     panel().cmdSeika->click();
-    controlforms::frmT_Seika* menu = panel().resultMenu();
+    control::forms::frmT_Seika* menu = panel().resultMenu();
     ASSERT_NE(menu, nullptr);
-    modals_.expect<controlforms::frmTrv_属性Data>([](controlforms::frmTrv_属性Data& w) {
+    modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) {
         EXPECT_GT(w.PointCount(), 0);
         w.cmdWrite->click();
     });
@@ -292,7 +292,7 @@ TEST_F(QuicknetStepsTest, AStoppedRunLeavesEveryFileOfTheSiteAsItWas)
         SCOPED_TRACE(c.what);
         // The data go bad while the window is open (another program, a hand in the viewer).
         panel().cmdKeisan->click();
-        controlforms::frmKaniKeisan* run = panel().adjustmentWindow();
+        control::forms::frmKaniKeisan* run = panel().adjustmentWindow();
         ASSERT_NE(run, nullptr);
         run->Option4->click();
         c.spoil();
@@ -322,7 +322,7 @@ TEST_F(QuicknetStepsTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
     start();
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
     panel().cmdKeisan->click();
-    controlforms::frmKaniKeisan* run = panel().adjustmentWindow();
+    control::forms::frmKaniKeisan* run = panel().adjustmentWindow();
     ASSERT_NE(run, nullptr);
     run->Option4->click();
     // The run, then the entry data rebuilt from the file after it, each say so.
@@ -380,7 +380,7 @@ TEST_F(QuicknetStepsTest, ResultsListWritesTheListingAfreshAndOpensEachBook)
 // it on the same site after this program's adjustment).
 class QuicknetPlotTest : public QuicknetStepsTest {
 protected:
-    controlforms::frmGenmituSeika_Data& openStEntry()
+    control::forms::frmGenmituSeika_Data& openStEntry()
     {
         writeAdjustableData();
         start();
@@ -395,15 +395,15 @@ protected:
         p.fresh = {{"P1", "P1", 1100, 2050, 11, 40}};
         control::writeAdjustedPoints(siteFolder(), p);
         panel().cmdSeika->click();
-        controlforms::frmT_Seika* menu = panel().resultMenu();
+        control::forms::frmT_Seika* menu = panel().resultMenu();
         EXPECT_NE(menu, nullptr);
         dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
         menu->cmdSeika->click();
         dialogs_->verifyAllUsed();
-        controlforms::frmGenmituSeika* st = menu->stMenu();
+        control::forms::frmGenmituSeika* st = menu->stMenu();
         EXPECT_NE(st, nullptr);
         st->cmdDataIn->click();
-        controlforms::frmGenmituSeika_Data* entry = st->entryWindow();
+        control::forms::frmGenmituSeika_Data* entry = st->entryWindow();
         EXPECT_NE(entry, nullptr);
         EXPECT_TRUE(entry->cmdMouzu->isEnabled());
         return *entry;
@@ -421,7 +421,7 @@ TEST_F(QuicknetPlotTest, WithoutARegisteredPointThePlotSaysSoAndCloses)
     dialogs_->expectMessage(ui::Answer::OK, "座標点の展開", "座標が登録されていません。");
     entry.cmdMouzu->click();
     dialogs_->verifyAllUsed();
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
     EXPECT_TRUE(plot == nullptr || !plot->isLoaded());
     EXPECT_TRUE(entry.isLoaded());
 }
@@ -437,7 +437,7 @@ TEST_F(QuicknetPlotTest, OneRegisteredPointIsShownWithFifteenMetresAround)
     registerPoints({p});
     auto& entry = openStEntry();
     entry.cmdMouzu->click();
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->isLoaded());
     EXPECT_EQ(gs().PlotMode, 0);
@@ -451,11 +451,11 @@ TEST_F(QuicknetPlotTest, OneRegisteredPointIsShownWithFifteenMetresAround)
     EXPECT_DOUBLE_EQ(plot->view.yMax, -678.25 + 15);
     // A second press raises the same plot with its view.
     entry.cmdMouzu->click();
-    EXPECT_EQ(forms::frmGR_Kakuti::current(), plot);
+    EXPECT_EQ(plot::frmGR_Kakuti::current(), plot);
     // The next step of the panel closes the menu with its windows and the plot.
     panel().cmdKekka->click();
     EXPECT_EQ(panel().resultMenu(), nullptr);
-    plot = forms::frmGR_Kakuti::current();
+    plot = plot::frmGR_Kakuti::current();
     EXPECT_TRUE(plot == nullptr || !plot->isLoaded());
 }
 

@@ -34,7 +34,7 @@ const std::vector<WindowEntry>& quicknetWindows()
         {"frmKaniKekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmKaniKekkaLis(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmKaniKekkaLis(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmKaniData", [](WindowHost& host) -> QWidget* { return host.show(new frmKaniData()); }},
     };

@@ -139,7 +139,7 @@ TEST_F(RadialCalculationTest, FailedRunsKeepTheOutputsOfTheRunBefore)
         callbacks.askDuplicate = [&](const std::string&) { return c.answer; };
         K::RunResult result;
         if (c.raises)
-            EXPECT_THROW(K::RadialCalculation({"t"}, callbacks, result), RuntimeError);
+            EXPECT_THROW(K::RadialCalculation({"t"}, callbacks, result), text::RuntimeError);
         else
             K::RadialCalculation({"t"}, callbacks, result);
         EXPECT_FALSE(result.complete);
@@ -151,7 +151,7 @@ TEST_F(RadialCalculationTest, FailedRunsKeepTheOutputsOfTheRunBefore)
     {
         testing_support::FileSizeLimit full(300);  // each new book is some 1 kB
         K::RunResult result;
-        EXPECT_THROW(K::RadialCalculation({"t"}, {}, result), RuntimeError);
+        EXPECT_THROW(K::RadialCalculation({"t"}, {}, result), text::RuntimeError);
         EXPECT_FALSE(result.complete);
     }
     for (size_t i = 0; i < outputs.size(); ++i)
@@ -285,7 +285,7 @@ TEST_F(RadialCalculationTest, DataFileEndingInsideABlockIsARunTimeError)
     lines.pop_back();
     text::atomicWriteLines(sitePath("Radialobs_Data.dat"), lines);
     K::RunResult result;
-    EXPECT_THROW(K::RadialCalculation({"t"}, {}, result), RuntimeError);
+    EXPECT_THROW(K::RadialCalculation({"t"}, {}, result), text::RuntimeError);
     EXPECT_FALSE(result.complete);
     EXPECT_FALSE(siteHas(K::kCalculationBookFile));
 }

@@ -490,7 +490,7 @@ TEST_F(RadialobsWindowsTest, RegistrationStepRegistersTheResults)
     MDIRadialobs frame;
     frame.showFrame();
     frame.menu()->cmdTrv->click();
-    forms::frmRadialobs_toTrv* w = frame.menu()->registrationWindow();
+    fieldbook::forms::frmRadialobs_toTrv* w = frame.menu()->registrationWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ToTrvMode(), 1);
     EXPECT_EQ(w->Text1->text().toStdString(), "121");

@@ -37,7 +37,7 @@ const std::vector<WindowEntry>& radialobsWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.open(new frmRadialobsData(frame->state(), frame),
-                              [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+                              [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmRadialobsDataDa",
          [](WindowHost& host) -> QWidget* {
@@ -49,12 +49,12 @@ const std::vector<WindowEntry>& radialobsWindows()
         {"frmRadialobsKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmRadialobsKeisan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmRadialobsKeisan(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmRadialobsKekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmRadialobsKekkaLis(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmRadialobsKekkaLis(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmRadialobs_Syubo",
          [](WindowHost& host) -> QWidget* {

@@ -76,7 +76,7 @@ TEST(AreaDivisionTest, PolygonRefusesWhatItCannotCut)
     }
     // Coincident corners break the construction: the common error box.
     EXPECT_THROW(dividePolygon({{0, 0}, {0, 0}, {50, -10}, {0, 100}}, PolygonMode::FixedDirection, 10, 5),
-                 RuntimeError);
+                 text::RuntimeError);
 }
 
 // The division found independently: the parcel clipped by the half-plane on the side of
@@ -267,15 +267,15 @@ TEST(AreaDivisionTest, TriangleRefusesAreasItCannotPart)
     EXPECT_EQ(*small.refusal, OutOfRangeText);
     EXPECT_TRUE(small.lines.empty());
     // Areas filling the triangle, or the triangle picked clockwise: no real solution.
-    EXPECT_THROW(divideTriangle({100, 50}, {0, 0}, {0, 120}, 3000, 3000), RuntimeError);
-    EXPECT_THROW(divideTriangle({100, 50}, {0, 120}, {0, 0}, 2000, 2000), RuntimeError);
+    EXPECT_THROW(divideTriangle({100, 50}, {0, 0}, {0, 120}, 3000, 3000), text::RuntimeError);
+    EXPECT_THROW(divideTriangle({100, 50}, {0, 120}, {0, 0}, 2000, 2000), text::RuntimeError);
     // An obtuse angle at P3 over a narrow angle at P2: the rounds swing without settling.
     const auto endless = divideTriangle({40, 130}, {0, 0}, {0, 120}, 240, 240);
     ASSERT_TRUE(endless.refusal.has_value());
     EXPECT_EQ(*endless.refusal, NoConvergenceText);
     EXPECT_GT(endless.rounds, TriangleRoundLimit);
     // A right angle at P2.
-    EXPECT_THROW(divideTriangle({100, 0}, {0, 0}, {0, 120}, 1000, 1000), RuntimeError);
+    EXPECT_THROW(divideTriangle({100, 0}, {0, 0}, {0, 120}, 1000, 1000), text::RuntimeError);
 }
 
 }  // namespace

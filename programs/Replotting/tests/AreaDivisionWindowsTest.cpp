@@ -42,7 +42,7 @@ protected:
     void pick(int no)
     {
         const auto& e = main().points.at(static_cast<size_t>(no - 1));
-        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        const plot::PicturePoint p = plot::toPicture(main().map, main().AxisMode, e.X, e.Y);
         main().Picture1_MouseMove(0, 0, p.x, p.y);
         main().Picture1_MouseDown(1, 0, p.x, p.y);
         main().Picture1_MouseUp(1, 0, p.x, p.y);

@@ -64,7 +64,7 @@ protected:
     void pick(int no)
     {
         const auto& e = main().points.at(static_cast<size_t>(no - 1));
-        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        const plot::PicturePoint p = plot::toPicture(main().map, main().AxisMode, e.X, e.Y);
         // The click in the plot makes the main window the active one.
         ui::testing::keyboard::clickOn(main().Picture1);
         main().Picture1_MouseMove(0, 0, p.x, p.y);

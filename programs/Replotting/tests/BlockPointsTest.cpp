@@ -80,8 +80,8 @@ TEST(BlockPointsTest, StraightAndCurvedRoadGiveTheThirteenPointsOfTheWorkedExamp
 
 TEST(BlockPointsTest, ACircleThatMissesTheRoadIsAFault)
 {
-    EXPECT_THROW(straightCurveCorners({0, 0}, {0, 200}, {500, 100}, 120, 8, 10, {3, 4, 5, 6}), RuntimeError);
-    EXPECT_THROW(twoCurveCorners({0, 0}, {0, 500}, 100, 80, 12, 10, {3, 4, 5, 6}), RuntimeError);
+    EXPECT_THROW(straightCurveCorners({0, 0}, {0, 200}, {500, 100}, 120, 8, 10, {3, 4, 5, 6}), text::RuntimeError);
+    EXPECT_THROW(twoCurveCorners({0, 0}, {0, 500}, 100, 80, 12, 10, {3, 4, 5, 6}), text::RuntimeError);
 }
 
 TEST(BlockPointsTest, CurvePitchKeepsThePolygonWithinTheTolerance)

@@ -15,9 +15,9 @@ namespace {
 
 using testing_support::TempFolder;
 
-forms::PlotEntry entry(const char* name, double X, double Y)
+plot::PlotEntry entry(const char* name, double X, double Y)
 {
-    forms::PlotEntry e;
+    plot::PlotEntry e;
     e.name = name;
     e.X = X;
     e.Y = Y;
@@ -55,7 +55,7 @@ TEST(ReplotPlotTest, ParcelLabelsComeFromTheAreaRecordsUpToTheBlankName)
 
 TEST(ReplotPlotTest, FitAllTakesNamedPointsOffTheAxesWidenedBy15Metres)
 {
-    const std::vector<forms::PlotEntry> points{entry("A", 100, 200), entry("", 5000, 5000), entry("Z", 0, 300),
+    const std::vector<plot::PlotEntry> points{entry("A", 100, 200), entry("", 5000, 5000), entry("Z", 0, 300),
                                                entry("B", 120, 260), entry("C", 110, 1e-7)};
     const auto e = namedPointsExtent(points);
     ASSERT_TRUE(e.has_value());
@@ -68,7 +68,7 @@ TEST(ReplotPlotTest, FitAllTakesNamedPointsOffTheAxesWidenedBy15Metres)
 
 TEST(ReplotPlotTest, ZoomRectangleAfterZoomKeepsTheCentreAndWidensByPictureOverRectangle)
 {
-    forms::PlotMap map;
+    plot::PlotMap map;
     map.cx = 100;
     map.cy = 200;
     map.s = 10;   // units per metre: the picture shows 900 m by 600 m
@@ -98,7 +98,7 @@ TEST(ReplotPlotTest, PointTableHoldsEveryRecordUpToTheLastNumber)
     site::bas_GenbaKanri::ReadCurrentSite();
     testing_support::putSitePoints({{1, "A", 10, 20}, {3, "ABCDEFGHIJKLM", 30, 40}});
     int began = 0, steps = 0;
-    forms::PlotProgress progress{[&began](int32_t max) { began = max; }, [&steps](int32_t) { ++steps; }};
+    plot::PlotProgress progress{[&began](int32_t max) { began = max; }, [&steps](int32_t) { ++steps; }};
     const PointTableLoad load = loadPointTable(site::gs().GenbaFolder, site::gs().Trvmax, progress);
     EXPECT_FALSE(load.tooMany);
     ASSERT_EQ(load.entries.size(), 3u);

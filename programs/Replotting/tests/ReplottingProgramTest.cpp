@@ -81,7 +81,7 @@ protected:
     void pick(int no)
     {
         const auto& e = main().points.at(static_cast<size_t>(no - 1));
-        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        const plot::PicturePoint p = plot::toPicture(main().map, main().AxisMode, e.X, e.Y);
         clickAt(p.x, p.y);
     }
     void clickAt(double x, double y)
@@ -90,9 +90,9 @@ protected:
         main().Picture1_MouseDown(1, 0, x, y);
         main().Picture1_MouseUp(1, 0, x, y);
     }
-    forms::PicturePoint onPicture(double X, double Y)
+    plot::PicturePoint onPicture(double X, double Y)
     {
-        return forms::toPicture(main().map, main().AxisMode, X, Y);
+        return plot::toPicture(main().map, main().AxisMode, X, Y);
     }
 };
 
@@ -136,12 +136,12 @@ TEST_F(ReplottingProgram, PlotShowsNamedPointsAndParcelAreasAtTheirCentroids)
     const auto texts = printed(*main().Picture1);
     const Printed* b = findText(texts, "B");
     ASSERT_NE(b, nullptr);
-    const forms::PicturePoint pb = onPicture(100, 200);
+    const plot::PicturePoint pb = onPicture(100, 200);
     EXPECT_DOUBLE_EQ(b->x, pb.x + 60);
     EXPECT_DOUBLE_EQ(b->y, pb.y - 50);
     EXPECT_EQ(b->colour, ui::vbBlue);
 
-    const forms::PicturePoint c = onPicture(150, 150);
+    const plot::PicturePoint c = onPicture(150, 150);
     const Printed* name = findText(texts, "1-1");
     const Printed* area = findText(texts, "123.45㎡");
     ASSERT_NE(name, nullptr);
@@ -214,7 +214,7 @@ TEST_F(ReplottingProgram, LineEntryWritesThePickedRouteAndThePlotDrawsIt)
 
     // The next redraw draws the route in the district boundary's black.
     main().cmdHyouzi_Click();
-    const forms::PicturePoint a = onPicture(100, 100), b = onPicture(150, 180);
+    const plot::PicturePoint a = onPicture(100, 100), b = onPicture(150, 180);
     const auto& prims = main().Picture1->primitives();
     EXPECT_TRUE(std::any_of(prims.begin(), prims.end(), [&](const PictureBox::Primitive& p) {
         return p.kind == PictureBox::Primitive::Kind::Line && p.color == ui::vbBlack && p.x1 == a.x && p.y1 == a.y &&
@@ -260,7 +260,7 @@ TEST_F(ReplottingProgram, TwoPointsInThePickBoxHandOnTheLowerNumberEvenWhenFarth
     main().cmdHyouzi_Click();
     main().Kes_Kakuti->trigger();
     // The click lands on point 5; point 2 is inside the ±50-unit box as well.
-    const forms::PicturePoint p5 = onPicture(100, 100.8), p2 = onPicture(100, 100);
+    const plot::PicturePoint p5 = onPicture(100, 100.8), p2 = onPicture(100, 100);
     ASSERT_LT(std::abs(p5.x - p2.x), 50);
     clickAt(p5.x, p5.y);
     EXPECT_THAT(listLines(main().lineEntry()->List2), ::testing::ElementsAre("    2|FAR            "));
@@ -387,13 +387,13 @@ TEST_F(ReplottingProgram, AreaResultListOpenedByEnterClosesOnTheNextEnter)
               "D00,    1,四角           ,1,", "B01,    5,K5             ,", "B01,    8,K8             ,",
               "B01,    9,K9             ,", "B01,   10,K10            ,", "D99,"});
     main().K_AreaKeisan->trigger();
-    forms::frmAreaKeisanPage* settings = main().areaSettings();
+    parcel::forms::frmAreaKeisanPage* settings = main().areaSettings();
     ASSERT_NE(settings, nullptr);
     keyboard::clickInto(settings->txtPage);
     keyboard::enterInto(settings->txtPage, "1");
     ASSERT_TRUE(keyboard::hasFocus(settings->cmdKeisan));
     keyboard::pressEnter();
-    site::frmKaniGosa* results = main().areaResults();
+    site::forms::frmKaniGosa* results = main().areaResults();
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->isVisible());
     EXPECT_THAT(results->lines(), ::testing::Contains(HasSubstr("四角")));
@@ -407,14 +407,14 @@ TEST_F(ReplottingProgram, ZoomButtonsChangeTheViewAndAClickWithoutADragLeavesIt)
 {
     testing_support::putSitePoints({{1, "A", 100, 100}, {2, "B", 200, 300}});
     main().Toolbar1_ButtonClick();
-    const forms::PlotExtent fitted = main().view;
+    const plot::PlotExtent fitted = main().view;
     EXPECT_DOUBLE_EQ(fitted.xMin, 85);
     EXPECT_DOUBLE_EQ(fitted.yMax, 315);
     main().Toolbar4_ButtonClick();   // 縮小: 15 % of each extent out at both ends
     EXPECT_DOUBLE_EQ(main().view.xMin, 85 - 0.15 * 130);
     main().Toolbar3_ButtonClick();   // 拡大
     EXPECT_EQ(main().ZoomTool, 2);
-    const forms::PlotExtent before = main().view;
+    const plot::PlotExtent before = main().view;
     clickAt(4000, 2500);   // no dialog is expected: the strict default fails on any
     EXPECT_DOUBLE_EQ(main().view.xMin, before.xMin);
     EXPECT_DOUBLE_EQ(main().view.yMax, before.yMax);

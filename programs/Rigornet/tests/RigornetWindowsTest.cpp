@@ -210,7 +210,7 @@ TEST_F(RigornetTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
     panel.cmdKeisan_Click();
     dialogs_->verifyAllUsed();
-    if (controlforms::frmGenmituKeisan* run = panel.adjustmentWindow()) {
+    if (control::forms::frmGenmituKeisan* run = panel.adjustmentWindow()) {
         dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
         run->cmdStart_Click();
         dialogs_->verifyAllUsed();
@@ -248,7 +248,7 @@ TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
         panel.cmdKeisan_Click();
         return panel.adjustmentWindow();
     };
-    controlforms::frmGenmituKeisan* run = runWindow();
+    control::forms::frmGenmituKeisan* run = runWindow();
     ASSERT_NE(run, nullptr);
     dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
     dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
@@ -462,7 +462,7 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     // The adjustment: known points held fixed.
     panel.cmdKeisan_Click();
     EXPECT_EQ(gs().SolutionMode, 1);
-    controlforms::frmGenmituKeisan* run = panel.adjustmentWindow();
+    control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->txtKubun->text().toStdString(), "３級基準点測量");
     dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
@@ -483,14 +483,14 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     control::bas_T_SeikaComment::writeCommentFile(siteFolder(), {"", "", "", "", ""});
     panel.cmdSeika_Click();
     EXPECT_EQ(panel.adjustmentWindow(), nullptr);
-    controlforms::frmT_Seika* menu = panel.resultMenu();
+    control::forms::frmT_Seika* menu = panel.resultMenu();
     ASSERT_NE(menu, nullptr);
     dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
     menu->cmdSeika_Click();
     dialogs_->verifyAllUsed();
     ASSERT_NE(menu->stMenu(), nullptr);
     menu->stMenu()->cmdDataIn_Click();
-    controlforms::frmGenmituSeika_Data* st = menu->stMenu()->entryWindow();
+    control::forms::frmGenmituSeika_Data* st = menu->stMenu()->entryWindow();
     ASSERT_NE(st, nullptr);
     EXPECT_FALSE(st->cmdMouzu->isEnabled());
     EXPECT_EQ(st->List1->item(3)->text().toStdString(), "右のリストから");
@@ -499,7 +499,7 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     // The registration takes the adjusted points from the next free number.
     panel.cmdSeikaToTrv_Click();
     EXPECT_EQ(panel.resultMenu(), nullptr);
-    controlforms::frmGenmitu_toTrv* reg = panel.registrationWindow();
+    control::forms::frmGenmitu_toTrv* reg = panel.registrationWindow();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->Text1->text().toStdString(), "1");
 

@@ -54,7 +54,7 @@ namespace keyboard = zv::ui::testing::keyboard;
 
 namespace fs = std::filesystem;
 namespace set = bas_Rivdrafter;
-namespace kekka = section::RivsectionKekka;
+namespace kekka = river::RivsectionKekka;
 using Lines = std::vector<std::string>;
 using ui::Answer;
 
@@ -83,7 +83,7 @@ Section bankSection(const std::string& name)
 class RivdrafterTest : public testing_support::SectionDrafterSiteTest {
 protected:
     void resetSettings() override { set::settings() = set::Settings{}; }
-    std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
+    std::unique_ptr<corridor::forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
 
     // The results the river section calculation writes, and a marker row a section
     // carrying the planned high water level.
@@ -100,7 +100,7 @@ protected:
             markers.emplace_back(s.name, hwl);
         }
         lines.push_back(kekka::kEndLine);
-        writeSite(section::kSectionResultFile, lines);
+        writeSite(river::kSectionResultFile, lines);
         testing_support::writeMarkers(site(), markers);
     }
     static std::vector<Section> sections(int n)
@@ -194,7 +194,7 @@ TEST_F(RivdrafterTest, IntermediateFileRunsTheGroundLineUpEachPileAndDown)
 
 TEST_F(RivdrafterTest, GroundPointWithoutItsPileLeavesTheNextLineItsOwn)
 {
-    writeSite(section::kSectionResultFile,
+    writeSite(river::kSectionResultFile,
               {"一級河川 天竜川", kekka::HeaderLine({"NO.1", 0, 0, 0, "2024.05.12"}), kekka::PlainPointLine("2", 5, 100.5),
                kekka::PlainPointLine("0", 6, 99), kekka::PlainPointLine("2", 7, 100.5), "99,          ,",
                kekka::HeaderLine({"NO.2", 50, 0, 0, "2024.05.12"}), kekka::PlainPointLine("63", 1, 100), "99,          ,",
@@ -213,9 +213,9 @@ TEST_F(RivdrafterTest, MissingOrDamagedResultsLeaveNoSectionsBehind)
     EXPECT_EQ(MakeSimaFile(), std::nullopt);
     EXPECT_EQ(readSite(SimaFileName), (Lines{"G00,02,北町地区,"}));
 
-    writeSite(section::kSectionResultFile,
+    writeSite(river::kSectionResultFile,
               {"一級河川 天竜川", kekka::HeaderLine({"NO.1", 0, 0, 0, "2024.05.12"}), "abc,1,2,x"});
-    EXPECT_THROW(MakeSimaFile(), RuntimeError);
+    EXPECT_THROW(MakeSimaFile(), text::RuntimeError);
     EXPECT_FALSE(exists(SimaFileName));
 }
 
@@ -276,8 +276,8 @@ TEST(RiverSectionRangesTest, WholeUnitsAroundThePointsWithTheirMargins)
                   std::vector<int>({c.r.Ebot, c.r.Etop, c.r.Dleft, c.r.Dright}))
             << c.d.front() << " .. " << c.d.back();
     }
-    EXPECT_THROW(rangesOf({}, {}, set::Settings{}), RuntimeError);
-    EXPECT_THROW(rangesOf({0, 40000}, {1, 2}, set::Settings{}), RuntimeError);
+    EXPECT_THROW(rangesOf({}, {}, set::Settings{}), text::RuntimeError);
+    EXPECT_THROW(rangesOf({0, 40000}, {1, 2}, set::Settings{}), text::RuntimeError);
 }
 
 // The records of a drawing list: a header line and the lines that follow it.
@@ -387,7 +387,7 @@ TEST_F(RiverSectionDrawingTest, TicksAndTheirLabelsFollowSidesAndPitch)
         EXPECT_EQ(longTicks, c.longTicks) << c.pitch;
     }
     s.GridPitch = 0;
-    EXPECT_THROW(draw(1), RuntimeError);
+    EXPECT_THROW(draw(1), text::RuntimeError);
 }
 
 TEST_F(RiverSectionDrawingTest, LookingUpstreamMirrorsTheSection)
@@ -478,7 +478,7 @@ TEST_F(RivdrafterTest, SectionWithoutItsAreaRangeStopsTheDrawing)
     const auto d = draw(count);
     EXPECT_EQ(d.stationWithoutRange, std::optional<std::string>("NO.2"));
     EXPECT_TRUE(d.lines.empty());
-    EXPECT_THROW(draw(count, {100}), RuntimeError);   // a marker row short
+    EXPECT_THROW(draw(count, {100}), text::RuntimeError);   // a marker row short
 }
 
 TEST_F(RivdrafterTest, ConversionWithoutSectionsWritesADrawingWithoutSheets)
@@ -496,7 +496,7 @@ TEST_F(RivdrafterTest, ConversionWithoutTheMarkerTableLeavesTheOldDrawing)
 {
     writeResults(sections(1));
     const int count = *MakeSimaFile();
-    fs::remove(site() / section::kMarkerTableFile);
+    fs::remove(site() / river::kMarkerTableFile);
     writeSite(OutputFile, {"old"});
     dialogs_->expectMessage(Answer::OK);
     dxf::bas_DXFmk1::Progress progress;

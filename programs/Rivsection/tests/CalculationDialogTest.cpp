@@ -43,7 +43,7 @@ namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
 
-namespace df = section::bas_RoadsectionDataFile;
+namespace df = route::bas_RoadsectionDataFile;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ui::Answer;
@@ -56,7 +56,7 @@ std::string row(const char* tag, const std::string& name, const std::string& v1,
     return df::handRow(tag, cells);
 }
 
-section::MarkerCells markerCells(const std::string& name, const std::string& td)
+river::MarkerCells markerCells(const std::string& name, const std::string& td)
 {
     // Thalweg TD, left crossing distance, left and right pile heights, interval, left and
     // right TD, planned levee, high-water level, discharge, roughness, planned bed; flag.
@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         RivsectionTest::SetUp();
-        section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川 多摩川",
+        river::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川 多摩川",
                                   {markerCells("No.1", "1200.000"), markerCells("No.2", "1400.000"),
                                    markerCells("No.3", "1600.000")});
     }
@@ -100,7 +100,7 @@ protected:
         panel()->cmdKeisan->click();
         return frame->findChild<frmRivsectionKeisan*>();
     }
-    site::frmKaniGosa* resultList() const { return frame->findChild<site::frmKaniGosa*>(); }
+    site::forms::frmKaniGosa* resultList() const { return frame->findChild<site::forms::frmKaniGosa*>(); }
 };
 
 TEST_F(CalculationDialogTest, OpensWithTheRiverNameAndItsDefaults)
@@ -162,7 +162,7 @@ TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
     EXPECT_THAT(lines(bas_RivsectionKeisan::kSyuboFile)[1], ::testing::EndsWith("Page   7"));
 
     // The writer's lines read back through the station reader.
-    section::SectionResultReader reader(siteFolder());
+    river::SectionResultReader reader(siteFolder());
     EXPECT_EQ(reader.riverName(), "一級河川 多摩川");
     const auto h1 = reader.nextHeader();
     ASSERT_TRUE(h1);
@@ -173,7 +173,7 @@ TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
     EXPECT_EQ(h1->surveyDate, "1998.11.03");
     std::vector<std::string> points;
     for (;;) {
-        const section::SectionPointLine p = reader.nextPoint(h1->name);
+        const river::SectionPointLine p = reader.nextPoint(h1->name);
         points.push_back(p.code + "/" + text::writeNumber(p.distance) + "/" + text::writeNumber(p.elevation));
         if (p.code == "99")
             break;
@@ -191,7 +191,7 @@ TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
     text::RecordReader at146(std::string_view(bytes).substr(146));
     EXPECT_EQ(at146.i16(), 2);
     EXPECT_EQ(at146.text(10), "1998.11.03");
-    const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder());
+    const std::vector<river::KDataRecord> records = river::readKDataRecords(siteFolder());
     EXPECT_EQ(records[0].StationName, "No.1      ");
     EXPECT_DOUBLE_EQ(records[0].ThalwegTD, 1200);
     EXPECT_DOUBLE_EQ(records[0].PlanHWL, 12.5);
@@ -324,7 +324,7 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
         if (c.name == "data order" || c.name == "no marker table" || c.name == "full disk")
             EXPECT_EQ(answering->shown.size(), 1u) << ::testing::PrintToString(answering->shown);
         if (c.name == "full disk")
-            EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(RuntimeError::describe(err::DiskFull))));
+            EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(text::RuntimeError::describe(text::err::DiskFull))));
         if (c.name == "no observed station")
             EXPECT_THAT(resultList()->lines(), Contains("0 断面計算しました。"));
         std::error_code ec;
@@ -368,7 +368,7 @@ TEST_F(CalculationDialogTest, DamagedObservationFileIsRefusedNamingFileAndLine)
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_FALSE(siteHas("RivsectionKekka.sav"));
     // The station records' file is opened before the run; it holds no station.
-    EXPECT_TRUE(!siteHas("K_Data.sav") || section::readKDataRecords(siteFolder()).empty());
+    EXPECT_TRUE(!siteHas("K_Data.sav") || river::readKDataRecords(siteFolder()).empty());
     EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"\"\r\n");
 }
 
@@ -429,7 +429,7 @@ TEST_F(CalculationDialogTest, AFullDiskReplacesTheResultsAndTheStationRecordsTog
         if (limit < largest) {
             EXPECT_EQ(site::gs().AbortFlag, 1);
             EXPECT_EQ(now, before);
-            EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(RuntimeError::describe(err::DiskFull))));
+            EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(text::RuntimeError::describe(text::err::DiskFull))));
         } else {
             EXPECT_EQ(site::gs().AbortFlag, 0);
             EXPECT_EQ(now, after);

@@ -30,7 +30,7 @@
 namespace zv::rivsection::tests {
 namespace {
 
-namespace df = section::bas_RoadsectionDataFile;
+namespace df = route::bas_RoadsectionDataFile;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
@@ -41,11 +41,11 @@ protected:
     void SetUp() override
     {
         RivsectionTest::SetUp();
-        section::writeMarkerTable(siteFolder(), "河川縦断の作業", "一級河川 多摩川",
+        river::writeMarkerTable(siteFolder(), "河川縦断の作業", "一級河川 多摩川",
                                   {marker("No.1", "1200.000", "12.500"), marker("No.2", "1400.000", "13.000"),
                                    marker("No.3", "1600.000", "11.000")});
     }
-    static section::MarkerCells marker(const std::string& name, const std::string& td, const std::string& hwl)
+    static river::MarkerCells marker(const std::string& name, const std::string& td, const std::string& hwl)
     {
         // Thalweg TD, left crossing distance, left and right pile heights, interval, left
         // and right TD, planned levee, high-water level, discharge, roughness, planned bed.
@@ -153,7 +153,7 @@ TEST_F(LongitudinalStepTest, ArrangeThenWriteTheLongitudinalData)
                       "  10.200,   8.000,  12.500,  13.000,  10.350,  10.400,");
     EXPECT_EQ(out[3], "No.3      , 400.000,  1600.000,  1600.000,  1600.000,   0.000,   0.000,   0.000,   0.000,  10.000,"
                       "  10.200,   8.000,  11.000,  13.000,  10.350,  10.400,");
-    const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder());
+    const std::vector<river::KDataRecord> records = river::readKDataRecords(siteFolder());
     ASSERT_EQ(records.size(), 2u);
     EXPECT_DOUBLE_EQ(records[0].MeanBed, 10.2);
     EXPECT_DOUBLE_EQ(records[1].MeanBed, 10.2);
@@ -253,7 +253,7 @@ TEST_F(LongitudinalStepTest, LineChoicePanelShowsEveryLineWhileAllIsChecked)
     RivsectionSteps steps = makeRivsectionSteps(frame.get());
     ASSERT_TRUE(steps.longitudinalLines);
     steps.longitudinalLines();
-    forms::frmK_JyudanGR* lines = forms::openLineChoice(frame.get());
+    river::forms::frmK_JyudanGR* lines = river::forms::openLineChoice(frame.get());
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->caption(), "河川縦断グラフィックス");
     EXPECT_TRUE(lines->isWindow());
@@ -270,11 +270,11 @@ TEST_F(LongitudinalStepTest, LineChoicePanelShowsEveryLineWhileAllIsChecked)
     lines->Check0[3]->click();
     EXPECT_FALSE(lines->Check0[3]->isChecked());
     for (int i = 1; i <= 9; ++i)
-        EXPECT_TRUE(forms::longitudinalLineShown(lines, i)) << i;
+        EXPECT_TRUE(river::forms::longitudinalLineShown(lines, i)) << i;
 
     steps.closeAll();
-    EXPECT_EQ(forms::openLineChoice(frame.get()), nullptr);
-    EXPECT_TRUE(forms::longitudinalLineShown(nullptr, 3));
+    EXPECT_EQ(river::forms::openLineChoice(frame.get()), nullptr);
+    EXPECT_TRUE(river::forms::longitudinalLineShown(nullptr, 3));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         panel()->cmdKyorihyoData->click();
         return panel()->markerMenu();
     }
-    std::string row(int line) const { return lines(section::kMarkerTableFile).at(static_cast<size_t>(line - 1)); }
+    std::string row(int line) const { return lines(river::kMarkerTableFile).at(static_cast<size_t>(line - 1)); }
 };
 
 TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
@@ -72,7 +72,7 @@ TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
     menu->cmdKitiData->click();
     ASSERT_EQ(modals.shown().size(), 1u);
 
-    const auto all = lines(section::kMarkerTableFile);
+    const auto all = lines(river::kMarkerTableFile);
     ASSERT_EQ(all.size(), 6u);   // the header and rows 1 and 2; row 4 follows an empty name
     EXPECT_EQ(all[1], "作業名 ： 河川横断の作業");
     EXPECT_EQ(all[2], "河川名 ： 一級河川　多摩川");
@@ -83,13 +83,13 @@ TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
     EXPECT_EQ(first.substr(129, 10), " 0.035000,");
     EXPECT_EQ(first.substr(150), "   0,");
     EXPECT_EQ(text::toCp932(all[5]).substr(150), "   2,");
-    EXPECT_EQ(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(2)), "一級河川　多摩川");
+    EXPECT_EQ(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(2)), "一級河川　多摩川");
 }
 
 TEST_F(MarkerStepTest, ANewTableIsStartedOnlyAfterTheQuestion)
 {
-    put(section::kMarkerTableFile, "old\r\n");
-    put(section::kStationRecordFile, std::string(216, '\0'));
+    put(river::kMarkerTableFile, "old\r\n");
+    put(river::kStationRecordFile, std::string(216, '\0'));
     frmK_Kyorihyo* menu = openMenu();
     {
         ScopedDialogs dialogs;
@@ -98,8 +98,8 @@ TEST_F(MarkerStepTest, ANewTableIsStartedOnlyAfterTheQuestion)
         menu->cmdKitiData->click();
         EXPECT_TRUE(modals.shown().empty());
     }
-    EXPECT_TRUE(siteHas(section::kMarkerTableFile));
-    EXPECT_TRUE(siteHas(section::kStationRecordFile));
+    EXPECT_TRUE(siteHas(river::kMarkerTableFile));
+    EXPECT_TRUE(siteHas(river::kStationRecordFile));
     EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFFFF00u);
 
     ScopedDialogs dialogs;
@@ -107,12 +107,12 @@ TEST_F(MarkerStepTest, ANewTableIsStartedOnlyAfterTheQuestion)
     ScopedModals modals;
     bool gone = false;
     modals.expect<frmK_KyorihyoData>([&](frmK_KyorihyoData& w) {
-        gone = !siteHas(section::kMarkerTableFile) && !siteHas(section::kStationRecordFile);
+        gone = !siteHas(river::kMarkerTableFile) && !siteHas(river::kStationRecordFile);
         w.cmdCAN->click();
     });
     menu->cmdKitiData->click();
     EXPECT_TRUE(gone);
-    EXPECT_FALSE(siteHas(section::kMarkerTableFile));   // cancelled: nothing written
+    EXPECT_FALSE(siteHas(river::kMarkerTableFile));   // cancelled: nothing written
 }
 
 TEST_F(MarkerStepTest, TheTableIsShownAfterThePrintingHint)

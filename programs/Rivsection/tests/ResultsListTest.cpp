@@ -115,13 +115,13 @@ TEST_F(RivsectionTest, AccuracyEntryOpensTheRiverTablePanel)
     ScopedLauncher launcher;
     // The table's date line needs the era setting of the installation.
     site::writeEraFile({"令和", 2018});
-    section::bas_RD_RosenMei::WriteRouteName(2, "一級河川 荒川");
+    corridor::bas_RD_RosenMei::WriteRouteName(2, "一級河川 荒川");
     const std::string nameFile = testing_support::fileBytes(sitePath("K_RosenMei.sav"));
     panel()->cmdKekka->click();
     frmRivsectionKekkaLis* list = panel()->resultsList();
     ASSERT_NE(list, nullptr);
     clickEntry(list->List1, 12);
-    forms::frmRD_SeidoSakusei* table = list->accuracyPanel();
+    corridor::forms::frmRD_SeidoSakusei* table = list->accuracyPanel();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(site::gs().SurveyKind, 6);
     EXPECT_EQ(table->kind(), 6);
@@ -132,7 +132,7 @@ TEST_F(RivsectionTest, AccuracyEntryOpensTheRiverTablePanel)
 
     // No table yet: the name window opens without a question, with the river's name.
     table->cmdSakusei->click();
-    forms::frmRD_SeidoRosenMei* name = table->nameWindow();
+    corridor::forms::frmRD_SeidoRosenMei* name = table->nameWindow();
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->caption(), "河川横断測量 精度管理表作成");
     EXPECT_EQ(name->lblRosen->text().toStdString(), "河川名 ：");
@@ -165,7 +165,7 @@ TEST_F(RivsectionTest, AccuracyEntryOpensTheRiverTablePanel)
         table->cmdSakusei->click();
     }
     ASSERT_NE(list->accuracyPanel()->nameWindow(), nullptr);
-    QPointer<forms::frmRD_SeidoRosenMei> open = list->accuracyPanel()->nameWindow();
+    QPointer<corridor::forms::frmRD_SeidoRosenMei> open = list->accuracyPanel()->nameWindow();
     clickEntry(list->List1, 13);
     EXPECT_EQ(list->accuracyPanel(), nullptr);
     EXPECT_TRUE(!open || !open->isLoaded());

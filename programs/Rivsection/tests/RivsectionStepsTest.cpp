@@ -131,10 +131,10 @@ TEST_F(RivsectionTest, TheEndStepMarksItsPanelAndEndsTheProgram)
 }
 
 // The section graphics open from the step panel in the program's frame.
-forms::frmGR_Oudan* graphicsIn(ui::MdiFrame* frame)
+corridor::forms::frmGR_Oudan* graphicsIn(ui::MdiFrame* frame)
 {
     for (ui::Form* f : frame->childForms())
-        if (auto* w = qobject_cast<forms::frmGR_Oudan*>(f); w && w->isLoaded())
+        if (auto* w = qobject_cast<corridor::forms::frmGR_Oudan*>(f); w && w->isLoaded())
             return w;
     return nullptr;
 }
@@ -143,9 +143,9 @@ TEST_F(RivsectionTest, SectionGraphicsShowTheRiverSectionsAndCloseWithTheNextSte
 {
     testing_support::writeRiverSections(siteFolder());
     panel()->cmdOudanGR->click();
-    forms::frmGR_Oudan* w = graphicsIn(frame.get());
+    corridor::forms::frmGR_Oudan* w = graphicsIn(frame.get());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->DispMode, section::section_graphics::kRiverSection);
+    EXPECT_EQ(w->DispMode, corridor::section_graphics::kRiverSection);
     EXPECT_EQ(w->caption(), "横断面グラフィックス");
     w->cmdHyouzi->click();
     EXPECT_EQ(w->lblSokuten->text().toStdString(), "NO.1");

@@ -20,7 +20,7 @@
 namespace zv::rivsection::bas_RivsectionKeisan {
 namespace {
 
-namespace df = section::bas_RoadsectionDataFile;
+namespace df = route::bas_RoadsectionDataFile;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -110,7 +110,7 @@ protected:
         lines.emplace_back(df::kEndLine);
         text::atomicWriteLines(temp_ / file, lines);
     }
-    section::ProfileOutcome run(std::vector<Marker> markers, int accuracyClass = 1, int order = 1)
+    route::ProfileOutcome run(std::vector<Marker> markers, int accuracyClass = 1, int order = 1)
     {
         Request r;
         r.riverName = "一級河川";
@@ -340,7 +340,7 @@ TEST_F(SectionCalculationTest, DamagedObservationFilesReadOrRaise)
     const auto file = temp_ / df::kRiverHandFile;
     testing_support::expectTextReaderSound(file, fileText(blocks), [&] {
         std::string summary;
-        const auto observed = section::readObservationFile(temp_.path(), df::kRiverHandFile);
+        const auto observed = route::readObservationFile(temp_.path(), df::kRiverHandFile);
         if (!observed)
             return summary;
         for (const char* name : {"No.1", "X1"})

@@ -265,8 +265,8 @@ TEST_F(SoundingStepTest, AMissingEntryIsAskedForAndNothingIsWritten)
 // a block observed from the left, calculates, and merges the sounded bed into the section.
 TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
 {
-    namespace df = section::bas_RoadsectionDataFile;
-    section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
+    namespace df = route::bas_RoadsectionDataFile;
+    river::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
                               {{"No.1", {"1200.000", "25.000", "10.350", "10.400", "50.000", "1200.000", "1200.000",
                                          "13.000", "12.500", "850.0", "0.035", "8.000"}, "0"}});
     df::HandConditions c;
@@ -295,7 +295,7 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
         std::string distance, height;
     } left, right;
     for (const std::string& l : lines("RivsectionKekka.sav")) {
-        const auto items = section::commaItems(l);
+        const auto items = river::commaItems(l);
         if (items.size() != 3)
             continue;
         const std::string code = text::trimmed(items[0]);
@@ -356,7 +356,7 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     calc->txtPage->setText("7");
     calc->cmdStart->click();
     EXPECT_EQ(site::gs().AbortFlag, 0);
-    auto* list = frame->findChild<site::frmKaniGosa*>();
+    auto* list = frame->findChild<site::forms::frmKaniGosa*>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isLoaded());
     const std::vector<std::string> listed = list->lines();
@@ -367,8 +367,8 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     const double bed = text::Val(left.height) + 1.0 - 1.4 - 2.3;
     const std::vector<std::string> sounding = lines("K_SinsenKekka.sav");
     ASSERT_EQ(sounding.size(), 9u);
-    EXPECT_EQ(text::trimmed(section::commaItems(sounding[2])[1]), left.distance);
-    EXPECT_NEAR(text::Val(section::commaItems(sounding[4])[2]), bed, 0.0005);
+    EXPECT_EQ(text::trimmed(river::commaItems(sounding[2])[1]), left.distance);
+    EXPECT_NEAR(text::Val(river::commaItems(sounding[4])[2]), bed, 0.0005);
     // A second run starts afresh and gives the same results.
     calc->cmdStart->click();
     EXPECT_EQ(list->lines(), listed);
@@ -386,14 +386,14 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     }
     const std::vector<std::string> merged = lines("RivsectionKekka.sav");
     const auto pileAt = std::find_if(merged.begin(), merged.end(), [&](const std::string& l) {
-        const auto items = section::commaItems(l);
+        const auto items = river::commaItems(l);
         return items.size() == 3 && text::trimmed(items[0]) == "12";
     });
     ASSERT_NE(pileAt, merged.end());
     ASSERT_LT(pileAt + 3, merged.end());
     for (int i = 1; i <= 3; ++i) {
-        const auto got = section::commaItems(*(pileAt + i));
-        const auto want = section::commaItems(sounding[static_cast<size_t>(2 + i)]);
+        const auto got = river::commaItems(*(pileAt + i));
+        const auto want = river::commaItems(sounding[static_cast<size_t>(2 + i)]);
         ASSERT_EQ(got.size(), 3u) << i;
         for (size_t k = 0; k < 3; ++k)
             EXPECT_EQ(text::trimmed(got[k]), text::trimmed(want[k])) << i;
@@ -430,7 +430,7 @@ TEST_F(SoundingStepTest, ABlockWithoutItsWaterSurfaceIsADataErrorShownWithTheLis
         calc->cmdStart->click();
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    QPointer<site::frmKaniGosa> list = frame->findChild<site::frmKaniGosa*>();
+    QPointer<site::forms::frmKaniGosa> list = frame->findChild<site::forms::frmKaniGosa*>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isLoaded());
     const std::vector<std::string> listed = list->lines();
@@ -450,8 +450,8 @@ TEST_F(SoundingStepTest, ABlockWithoutItsWaterSurfaceIsADataErrorShownWithTheLis
 // The merge after a cross-section calculation: offered once, refused after it ran.
 TEST_F(SoundingStepTest, TheMergeSplicesTheSoundingsOnceAfterACalculation)
 {
-    namespace df = section::bas_RoadsectionDataFile;
-    section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
+    namespace df = route::bas_RoadsectionDataFile;
+    river::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
                               {{"No.1", {"1200.000", "25.000", "10.350", "10.400", "50.000", "1200.000", "1200.000",
                                          "13.000", "12.500", "850.0", "0.035", "8.000"}, "0"}});
     df::HandConditions c;
@@ -488,7 +488,7 @@ TEST_F(SoundingStepTest, TheMergeSplicesTheSoundingsOnceAfterACalculation)
     const std::vector<std::string> section = lines("RivsectionKekka.sav");
     std::string leftEnd, rightEnd;
     for (const std::string& l : section) {
-        const auto items = section::commaItems(l);
+        const auto items = river::commaItems(l);
         if (items.size() == 3 && text::trimmed(items[1]) == "35.000")
             leftEnd = l;
         if (items.size() == 3 && text::trimmed(items[1]) == "55.000")

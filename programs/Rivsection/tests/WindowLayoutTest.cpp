@@ -49,7 +49,7 @@ frmRivsectionData* dataMenu(WindowHost& host)
     return frame->panel()->dataMenu();
 }
 
-forms::frmRD_SeidoSakusei* riverTablePanel(WindowHost& host)
+corridor::forms::frmRD_SeidoSakusei* riverTablePanel(WindowHost& host)
 {
     auto* frame = start(host);
     frame->panel()->cmdKekka->click();
@@ -101,7 +101,7 @@ const std::vector<WindowEntry>& rivsectionWindows()
         {"frmRD_SeidoSakusei_6", [](WindowHost& host) -> QWidget* { return riverTablePanel(host); }},
         {"frmRD_SeidoRosenMei_6",
          [](WindowHost& host) -> QWidget* {
-             forms::frmRD_SeidoSakusei* table = riverTablePanel(host);
+             corridor::forms::frmRD_SeidoSakusei* table = riverTablePanel(host);
              table->cmdSakusei->click();
              return table->nameWindow();
          }},
@@ -109,31 +109,31 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              // The step panel opens it only over a marker table, as a fixed child like the program.
-             section::writeMarkerTable(site::gs().GenbaFolder, "河川横断測量の作業名", "一級河川 多摩川", {});
-             static QPointer<site::frmKaniGosa> list;
-             return host.open(new frmRivsectionKeisan(list, frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             river::writeMarkerTable(site::gs().GenbaFolder, "河川横断測量の作業名", "一級河川 多摩川", {});
+             static QPointer<site::forms::frmKaniGosa> list;
+             return host.open(new frmRivsectionKeisan(list, frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmRivsectionPitch",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmRivsectionPitch(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmRivsectionPitch(), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         // The longitudinal step panel and its dialog, fixed children of the frame as the
         // steps open them; the line-choice panel a tool window of the frame's.
         {"frmK_Jyudan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmK_Jyudan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmK_Jyudan(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmK_JyudanData",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmK_JyudanData(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmK_JyudanData(), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmK_JyudanGR",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new forms::frmK_JyudanGR(frame), [](ui::Form* w) { w->showModeless(); });
+             return host.open(new river::forms::frmK_JyudanGR(frame), [](ui::Form* w) { w->showModeless(); });
          }},
         // The section graphics from the step panel, showing the first river section.
         {"frmGR_Oudan",
@@ -142,7 +142,7 @@ const std::vector<WindowEntry>& rivsectionWindows()
              testing_support::writeRiverSections(site::siteFolder());
              frame->panel()->cmdOudanGR->click();
              for (ui::Form* f : frame->childForms())
-                 if (auto* w = qobject_cast<forms::frmGR_Oudan*>(f)) {
+                 if (auto* w = qobject_cast<corridor::forms::frmGR_Oudan*>(f)) {
                      w->cmdHyouzi->click();
                      return w;
                  }
@@ -152,32 +152,32 @@ const std::vector<WindowEntry>& rivsectionWindows()
         {"frmK_Sinsen",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmK_Sinsen(frame, {}), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmK_Sinsen(frame, {}), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmK_SinsenData",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmK_SinsenData(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmK_SinsenData(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmK_SinsenDataIn",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmK_SinsenDataIn(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmK_SinsenDataIn(), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmK_Sinsen_toOudan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmK_Sinsen_toOudan(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmK_Sinsen_toOudan(), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         // The sounding calculation dialog over an observation file, as the menu opens it.
         {"frmK_SinsenKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             auto lines = section::soundingDataHeader("河川横断測量の作業名", "一級河川 多摩川");
-             lines.push_back(section::soundingEndLine());
-             text::atomicWriteLines(site::siteFolder() / section::kSoundingDataFile, lines);
-             static QPointer<site::frmKaniGosa> list;
-             return host.open(new frmK_SinsenKeisan(list, frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             auto lines = river::soundingDataHeader("河川横断測量の作業名", "一級河川 多摩川");
+             lines.push_back(river::soundingEndLine());
+             text::atomicWriteLines(site::siteFolder() / river::kSoundingDataFile, lines);
+             static QPointer<site::forms::frmKaniGosa> list;
+             return host.open(new frmK_SinsenKeisan(list, frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
     };
     return windows;

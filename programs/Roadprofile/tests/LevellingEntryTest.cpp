@@ -49,16 +49,16 @@ protected:
         dialogs->expectMessage(Answer::Yes, kTitle, kClose);
         w.cmdEnd->click();
     }
-    void writeCentreline(const std::vector<section::AxialineRecord>& records)
+    void writeCentreline(const std::vector<route::AxialineRecord>& records)
     {
-        section::writeAxialineRecords(siteFolder(), records);
+        route::writeAxialineRecords(siteFolder(), records);
     }
     ScopedDialogs dialogs;
 };
 
-section::AxialineRecord record(int16_t code, const char* name, double td)
+route::AxialineRecord record(int16_t code, const char* name, double td)
 {
-    section::AxialineRecord r;
+    route::AxialineRecord r;
     r.Code = code;
     r.STA = name;
     r.TD = td;
@@ -102,7 +102,7 @@ TEST_F(LevellingEntryTest, ForwardRunThenClosingWritesTheNumberedBlockAndTheEmpt
                             "   11,------------------------------------------------------------------,,",
                             "   12,,,,,,,** DATA END **,"));
     // The computation reads the route back whole.
-    const section::RoadprofileData data = section::readRoadprofileDataStrict(siteFolder());
+    const route::RoadprofileData data = route::readRoadprofileDataStrict(siteFolder());
     EXPECT_EQ(data.routeName, "県道１号");
     ASSERT_EQ(data.blocks.size(), 1u);
     EXPECT_EQ(data.blocks[0].routeNo, 1);
@@ -110,7 +110,7 @@ TEST_F(LevellingEntryTest, ForwardRunThenClosingWritesTheNumberedBlockAndTheEmpt
     ASSERT_EQ(data.blocks[0].runs.size(), 2u);
     EXPECT_EQ(data.blocks[0].runs[0].rows.size(), 3u);
     EXPECT_TRUE(data.blocks[0].runs[1].rows.empty());
-    EXPECT_EQ(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(1)), "県道１号");
+    EXPECT_EQ(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(1)), "県道１号");
 }
 
 TEST_F(LevellingEntryTest, TwoRoutesContinueTheNumberingAndReturnRowsCarryNoDistance)
@@ -144,7 +144,7 @@ TEST_F(LevellingEntryTest, TwoRoutesContinueTheNumberingAndReturnRowsCarryNoDist
     EXPECT_EQ(l[17], "   14,------------------------------------------------------------------,,");
     EXPECT_EQ(l[18], "   15,路線番号 =,  2, 出発 =, BM2       ,  12.500,");
     EXPECT_EQ(l[28], "   25,,,,,,,** DATA END **,");
-    const section::RoadprofileData data = section::readRoadprofileDataStrict(siteFolder());
+    const route::RoadprofileData data = route::readRoadprofileDataStrict(siteFolder());
     ASSERT_EQ(data.blocks.size(), 2u);
     EXPECT_EQ(data.blocks[0].runs[1].rows.size(), 3u);
     EXPECT_EQ(data.blocks[1].startName, "BM2");
@@ -246,7 +246,7 @@ TEST_F(LevellingEntryTest, RefusalsWriteNothingAndKeepTheTyping)
     });
     // An opening that wrote no route leaves no file; the name typed is kept for the next.
     EXPECT_FALSE(siteHas("RoadprofileData.dat"));
-    EXPECT_EQ(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(1)), "県道１号");
+    EXPECT_EQ(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(1)), "県道１号");
 }
 
 TEST_F(LevellingEntryTest, EditingARowWritesItBackUnderItsNumber)
@@ -297,14 +297,14 @@ TEST_F(LevellingEntryTest, TheFiveThousandthRowIsTheLastOfARun)
     const auto l = lines("RoadprofileData.dat");
     ASSERT_EQ(l.size(), 5013u);
     EXPECT_EQ(l[5007], " 5004,                ,          ,     2.000,          ,                ,");
-    const section::RoadprofileData data = section::readRoadprofileDataStrict(siteFolder());
+    const route::RoadprofileData data = route::readRoadprofileDataStrict(siteFolder());
     ASSERT_EQ(data.blocks.size(), 1u);
     EXPECT_EQ(data.blocks[0].runs[0].rows.size(), 5000u);
 }
 
 TEST(CentreStations, TheLinkOffersStationsMainPointsAndPlusStakesOnce)
 {
-    const std::vector<section::AxialinePoint> records{
+    const std::vector<route::AxialinePoint> records{
         {0, "IP.1", 0, 0, 0},      {5, "NO.0", 0, 0, 0},      {3, "W1", 0, 0, 0},      {1, "NO.1", 20, 0, 0},
         {2, "+5.00", 25, 0, 0},    {11, "BC", 32.1234, 0, 0}, {2, "+12.12", 32.1234, 0, 0},
         {1, "NO.2", 40, 0, 0},     {2, "+0.00", 40, 0, 0},    {4, "C1", 41, 0, 0},     {9, "EP", 45.5, 0, 0},

@@ -80,7 +80,7 @@ TEST_F(ResultsTableEntryTest, FieldsAreWrittenAsTheGridShowsThemAndTheCopyMakesT
                                            "               ,      12.500,      12.10,           ,",
                                            "NO.1           ,      20.000,      11.98,           ,",
                                            "               ,            ,           ,     11.500,"));
-    EXPECT_EQ(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(1)), "県道２号");
+    EXPECT_EQ(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(1)), "県道２号");
 
     frmRoadprofileData* menu = panel().dataMenu();
     ASSERT_NE(menu, nullptr);
@@ -90,7 +90,7 @@ TEST_F(ResultsTableEntryTest, FieldsAreWrittenAsTheGridShowsThemAndTheCopyMakesT
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / "RoadprofileKekka.sav"),
               testing_support::fileBytes(siteFolder() / kTable));
     // The results readers take it as computed results.
-    const auto results = section::readProfileResults(siteFolder(), "RoadprofileKekka.sav");
+    const auto results = route::readProfileResults(siteFolder(), "RoadprofileKekka.sav");
     ASSERT_TRUE(results.has_value());
     EXPECT_EQ(results->head, "県道２号");
     ASSERT_EQ(results->rows.size(), 4u);

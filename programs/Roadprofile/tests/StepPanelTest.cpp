@@ -80,13 +80,13 @@ TEST_F(StepPanelTest, ATypedFieldBookIsComputedIntoTheResultsFile)
 
     panel().cmdKeisan->click();
     EXPECT_EQ(panel().dataMenu(), nullptr);
-    forms::frmRoadprofileKeisan* keisan = panel().computation();
+    route::forms::frmRoadprofileKeisan* keisan = panel().computation();
     ASSERT_NE(keisan, nullptr);
     EXPECT_EQ(keisan->caption(), "直接縦断測量 計算");
     dialogs->expectMessage(Answer::Yes, "縦断計算", HasSubstr("計算を続ける"));
     keisan->cmdKeisan->click();
     ASSERT_TRUE(siteHas("RoadprofileKekka.sav"));
-    const auto results = section::readProfileResults(siteFolder(), "RoadprofileKekka.sav");
+    const auto results = route::readProfileResults(siteFolder(), "RoadprofileKekka.sav");
     ASSERT_TRUE(results.has_value());
     EXPECT_EQ(results->head, "県道１号");
     // The known points and the station read for ground and pile head, met forward and back.
@@ -135,7 +135,7 @@ TEST_F(StepPanelTest, GraphicsDrawTheCopiedResultsTableAndCloseWithTheNextStep)
 
     panel().cmdGKS->click();
     EXPECT_EQ(panel().dataMenu(), nullptr);
-    forms::frmGR_Oudan* graphics = panel().graphics();
+    corridor::forms::frmGR_Oudan* graphics = panel().graphics();
     ASSERT_NE(graphics, nullptr);
     EXPECT_TRUE(graphics->RouteVariant());
     EXPECT_EQ(site::gs().SurveyKind, 1);
@@ -152,7 +152,7 @@ TEST_F(StepPanelTest, GraphicsDrawTheCopiedResultsTableAndCloseWithTheNextStep)
 
 TEST_F(StepPanelTest, DataMenuAsksBeforeTheFieldBookGoes)
 {
-    putLines("RoadprofileData.dat", {section::kRoadprofileBanner, "作業名 ： 縦断作業", "路線名 ： 県道", "    0,"});
+    putLines("RoadprofileData.dat", {route::kRoadprofileBanner, "作業名 ： 縦断作業", "路線名 ： 県道", "    0,"});
     frmRoadprofileData& menu = dataMenu();
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Cancel, "縦断データ作成", "今までの観測データが失われます。");

@@ -53,7 +53,7 @@ const std::vector<WindowEntry>& roadprofileWindows()
         {"frmRoadprofileKeisan",
          [](WindowHost& host) -> QWidget* {
              frmRoadprofile* panel = start(host)->menu();
-             section::testing::directRoute().write(site::gs().GenbaFolder);
+             route::testing::directRoute().write(site::gs().GenbaFolder);
              panel->cmdKeisan->click();
              return panel->computation();
          }},
@@ -65,7 +65,7 @@ const std::vector<WindowEntry>& roadprofileWindows()
                                                    {"NO.2", 40.0, 29.6}, {"NO.3", 60.0, 28.9}, {"BM2", 72.0, 29.4}});
              frmRoadprofile* panel = start(host)->menu();
              panel->cmdGKS->click();
-             forms::frmGR_Oudan* w = panel->graphics();
+             corridor::forms::frmGR_Oudan* w = panel->graphics();
              if (w)
                  w->cmdHyouzi->click();
              return w;

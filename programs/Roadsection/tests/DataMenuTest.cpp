@@ -31,7 +31,7 @@ using ::testing::ElementsAre;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
-namespace data = section::bas_RoadsectionDataFile;
+namespace data = route::bas_RoadsectionDataFile;
 
 class RoadsectionDataMenuTest : public RoadsectionTest {
 protected:
@@ -114,7 +114,7 @@ TEST_F(RoadsectionDataMenuTest, AddingWithoutAFileStartsAWholeFile)
     menu().cmdDataAppend->click();
     EXPECT_EQ(site::gs().HeaderWritten, 0);
     EXPECT_EQ(site::gs().SurveyKind, 1);
-    forms::frmRoadsectionDataIn* w = menu().entryWindow();
+    route::forms::frmRoadsectionDataIn* w = menu().entryWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtFileName->text().toStdString(), "RoadsectionData_T.dat");
     w->txtRosenMei->setPlainText("国道一号");
@@ -156,7 +156,7 @@ TEST_F(RoadsectionDataMenuTest, HandEntryOpensBesideTheMenuNotUnderIt)
     frame->setWindowState(Qt::WindowNoState);
     frame->setGeometry(0, 30, 1280, 740);
     menu().cmdDataFileIn->click();
-    forms::frmRoadsectionDataIn* w = menu().entryWindow();
+    route::forms::frmRoadsectionDataIn* w = menu().entryWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->subWindow(), nullptr);
     const QRect entry = w->subWindow()->geometry();

@@ -31,18 +31,18 @@ protected:
     // The longitudinal results of two stations, as the longitudinal computation writes them.
     void putProfile()
     {
-        putLines(section::kRoadprofileKekkaFile, {"  県道１号  ", section::kekkaSavRow("NO.1", 20, 24.85, 25.0),
-                                                  section::kekkaSavRow("NO.2", 40, 11.0, 11.15)});
+        putLines(route::kRoadprofileKekkaFile, {"  県道１号  ", route::kekkaSavRow("NO.1", 20, 24.85, 25.0),
+                                                  route::kekkaSavRow("NO.2", 40, 11.0, 11.15)});
     }
     // The header of an observation file (title, work, route, first separator).
     static std::vector<std::string> header()
     {
-        return section::bas_RoadsectionDataFile::handHeaderLines(1, "横断の作業", "県道１号");
+        return route::bas_RoadsectionDataFile::handHeaderLines(1, "横断の作業", "県道１号");
     }
     // A hand-typed file with a direct record of station NO.1: a point 5 m left of the pile.
     void putHandFile()
     {
-        namespace data = section::bas_RoadsectionDataFile;
+        namespace data = route::bas_RoadsectionDataFile;
         data::HandConditions c;
         c.station = "NO.1";
         c.date = "2026/12/01";

@@ -18,9 +18,9 @@ namespace zv::roadsection {
 namespace {
 
 namespace seika = bas_RoadsectionSeika;
-using section::RoadsectionPoint;
-using section::RoadsectionResults;
-using section::RoadsectionStation;
+using route::RoadsectionPoint;
+using route::RoadsectionResults;
+using route::RoadsectionStation;
 
 const std::string kHead1 = "           No 地 点    距 離      地盤高  備  考";
 const std::string kHead2 = kHead1 + std::string(14, ' ') + "No 地 点    距 離      地盤高  備  考";
@@ -185,14 +185,14 @@ TEST_F(RoadsectionSeika, FileRunsWriteWholeTablesOrNothing)
     EXPECT_FALSE(seika::MakeSeikaTable(temp.path()));
     EXPECT_FALSE(std::filesystem::exists(table));
     // Only the route line and the end line: the empty first line alone.
-    text::atomicWriteLines(temp.path() / section::kRoadsectionKekkaFile, {"県道１号", section::kRoadsectionEndLine});
+    text::atomicWriteLines(temp.path() / route::kRoadsectionKekkaFile, {"県道１号", route::kRoadsectionEndLine});
     EXPECT_TRUE(seika::MakeSeikaTable(temp.path()));
     EXPECT_EQ(testing_support::fileBytes(table), "\r\n");
     // A damaged results file raises its error and leaves no table behind.
     std::filesystem::remove(table);
-    text::atomicWriteLines(temp.path() / section::kRoadsectionKekkaFile,
+    text::atomicWriteLines(temp.path() / route::kRoadsectionKekkaFile,
                            {"県道１号", "NO.1         ,    20.000,     24.85,    25.000,", "       abc,    x,  ,,"});
-    EXPECT_THROW(seika::MakeSeikaTable(temp.path()), RuntimeError);
+    EXPECT_THROW(seika::MakeSeikaTable(temp.path()), text::RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(table));
 }
 

@@ -32,9 +32,9 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
-namespace data = section::bas_RoadsectionDataFile;
+namespace data = route::bas_RoadsectionDataFile;
 
-const char* kSyubo = section::bas_RoadsectionKeisan::kSyuboFile;
+const char* kSyubo = route::bas_RoadsectionKeisan::kSyuboFile;
 
 TEST_F(RoadsectionTest, FrameStartsOnTheCurrentSiteWithTheRouteSectionKinds)
 {
@@ -110,7 +110,7 @@ TEST_F(RoadsectionTest, ComputeRunDropsHeaderOnlyFilesAndComputes)
     EXPECT_TRUE(siteHas(data::kRouteHandFile));
     EXPECT_EQ(dialog->StationCount, 2);
     EXPECT_EQ(site::gs().AbortFlag, 0);
-    site::frmKaniGosa* list = panel()->resultList();
+    site::forms::frmKaniGosa* list = panel()->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), "横断測量計算");
     const auto shown = list->lines();
@@ -118,7 +118,7 @@ TEST_F(RoadsectionTest, ComputeRunDropsHeaderOnlyFilesAndComputes)
     EXPECT_THAT(std::vector<std::string>(shown.end() - 4, shown.end()),
                 ElementsAre("計算が正常に終了しました。", "計算簿・成果表の出力は、断面確認後にして",
                             std::string(34, ' ') + "ください。", ""));
-    const auto results = section::readRoadsectionResults(siteFolder());
+    const auto results = route::readRoadsectionResults(siteFolder());
     ASSERT_TRUE(results);
     ASSERT_EQ(results->stations.size(), 1u);
     EXPECT_EQ(results->stations[0].name, "NO.1");
@@ -226,7 +226,7 @@ TEST_F(RoadsectionTest, GraphicsStepShowsTheComputedSections)
     panel()->computeDialog()->cmdStart->click();
     panel()->cmdGKS->click();
     EXPECT_EQ(panel()->computeDialog(), nullptr);
-    forms::frmGR_Oudan* w = panel()->graphicsWindow();
+    corridor::forms::frmGR_Oudan* w = panel()->graphicsWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->RouteVariant());
     EXPECT_EQ(site::gs().SurveyKind, 1);

@@ -64,10 +64,10 @@ const std::vector<WindowEntry>& roadsectionWindows()
              auto* frame = start(host);
              // The step opens it over the longitudinal results and an observation file.
              const std::filesystem::path site = site::gs().GenbaFolder;
-             text::atomicWriteLines(site / section::kRoadprofileKekkaFile,
-                                    {"県道１号", section::kekkaSavRow("NO.1", 20, 24.85, 25.0)});
-             text::atomicWriteLines(site / section::bas_RoadsectionDataFile::kRouteHandFile,
-                                    section::bas_RoadsectionDataFile::handHeaderLines(1, "作業", "県道１号"));
+             text::atomicWriteLines(site / route::kRoadprofileKekkaFile,
+                                    {"県道１号", route::kekkaSavRow("NO.1", 20, 24.85, 25.0)});
+             text::atomicWriteLines(site / route::bas_RoadsectionDataFile::kRouteHandFile,
+                                    route::bas_RoadsectionDataFile::handHeaderLines(1, "作業", "県道１号"));
              frame->panel()->cmdKeisan->click();
              return frame->panel()->computeDialog();
          }},
@@ -88,14 +88,14 @@ const std::vector<WindowEntry>& roadsectionWindows()
         {"frmGR_Oudan_route",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / section::kRoadsectionKekkaFile,
-                                    {"県道１号", section::roadsectionStationLine("NO.1", 20, 24.85, 25.0),
-                                     section::roadsectionPointLine(-5, 23.5, 0, "AS"),
-                                     section::roadsectionPointLine(0, 24.85, 25.0, ""),
-                                     section::roadsectionPointLine(6, 24.1, 0, "CO"), section::kRoadsectionStationEnd,
-                                     section::kRoadsectionEndLine});
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / route::kRoadsectionKekkaFile,
+                                    {"県道１号", route::roadsectionStationLine("NO.1", 20, 24.85, 25.0),
+                                     route::roadsectionPointLine(-5, 23.5, 0, "AS"),
+                                     route::roadsectionPointLine(0, 24.85, 25.0, ""),
+                                     route::roadsectionPointLine(6, 24.1, 0, "CO"), route::kRoadsectionStationEnd,
+                                     route::kRoadsectionEndLine});
              frame->panel()->cmdGKS->click();
-             forms::frmGR_Oudan* w = frame->panel()->graphicsWindow();
+             corridor::forms::frmGR_Oudan* w = frame->panel()->graphicsWindow();
              if (w)
                  w->cmdHyouzi->click();
              return w;

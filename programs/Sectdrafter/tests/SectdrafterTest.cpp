@@ -63,20 +63,20 @@ struct Station {
 class SectdrafterTest : public testing_support::SectionDrafterSiteTest {
 protected:
     void resetSettings() override { set::settings() = set::Settings{}; }
-    std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
+    std::unique_ptr<corridor::forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
 
     // The results file the route cross-section program writes.
     void writeResults(const std::vector<Station>& stations)
     {
         Lines lines = {"国道１号,"};
         for (const auto& st : stations) {
-            lines.push_back(section::roadsectionStationLine(st.name, 0, st.ground, st.pileHead));
+            lines.push_back(route::roadsectionStationLine(st.name, 0, st.ground, st.pileHead));
             for (const auto& p : st.points)
-                lines.push_back(section::roadsectionPointLine(p.offset, p.ground, p.second, p.code));
-            lines.push_back(section::kRoadsectionStationEnd);
+                lines.push_back(route::roadsectionPointLine(p.offset, p.ground, p.second, p.code));
+            lines.push_back(route::kRoadsectionStationEnd);
         }
-        lines.push_back(section::kRoadsectionEndLine);
-        writeSite(section::kRoadsectionKekkaFile, lines);
+        lines.push_back(route::kRoadsectionEndLine);
+        writeSite(route::kRoadsectionKekkaFile, lines);
     }
     static std::vector<Station> stations(int n)
     {
@@ -178,8 +178,8 @@ TEST_F(SectdrafterTest, DamagedResultsLeaveNoIntermediateFileOfAnEarlierRun)
 {
     writeResults(stations(2));
     MakeSimaFile();
-    writeSite(section::kRoadsectionKekkaFile, {"国道１号,", section::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
-    EXPECT_THROW(MakeSimaFile(), RuntimeError);
+    writeSite(route::kRoadsectionKekkaFile, {"国道１号,", route::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
+    EXPECT_THROW(MakeSimaFile(), text::RuntimeError);
     EXPECT_FALSE(exists(SimaFileName));
 }
 
@@ -225,7 +225,7 @@ TEST(SectionDatumLevelTest, LargestMultipleOfTheScaleStepNotAboveTheGround)
                  {7.5, 50, 7.5},   {30, 250, 25},   {-0.1, 500, -25}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(DatumLevel(c.gh, c.scale), c.dl) << c.gh << " 1/" << c.scale;
-    EXPECT_THROW(DatumLevel(12.34, 300), RuntimeError);
+    EXPECT_THROW(DatumLevel(12.34, 300), text::RuntimeError);
 }
 
 TEST(SectionScaleTest, ListEntriesGiveTheirDenominators)
@@ -234,7 +234,7 @@ TEST(SectionScaleTest, ListEntriesGiveTheirDenominators)
     EXPECT_EQ(scaleOf("1/1000"), 1000);
     EXPECT_EQ(scaleOf(" 1/1000"), 1000);
     EXPECT_EQ(scaleOf("  1/10"), 10);
-    EXPECT_THROW(scaleOf("1/99999"), RuntimeError);
+    EXPECT_THROW(scaleOf("1/99999"), text::RuntimeError);
 }
 
 // The up value of each section's centre line (its first point lies 10 mm above the
@@ -344,7 +344,7 @@ TEST_F(SectdrafterTest, StationOfTooManyPointsIsRefused)
         big.points.push_back({k * 0.01 + 0.01, 10, 0, ""});
     writeResults({big});
     const int count = MakeSimaFile();
-    EXPECT_THROW(drawingLines(simaText(), count, set::settings(), site::gs().Drawing.Sheet), RuntimeError);
+    EXPECT_THROW(drawingLines(simaText(), count, set::settings(), site::gs().Drawing.Sheet), text::RuntimeError);
 }
 
 TEST_F(SectdrafterTest, ConversionWritesTheDrawingAndLeavesNoList)
@@ -461,7 +461,7 @@ TEST_F(SectdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 
 TEST_F(SectdrafterProgramTest, DamagedResultsBlockTheConversion)
 {
-    writeSite(section::kRoadsectionKekkaFile, {"国道１号,", section::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
+    writeSite(route::kRoadsectionKekkaFile, {"国道１号,", route::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
     dialogs_->expectMessage(Answer::OK);
     auto& w = start();
     EXPECT_FALSE(w.cmdStart->isEnabled());

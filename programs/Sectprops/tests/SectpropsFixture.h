@@ -28,17 +28,17 @@ protected:
     void putRiver(const std::vector<std::string>& stations = {"No.1", "No.2"})
     {
         std::vector<std::string> results = {"一級河川"};
-        std::vector<section::MarkerCells> markers;
+        std::vector<river::MarkerCells> markers;
         for (const std::string& s : stations) {
             results.insert(results.end(), {s + ",0,13,13,0,2026.04.01", "63, 0, 13", " 2, 0, 10.23", " 2, 10, 10.23",
                                            "63, 10, 13", "99,          ,"});
-            section::MarkerCells m{s, {}, ""};
+            river::MarkerCells m{s, {}, ""};
             m.numbers[8] = "12.5";
             markers.push_back(m);
         }
         results.push_back(",,,,,,,,,** END **");
-        putLines(section::kSectionResultFile, results);
-        section::writeMarkerTable(siteFolder(), "断面特性の作業", "一級河川", markers);
+        putLines(river::kSectionResultFile, results);
+        river::writeMarkerTable(siteFolder(), "断面特性の作業", "一級河川", markers);
         putLines("K_RosenMei.sav", {"\"一級河川\""});
     }
 };

@@ -51,7 +51,7 @@ TEST_F(SectpropsTest, CreationRefreshesTheStationsAndWritesTheLevels)
     EXPECT_EQ(data->txtPitch->text().toStdString(), "1.0");
     EXPECT_EQ(data->SectionCount, 2);
     // The planned high water level came from the marker table through the station file.
-    EXPECT_EQ(section::KDataFile(siteFolder()).get(2).PlanHWL, 12.5);
+    EXPECT_EQ(river::KDataFile(siteFolder()).get(2).PlanHWL, 12.5);
 
     data->cmdWrite->click();
     const auto file = lines(kLevels);
@@ -62,7 +62,7 @@ TEST_F(SectpropsTest, CreationRefreshesTheStationsAndWritesTheLevels)
                                         "     5,           ,    13.000,           ,", "     6,           ,    14.000,           ,",
                                         "     7,           ,    15.000,           ,", "     8,           ,          ,           ,"}));
     EXPECT_EQ(file.back(), "    17,,,,*** DATA END ***");
-    site::frmKaniGosa* list = panel()->resultList();
+    site::forms::frmKaniGosa* list = panel()->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), "断面特性水位データ作成");
     EXPECT_EQ(list->Label1->text().toStdString(), "作　成　結　果");
@@ -96,7 +96,7 @@ TEST_F(SectpropsTest, CreatingAgainAsksBeforeTheOldLevelsAreLost)
 {
     putRiver();
     putLines(kLevels, {"old"});
-    std::filesystem::remove(sitePath(section::kStationRecordFile));
+    std::filesystem::remove(sitePath(river::kStationRecordFile));
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::Cancel, "河川断面特性計算", "今までの水位データが失われます。");
@@ -104,7 +104,7 @@ TEST_F(SectpropsTest, CreatingAgainAsksBeforeTheOldLevelsAreLost)
     }
     // Cancel keeps the old data, but the station file is refreshed all the same.
     EXPECT_EQ(lines(kLevels), std::vector<std::string>{"old"});
-    EXPECT_TRUE(siteHas(section::kStationRecordFile));
+    EXPECT_TRUE(siteHas(river::kStationRecordFile));
     EXPECT_EQ(panel()->dataWindow(), nullptr);
     {
         ScopedDialogs dialogs;
@@ -152,7 +152,7 @@ TEST_F(RoadTest, CalculationShowsTheListAndTheBookOpensReadOnly)
     EXPECT_FALSE(calc->txtKasenMei->isEnabled());
     EXPECT_EQ(calc->CalcDecimals, 3);
     calc->cmdStart->click();
-    site::frmKaniGosa* list = panel()->resultList();
+    site::forms::frmKaniGosa* list = panel()->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), "河川断面特性計算");
     // The creation's heading does not stay on the calculation's list.
@@ -160,7 +160,7 @@ TEST_F(RoadTest, CalculationShowsTheListAndTheBookOpensReadOnly)
     EXPECT_EQ(list->lines(), (std::vector<std::string>{" 測点名 [ No.1       ] 処理終了", " 測点名 [ No.2       ] 処理終了",
                                                        "", " 河川断面特性計算が正常終了しました。", ""}));
     // At 12.5 the section holds 2.27 m of water over 10 m: H - A/B = 10.23.
-    EXPECT_NEAR(section::KDataFile(siteFolder()).get(2).MeanBed, 10.23, 1e-9);
+    EXPECT_NEAR(river::KDataFile(siteFolder()).get(2).MeanBed, 10.23, 1e-9);
 
     ScopedLauncher launcher;
     panel()->cmdKekka->click();
@@ -213,7 +213,7 @@ TEST_F(RoadTest, ALevelSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(std::string(kLevels) + " の " + std::to_string(damaged) +
                                                                    " 行目を読めません。"));
     calc->cmdStart->click();
-    if (site::frmKaniGosa* list = panel()->resultList())
+    if (site::forms::frmKaniGosa* list = panel()->resultList())
         EXPECT_THAT(list->lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("処理終了"))));
     for (const char* book : {"Sectprops.txt", "Sectprops_HA.dat"})
         EXPECT_FALSE(siteHas(book)) << book;
@@ -247,7 +247,7 @@ TEST_F(RoadTest, CurveWindowStepsThroughTheSections)
     calculationWindow()->cmdStart->click();
     panel()->cmdHA->click();
     EXPECT_EQ(site::gs().CurveKind, 1);
-    forms::frmGR_K_HA* curve = panel()->curveWindow();
+    hydraulics::forms::frmGR_K_HA* curve = panel()->curveWindow();
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(panel()->calculationWindow(), nullptr);
     EXPECT_EQ(curve->caption(), "断面特性 Ｈ-Ａ曲線");

@@ -47,7 +47,7 @@ const std::vector<WindowEntry>& sectpropsWindows()
              auto* frame = start(host);
              text::atomicWriteLines(text::sitePath(site::gs().GenbaFolder, "RivsectionKekka.sav"),
                                     {"一級河川", ",,,,,,,,,** END **"});
-             section::writeMarkerTable(site::gs().GenbaFolder, "断面特性の作業名", "一級河川 多摩川", {});
+             river::writeMarkerTable(site::gs().GenbaFolder, "断面特性の作業名", "一級河川 多摩川", {});
              frame->panel()->cmdData->click();
              return frame->panel()->dataWindow();
          }},
@@ -64,7 +64,7 @@ const std::vector<WindowEntry>& sectpropsWindows()
              auto* frame = start(host);
              putCalculated();
              frame->panel()->cmdHA->click();
-             forms::frmGR_K_HA* curve = frame->panel()->curveWindow();
+             hydraulics::forms::frmGR_K_HA* curve = frame->panel()->curveWindow();
              curve->cmdHyouzi->click();
              return curve;
          }},

@@ -75,7 +75,7 @@ protected:
             lines.push_back("99,          ,");
         }
         lines.push_back(",,,,,,,,,** END **");
-        text::atomicWriteLines(sitePath(section::kSectionResultFile), lines);
+        text::atomicWriteLines(sitePath(river::kSectionResultFile), lines);
     }
     void installTemplate(const std::string& bytes = "TEMPLATE")
     {

@@ -116,7 +116,7 @@ TEST_F(SedimentvolWindows, FrameShowsTheFourSteps)
 // are written as ASCII.
 TEST_F(SedimentvolWindows, PreviousDataRefusesAMonthOrARiverNameTheFileCannotHold)
 {
-    section::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
+    corridor::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
     writeResults({{"No.0", 0, 10}});
     frmSedimentvol* panel = start();
     namespace keyboard = ui::testing::keyboard;
@@ -152,7 +152,7 @@ TEST_F(SedimentvolWindows, PreviousDataRefusesAMonthOrARiverNameTheFileCannotHol
 
 TEST_F(SedimentvolWindows, PreviousDataThenTheTableAndTheBook)
 {
-    section::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
+    corridor::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
     writeResults({{"No.0", 0, 10}, {"No.1", 50, 12}});
     installTemplate("TEMPLATE");
     frmSedimentvol* panel = start();
@@ -446,7 +446,7 @@ TEST_F(SedimentvolWindows, MarkersThatDoNotMatchStopWithoutTheCompletionBox)
     EXPECT_FALSE(siteHas(kBook));
 
     // Without the section results: the cross-section calculation's missing-results box.
-    std::filesystem::remove(sitePath(section::kSectionResultFile));
+    std::filesystem::remove(sitePath(river::kSectionResultFile));
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成");
     dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("河川横断の結果ファイルがありません。"));

@@ -34,7 +34,7 @@ const std::vector<WindowEntry>& sedimentvolWindows()
         {"frmSedimentvolKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.open(new frmSedimentvolKeisan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmSedimentvolKeisan(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmSedimentvolData", [](WindowHost& host) -> QWidget* { return host.show(new frmSedimentvolData()); }},
     };
@@ -48,7 +48,7 @@ protected:
     {
         testing_support::installSite(folder() / "inst", {"堆砂試験", 9, 1000, true});
         site::bas_GenbaKanri::ReadCurrentSite();
-        section::appendSedimentvolData(testing_support::installedSiteFolder(folder() / "inst"), "堆砂試験", "鬼怒川", 1.05,
+        hydraulics::appendSedimentvolData(testing_support::installedSiteFolder(folder() / "inst"), "堆砂試験", "鬼怒川", 1.05,
                                        {{"No.0", "11.00", "", "", ""}});
     }
     void TearDown() override { site::resetState(); }

@@ -51,17 +51,17 @@ TEST_F(SimxformFiles, DamagedCoefficientFilesAreRefusedNamingTheLine)
         const char* line;
     };
     const Case cases[] = {
-        {"1\r\n2\r\nx\r\n4\r\n1,5\r\n", err::TypeMismatch, "3 行目"},
-        {"1\r\n2\r\n3\r\n4\r\n1\r\n", err::TypeMismatch, "5 行目"},
-        {"1\r\n2\r\n3\r\n4\r\n0,5\r\n", err::TypeMismatch, "5 行目"},
-        {"1\r\n2\r\n3\r\n4\r\n", err::InputPastEnd, ""},
+        {"1\r\n2\r\nx\r\n4\r\n1,5\r\n", text::err::TypeMismatch, "3 行目"},
+        {"1\r\n2\r\n3\r\n4\r\n1\r\n", text::err::TypeMismatch, "5 行目"},
+        {"1\r\n2\r\n3\r\n4\r\n0,5\r\n", text::err::TypeMismatch, "5 行目"},
+        {"1\r\n2\r\n3\r\n4\r\n", text::err::InputPastEnd, ""},
     };
     for (const auto& c : cases) {
         testing_support::putBytes(folder() / CoefficientFileName, c.bytes);
         try {
             readCoefficientFile(folder());
             ADD_FAILURE() << c.bytes;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.bytes;
             EXPECT_NE(e.description().find(c.line), std::string::npos) << e.description();
         }

@@ -181,20 +181,20 @@ TEST(SimxformFit, SetsWithoutAFitRaiseTheirFault)
         int error;
     };
     const Case cases[] = {
-        {"source points equal", {pair("a", 1, 2, "a", 10, 20), pair("b", 1, 2, "b", 30, 40)}, false, err::Overflow},
+        {"source points equal", {pair("a", 1, 2, "a", 10, 20), pair("b", 1, 2, "b", 30, 40)}, false, text::err::Overflow},
         {"target points equal, scale held", {pair("a", 1, 2, "a", 10, 20), pair("b", 5, 9, "b", 10, 20)}, true,
-         err::DivisionByZero},
+         text::err::DivisionByZero},
         {"target points equal, scale free", {pair("a", 1, 2, "a", 10, 20), pair("b", 5, 9, "b", 10, 20)}, false,
-         err::DivisionByZero},
-        {"all weights 0", {pair("a", 1, 2, "a", 10, 20, 0), pair("b", 5, 9, "b", 30, 40, 0)}, true, err::Overflow},
+         text::err::DivisionByZero},
+        {"all weights 0", {pair("a", 1, 2, "a", 10, 20, 0), pair("b", 5, 9, "b", 30, 40, 0)}, true, text::err::Overflow},
         {"weights cancelling", {pair("a", 1, 2, "a", 10, 20, 1), pair("b", 5, 9, "b", 30, 40, -1)}, true,
-         err::DivisionByZero},
+         text::err::DivisionByZero},
     };
     for (const auto& c : cases) {
         try {
             fitPairs(c.pairs, c.hold);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.what;
         }
     }

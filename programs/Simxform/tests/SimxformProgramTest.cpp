@@ -377,7 +377,7 @@ TEST_F(SimxformProgram, BatchTransformsTheSimaPointsAndHandsThemToRegistration)
     EXPECT_EQ(report.back().substr(report.back().size() - 10), "     0.000");
 
     b.cmdtoTrv_Click();
-    forms::frmRadialobs_toTrv* reg = b.registrationWindow();
+    fieldbook::forms::frmRadialobs_toTrv* reg = b.registrationWindow();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->caption(), "ヘルマート変換 座標ファイル登録");
     EXPECT_EQ(reg->Text1->text().toStdString(), "1");

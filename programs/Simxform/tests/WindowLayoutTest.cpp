@@ -57,7 +57,7 @@ frmZahyoList* pickList(WindowHost& host, int kind)
     file.flush();
     auto* list = new frmZahyoList(kind, (folder / "points.sim").string(), frame->mainWindow()->SS1);
     list->setDeleteOnUnload(true);
-    forms::showFixedChild(frame, list);
+    ui::showFixedChild(frame, list);
     return list;
 }
 

@@ -92,16 +92,16 @@ TEST_F(SpotExtractionTest, GridFaultsWriteNothing)
         int error;
     };
     const std::vector<Case> cases{
-        {"cell of 0", {at(1, 1, 1)}, 0, err::DivisionByZero},
-        {"no point", {}, 20, err::Overflow},
-        {"too many cells", {at(0, 0, 1), at(20000, 20000, 2)}, 20, err::Overflow},
-        {"too many along X", {at(0, 0, 1), at(700000, 0, 2)}, 20, err::Overflow},
+        {"cell of 0", {at(1, 1, 1)}, 0, text::err::DivisionByZero},
+        {"no point", {}, 20, text::err::Overflow},
+        {"too many cells", {at(0, 0, 1), at(20000, 20000, 2)}, 20, text::err::Overflow},
+        {"too many along X", {at(0, 0, 1), at(700000, 0, 2)}, 20, text::err::Overflow},
     };
     for (const Case& c : cases) {
         try {
             ExtractSpotHeights(folder(), "W", c.cloud, c.c);
             ADD_FAILURE() << c.what;
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.what;
         }
         EXPECT_FALSE(std::filesystem::exists(file())) << c.what;
@@ -119,8 +119,8 @@ TEST_F(SpotExtractionTest, ACellHoldsAtMostItsCapacityAndTheLinesBeforeStay)
     try {
         ExtractSpotHeights(folder(), "W", cloud, 20);
         ADD_FAILURE() << "one point too many in a cell";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Subscript);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
     }
     const std::vector<std::string> expected{"G00,01,W,", "Z00,** 標高点抽出 座標データ **,", "A00,",
                                             "A01,1,1,      5.00,      5.00,   1.00,"};

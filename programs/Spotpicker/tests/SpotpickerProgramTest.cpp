@@ -63,10 +63,10 @@ protected:
     void selectAllPoints()
     {
         menu().cmdHyoukou->click();
-        forms::frmHyoukouData* selection = menu().selection();
+        contour::forms::frmHyoukouData* selection = menu().selection();
         ASSERT_NE(selection, nullptr);
         selection->cmdSentaku_Click();
-        forms::frmHyoukouDataIn* grid = selection->rangeWindow();
+        contour::forms::frmHyoukouDataIn* grid = selection->rangeWindow();
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(grid->SS1->enterText(1, 1, "1"));
         ASSERT_TRUE(grid->SS1->enterText(2, 1, "4"));

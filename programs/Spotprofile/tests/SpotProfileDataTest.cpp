@@ -20,7 +20,7 @@ namespace zv::spotprofile {
 namespace {
 
 using contour::HeightPoint;
-using section::AxialineRecord;
+using route::AxialineRecord;
 using testing::plane;
 using testing::planeLattice;
 using testing::rec;
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SpotProfileDataTest, ProfileRowsTakeThePlaneHeightsAndTheRouteNames)
 {
-    section::writeAxialineRecords(folder(), northLine());
+    route::writeAxialineRecords(folder(), northLine());
     bas_RD_P_Jyudan::MakeProfileData(folder(), "WORK", planeLattice(), profileNames, list);
 
     const std::vector<std::string> lines = fileLines(folder() / "RoadprofileKekka.sav");
@@ -58,9 +58,9 @@ TEST_F(SpotProfileDataTest, ProfileRowsTakeThePlaneHeightsAndTheRouteNames)
     // The record after the EP is never written.
     EXPECT_EQ(lines[9], "EP             ,      50.000,      100.50,           ,");
 
-    const auto results = section::readProfileResults(folder(), section::kRoadprofileKekkaFile);
+    const auto results = route::readProfileResults(folder(), route::kRoadprofileKekkaFile);
     ASSERT_TRUE(results.has_value());
-    for (const section::ProfileResultRow& row : results->rows) {
+    for (const route::ProfileResultRow& row : results->rows) {
         const double y = row.name.rfind("L3.5", 0) == 0 ? -3.5 : 0;
         EXPECT_NEAR(row.ground, plane(row.added, y), 0.005 + 1e-9) << row.name;
     }
@@ -74,7 +74,7 @@ TEST_F(SpotProfileDataTest, ProfileRowsTakeThePlaneHeightsAndTheRouteNames)
 
 TEST_F(SpotProfileDataTest, SectionsLieAtRightAnglesWithLeftOffsetsNegative)
 {
-    section::writeAxialineRecords(folder(), northLine());
+    route::writeAxialineRecords(folder(), northLine());
     bas_RD_P_Oudan::MakeSectionData(folder(), "WORK", planeLattice(), 20, 4, sectionNames, list);
 
     const std::vector<std::string> lines = fileLines(folder() / "RoadsectionKekka.sav");
@@ -87,16 +87,16 @@ TEST_F(SpotProfileDataTest, SectionsLieAtRightAnglesWithLeftOffsetsNegative)
     EXPECT_EQ(lines[13], "          ,          ,          ,,");
     EXPECT_EQ(lines.back(), ",,,,,,,,,END");
 
-    const auto results = section::readRoadsectionResults(folder());
+    const auto results = route::readRoadsectionResults(folder());
     ASSERT_TRUE(results.has_value());
     EXPECT_TRUE(results->ended);
     std::vector<std::string> names;
-    for (const section::RoadsectionStation& station : results->stations) {
+    for (const route::RoadsectionStation& station : results->stations) {
         names.push_back(station.name);
         EXPECT_NEAR(station.ground, plane(station.added, 0), 0.005 + 1e-9) << station.name;
         ASSERT_EQ(station.points.size(), 11u) << station.name;
         for (size_t k = 0; k < station.points.size(); ++k) {
-            const section::RoadsectionPoint& p = station.points[k];
+            const route::RoadsectionPoint& p = station.points[k];
             EXPECT_DOUBLE_EQ(p.offset, -20.0 + 4.0 * double(k)) << station.name;
             EXPECT_NEAR(p.ground, plane(station.added, p.offset), 0.005 + 1e-9) << station.name << " " << p.offset;
         }
@@ -113,7 +113,7 @@ TEST_F(SpotProfileDataTest, PointsWithoutHeightAreListedAsFailuresAndLeftOut)
     for (int x = -35; x <= 35; x += 10)
         for (int y = -35; y <= 35; y += 10)
             cloud.push_back({double(x), double(y), 5});
-    section::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.50", 1000)});
+    route::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.50", 1000)});
 
     bas_RD_P_Jyudan::MakeProfileData(folder(), "W", cloud, profileNames, list);
     EXPECT_EQ(fileLines(folder() / "RoadprofileKekka.sav"),
@@ -136,23 +136,23 @@ TEST_F(SpotProfileDataTest, GroundAtAndBelowZeroIsMeasuredLikeAnyOther)
     std::vector<HeightPoint> cloud = planeLattice();
     for (HeightPoint& p : cloud)
         p.H -= 100.2;
-    section::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.1", 20), rec(1, "NO.2", 40)});
+    route::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.1", 20), rec(1, "NO.2", 40)});
 
     bas_RD_P_Jyudan::MakeProfileData(folder(), "W", cloud, profileNames, list);
-    const auto profile = section::readProfileResults(folder(), section::kRoadprofileKekkaFile);
+    const auto profile = route::readProfileResults(folder(), route::kRoadprofileKekkaFile);
     ASSERT_TRUE(profile.has_value());
     ASSERT_EQ(profile->rows.size(), 3u);
-    for (const section::ProfileResultRow& row : profile->rows)
+    for (const route::ProfileResultRow& row : profile->rows)
         EXPECT_NEAR(row.ground, plane(row.added, 0) - 100.2, 0.005 + 1e-9) << row.name;
 
     bas_RD_P_Oudan::MakeSectionData(folder(), "W", cloud, 20, 4, sectionNames, list);
-    const auto sections = section::readRoadsectionResults(folder());
+    const auto sections = route::readRoadsectionResults(folder());
     ASSERT_TRUE(sections.has_value());
     ASSERT_EQ(sections->stations.size(), 3u);
-    for (const section::RoadsectionStation& station : sections->stations) {
+    for (const route::RoadsectionStation& station : sections->stations) {
         EXPECT_NEAR(station.ground, plane(station.added, 0) - 100.2, 0.005 + 1e-9) << station.name;
         ASSERT_EQ(station.points.size(), 11u) << station.name;
-        for (const section::RoadsectionPoint& p : station.points)
+        for (const route::RoadsectionPoint& p : station.points)
             EXPECT_NEAR(p.ground, plane(station.added, p.offset) - 100.2, 0.005 + 1e-9) << station.name;
     }
     for (const std::string& line : list)
@@ -162,7 +162,7 @@ TEST_F(SpotProfileDataTest, GroundAtAndBelowZeroIsMeasuredLikeAnyOther)
 
 TEST_F(SpotProfileDataTest, CentrelineWithoutPointsGivesHeadsAlone)
 {
-    section::writeAxialineRecords(folder(), {rec(0, "IP.0", 0), rec(0, "IP.1", 0)});
+    route::writeAxialineRecords(folder(), {rec(0, "IP.0", 0), rec(0, "IP.1", 0)});
     bas_RD_P_Jyudan::MakeProfileData(folder(), "W", planeLattice(), profileNames, list);
     bas_RD_P_Oudan::MakeSectionData(folder(), "W", planeLattice(), 10, 1, sectionNames, list);
     EXPECT_EQ(fileLines(folder() / "RoadprofileKekka.sav"), std::vector<std::string>{"W"});
@@ -172,7 +172,7 @@ TEST_F(SpotProfileDataTest, CentrelineWithoutPointsGivesHeadsAlone)
 
 TEST_F(SpotProfileDataTest, LongNamesAreCutToTheirFields)
 {
-    section::writeAxialineRecords(folder(), {rec(1, "STATION-ABCDEFG", 0)});
+    route::writeAxialineRecords(folder(), {rec(1, "STATION-ABCDEFG", 0)});
     bas_RD_P_Oudan::MakeSectionData(folder(), "W", planeLattice(), 0, 1, sectionNames, list);
     EXPECT_EQ(fileLines(folder() / "RoadsectionKekka.sav")[1], "STATION-AB,     0.000,    100.00,,");
     EXPECT_EQ(list, std::vector<std::string>{"    STATION-ABCDEFG○"});
@@ -184,12 +184,12 @@ TEST_F(SpotProfileDataTest, TooManySpotHeightsNearAStationStopTheRunKeepingEarli
     // 10001 points stacked at X 500 make the second station's square overfull.
     for (int i = 0; i <= 10000; ++i)
         cloud.push_back({500, 0.001 * i, 7});
-    section::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.25", 500)});
+    route::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.25", 500)});
     try {
         bas_RD_P_Oudan::MakeSectionData(folder(), "W", cloud, 0, 1, sectionNames, list);
         FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Subscript);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
     }
     const std::vector<std::string> lines = fileLines(folder() / "RoadsectionKekka.sav");
     ASSERT_EQ(lines.size(), 4u);   // work name and the first section, no end line
@@ -204,12 +204,12 @@ TEST(SpotSectionPointsPerSide, CountsTheCentreAndRefusesBeyondSixteenBits)
     };
     for (const Case& c : {Case{199.5, 0.5, 400}, Case{200, 0.5, 401}, Case{0.5, 1, 1}, Case{20, 5, 5}})
         EXPECT_EQ(bas_RD_P_Oudan::PointsPerSide(c.halfWidth, c.pitch), c.n) << c.halfWidth << " / " << c.pitch;
-    EXPECT_THROW(bas_RD_P_Oudan::PointsPerSide(400, 0.01), RuntimeError);
+    EXPECT_THROW(bas_RD_P_Oudan::PointsPerSide(400, 0.01), text::RuntimeError);
 }
 
 TEST_F(SpotProfileDataTest, MissingCentrelineWritesNothing)
 {
-    EXPECT_THROW(bas_RD_P_Jyudan::MakeProfileData(folder(), "W", planeLattice(), profileNames, list), RuntimeError);
+    EXPECT_THROW(bas_RD_P_Jyudan::MakeProfileData(folder(), "W", planeLattice(), profileNames, list), text::RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(folder() / "RoadprofileKekka.sav"));
 }
 

@@ -69,7 +69,7 @@ protected:
         return lines;
     }
 
-    QPointer<site::frmKaniGosa> list;
+    QPointer<site::forms::frmKaniGosa> list;
     QPointer<frmRD_Pran> dialog;
 };
 
@@ -84,7 +84,7 @@ TEST_F(SpotprofileCreation, WithoutTheCentrelineTheDialogClosesAtOnce)
 
 TEST_F(SpotprofileCreation, MakesBothResultFilesAndListsEveryStation)
 {
-    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    route::writeAxialineRecords(siteFolder(), testing::northLine());
     open();
     EXPECT_EQ(dialog->txtSagyou->text().toStdString(), "標高作業");
     start("20", "4");
@@ -93,7 +93,7 @@ TEST_F(SpotprofileCreation, MakesBothResultFilesAndListsEveryStation)
     ASSERT_EQ(profile.size(), 10u);
     EXPECT_EQ(profile[0], "標高作業");
     EXPECT_EQ(profile[2], "NO.3           ,      20.000,      100.20,           ,");
-    const auto sections = section::readRoadsectionResults(siteFolder());
+    const auto sections = route::readRoadsectionResults(siteFolder());
     ASSERT_TRUE(sections.has_value());
     ASSERT_EQ(sections->stations.size(), 7u);
     EXPECT_EQ(sections->stations[4].name, "NO.3+7.5");
@@ -113,7 +113,7 @@ TEST_F(SpotprofileCreation, MakesBothResultFilesAndListsEveryStation)
 TEST_F(SpotprofileCreation, AWidthOrPitchThatIsNoNumberIsRefusedNamingTheBox)
 {
     namespace keyboard = ui::testing::keyboard;
-    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    route::writeAxialineRecords(siteFolder(), testing::northLine());
     open();
     dialog->activateWindow();
     struct Case {
@@ -149,7 +149,7 @@ TEST_F(SpotprofileCreation, AWidthOrPitchThatIsNoNumberIsRefusedNamingTheBox)
     keyboard::retypeInto(dialog->txtPitchi, "４");
     QTest::mouseClick(dialog->cmdKeisan, Qt::LeftButton);
     QApplication::processEvents();
-    const auto sections = section::readRoadsectionResults(siteFolder());
+    const auto sections = route::readRoadsectionResults(siteFolder());
     ASSERT_TRUE(sections.has_value());
     ASSERT_EQ(sections->stations.size(), 7u);
     EXPECT_EQ(sections->stations[4].points.front().offset, -20);
@@ -180,7 +180,7 @@ protected:
 
 TEST_F(SpotprofileCreation, EachDataStepShowsItsProgressOverTheCentrelineRecords)
 {
-    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    route::writeAxialineRecords(siteFolder(), testing::northLine());
     open();
     ShownProgress progress;
     start("20", "4");
@@ -200,7 +200,7 @@ TEST_F(SpotprofileCreation, EachDataStepShowsItsProgressOverTheCentrelineRecords
 
 TEST_F(SpotprofileCreation, SidesOfMoreThanFourHundredPointsAreRefused)
 {
-    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    route::writeAxialineRecords(siteFolder(), testing::northLine());
     open();
     {
         ScopedDialogs dialogs;

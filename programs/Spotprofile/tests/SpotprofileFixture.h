@@ -22,9 +22,9 @@ inline std::vector<contour::HeightPoint> planeLattice()
     return cloud;
 }
 
-inline section::AxialineRecord rec(int16_t code, const std::string& name, double td, double y = 0)
+inline route::AxialineRecord rec(int16_t code, const std::string& name, double td, double y = 0)
 {
-    section::AxialineRecord r;
+    route::AxialineRecord r;
     r.Code = code;
     r.STA = name;
     r.TD = td;
@@ -36,7 +36,7 @@ inline section::AxialineRecord rec(int16_t code, const std::string& name, double
 // A centreline running north: an IP record, BP, a station with a width stake, a
 // calculation point, a main point with a plus stake on it, the plus stake +7.5, the next
 // station, the EP and the record after it.
-inline std::vector<section::AxialineRecord> northLine()
+inline std::vector<route::AxialineRecord> northLine()
 {
     return {rec(0, "IP.0", 0),  rec(5, "BP", 0),     rec(1, "NO.3", 20), rec(3, "L3.5", 20, -3.5),
             rec(4, "", 25),     rec(11, "BC.1", 27), rec(2, "+7", 27),   rec(2, "+7.5", 27.5),

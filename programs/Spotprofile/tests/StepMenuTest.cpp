@@ -51,7 +51,7 @@ TEST_F(SpotprofileSteps, FrameShowsTheMenuOnTheCurrentSite)
 
 TEST_F(SpotprofileSteps, CreationStepOpensTheDialogAfreshAndOtherStepsCloseIt)
 {
-    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    route::writeAxialineRecords(siteFolder(), testing::northLine());
     menu().cmdContour->click();
     ASSERT_NE(menu().creation(), nullptr);
     EXPECT_EQ(menu().creation()->txtSagyou->text().toStdString(), "標高作業");
@@ -62,10 +62,10 @@ TEST_F(SpotprofileSteps, CreationStepOpensTheDialogAfreshAndOtherStepsCloseIt)
     contour::writeSpotHeightRanges(siteFolder(), "標高作業", {{"1", "10"}});
     menu().cmdSankaku->click();
     EXPECT_EQ(menu().creation(), nullptr);
-    EXPECT_NE(openChild<forms::frmKessenData>(), nullptr);
+    EXPECT_NE(openChild<contour::forms::frmKessenData>(), nullptr);
     testing_support::writeProfileResults(siteFolder(), "RoadprofileKekka.sav", {{"NO.0", 0.0, 100.0}, {"NO.1", 20.0, 100.2}});
     menu().cmdGKSJyudan->click();
-    EXPECT_EQ(openChild<forms::frmKessenData>(), nullptr);
+    EXPECT_EQ(openChild<contour::forms::frmKessenData>(), nullptr);
     EXPECT_EQ(site::gs().SurveyKind, 1);
     EXPECT_EQ(site::gs().ViewKind, 1);
 }

@@ -30,7 +30,7 @@ MDISpotprofile* start(WindowHost& host) { return testing_support::startFrame<MDI
 
 const std::vector<WindowEntry>& spotprofileWindows()
 {
-    static QPointer<site::frmKaniGosa> list;
+    static QPointer<site::forms::frmKaniGosa> list;
     static const std::vector<WindowEntry> windows{
         {"MDISpotprofile", [](WindowHost& host) -> QWidget* { return start(host); }},
         {"frmSpotprofile", [](WindowHost& host) -> QWidget* { return start(host)->menu(); }},
@@ -42,7 +42,7 @@ const std::vector<WindowEntry>& spotprofileWindows()
          }},
         {"frmRD_Pran",
          [](WindowHost& host) -> QWidget* {
-             section::writeAxialineRecords(site::gs().GenbaFolder, testing::northLine());
+             route::writeAxialineRecords(site::gs().GenbaFolder, testing::northLine());
              return host.show(new frmRD_Pran(list));
          }},
         // The plot beside the break-line entry, over spot heights every 20 m with one
@@ -70,9 +70,9 @@ const std::vector<WindowEntry>& spotprofileWindows()
              MDISpotprofile* frame = start(host);
              frame->menu()->cmdSankaku->click();
              for (ui::Form* f : frame->childForms())
-                 if (auto* menu = qobject_cast<forms::frmKessenData*>(f))
+                 if (auto* menu = qobject_cast<contour::forms::frmKessenData*>(f))
                      menu->cmdTuika_Click();
-             return forms::frmGR_Kakuti::current();
+             return plot::frmGR_Kakuti::current();
          }},
     };
     return windows;

@@ -13,7 +13,7 @@
 namespace zv::stakecoords::tests {
 namespace {
 
-namespace keisan = section::bas_AxialineKeisan;
+namespace keisan = route::bas_AxialineKeisan;
 
 keisan::Outcome recalc(const std::vector<double>& chainages = {}, double stationPitch = 20, double calcPitch = 20)
 {
@@ -140,16 +140,16 @@ TEST_F(AlignmentRecalc, FailedRunKeepsTheResultFile)
 {
     writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}});
     computeCentreline();
-    const std::string before = testing_support::fileBytes(site_ / section::kAxialineResultFile);
+    const std::string before = testing_support::fileBytes(site_ / route::kAxialineResultFile);
     writeData({{0, 0, 0}, {200, 0, 1, 0, 0}, {200, 200, 7}});   // a simple curve without its radius
     bool failed = false;
     try {
         failed = recalc({50}).error.has_value();
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         failed = true;
     }
     EXPECT_TRUE(failed);
-    EXPECT_EQ(testing_support::fileBytes(site_ / section::kAxialineResultFile), before);
+    EXPECT_EQ(testing_support::fileBytes(site_ / route::kAxialineResultFile), before);
 }
 
 }  // namespace

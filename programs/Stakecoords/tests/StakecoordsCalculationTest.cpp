@@ -130,7 +130,7 @@ TEST_F(Stakecoords, AlignmentExportIsTheSameAfterTheRecomputation)
     // A circular curve turning right, a symmetric clothoid turning left, a plus stake.
     writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 400, 2, 80, 150}, {600, 400, 7}}, {30.5});
     computeCentreline();
-    const std::vector<std::string> before = section::makeAlignmentSima(site_, "試験路線", 9);
+    const std::vector<std::string> before = route::makeAlignmentSima(site_, "試験路線", 9);
     auto has = [](const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
@@ -142,7 +142,7 @@ TEST_F(Stakecoords, AlignmentExportIsTheSameAfterTheRecomputation)
     const K::Outcome out = calculate(1, 2);
     ASSERT_EQ(out.abort, 0);
     ASSERT_TRUE(out.boxes.empty());
-    EXPECT_EQ(section::makeAlignmentSima(site_, "試験路線", 9), before);
+    EXPECT_EQ(route::makeAlignmentSima(site_, "試験路線", 9), before);
 }
 
 // The rewrite leaves what the readers of the centreline file need: the width stakes the
@@ -151,7 +151,7 @@ TEST_F(Stakecoords, RecomputationKeepsTheWidthStakesAndNamesEachPointOnce)
 {
     writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 400, 7}});
     // The stakes with their widths: at 30.5 and at the station 40.
-    std::vector<std::string> lines = text::readLines(site_ / section::kAxialineDataFile);
+    std::vector<std::string> lines = text::readLines(site_ / route::kAxialineDataFile);
     auto stake = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("-9999.0000") != std::string::npos; });
     ASSERT_NE(stake, lines.end());
     const size_t at = static_cast<size_t>(stake - lines.begin());
@@ -161,10 +161,10 @@ TEST_F(Stakecoords, RecomputationKeepsTheWidthStakesAndNamesEachPointOnce)
     for (size_t i = at; i < lines.size(); ++i)
         lines[i] = text::padLeft(std::to_string(static_cast<int>(text::Val(lines[i - 1].substr(0, 5))) + 1), 5) +
                    lines[i].substr(5);
-    text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
-    section::bas_AxialineKeisan::Settings withWidths;
+    text::atomicWriteLines(site_ / route::kAxialineDataFile, lines);
+    route::bas_AxialineKeisan::Settings withWidths;
     withWidths.CalcRange = 1;
-    const auto centreline = section::bas_AxialineKeisan::ComputeCentreline(withWidths, {});
+    const auto centreline = route::bas_AxialineKeisan::ComputeCentreline(withWidths, {});
     ASSERT_FALSE(centreline.aborted) << (centreline.error ? centreline.error->text : std::string());
     auto widthStakes = [this] {
         std::vector<std::string> out;
@@ -183,7 +183,7 @@ TEST_F(Stakecoords, RecomputationKeepsTheWidthStakesAndNamesEachPointOnce)
     EXPECT_EQ(widthStakes(), before);
 
     std::set<std::string> names;
-    for (const std::string& l : section::makeAlignmentSima(site_, "試験路線", 9))
+    for (const std::string& l : route::makeAlignmentSima(site_, "試験路線", 9))
         if (l.rfind("A01,", 0) == 0)
             EXPECT_TRUE(names.insert(l.substr(11, 15)).second) << l;
     EXPECT_TRUE(names.count("NO.2           "));
@@ -211,13 +211,13 @@ TEST_F(Stakecoords, StakeHeaderIsSearchedFor)
         SCOPED_TRACE(c.what);
         writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}}, {30.5});
         computeCentreline();
-        std::vector<std::string> lines = text::readLines(site_ / section::kAxialineDataFile);
+        std::vector<std::string> lines = text::readLines(site_ / route::kAxialineDataFile);
         size_t header = 0;
-        while (header < lines.size() && section::stakeHeaderTitle(lines[header]) != "L2")
+        while (header < lines.size() && route::stakeHeaderTitle(lines[header]) != "L2")
             ++header;
         ASSERT_LT(header, lines.size());
         c.edit(lines, header);
-        text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
+        text::atomicWriteLines(site_ / route::kAxialineDataFile, lines);
         writeProfile({{"NO.0", 0, 10.0}, {"NO.1", 20, 10.5}});
         const K::Outcome out = calculate(1, 2);
         EXPECT_EQ(out.abort, 0);
@@ -229,21 +229,21 @@ TEST_F(Stakecoords, StakeHeaderIsSearchedFor)
     }
 
     // Without any header the reading runs past the end of the file.
-    std::vector<std::string> lines = text::readLines(site_ / section::kAxialineDataFile);
+    std::vector<std::string> lines = text::readLines(site_ / route::kAxialineDataFile);
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [](const std::string& l) {
-                                   const std::string t = section::stakeHeaderTitle(l);
+                                   const std::string t = route::stakeHeaderTitle(l);
                                    return t == "L2" || t == "R2";
                                }),
                 lines.end());
-    text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
+    text::atomicWriteLines(site_ / route::kAxialineDataFile, lines);
     const K::Outcome out = calculate(1, 2);
     EXPECT_EQ(out.abort, 1);
     ASSERT_EQ(out.boxes.size(), 1u);
     ASSERT_TRUE(out.boxes[0].error);
     // Refused naming the file, where the reading ends.
-    EXPECT_EQ(out.boxes[0].error->number(), err::TypeMismatch);
-    EXPECT_NE(out.boxes[0].error->description().find(std::string(section::kAxialineDataFile) + " の "), std::string::npos)
+    EXPECT_EQ(out.boxes[0].error->number(), text::err::TypeMismatch);
+    EXPECT_NE(out.boxes[0].error->description().find(std::string(route::kAxialineDataFile) + " の "), std::string::npos)
         << out.boxes[0].error->description();
 }
 
@@ -291,14 +291,14 @@ TEST_F(Stakecoords, FailedLongitudinalPartKeepsTheAbort)
 {
     writeData({{0, 0, 0}, {100, 0, 7}});
     computeCentreline();
-    std::filesystem::remove(site_ / section::kAxialineSettingsFile);
+    std::filesystem::remove(site_ / route::kAxialineSettingsFile);
     writeProfile({{"NO.0", 0, 9.7}, {"NO.1", 25, 12.2}});
     writeSections({{"NO.1", {{-5, 10.5}, {5, 12.0}}}});
     const K::Outcome out = calculate(3, 2);
     EXPECT_EQ(out.abort, 1);
     ASSERT_EQ(out.boxes.size(), 1u);
     ASSERT_TRUE(out.boxes[0].error);
-    EXPECT_EQ(out.boxes[0].error->number(), err::FileNotFound);
+    EXPECT_EQ(out.boxes[0].error->number(), text::err::FileNotFound);
     const auto lines = simLines();
     EXPECT_EQ(lines.size(), 5u);
     EXPECT_NE(lines.back(), "A99,");

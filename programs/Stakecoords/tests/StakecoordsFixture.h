@@ -56,17 +56,17 @@ protected:
         static const char* types[] = {"0,起点", "1,単曲線        R", "2,基本対称   A1 R", "3,基本非対称 A1 R A2",
                                       "4,凸型対称   A1", "5,凸型非対称 A1 R", "6,折れ点", "7,終点"};
         auto num = [](double v) { return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, 20, 6)); };
-        std::vector<forms::AxialineIpRow> rows;
+        std::vector<route::AxialineIpRow> rows;
         for (const Ip& ip : ips)
             rows.push_back({num(ip.x), num(ip.y), types[ip.type], ip.a1 ? num(ip.a1) : "", ip.r ? num(ip.r) : "",
                             ip.a2 ? num(ip.a2) : ""});
-        std::vector<std::string> lines = forms::axialineDataBlock("試験路線", "0", std::to_string(firstIp), rows);
+        std::vector<std::string> lines = route::axialineDataBlock("試験路線", "0", std::to_string(firstIp), rows);
         // The stake window keeps everything up to its header and writes its rows after it.
         int n = 0;
         while (!lines.empty()) {
             const std::string last = lines.back();
             lines.pop_back();
-            if (section::stakeHeaderTitle(last) == "L2") {
+            if (route::stakeHeaderTitle(last) == "L2") {
                 n = static_cast<int>(text::Val(last.substr(0, 5)));
                 lines.push_back(last);
                 ++n;
@@ -79,18 +79,18 @@ protected:
                             ",          ,          ,");
         lines.push_back(numbered() + ",          ,          ,  -9999.0000,          ,          ,");
         lines.push_back(numbered() + ",,,** DATA END **,");
-        text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
-        section::AxialineRunSettings s;
+        text::atomicWriteLines(site_ / route::kAxialineDataFile, lines);
+        route::AxialineRunSettings s;
         s.stationPitch = 20;
         s.calcPitch = 20;
-        section::writeAxialineSettings(site_, s);
+        route::writeAxialineSettings(site_, s);
     }
 
     // The centreline program's own run, which leaves Axialine.sav as a user has it.
     void computeCentreline()
     {
-        section::bas_AxialineKeisan::Settings s;
-        const auto out = section::bas_AxialineKeisan::ComputeCentreline(s, {});
+        route::bas_AxialineKeisan::Settings s;
+        const auto out = route::bas_AxialineKeisan::ComputeCentreline(s, {});
         ASSERT_FALSE(out.aborted);
     }
 
@@ -98,26 +98,26 @@ protected:
     {
         std::vector<std::string> lines{"試験路線"};
         for (const Row& r : rows)
-            lines.push_back(section::kekkaSavRow(r.name, r.td, section::presentValue(r.ground), section::presentValue(r.ground)));
-        text::atomicWriteLines(site_ / section::kRoadprofileKekkaFile, lines);
+            lines.push_back(route::kekkaSavRow(r.name, r.td, route::presentValue(r.ground), route::presentValue(r.ground)));
+        text::atomicWriteLines(site_ / route::kRoadprofileKekkaFile, lines);
     }
 
     void writeSections(const std::vector<std::pair<const char*, std::vector<SectionPoint>>>& stations)
     {
         std::vector<std::string> lines{"試験路線"};
         for (const auto& [name, points] : stations) {
-            lines.push_back(section::roadsectionStationLine(name, 0, 0, 0));
+            lines.push_back(route::roadsectionStationLine(name, 0, 0, 0));
             for (const auto& p : points)
-                lines.push_back(section::roadsectionPointLine(p.offset, p.ground, 0, ""));
-            lines.emplace_back(section::kRoadsectionStationEnd);
+                lines.push_back(route::roadsectionPointLine(p.offset, p.ground, 0, ""));
+            lines.emplace_back(route::kRoadsectionStationEnd);
         }
-        lines.emplace_back(section::kRoadsectionEndLine);
-        text::atomicWriteLines(site_ / section::kRoadsectionKekkaFile, lines);
+        lines.emplace_back(route::kRoadsectionEndLine);
+        text::atomicWriteLines(site_ / route::kRoadsectionKekkaFile, lines);
     }
 
-    std::vector<section::AxialineRecord> records() const { return section::readAxialineRecords(site_); }
+    std::vector<route::AxialineRecord> records() const { return route::readAxialineRecords(site_); }
     // A copy, so that it stays valid however often the file is read again.
-    std::optional<section::AxialineRecord> record(const std::string& name) const
+    std::optional<route::AxialineRecord> record(const std::string& name) const
     {
         for (const auto& r : records())
             if (text::trimmed(r.STA) == name)

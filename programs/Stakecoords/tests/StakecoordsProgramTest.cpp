@@ -89,7 +89,7 @@ TEST_F(StakecoordsProgram, CalculationFromTheDialog)
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines.front(), "G00,01,座標作業,");
     EXPECT_EQ(lines.back(), "A99,");
-    site::frmKaniGosa* list = d->resultList();
+    site::forms::frmKaniGosa* list = d->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(d->cmdKekka->isEnabled());
     EXPECT_TRUE(d->cmdSIMA->isEnabled());
@@ -103,7 +103,7 @@ TEST_F(StakecoordsProgram, CalculationFromTheDialog)
 
     d->cmdKekka->click();
     EXPECT_EQ(d->resultList(), nullptr);
-    forms::frmGR_Kakuti* plot = d->plotWindow();
+    plot::frmGR_Kakuti* plot = d->plotWindow();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(site::gs().PlotMode, 18);
     EXPECT_EQ(plot->entryCount(), 5);

@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         testing_support::installSite(temp_.path(), {"座標作業", 9, 1000, true});
-        testing_support::putBytes(testing_support::installedSiteFolder(temp_.path()) / section::kAxialineResultFile, "");
+        testing_support::putBytes(testing_support::installedSiteFolder(temp_.path()) / route::kAxialineResultFile, "");
     }
     void TearDown() override { site::resetState(); }
 

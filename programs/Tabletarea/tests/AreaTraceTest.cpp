@@ -7,7 +7,7 @@
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 namespace {
 
 TEST(AreaTraceTest, SquareAtScale500)
@@ -64,8 +64,8 @@ TEST(AreaTraceTest, RemovingAReadingAndAFullStore)
     AreaTrace full;
     for (int i = 1; i <= MaxAreaReadings; ++i)
         full.add(1000.0 * i, 0, 500);
-    EXPECT_EQ(zv::testing_support::errorNumberOf([&] { full.add(0, 0, 500); }), zv::err::Subscript);
+    EXPECT_EQ(zv::testing_support::errorNumberOf([&] { full.add(0, 0, 500); }), zv::text::err::Subscript);
 }
 
 }  // namespace
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

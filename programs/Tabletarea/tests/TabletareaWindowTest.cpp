@@ -19,7 +19,7 @@
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace tabletarea {
+namespace zv::tabletarea {
 namespace {
 
 using zv::tablet::basComm::ReceiveEvent;
@@ -154,4 +154,4 @@ TEST_F(TabletareaWindowTest, ReadsWhole)
 }
 
 }  // namespace
-}  // namespace tabletarea
+}  // namespace zv::tabletarea

@@ -26,7 +26,7 @@ namespace {
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedModals;
-using Grid = forms::frmUniflowcalcData;
+using Grid = hydraulics::forms::frmUniflowcalcData;
 using ::testing::HasSubstr;
 namespace keyboard = ui::testing::keyboard;
 
@@ -47,7 +47,7 @@ protected:
     }
     std::filesystem::path sections() const
     {
-        return testing_support::installedSiteFolder(folder() / "inst") / section::kSectionResultFile;
+        return testing_support::installedSiteFolder(folder() / "inst") / river::kSectionResultFile;
     }
 
     static void type(Grid& g, const std::string& station, const std::string& td,

@@ -32,7 +32,7 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
-namespace K = section::bas_UniflowcalcKeisan;
+namespace K = hydraulics::bas_UniflowcalcKeisan;
 
 class Uniflowcalc : public testing_support::ProgramSiteFixture<MDIUniflowcalc> {
 protected:
@@ -181,7 +181,7 @@ TEST_F(Uniflowcalc, IrregularSectionsNeedTheSectionFile)
     EXPECT_FALSE(k->cmdKekka->isEnabled());
     EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.01");
 
-    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+    text::atomicWriteLines(siteFolder() / river::kSectionResultFile,
                            {"試験川", "No.1,0,0,0,,", "63,0,13", " ,1,12.34", "63,2,13", "99,          ,",
                             ",,,,,,,,,*** DATA END ***"});
     start(k, "等流計算", "等流計算 終了");
@@ -213,7 +213,7 @@ TEST_F(Uniflowcalc, SectionGraphicsDrawEachSectionsOwnHighWaterLevel)
 {
     // The sections as the flow programs' entry grid writes them (no marker table), the
     // second with one area-range point only.
-    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+    text::atomicWriteLines(siteFolder() / river::kSectionResultFile,
                            {"試験川", "NO.1         ,   100.000,,,   10.500,", "63,     0.000,    12.000",
                             "  ,    10.000,     8.000", "63,    20.000,    12.000", "99,          ,",
                             "NO.2         ,   200.000,,,   10.500,", "63,     0.000,    12.000",
@@ -223,7 +223,7 @@ TEST_F(Uniflowcalc, SectionGraphicsDrawEachSectionsOwnHighWaterLevel)
     EXPECT_EQ(site::gs().SurveyKind, 2);
     EXPECT_EQ(site::gs().ViewKind, 2);
     EXPECT_EQ(ui::backColor(panel_->SSPanel3), ui::vbGreen);
-    QPointer<forms::frmGR_Oudan> w = panel_->graphics();
+    QPointer<corridor::forms::frmGR_Oudan> w = panel_->graphics();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txtRD_Sokuten->text().toStdString(), "NO.1");
     w->cmdHyouzi->click();
@@ -246,7 +246,7 @@ TEST_F(Uniflowcalc, SectionGraphicsDrawEachSectionsOwnHighWaterLevel)
 
 TEST_F(Uniflowcalc, EndResetsTheSectionGraphicsState)
 {
-    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+    text::atomicWriteLines(siteFolder() / river::kSectionResultFile,
                            {"試験川", "NO.1,0,0,0,,", "63,0,13", " ,1,12.34", "63,2,13", "99,          ,",
                             ",,,,,,,,,*** DATA END ***"});
     panel_->cmdOudanGR->click();

@@ -37,7 +37,7 @@ const std::vector<WindowEntry>& uniflowcalcWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              auto* w = host.open(new frmUniflowcalcKeisan(),
-                                 [frame](ui::Form* f) { forms::showFixedChild(frame, f); });
+                                 [frame](ui::Form* f) { ui::showFixedChild(frame, f); });
              auto* k = static_cast<frmUniflowcalcKeisan*>(w);
              k->Option2->click();
              k->Option5->click();
@@ -52,7 +52,7 @@ const std::vector<WindowEntry>& uniflowcalcWindows()
                                      "  ,    10.000,     8.000", "63,    20.000,    12.000", "99,          ,",
                                      ",,,,,,,,,*** DATA END ***"});
              frame->panel()->cmdOudanGR->click();
-             forms::frmGR_Oudan* w = frame->panel()->graphics();
+             corridor::forms::frmGR_Oudan* w = frame->panel()->graphics();
              if (w)
                  w->cmdHyouzi->click();
              return w;
@@ -61,7 +61,7 @@ const std::vector<WindowEntry>& uniflowcalcWindows()
         {"frmUniflowcalcData",
          [](WindowHost& host) -> QWidget* {
              start(host);
-             return host.show(new forms::frmUniflowcalcData(3050));
+             return host.show(new hydraulics::forms::frmUniflowcalcData(3050));
          }},
     };
     return windows;

@@ -52,10 +52,10 @@ using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
 using ui::testing::ScopedModals;
-using Grid = forms::frmUniflowcalcData;
+using Grid = hydraulics::forms::frmUniflowcalcData;
 using Discharge = frmVarflowcalc_Q_Data;
-namespace K = section::bas_VarflowcalcKeisan;
-namespace QF = section::VarflowcalcQFile;
+namespace K = hydraulics::bas_VarflowcalcKeisan;
+namespace QF = hydraulics::VarflowcalcQFile;
 
 constexpr uint32_t kCyan = 0xFFFF00;
 constexpr uint32_t kLightYellow = 0x80FFFF;
@@ -106,16 +106,16 @@ protected:
     // The river program's marker table of the stations, in the order given.
     void writeMarkers(const std::vector<Station>& stations)
     {
-        std::vector<section::MarkerCells> rows;
+        std::vector<river::MarkerCells> rows;
         for (const Station& s : stations) {
-            section::MarkerCells c;
+            river::MarkerCells c;
             c.name = s.name;
             c.numbers = {text::plainNumber(s.TD), "0", "15", "15", "10", text::plainNumber(s.TD),
                          text::plainNumber(s.TD), "15", text::plainNumber(s.bed + 2), "500", "0.04", text::plainNumber(s.bed)};
             c.flag = "0";
             rows.push_back(c);
         }
-        section::writeMarkerTable(siteFolder(), "不等流試験", "試験川", rows);
+        river::writeMarkerTable(siteFolder(), "不等流試験", "試験川", rows);
     }
 
     frmVarflowcalcData* openDataMenu()
@@ -137,7 +137,7 @@ protected:
             g.txtKasenMei->setText("試験川");
             g.txtSTA->setText("No.0");
             g.cmdWrite->click();   // nothing typed: refused, nothing written
-            EXPECT_FALSE(std::filesystem::exists(siteFolder() / section::kSectionResultFile));
+            EXPECT_FALSE(std::filesystem::exists(siteFolder() / river::kSectionResultFile));
             for (const Station& s : stations) {
                 g.txtSTA->setText(QString::fromStdString(s.name));
                 g.txt_TD->setText(QString::fromStdString(text::plainNumber(s.TD)));
@@ -224,12 +224,12 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
 {
     const std::vector<Station> st = risingChannel();
     writeMarkers(st);
-    const std::string tableBefore = text::readBytes(siteFolder() / section::kMarkerTableFile);
+    const std::string tableBefore = text::readBytes(siteFolder() / river::kMarkerTableFile);
 
     frmVarflowcalcData* data = openDataMenu();
     ASSERT_NE(data, nullptr);
     typeSections(data, st);
-    const auto sections = lines(section::kSectionResultFile);
+    const auto sections = lines(river::kSectionResultFile);
     ASSERT_EQ(sections.size(), 1u + 5 * 8 + 1);
     EXPECT_THAT(std::vector<std::string>(sections.begin(), sections.begin() + 9),
                 ElementsAre("試験川", "No.0         ,     0.000,         ,         ,         ,", "63,         0,        15",
@@ -240,7 +240,7 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
     data->cmdOudanGR->click();
     EXPECT_EQ(site::gs().SurveyKind, 2);
     EXPECT_EQ(site::gs().ViewKind, 2);
-    QPointer<forms::frmGR_Oudan> graphics = data->graphics();
+    QPointer<corridor::forms::frmGR_Oudan> graphics = data->graphics();
     ASSERT_TRUE(graphics);
     EXPECT_EQ(graphics->txtRD_Sokuten->text().toStdString(), "No.0");
     graphics->cmdHyouzi->click();
@@ -309,7 +309,7 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
     k->cmdKeisan->click();   // no box: the run and the mean bed heights succeed
     EXPECT_FALSE(k->ProgressBar1->isVisibleTo(k));
 
-    site::frmKaniGosa* list = menu_->resultList();
+    site::forms::frmKaniGosa* list = menu_->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->caption(), "不等流計算");
@@ -330,7 +330,7 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
     ASSERT_EQ(levels.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_NEAR(levels[i], st[i].bed + hn, 0.001) << st[i].name;
-    EXPECT_TRUE(std::filesystem::exists(siteFolder() / section::bas_K_HeikinkasyouKeisan::kReportFile));
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / river::bas_K_HeikinkasyouKeisan::kReportFile));
 
     // The portrait book in the viewer, read-only; the list goes with the step.
     {
@@ -356,15 +356,15 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
         EXPECT_THAT(dialogs->records().at(0).text, HasSubstr("K_KyorihyoDataOld.dat"));
     }
     EXPECT_EQ(menu_->transferWindow(), nullptr);
-    const auto rows = section::readMarkerTable(siteFolder());
+    const auto rows = river::readMarkerTable(siteFolder());
     ASSERT_EQ(rows.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(rows[i].PlanHWL, levels[i]);
         EXPECT_DOUBLE_EQ(rows[i].PlanDischarge, 20);
         EXPECT_DOUBLE_EQ(rows[i].Roughness, 0.03);
     }
-    EXPECT_THAT(lines(section::kMarkerTableFile).at(4), HasSubstr(",   20.000, 0.030000,"));
-    EXPECT_EQ(text::readBytes(siteFolder() / section::VarflowcalcTransfer::kOldTableFile), tableBefore);
+    EXPECT_THAT(lines(river::kMarkerTableFile).at(4), HasSubstr(",   20.000, 0.030000,"));
+    EXPECT_EQ(text::readBytes(siteFolder() / hydraulics::VarflowcalcTransfer::kOldTableFile), tableBefore);
 
     // The results went with the transfer: a second one needs a new calculation.
     ScopedDialogs dialogs;
@@ -508,7 +508,7 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     frmVarflowcalcKeisan* k = menu_->conditionsWindow();
     ASSERT_NE(k, nullptr);
     // Books of an earlier run, read-only as the viewer step leaves them.
-    for (const char* book : {K::kTateFile, K::kYokoFile, section::bas_K_HeikinkasyouKeisan::kReportFile}) {
+    for (const char* book : {K::kTateFile, K::kYokoFile, river::bas_K_HeikinkasyouKeisan::kReportFile}) {
         text::atomicWriteLines(siteFolder() / book, {"前の計算"});
         text::setReadOnly(siteFolder() / book, true);
     }
@@ -544,10 +544,10 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
 
     // Precision 0 never settles: the run stops, its lines are shown, and the books of the
     // earlier run stay as they were.
-    const bool meanBedReport = std::filesystem::exists(siteFolder() / section::bas_K_HeikinkasyouKeisan::kReportFile);
+    const bool meanBedReport = std::filesystem::exists(siteFolder() / river::bas_K_HeikinkasyouKeisan::kReportFile);
     k->txt_Ga->setText("0");
     k->cmdKeisan->click();
-    site::frmKaniGosa* list = menu_->resultList();
+    site::forms::frmKaniGosa* list = menu_->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     const auto shown = list->lines();
@@ -555,7 +555,7 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     EXPECT_THAT(std::vector<std::string>(shown.end() - 4, shown.end()), ElementsAre("", "", " 計算を中止します。", ""));
     EXPECT_THAT(shown, ::testing::Not(::testing::Contains(" 不等流計算が正常終了しました。")));
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_EQ(std::filesystem::exists(siteFolder() / section::bas_K_HeikinkasyouKeisan::kReportFile), meanBedReport);
+    EXPECT_EQ(std::filesystem::exists(siteFolder() / river::bas_K_HeikinkasyouKeisan::kReportFile), meanBedReport);
     for (const char* book : {K::kTateFile, K::kYokoFile})
         EXPECT_EQ(lines(book).at(0), "前の計算");
 
@@ -584,13 +584,13 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
 TEST_F(Varflowcalc, ADischargeSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
 {
     typeChannelWithDischarge();
-    std::vector<std::string> q = lines(section::VarflowcalcQFile::kFileName);
+    std::vector<std::string> q = lines(hydraulics::VarflowcalcQFile::kFileName);
     ASSERT_GT(q.size(), 5u);
     const std::size_t damaged = 5;   // the second station's row
     const auto at = q[damaged - 1].find("20.000");
     ASSERT_NE(at, std::string::npos) << q[damaged - 1];
     q[damaged - 1].replace(at, 6, "   NaN");
-    text::atomicWriteLines(siteFolder() / section::VarflowcalcQFile::kFileName, q);
+    text::atomicWriteLines(siteFolder() / hydraulics::VarflowcalcQFile::kFileName, q);
 
     menu_->cmdKeisan->click();
     frmVarflowcalcKeisan* k = menu_->conditionsWindow();
@@ -601,7 +601,7 @@ TEST_F(Varflowcalc, ADischargeSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Varflowcalc_Q.dat の 5 行目を読めません。"));
     k->cmdKeisan->click();
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    if (site::frmKaniGosa* list = menu_->resultList())
+    if (site::forms::frmKaniGosa* list = menu_->resultList())
         EXPECT_THAT(list->lines(), ::testing::Not(::testing::Contains(" 不等流計算が正常終了しました。")));
     for (const char* book : {K::kTateFile, K::kYokoFile, K::kResultFile})
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / book)) << book;
@@ -621,7 +621,7 @@ TEST_F(Varflowcalc, TransferStopsOnStationsInAnotherOrderAndLeavesTheTable)
     // The river program rewrites the table with two markers swapped.
     std::swap(st[1], st[2]);
     writeMarkers(st);
-    const std::string table = text::readBytes(siteFolder() / section::kMarkerTableFile);
+    const std::string table = text::readBytes(siteFolder() / river::kMarkerTableFile);
     menu_->cmdKyorihyou->click();
     frmVarflowcalc_toKyorihyo* t = menu_->transferWindow();
     ASSERT_NE(t, nullptr);
@@ -633,8 +633,8 @@ TEST_F(Varflowcalc, TransferStopsOnStationsInAnotherOrderAndLeavesTheTable)
         EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
     }
     EXPECT_EQ(menu_->transferWindow(), t);   // the window stays for another try
-    EXPECT_EQ(text::readBytes(siteFolder() / section::kMarkerTableFile), table);
-    EXPECT_FALSE(std::filesystem::exists(siteFolder() / section::VarflowcalcTransfer::kOldTableFile));
+    EXPECT_EQ(text::readBytes(siteFolder() / river::kMarkerTableFile), table);
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / hydraulics::VarflowcalcTransfer::kOldTableFile));
     EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultFile));
 
     // Its end button closes it.

@@ -36,11 +36,11 @@ void writeRiver()
                             "  ,         0,        15", "  ,         0,        10", "  ,        10,        10",
                             "  ,        10,        15", "63,        10,        15", "99,          ,",
                             ",,,,,,,,,*** DATA END ***"});
-    section::MarkerCells c;
+    river::MarkerCells c;
     c.name = "No.0";
     c.numbers = {"0", "0", "15", "15", "10", "0", "0", "15", "12", "500", "0.04", "10"};
     c.flag = "0";
-    section::writeMarkerTable(siteFolder(), "不等流試験", "試験川", {c});
+    river::writeMarkerTable(siteFolder(), "不等流試験", "試験川", {c});
 }
 
 MDIVarflowcalc* start(WindowHost& host)
@@ -96,7 +96,7 @@ const std::vector<WindowEntry>& varflowcalcWindows()
              if (!data)
                  return nullptr;
              data->cmdOudanGR->click();
-             forms::frmGR_Oudan* w = data->graphics();
+             corridor::forms::frmGR_Oudan* w = data->graphics();
              if (w)
                  w->cmdHyouzi->click();
              return w;

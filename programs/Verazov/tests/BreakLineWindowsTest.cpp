@@ -24,7 +24,7 @@
 namespace zv::verazov {
 namespace {
 
-using forms::frmKessenDataIn;
+using contour::forms::frmKessenDataIn;
 using testing::VerazovTest;
 using ui::Answer;
 using ui::Icon;
@@ -57,17 +57,17 @@ protected:
         EXPECT_NE(m.entryWindow(), nullptr);
         return *m.entryWindow();
     }
-    static forms::frmGR_Kakuti& plot()
+    static plot::frmGR_Kakuti& plot()
     {
-        forms::frmGR_Kakuti* p = forms::frmGR_Kakuti::current();
+        plot::frmGR_Kakuti* p = plot::frmGR_Kakuti::current();
         EXPECT_NE(p, nullptr);
         return *p;
     }
     // A click on the plot at the mark of point (X, Y).
     static void pick(double X, double Y)
     {
-        forms::frmGR_Kakuti& p = plot();
-        const forms::PicturePoint s = forms::toPicture(p.map, p.orientation, X, Y);
+        plot::frmGR_Kakuti& p = plot();
+        const plot::PicturePoint s = plot::toPicture(p.map, p.orientation, X, Y);
         p.Picture1_MouseDown(1, 0, s.x, s.y);
     }
     // A click on the line of point `no` in the registration-order list.
@@ -99,7 +99,7 @@ TEST_F(BreakLineWindowsTest, EntryOpensAboveTheMaximisedPlotOfTheSpotHeights)
     frmKessenDataIn& w = openEntry();
     EXPECT_EQ(site::gs().PlotMode, 17);
     EXPECT_EQ(ui::backColor(lineMenu->SSPanel2), 0xFFFF00u);
-    forms::frmGR_Kakuti& p = plot();
+    plot::frmGR_Kakuti& p = plot();
     ASSERT_TRUE(p.isLoaded());
     ASSERT_NE(p.subWindow(), nullptr);
     EXPECT_TRUE(p.subWindow()->isMaximized());

@@ -56,7 +56,7 @@ protected:
             if (p.kind != Kind::Line || p.color != colour)
                 continue;
             for (const auto& c : v.contourPoints()) {
-                const forms::PicturePoint q = forms::toPicture(v.map, v.orientation, c.X, c.Y);
+                const plot::PicturePoint q = plot::toPicture(v.map, v.orientation, c.X, c.Y);
                 if (std::abs(q.x - p.x1) < 1e-6 && std::abs(q.y - p.y1) < 1e-6) {
                     ++n;
                     break;
@@ -138,7 +138,7 @@ TEST_F(ContourViewTest, ARectangleZoomsOnlyWhenArmed)
 {
     frmGR_Contour& v = open();
     v.cmdHyouzi_Click();
-    const forms::PlotExtent before = v.view;
+    const plot::PlotExtent before = v.view;
     v.Picture1_MouseDown(1, 0, 1000, 1000);
     v.Picture1_MouseUp(1, 0, 3000, 3000);
     EXPECT_DOUBLE_EQ(v.view.xMin, before.xMin);

@@ -19,7 +19,7 @@
 namespace zv::verazov {
 namespace {
 
-using forms::frmHyoukouDataIn;
+using contour::forms::frmHyoukouDataIn;
 using testing::VerazovTest;
 using ui::Answer;
 using ui::Icon;

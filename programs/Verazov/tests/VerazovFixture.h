@@ -87,7 +87,7 @@ protected:
     // Whether the plot window is open (an unloaded one may wait for its deletion).
     static bool plotOpen()
     {
-        const forms::frmGR_Kakuti* p = forms::frmGR_Kakuti::current();
+        const plot::frmGR_Kakuti* p = plot::frmGR_Kakuti::current();
         return p && p->isLoaded();
     }
 

@@ -34,7 +34,7 @@ TEST(VerticalSight, TwoDifferenceAndHeightDifference)
     const auto down = K::sight(-1.3, 100, 1.6, 1.2);
     EXPECT_NEAR(down.heightDifference, -2.6176948 + 0.4, 1e-7);
     EXPECT_NEAR(down.horizontal, 99.9657325, 1e-7);
-    EXPECT_THROW(K::sight(0, 1e200, 0, 0), RuntimeError);
+    EXPECT_THROW(K::sight(0, 1e200, 0, 0), text::RuntimeError);
 }
 
 class VerticalBooks : public testing_support::TempFolderTest {
@@ -194,8 +194,8 @@ TEST_F(VerticalBooks, StopsWithTheirMessages)
     try {
         K::Calculate(folder());
         ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::DivisionByZero);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DivisionByZero);
     }
 }
 

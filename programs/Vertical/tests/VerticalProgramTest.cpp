@@ -67,7 +67,7 @@ TEST_F(VerticalProgram, DataWindowOpenedByEnterTakesTypingAtOnce)
 {
     keyboard::clickInto(frame->frmVertical()->cmdDataSinki);
     keyboard::pressEnter();
-    auto* data = frame->childWindow<controlforms::frmVertical_Data>();
+    auto* data = frame->childWindow<control::forms::frmVertical_Data>();
     ASSERT_NE(data, nullptr);
     keyboard::retypeInto(data->txtRosenMei, "QQ");
     EXPECT_EQ(data->txtRosenMei->text().toStdString(), "QQ");
@@ -77,7 +77,7 @@ TEST_F(VerticalProgram, DataWindowOpenedByEnterTakesTypingAtOnce)
 TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)
 {
     frame->frmVertical()->cmdDataSinki_Click();
-    auto* data = frame->childWindow<controlforms::frmVertical_Data>();
+    auto* data = frame->childWindow<control::forms::frmVertical_Data>();
     ASSERT_NE(data, nullptr);
     data->txtRosenMei->setText("山道");
     data->txtBpTen->setText("A");
@@ -94,7 +94,7 @@ TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "高低計算データ作成", "高低計算データ作成 を終了しますか ？");
     frame->frmVertical()->cmdKeisan_Click();
-    EXPECT_EQ(frame->childWindow<controlforms::frmVertical_Data>(), nullptr);
+    EXPECT_EQ(frame->childWindow<control::forms::frmVertical_Data>(), nullptr);
     auto* list = frame->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), "高低計算");

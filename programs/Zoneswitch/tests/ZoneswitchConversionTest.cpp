@@ -34,10 +34,10 @@ protected:
     const std::filesystem::path& folder() const { return temp_.path(); }
 
     // The data file as the entry window writes it; then the run.
-    void run(int source, int target, const std::vector<forms::ZoneswitchPointRow>& rows)
+    void run(int source, int target, const std::vector<geodesy::ZoneswitchPointRow>& rows)
     {
         std::string bytes;
-        for (const auto& l : forms::zoneswitchDataBlock("作業", source, target, rows))
+        for (const auto& l : geodesy::zoneswitchDataBlock("作業", source, target, rows))
             bytes += text::toCp932(l) + "\r\n";
         testing_support::putBytes(folder() / K::DataFileName, bytes);
         K::ConvertDataFile(folder());
@@ -78,7 +78,7 @@ TEST_F(ZoneswitchRun, System9To10ReportAndResultFile)
 
 TEST_F(ZoneswitchRun, TwentyFirstPointStartsPageTwoAndSameSystemKeepsTheInput)
 {
-    std::vector<forms::ZoneswitchPointRow> rows;
+    std::vector<geodesy::ZoneswitchPointRow> rows;
     for (int i = 1; i <= 21; ++i)
         rows.push_back({"P" + std::to_string(i), std::to_string(1000.123 * i), std::to_string(-2000.456 * i)});
     run(7, 7, rows);
@@ -108,9 +108,9 @@ TEST_F(ZoneswitchRun, FailedRunLeavesNoEarlierResults)
     run(9, 10, {{"Q1", "1", "2"}});
     testing_support::putBytes(folder() / K::DataFileName, text::toCp932("banner\r\n作業名 ： 作業\r\n"));
     // Refused as a file that ends inside its head, naming the line where it ends.
-    EXPECT_EQ(testing_support::errorNumberOf([&] { K::ConvertDataFile(folder()); }), err::TypeMismatch);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { K::ConvertDataFile(folder()); }), text::err::TypeMismatch);
     EXPECT_FALSE(std::filesystem::exists(folder() / K::ResultFileName));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { K::WriteSima(folder(), "作業"); }), err::FileNotFound);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { K::WriteSima(folder(), "作業"); }), text::err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(folder() / K::SimaFileName));
 }
 
@@ -152,17 +152,17 @@ TEST_F(ZoneswitchRun, SimaFileFromTheResultFile)
 TEST_F(ZoneswitchRun, ReadersSurviveDamagedFiles)
 {
     std::string data;
-    for (const auto& l : forms::zoneswitchDataBlock("作業", 9, 10, {{"P1", "-100.000", "200.000"}, {"P2", "1.5", "2.5"}}))
+    for (const auto& l : geodesy::zoneswitchDataBlock("作業", 9, 10, {{"P1", "-100.000", "200.000"}, {"P2", "1.5", "2.5"}}))
         data += text::toCp932(l) + "\r\n";
     testing_support::expectTextReaderSound(folder() / K::DataFileName, data, [&] {
-        const auto d = forms::readZoneswitchData(folder() / K::DataFileName);
+        const auto d = geodesy::readZoneswitchData(folder() / K::DataFileName);
         std::string s = std::to_string(d.source) + ">" + std::to_string(d.target);
         for (const auto& p : d.points)
             s += "|" + p.name + "," + std::to_string(p.X) + "," + std::to_string(p.Y);
         return s;
     }, true);
     testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, data, [&] {
-        const auto d = forms::readZoneswitchData(folder() / K::DataFileName);
+        const auto d = geodesy::readZoneswitchData(folder() / K::DataFileName);
         std::string s = std::to_string(d.source) + ">" + std::to_string(d.target);
         for (const auto& p : d.points)
             s += "|" + p.name + "," + text::writeNumber(p.X) + "," + text::writeNumber(p.Y);

@@ -39,9 +39,9 @@ std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 class ZoneswitchProgram : public testing_support::ProgramSiteFixture<MDI_Zoneswitch> {
 protected:
     ZoneswitchProgram() : ProgramSiteFixture(9, " 川沿い ") {}
-    void putData(int source, int target, const std::vector<forms::ZoneswitchPointRow>& rows)
+    void putData(int source, int target, const std::vector<geodesy::ZoneswitchPointRow>& rows)
     {
-        putLines(K::DataFileName, forms::zoneswitchDataBlock("作業", source, target, rows));
+        putLines(K::DataFileName, geodesy::zoneswitchDataBlock("作業", source, target, rows));
     }
     frmZoneswitch_Kekka& openResults()
     {

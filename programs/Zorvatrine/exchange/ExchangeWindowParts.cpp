@@ -13,7 +13,7 @@
 #include "ui/Launcher.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 
@@ -69,7 +69,7 @@ void showInViewer(const std::string& path)
     }
     try {
         zu::startProgram(viewer, {path});
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -81,4 +81,4 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -13,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 // A disabled list that shows one number.
 QListWidget* makeNumberList(QWidget* parent, std::string_view name, const zv::ui::Twips& at);
@@ -33,4 +33,4 @@ void showInViewer(const std::string& path);
 // The file name of a path (the text after its last "/").
 std::string fileNameOf(const std::string& path);
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

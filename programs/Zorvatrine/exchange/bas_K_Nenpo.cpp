@@ -12,11 +12,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::exchange::bas_K_Nenpo {
+namespace zv::zorvatrine::exchange::bas_K_Nenpo {
 
 namespace {
 
-namespace sec = zv::section;
 namespace zt = zv::text;
 
 // A number with `decimals` decimals, trimmed. The text is never cut: a value wider than
@@ -62,7 +61,7 @@ void NenpoWriter::PrintNenpoHeader(const std::string& planningBody, const std::s
     ++NenpoPageCount;
 }
 
-void NenpoWriter::PrintMarkerRow(const sec::KDataRecord& r, double thalwegInterval, double leftInterval,
+void NenpoWriter::PrintMarkerRow(const zv::river::KDataRecord& r, double thalwegInterval, double leftInterval,
                                  double rightInterval)
 {
     lines_.push_back(joined({
@@ -103,36 +102,36 @@ void NenpoWriter::PrintLevelRows(const std::string& markerName, int& blockNo, co
 
 std::string MissingResults(const std::filesystem::path& siteFolder)
 {
-    if (!zt::findFile(siteFolder, sec::kStationRecordFile))
+    if (!zt::findFile(siteFolder, zv::river::kStationRecordFile))
         return "河川横断";
-    if (!zt::findFile(siteFolder, sec::bas_SectpropsKeisan::kNenpoFile))
+    if (!zt::findFile(siteFolder, zv::hydraulics::bas_SectpropsKeisan::kNenpoFile))
         return "断面特性";
     return {};
 }
 
 std::vector<std::string> NenpoLines(const std::filesystem::path& siteFolder, const NenpoHeader& header, int& pageCount)
 {
-    if (!zt::findFile(siteFolder, sec::kStationRecordFile))
-        throw zv::RuntimeError(zv::err::FileNotFound, std::string(sec::kStationRecordFile) + " がありません。");
-    const sec::KDataFile records(siteFolder);
-    const std::vector<sec::NenpoStation> stations = sec::readSectpropsNenpo(siteFolder);
+    if (!zt::findFile(siteFolder, zv::river::kStationRecordFile))
+        throw zv::text::RuntimeError(zv::text::err::FileNotFound, std::string(zv::river::kStationRecordFile) + " がありません。");
+    const zv::river::KDataFile records(siteFolder);
+    const std::vector<zv::hydraulics::NenpoStation> stations = zv::hydraulics::readSectpropsNenpo(siteFolder);
     // A marker without its station record would be reported with made-up values.
     if (stations.size() > static_cast<size_t>(records.count())) {
         const size_t k = static_cast<size_t>(records.count());
-        throw zv::RuntimeError(zv::err::InputPastEnd,
-                               std::string(sec::kStationRecordFile) + " に距離標 [ " + zt::trimmed(stations[k].name) + " ] (" +
+        throw zv::text::RuntimeError(zv::text::err::InputPastEnd,
+                               std::string(zv::river::kStationRecordFile) + " に距離標 [ " + zt::trimmed(stations[k].name) + " ] (" +
                                    std::to_string(k + 1) + " 番目) の記録がありません。");
     }
 
     NenpoWriter w;
-    const sec::KDataRecord first = records.get(1);
+    const zv::river::KDataRecord first = records.get(1);
     double previousTD = first.ThalwegTD, previousLeft = first.LeftBankTD, previousRight = first.RightBankTD;
     const YearMonth ym = SplitYearMonth(header.yearMonth);
     auto pageHeader = [&] { w.PrintNenpoHeader(header.planningBody, header.eraName, ym.year, ym.month, header.riverName); };
     pageHeader();
     int k = 1;
-    for (const sec::NenpoStation& station : stations) {
-        const sec::KDataRecord r = records.get(k);
+    for (const zv::hydraulics::NenpoStation& station : stations) {
+        const zv::river::KDataRecord r = records.get(k);
         if (w.NenpoBlockCount >= kBlocksPerPage)
             pageHeader();
         w.PrintMarkerRow(r, r.ThalwegTD - previousTD, r.LeftBankTD - previousLeft, r.RightBankTD - previousRight);
@@ -140,7 +139,7 @@ std::vector<std::string> NenpoLines(const std::filesystem::path& siteFolder, con
         for (size_t start = 0; start < station.levels.size(); start += kLevelsPerBlock) {
             LevelTable table{};
             for (size_t i = 0; i < static_cast<size_t>(kLevelsPerBlock) && start + i < station.levels.size(); ++i) {
-                const sec::NenpoLevel& lv = station.levels[start + i];
+                const zv::hydraulics::NenpoLevel& lv = station.levels[start + i];
                 // A marked level (such as the planned high water) is shown with 2 decimals.
                 table[i] = {lv.remark.empty() ? lv.level : fixed(zt::Val(lv.level), 2), lv.area, lv.width,
                             fixed(lv.depth, 2)};
@@ -174,4 +173,4 @@ int MakeNenpoCsv(const std::filesystem::path& siteFolder, const NenpoHeader& hea
     return pages;
 }
 
-}  // namespace zorvatrine::exchange::bas_K_Nenpo
+}  // namespace zv::zorvatrine::exchange::bas_K_Nenpo

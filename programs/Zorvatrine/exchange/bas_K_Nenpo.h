@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace zv::section {
+namespace zv::river {
 struct KDataRecord;
 }
 
-namespace zorvatrine::exchange::bas_K_Nenpo {
+namespace zv::zorvatrine::exchange::bas_K_Nenpo {
 
 inline constexpr const char* kCsvFile = "K_Nenpo.csv";
 inline constexpr const char* kTemplateBook = "K_Nenpo.xls";
@@ -47,7 +47,7 @@ public:
     void PrintNenpoHeader(const std::string& planningBody, const std::string& eraName, int year, int month,
                           const std::string& riverName);
     // The marker row of a station with its thalweg, left-bank and right-bank intervals.
-    void PrintMarkerRow(const zv::section::KDataRecord& r, double thalwegInterval, double leftInterval,
+    void PrintMarkerRow(const zv::river::KDataRecord& r, double thalwegInterval, double leftInterval,
                         double rightInterval);
     // The four rows of a level block; `blockNo` counts the blocks of this marker (the
     // marker name stands in the first only).
@@ -66,7 +66,7 @@ private:
 // records, "断面特性" without section characteristics), or "".
 std::string MissingResults(const std::filesystem::path& siteFolder);
 
-// Every line of the report. Raises zv::RuntimeError when a file is missing or damaged, or
+// Every line of the report. Raises zv::text::RuntimeError when a file is missing or damaged, or
 // when the section characteristics hold more markers than the station records.
 std::vector<std::string> NenpoLines(const std::filesystem::path& siteFolder, const NenpoHeader& header,
                                     int& pageCount);
@@ -78,4 +78,4 @@ void WriteNenpoCsv(const std::filesystem::path& siteFolder, const std::vector<st
 // Nothing is written when it raises.
 int MakeNenpoCsv(const std::filesystem::path& siteFolder, const NenpoHeader& header);
 
-}  // namespace zorvatrine::exchange::bas_K_Nenpo
+}  // namespace zv::zorvatrine::exchange::bas_K_Nenpo

@@ -21,11 +21,10 @@
 #include "ui/Launcher.h"
 #include "ui/WaitCursor.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
-namespace sec = zv::section;
 
 namespace {
 constexpr const char* kTitle = "中心線線形データ → SIMAデータ 変換";
@@ -93,8 +92,8 @@ void frmAxialine_toSima::Option1_Click()
     txtFileMei->setText(zu::qs(name));
     std::string route;
     try {
-        route = sec::bas_RD_RosenMei::ReadRouteName(1);
-    } catch (const zv::RuntimeError&) {
+        route = zv::corridor::bas_RD_RosenMei::ReadRouteName(1);
+    } catch (const zv::text::RuntimeError&) {
         route.clear();   // the user types the name
     }
     txtRosenMei->setText(zu::qs(zv::text::trimmed(route)));
@@ -119,7 +118,7 @@ void frmAxialine_toSima::cmdHenkan_Click()
                    zu::Buttons::OK, kTitle);
         return;
     }
-    if (!zv::text::findFile(g.GenbaFolder, sec::kAxialineResultFile)) {
+    if (!zv::text::findFile(g.GenbaFolder, zv::route::kAxialineResultFile)) {
         zu::MsgBox("変換する「中心線結果ファイル」がありません。\n\n「中心線座標計算」からやり直してください。", zu::Icon::Critical,
                    zu::Buttons::OK, "エラー");
         return;
@@ -128,9 +127,9 @@ void frmAxialine_toSima::cmdHenkan_Click()
         zu::WaitCursor busy;
         try {
             // Every point is collected before the user's file is touched.
-            const auto lines = sec::makeAlignmentSima(g.GenbaFolder, txtRosenMei->text().toStdString(), g.AreaNo);
-            sec::writeAlignmentSima(TargetPath, lines);
-        } catch (const zv::RuntimeError& e) {
+            const auto lines = zv::route::makeAlignmentSima(g.GenbaFolder, txtRosenMei->text().toStdString(), g.AreaNo);
+            zv::route::writeAlignmentSima(TargetPath, lines);
+        } catch (const zv::text::RuntimeError& e) {
             zs::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -148,11 +147,11 @@ void frmAxialine_toSima::cmdKekka_Click()
     }
     try {
         zu::startProgram(viewer, {TargetPath});
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
 
 void frmAxialine_toSima::cmdCAN_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmAxialine_toSima : public zv::ui::Form {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     std::string TargetPath;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

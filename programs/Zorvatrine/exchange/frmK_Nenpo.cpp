@@ -27,7 +27,7 @@
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
@@ -45,7 +45,7 @@ std::string eraName()
     try {
         if (const auto era = zs::readEraFile())
             return era->Nengou;
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // The hint still shows how the month is typed; the report asks for the era again.
     }
     return {};
@@ -79,8 +79,8 @@ void openSheet(const std::string& fileName, const char* title)
         return;
     }
     try {
-        zs::bas_ExcelFile_Open::OpenInSpreadsheet(fileName);
-    } catch (const zv::RuntimeError& e) {
+        site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(fileName);
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -150,11 +150,11 @@ void frmK_Nenpo::Form_Load()
     Combo1->setEditText(zu::qs("国土交通省 中部地方整備局"));
     std::string river;
     try {
-        river = zt::trimmed(zv::section::bas_RD_RosenMei::ReadRouteName(kRiverKind));
+        river = zt::trimmed(zv::corridor::bas_RD_RosenMei::ReadRouteName(kRiverKind));
         // The river longitudinal results name the river as it was surveyed.
-        if (const auto surveyed = zv::section::readRiverProfileName(zs::gs().GenbaFolder))
+        if (const auto surveyed = zv::river::readRiverProfileName(zs::gs().GenbaFolder))
             river = zt::trimmed(*surveyed);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     txtKasenMei->setPlainText(zu::qs(river));
@@ -211,7 +211,7 @@ void frmK_Nenpo::cmdStart_Click()
             header.eraName = zs::requireEraFile().Nengou;
             header.yearMonth = zt::Val(typed);
             lines = N::NenpoLines(g.GenbaFolder, header, pages);
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             zs::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -219,8 +219,8 @@ void frmK_Nenpo::cmdStart_Click()
     try {
         // The copy replaces the edited workbook only once it is whole.
         zs::copyTemplate(N::kTemplateBook, N::kSiteBook);
-    } catch (const zv::RuntimeError& e) {
-        if (e.number() == zv::err::FileNotFound)
+    } catch (const zv::text::RuntimeError& e) {
+        if (e.number() == zv::text::err::FileNotFound)
             zu::MsgBox(std::string("基本シート ( ") + N::kTemplateBook + " ) がプログラムフォルダにありません。",
                        zu::Icon::Exclamation, zu::Buttons::OK, kRunTitle);
         else
@@ -230,7 +230,7 @@ void frmK_Nenpo::cmdStart_Click()
     }
     try {
         N::WriteNenpoCsv(g.GenbaFolder, lines);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -243,4 +243,4 @@ void frmK_Nenpo::cmdXLS_Click() { openSheet(N::kSiteBook, "基本シートの表
 
 void frmK_Nenpo::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

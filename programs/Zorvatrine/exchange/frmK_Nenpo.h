@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmK_Nenpo : public zv::ui::Form {
     Q_OBJECT
@@ -33,4 +33,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

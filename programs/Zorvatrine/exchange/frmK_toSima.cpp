@@ -18,11 +18,10 @@
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
-namespace sec = zv::section;
 
 namespace {
 constexpr uint32_t kPaleCyan = 0xFFFFC0;   // 0x00BBGGRR
@@ -40,8 +39,8 @@ frmK_toSima::frmK_toSima(QWidget* parent) : zu::Form(parent)
     lblFileMei = zu::makeLabel(this, "lblFileMei", "変換ファイル名 ： K_JyuOudan.sim", {120, 885, 5280, 255});
     auto* items = zu::makeFrame(this, "Frame1", "縦断データ　変換項目", {120, 1140, 5280, 2450});
     zu::setBackColor(items, kPaleCyan);
-    const auto& captions = sec::riverBedSimaCaptions();
-    for (int i = 0; i <= sec::kRiverBedSimaItems; ++i) {
+    const auto& captions = zv::river::riverBedSimaCaptions();
+    for (int i = 0; i <= zv::river::kRiverBedSimaItems; ++i) {
         // "全て" heads the left column; the items follow down two columns.
         const int column = i <= 6 ? 0 : 1;
         const int row = i <= 6 ? i : i - 7;
@@ -54,9 +53,9 @@ frmK_toSima::frmK_toSima(QWidget* parent) : zu::Form(parent)
     Option1 = zu::makeOption(form, "Option1", "横断形式", {120, 270, 1600, 285});
     Option2 = zu::makeOption(form, "Option2", "縦断形式", {1800, 270, 1600, 285});
     Option3 = zu::makeOption(form, "Option3", "変換しない", {3480, 270, 1700, 285});
-    connect(Option1, &QRadioButton::clicked, this, [this] { choice_.sections = sec::RiverSectionForm::Sections; });
-    connect(Option2, &QRadioButton::clicked, this, [this] { choice_.sections = sec::RiverSectionForm::Profiles; });
-    connect(Option3, &QRadioButton::clicked, this, [this] { choice_.sections = sec::RiverSectionForm::None; });
+    connect(Option1, &QRadioButton::clicked, this, [this] { choice_.sections = zv::river::RiverSectionForm::Sections; });
+    connect(Option2, &QRadioButton::clicked, this, [this] { choice_.sections = zv::river::RiverSectionForm::Profiles; });
+    connect(Option3, &QRadioButton::clicked, this, [this] { choice_.sections = zv::river::RiverSectionForm::None; });
     cmdKaisi = zu::makeButton(this, "cmdKaisi", "変換開始", {120, 4360, 5280, 375});
     cmdList = zu::makeButton(this, "cmdList", "結果の表示", {120, 4780, 5280, 375});
     cmdCAN = zu::makeButton(this, "cmdCAN", "終了", {120, 5200, 5280, 375});
@@ -72,8 +71,8 @@ void frmK_toSima::Form_Load()
     txtSagyou->setText(zu::qs(zv::text::trimmed(zs::gs().WorkName)));
     std::string river;
     try {
-        river = sec::bas_RD_RosenMei::ReadProfileRouteName(2);
-    } catch (const zv::RuntimeError&) {
+        river = zv::corridor::bas_RD_RosenMei::ReadProfileRouteName(2);
+    } catch (const zv::text::RuntimeError&) {
         river.clear();   // an unreadable result file is reported when it is converted
     }
     txtKasenMei->setText(zu::qs(zv::text::trimmed(river)));
@@ -93,7 +92,7 @@ void frmK_toSima::ResetChoices()
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    choice_.sections = sec::RiverSectionForm::None;
+    choice_.sections = zv::river::RiverSectionForm::None;
 }
 
 void frmK_toSima::Check0_Click(int index)
@@ -103,7 +102,7 @@ void frmK_toSima::Check0_Click(int index)
         for (auto* box : Check0)
             box->setChecked(all);
     }
-    for (int i = 1; i <= sec::kRiverBedSimaItems; ++i)
+    for (int i = 1; i <= zv::river::kRiverBedSimaItems; ++i)
         choice_.items[static_cast<size_t>(i)] = Check0[static_cast<size_t>(i)]->isChecked();
 }
 
@@ -116,14 +115,14 @@ void frmK_toSima::cmdKaisi_Click()
                    "河川縦・横断データ → SIMAデータ 変換 ");
         return;
     }
-    sec::RiverBedSima sima;
+    zv::river::RiverBedSima sima;
     {
         zu::WaitCursor busy;
         try {
-            sima = sec::makeRiverBedSima(g.GenbaFolder, g.WorkName, choice_);
+            sima = zv::river::makeRiverBedSima(g.GenbaFolder, g.WorkName, choice_);
             if (sima.missing.empty())
-                sec::writeRiverBedSima(g.GenbaFolder, sima.lines);
-        } catch (const zv::RuntimeError& e) {
+                zv::river::writeRiverBedSima(g.GenbaFolder, sima.lines);
+        } catch (const zv::text::RuntimeError& e) {
             zs::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -137,8 +136,8 @@ void frmK_toSima::cmdKaisi_Click()
     cmdList->setEnabled(true);
 }
 
-void frmK_toSima::cmdList_Click() { zs::bas_GenbaKanri::OpenInViewer(sec::kRiverBedSimaFile); }
+void frmK_toSima::cmdList_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::river::kRiverBedSimaFile); }
 
 void frmK_toSima::cmdCAN_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

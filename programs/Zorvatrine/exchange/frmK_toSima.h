@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmK_toSima : public zv::ui::Form {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 
     QLineEdit *txtSagyou, *txtKasenMei;
     QLabel* lblFileMei;
-    std::array<QCheckBox*, zv::section::kRiverBedSimaItems + 1> Check0{};
+    std::array<QCheckBox*, zv::river::kRiverBedSimaItems + 1> Check0{};
     QRadioButton *Option1, *Option2, *Option3;
     QPushButton *cmdKaisi, *cmdList, *cmdCAN;
 
@@ -30,7 +30,7 @@ public:
     void cmdList_Click();
     void cmdCAN_Click();
 
-    const zv::section::RiverBedSimaChoice& choice() const { return choice_; }
+    const zv::river::RiverBedSimaChoice& choice() const { return choice_; }
 
 protected:
     void Form_Load() override;
@@ -38,8 +38,8 @@ protected:
 private:
     void ResetChoices();
 
-    zv::section::RiverBedSimaChoice choice_;
+    zv::river::RiverBedSimaChoice choice_;
     bool settingAll_ = false;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

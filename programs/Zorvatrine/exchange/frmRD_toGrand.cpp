@@ -17,12 +17,12 @@
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
-using zv::section::RoadTextData;
-using zv::section::RoadTextLayout;
+using zv::corridor::RoadTextData;
+using zv::corridor::RoadTextLayout;
 
 namespace {
 constexpr const char* kProgramTitle = "Zorvatrine";
@@ -92,18 +92,18 @@ void frmRD_toGrand::cmdStart_Click()
     const RoadTextLayout layout = Option1->isChecked()   ? RoadTextLayout::Profile
                                   : Option2->isChecked() ? RoadTextLayout::Sections
                                                          : RoadTextLayout::Both;
-    zv::section::RoadTextResult result;
+    zv::corridor::RoadTextResult result;
     {
         zu::WaitCursor busy;
         try {
-            result = zv::section::writeRoadText(g.GenbaFolder, kind_, layout);
-        } catch (const zv::RuntimeError& e) {
+            result = zv::corridor::writeRoadText(g.GenbaFolder, kind_, layout);
+        } catch (const zv::text::RuntimeError& e) {
             zs::bas_GenbaKanri::ShowError(e);
             return;
         }
     }
     if (result.overflow) {
-        zu::MsgBox(zv::section::kRoadTextOverflow, zu::Icon::None, zu::Buttons::OK, kProgramTitle);
+        zu::MsgBox(zv::corridor::kRoadTextOverflow, zu::Icon::None, zu::Buttons::OK, kProgramTitle);
         g.AbortFlag = 1;
         return;
     }
@@ -114,10 +114,10 @@ void frmRD_toGrand::cmdStart_Click()
     cmdList->setEnabled(true);
 }
 
-void frmRD_toGrand::cmdList_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::section::kRoadTextFile); }
+void frmRD_toGrand::cmdList_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::corridor::kRoadTextFile); }
 
 // The program-wide kind is left as it is: other windows opened from the menu read it too,
 // and this window fixed its own kind when it loaded.
 void frmRD_toGrand::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

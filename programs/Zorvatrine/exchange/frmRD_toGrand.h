@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmRD_toGrand : public zv::ui::Form {
     Q_OBJECT
@@ -26,13 +26,13 @@ public:
     void cmdList_Click();
     void cmdEnd_Click();
 
-    zv::section::RoadTextData kind() const { return kind_; }
+    zv::corridor::RoadTextData kind() const { return kind_; }
 
 protected:
     void Form_Load() override;
 
 private:
-    zv::section::RoadTextData kind_ = zv::section::RoadTextData::Route;
+    zv::corridor::RoadTextData kind_ = zv::corridor::RoadTextData::Route;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -19,7 +19,7 @@
 #include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
@@ -49,13 +49,13 @@ frmRD_toKdataKekka::frmRD_toKdataKekka(QWidget* parent) : zu::Form(parent)
 void frmRD_toKdataKekka::cmdKyorihyo_Click()
 {
     unload();
-    zs::bas_GenbaKanri::OpenInViewer(zv::section::kMarkerTableFile);
+    zs::bas_GenbaKanri::OpenInViewer(zv::river::kMarkerTableFile);
 }
 
 void frmRD_toKdataKekka::cmdOudan_Click()
 {
     unload();
-    zs::bas_GenbaKanri::OpenInViewer(zv::section::kSectionResultFile);
+    zs::bas_GenbaKanri::OpenInViewer(zv::river::kSectionResultFile);
 }
 
 frmRD_toKdata::frmRD_toKdata(QWidget* parent) : zu::Form(parent)
@@ -103,7 +103,7 @@ void frmRD_toKdata::Form_Load()
 {
     Move(3000, 1100, 4365, 4830);
     const auto& g = zs::gs();
-    const auto route = zv::text::findFile(g.GenbaFolder, zv::section::kRoadsectionKekkaFile);
+    const auto route = zv::text::findFile(g.GenbaFolder, zv::route::kRoadsectionKekkaFile);
     if (!route) {
         showRouteMissing();
         return;
@@ -111,38 +111,38 @@ void frmRD_toKdata::Form_Load()
     std::vector<std::string> lines;
     try {
         lines = zv::text::readLines(*route);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     txtKasenMei->setText(zu::qs(lines.empty() ? std::string() : lines.front()));
     txtSagyou->setText(zu::qs(zv::text::trimmed(g.WorkName)));
-    Text1->setText(zu::qs(zv::section::kRoadsectionKekkaFile));
-    Text2->setText(zu::qs(zv::section::kSectionResultFile));
-    Text3->setText(zu::qs(zv::section::kMarkerTableFile));
+    Text1->setText(zu::qs(zv::route::kRoadsectionKekkaFile));
+    Text2->setText(zu::qs(zv::river::kSectionResultFile));
+    Text3->setText(zu::qs(zv::river::kMarkerTableFile));
     for (auto* box : {txtSagyou, Text1, Text2, Text3})
         box->setEnabled(false);
 }
 
-void frmRD_toKdata::Roadsection_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::section::kRoadsectionKekkaFile); }
+void frmRD_toKdata::Roadsection_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::route::kRoadsectionKekkaFile); }
 
 void frmRD_toKdata::cmdStart_Click()
 {
     auto& g = zs::gs();
     g.AbortFlag = 0;
     // A route file gone since the window opened gets the same warning, not a bare error.
-    if (!zv::text::findFile(g.GenbaFolder, zv::section::kRoadsectionKekkaFile)) {
+    if (!zv::text::findFile(g.GenbaFolder, zv::route::kRoadsectionKekkaFile)) {
         showRouteMissing();
         return;
     }
-    if (zv::text::findFile(g.GenbaFolder, zv::section::kSectionResultFile) &&
+    if (zv::text::findFile(g.GenbaFolder, zv::river::kSectionResultFile) &&
         zu::MsgBox("既存の 「 距離標ファイル 」 と\n   　　　「 河川横断結果ファイル 」 が書き換えられます。\n\nよろしいですか ？",
                    zu::Icon::Question, zu::Buttons::OKCancel, kTitle) != zu::Answer::OK)
         return;
     {
         zu::WaitCursor busy;
         try {
-            zv::section::convertRouteToRiverBed(g.GenbaFolder, g.WorkName, txtKasenMei->text().toStdString());
-        } catch (const zv::RuntimeError& e) {
+            zv::river::convertRouteToRiverBed(g.GenbaFolder, g.WorkName, txtKasenMei->text().toStdString());
+        } catch (const zv::text::RuntimeError& e) {
             zs::bas_GenbaKanri::ShowError(e);
             return;
         }
@@ -171,4 +171,4 @@ void frmRD_toKdata::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

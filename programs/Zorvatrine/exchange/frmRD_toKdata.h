@@ -9,7 +9,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmRD_toKdataKekka : public zv::ui::Form {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     frmRD_toKdataKekka* kekka_ = nullptr;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

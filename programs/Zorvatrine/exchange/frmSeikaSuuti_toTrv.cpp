@@ -15,7 +15,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
@@ -57,7 +57,7 @@ void frm成果数値_toTrv::Form_Load()
     setCaption("基準点成果数値データ → 座標データ 変換");
     try {
         zs::gs().TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     ResetWindow();
@@ -84,7 +84,7 @@ void frm成果数値_toTrv::cmdSansyou_Click()
         return;
     try {
         count_ = static_cast<int>(zv::exchange::readNumericPoints(NumericDataPath, g.AreaNo).size());
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -130,11 +130,11 @@ void frm成果数値_toTrv::cmdKaisi_Click()
         zu::MsgBox(std::to_string(last) + " 番まで書き込まれました。", zu::Icon::Information, zu::Buttons::OK, "座標ファイル");
         ResetWindow();
         Label2->setText(zu::qs("座標ファイルは " + std::to_string(last) + " 番まで登録済み"));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
 
 void frm成果数値_toTrv::cmdCAN_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

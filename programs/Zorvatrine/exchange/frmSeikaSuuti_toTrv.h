@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 // No Q_OBJECT: the meta-object compiler cannot spell the class's name, and the window
 // needs no signals of its own.
@@ -42,4 +42,4 @@ private:
     int count_ = 0;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

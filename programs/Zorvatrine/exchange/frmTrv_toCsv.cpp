@@ -25,7 +25,7 @@
 #include "ui/Fonts.h"
 #include "ui/ProgressPace.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
@@ -113,7 +113,7 @@ void frmTrv_toCsv::Form_Load()
     setCaption("座標データ ←→ CSV形式（カンマ区切り） 変換");
     try {
         zs::gs().TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     ClearWindow();
@@ -207,7 +207,7 @@ void frmTrv_toCsv::Option4_Click()
         Label16->show();
         Text2->setEnabled(true);
         Text1->setFocus();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -240,7 +240,7 @@ void frmTrv_toCsv::Option5_Click()
         Text2->setText(QString::number(static_cast<int64_t>(numberOf(List2)) + PointCount));
         Text2->setEnabled(false);
         Text1->setFocus();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -265,7 +265,7 @@ void frmTrv_toCsv::Text2_LostFocus()
     RangeEnd = typedWhole(Text2);
     try {
         CountRegisteredPoints();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     setNumber(List7, PointCount);
@@ -280,7 +280,7 @@ void frmTrv_toCsv::cmdHyouzi_Click()
     showInViewer(SourcePath);
     try {
         CountCsvLines();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -293,7 +293,7 @@ void frmTrv_toCsv::cmdKaisi_Click()
     try {
         if (Direction == 2)
             CountCsvLines();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -376,7 +376,7 @@ void frmTrv_toCsv::cmdKaisi_Click()
                        zu::Icon::Information, zu::Buttons::OK, "座標データ 変換");
             Label17->setText("点を変換しました。");
         }
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         ProgressBar1->hide();
         zs::bas_GenbaKanri::ShowError(e);
         cmdEND->setFocus();
@@ -389,4 +389,4 @@ void frmTrv_toCsv::cmdKaisi_Click()
 
 void frmTrv_toCsv::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

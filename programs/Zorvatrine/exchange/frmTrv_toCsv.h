@@ -13,7 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmTrv_toCsv : public zv::ui::Form {
     Q_OBJECT
@@ -51,4 +51,4 @@ private:
     int32_t RangeStart = 0, RangeEnd = 0, PointCount = 0;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

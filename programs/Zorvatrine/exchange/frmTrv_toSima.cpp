@@ -25,7 +25,7 @@
 #include "ui/Fonts.h"
 #include "ui/ProgressPace.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
@@ -123,7 +123,7 @@ void frmTrv_toSima::Form_Load()
     auto& g = zs::gs();
     try {
         g.TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     ParcelFileReady = std::filesystem::exists(zv::parcel::parcelFilePath(g.GenbaFolder));
@@ -185,7 +185,7 @@ void frmTrv_toSima::Option1_Click()
         showRange(true);
         Text3->setEnabled(false);
         Text1->setFocus();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -214,7 +214,7 @@ void frmTrv_toSima::Option2_Click()
         showRange(true);
         Text3->setEnabled(true);
         Text1->setFocus();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -303,7 +303,7 @@ void frmTrv_toSima::CountRegisteredPoints()
 
 void frmTrv_toSima::CountParcels()
 {
-    const auto c = zs::bas_KakutiKensaku::KakutiKensaku();
+    const auto c = parcel::bas_KakutiKensaku::KakutiKensaku();
     ParcelCount = c.closedCount + c.openCount + c.routeCount;
 }
 
@@ -345,7 +345,7 @@ void frmTrv_toSima::Text2_LostFocus()
             CountRegisteredPoints();
         else
             ScanSimaFile();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     setNumber(List7, PointCount);
@@ -492,7 +492,7 @@ void frmTrv_toSima::convert(int32_t first, int32_t last, int32_t start)
                            zu::Icon::Information, zu::Buttons::OK, kTitle);
             }
         }
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         ProgressBar1->hide();
         zs::bas_GenbaKanri::ShowError(e);
         return;
@@ -518,4 +518,4 @@ void frmTrv_toSima::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -15,7 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmTrv_toSima : public zv::ui::Form {
     Q_OBJECT
@@ -65,4 +65,4 @@ private:
     bool ParcelFileReady = false;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -20,7 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 namespace zu = zv::ui;
 namespace zs = zv::site;
@@ -113,7 +113,7 @@ void frmTrv_toTrv::Form_Load()
     setCaption(kToTrvTitle);
     try {
         GenbaHyouzi();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
     for (auto* bar : {ProgressBar1, ProgressBar2, ProgressBar3})
@@ -158,7 +158,7 @@ bool frmTrv_toTrv::TrvNaiyou(const std::string& site, bool sending)
             if (bar->value() < bar->maximum())
                 bar->setValue(bar->value() + 1);
         });
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // A folder that is no site: the common box, and the side stays empty.
         bar->hide();
         zs::bas_GenbaKanri::ShowError(e);
@@ -285,7 +285,7 @@ void frmTrv_toTrv::cmdTensou_Click()
             zs::gs().TrvLastNo = std::max(zs::gs().TrvLastNo, last);
         zu::MsgBox(std::to_string(last) + " 番まで書き込まれました。", zu::Icon::Information, zu::Buttons::OK, kToTrvTitle);
         TextClear();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         ProgressBar3->hide();
         zs::bas_GenbaKanri::ShowError(e);
     }
@@ -293,4 +293,4 @@ void frmTrv_toTrv::cmdTensou_Click()
 
 void frmTrv_toTrv::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -14,7 +14,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 
 class frmTrv_toTrv : public zv::ui::Form {
     Q_OBJECT
@@ -47,4 +47,4 @@ private:
     zv::exchange::SiteFigures send_, receive_;
 };
 
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

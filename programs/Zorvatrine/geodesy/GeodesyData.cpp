@@ -9,7 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 std::string rowNumber(int number) { return zv::text::padLeft(std::to_string(number), 5); }
 
@@ -28,8 +28,8 @@ double fieldNumber(std::string_view item)
     char* end = nullptr;
     const double v = std::strtod(t.c_str(), &end);
     if (end != t.c_str() + t.size() || t.find_first_of("xXpPnNiI") != std::string::npos)
-        throw zv::RuntimeError::of(zv::err::TypeMismatch);
-    return zv::checked(v);
+        throw zv::text::RuntimeError::of(zv::text::err::TypeMismatch);
+    return zv::text::checked(v);
 }
 
 std::string angleBoxText(double degrees, int decimals)
@@ -41,4 +41,4 @@ std::string angleBoxText(double degrees, int decimals)
 
 std::string lengthBoxText(double metres) { return zv::calc::fun_Dbl_Format::Dbl_Format(metres, 15, 3) + "m"; }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

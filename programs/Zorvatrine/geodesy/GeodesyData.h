@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 // A message box of a conversion: critical, with OK, titled `title`.
 struct DataProblem {
@@ -30,4 +30,4 @@ double fieldNumber(std::string_view item);
 std::string angleBoxText(double degrees, int decimals);
 std::string lengthBoxText(double metres);
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::KouteiHosei {
+namespace zv::zorvatrine::geodesy::KouteiHosei {
 
 namespace {
 }
@@ -25,7 +25,7 @@ Side correctSide(double ownEnd, double farEnd, double D, double i, double f, dou
     Side s;
     s.x = K::AngleCorrection((i - ownEnd) + (farEnd - f), D, V);
     s.V = s.x + V;
-    s.dh = zv::checked(D * std::sin(s.V / zv::calc::Rho) + ownEnd - farEnd + K::CurvatureAndRefraction(D));
+    s.dh = zv::text::checked(D * std::sin(s.V / zv::calc::Rho) + ownEnd - farEnd + K::CurvatureAndRefraction(D));
     return s;
 }
 
@@ -44,4 +44,4 @@ std::string boxText(double value, int decimals)
     return zv::text::trimmed(zv::calc::fun_Dbl_Format2::Dbl_Format2(value, 10, decimals));
 }
 
-}  // namespace zorvatrine::geodesy::KouteiHosei
+}  // namespace zv::zorvatrine::geodesy::KouteiHosei

@@ -5,7 +5,7 @@
 // correction for earth curvature and refraction. Window-free; the window is frmKoutei_Hosei.
 #include <string>
 
-namespace zorvatrine::geodesy::KouteiHosei {
+namespace zv::zorvatrine::geodesy::KouteiHosei {
 
 struct Side {
     double x = 0;   // correction, degrees
@@ -28,4 +28,4 @@ std::string heightText(double metres);
 // decimals, no digit grouping ("1.5" gives "1.500").
 std::string boxText(double value, int decimals);
 
-}  // namespace zorvatrine::geodesy::KouteiHosei
+}  // namespace zv::zorvatrine::geodesy::KouteiHosei

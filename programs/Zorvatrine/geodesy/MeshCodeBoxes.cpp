@@ -10,7 +10,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 int MeshCodeBoxes::order() const
 {
@@ -38,7 +38,7 @@ bool MeshCodeBoxes::pieceEntered(int box, int& key) const
                                "エラー");
                 return false;
             }
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             zv::site::bas_GenbaKanri::ShowError(e);
             zv::site::gs().AbortFlag = 0;
             return false;
@@ -52,4 +52,4 @@ bool MeshCodeBoxes::pieceEntered(int box, int& key) const
     return false;
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 struct MeshCodeBoxes {
     QRadioButton* order1;
@@ -28,4 +28,4 @@ struct MeshCodeBoxes {
     bool pieceEntered(int box, int& key) const;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

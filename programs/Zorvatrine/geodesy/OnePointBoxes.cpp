@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 double boxValue(const QLineEdit* box) { return zv::text::Val(box->text().toStdString()); }
 
@@ -52,11 +52,11 @@ bool calculateShowingErrors(const std::function<void()>& calculate)
     try {
         calculate();
         return true;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         return false;
     }
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 struct NumberBox {
     QLineEdit* box;
@@ -40,4 +40,4 @@ void hookNumberBoxes(const std::vector<QLineEdit*>& boxes, std::function<void(QL
 // abort flag is cleared afterwards, since the window stays usable. False after a fault.
 bool calculateShowingErrors(const std::function<void()>& calculate);
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -18,7 +18,7 @@
 #include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::bas_BLH_XYZKeisan {
+namespace zv::zorvatrine::geodesy::bas_BLH_XYZKeisan {
 
 namespace {
 
@@ -78,9 +78,9 @@ Cartesian toCartesian(double B, double L, double H, const std::string& latitudeW
     const double lambda = L / zv::calc::Rho;
     const auto e = zv::calc::sub_Bessel::Bessel(B);
     Cartesian c;
-    c.X = zv::checked((e.N + H) * std::cos(phi) * std::cos(lambda));
-    c.Y = zv::checked((e.N + H) * std::cos(phi) * std::sin(lambda));
-    c.Z = zv::checked((e.N * (1 - e.e2) + H) * std::sin(phi));
+    c.X = zv::text::checked((e.N + H) * std::cos(phi) * std::cos(lambda));
+    c.Y = zv::text::checked((e.N + H) * std::cos(phi) * std::sin(lambda));
+    c.Z = zv::text::checked((e.N * (1 - e.e2) + H) * std::sin(phi));
     if (latitudeWord == "南緯")
         c.Z = -c.Z;
     if (longitudeWord == "西経")
@@ -90,7 +90,7 @@ Cartesian toCartesian(double B, double L, double H, const std::string& latitudeW
 
 Geodetic toGeodetic(double X, double Y, double Z)
 {
-    zv::checked(X + Y + Z);
+    zv::text::checked(X + Y + Z);
     Geodetic g;
     const double p = std::sqrt(X * X + Y * Y);
     double phi = 0;
@@ -109,7 +109,7 @@ Geodetic toGeodetic(double X, double Y, double Z)
                 break;
             // Far inside the ellipsoid the passes can alternate for ever.
             if (++pass >= MaxPasses)
-                throw zv::RuntimeError(zv::err::InvalidCall, "緯度の計算が収束しません。");
+                throw zv::text::RuntimeError(zv::text::err::InvalidCall, "緯度の計算が収束しません。");
             phi0 = phi;
         }
         L = X != 0 ? std::atan(Y / X) * zv::calc::Rho : 90;
@@ -243,4 +243,4 @@ std::string angleBoxText(double degrees) { return geodesy::angleBoxText(degrees,
 
 std::string lengthBoxText(double metres) { return geodesy::lengthBoxText(metres); }
 
-}  // namespace zorvatrine::geodesy::bas_BLH_XYZKeisan
+}  // namespace zv::zorvatrine::geodesy::bas_BLH_XYZKeisan

@@ -18,7 +18,7 @@
 
 #include "GeodesyData.h"
 
-namespace zorvatrine::geodesy::bas_BLH_XYZKeisan {
+namespace zv::zorvatrine::geodesy::bas_BLH_XYZKeisan {
 
 inline constexpr const char* DataFileName = "BLH_XYZ.dat";
 inline constexpr const char* ReportFileName = "BLH_XYZ.txt";
@@ -79,4 +79,4 @@ CalcOutcome BlhXyzCalculation(const std::filesystem::path& siteFolder);
 std::string angleBoxText(double degrees);
 std::string lengthBoxText(double metres);
 
-}  // namespace zorvatrine::geodesy::bas_BLH_XYZKeisan
+}  // namespace zv::zorvatrine::geodesy::bas_BLH_XYZKeisan

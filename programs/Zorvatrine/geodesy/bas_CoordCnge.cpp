@@ -10,7 +10,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::bas_CoordCnge {
+namespace zv::zorvatrine::geodesy::bas_CoordCnge {
 
 namespace {
 
@@ -126,7 +126,7 @@ ConvertedPoint parseResultLine(const std::string& line, const std::string& prefi
 {
     const auto t = tokens(zv::text::trimmed(line));
     if (t.size() < 3)
-        throw zv::RuntimeError::of(zv::err::TypeMismatch);
+        throw zv::text::RuntimeError::of(zv::text::err::TypeMismatch);
     ConvertedPoint p;
     p.X = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 3]), decimals);
     p.Y = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 2]), decimals);
@@ -139,7 +139,7 @@ int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity
                        int decimals)
 {
     if (first < 1 || first > capacity - 1)
-        throw zv::RuntimeError::of(zv::site::BadRecordNumber);
+        throw zv::text::RuntimeError::of(zv::site::BadRecordNumber);
     std::vector<zv::site::TrvRecord> records;
     for (const auto& line : lines) {
         if (first + static_cast<int32_t>(records.size()) > capacity - 1)
@@ -163,4 +163,4 @@ int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity
     return first + static_cast<int32_t>(records.size()) - 1;
 }
 
-}  // namespace zorvatrine::geodesy::bas_CoordCnge
+}  // namespace zv::zorvatrine::geodesy::bas_CoordCnge

@@ -10,7 +10,7 @@
 
 #include "site/TrvFile.h"
 
-namespace zorvatrine::geodesy::bas_CoordCnge {
+namespace zv::zorvatrine::geodesy::bas_CoordCnge {
 
 inline constexpr const char* InputFileName = "CoordData.in";
 
@@ -81,4 +81,4 @@ int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity
                        const std::vector<std::string>& lines, int32_t first, const std::string& prefix,
                        int decimals);
 
-}  // namespace zorvatrine::geodesy::bas_CoordCnge
+}  // namespace zv::zorvatrine::geodesy::bas_CoordCnge

@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zorvatrine::geodesy::bas_LineVector {
+namespace zv::zorvatrine::geodesy::bas_LineVector {
 
 namespace {
 
@@ -186,4 +186,4 @@ CalcOutcome VectorCalculation(const std::filesystem::path& siteFolder)
     return std::nullopt;
 }
 
-}  // namespace zorvatrine::geodesy::bas_LineVector
+}  // namespace zv::zorvatrine::geodesy::bas_LineVector

@@ -10,7 +10,7 @@
 
 #include "GeodesyData.h"
 
-namespace zorvatrine::geodesy::bas_LineVector {
+namespace zv::zorvatrine::geodesy::bas_LineVector {
 
 inline constexpr const char* DataFileName = "VectorData.dat";
 inline constexpr const char* ReportFileName = "XYZ_NEU.txt";
@@ -73,4 +73,4 @@ Data readDataFile(const std::filesystem::path& file);
 // RuntimeError before any row is printed.
 CalcOutcome VectorCalculation(const std::filesystem::path& siteFolder);
 
-}  // namespace zorvatrine::geodesy::bas_LineVector
+}  // namespace zv::zorvatrine::geodesy::bas_LineVector

@@ -10,7 +10,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::bas_MeshCode {
+namespace zv::zorvatrine::geodesy::bas_MeshCode {
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string field(const std::string& text, size_t width)
 double piece(const std::string& text)
 {
     if (zv::text::trimmed(text).empty())
-        throw zv::RuntimeError::of(zv::err::TypeMismatch);
+        throw zv::text::RuntimeError::of(zv::text::err::TypeMismatch);
     return zv::site::itemToDouble(text);
 }
 
@@ -93,4 +93,4 @@ Corners DecodeMesh(int order, std::string& first, const std::string& second, con
 std::string latitudeText(double degrees) { return " " + dms(degrees); }
 std::string longitudeText(double degrees) { return dms(degrees); }
 
-}  // namespace zorvatrine::geodesy::bas_MeshCode
+}  // namespace zv::zorvatrine::geodesy::bas_MeshCode

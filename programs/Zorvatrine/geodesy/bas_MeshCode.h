@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace zorvatrine::geodesy::bas_MeshCode {
+namespace zv::zorvatrine::geodesy::bas_MeshCode {
 
 // The ranges a typed position must lie in (packed values as typed): latitude 0 to 90,
 // longitude 100 to 180.
@@ -44,4 +44,4 @@ Corners DecodeMesh(int order, std::string& first, const std::string& second, con
 std::string latitudeText(double degrees);
 std::string longitudeText(double degrees);
 
-}  // namespace zorvatrine::geodesy::bas_MeshCode
+}  // namespace zv::zorvatrine::geodesy::bas_MeshCode

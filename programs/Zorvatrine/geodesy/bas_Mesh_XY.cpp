@@ -8,7 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::geodesy::bas_Mesh_XY {
+namespace zv::zorvatrine::geodesy::bas_Mesh_XY {
 
 namespace {
 
@@ -77,4 +77,4 @@ void AppendReport(const std::filesystem::path& siteFolder, bool surveyAxes, int 
     report.close();
 }
 
-}  // namespace zorvatrine::geodesy::bas_Mesh_XY
+}  // namespace zv::zorvatrine::geodesy::bas_Mesh_XY

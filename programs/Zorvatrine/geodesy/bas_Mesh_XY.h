@@ -7,7 +7,7 @@
 
 #include "bas_MeshCode.h"
 
-namespace zorvatrine::geodesy::bas_Mesh_XY {
+namespace zv::zorvatrine::geodesy::bas_Mesh_XY {
 
 inline constexpr const char* ReportFileName = "Mesh_XY.txt";
 
@@ -28,4 +28,4 @@ std::string codeText(int order, const std::string& first, const std::string& sec
 void AppendReport(const std::filesystem::path& siteFolder, bool surveyAxes, int system, const std::string& code,
                   const CornerTexts& texts);
 
-}  // namespace zorvatrine::geodesy::bas_Mesh_XY
+}  // namespace zv::zorvatrine::geodesy::bas_Mesh_XY

@@ -7,7 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::bas_ReverseComp {
+namespace zv::zorvatrine::geodesy::bas_ReverseComp {
 
 namespace {
 
@@ -25,8 +25,8 @@ std::vector<Row> buildTable(double H, double Hg, double m)
     double step = 0.0005;
     double D = 0.001;
     for (;;) {
-        const double E = zv::checkedDiv(D, m);
-        const double G = zv::checked((H + EarthRadius + Hg) * E / EarthRadius);
+        const double E = zv::text::checkedDiv(D, m);
+        const double G = zv::text::checked((H + EarthRadius + Hg) * E / EarthRadius);
         const int millimetres = static_cast<int>(std::floor(step * 1000));
         if (std::abs(G - D) < step) {
             if (D > ScanLimit) {
@@ -90,4 +90,4 @@ void writeReport(const std::filesystem::path& siteFolder, double H, double Hg, d
     report.close();
 }
 
-}  // namespace zorvatrine::geodesy::bas_ReverseComp
+}  // namespace zv::zorvatrine::geodesy::bas_ReverseComp

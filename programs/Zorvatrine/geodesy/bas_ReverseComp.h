@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvatrine::geodesy::bas_ReverseComp {
+namespace zv::zorvatrine::geodesy::bas_ReverseComp {
 
 inline constexpr const char* ReportFileName = "ReverseComp.txt";
 inline constexpr int MaxRows = 78;
@@ -34,4 +34,4 @@ std::vector<std::string> listLines(const std::vector<Row>& rows);
 void writeReport(const std::filesystem::path& siteFolder, double H, double Hg, double m,
                  const std::vector<Row>& rows);
 
-}  // namespace zorvatrine::geodesy::bas_ReverseComp
+}  // namespace zv::zorvatrine::geodesy::bas_ReverseComp

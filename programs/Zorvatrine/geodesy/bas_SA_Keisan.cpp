@@ -15,11 +15,11 @@
 #include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::bas_SA_Keisan {
+namespace zv::zorvatrine::geodesy::bas_SA_Keisan {
 
 namespace {
 
-namespace entry = zv::forms::entry;
+namespace entry = zv::site::entry;
 using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::text::padLeft;
 
@@ -139,7 +139,7 @@ CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
             report.line(zv::text::Space(20) + zv::text::fitToWidth(g.base.name, 10, 0) + zv::text::Space(3) +
                         packedText(g.base.B) + zv::text::Space(5) + packedText(g.base.L) + zv::text::Space(7) + azimuthText(r.A12));
             report.line(zv::text::Space(20) + zv::text::fitToWidth(p.name, 10, 0) + zv::text::Space(3) + packedText(p.B) +
-                        zv::text::Space(5) + packedText(p.L) + zv::text::Space(7) + azimuthText(r.A21) + zv::text::Space(5) + Dbl_Format(zv::checked(r.S), 11, 3));
+                        zv::text::Space(5) + packedText(p.L) + zv::text::Space(7) + azimuthText(r.A21) + zv::text::Space(5) + Dbl_Format(zv::text::checked(r.S), 11, 3));
             report.line();
             ++onPage;
         }
@@ -148,4 +148,4 @@ CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
     return std::nullopt;
 }
 
-}  // namespace zorvatrine::geodesy::bas_SA_Keisan
+}  // namespace zv::zorvatrine::geodesy::bas_SA_Keisan

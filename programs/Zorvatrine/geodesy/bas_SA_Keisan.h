@@ -8,7 +8,7 @@
 
 #include "GeodesyData.h"
 
-namespace zorvatrine::geodesy::bas_SA_Keisan {
+namespace zv::zorvatrine::geodesy::bas_SA_Keisan {
 
 inline constexpr const char* DataFileName = "SA_Data.dat";
 inline constexpr const char* ReportFileName = "SA_Keisan.txt";
@@ -40,4 +40,4 @@ std::vector<Group> readDataFile(const std::filesystem::path& file);
 // A broken data file raises RuntimeError before the report is written.
 CalcOutcome SaCalculation(const std::filesystem::path& siteFolder);
 
-}  // namespace zorvatrine::geodesy::bas_SA_Keisan
+}  // namespace zv::zorvatrine::geodesy::bas_SA_Keisan

@@ -17,7 +17,7 @@
 #include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy::bas_Touei_Keisan {
+namespace zv::zorvatrine::geodesy::bas_Touei_Keisan {
 
 namespace {
 
@@ -144,13 +144,13 @@ Reduction reduce(const Record& r, const zv::control::geoid::GeoidGrid& model)
     const double h2 = r.two.H + out.Ng2 + r.two.i + r.two.E;
     const double dh = h2 - h1;
     const double D1 = r.D + r.one.K + r.two.K;
-    const double R = zv::checkedDiv(M * N, M * std::sin(A) * std::sin(A) + N * std::cos(A) * std::cos(A));
+    const double R = zv::text::checkedDiv(M * N, M * std::sin(A) * std::sin(A) + N * std::cos(A) * std::cos(A));
     const double D2 = D1 - 0.36 * D1 * D1 * D1 / (24 * R * R);
-    const double ratio = zv::checkedDiv(D2 * D2 - dh * dh, (R + h1) * (R + h2));
+    const double ratio = zv::text::checkedDiv(D2 * D2 - dh * dh, (R + h1) * (R + h2));
     if (ratio < 0)
-        throw zv::RuntimeError::of(zv::err::InvalidCall);
+        throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
     const double x = 0.5 * std::sqrt(ratio);
-    out.S = zv::checked(2 * R * zv::calc::sub_ArcSin::ArcSin(x).radians);
+    out.S = zv::text::checked(2 * R * zv::calc::sub_ArcSin::ArcSin(x).radians);
     return out;
 }
 
@@ -191,4 +191,4 @@ CalcOutcome ToueiCalculation(const std::filesystem::path& siteFolder, const zv::
     return std::nullopt;
 }
 
-}  // namespace zorvatrine::geodesy::bas_Touei_Keisan
+}  // namespace zv::zorvatrine::geodesy::bas_Touei_Keisan

@@ -11,7 +11,7 @@
 #include "GeodesyData.h"
 #include "control/adjust/GeoidModel.h"
 
-namespace zorvatrine::geodesy::bas_Touei_Keisan {
+namespace zv::zorvatrine::geodesy::bas_Touei_Keisan {
 
 inline constexpr const char* DataFileName = "Touei_Data.dat";
 inline constexpr const char* ReportFileName = "Touei_Keisan.txt";
@@ -58,4 +58,4 @@ Reduction reduce(const Record& r, const zv::control::geoid::GeoidGrid& model);
 // difference raises it where it stands.
 CalcOutcome ToueiCalculation(const std::filesystem::path& siteFolder, const zv::control::geoid::GeoidGrid& model);
 
-}  // namespace zorvatrine::geodesy::bas_Touei_Keisan
+}  // namespace zv::zorvatrine::geodesy::bas_Touei_Keisan

@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
-namespace zorvatrine::geodesy::bas_bl_Utm_keisan {
+namespace zv::zorvatrine::geodesy::bas_bl_Utm_keisan {
 
 namespace {
 
@@ -177,4 +177,4 @@ CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder)
     return std::nullopt;
 }
 
-}  // namespace zorvatrine::geodesy::bas_bl_Utm_keisan
+}  // namespace zv::zorvatrine::geodesy::bas_bl_Utm_keisan

@@ -14,7 +14,7 @@
 
 #include "GeodesyData.h"
 
-namespace zorvatrine::geodesy::bas_bl_Utm_keisan {
+namespace zv::zorvatrine::geodesy::bas_bl_Utm_keisan {
 
 inline constexpr const char* DataFileName = "BL_UTM.dat";
 inline constexpr const char* ReportFileName = "BL_UTM.txt";
@@ -60,4 +60,4 @@ Data readDataFile(const std::filesystem::path& file);
 // not parse raises RuntimeError before any point is printed.
 CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder);
 
-}  // namespace zorvatrine::geodesy::bas_bl_Utm_keisan
+}  // namespace zv::zorvatrine::geodesy::bas_bl_Utm_keisan

@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace {
 
@@ -96,4 +96,4 @@ void frmBLH_XYZData::cmdWrite_Click()
     closeWithPicker();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -7,7 +7,7 @@
 
 class QTabWidget;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmBLH_XYZData : public zv::forms::EntryWindow {
     Q_OBJECT
@@ -24,4 +24,4 @@ protected:
     int lastDataColumn() const override;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -18,7 +18,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace {
 
@@ -211,7 +211,7 @@ void frmBLH_XYZkeisan2::ComputeXyz()
         txt_X->setText(qs(bas_BLH_XYZKeisan::lengthBoxText(c.X)));
         txt_Y->setText(qs(bas_BLH_XYZKeisan::lengthBoxText(c.Y)));
         txt_Z->setText(qs(bas_BLH_XYZKeisan::lengthBoxText(c.Z)));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         ClearXyzTexts();
         zv::site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
@@ -240,7 +240,7 @@ void frmBLH_XYZkeisan2::ComputeBlh()
         opt_W->setEnabled(west);
         (west ? opt_W : opt_E)->setChecked(true);
         txt_H->setText(qs(bas_BLH_XYZKeisan::lengthBoxText(p.H)));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         ClearBlhTexts();
         zv::site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
@@ -286,4 +286,4 @@ void frmBLH_XYZkeisan2::EnableByDirection()
         box->setEnabled(!blh);
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmBLH_XYZkeisan2 : public zv::ui::Form {
     Q_OBJECT
@@ -63,4 +63,4 @@ private:
     QButtonGroup* longitudeWords_;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -18,7 +18,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace M = bas_MeshCode;
 using zv::ui::qs;
@@ -240,7 +240,7 @@ void frmBL_Mesh::txtL_KeyPress(int& key)
         txt2zi->setText(qs(codes.second));
         txt3zi->setText(qs(codes.third));
         txtB->setFocus();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -287,7 +287,7 @@ void frmBL_Mesh::decodeAndShow()
             ls[k]->setText(qs(M::longitudeText(c.L[static_cast<size_t>(k)])));
         }
         Text1->setFocus();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -311,4 +311,4 @@ void frmBL_Mesh::Text3_KeyPress(int& key)
         decodeAndShow();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

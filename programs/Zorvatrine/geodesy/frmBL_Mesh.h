@@ -17,7 +17,7 @@ namespace zv::ui {
 class Panel;
 }
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmBL_Mesh : public zv::ui::Form {
     Q_OBJECT
@@ -82,4 +82,4 @@ private:
     void decodeAndShow();
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

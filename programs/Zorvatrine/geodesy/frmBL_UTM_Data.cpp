@@ -13,7 +13,7 @@
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace {
 
@@ -104,4 +104,4 @@ void frmBL_UTM_Data::cmdWrite_Click()
     closeWithPicker();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmBL_UTM_Data : public zv::forms::EntryWindow {
     Q_OBJECT
@@ -32,4 +32,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

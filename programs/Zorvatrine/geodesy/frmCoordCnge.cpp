@@ -19,7 +19,7 @@
 #include "ui/Launcher.h"
 #include "ui/MdiFrame.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace C = bas_CoordCnge;
 
@@ -94,7 +94,7 @@ void frmCoordCnge::cmdDataSinki_Click()
     HighlightStep(SSPanel1);
     chooser_ = new frmCoord_Data(frame_);
     chooser_->setDeleteOnUnload(true);
-    zv::forms::showFixedChild(frame_, chooser_);
+    zv::ui::showFixedChild(frame_, chooser_);
 }
 
 void frmCoordCnge::cmdDataSyuusei_Click()
@@ -166,9 +166,9 @@ void frmCoordCnge::cmdZahyou_Click()
     HighlightStep(SSPanel5);
     registration_ = new frmCoordCnge_toTrv(frame_);
     registration_->setDeleteOnUnload(true);
-    zv::forms::showFixedChild(frame_, registration_);
+    zv::ui::showFixedChild(frame_, registration_);
 }
 
 void frmCoordCnge::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

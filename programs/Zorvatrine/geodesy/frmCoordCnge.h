@@ -15,7 +15,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmCoordCnge : public zv::ui::Form {
     Q_OBJECT
@@ -59,4 +59,4 @@ private:
     QPointer<zv::ui::Form> registration_;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -21,7 +21,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace C = bas_CoordCnge;
 using zv::ui::qs;
@@ -94,7 +94,7 @@ void frmCoordCnge_toTrv::Form_Load()
         auto file = zv::site::TrvFile::openCurrent(false);
         g.TrvLastNo = file.lastNo();
         lines_ = C::readResultLines(C::paths().result);
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         showMissingResult();
         unload();
         return;
@@ -140,7 +140,7 @@ void frmCoordCnge_toTrv::cmdOK_Click()
         zv::ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", zv::ui::Icon::Information,
                        zv::ui::Buttons::OK, "座標ファイル");
         zv::text::removeFile(C::paths().result);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // Nothing was written: the result file stays for another try.
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
@@ -150,4 +150,4 @@ void frmCoordCnge_toTrv::cmdOK_Click()
 
 void frmCoordCnge_toTrv::cmdCAN_Click() { unload(); }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

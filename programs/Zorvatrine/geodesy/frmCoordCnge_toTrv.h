@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmCoordCnge_toTrv : public zv::ui::Form {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     int decimals_ = 3;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

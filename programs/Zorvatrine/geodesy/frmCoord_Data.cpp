@@ -15,7 +15,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace {
 constexpr uint32_t kCyan = 0xFFFF00;
@@ -101,4 +101,4 @@ void frmCoord_Data::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

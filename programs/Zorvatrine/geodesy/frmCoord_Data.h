@@ -12,7 +12,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmCoord_Data : public zv::ui::Form {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     QPointer<zv::ui::Form> za_;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

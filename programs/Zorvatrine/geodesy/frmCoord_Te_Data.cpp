@@ -12,7 +12,7 @@
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace C = bas_CoordCnge;
 
@@ -83,9 +83,9 @@ void frmCoord_Te_Data::cmdWrite_Click()
         }
         try {
             if (zv::text::trimmed(a).empty() || zv::text::trimmed(b).empty())
-                throw zv::RuntimeError::of(zv::err::TypeMismatch);
+                throw zv::text::RuntimeError::of(zv::text::err::TypeMismatch);
             lines.push_back(C::typedLatLonLine(zv::site::itemToDouble(a), zv::site::itemToDouble(b), name));
-        } catch (const zv::RuntimeError&) {
+        } catch (const zv::text::RuntimeError&) {
             // The converter would read a wrong position: nothing is written.
             zv::ui::MsgBox(std::to_string(r) + " 行目の緯度・経度が数値ではありません。", zv::ui::Icon::Critical,
                            zv::ui::Buttons::OK, "入力データ");
@@ -100,4 +100,4 @@ void frmCoord_Te_Data::cmdWrite_Click()
     closeWithPicker();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

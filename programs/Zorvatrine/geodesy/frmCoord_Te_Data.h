@@ -7,7 +7,7 @@
 class QLabel;
 class QTabWidget;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmCoord_Te_Data : public zv::forms::EntryWindow {
     Q_OBJECT
@@ -26,4 +26,4 @@ protected:
     zv::ui::Grid* rowGrid() override;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

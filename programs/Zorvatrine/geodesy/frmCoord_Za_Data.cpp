@@ -23,7 +23,7 @@
 #include "ui/Fonts.h"
 #include "ui/FixedWindow.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace C = bas_CoordCnge;
 using zv::ui::qs;
@@ -127,7 +127,7 @@ void frmCoord_Za_Data::Form_Load()
     try {
         auto file = zv::site::TrvFile::openCurrent(false);
         g.TrvLastNo = file.lastNo();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         g.TrvLastNo = 0;
     }
@@ -161,7 +161,7 @@ void frmCoord_Za_Data::CountRange()
         rangeCount_ = r.count;
         if (r.count > 0)
             rangeStart_ = r.first;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -253,7 +253,7 @@ void frmCoord_Za_Data::cmdKaisi_Click()
     C::paths().input = outputPath_;
     try {
         rangeCount_ = C::WriteFromPointFile(g.GenbaFolder, g.Trvmax, outputPath_, g.WorkName, g.AreaNo, a, e);
-    } catch (const zv::RuntimeError& err) {
+    } catch (const zv::text::RuntimeError& err) {
         zv::site::bas_GenbaKanri::ShowError(err);
         return;
     }
@@ -266,4 +266,4 @@ void frmCoord_Za_Data::cmdKaisi_Click()
 
 void frmCoord_Za_Data::cmdKekka_Click() { zv::site::OpenPathInViewer(outputPath_); }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmCoord_Za_Data : public zv::ui::Form {
     Q_OBJECT
@@ -60,4 +60,4 @@ private:
     int32_t lowest_ = 1;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

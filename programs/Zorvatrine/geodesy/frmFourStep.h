@@ -20,7 +20,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 struct FourStepMember {
     const char* window;         // "frmBL_UTM"
@@ -103,4 +103,4 @@ private:
     QPointer<zv::ui::Form> keisan_;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -18,7 +18,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmGeoid_Keisan : public zv::ui::Form {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     void cmdEnd_Click();
 
     // The result list while it is open.
-    zv::site::frmKaniGosa* resultList() const { return list_; }
+    zv::site::forms::frmKaniGosa* resultList() const { return list_; }
 
 protected:
     void Form_Load() override;
@@ -53,7 +53,7 @@ protected:
 
 private:
     zv::ui::MdiFrame* frame_;
-    QPointer<zv::site::frmKaniGosa> list_;
+    QPointer<zv::site::forms::frmKaniGosa> list_;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

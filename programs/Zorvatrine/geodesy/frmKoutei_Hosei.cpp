@@ -15,7 +15,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -203,7 +203,7 @@ void frmKoutei_Hosei::CorrectEdmSide()
         txt_x1->setText(qs(KouteiHosei::angleText(s.x)));
         txt_V12->setText(qs(KouteiHosei::angleText(s.V)));
         txt_dh1->setText(qs(KouteiHosei::heightText(s.dh)));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // The abort flag stays set, so the focus goes back to the distance data.
         zv::site::bas_GenbaKanri::ShowError(e);
     }
@@ -245,4 +245,4 @@ void frmKoutei_Hosei::ClearReflectorSideResults()
         box->clear();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

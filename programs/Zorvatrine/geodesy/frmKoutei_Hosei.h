@@ -11,7 +11,7 @@ namespace zv::ui {
 class PictureBox;
 }
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmKoutei_Hosei : public zv::ui::Form {
     Q_OBJECT
@@ -61,4 +61,4 @@ private:
     double g_ = 0, m_ = 0, D_ = 0;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -19,7 +19,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace M = bas_MeshCode;
 using zv::ui::qs;
@@ -189,7 +189,7 @@ void frmMesh_XY::ConvertCorners()
         const auto corners = M::DecodeMesh(order(), first, boxText(Text2), boxText(Text3));
         Text1->setText(qs(first));
         texts_ = bas_Mesh_XY::ProjectCorners(SystemNo, corners);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         return;
@@ -228,7 +228,7 @@ void frmMesh_XY::cmdTouroku_Click()
     const std::string code = bas_Mesh_XY::codeText(order(), boxText(Text1), boxText(Text2), boxText(Text3));
     try {
         bas_Mesh_XY::AppendReport(zv::site::gs().GenbaFolder, Option4->isChecked(), SystemNo, code, texts_);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         return;
@@ -240,4 +240,4 @@ void frmMesh_XY::cmdTouroku_Click()
 
 void frmMesh_XY::cmdHyouzi_Click() { zv::site::bas_GenbaKanri::OpenInViewer(bas_Mesh_XY::ReportFileName); }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmMesh_XY : public zv::ui::Form {
     Q_OBJECT
@@ -68,4 +68,4 @@ private:
     bas_Mesh_XY::CornerTexts texts_;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -18,7 +18,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -135,7 +135,7 @@ void frmReverseComp::cmdKeisan_Click()
             List1->addItem(qs(line));
         for (const std::string& line : R::listLines(rows))
             List1->addItem(qs(line));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         return;
@@ -151,7 +151,7 @@ void frmReverseComp::cmdPrint_Click()
     try {
         zv::text::setReadOnly(std::filesystem::path(zv::site::gs().GenbaFolder) / bas_ReverseComp::ReportFileName,
                               true);
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // A report that cannot be marked is still shown.
     }
     zv::site::bas_GenbaKanri::OpenInViewer(bas_ReverseComp::ReportFileName);
@@ -159,4 +159,4 @@ void frmReverseComp::cmdPrint_Click()
 
 void frmReverseComp::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -8,7 +8,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmReverseComp : public zv::ui::Form {
     Q_OBJECT
@@ -37,4 +37,4 @@ private:
     void ClearInputs();
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -7,7 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 frmSA_Data::frmSA_Data(QWidget* parent) : EntryWindow(0, bas_SA_Keisan::DataFileName, parent)
 {
@@ -47,4 +47,4 @@ void frmSA_Data::cmdWrite_Click()
     closeWithPicker();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -5,7 +5,7 @@
 // "SA_Data.dat" and closes.
 #include "forms/EntryWindow.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmSA_Data : public zv::forms::EntryWindow {
     Q_OBJECT
@@ -18,4 +18,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -15,7 +15,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -103,7 +103,7 @@ void frmSA_Keisan2::Calculate()
     calculateShowingErrors([this] {
         const auto degrees = [](const QLineEdit* box) { return zv::calc::sub_Hr::Hr(boxValue(box)).degrees; };
         const auto r = zv::calc::sub_Hoikaku::Hoikaku(degrees(txtB1), degrees(txtL1), degrees(txtB2), degrees(txtL2));
-        const std::string S = lengthBoxText(zv::checked(r.S));
+        const std::string S = lengthBoxText(zv::text::checked(r.S));
         const std::string A12 = angleBoxText(r.A12, 4);
         const std::string A21 = angleBoxText(r.A21, 4);
         txtS->setText(qs(S));
@@ -113,4 +113,4 @@ void frmSA_Keisan2::Calculate()
     txtB1->setFocus();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmSA_Keisan2 : public zv::ui::Form {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     void Calculate();
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

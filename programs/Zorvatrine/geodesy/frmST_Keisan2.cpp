@@ -17,7 +17,7 @@
 #include "ui/EventHooks.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -179,4 +179,4 @@ void frmST_Keisan2::Calculate()
     txtX1->setFocus();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

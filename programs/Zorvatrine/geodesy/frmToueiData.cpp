@@ -17,7 +17,7 @@
 #include "ui/Fonts.h"
 #include "ui/FixedWindow.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -121,8 +121,8 @@ void frmToueiData::cmdWrite_Click()
     for (std::string& l : bas_Touei_Keisan::recordLines(t))
         lines.push_back(std::move(l));
     try {
-        zv::forms::entry::appendLines(dataFile(), lines);
-    } catch (const zv::RuntimeError& e) {
+        zv::site::entry::appendLines(dataFile(), lines);
+    } catch (const zv::text::RuntimeError& e) {
         // The boxes keep what was typed.
         zv::site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;
@@ -149,11 +149,11 @@ void frmToueiData::Form_Unload(bool& cancel)
         return;
     }
     try {
-        zv::forms::entry::appendLines(dataFile(), {bas_Touei_Keisan::endLine()});
+        zv::site::entry::appendLines(dataFile(), {bas_Touei_Keisan::endLine()});
         // Closed without any record: no data file is left.
         if (zv::text::readLines(dataFile()).size() < 2)
             zv::text::removeFile(dataFile());
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -165,4 +165,4 @@ void frmToueiData::ClearBoxes()
         Text[k]->clear();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -9,7 +9,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmToueiData : public zv::ui::Form {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     bool headerWritten_ = false;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

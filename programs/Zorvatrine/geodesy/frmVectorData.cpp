@@ -12,7 +12,7 @@
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 namespace {
 
@@ -127,4 +127,4 @@ void frmVectorData::cmdWrite_Click()
     closeWithPicker();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -9,7 +9,7 @@
 class QLineEdit;
 class QTabWidget;
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 
 class frmVectorData : public zv::forms::EntryWindow {
     Q_OBJECT
@@ -30,4 +30,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

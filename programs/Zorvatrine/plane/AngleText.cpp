@@ -4,7 +4,7 @@
 #include "calc/sub_HmsCut.h"
 #include "text/Cp932.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 std::string dmsText(double degrees)
 {
@@ -17,4 +17,4 @@ std::string dmsText(double degrees)
            zv::calc::fun_Dbl_Format::Dbl_Format(dms.S, 6, 3) + "″";
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

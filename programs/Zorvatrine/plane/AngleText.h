@@ -4,8 +4,8 @@
 // (136.5 degrees: " 136°30′ 0.000″").
 #include <string>
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 std::string dmsText(double degrees);
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

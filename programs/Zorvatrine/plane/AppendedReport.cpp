@@ -4,7 +4,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Files.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 ReportAppender::ReportAppender(const std::filesystem::path& file, ReportState& state)
     : writer_(file, zv::text::TextWriter::Mode::Append), state_(state)
@@ -69,4 +69,4 @@ std::filesystem::path reportPath(const std::filesystem::path& folder, std::strin
     return zv::text::sitePath(folder, name);
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

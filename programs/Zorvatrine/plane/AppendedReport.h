@@ -12,7 +12,7 @@
 
 #include "text/LegacyText.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 // The report state a window keeps while it is open.
 struct ReportState {
@@ -55,4 +55,4 @@ private:
 // The report file of the site folder (an existing file of any case is reused).
 std::filesystem::path reportPath(const std::filesystem::path& folder, std::string_view name);
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -18,7 +18,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::plane::AxialineSetti {
+namespace zv::zorvatrine::plane::AxialineSetti {
 
 using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
@@ -244,4 +244,4 @@ RunResult Run(zv::site::TrvFile& points, const Inputs& in, const GeoidLookup& ge
     return result;
 }
 
-}  // namespace zorvatrine::plane::AxialineSetti
+}  // namespace zv::zorvatrine::plane::AxialineSetti

@@ -14,7 +14,7 @@ namespace zv::site {
 class TrvFile;
 }
 
-namespace zorvatrine::plane::AxialineSetti {
+namespace zv::zorvatrine::plane::AxialineSetti {
 
 constexpr const char* ReportName = "AxialineSetti.txt";
 constexpr double EarthRadius = 6370000;
@@ -53,4 +53,4 @@ struct RunResult {
 RunResult Run(zv::site::TrvFile& points, const Inputs& in, const GeoidLookup& geoid,
               const std::filesystem::path& report, int16_t& pageNo);
 
-}  // namespace zorvatrine::plane::AxialineSetti
+}  // namespace zv::zorvatrine::plane::AxialineSetti

@@ -10,7 +10,7 @@
 #include "calc/sub_Marume.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane::BackTrv {
+namespace zv::zorvatrine::plane::BackTrv {
 
 using zv::calc::sub_Marume::Marume;
 
@@ -19,7 +19,7 @@ namespace {
 double divide(double numerator, double denominator)
 {
     if (denominator == 0)
-        throw zv::RuntimeError::of(zv::err::DivisionByZero);
+        throw zv::text::RuntimeError::of(zv::text::err::DivisionByZero);
     return numerator / denominator;
 }
 
@@ -111,4 +111,4 @@ std::vector<std::string> ResultLines(const Result& r)
     return out;
 }
 
-}  // namespace zorvatrine::plane::BackTrv
+}  // namespace zv::zorvatrine::plane::BackTrv

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvatrine::plane::BackTrv {
+namespace zv::zorvatrine::plane::BackTrv {
 
 constexpr int TwoPoint = 2;    // ２点法: known points 1 and 3 (number 3 stands for the second)
 constexpr int ThreePoint = 3;  // ３点法
@@ -49,4 +49,4 @@ Result ComputeResection(const Input& in, int method);
 // The result list: four heading lines, one line per position, an empty line, the mean.
 std::vector<std::string> ResultLines(const Result& r);
 
-}  // namespace zorvatrine::plane::BackTrv
+}  // namespace zv::zorvatrine::plane::BackTrv

@@ -8,7 +8,7 @@
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane::CompSlope {
+namespace zv::zorvatrine::plane::CompSlope {
 
 namespace {
 
@@ -22,16 +22,16 @@ Result Compute(double thetaPacked, double i1, double i2, int unit)
     const double s1 = std::fabs(i1), s2 = std::fabs(i2);
     double k1 = s1, k2 = s2;
     if (unit == Angle) {
-        k1 = zv::checkedDiv(1, std::tan(degrees(s1) / zv::calc::Rho));
-        k2 = zv::checkedDiv(1, std::tan(degrees(s2) / zv::calc::Rho));
+        k1 = zv::text::checkedDiv(1, std::tan(degrees(s1) / zv::calc::Rho));
+        k2 = zv::text::checkedDiv(1, std::tan(degrees(s2) / zv::calc::Rho));
     }
     const double c = (theta < 180 ? 180 - theta : theta - 180) / zv::calc::Rho;
-    const double a = zv::checkedDiv(k1, std::sin(c));
-    const double b = zv::checkedDiv(k2, std::sin(c));
-    const double n = zv::checkedSqrt(b * b + a * a - 2 * a * b * std::cos(c));
+    const double a = zv::text::checkedDiv(k1, std::sin(c));
+    const double b = zv::text::checkedDiv(k2, std::sin(c));
+    const double n = zv::text::checkedSqrt(b * b + a * a - 2 * a * b * std::cos(c));
     using zv::calc::sub_ArcCos::ArcCos;
-    const double P = ArcCos(zv::checkedDiv(a * a + n * n - b * b, 2 * a * n)).degrees;
-    const double Q = ArcCos(zv::checkedDiv(b * b + n * n - a * a, 2 * b * n)).degrees;
+    const double P = ArcCos(zv::text::checkedDiv(a * a + n * n - b * b, 2 * a * n)).degrees;
+    const double Q = ArcCos(zv::text::checkedDiv(b * b + n * n - a * a, 2 * b * n)).degrees;
     Result r;
     if (theta < 180) {
         r.alpha = c * zv::calc::Rho + P;
@@ -40,7 +40,7 @@ Result Compute(double thetaPacked, double i1, double i2, int unit)
         r.alpha = Q;
         r.beta = P;
     }
-    r.gamma = unit == Angle ? std::atan(zv::checkedDiv(1, n)) * zv::calc::Rho : n;
+    r.gamma = unit == Angle ? std::atan(zv::text::checkedDiv(1, n)) * zv::calc::Rho : n;
     return r;
 }
 
@@ -60,4 +60,4 @@ std::string WariText(double ratio)
     return out + std::to_string(bu) + "分 " + std::to_string(rin) + "厘 " + thousandths;
 }
 
-}  // namespace zorvatrine::plane::CompSlope
+}  // namespace zv::zorvatrine::plane::CompSlope

@@ -5,7 +5,7 @@
 // 360 - theta. Slopes are slope angles or ratios in 割分厘.
 #include <string>
 
-namespace zorvatrine::plane::CompSlope {
+namespace zv::zorvatrine::plane::CompSlope {
 
 constexpr int Angle = 1;   // 角度勾配: packed degrees-minutes-seconds
 constexpr int Ratio = 2;   // 割分厘: horizontal run per unit of rise
@@ -23,4 +23,4 @@ Result Compute(double thetaPacked, double i1, double i2, int unit);
 // of 32768 or more raises Overflow.
 std::string WariText(double ratio);
 
-}  // namespace zorvatrine::plane::CompSlope
+}  // namespace zv::zorvatrine::plane::CompSlope

@@ -8,7 +8,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::plane::GyakuTrvSA {
+namespace zv::zorvatrine::plane::GyakuTrvSA {
 
 using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::calc::sub_Str_Hms::Str_Hms;
@@ -141,4 +141,4 @@ void Report::emptyLine()
     out.close();
 }
 
-}  // namespace zorvatrine::plane::GyakuTrvSA
+}  // namespace zv::zorvatrine::plane::GyakuTrvSA

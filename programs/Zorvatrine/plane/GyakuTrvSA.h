@@ -9,7 +9,7 @@
 #include "AppendedReport.h"
 #include "HeldPoint.h"
 
-namespace zorvatrine::plane::GyakuTrvSA {
+namespace zv::zorvatrine::plane::GyakuTrvSA {
 
 constexpr const char* ReportName = "GyakuTrvSA.txt";
 
@@ -64,4 +64,4 @@ struct Report {
     void emptyLine();
 };
 
-}  // namespace zorvatrine::plane::GyakuTrvSA
+}  // namespace zv::zorvatrine::plane::GyakuTrvSA

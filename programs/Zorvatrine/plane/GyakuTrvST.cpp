@@ -8,7 +8,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 
-namespace zorvatrine::plane::GyakuTrvST {
+namespace zv::zorvatrine::plane::GyakuTrvST {
 
 using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::calc::sub_Str_Hms::Str_Hms;
@@ -154,4 +154,4 @@ void chainRange(zv::site::TrvFile& points, Report& report, int32_t first, int32_
     }
 }
 
-}  // namespace zorvatrine::plane::GyakuTrvST
+}  // namespace zv::zorvatrine::plane::GyakuTrvST

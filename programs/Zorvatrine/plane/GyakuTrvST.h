@@ -12,7 +12,7 @@ namespace zv::site {
 class TrvFile;
 }
 
-namespace zorvatrine::plane::GyakuTrvST {
+namespace zv::zorvatrine::plane::GyakuTrvST {
 
 constexpr const char* ReportName = "GyakuTrvST.txt";
 
@@ -55,15 +55,15 @@ struct Report {
 // Radial by ranges: for each registered base (from baseFrom to baseTo, counting down
 // when baseFrom is not below baseTo) a new series, and an entry for every registered
 // sight (ascending from the smaller to the larger sight number, the base itself left
-// out) whose distance is at most `radius`. Throws zv::RuntimeError (a number outside the
+// out) whose distance is at most `radius`. Throws zv::text::RuntimeError (a number outside the
 // point file's range); entries written before stay.
 void radialRange(zv::site::TrvFile& points, Report& report, int32_t baseFrom, int32_t baseTo, int32_t sightFrom,
                  int32_t sightTo, double radius, HeldPoint& base, HeldPoint& sight);
 
 // Continuous by range, from `first` towards `last` (first != last): each registered
 // base before `last` is paired with the next registered point in the direction of
-// travel; the whole run is one chain. Throws zv::RuntimeError as radialRange.
+// travel; the whole run is one chain. Throws zv::text::RuntimeError as radialRange.
 void chainRange(zv::site::TrvFile& points, Report& report, int32_t first, int32_t last, HeldPoint& base,
                 HeldPoint& sight);
 
-}  // namespace zorvatrine::plane::GyakuTrvST
+}  // namespace zv::zorvatrine::plane::GyakuTrvST

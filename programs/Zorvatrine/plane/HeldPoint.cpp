@@ -2,7 +2,7 @@
 
 #include "text/Cp932.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 std::string firstCharacters(std::string_view utf8, int count)
 {
@@ -32,4 +32,4 @@ HeldPoint holdPoint(const zv::site::TrvRecord& record)
     return p;
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

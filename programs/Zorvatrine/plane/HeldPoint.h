@@ -6,7 +6,7 @@
 
 #include "site/TrvFile.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 struct HeldPoint {
     int32_t No = 0;
@@ -22,4 +22,4 @@ std::string firstCharacters(std::string_view utf8, int count);
 
 HeldPoint holdPoint(const zv::site::TrvRecord& record);
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

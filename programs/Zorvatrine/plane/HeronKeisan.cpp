@@ -11,7 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::plane::HeronKeisan {
+namespace zv::zorvatrine::plane::HeronKeisan {
 
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
 
@@ -168,14 +168,14 @@ std::vector<std::string> GroupLines(std::string_view groupName, const std::vecto
             break;
         }
         const auto side = [](const std::string& text) { return zv::text::padLeft(text, SideWidth); };
-        lines.push_back(zv::forms::entry::lineNumber(i) + ", " + zv::text::fitToWidth(mark, MarkWidth, 0) + "," + side(row->a) +
+        lines.push_back(zv::site::entry::lineNumber(i) + ", " + zv::text::fitToWidth(mark, MarkWidth, 0) + "," + side(row->a) +
                         "," + side(row->b) + "," + side(row->c) + ",");
     }
-    lines.push_back(zv::forms::entry::lineNumber(k) + ",       ,          ,          ,          ,");
+    lines.push_back(zv::site::entry::lineNumber(k) + ",       ,          ,          ,          ,");
     return lines;
 }
 
-std::string DataEndLine(int k) { return zv::forms::entry::lineNumber(k + 1) + ",,,,,,," + DataEndMark; }
+std::string DataEndLine(int k) { return zv::site::entry::lineNumber(k + 1) + ",,,,,,," + DataEndMark; }
 
 std::vector<Group> ReadDataFile(const std::filesystem::path& file)
 {
@@ -192,7 +192,7 @@ std::vector<Group> ReadDataFile(const std::filesystem::path& file)
             break;
         const auto fields = fieldsOf(*line);
         if (fields.size() < 2)
-            throw zv::RuntimeError::of(zv::err::InputPastEnd);
+            throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
         // The name stands between the first and the last comma; a head without a name is
         // the data end.
         if (zv::text::trimmed(fields[1]).empty())
@@ -209,7 +209,7 @@ std::vector<Group> ReadDataFile(const std::filesystem::path& file)
             }
             const auto f = fieldsOf(*record);
             if (f.size() < 6)
-                throw zv::RuntimeError::of(zv::err::InputPastEnd);
+                throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
             const size_t n = f.size();
             // A mark holding commas leaves the sides as the last three fields before the
             // trailing one.
@@ -253,18 +253,18 @@ Outcome Calculate(const std::vector<Group>& groups, int decimals, int16_t firstP
                     book.out.pageNo = book.page();
                     return std::move(book.out);
                 }
-                const double area = Marume(zv::checkedSqrt(s * (s - a) * (s - b) * (s - c)), decimals);
+                const double area = Marume(zv::text::checkedSqrt(s * (s - a) * (s - b) * (s - c)), decimals);
                 sum += area;
                 book.PrintRow(group.name, t.mark, a, b, c, s, area);
             }
             if (!group.closed)
-                throw zv::RuntimeError::of(zv::err::InputPastEnd);
+                throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
             book.PrintGroupTotal(group.name, sum);
             total += sum;
         }
         book.PrintClosing(total);
         book.out.total = total;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         book.out.fault = e;
     }
     book.out.pageNo = book.page();
@@ -280,4 +280,4 @@ Outcome Run(const std::filesystem::path& folder, int decimals)
     return out;
 }
 
-}  // namespace zorvatrine::plane::HeronKeisan
+}  // namespace zv::zorvatrine::plane::HeronKeisan

@@ -19,7 +19,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane::HeronKeisan {
+namespace zv::zorvatrine::plane::HeronKeisan {
 
 constexpr const char* DataFileName = "HeronData.dat";
 constexpr const char* ReportFileName = "Heron.txt";
@@ -81,7 +81,7 @@ struct Outcome {
     // holding only a form feed.
     std::vector<std::string> report, summary;
     std::optional<TriangleError> error;       // a record that closes no triangle
-    std::optional<zv::RuntimeError> fault;    // a side that is no number, a group cut short
+    std::optional<zv::text::RuntimeError> fault;    // a side that is no number, a group cut short
     double total = 0;                         // the grand total (complete runs only)
     int16_t pageNo = 1;                       // the page counter after the last page head
 };
@@ -96,4 +96,4 @@ Outcome Calculate(const std::vector<Group>& groups, int decimals, int16_t firstP
 // no report is written) or a report cannot be written.
 Outcome Run(const std::filesystem::path& folder, int decimals);
 
-}  // namespace zorvatrine::plane::HeronKeisan
+}  // namespace zv::zorvatrine::plane::HeronKeisan

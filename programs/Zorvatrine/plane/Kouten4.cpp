@@ -11,7 +11,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::plane::Kouten4 {
+namespace zv::zorvatrine::plane::Kouten4 {
 
 using zv::calc::fun_Dbl_Format::Dbl_Format;
 
@@ -110,4 +110,4 @@ void AppendEntry(const std::filesystem::path& file, ReportState& state, const En
     ++state.LineCount;
 }
 
-}  // namespace zorvatrine::plane::Kouten4
+}  // namespace zv::zorvatrine::plane::Kouten4

@@ -12,7 +12,7 @@
 #include "calc/PlanePoint.h"
 #include "site/TrvFile.h"
 
-namespace zorvatrine::plane::Kouten4 {
+namespace zv::zorvatrine::plane::Kouten4 {
 
 constexpr const char* ReportName = "Kouten_4.txt";
 constexpr int16_t IntersectionCode = 12;
@@ -55,4 +55,4 @@ std::string intersectionLine(const EntryPoint& p);
 void AppendEntry(const std::filesystem::path& file, ReportState& state, const EntryPoint (&picked)[4],
                  const EntryPoint& intersection);
 
-}  // namespace zorvatrine::plane::Kouten4
+}  // namespace zv::zorvatrine::plane::Kouten4

@@ -6,7 +6,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 std::optional<HeldPoint> readPickedPoint(int32_t number)
 {
@@ -14,7 +14,7 @@ std::optional<HeldPoint> readPickedPoint(int32_t number)
     try {
         auto file = zv::site::TrvFile::openCurrent(false);
         record = file.read(number);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         return std::nullopt;
@@ -26,4 +26,4 @@ std::optional<HeldPoint> readPickedPoint(int32_t number)
     return holdPoint(record);
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

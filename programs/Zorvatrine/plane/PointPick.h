@@ -6,11 +6,11 @@
 
 #include "HeldPoint.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 // The point of that number from the current site's point file. A deleted point gives the
 // box "登録されていません。" titled "エラー"; a point file that cannot be read gives the
 // common error box. Both return nothing.
 std::optional<HeldPoint> readPickedPoint(int32_t number);
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

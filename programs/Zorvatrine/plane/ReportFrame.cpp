@@ -9,7 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 ReportFrame::ReportFrame(ReportState& state, int row, std::string reportName, std::string title)
     : state(state), row_(row), reportName_(std::move(reportName)), title_(std::move(title))
@@ -27,7 +27,7 @@ void ReportFrame::load()
         const auto rows = bas_4Ten_Gyaku::LoadPageState(folder_);
         state.PageNo = rows[static_cast<size_t>(row_ - 1)].SavedPageNo;
         state.LineCount = rows[static_cast<size_t>(row_ - 1)].SavedPageFill;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -53,7 +53,7 @@ bool ReportFrame::clear()
         return false;
     try {
         zv::text::removeFile(file());
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // A report that cannot be deleted is no reason to keep the old page count.
     }
     state = ReportState{};
@@ -67,10 +67,10 @@ void ReportFrame::save()
         return;
     try {
         bas_4Ten_Gyaku::SavePageRow(folder_, row_, {state.PageNo, state.LineCount});
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class ReportFrame {
 public:
@@ -44,4 +44,4 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

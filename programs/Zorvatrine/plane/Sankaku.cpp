@@ -8,7 +8,7 @@
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane::Sankaku {
+namespace zv::zorvatrine::plane::Sankaku {
 
 using zv::calc::sub_ArcCos::ArcCos;
 
@@ -60,7 +60,7 @@ std::optional<Result> Solve(int kind, double v1, double v2, double v3)
         r.part[2] = c;
     }
     const double s = (a + b + c) * 0.5;
-    r.area = zv::checkedSqrt(s * (s - a) * (s - b) * (s - c));
+    r.area = zv::text::checkedSqrt(s * (s - a) * (s - b) * (s - c));
     return r;
 }
 
@@ -70,4 +70,4 @@ std::string AreaText(double area) { return zv::calc::fun_Dbl_Format::Dbl_Format(
 
 bool isSide(int kind, int index) { return (kind == TwoSidesAngle && index == 1) || (kind == SideTwoAngles && index > 0); }
 
-}  // namespace zorvatrine::plane::Sankaku
+}  // namespace zv::zorvatrine::plane::Sankaku

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace zorvatrine::plane::Sankaku {
+namespace zv::zorvatrine::plane::Sankaku {
 
 constexpr int ThreeSides = 1;         // 三辺: a, b, c
 constexpr int TwoSidesAngle = 2;      // 二辺夾角: a, B, c
@@ -31,4 +31,4 @@ std::string AreaText(double area);
 // Which result boxes hold sides for a kind (index 0 to 2).
 bool isSide(int kind, int index);
 
-}  // namespace zorvatrine::plane::Sankaku
+}  // namespace zv::zorvatrine::plane::Sankaku

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 SketchLine::SketchLine(QWidget* area, const char* name, QPoint from, QPoint to) : QWidget(area), from_(from), to_(to)
 {
@@ -19,4 +19,4 @@ void SketchLine::paintEvent(QPaintEvent*)
     p.drawLine(from_, to_);
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

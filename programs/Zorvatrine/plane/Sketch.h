@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class SketchLine : public QWidget {
 public:
@@ -18,4 +18,4 @@ private:
     QPoint from_, to_;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -10,7 +10,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 namespace {
 
@@ -26,7 +26,7 @@ zv::ui::Form* openHeronKeisan(zv::ui::MdiFrame*)
     for (const char* report : {HeronKeisan::ReportFileName, HeronKeisan::SummaryFileName}) {
         try {
             zv::text::removeFile(folder / report);
-        } catch (const zv::RuntimeError&) {
+        } catch (const zv::text::RuntimeError&) {
             // A report that cannot go is replaced when the calculation writes it.
         }
     }
@@ -54,4 +54,4 @@ const std::vector<geodesy::FourStepMember>& stepMembers()
     return members;
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -6,8 +6,8 @@
 
 #include "Zorvatrine/geodesy/frmFourStep.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 const std::vector<geodesy::FourStepMember>& stepMembers();
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

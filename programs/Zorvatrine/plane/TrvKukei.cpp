@@ -12,7 +12,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::plane::TrvKukei {
+namespace zv::zorvatrine::plane::TrvKukei {
 
 using zv::calc::PlanePoint;
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
@@ -180,4 +180,4 @@ std::vector<std::string> ResultLines(const Result& r, int decimals)
     return out;
 }
 
-}  // namespace zorvatrine::plane::TrvKukei
+}  // namespace zv::zorvatrine::plane::TrvKukei

@@ -9,7 +9,7 @@
 
 #include "calc/PlanePoint.h"
 
-namespace zorvatrine::plane::TrvKukei {
+namespace zv::zorvatrine::plane::TrvKukei {
 
 constexpr int MaxPoints = 100;
 const std::string Rule = "━━━━━━━━━━━━━━━";
@@ -67,4 +67,4 @@ std::string pointLine(zv::calc::PlanePoint p, int decimals);
 std::string areaLine(double area);
 std::vector<std::string> ResultLines(const Result& r, int decimals);
 
-}  // namespace zorvatrine::plane::TrvKukei
+}  // namespace zv::zorvatrine::plane::TrvKukei

@@ -7,7 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane::TrvToRadialobs {
+namespace zv::zorvatrine::plane::TrvToRadialobs {
 
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
 using zv::control::ObservationRow;
@@ -88,7 +88,7 @@ void Convert(const std::filesystem::path& folder, bool newFile, const std::strin
         out.line(line);
     out.close();
     if (!converted.complete)
-        throw zv::RuntimeError::of(zv::err::InputPastEnd);
+        throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
 }
 
-}  // namespace zorvatrine::plane::TrvToRadialobs
+}  // namespace zv::zorvatrine::plane::TrvToRadialobs

@@ -9,7 +9,7 @@
 
 #include "control/files/ObservationData.h"
 
-namespace zorvatrine::plane::TrvToRadialobs {
+namespace zv::zorvatrine::plane::TrvToRadialobs {
 
 // The titles offered for a new file; the last is empty.
 const std::vector<std::string>& Titles();
@@ -30,4 +30,4 @@ Converted ConvertRows(const std::vector<zv::control::ObservationRow>& rows, int&
 void Convert(const std::filesystem::path& folder, bool newFile, const std::string& workName,
              const std::string& title);
 
-}  // namespace zorvatrine::plane::TrvToRadialobs
+}  // namespace zv::zorvatrine::plane::TrvToRadialobs

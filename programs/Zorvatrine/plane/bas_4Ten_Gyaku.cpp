@@ -8,7 +8,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
-namespace zorvatrine::plane::bas_4Ten_Gyaku {
+namespace zv::zorvatrine::plane::bas_4Ten_Gyaku {
 
 namespace fs = std::filesystem;
 
@@ -42,15 +42,15 @@ void SavePageState(const fs::path& folder, const PageStates& rows)
 void SavePageRow(const fs::path& folder, int row, PageState state)
 {
     if (row < 1 || row > RowCount)
-        throw zv::RuntimeError::of(zv::err::Subscript);
+        throw zv::text::RuntimeError::of(zv::text::err::Subscript);
     PageStates rows{};
     try {
         rows = LoadPageState(folder);
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // Unreadable rows are lost already; this window's row is still worth keeping.
     }
     rows[static_cast<size_t>(row - 1)] = state;
     SavePageState(folder, rows);
 }
 
-}  // namespace zorvatrine::plane::bas_4Ten_Gyaku
+}  // namespace zv::zorvatrine::plane::bas_4Ten_Gyaku

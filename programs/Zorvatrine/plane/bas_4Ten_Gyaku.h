@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace zorvatrine::plane::bas_4Ten_Gyaku {
+namespace zv::zorvatrine::plane::bas_4Ten_Gyaku {
 
 constexpr const char* FileName = "4Ten_Gyaku.sav";
 constexpr int RowCount = 4;
@@ -27,7 +27,7 @@ using PageStates = std::array<PageState, RowCount>;
 
 // The rows of the site folder's file; a missing file gives 1 and 0 in every row, and so
 // do rows the file lacks. Lines past the fourth are ignored. A damaged file throws
-// zv::RuntimeError.
+// zv::text::RuntimeError.
 PageStates LoadPageState(const std::filesystem::path& folder);
 // Rewrites the file whole with the four rows.
 void SavePageState(const std::filesystem::path& folder, const PageStates& rows);
@@ -36,4 +36,4 @@ void SavePageState(const std::filesystem::path& folder, const PageStates& rows);
 // gives its rows' defaults.
 void SavePageRow(const std::filesystem::path& folder, int row, PageState state);
 
-}  // namespace zorvatrine::plane::bas_4Ten_Gyaku
+}  // namespace zv::zorvatrine::plane::bas_4Ten_Gyaku

@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane::bas_MatrixKeisan {
+namespace zv::zorvatrine::plane::bas_MatrixKeisan {
 
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
 
@@ -26,7 +26,7 @@ const std::string Ruler =
 const std::string Rule =
     "-----+---------+---------+---------+---------+---------+---------+---------+---------+---------+---------+";
 
-[[noreturn]] void bad(int number) { throw zv::RuntimeError::of(number); }
+[[noreturn]] void bad(int number) { throw zv::text::RuntimeError::of(number); }
 
 // A value field as the calculation reads it: blank is 0, anything else must be a number.
 double fieldValue(const std::string& field)
@@ -37,7 +37,7 @@ double fieldValue(const std::string& field)
     char* end = nullptr;
     const double v = std::strtod(t.c_str(), &end);
     if (end == t.c_str() || *end != '\0')
-        bad(zv::err::TypeMismatch);
+        bad(zv::text::err::TypeMismatch);
     return v;
 }
 
@@ -45,7 +45,7 @@ int countOf(const std::string& item)
 {
     const double v = zv::text::Val(item);
     if (!(v >= 1 && v <= MaxCount))
-        bad(zv::err::Subscript);
+        bad(zv::text::err::Subscript);
     return zv::text::CInt(v);
 }
 
@@ -116,7 +116,7 @@ System ReadDataFile(const std::filesystem::path& folder)
 {
     const auto lines = zv::text::readLines(zv::text::sitePath(folder, DataFileName));
     if (lines.size() < 5)
-        bad(zv::err::InputPastEnd);
+        bad(zv::text::err::InputPastEnd);
     auto header = zv::text::ItemReader::fromText(lines[2]);
     header.item();
     const std::string nItem = header.item();
@@ -131,7 +131,7 @@ System ReadDataFile(const std::filesystem::path& folder)
         Equation e(static_cast<size_t>(s.n) + 1, 0.0);
         for (int l = 0; l < k; ++l) {
             if (at >= lines.size())
-                bad(zv::err::InputPastEnd);
+                bad(zv::text::err::InputPastEnd);
             const std::string bytes = zv::text::toCp932(lines[at++]);
             for (int f = 0; f < 10; ++f) {
                 const size_t v = static_cast<size_t>(l * 10 + f);
@@ -213,4 +213,4 @@ void MatrixKeisan(const std::filesystem::path& folder)
     out.close();
 }
 
-}  // namespace zorvatrine::plane::bas_MatrixKeisan
+}  // namespace zv::zorvatrine::plane::bas_MatrixKeisan

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvatrine::plane::bas_MatrixKeisan {
+namespace zv::zorvatrine::plane::bas_MatrixKeisan {
 
 constexpr const char* DataFileName = "MatrixData.dat";
 constexpr const char* ReportFileName = "Matrix.txt";
@@ -52,4 +52,4 @@ std::vector<std::string> ReportLines(int n, int m, const std::vector<double>& X,
 // system without a unique solution) raises RuntimeError before the report is written.
 void MatrixKeisan(const std::filesystem::path& folder);
 
-}  // namespace zorvatrine::plane::bas_MatrixKeisan
+}  // namespace zv::zorvatrine::plane::bas_MatrixKeisan

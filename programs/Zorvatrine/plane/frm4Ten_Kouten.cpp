@@ -23,7 +23,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -50,7 +50,7 @@ const std::vector<std::string> Hints = {" ",
 
 void critical(const char* text) { zv::ui::MsgBox(text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー"); }
 
-void showFault(const zv::RuntimeError& e)
+void showFault(const zv::text::RuntimeError& e)
 {
     zv::site::bas_GenbaKanri::ShowError(e);
     zv::site::gs().AbortFlag = 0;
@@ -65,7 +65,7 @@ frm4Ten_Kouten::frm4Ten_Kouten(QWidget* parent) : zv::ui::Form(parent)
     setCaption("４点交点計算");
     setFont(japaneseFont(9));
 
-    points = new zv::forms::PointListPanel(this, 120, 120, 1800);
+    points = new zv::plot::PointListPanel(this, 120, 120, 1800);
     points->onPick = [this](int32_t number) { PickPoint(number); };
     Option3 = points->Opt3;
     Option6 = points->Opt6;
@@ -210,7 +210,7 @@ void frm4Ten_Kouten::Calculate()
     try {
         auto file = zv::site::TrvFile::openCurrent(false);
         zv::site::gs().TrvLastNo = file.lastNo();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         showFault(e);
     }
     txtPNo->setText(QString::number(zv::site::gs().TrvLastNo + 1));
@@ -261,7 +261,7 @@ void frm4Ten_Kouten::cmdToroku_Click()
         auto file = zv::site::TrvFile::openCurrent();
         g.TrvLastNo = zv::site::registerPoints(file, n, {record});
         file.flush();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // Nothing was registered: no report entry names it.
         showFault(e);
         return;
@@ -273,7 +273,7 @@ void frm4Ten_Kouten::cmdToroku_Click()
     try {
         Kouten4::AppendEntry(frame.file(), report, picked, lastRegistered);
         frame.enableButtons(true);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         showFault(e);
     }
     ClearFields();
@@ -285,4 +285,4 @@ void frm4Ten_Kouten::cmdClear_Click() { frame.clear(); }
 
 void frm4Ten_Kouten::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

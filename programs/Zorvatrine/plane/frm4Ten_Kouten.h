@@ -16,11 +16,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::plot {
 class PointListPanel;
 }
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frm4Ten_Kouten : public zv::ui::Form {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     explicit frm4Ten_Kouten(QWidget* parent = nullptr);
     ~frm4Ten_Kouten() override;
 
-    zv::forms::PointListPanel* points;
+    zv::plot::PointListPanel* points;
     QRadioButton* Option3;   // "３位" (the panel's decimals)
     QRadioButton* Option6;   // "６位"
     QGroupBox* fraInput;
@@ -68,4 +68,4 @@ protected:
     void Form_Unload(bool& cancel) override;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -27,7 +27,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -35,7 +35,7 @@ namespace {
 
 constexpr const char* Title = "中心線等測設計算";
 
-void showSettiFault(const zv::RuntimeError& e)
+void showSettiFault(const zv::text::RuntimeError& e)
 {
     zv::site::bas_GenbaKanri::ShowError(e);
     zv::site::gs().AbortFlag = 0;
@@ -141,7 +141,7 @@ void frmAxialineSetti::Form_Load()
         // The capacity as the site's identity file gives it now.
         const auto site = zv::site::readGenbaInfo(g.GenbaFolder, 3);
         g.Trvmax = site.Trvmax;
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // The window opens with what is known.
     }
     lblTrvmax->setText(qs("登録可能点番 = " + std::to_string(g.Trvmax - 1) + " 番まで"));
@@ -180,14 +180,14 @@ void frmAxialineSetti::cmdList_Click()
 {
     try {
         zv::site::bas_TrvAllList3::TrvAllList3(List1, ProgressBar1);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         showSettiFault(e);
         return;
     }
     try {
         auto file = zv::site::TrvFile::openCurrent(false);
         zv::site::gs().TrvLastNo = file.lastNo();
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
     }
     txtMax->setText(QString::number(zv::site::gs().TrvLastNo));
 }
@@ -242,11 +242,11 @@ void frmAxialineSetti::calculate()
         try {
             const auto setting = zv::site::readGeoidPathFile();
             if (!setting)
-                throw zv::RuntimeError::of(zv::err::FileNotFound);
+                throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
             grid = std::make_unique<zv::control::geoid::GeoidGrid>(geoidRows, geoidColumns);
-            if (!zv::forms::sub_Geoid::LoadModel(setting->GeoidFile3, *grid))
+            if (!zv::control::sub_Geoid::LoadModel(setting->GeoidFile3, *grid))
                 return;
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             showSettiFault(e);
             return;
         }
@@ -276,7 +276,7 @@ void frmAxialineSetti::calculate()
                 return model ? zv::control::geoid::GeoidHeight(*model, lon, lat) : zv::control::geoid::NoData;
             },
             frame.file(), report.PageNo);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         showSettiFault(e);
         frame.enableButtons(zv::text::findFile(frame.folder(), AxialineSetti::ReportName).has_value());
         return;
@@ -302,4 +302,4 @@ void frmAxialineSetti::cmdClear_Click() { frame.clear(); }
 
 void frmAxialineSetti::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

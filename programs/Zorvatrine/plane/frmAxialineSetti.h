@@ -17,7 +17,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmAxialineSetti : public zv::ui::Form {
     Q_OBJECT
@@ -68,4 +68,4 @@ private:
     void calculate();
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -20,7 +20,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -272,7 +272,7 @@ void frmBackTrv::ComputeResection()
         const auto result = BackTrv::ComputeResection(in, twoPoint() ? BackTrv::TwoPoint : BackTrv::ThreePoint);
         for (const auto& line : BackTrv::ResultLines(result))
             List1->addItem(qs(line));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         List1->clear();
@@ -289,4 +289,4 @@ void frmBackTrv::ClearInputs()
     txtX[1]->setFocus();
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

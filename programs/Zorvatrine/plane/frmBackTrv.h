@@ -13,7 +13,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmBackTrv : public zv::ui::Form {
     Q_OBJECT
@@ -59,4 +59,4 @@ private:
     void nameFields();
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

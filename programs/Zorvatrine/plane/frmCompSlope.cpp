@@ -21,7 +21,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -199,7 +199,7 @@ void frmCompSlope::Compute()
         setOne(List1, alpha);
         setOne(List2, beta);
         setOne(List3, gamma);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         ClearResults();
@@ -207,4 +207,4 @@ void frmCompSlope::Compute()
     Text1->setFocus();
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

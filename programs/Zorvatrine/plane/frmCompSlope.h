@@ -11,7 +11,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmCompSlope : public zv::ui::Form {
     Q_OBJECT
@@ -44,4 +44,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

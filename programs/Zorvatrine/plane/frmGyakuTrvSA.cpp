@@ -16,7 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -48,7 +48,7 @@ frmGyakuTrvSA::frmGyakuTrvSA(QWidget* parent) : zv::ui::Form(parent)
     setCaption("逆座標（Ｓ・A）計算");
     setFont(japaneseFont(9));
 
-    points = new zv::forms::PointListPanel(this, 120, 120, 1800);
+    points = new zv::plot::PointListPanel(this, 120, 120, 1800);
     points->onPick = [this](int32_t number) { PickPoint(number); };
 
     fraKind = makeFrame(this, "fraKind", "計算の種類", {6780, 60, 2100, 1020});
@@ -165,7 +165,7 @@ void frmGyakuTrvSA::FinishChain()
 {
     try {
         report.finishChain(GyakuTrvSA::shownLinePoint(point[3]), result);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -177,7 +177,7 @@ void frmGyakuTrvSA::cmdKitenHenkou_Click()
         FinishChain();
     try {
         report.emptyLine();
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -264,10 +264,10 @@ void frmGyakuTrvSA::Compute()
         else
             report.writeChainStep(shownLinePoint(point[2]), result);
         frame.enableButtons(true);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

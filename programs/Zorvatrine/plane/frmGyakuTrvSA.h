@@ -16,11 +16,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::plot {
 class PointListPanel;
 }
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmGyakuTrvSA : public zv::ui::Form {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     explicit frmGyakuTrvSA(QWidget* parent = nullptr);
     ~frmGyakuTrvSA() override;
 
-    zv::forms::PointListPanel* points;
+    zv::plot::PointListPanel* points;
     QGroupBox* fraKind;
     QRadioButton* Option1;   // "単独"
     QRadioButton* Option2;   // "連続"
@@ -74,4 +74,4 @@ private:
     void setPoint(int slot, const HeldPoint& p);
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

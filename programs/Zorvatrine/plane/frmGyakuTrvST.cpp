@@ -23,7 +23,7 @@
 #include <utility>
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -69,7 +69,7 @@ frmGyakuTrvST::frmGyakuTrvST(QWidget* parent) : zv::ui::Form(parent)
     setCaption("逆座標（Ｓ・Ｔ）計算");
     setFont(japaneseFont(9));
 
-    points = new zv::forms::PointListPanel(this, 120, 120, 2100);
+    points = new zv::plot::PointListPanel(this, 120, 120, 2100);
     points->onPick = [this](int32_t number) { PickPoint(number); };
 
     fraKind = makeFrame(this, "fraKind", "計算の種類", {6780, 60, 2100, 2040});
@@ -249,7 +249,7 @@ void frmGyakuTrvST::writeEntry()
     try {
         report.writeEntry(CalcKind, point1, point2);
         frame.enableButtons(true);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -340,7 +340,7 @@ void frmGyakuTrvST::cmdHosyaKeisan_Click()
         }
         auto file = zv::site::TrvFile::openCurrent(false);
         GyakuTrvST::radialRange(file, report, kiBp, kiEp, siBp, siEp, R, point1, point2);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         if (report.state.EntryCount != entriesBefore)
             frame.enableButtons(true);
         zv::site::bas_GenbaKanri::ShowError(e);
@@ -367,7 +367,7 @@ void frmGyakuTrvST::cmdRenzokuKeisan_Click()
         }
         auto file = zv::site::TrvFile::openCurrent(false);
         GyakuTrvST::chainRange(file, report, a, b, point1, point2);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         if (report.state.EntryCount != entriesBefore)
             frame.enableButtons(true);
         zv::site::bas_GenbaKanri::ShowError(e);
@@ -390,4 +390,4 @@ void frmGyakuTrvST::cmdClear_Click()
 
 void frmGyakuTrvST::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

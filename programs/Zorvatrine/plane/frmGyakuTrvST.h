@@ -15,11 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::forms {
+namespace zv::plot {
 class PointListPanel;
 }
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmGyakuTrvST : public zv::ui::Form {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     explicit frmGyakuTrvST(QWidget* parent = nullptr);
     ~frmGyakuTrvST() override;
 
-    zv::forms::PointListPanel* points;
+    zv::plot::PointListPanel* points;
     QGroupBox* fraKind;
     QRadioButton* Option[6]{};   // 1 to 5
     QGroupBox* fraPoint;         // "入力データ": picked points
@@ -86,4 +86,4 @@ private:
     void writeEntry();
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

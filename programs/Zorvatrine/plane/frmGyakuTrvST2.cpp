@@ -17,7 +17,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -209,7 +209,7 @@ void frmGyakuTrvST2::ShowResult()
         const auto texts = GyakuTrvST::resultTexts(r.S, r.T, zv::site::gs().CoordDecimals == 3 ? 3 : 6);
         txtPS->setText(qs(texts.S));
         txtPT->setText(qs(texts.T));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // A number too large for a distance: the common error box, the input stays.
         ClearResult();
         zv::site::bas_GenbaKanri::ShowError(e);
@@ -220,4 +220,4 @@ void frmGyakuTrvST2::ShowResult()
         cmdNEXT->setFocus();
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

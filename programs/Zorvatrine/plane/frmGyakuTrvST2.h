@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmGyakuTrvST2 : public zv::ui::Form {
     Q_OBJECT
@@ -55,4 +55,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -18,7 +18,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -93,7 +93,7 @@ void frmHeronKeisan::cmdKeisan_Click()
         // since the option was clicked.
         g.CoordDecimals = static_cast<int16_t>(decimals_);
         outcome = HeronKeisan::Run(folder, decimals_);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -112,4 +112,4 @@ void frmHeronKeisan::cmdKeisan_Click()
 
 void frmHeronKeisan::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmHeronKeisan : public zv::ui::Form {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     int decimals_ = 3;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -15,7 +15,7 @@
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 namespace {
 
@@ -84,7 +84,7 @@ void frmHeron_Data::cmdWrite_Click()
     const std::string workName = takeWorkName();
     std::vector<std::string> lines;
     if (!bannerWritten_)
-        lines = {HeronKeisan::BannerLine(), zv::forms::entry::workNameLine(workName)};
+        lines = {HeronKeisan::BannerLine(), zv::site::entry::workNameLine(workName)};
     const auto rows = gridRows<HeronKeisan::Row, 4>(SS1, HeronKeisan::MaxRows);
     int k = 0;
     for (auto& line : HeronKeisan::GroupLines(group, rows, k))
@@ -114,10 +114,10 @@ void frmHeron_Data::Form_Unload(bool& cancel)
     try {
         // Only the data-end line: no group was written, and no data file stays.
         zv::site::sub_FileNot_Kill::FileNot_Kill(HeronKeisan::DataFileName);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
     EntryWindow::Form_Unload(cancel);
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -10,7 +10,7 @@
 class QGroupBox;
 class QLabel;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmHeron_Data : public zv::forms::EntryWindow {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     int lastK_ = 0;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -17,7 +17,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -126,7 +126,7 @@ void frmMatrixData::Form_Load()
     auto& g = zv::site::gs();
     try {
         g.WorkName = zv::site::readGenbaInfo(g.GenbaFolder, 5).WorkName;
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // The work name known at start stays.
     }
     Frame3->hide();
@@ -238,7 +238,7 @@ void frmMatrixData::cmdWrite_Click()
         return;
     try {
         bas_MatrixKeisan::WriteDataFile(zv::site::gs().GenbaFolder, zv::site::gs().WorkName, n, table);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         return;
@@ -246,4 +246,4 @@ void frmMatrixData::cmdWrite_Click()
     unload();
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmMatrixData : public zv::ui::Form {
     Q_OBJECT
@@ -50,4 +50,4 @@ private:
     void nameCoefficient();
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

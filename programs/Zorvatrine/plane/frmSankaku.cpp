@@ -20,7 +20,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -176,11 +176,11 @@ void frmSankaku::SolveTriangle()
         for (int i = 0; i < 3; ++i)
             List[i + 1]->addItem(qs(Sankaku::isSide(CalcKind, i) ? Sankaku::SideText(r->part[i]) : dmsText(r->part[i])));
         List[4]->addItem(qs(Sankaku::AreaText(r->area)));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
         ClearResults();
     }
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -12,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmSankaku : public zv::ui::Form {
     Q_OBJECT
@@ -37,4 +37,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -21,7 +21,7 @@
 #include "ui/ProgressPace.h"
 #include "ui/ProgressWindow.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -161,7 +161,7 @@ void frmTrvKukei::LoadPoints()
             pace.finish();
             progress->unload();
         }
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
@@ -267,10 +267,10 @@ void frmTrvKukei::cmdKeisan_Click()
         List3->clear();
         for (const auto& line : TrvKukei::ResultLines(r, d))
             List3->addItem(qs(line));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

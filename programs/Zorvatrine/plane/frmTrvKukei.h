@@ -15,7 +15,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmTrvKukei : public zv::ui::Form {
     Q_OBJECT
@@ -61,4 +61,4 @@ private:
     void HideSideEntry();
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

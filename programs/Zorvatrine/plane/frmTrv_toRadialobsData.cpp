@@ -21,7 +21,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 using zv::ui::qs;
 
@@ -77,7 +77,7 @@ void frmTrv_toRadialobsData::Form_Load()
     try {
         if (zv::text::findFile(g.GenbaFolder, zv::fieldbook::kRadialobsDataFile))
             ExistingTitle = zv::fieldbook::readRadialobsDataHead(g.GenbaFolder).title;
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // An unreadable file has no title to offer.
     }
     txtSagyou->setPlainText(qs(zv::text::trimmed(g.WorkName)));
@@ -131,7 +131,7 @@ void frmTrv_toRadialobsData::cmdStart_Click()
         return;
     try {
         TrvToRadialobs::Convert(g.GenbaFolder, newFile, g.WorkName, NewTitle);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -139,4 +139,4 @@ void frmTrv_toRadialobsData::cmdStart_Click()
     cmdStart->setEnabled(false);
 }
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 
 class frmTrv_toRadialobsData : public zv::ui::Form {
     Q_OBJECT
@@ -44,4 +44,4 @@ protected:
     void Form_Load() override;
 };
 
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -5,7 +5,7 @@
 #include "text/Files.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 void copySheet(const SheetTable& sheet) { zv::site::copyTemplate(sheet.templateFile, sheet.siteCopy); }
 
@@ -21,4 +21,4 @@ void ShowTemplateMissing(const SheetTable& sheet)
                    zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー");
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -4,7 +4,7 @@
 // program, where the user fills them in.
 #include <string>
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 struct SheetTable {
     const char* templateFile;  // program folder
@@ -15,7 +15,7 @@ inline constexpr SheetTable TikeiSheet{"Tikei_SeidoKanri.xls", "地形測量精�
 inline constexpr SheetTable YoutiZuSheet{"YoutiZu_SeidoKanri.xls", "用地図精度管理表.xls"};
 inline constexpr SheetTable HinsituSheet{"HinsituHyoukaHyo.xls", "品質評価表.xls"};
 
-// Copies the template over the site copy. A missing template throws zv::RuntimeError
+// Copies the template over the site copy. A missing template throws zv::text::RuntimeError
 // FileNotFound and leaves the site copy as it was.
 void copySheet(const SheetTable& sheet);
 // Whether the site folder holds the copy.
@@ -24,4 +24,4 @@ bool siteHasSheet(const SheetTable& sheet);
 // The message shown for a template that is not in the program folder.
 void ShowTemplateMissing(const SheetTable& sheet);
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

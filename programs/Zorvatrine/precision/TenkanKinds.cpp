@@ -4,7 +4,7 @@
 
 #include "text/LegacyText.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 namespace {
 
@@ -70,4 +70,4 @@ const TenkanKindInfo* tenkanKind(int kind)
     return &table.infos[kind - 1];
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -2,7 +2,7 @@
 // The five point-to-point surveys (TenkanKind 1 boundary points, 2 land-width stakes,
 // 3 condition points, 4 IP points, 5 centre points): one calculation and one table, and
 // per kind the captions, the site files and the field sheet of the program folder.
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 struct TenkanKindInfo {
     const char* caption;        // menu item, step panel and the data choice warning
@@ -27,4 +27,4 @@ const TenkanKindInfo* tenkanKind(int kind);
 // The hand-over file from the calculation to the table.
 inline constexpr const char* TenkanSaveFile = "Tenkan.sav";
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -16,7 +16,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::precision::bas_KyoukaiTenkan_Keisan {
+namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Keisan {
 
 namespace {
 
@@ -51,7 +51,7 @@ std::vector<Point> readPoints(const std::function<void(int, int)>& progress)
     auto file = zs::TrvFile::openCurrent(false);
     const int32_t last = file.lastNo();
     if (last > kMaxNames || last < 0)
-        throw zv::RuntimeError::of(zv::err::Subscript);
+        throw zv::text::RuntimeError::of(zv::text::err::Subscript);
     std::vector<Point> points;
     points.reserve(static_cast<size_t>(last));
     for (int32_t k = 1; k <= last; ++k) {
@@ -191,13 +191,13 @@ Leg ReduceLeg(int area, double X1, double Y1, double X2, double Y2, double D, do
     leg.G = S;
     if (area != 0) {
         leg.s = zv::calc::sub_ST_Hosei::ST_Hosei(area, X1, Y1, X2, Y2).s;
-        leg.G = zv::checkedDiv((EarthRadius + H) * S, EarthRadius * leg.s);
+        leg.G = zv::text::checkedDiv((EarthRadius + H) * S, EarthRadius * leg.s);
     } else {
         H = 0;
         N = 0;
     }
     leg.S = ShownDistance(S, roundMode);
-    const double E = zv::checkedDiv(EarthRadius * D, EarthRadius + H + N);
+    const double E = zv::text::checkedDiv(EarthRadius * D, EarthRadius + H + N);
     leg.c1 = zv::calc::sub_Marume::Marume(E - D, 3);
     leg.c2 = zv::calc::sub_Marume::Marume(leg.s * E - E, 3);
     leg.P = D + leg.c1 + leg.c2;
@@ -226,12 +226,12 @@ Outcome TenkanKeisan(int kind, int roundMode, const std::function<void(int, int)
     int missing = 0;
     try {
         if (!info)
-            throw zv::RuntimeError::of(zv::err::InvalidCall);
+            throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
         g.PageNo = 1;
         const std::vector<Point> points = readPoints(progress);
         out.lines = {"", info->keisanHeading, ""};
 
-        const auto data = zv::forms::tenkan_data::ReadData(zs::siteFolder() / info->dataFile);
+        const auto data = zv::geodesy::tenkan_data::ReadData(zs::siteFolder() / info->dataFile);
         double H = data.header.meanHeight;
         double N = data.header.meanGeoid;
         if (g.AreaNo == 0) {
@@ -258,7 +258,7 @@ Outcome TenkanKeisan(int kind, int roundMode, const std::function<void(int, int)
                 // A route whose last point carries a distance runs into the end row: its
                 // next point is missing.
                 const bool atEnd = i >= rows.size();
-                const zv::forms::tenkan_data::PointRow toRow = atEnd ? zv::forms::tenkan_data::PointRow{} : rows[i];
+                const zv::geodesy::tenkan_data::PointRow toRow = atEnd ? zv::geodesy::tenkan_data::PointRow{} : rows[i];
                 if (!atEnd)
                     ++i;
                 const double nextD = zv::text::Val(toRow.distance);
@@ -309,11 +309,11 @@ Outcome TenkanKeisan(int kind, int roundMode, const std::function<void(int, int)
         lists.close();
         handOver.close();
         out.complete = missing == 0;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         out.error = e;
         out.complete = false;
     }
     return out;
 }
 
-}  // namespace zorvatrine::precision::bas_KyoukaiTenkan_Keisan
+}  // namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Keisan

@@ -11,7 +11,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::precision::bas_KyoukaiTenkan_Keisan {
+namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Keisan {
 
 // The earth radius of the reduction, metres.
 inline constexpr double EarthRadius = 6370000.0;
@@ -46,7 +46,7 @@ std::string MissingPointLine(const std::string& name);
 struct Outcome {
     std::vector<std::string> lines;      // the result list, in order
     bool complete = false;               // every point found, nothing failed
-    std::optional<zv::RuntimeError> error;  // a run-time fault that stopped the run
+    std::optional<zv::text::RuntimeError> error;  // a run-time fault that stopped the run
 };
 // Runs the calculation of `kind` (1 to 5) over the current site. `progress` (value,
 // maximum) follows the reading of the point file's names when it holds more than one
@@ -54,4 +54,4 @@ struct Outcome {
 // legs before it and the hand-over file has no end line.
 Outcome TenkanKeisan(int kind, int roundMode, const std::function<void(int, int)>& progress = {});
 
-}  // namespace zorvatrine::precision::bas_KyoukaiTenkan_Keisan
+}  // namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Keisan

@@ -12,7 +12,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::precision::bas_KyoukaiTenkan_Seido {
+namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido {
 
 namespace {
 
@@ -80,7 +80,7 @@ Outcome TenkanSeido(int kind, int roundMode)
     try {
         const TenkanKindInfo* info = tenkanKind(kind);
         if (!info)
-            throw zv::RuntimeError::of(zv::err::InvalidCall);
+            throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
         g.PageNo = 1;
         out.lines.push_back(info->seidoHeading);
         zv::text::TextWriter table(zs::siteFolder() / info->seidoTable);
@@ -157,17 +157,17 @@ Outcome TenkanSeido(int kind, int roundMode)
             out.lines.insert(out.lines.end(), {"", "   データを再チェックしてください。", ""});
         else
             out.lines.insert(out.lines.end(), {"   正常に作成されました。", ""});
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         out.error = e;
     }
     // The hand-over file lives for one calculation only.
     try {
         if (const auto found = zv::text::findFile(zs::siteFolder(), TenkanSaveFile))
             zv::text::removeFile(*found);
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
         // A hand-over file that will not go is replaced by the next calculation.
     }
     return out;
 }
 
-}  // namespace zorvatrine::precision::bas_KyoukaiTenkan_Seido
+}  // namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido

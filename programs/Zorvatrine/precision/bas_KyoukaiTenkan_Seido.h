@@ -10,7 +10,7 @@
 
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::precision::bas_KyoukaiTenkan_Seido {
+namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido {
 
 // The tolerance of a leg, in whole millimetres, and the remark it prints.
 struct Tolerance {
@@ -26,11 +26,11 @@ Tolerance LegTolerance(int kind, const std::string& classText, double S);
 struct Outcome {
     std::vector<std::string> lines;  // the result list lines of the table
     bool overTolerance = false;      // at least one measured leg is over its tolerance
-    std::optional<zv::RuntimeError> error;
+    std::optional<zv::text::RuntimeError> error;
 };
 // Writes the table of `kind` (1 to 5) from the site's hand-over file. `roundMode` (1
 // rounded, 0 cut) names how the computed distances were shown. On a fault no table is
 // left and the hand-over file is deleted all the same.
 Outcome TenkanSeido(int kind, int roundMode);
 
-}  // namespace zorvatrine::precision::bas_KyoukaiTenkan_Seido
+}  // namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido

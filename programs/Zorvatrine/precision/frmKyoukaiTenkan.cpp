@@ -14,7 +14,7 @@
 #include "text/Files.h"
 #include "ui/Controls.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 using zv::forms::closeSubWindow;
 using zv::forms::markStep;
@@ -94,7 +94,7 @@ void frmKyoukaiTenkan::Form_Unload(bool& cancel)
 zv::ui::Form* frmKyoukaiTenkan::choiceWindow() const { return choice_ && choice_->isLoaded() ? choice_.data() : nullptr; }
 zv::ui::Form* frmKyoukaiTenkan::entryWindow() const { return entry_ && entry_->isLoaded() ? entry_.data() : nullptr; }
 zv::ui::Form* frmKyoukaiTenkan::keisanWindow() const { return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr; }
-zv::site::frmKaniGosa* frmKyoukaiTenkan::resultList() const
+zv::site::forms::frmKaniGosa* frmKyoukaiTenkan::resultList() const
 {
     return result_ && result_->isLoaded() ? result_.data() : nullptr;
 }
@@ -111,7 +111,7 @@ void frmKyoukaiTenkan::HighlightStep(zv::ui::Panel* panel)
 
 void frmKyoukaiTenkan::showEntry()
 {
-    auto* entry = new zv::forms::frmKyoukaiTenkanData();
+    auto* entry = new zv::geodesy::forms::frmKyoukaiTenkanData();
     entry_ = entry;
     showSubWindow(frame_, entry);
 }
@@ -123,7 +123,7 @@ void frmKyoukaiTenkan::TenkanYousi_Click()
     if (!kind)
         return;
     try {
-        zs::bas_AcrobatFile_Open::AcrobatFile_Open(kind->fieldSheet);
+        site::forms::bas_AcrobatFile_Open::AcrobatFile_Open(kind->fieldSheet);
     } catch (...) {
         zs::bas_GenbaKanri::ShowError();
         zs::gs().AbortFlag = 0;
@@ -161,7 +161,7 @@ void frmKyoukaiTenkan::cmdKeisan_Click()
     auto* keisan = new frmKyoukaiTenkanKeisan();
     keisan->resultWindow = [this] {
         if (!result_)
-            result_ = new zs::frmKaniGosa();
+            result_ = new site::forms::frmKaniGosa();
         return result_.data();
     };
     keisan->showResultList = [this] {
@@ -213,4 +213,4 @@ void frmKyoukaiTenkan::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -10,7 +10,7 @@
 
 class QPushButton;
 
-namespace zv::site {
+namespace zv::site::forms {
 class frmKaniGosa;
 }
 namespace zv::ui {
@@ -18,7 +18,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 class frmKyoukaiTenkan : public zv::ui::Form {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
     zv::ui::Form* choiceWindow() const;
     zv::ui::Form* entryWindow() const;
     zv::ui::Form* keisanWindow() const;
-    zv::site::frmKaniGosa* resultList() const;
+    zv::site::forms::frmKaniGosa* resultList() const;
 
 protected:
     void Form_Load() override;
@@ -65,7 +65,7 @@ private:
     zv::ui::MdiFrame* frame_;
     std::string dataFile_;
     QPointer<zv::ui::Form> choice_, entry_, keisan_;
-    QPointer<zv::site::frmKaniGosa> result_;
+    QPointer<zv::site::forms::frmKaniGosa> result_;
 };
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

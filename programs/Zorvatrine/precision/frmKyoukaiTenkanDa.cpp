@@ -14,7 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 namespace {
 namespace zs = zv::site;
@@ -62,7 +62,7 @@ void frmKyoukaiTenkanDa::Option1_Click()
                            info->caption) == zv::ui::Answer::OK) {
             try {
                 zv::text::removeFile(*found);
-            } catch (const zv::RuntimeError& e) {
+            } catch (const zv::text::RuntimeError& e) {
                 // The entry window would add to the old data: say so instead.
                 zs::bas_GenbaKanri::ShowError(e);
                 zs::gs().AbortFlag = 0;
@@ -83,10 +83,10 @@ bool frmKyoukaiTenkanDa::PrepareAppend()
     if (!info)
         return false;
     try {
-        if (zv::forms::tenkan_data::CutAtEndRow(zs::siteFolder() / info->dataFile) == 0)
+        if (zv::geodesy::tenkan_data::CutAtEndRow(zs::siteFolder() / info->dataFile) == 0)
             zs::gs().DataAppendFlag = 0;
         return true;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
         return false;
     }
@@ -102,4 +102,4 @@ void frmKyoukaiTenkanDa::Option2_Click()
 
 void frmKyoukaiTenkanDa::cmdEND_Click() { unload(); }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 class frmKyoukaiTenkanDa : public zv::ui::Form {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     int kind_ = 0;
 };
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

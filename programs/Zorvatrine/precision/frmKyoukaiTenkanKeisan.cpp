@@ -18,7 +18,7 @@
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 namespace {
 namespace zs = zv::site;
@@ -50,12 +50,12 @@ void frmKyoukaiTenkanKeisan::Form_Load()
     txtWorkName->setText(zv::ui::qs(zs::gs().WorkName));
 }
 
-zs::frmKaniGosa* frmKyoukaiTenkanKeisan::list()
+site::forms::frmKaniGosa* frmKyoukaiTenkanKeisan::list()
 {
     if (resultWindow)
         return resultWindow();
     if (!own_) {
-        own_ = new zs::frmKaniGosa();
+        own_ = new site::forms::frmKaniGosa();
         own_->setDeleteOnUnload(true);
     }
     return own_;
@@ -75,7 +75,7 @@ void frmKyoukaiTenkanKeisan::cmdStart_Click()
     zs::bas_GenbaKanri::CheckDataFile(info->dataFile, kTitle);
     if (g.AbortFlag != 0)
         return;
-    zs::frmKaniGosa* results = list();
+    site::forms::frmKaniGosa* results = list();
     results->clearList();
     bas_KyoukaiTenkan_Keisan::Outcome run;
     std::optional<bas_KyoukaiTenkan_Seido::Outcome> table;
@@ -131,10 +131,10 @@ void frmKyoukaiTenkanKeisan::cmdStart_Click()
 
 void frmKyoukaiTenkanKeisan::cmdEnd_Click()
 {
-    zs::frmKaniGosa* results = resultWindow ? resultWindow() : own_.data();
+    site::forms::frmKaniGosa* results = resultWindow ? resultWindow() : own_.data();
     if (results && results->isLoaded())
         results->unload();
     unload();
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

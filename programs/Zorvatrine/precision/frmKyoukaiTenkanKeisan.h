@@ -15,7 +15,7 @@ class QRadioButton;
 
 #include "site/forms/frmKaniGosa.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 class frmKyoukaiTenkanKeisan : public zv::ui::Form {
     Q_OBJECT
@@ -32,22 +32,22 @@ public:
 
     // The result list window and how it is shown (set by the step panel; without them the
     // window keeps a list of its own, shown on its own).
-    std::function<zv::site::frmKaniGosa*()> resultWindow;
+    std::function<zv::site::forms::frmKaniGosa*()> resultWindow;
     std::function<void()> showResultList;
 
     void cmdStart_Click();
     void cmdEnd_Click();
 
     // The window's own result list, when no result window was handed to it.
-    zv::site::frmKaniGosa* results() const { return own_; }
+    zv::site::forms::frmKaniGosa* results() const { return own_; }
 
 protected:
     void Form_Load() override;
 
 private:
-    zv::site::frmKaniGosa* list();
+    zv::site::forms::frmKaniGosa* list();
     int kind_ = 0;
-    QPointer<zv::site::frmKaniGosa> own_;
+    QPointer<zv::site::forms::frmKaniGosa> own_;
 };
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -13,7 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 using zv::forms::closeSubWindow;
 using zv::forms::showSubWindow;
@@ -121,15 +121,15 @@ void frmSeidoKanri_Lis::List1_Click(int index)
             if (!siteHasSheet(*e.sheet)) {
                 try {
                     copySheet(*e.sheet);
-                } catch (const zv::RuntimeError& error) {
-                    if (error.number() != zv::err::FileNotFound)
+                } catch (const zv::text::RuntimeError& error) {
+                    if (error.number() != zv::text::err::FileNotFound)
                         throw;
                     // Without its template there is nothing to open.
                     ShowTemplateMissing(*e.sheet);
                     return;
                 }
             }
-            zs::bas_ExcelFile_Open::OpenInSpreadsheet(e.sheet->siteCopy);
+            site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(e.sheet->siteCopy);
             break;
         }
     } catch (...) {
@@ -146,4 +146,4 @@ void frmSeidoKanri_Lis::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -14,7 +14,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 class frmHinsituHyoukaHyo;
 
@@ -46,4 +46,4 @@ private:
     QPointer<frmHinsituHyoukaHyo> quality_;
 };
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

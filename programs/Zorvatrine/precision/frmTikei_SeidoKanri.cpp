@@ -14,7 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 using zv::forms::markStep;
 using zv::forms::StepGreen;
@@ -72,7 +72,7 @@ void SheetTableWindow::CopyTemplate()
 {
     try {
         copySheet(design_.sheet);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
         zs::gs().AbortFlag = 0;
         return;
@@ -83,7 +83,7 @@ void SheetTableWindow::CopyTemplate()
 void SheetTableWindow::openSheet()
 {
     try {
-        zs::bas_ExcelFile_Open::OpenInSpreadsheet(design_.sheet.siteCopy);
+        site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(design_.sheet.siteCopy);
     } catch (...) {
         zs::bas_GenbaKanri::ShowError();
         zs::gs().AbortFlag = 0;
@@ -121,7 +121,7 @@ void frmHinsituHyoukaHyo::Form_Load()
 void frmHinsituHyoukaHyo::openSheet()
 {
     try {
-        zs::detail::openDocument<zs::frmExcel_Path>(zs::ExcelPathFileName, &zs::readExcelPath,
+        zs::detail::openDocument<zv::site::forms::frmExcel_Path>(zs::ExcelPathFileName, &zs::readExcelPath,
                                                     &zs::ProgramState::ExcelPath,
                                                     zs::gs().GenbaFolder + design_.sheet.siteCopy);
     } catch (...) {
@@ -130,4 +130,4 @@ void frmHinsituHyoukaHyo::openSheet()
     }
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -13,7 +13,7 @@ namespace zv::ui {
 class Panel;
 }
 
-namespace zorvatrine::precision {
+namespace zv::zorvatrine::precision {
 
 struct SheetWindowDesign {
     const char* name;           // window name
@@ -87,4 +87,4 @@ private:
     bool ready_ = false;
 };
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::zorvatrine::precision

@@ -1,7 +1,7 @@
 #pragma once
 // Small steps the foot-of-perpendicular and intermediate-point calculations share.
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 // -1, 0 or 1 by the sign of v.
 inline double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
@@ -16,4 +16,4 @@ inline double reduced(double degrees)
     return degrees;
 }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

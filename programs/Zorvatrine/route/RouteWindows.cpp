@@ -20,7 +20,7 @@
 // The sketches live in this static library: their resources are registered once here.
 static void initRouteSketches() { Q_INIT_RESOURCE(route_sketches); }
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 using zv::ui::qs;
 
@@ -243,4 +243,4 @@ bool ElementWindow::CheckElement()
 
 void ElementWindow::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -18,7 +18,7 @@ namespace zv::ui {
 class Panel;
 }
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 // Entry habits: select on focus, Enter moves on (or runs `enter`), leaving rewrites the
 // text as the number read from it.
@@ -114,4 +114,4 @@ protected:
     void loadElement();
 };
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

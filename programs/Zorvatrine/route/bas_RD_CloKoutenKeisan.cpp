@@ -11,11 +11,11 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route::bas_RD_CloKoutenKeisan {
+namespace zv::zorvatrine::route::bas_RD_CloKoutenKeisan {
 
 namespace {
 
-using zv::checkedDiv;
+using zv::text::checkedDiv;
 namespace Curve = zv::calc::bas_RD_Curve;
 
 constexpr int kChords = 1000;
@@ -231,7 +231,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
 {
     CrossingRun run;
     Refiner r{kind, inDegrees(first), inDegrees(second.clothoid), second};
-    const double L1 = checkedDiv(first.A * first.A, std::fabs(first.R));
+    const double L1 = text::checkedDiv(first.A * first.A, std::fabs(first.R));
     const Table t1 = clothoidTable(r.c1, L1 / kChords);
     run.lines = {"",
                  kind == Line     ? "ｸﾛｿｲﾄﾞ曲線と直線の交点計算"
@@ -243,7 +243,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
     // A polygon crossing the other more than a few times is no pair of route curves.
     auto add = [&](Candidate c) {
         if (candidates.size() >= 64)
-            throw zv::RuntimeError::of(zv::err::Subscript);
+            throw zv::text::RuntimeError::of(zv::text::err::Subscript);
         candidates.push_back(c);
     };
     Table t2;
@@ -259,7 +259,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
         if (kind == Circle) {
             t2 = circleTable(second.X1, second.Y1, second.R);
         } else {
-            const double L2 = checkedDiv(second.clothoid.A * second.clothoid.A, std::fabs(second.clothoid.R));
+            const double L2 = text::checkedDiv(second.clothoid.A * second.clothoid.A, std::fabs(second.clothoid.R));
             t2 = clothoidTable(r.c2, L2 / kChords);
         }
         for (int i = 1; i <= kChords; ++i) {
@@ -288,7 +288,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
         if (known)
             continue;
         if (run.crossings.size() >= 2)
-            throw zv::RuntimeError::of(zv::err::Subscript);
+            throw zv::text::RuntimeError::of(zv::text::err::Subscript);
         run.crossings.push_back(*c);
     }
     if (run.crossings.empty()) {
@@ -307,4 +307,4 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
     return run;
 }
 
-}  // namespace zorvatrine::route::bas_RD_CloKoutenKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_CloKoutenKeisan

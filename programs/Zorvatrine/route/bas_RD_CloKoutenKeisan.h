@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvatrine::route::bas_RD_CloKoutenKeisan {
+namespace zv::zorvatrine::route::bas_RD_CloKoutenKeisan {
 
 enum Kind { Line = 1, Circle = 2, Clothoid = 3 };
 
@@ -55,4 +55,4 @@ CurvePoint ClothoidPointAt(const ClothoidElement& c, double l);
 CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const SecondElement& second, int decimals,
                          const std::function<void(int)>& progress = {});
 
-}  // namespace zorvatrine::route::bas_RD_CloKoutenKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_CloKoutenKeisan

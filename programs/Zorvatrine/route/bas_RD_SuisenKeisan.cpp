@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route::bas_RD_SuisenKeisan {
+namespace zv::zorvatrine::route::bas_RD_SuisenKeisan {
 
 namespace {
 
@@ -133,7 +133,7 @@ Foot ComputeFoot(Element kind, double radiusOrA, double TD0, double X0, double Y
     }
     if (foot.found) {
         for (double v : {foot.TD, foot.X, foot.Y, foot.T, foot.W})
-            zv::checked(v);
+            zv::text::checked(v);
     }
     return foot;
 }
@@ -159,4 +159,4 @@ std::string OffsetText(double W, int decimals)
            "   ";
 }
 
-}  // namespace zorvatrine::route::bas_RD_SuisenKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_SuisenKeisan

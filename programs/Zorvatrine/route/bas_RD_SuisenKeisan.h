@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 // The element kinds of the route calculators.
 enum class Element : int16_t { Straight = 1, Arc = 2, Clothoid = 3 };
@@ -45,4 +45,4 @@ std::string AngleText(double degrees, int decimals);
 std::string OffsetText(double W, int decimals);
 
 }  // namespace bas_RD_SuisenKeisan
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -8,13 +8,13 @@
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route::bas_RD_TyukanKeisan {
+namespace zv::zorvatrine::route::bas_RD_TyukanKeisan {
 
 Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double Y0, double T0packed, double TD)
 {
     const double T0 = zv::calc::sub_Hr::Hr(T0packed).degrees;
     Point p;
-    p.L = zv::checked(TD - TD0);
+    p.L = zv::text::checked(TD - TD0);
     const double L = p.L;
     switch (kind) {
     case Element::Straight:
@@ -29,7 +29,7 @@ Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double
         const double Cx = X0 + r * std::cos(Tc / zv::calc::Rho);
         const double Cy = Y0 + r * std::sin(Tc / zv::calc::Rho);
         const double phi0 = Tc + 180;
-        const double theta = zv::checkedDiv(std::abs(L) * zv::calc::Rho, r);
+        const double theta = zv::text::checkedDiv(std::abs(L) * zv::calc::Rho, r);
         const bool clockwise = (R > 0 && L > 0) || (R <= 0 && L <= 0);
         const double phi = clockwise ? phi0 + theta : phi0 - theta;
         p.X = Cx + r * std::cos(phi / zv::calc::Rho);
@@ -46,13 +46,13 @@ Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double
         p.X = X0 + c * std::cos(T0 / zv::calc::Rho + sigma);
         p.Y = Y0 + c * std::sin(T0 / zv::calc::Rho + sigma);
         p.T = reduced(T0 + s * local.tau * zv::calc::Rho);
-        p.R = s * std::abs(zv::checkedDiv(A * A, L));
+        p.R = s * std::abs(zv::text::checkedDiv(A * A, L));
         break;
     }
     }
     for (double v : {p.X, p.Y, p.T, p.R})
-        zv::checked(v);
+        zv::text::checked(v);
     return p;
 }
 
-}  // namespace zorvatrine::route::bas_RD_TyukanKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_TyukanKeisan

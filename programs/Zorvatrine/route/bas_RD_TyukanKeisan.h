@@ -4,7 +4,7 @@
 // tangent direction and, on a clothoid, radius.
 #include "bas_RD_SuisenKeisan.h"
 
-namespace zorvatrine::route::bas_RD_TyukanKeisan {
+namespace zv::zorvatrine::route::bas_RD_TyukanKeisan {
 
 struct Point {
     double L = 0;        // TD - TD0, signed
@@ -18,4 +18,4 @@ struct Point {
 // other run-time faults (a clothoid of A = 0, a number too large).
 Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double Y0, double T0packed, double TD);
 
-}  // namespace zorvatrine::route::bas_RD_TyukanKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_TyukanKeisan

@@ -10,11 +10,11 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route::bas_RD_YousoKeisan {
+namespace zv::zorvatrine::route::bas_RD_YousoKeisan {
 
-using zv::checked;
-using zv::checkedDiv;
-using zv::checkedSqrt;
+using zv::text::checked;
+using zv::text::checkedDiv;
+using zv::text::checkedSqrt;
 namespace Curve = zv::calc::bas_RD_Curve;
 
 namespace {
@@ -43,7 +43,7 @@ CurveElements ComputeCurveElements(int type, double iaPacked, double A1, double 
         e.R = R;
         e.TL = checked(R * std::tan(h));
         e.Lc = R * IA;
-        e.SL = checked(R * (checkedDiv(1, std::cos(h)) - 1));
+        e.SL = checked(R * (text::checkedDiv(1, std::cos(h)) - 1));
         e.CL = e.Lc;
         return e;
     }
@@ -51,11 +51,11 @@ CurveElements ComputeCurveElements(int type, double iaPacked, double A1, double 
     if (type == 2 || type == 3 || type == 5) {
         e.A1 = A1;
         e.R = R;
-        e.L1 = checkedDiv(A1 * A1, R);
+        e.L1 = text::checkedDiv(A1 * A1, R);
     } else {   // type 4: each clothoid turns by half the angle
         e.A1 = A1;
-        e.L1 = A1 * checkedSqrt(2 * h);
-        e.R = checkedDiv(A1 * A1, e.L1);
+        e.L1 = A1 * text::checkedSqrt(2 * h);
+        e.R = text::checkedDiv(A1 * A1, e.L1);
     }
     const Spiral s1 = spiral(e.A1, e.L1, e.R);
     tau1 = s1.tau;
@@ -70,11 +70,11 @@ CurveElements ComputeCurveElements(int type, double iaPacked, double A1, double 
         break;
     case 3: {
         e.A2 = A2;
-        e.L2 = checkedDiv(A2 * A2, R);
+        e.L2 = text::checkedDiv(A2 * A2, R);
         const Spiral s2 = spiral(A2, e.L2, R);
         e.x2 = s2.x, e.y2 = s2.y, e.S02 = s2.S0, e.dR2 = s2.dR, e.Xm2 = s2.Xm;
         e.W = checked((R + e.dR2) * std::tan(h));
-        const double K = checkedDiv(e.dR1 - e.dR2, std::sin(IA));
+        const double K = text::checkedDiv(e.dR1 - e.dR2, std::sin(IA));
         e.Tc1 = e.W + e.Xm1 - K * std::cos(IA);
         e.Tc2 = e.W + e.Xm2 + K;
         e.Lc = R * (IA - tau1 - s2.tau);
@@ -82,17 +82,17 @@ CurveElements ComputeCurveElements(int type, double iaPacked, double A1, double 
     }
     case 5: {
         const double tau2 = IA - tau1;
-        e.A2 = R * checkedSqrt(2 * tau2);
-        e.L2 = checkedDiv(e.A2 * e.A2, R);
+        e.A2 = R * text::checkedSqrt(2 * tau2);
+        e.L2 = text::checkedDiv(e.A2 * e.A2, R);
         const Curve::ClothoidLocal c2 = Curve::ClothoidXY(e.A2, e.L2);
         e.x2 = c2.x, e.y2 = c2.y, e.S02 = c2.c;
         e.dR2 = c2.y + R * std::cos(tau2) - R;
         e.Xm2 = c2.x - R * std::sin(tau2);
-        const double U1 = e.x1 - checkedDiv(e.y1, std::tan(tau1));
-        const double U2 = e.x2 - checkedDiv(e.y2, std::tan(tau2));
-        const double V1 = checkedDiv(e.y1, std::sin(tau1));
-        const double V2 = checkedDiv(e.y2, std::sin(tau2));
-        const double K = checkedDiv(V1 + V2, std::sin(IA));
+        const double U1 = e.x1 - text::checkedDiv(e.y1, std::tan(tau1));
+        const double U2 = e.x2 - text::checkedDiv(e.y2, std::tan(tau2));
+        const double V1 = text::checkedDiv(e.y1, std::sin(tau1));
+        const double V2 = text::checkedDiv(e.y2, std::sin(tau2));
+        const double K = text::checkedDiv(V1 + V2, std::sin(IA));
         e.Tc1 = U1 + K * std::sin(tau2);
         e.Tc2 = U2 + K * std::sin(tau1);
         e.W = 0;
@@ -100,7 +100,7 @@ CurveElements ComputeCurveElements(int type, double iaPacked, double A1, double 
         break;
     }
     default:
-        throw zv::RuntimeError::of(zv::err::InvalidCall);
+        throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
     }
     e.CL = checked(e.L1 + e.L2 + e.Lc);
     for (double v : {e.Tc1, e.Tc2, e.W, e.Lc, e.x2, e.y2, e.dR2, e.Xm2})
@@ -117,4 +117,4 @@ std::string IaText(double degrees)
 
 std::string LengthText(double value, int width) { return zv::calc::fun_Dbl_Format2::Dbl_Format2(value, width, 4); }
 
-}  // namespace zorvatrine::route::bas_RD_YousoKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_YousoKeisan

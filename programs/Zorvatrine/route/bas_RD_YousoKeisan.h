@@ -14,7 +14,7 @@
 // angles typed packed d.mmss, kept in degrees.
 #include <string>
 
-namespace zorvatrine::route::bas_RD_YousoKeisan {
+namespace zv::zorvatrine::route::bas_RD_YousoKeisan {
 
 struct CurveElements {
     int type = 1;
@@ -45,4 +45,4 @@ std::string IaText(double degrees);
 // A length cell: 4 decimals right-aligned in `width` columns.
 std::string LengthText(double value, int width);
 
-}  // namespace zorvatrine::route::bas_RD_YousoKeisan
+}  // namespace zv::zorvatrine::route::bas_RD_YousoKeisan

@@ -5,12 +5,12 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route::bas_RoadprofilePlan {
+namespace zv::zorvatrine::route::bas_RoadprofilePlan {
 
 PlanHeight ComputePlanHeight(const Curve& curve, double TD)
 {
     const double h = curve.VCL * 0.5;
-    const double l = zv::checked(TD - curve.TD0);
+    const double l = zv::text::checked(TD - curve.TD0);
     const double d = curve.i1 - curve.i2;
     PlanHeight r;
     double y = 0;
@@ -27,15 +27,15 @@ PlanHeight ComputePlanHeight(const Curve& curve, double TD)
     r.FH = r.G - r.y;
     r.onCurve = h - std::abs(l) >= 0;
     for (double v : {r.G, r.y, r.FH})
-        zv::checked(v);
+        zv::text::checked(v);
     return r;
 }
 
 double VerticalRadius(double i1, double i2, double VCL)
 {
-    return std::abs(zv::checkedDiv(VCL * 100, zv::checked(i1 - i2)));
+    return std::abs(zv::text::checkedDiv(VCL * 100, zv::text::checked(i1 - i2)));
 }
 
 std::string HeightText(double value) { return zv::calc::fun_Dbl_Format2::Dbl_Format2(value, 8, 3); }
 
-}  // namespace zorvatrine::route::bas_RoadprofilePlan
+}  // namespace zv::zorvatrine::route::bas_RoadprofilePlan

@@ -9,7 +9,7 @@
 // the arc). Units: metres, grades in per cent.
 #include <string>
 
-namespace zorvatrine::route::bas_RoadprofilePlan {
+namespace zv::zorvatrine::route::bas_RoadprofilePlan {
 
 struct Curve {
     double i1 = 0;   // grade before the IP, per cent, + rising with the chainage
@@ -35,4 +35,4 @@ double VerticalRadius(double i1, double i2, double VCL);
 // A height or correction as the window shows it: 3 decimals in 8 columns.
 std::string HeightText(double value);
 
-}  // namespace zorvatrine::route::bas_RoadprofilePlan
+}  // namespace zv::zorvatrine::route::bas_RoadprofilePlan

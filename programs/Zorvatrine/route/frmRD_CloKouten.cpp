@@ -24,7 +24,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 using zv::ui::qs;
 namespace calc = bas_RD_CloKoutenKeisan;
@@ -275,11 +275,11 @@ void frmRD_CloKouten::showResults(const std::vector<std::string>& lines)
 {
     // A result window closed with its own button is on its way out: make a new one.
     if (!list_ || !list_->isLoaded()) {
-        list_ = new zv::site::frmKaniGosa();
+        list_ = new zv::site::forms::frmKaniGosa();
         list_->setDeleteOnUnload(true);
     }
     if (frame_)
-        zv::forms::showFixedChild(frame_, list_);
+        zv::ui::showFixedChild(frame_, list_);
     else
         list_->showModeless();
     // Placed anew every time, also when the user has moved it.
@@ -304,4 +304,4 @@ RouteKindMenu* makeCloKoutenMenu(zv::ui::MdiFrame* frame)
         });
 }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -16,7 +16,7 @@ namespace zv::ui {
 class MdiFrame;
 }
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 class frmRD_CloKouten : public zv::ui::Form {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
     void cmdKeisan_Click();
     void cmdEnd_Click();
     // The result window of the last successful calculation while it is open.
-    zv::site::frmKaniGosa* results() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+    zv::site::forms::frmKaniGosa* results() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
 protected:
     void Form_Load() override;
@@ -61,10 +61,10 @@ private:
     void showResults(const std::vector<std::string>& lines);
 
     zv::ui::MdiFrame* frame_;
-    QPointer<zv::site::frmKaniGosa> list_;
+    QPointer<zv::site::forms::frmKaniGosa> list_;
 };
 
 // The menu "ｸﾛｿｲﾄﾞ曲線の交点計算" with the calculator and the sketch of each kind.
 RouteKindMenu* makeCloKoutenMenu(zv::ui::MdiFrame* frame = nullptr);
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

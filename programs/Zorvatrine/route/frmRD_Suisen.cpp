@@ -13,7 +13,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 using zv::ui::qs;
 
@@ -127,7 +127,7 @@ void frmRD_Suisen::CheckAndCompute()
             txtPT->setText(qs(AngleText(foot.T, decimals)));
             txtPW->setText(qs(OffsetText(foot.W, decimals)));
         }
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
     zv::site::gs().AbortFlag = 0;
@@ -148,4 +148,4 @@ RouteKindMenu* makeSuisenMenu()
         });
 }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -3,7 +3,7 @@
 // foot, tangent direction and offset. No report.
 #include "RouteWindows.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 class frmRD_Suisen : public ElementWindow {
     Q_OBJECT
@@ -31,4 +31,4 @@ protected:
 // The menu of the foot calculator, "中心線に垂線を下ろす".
 RouteKindMenu* makeSuisenMenu();
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

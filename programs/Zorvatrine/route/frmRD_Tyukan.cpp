@@ -13,7 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 using zv::ui::qs;
 
@@ -119,7 +119,7 @@ void frmRD_Tyukan::CheckAndCompute()
         txtPT->setText(qs(AngleText(p.T, decimals)));
         if (kind == Element::Clothoid)
             txtPR->setText(qs(LengthText(p.R, decimals)));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // A clothoid point at its KA (no radius) or a number too large: nothing shown.
         zv::site::bas_GenbaKanri::ShowError(e);
     }
@@ -140,4 +140,4 @@ RouteKindMenu* makeTyukanMenu()
         });
 }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -3,7 +3,7 @@
 // distance from the base point, place, tangent direction and, on a clothoid, radius.
 #include "RouteWindows.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 class frmRD_Tyukan : public ElementWindow {
     Q_OBJECT
@@ -31,4 +31,4 @@ protected:
 // The menu of the point calculator, "中心線　中間点の計算".
 RouteKindMenu* makeTyukanMenu();
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -19,7 +19,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 namespace ui = zv::ui;
 using bas_RD_YousoKeisan::CurveElements;
@@ -318,7 +318,7 @@ void frmRD_YousoData::cmdStart_Click()
             showTable(kuro_);
         }
         ++NextIPNo_;
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
     }
     g.AbortFlag = 0;
@@ -336,4 +336,4 @@ void frmRD_YousoData::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 namespace bas_RD_YousoKeisan {
 struct CurveElements;
@@ -91,4 +91,4 @@ private:
     QPointer<frmRD_YousoKuro> kuro_;
 };
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

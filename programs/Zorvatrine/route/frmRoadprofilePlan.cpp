@@ -20,7 +20,7 @@
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 using zv::ui::qs;
 
@@ -204,7 +204,7 @@ void frmRoadprofilePlan::ShowRadius()
         lblVCR->setVisible(true);
         txtVCR->setVisible(true);
         txtVCR->setText(qs(zv::text::plainNumber(vcr)));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         // Equal grades: no radius; the field keeps its state.
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
@@ -232,7 +232,7 @@ void frmRoadprofilePlan::Compute()
     try {
         h = bas_RoadprofilePlan::ComputePlanHeight(
             {number(txti1), number(txti2), number(txtTD0), number(txtFH0), number(txtVCL)}, number(txtTD));
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 1;
         return;
@@ -253,4 +253,4 @@ void frmRoadprofilePlan::Compute()
     zv::ui::sub_TextSentaku::TextSentaku(txtTD);
 }
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 
 class frmRoadprofilePlan : public zv::ui::Form {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     void place(QWidget* w, int top);
 };
 
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

@@ -37,12 +37,12 @@
 namespace {
 
 using ::testing::HasSubstr;
-using zorvatrine::geodesy::frmFourStep;
+using zv::zorvatrine::geodesy::frmFourStep;
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 using zv::ui::testing::ScopedLauncher;
 
-class FourStepWindow : public zorvatrine::testing::MainFrameTest {
+class FourStepWindow : public zv::zorvatrine::testing::MainFrameTest {
 protected:
     std::filesystem::path site() const { return sites() / "SiteA"; }
     frmFourStep* open(frmZorvatrine& frame, const std::string& handler, const std::string& window)
@@ -158,7 +158,7 @@ TEST_F(FourStepWindow, StReportIsTheSameForTheEntryWindowsFileAndThePairFile)
     // system 9, where the lines get their arc-to-chord corrections.
     zv::site::gs().AreaNo = 9;
     window->cmdDataSinki->click();
-    auto* data = dynamic_cast<zv::forms::frmST_Data*>(window->entryWindow());
+    auto* data = dynamic_cast<zv::geodesy::forms::frmST_Data*>(window->entryWindow());
     ASSERT_NE(data, nullptr);
     int row = 1;
     for (const char* name : {"A", "B", "C", "", "D", "E"}) {
@@ -206,7 +206,7 @@ TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
     ASSERT_NE(window, nullptr);
     // No data yet: the entry window opens at once.
     window->cmdDataSinki->click();
-    EXPECT_NE(dynamic_cast<zv::forms::frmST_Data*>(window->entryWindow()), nullptr);
+    EXPECT_NE(dynamic_cast<zv::geodesy::forms::frmST_Data*>(window->entryWindow()), nullptr);
     // Another step closes it.
     {
         ScopedLauncher launcher;
@@ -235,7 +235,7 @@ TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
 
 namespace {
 
-using zorvatrine::geodesy::frmBL_UTM_Data;
+using zv::zorvatrine::geodesy::frmBL_UTM_Data;
 using zv::ui::testing::ScopedModals;
 
 class UtmFourStepWindow : public FourStepWindow {
@@ -320,7 +320,7 @@ TEST_F(UtmFourStepWindow, BadDirectionInAFileEditedByHandGivesItsBox)
 
 namespace {
 
-using zorvatrine::geodesy::frmVectorData;
+using zv::zorvatrine::geodesy::frmVectorData;
 
 TEST_F(FourStepWindow, BaselineVectorsFromTheEntryWindowToTheBook)
 {
@@ -371,7 +371,7 @@ TEST_F(FourStepWindow, GeocentricCoordinatesFromTheEntryWindowToTheBook)
     ASSERT_NE(window, nullptr);
     {
         ScopedModals modals;
-        modals.expect<zorvatrine::geodesy::frmBLH_XYZData>([](zorvatrine::geodesy::frmBLH_XYZData& data) {
+        modals.expect<zv::zorvatrine::geodesy::frmBLH_XYZData>([](zv::zorvatrine::geodesy::frmBLH_XYZData& data) {
             for (auto [c, t] : {std::pair{1, "EQ"}, {2, "北緯"}, {3, "0"}, {4, "東経"}, {5, "0"}, {6, "0"}})
                 data.SS1->SetText(c, 1, t);
             for (auto [c, t] : {std::pair{1, "POLE"}, {2, "南緯"}, {3, "90"}, {4, "西経"}, {5, "0"}, {6, "0"}})
@@ -404,7 +404,7 @@ TEST_F(FourStepWindow, SaPairsFromTheEntryWindowToTheBook)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle().toStdString(), "Ｓ・A 計算");
     window->cmdDataSinki->click();
-    auto* data = dynamic_cast<zorvatrine::geodesy::frmSA_Data*>(window->entryWindow());
+    auto* data = dynamic_cast<zv::zorvatrine::geodesy::frmSA_Data*>(window->entryWindow());
     ASSERT_NE(data, nullptr);
     int row = 1;
     for (auto [name, B, L] : {std::array{"A", "35", "135"}, {"B", "35.01", "135"}, {"C", "35", "135.01"},
@@ -449,7 +449,7 @@ TEST_F(FourStepWindow, GeoidCalculateOpensItsOptionsAndLeavesTheKnownPointFilesA
     zv::testing_support::putBytes(site() / "Geoid_Data.dat", bytes);
 
     window->cmdKeisan->click();
-    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->txtGeoid_1->text().toStdString(), "model.isg");
     EXPECT_EQ(options->txtGeoidVersion->text().toStdString(), "テスト版");
@@ -483,7 +483,7 @@ TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
     frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
     ASSERT_NE(window, nullptr);
     window->cmdKeisan->click();
-    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
     ASSERT_NE(options, nullptr);
     options->Option3->click();
     ScopedDialogs dialogs;
@@ -496,7 +496,7 @@ TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
 
 namespace {
 
-using zorvatrine::geodesy::frmToueiData;
+using zv::zorvatrine::geodesy::frmToueiData;
 
 TEST_F(FourStepWindow, SlopeDistancesFromTheEntryWindowToTheBook)
 {
@@ -620,7 +620,7 @@ TEST_F(FourStepWindow, HeronAreasFromTheMenuToBothReports)
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::Yes, "ヘロンデータ作成", "ヘロンデータ作成 を終了しますか ？");
         ScopedModals modals;
-        modals.expect<zorvatrine::plane::frmHeron_Data>([](zorvatrine::plane::frmHeron_Data& data) {
+        modals.expect<zv::zorvatrine::plane::frmHeron_Data>([](zv::zorvatrine::plane::frmHeron_Data& data) {
             data.txtGurup->setText("A");
             const char* rows[2][4] = {{"T1", "3", "4", "5"}, {"T2", "5", "5", "6"}};
             for (int r = 0; r < 2; ++r)
@@ -632,7 +632,7 @@ TEST_F(FourStepWindow, HeronAreasFromTheMenuToBothReports)
         window->cmdDataSinki->click();
     }
     window->cmdKeisan->click();
-    auto* options = dynamic_cast<zorvatrine::plane::frmHeronKeisan*>(window->keisanWindow());
+    auto* options = dynamic_cast<zv::zorvatrine::plane::frmHeronKeisan*>(window->keisanWindow());
     ASSERT_NE(options, nullptr);
     {
         ScopedDialogs dialogs;

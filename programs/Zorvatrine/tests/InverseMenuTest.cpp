@@ -24,11 +24,11 @@
 namespace {
 
 using ::testing::ElementsAre;
-using zorvatrine::plane::frmGyakuTrvST;
+using zv::zorvatrine::plane::frmGyakuTrvST;
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 
-class InverseMenu : public zorvatrine::testing::MainFrameTest {
+class InverseMenu : public zv::zorvatrine::testing::MainFrameTest {
 protected:
     void siteWithPoints()
     {
@@ -41,7 +41,7 @@ protected:
         trv.setLastNo(2);
         trv.flush();
     }
-    static void pick(zv::forms::PointListPanel& panel, int32_t number)
+    static void pick(zv::plot::PointListPanel& panel, int32_t number)
     {
         for (int i = 0; i < panel.List1->count(); ++i) {
             QListWidgetItem* item = panel.List1->item(i);
@@ -67,13 +67,13 @@ TEST_F(InverseMenu, PointFileWindowsPassTheSiteGateAndTheTypedOneNeedsNone)
     frame.closeWindow("frmGenbaKanri");
 
     click(frame, "I_GyakuTrvST2_Click");
-    EXPECT_NE(dynamic_cast<zorvatrine::plane::frmGyakuTrvST2*>(frame.openWindow("frmGyakuTrvST2")), nullptr);
+    EXPECT_NE(dynamic_cast<zv::zorvatrine::plane::frmGyakuTrvST2*>(frame.openWindow("frmGyakuTrvST2")), nullptr);
 
     siteWithPoints();
     click(frame, "I_GyakuTrvST_Click");
     click(frame, "I_GyakuTrvSA_Click");
     EXPECT_NE(dynamic_cast<frmGyakuTrvST*>(frame.openWindow("frmGyakuTrvST")), nullptr);
-    EXPECT_NE(dynamic_cast<zorvatrine::plane::frmGyakuTrvSA*>(frame.openWindow("frmGyakuTrvSA")), nullptr);
+    EXPECT_NE(dynamic_cast<zv::zorvatrine::plane::frmGyakuTrvSA*>(frame.openWindow("frmGyakuTrvSA")), nullptr);
 }
 
 TEST_F(InverseMenu, LeavingTheProgramKeepsTheOpenWindowsPageState)
@@ -103,7 +103,7 @@ TEST_F(InverseMenu, PlaneCalculatorsOpenFromTheirItems)
     loadQuietly(frame);
     // The resection needs no site.
     click(frame, "I_BackTrv_Click");
-    EXPECT_NE(dynamic_cast<zorvatrine::plane::frmBackTrv*>(frame.openWindow("frmBackTrv")), nullptr);
+    EXPECT_NE(dynamic_cast<zv::zorvatrine::plane::frmBackTrv*>(frame.openWindow("frmBackTrv")), nullptr);
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, ::testing::_, "現場名を選択してください。");
@@ -115,11 +115,11 @@ TEST_F(InverseMenu, PlaneCalculatorsOpenFromTheirItems)
     click(frame, "I_Kouten4_Click");
     click(frame, "PolywalkKukei_Click");
     click(frame, "R_Sokusetu_Click");
-    EXPECT_NE(dynamic_cast<zorvatrine::plane::frm4Ten_Kouten*>(frame.openWindow("frm4Ten_Kouten")), nullptr);
-    auto* kukei = dynamic_cast<zorvatrine::plane::frmTrvKukei*>(frame.openWindow("frmTrvKukei"));
+    EXPECT_NE(dynamic_cast<zv::zorvatrine::plane::frm4Ten_Kouten*>(frame.openWindow("frm4Ten_Kouten")), nullptr);
+    auto* kukei = dynamic_cast<zv::zorvatrine::plane::frmTrvKukei*>(frame.openWindow("frmTrvKukei"));
     ASSERT_NE(kukei, nullptr);
     EXPECT_EQ(kukei->List1->count(), 2);
-    EXPECT_NE(dynamic_cast<zorvatrine::plane::frmAxialineSetti*>(frame.openWindow("frmAxialineSetti")), nullptr);
+    EXPECT_NE(dynamic_cast<zv::zorvatrine::plane::frmAxialineSetti*>(frame.openWindow("frmAxialineSetti")), nullptr);
 }
 
 }  // namespace

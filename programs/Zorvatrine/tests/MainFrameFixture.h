@@ -17,7 +17,7 @@
 #include "site/ProgramSettings.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::testing {
+namespace zv::zorvatrine::testing {
 
 class MainFrameTest : public ::testing::Test {
 protected:
@@ -103,4 +103,4 @@ private:
     std::unique_ptr<zv::ui::testing::ScopedProgramFolder> folder_;
 };
 
-}  // namespace zorvatrine::testing
+}  // namespace zv::zorvatrine::testing

@@ -30,9 +30,9 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using zorvatrine::ItemKind;
-using zorvatrine::MenuItem;
-using zorvatrine::menuItems;
+using zv::zorvatrine::ItemKind;
+using zv::zorvatrine::MenuItem;
+using zv::zorvatrine::menuItems;
 using zv::site::gs;
 using zv::ui::Answer;
 using zv::ui::Icon;
@@ -44,7 +44,7 @@ namespace {
 
 bool inOptionMenu(const MenuItem& item) { return item.path.front() == "オプション(&O)"; }
 
-class MainFrame : public zorvatrine::testing::MainFrameTest {};
+class MainFrame : public zv::zorvatrine::testing::MainFrameTest {};
 
 TEST_F(MainFrame, OnlyTheItemsOfMissingProgramsAreDisabled)
 {
@@ -136,7 +136,7 @@ struct SiteCountCase {
 
 void PrintTo(const SiteCountCase& c, std::ostream* os) { *os << c.sites << " sites"; }
 
-class MainFrameSiteCount : public zorvatrine::testing::MainFrameTest,
+class MainFrameSiteCount : public zv::zorvatrine::testing::MainFrameTest,
                            public ::testing::WithParamInterface<SiteCountCase> {};
 
 TEST_P(MainFrameSiteCount, WarnsAbove90Sites)
@@ -151,7 +151,7 @@ TEST_P(MainFrameSiteCount, WarnsAbove90Sites)
                                "登録現場数は  Max = 100 現場までです。\n\n         残り 「 " + std::string(c.left) +
                                    " 」 現場となりました。\n\n旧現場用のフォルダを作成して、使用されていない古い現場を移動させてください。");
     frame.load();
-    auto* manager = dynamic_cast<zv::site::frmGenbaKanri*>(frame.openWindow("frmGenbaKanri"));
+    auto* manager = dynamic_cast<zv::site::forms::frmGenbaKanri*>(frame.openWindow("frmGenbaKanri"));
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->siteList().SiteCount, c.sites);
     EXPECT_EQ(dialogs->records().size(), c.left ? 1u : 0u);
@@ -196,7 +196,7 @@ TEST_F(MainFrame, ViewerIsAskedForAtLoadWhenNoneIsSet)
     std::filesystem::remove(programs() / "MifesPath.sav");
     frmZorvatrine frame;
     ScopedModals modals;
-    modals.expect<zv::site::frmMifes_Path>([](zv::site::frmMifes_Path& w) { w.unload(); });
+    modals.expect<zv::site::forms::frmMifes_Path>([](zv::site::forms::frmMifes_Path& w) { w.unload(); });
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "表示・出力ソフト", "表示・出力ソフトは指定されていません。\n\n指定しますか。");
     frame.load();
@@ -270,7 +270,7 @@ TEST_F(MainFrame, AdministratorTypedWithEnterAloneIsRegistered)
     loadQuietly(frame);
     frame.closeWindow("frmGenbaKanri");
     click(frame, "S_Kanrisya_Click");
-    auto* w = dynamic_cast<zv::site::frmS_Kanrisya*>(frame.openWindow("frmS_Kanrisya"));
+    auto* w = dynamic_cast<zv::site::forms::frmS_Kanrisya*>(frame.openWindow("frmS_Kanrisya"));
     ASSERT_NE(w, nullptr);
     keyboard::clickInto(w->txtKaisya);
     keyboard::enterInto(w->txtKaisya, "測量社");
@@ -293,7 +293,7 @@ TEST_F(MainFrame, EraIsTypedWithEnterAloneFromTheMenu)
     loadQuietly(frame);
     frame.closeWindow("frmGenbaKanri");
     click(frame, "S_Wareki_Click");
-    auto* w = dynamic_cast<zv::site::frmS_Wareki*>(frame.openWindow("frmS_Wareki"));
+    auto* w = dynamic_cast<zv::site::forms::frmS_Wareki*>(frame.openWindow("frmS_Wareki"));
     ASSERT_NE(w, nullptr);
     keyboard::enterInto(w->txtNengou, "令和");
     keyboard::enterInto(w->txtNensa, std::to_string(year - 6));
@@ -340,7 +340,7 @@ TEST_F(MainFrame, FieldBookToolbarButtonOpensTheImportWithoutAModel)
     gs().HTModel = "ﾄﾌﾟｺﾝ Fc-5";
     gs().HTDataKind = 4;
     frame.toolButton(3)->trigger();
-    auto* window = dynamic_cast<zv::forms::frmHT_Tuusin*>(frame.openWindow("frmHT_Tuusin"));
+    auto* window = dynamic_cast<zv::fieldbook::forms::frmHT_Tuusin*>(frame.openWindow("frmHT_Tuusin"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(gs().HTModel, "電子野帳の機種");
     EXPECT_EQ(gs().HTDataKind, 0);
@@ -362,7 +362,7 @@ TEST_F(MainFrame, FieldBookImportBeforeAnySiteIsChosenIsRefused)
         loadQuietly(frame);
         ASSERT_EQ(gs().GenbaFolder, "");
         frame.toolButton(3)->trigger();
-        auto* tuusin = dynamic_cast<zv::forms::frmHT_Tuusin*>(frame.openWindow("frmHT_Tuusin"));
+        auto* tuusin = dynamic_cast<zv::fieldbook::forms::frmHT_Tuusin*>(frame.openWindow("frmHT_Tuusin"));
         ASSERT_NE(tuusin, nullptr);
         tuusin->cmdFileSitei->click();
         auto* data = tuusin->dataWindow();

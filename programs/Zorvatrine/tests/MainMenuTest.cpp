@@ -11,10 +11,10 @@
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using zorvatrine::ItemKind;
-using zorvatrine::MenuItem;
-using zorvatrine::menuItems;
-using zorvatrine::toolButtons;
+using zv::zorvatrine::ItemKind;
+using zv::zorvatrine::MenuItem;
+using zv::zorvatrine::menuItems;
+using zv::zorvatrine::toolButtons;
 
 namespace {
 
@@ -78,8 +78,8 @@ TEST(MainMenuTable, SiteGateAndActionsOfSampleItems)
         {"SeikaSuuti_Click", true, ItemKind::Window, "frm成果数値_toTrv"},
         {"Z_SeikaSuuti_Click", true, ItemKind::Window, "frm成果数値_toTrv"},
         {"I_Tabletarea_Click", false, ItemKind::Program, "Tabletarea.exe"},
-        {"KekkaDXF_Click", false, ItemKind::Command, zorvatrine::cmd::OpenInCad},
-        {"KekkaCSV_Click", true, ItemKind::Command, zorvatrine::cmd::OpenFileInViewer},
+        {"KekkaDXF_Click", false, ItemKind::Command, zv::zorvatrine::cmd::OpenInCad},
+        {"KekkaCSV_Click", true, ItemKind::Command, zv::zorvatrine::cmd::OpenFileInViewer},
         {"Z_BLH_XYZkeisan1_Click", true, ItemKind::Window, "frmBLH_XYZKeisan"},
         {"S_Genba_Click", false, ItemKind::Window, "frmS_GenbaFolder"},
         {"Version_Click", false, ItemKind::Window, "frmZorvatrineVersion"},
@@ -118,7 +118,7 @@ TEST(MainMenuTable, ToolbarButtons)
         EXPECT_TRUE(toolButtons()[static_cast<size_t>(i)].site);
 }
 
-class MainMenuBar : public zorvatrine::testing::MainFrameTest {};
+class MainMenuBar : public zv::zorvatrine::testing::MainFrameTest {};
 
 TEST_F(MainMenuBar, BuiltFromTheTable)
 {

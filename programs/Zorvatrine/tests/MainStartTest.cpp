@@ -58,7 +58,7 @@ TEST(Splash, ClosesOnTheFiftiethTick)
     EXPECT_FALSE(splash.Tim->isActive());
 }
 
-class MainStart : public zorvatrine::testing::MainFrameTest {};
+class MainStart : public zv::zorvatrine::testing::MainFrameTest {};
 
 TEST_F(MainStart, ShowsTheSplashThenTheLoadedFrame)
 {
@@ -122,7 +122,7 @@ TEST_F(MainStart, TheFrameIsShownBeforeTheFirstWindowOrBoxOfItsLoad)
     std::vector<bool> shownAtManager;
     frame.registerWindow("frmGenbaKanri", [&shownAtManager](frmZorvatrine& f) -> zv::ui::Form* {
         shownAtManager.push_back(f.isVisible() && (f.windowState() & Qt::WindowMaximized));
-        return new zv::site::frmGenbaKanri(&f);
+        return new zv::site::forms::frmGenbaKanri(&f);
     });
     ScopedModals modals;
     modals.expect<frmStart>(runSplash);

@@ -29,7 +29,7 @@
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 
-namespace zorvatrine::testing {
+namespace zv::zorvatrine::testing {
 namespace {
 
 using ::testing::Contains;
@@ -38,7 +38,7 @@ using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 using zv::ui::testing::ScopedLauncher;
 namespace zs = zv::site;
-namespace pr = zorvatrine::precision;
+namespace pr = zv::zorvatrine::precision;
 
 class PrecisionMenu : public MainFrameTest {
 protected:
@@ -72,7 +72,7 @@ protected:
     // Types one route into the entry window the panel opened and ends it with Yes.
     void enterRoute(pr::frmKyoukaiTenkan& p, const std::vector<std::pair<std::string, std::string>>& rows)
     {
-        auto* entry = dynamic_cast<zv::forms::frmKyoukaiTenkanData*>(p.entryWindow());
+        auto* entry = dynamic_cast<zv::geodesy::forms::frmKyoukaiTenkanData*>(p.entryWindow());
         ASSERT_NE(entry, nullptr);
         entry->txtH->setText("0");
         entry->txtHg->setText("0");
@@ -280,7 +280,7 @@ TEST_F(PrecisionMenu, RouteTablesAreCreatedBlankWithTheirName)
     ASSERT_NE(panel(), nullptr);
     click(frame, "R_ZyuOudan_Seido_Click");
     EXPECT_EQ(panel(), nullptr);  // the kind belongs to one panel at a time
-    auto* route = dynamic_cast<zv::forms::frmRD_SeidoKanri*>(frame.openWindow("frmRD_SeidoKanri"));
+    auto* route = dynamic_cast<zv::corridor::forms::frmRD_SeidoKanri*>(frame.openWindow("frmRD_SeidoKanri"));
     ASSERT_NE(route, nullptr);
     route->cmdOudan->click();
     auto* table = route->tablePanel();
@@ -328,4 +328,4 @@ TEST_F(PrecisionMenu, RouteTablesAreCreatedBlankWithTheirName)
 }
 
 }  // namespace
-}  // namespace zorvatrine::testing
+}  // namespace zv::zorvatrine::testing

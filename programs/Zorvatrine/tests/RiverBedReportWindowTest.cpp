@@ -38,7 +38,7 @@ using zv::ui::testing::ScopedLauncher;
 constexpr const char* kBook = "河床年報.xls";
 constexpr const char* kTitle = "河床年報作成";
 
-class RiverBedReportWindow : public zorvatrine::testing::MainFrameTest {
+class RiverBedReportWindow : public zv::zorvatrine::testing::MainFrameTest {
 protected:
     std::filesystem::path site() const { return sites() / "SiteA"; }
     std::string siteBytes(const char* name) const { return zv::text::readBytes(site() / name); }
@@ -57,14 +57,14 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     zv::site::writeEraFile({"令和", 2018});
 
     // The route sections become the river's station records.
-    zv::text::atomicWriteLines(site() / zv::section::kRoadsectionKekkaFile,
-                               {"天竜川", zv::section::roadsectionStationLine("NO.1", 20, 100, 101.5),
-                                zv::section::roadsectionPointLine(-5, 100.2, 0, ""),
-                                zv::section::roadsectionPointLine(0, 100.5, 101.5, ""),
-                                zv::section::roadsectionPointLine(4, 100.1, 0, ""), zv::section::kRoadsectionStationEnd,
-                                zv::section::kRoadsectionEndLine});
+    zv::text::atomicWriteLines(site() / zv::route::kRoadsectionKekkaFile,
+                               {"天竜川", zv::route::roadsectionStationLine("NO.1", 20, 100, 101.5),
+                                zv::route::roadsectionPointLine(-5, 100.2, 0, ""),
+                                zv::route::roadsectionPointLine(0, 100.5, 101.5, ""),
+                                zv::route::roadsectionPointLine(4, 100.1, 0, ""), zv::route::kRoadsectionStationEnd,
+                                zv::route::kRoadsectionEndLine});
     click(frame, "RD_toKdata_Click");
-    auto* toK = dynamic_cast<zorvatrine::exchange::frmRD_toKdata*>(frame.openWindow("frmRD_toKdata"));
+    auto* toK = dynamic_cast<zv::zorvatrine::exchange::frmRD_toKdata*>(frame.openWindow("frmRD_toKdata"));
     ASSERT_NE(toK, nullptr);
     {
         ScopedDialogs dialogs;
@@ -73,14 +73,14 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     }
     toK->cmdEnd->click();
     // What the river programs leave: the river's name and the section characteristics.
-    zv::section::bas_RD_RosenMei::WriteRouteName(2, "天竜");
+    zv::corridor::bas_RD_RosenMei::WriteRouteName(2, "天竜");
     zv::text::atomicWriteLines(site() / "K_JyudanKekka.sav", {"天　竜　川,"});
-    zv::text::atomicWriteLines(site() / zv::section::bas_SectpropsKeisan::kNenpoFile,
+    zv::text::atomicWriteLines(site() / zv::hydraulics::bas_SectpropsKeisan::kNenpoFile,
                                {"\"NO.1      \"", "100.3,2,6,.33,\"\"", "101.2,10,9,1.125,\"H.W.L\"", ",,,,"});
     writeBytes(site() / kBook, "edited book");
 
     click(frame, "K_Nenpo_Click");
-    auto* w = dynamic_cast<zorvatrine::exchange::frmK_Nenpo*>(frame.openWindow("frmK_Nenpo"));
+    auto* w = dynamic_cast<zv::zorvatrine::exchange::frmK_Nenpo*>(frame.openWindow("frmK_Nenpo"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblNengetu->text().toStdString(), "[ 令和元年５月 → 1.05 ]");
     EXPECT_EQ(w->txtSagyou->text().toStdString(), "作業 SiteA");
@@ -167,7 +167,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     // A table cut inside a level block, or none at all, leaves the edited book and the
     // report as they are.
     writeBytes(site() / kBook, "edited again");
-    zv::text::atomicWriteLines(site() / zv::section::bas_SectpropsKeisan::kNenpoFile, {"\"NO.1      \"", "100.3,2,6,.33,\"\""});
+    zv::text::atomicWriteLines(site() / zv::hydraulics::bas_SectpropsKeisan::kNenpoFile, {"\"NO.1      \"", "100.3,2,6,.33,\"\""});
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kTitle, "今までの 編集済み河床年報 が失われます。");
@@ -176,7 +176,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     }
     EXPECT_EQ(siteBytes(kBook), "edited again");
     EXPECT_EQ(zv::text::readLines(site() / "K_Nenpo.csv"), csv);
-    std::filesystem::remove(site() / zv::section::bas_SectpropsKeisan::kNenpoFile);
+    std::filesystem::remove(site() / zv::hydraulics::bas_SectpropsKeisan::kNenpoFile);
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kTitle, "今までの 編集済み河床年報 が失われます。");

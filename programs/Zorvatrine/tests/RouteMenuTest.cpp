@@ -34,14 +34,14 @@ void expectFixedBorder(zv::ui::Form* form)
 }
 using zv::ui::testing::ScopedDialogs;
 
-class RouteMenu : public zorvatrine::testing::MainFrameTest {};
+class RouteMenu : public zv::zorvatrine::testing::MainFrameTest {};
 
 TEST_F(RouteMenu, CalculatorsOpenFromTheRouteMenu)
 {
     frmZorvatrine frame;
     loadQuietly(frame);
     click(frame, "R_Suisen_Click");
-    auto* menu = dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_SuisenMenu"));
+    auto* menu = dynamic_cast<zv::zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_SuisenMenu"));
     ASSERT_NE(menu, nullptr);
     menu->cmdTyokusen->click();
     ASSERT_NE(menu->calculator(), nullptr);
@@ -51,7 +51,7 @@ TEST_F(RouteMenu, CalculatorsOpenFromTheRouteMenu)
     expectFixedBorder(menu->sketch());
 
     click(frame, "R_Tyukan_Click");
-    auto* points = dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_TyukanMenu"));
+    auto* points = dynamic_cast<zv::zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_TyukanMenu"));
     ASSERT_NE(points, nullptr);
     points->cmdKurosoidoH->click();
     expectFixedBorder(points->calculator());
@@ -66,7 +66,7 @@ TEST_F(RouteMenu, CalculatorsOpenFromTheRouteMenu)
     frame.closeWindow("frmGenbaKanri");
     chooseSite("SiteA");
     click(frame, "R_JyudanPlan_Click");
-    EXPECT_NE(dynamic_cast<zorvatrine::route::frmRoadprofilePlan*>(frame.openWindow("frmRoadprofilePlan")), nullptr);
+    EXPECT_NE(dynamic_cast<zv::zorvatrine::route::frmRoadprofilePlan*>(frame.openWindow("frmRoadprofilePlan")), nullptr);
 }
 
 TEST_F(RouteMenu, ClothoidCrossingsOpenInsideTheFrameWithoutASite)
@@ -74,10 +74,10 @@ TEST_F(RouteMenu, ClothoidCrossingsOpenInsideTheFrameWithoutASite)
     frmZorvatrine frame;
     loadQuietly(frame);
     click(frame, "R_CloKouten_Click");
-    auto* menu = dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_CloKoutenMenu"));
+    auto* menu = dynamic_cast<zv::zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_CloKoutenMenu"));
     ASSERT_NE(menu, nullptr);
     menu->cmdTankyoku->click();
-    auto* calc = qobject_cast<zorvatrine::route::frmRD_CloKouten*>(menu->calculator());
+    auto* calc = qobject_cast<zv::zorvatrine::route::frmRD_CloKouten*>(menu->calculator());
     ASSERT_NE(calc, nullptr);
     expectFixedBorder(calc);
     expectFixedBorder(menu->sketch());
@@ -100,7 +100,7 @@ namespace {
 TEST_F(RouteMenu, ReverseCorrectionRefusesATypedValueThatIsNoNumber)
 {
     namespace keyboard = zv::ui::testing::keyboard;
-    using zorvatrine::geodesy::frmReverseComp;
+    using zv::zorvatrine::geodesy::frmReverseComp;
     frmZorvatrine frame;
     loadQuietly(frame);
     chooseSite("SiteA");
@@ -108,7 +108,7 @@ TEST_F(RouteMenu, ReverseCorrectionRefusesATypedValueThatIsNoNumber)
     auto* w = dynamic_cast<frmReverseComp*>(frame.openWindow("frmReverseComp"));
     ASSERT_NE(w, nullptr);
     w->activateWindow();
-    const std::filesystem::path report = sites() / "SiteA" / zorvatrine::geodesy::bas_ReverseComp::ReportFileName;
+    const std::filesystem::path report = sites() / "SiteA" / zv::zorvatrine::geodesy::bas_ReverseComp::ReportFileName;
     auto compute = [&] {
         QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
         QApplication::processEvents();

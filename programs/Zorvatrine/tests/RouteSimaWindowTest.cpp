@@ -21,7 +21,7 @@ namespace {
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 
-class RouteSimaWindow : public zorvatrine::testing::MainFrameTest {
+class RouteSimaWindow : public zv::zorvatrine::testing::MainFrameTest {
 protected:
     std::filesystem::path site() const { return sites() / "SiteA"; }
     // The site as the site manager leaves it, with its work name.
@@ -32,13 +32,13 @@ protected:
     }
     void writeResults()
     {
-        zv::text::atomicWriteLines(site() / zv::section::kRoadprofileKekkaFile,
-                                   {"路線A,", zv::section::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
-                                    zv::section::kekkaSavRow("NO.1", 20.0, 12.0, 12.5)});
-        zv::text::atomicWriteLines(site() / zv::section::kRoadsectionKekkaFile,
-                                   {"路線A,", zv::section::roadsectionStationLine("NO.1", 20.0, 12.0, 12.5),
-                                    zv::section::roadsectionPointLine(0.0, 12.0, 12.5, ""),
-                                    zv::section::kRoadsectionStationEnd, zv::section::kRoadsectionEndLine});
+        zv::text::atomicWriteLines(site() / zv::route::kRoadprofileKekkaFile,
+                                   {"路線A,", zv::route::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
+                                    zv::route::kekkaSavRow("NO.1", 20.0, 12.0, 12.5)});
+        zv::text::atomicWriteLines(site() / zv::route::kRoadsectionKekkaFile,
+                                   {"路線A,", zv::route::roadsectionStationLine("NO.1", 20.0, 12.0, 12.5),
+                                    zv::route::roadsectionPointLine(0.0, 12.0, 12.5, ""),
+                                    zv::route::kRoadsectionStationEnd, zv::route::kRoadsectionEndLine});
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(RouteSimaWindow, ExportThenImportProfilesOnly)
     chooseRouteSite();
     writeResults();
     click(frame, "RD_toSima_Click");
-    auto* w = dynamic_cast<zv::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
+    auto* w = dynamic_cast<zv::route::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtSagyou->text().toStdString(), "作業 SiteA");
     EXPECT_FALSE(w->cmdKekka->isEnabled());
@@ -87,8 +87,8 @@ TEST_F(RouteSimaWindow, ExportThenImportProfilesOnly)
     EXPECT_EQ(lines.back(), "I99,");
 
     // The file back, profiles only: the sections stay as they were.
-    const std::string sectionsBefore = zv::testing_support::fileBytes(site() / zv::section::kRoadsectionKekkaFile);
-    std::filesystem::remove(site() / zv::section::kRoadprofileKekkaFile);
+    const std::string sectionsBefore = zv::testing_support::fileBytes(site() / zv::route::kRoadsectionKekkaFile);
+    std::filesystem::remove(site() / zv::route::kRoadprofileKekkaFile);
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "SIMAデータ → 縦・横断データ 変換", "SIMAデータのファイル名を指定してください。");
@@ -102,18 +102,18 @@ TEST_F(RouteSimaWindow, ExportThenImportProfilesOnly)
         dialogs->expectMessage(Answer::Cancel, "SIMAデータ → 縦・横断データ 変換", ::testing::HasSubstr("書き換えられます"));
         w->cmdHenkan->click();
     }
-    EXPECT_FALSE(exists(site() / zv::section::kRoadprofileKekkaFile));
+    EXPECT_FALSE(exists(site() / zv::route::kRoadprofileKekkaFile));
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "SIMAデータ → 縦・横断データ 変換", ::testing::HasSubstr("書き換えられます"));
         dialogs->expectMessage(Answer::OK, "縦・横断データ ←→ SIMAデータ 変換", "**  変換 終了  **");
         w->cmdHenkan->click();
     }
-    const auto profile = zv::section::readProfileResults(site(), zv::section::kRoadprofileKekkaFile);
+    const auto profile = zv::route::readProfileResults(site(), zv::route::kRoadprofileKekkaFile);
     ASSERT_TRUE(profile);
     ASSERT_EQ(profile->rows.size(), 2u);
     EXPECT_DOUBLE_EQ(profile->rows[1].pile, 12.5);
-    EXPECT_EQ(zv::testing_support::fileBytes(site() / zv::section::kRoadsectionKekkaFile), sectionsBefore);
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / zv::route::kRoadsectionKekkaFile), sectionsBefore);
 
     w->cmdKekka->click();   // after an import: the companion window
     ASSERT_NE(w->kekkaWindow(), nullptr);
@@ -128,7 +128,7 @@ TEST_F(RouteSimaWindow, MissingResultsStopTheExportWithoutAFile)
     loadQuietly(frame);
     chooseRouteSite();
     click(frame, "RD_toSima_Click");
-    auto* w = dynamic_cast<zv::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
+    auto* w = dynamic_cast<zv::route::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
     ASSERT_NE(w, nullptr);
     const std::string sim = (site() / "none.sim").string();
     {
@@ -154,7 +154,7 @@ namespace {
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 
-class RoadTextWindow : public zorvatrine::testing::MainFrameTest {
+class RoadTextWindow : public zv::zorvatrine::testing::MainFrameTest {
 protected:
     std::filesystem::path site() const { return sites() / "SiteA"; }
 };
@@ -164,11 +164,11 @@ TEST_F(RoadTextWindow, RouteExportKeepsItsKindWhenTheRiverItemIsChosen)
     frmZorvatrine frame;
     loadQuietly(frame);
     chooseSite("SiteA");
-    zv::text::atomicWriteLines(site() / zv::section::kRoadprofileKekkaFile,
-                               {"路線A,", zv::section::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
-                                zv::section::kekkaSavRow("NO.1", 12.34567, 10.0, 10.5)});
+    zv::text::atomicWriteLines(site() / zv::route::kRoadprofileKekkaFile,
+                               {"路線A,", zv::route::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
+                                zv::route::kekkaSavRow("NO.1", 12.34567, 10.0, 10.5)});
     click(frame, "RD_toGrand_Click");
-    auto* w = dynamic_cast<zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
+    auto* w = dynamic_cast<zv::zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->caption(), "縦・横断データ→GRAND 変換");
     EXPECT_TRUE(w->Option3->isVisibleTo(w));
@@ -178,7 +178,7 @@ TEST_F(RoadTextWindow, RouteExportKeepsItsKindWhenTheRiverItemIsChosen)
         dialogs->expectMessage(Answer::OK, "エラー", "変換の範囲を選択してください。");
         w->cmdStart->click();
     }
-    EXPECT_FALSE(exists(site() / zv::section::kRoadTextFile));
+    EXPECT_FALSE(exists(site() / zv::corridor::kRoadTextFile));
 
     // The river item shows the same window; its kind stays that of the route.
     click(frame, "K_toGrand_Click");
@@ -191,7 +191,7 @@ TEST_F(RoadTextWindow, RouteExportKeepsItsKindWhenTheRiverItemIsChosen)
         w->cmdStart->click();
     }
     EXPECT_TRUE(w->cmdList->isEnabled());
-    const auto lines = zv::text::readLines(site() / zv::section::kRoadTextFile);
+    const auto lines = zv::text::readLines(site() / zv::corridor::kRoadTextFile);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], "01NO.1           10.0000   10.5000     12.3460");
 
@@ -218,7 +218,7 @@ TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
         rows.push_back(std::to_string(i) + "K,0," + std::to_string(i) + ",0,0,0,0,0,0,10.5,0,0,0,0,0,0,");
     zv::text::atomicWriteLines(site() / "K_JyudanKekka.sav", rows);
     click(frame, "K_toGrand_Click");
-    auto* w = dynamic_cast<zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
+    auto* w = dynamic_cast<zv::zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->caption(), "河川縦・横断データ→GRAND 変換");
     EXPECT_FALSE(w->Option3->isVisibleTo(w));
@@ -229,7 +229,7 @@ TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
         dialogs->expectMessage(Answer::OK, "Zorvatrine", "縦断 Data Over Flow   MAX = 5000点");
         w->cmdStart->click();
     }
-    EXPECT_EQ(zv::text::readLines(site() / zv::section::kRoadTextFile), std::vector<std::string>{"ROAD-1 Text file Ver.1"});
+    EXPECT_EQ(zv::text::readLines(site() / zv::corridor::kRoadTextFile), std::vector<std::string>{"ROAD-1 Text file Ver.1"});
     EXPECT_FALSE(w->cmdList->isEnabled());
 }
 

@@ -15,7 +15,7 @@
 #include "ui/Form.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace zorvatrine::testing {
+namespace zv::zorvatrine::testing {
 namespace {
 
 using zv::ui::testing::WindowEntry;
@@ -53,8 +53,8 @@ TEST_F(MainWindowLayout, EveryRegisteredWindowReadsWhole)
         zv::site::gs().TrvLastNo = 2;
     }
     // Route cross-section results, which the route-to-river window reads when it opens.
-    zv::text::atomicWriteLines(std::filesystem::path(zv::site::gs().GenbaFolder) / zv::section::kRoadsectionKekkaFile,
-                               {"県道１号", zv::section::kRoadsectionEndLine});
+    zv::text::atomicWriteLines(std::filesystem::path(zv::site::gs().GenbaFolder) / zv::route::kRoadsectionKekkaFile,
+                               {"県道１号", zv::route::kRoadsectionEndLine});
     frmZorvatrine frame;
     loadQuietly(frame);
     frame.showFrame();
@@ -71,4 +71,4 @@ TEST_F(MainWindowLayout, EveryRegisteredWindowReadsWhole)
 }
 
 }  // namespace
-}  // namespace zorvatrine::testing
+}  // namespace zv::zorvatrine::testing

@@ -20,7 +20,7 @@
 #include "ui/Twips.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -132,4 +132,4 @@ TEST(DataMenuPlacementTest, ManualEntryOpensBesideTheMenuInTheFrame)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

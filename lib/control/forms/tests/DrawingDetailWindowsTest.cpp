@@ -19,7 +19,7 @@
 #include "dxf/bas_Pointdrafter.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -215,4 +215,4 @@ TEST_F(DetailWindowTest, ASaveThatFailsPutsTheFormerSettingBack)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

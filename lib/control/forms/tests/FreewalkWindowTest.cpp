@@ -23,7 +23,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::control::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -39,7 +39,7 @@ constexpr const char* kQuestion = "オープントラバースデータ作成 �
 
 using zv::testing_support::crlf;
 
-class FreewalkWindowTest : public testing::PlotSiteTest {
+class FreewalkWindowTest : public zv::forms::testing::PlotSiteTest {
 protected:
     void SetUp() override {
         PlotSiteTest::SetUp();
@@ -48,7 +48,7 @@ protected:
         site::gs().DataAppendFlag = 1;  // left over from another window: the load resets it
     }
     void TearDown() override {
-        delete frmT_TrvLis::current();
+        delete ::zv::forms::frmT_TrvLis::current();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PlotSiteTest::TearDown();
     }
@@ -256,7 +256,7 @@ TEST_F(FreewalkWindowTest, PicksAlternateBetweenBacksightAndStartPoint) {
     frmFreewalk_Data w;
     w.showModeless();
     w.cmdTrvLis->click();
-    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
     EXPECT_NEAR(picker->Left(), 9200, 15);  // one pixel
     EXPECT_FALSE(w.cmdTuika->isEnabled());
@@ -273,4 +273,4 @@ TEST_F(FreewalkWindowTest, PicksAlternateBetweenBacksightAndStartPoint) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::control::forms

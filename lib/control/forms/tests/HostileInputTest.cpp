@@ -8,7 +8,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using namespace zv::testing_support;
@@ -49,4 +49,4 @@ TEST_F(HostileNetworkFiles, ReducedObservationFile)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

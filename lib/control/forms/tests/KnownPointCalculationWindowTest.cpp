@@ -25,7 +25,7 @@
 #include "control/forms/frmT_KititenST.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -219,9 +219,9 @@ TEST_F(StWindowTest, FifteenthPairStartsPageTwo) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 TEST_F(StWindowTest, ADataFileThatCannotBeWrittenStopsBeforeTheCalculation) {
@@ -261,9 +261,9 @@ TEST_F(StWindowTest, AStoppedCalculationKeepsTheResultsOfTheOneBefore) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 namespace G = control::bas_Geoid_Keisan;
@@ -444,4 +444,4 @@ TEST_F(GeoidWindowTest, AModelThatCannotBeLoadedWritesNoResult) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -146,7 +146,7 @@ TEST_F(KnownPointEntryWindowTest, PickerFillsNameAndCoordinatesAndAddingARowKeep
     writePointFile("T1", 1500.25, -300.5, 45.125);
     type(5, 1, "36.500");
     window_.cmdTrvLis->click();
-    forms::frmT_TrvLis* picker = forms::frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
     EXPECT_FALSE(window_.cmdTuika->isEnabled());
     picker->List1->setCurrentRow(0);
@@ -168,4 +168,4 @@ TEST_F(KnownPointEntryWindowTest, PickerFillsNameAndCoordinatesAndAddingARowKeep
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -17,7 +17,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms::testing {
+namespace zv::control::forms::testing {
 
 struct EntryPoint {
     std::string name;
@@ -34,7 +34,7 @@ protected:
         site::gs().WorkName = "試験作業";
     }
     void TearDown() override {
-        delete forms::frmT_TrvLis::current();
+        delete ::zv::forms::frmT_TrvLis::current();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         site::resetState();
     }
@@ -78,4 +78,4 @@ protected:
     ui::testing::ScopedDialogs dialogs_;
 };
 
-}  // namespace zv::controlforms::testing
+}  // namespace zv::control::forms::testing

@@ -20,7 +20,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -60,13 +60,13 @@ TEST_F(KnownPointMenuTest, EachButtonClosesTheWindowsOfTheOthers) {
     ASSERT_FALSE(entry.isNull());
     writePointFile("T1", 1, 2, 3);
     entry->cmdTrvLis->click();
-    ASSERT_NE(forms::frmT_TrvLis::current(), nullptr);
+    ASSERT_NE(::zv::forms::frmT_TrvLis::current(), nullptr);
     EXPECT_FALSE(entry->cmdTuika->isEnabled());
 
     menu_.cmdKititenDataFile_Click();
     EXPECT_TRUE(data.isNull());
     EXPECT_TRUE(entry.isNull());
-    EXPECT_TRUE(forms::frmT_TrvLis::current() == nullptr || !forms::frmT_TrvLis::current()->isLoaded());
+    EXPECT_TRUE(::zv::forms::frmT_TrvLis::current() == nullptr || !::zv::forms::frmT_TrvLis::current()->isLoaded());
     ASSERT_NE(menu_.dataFileWindow(), nullptr);
 
     writeEntries(2);
@@ -206,4 +206,4 @@ TEST_F(KnownPointDataFileTest, LocalSystemWithoutEntryFileIsTheCommonError) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

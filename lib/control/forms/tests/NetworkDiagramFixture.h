@@ -22,7 +22,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms::testing {
+namespace zv::control::forms::testing {
 
 struct KnownPoint {
     std::string name;
@@ -167,4 +167,4 @@ protected:
     testing_support::TempFolder temp_;
 };
 
-}  // namespace zv::controlforms::testing
+}  // namespace zv::control::forms::testing

@@ -9,7 +9,7 @@
 #include "control/forms/bas_TrvNet_toDXF.h"
 #include "dxf/bas_DXFmk1.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 namespace net = bas_TrvNet_toDXF;
@@ -324,4 +324,4 @@ TEST(TextCharacters, CountsAndCutsWholeCharacters)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

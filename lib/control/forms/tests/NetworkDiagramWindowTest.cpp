@@ -19,7 +19,7 @@
 #include "site/ProgramSettings.h"
 #include "text/Cp932.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using ::testing::HasSubstr;
@@ -258,4 +258,4 @@ TEST_F(NetworkWindowTest, DetailWindowsOpenBesideTheWindowWithTheirColoursReset)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

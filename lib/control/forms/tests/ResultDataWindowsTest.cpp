@@ -34,7 +34,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -322,4 +322,4 @@ TEST_F(ResultDataWindowsTest, SimpleRunStopsWhenTheGeoidModelIsMissing)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -22,7 +22,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -240,4 +240,4 @@ TEST_F(ResultTableMenuTest, EntryClosedWithoutAWriteLeavesNoFile)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

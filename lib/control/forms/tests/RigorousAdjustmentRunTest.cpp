@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using ::testing::HasSubstr;
@@ -42,7 +42,7 @@ protected:
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
-    site::frmKaniGosa list_;
+    site::forms::frmKaniGosa list_;
 };
 
 TEST_F(RigorousAdjustmentRunTest, ConfirmedRunAndGeoidStepOfALocalNetwork) {
@@ -106,4 +106,4 @@ TEST_F(RigorousAdjustmentRunTest, FaultsGoToTheirBoxes) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -24,7 +24,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using ::testing::HasSubstr;
@@ -106,7 +106,7 @@ protected:
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     QPointer<frmGenmituKeisan> form_;
 };
 
@@ -248,4 +248,4 @@ TEST_F(RigorousAdjustmentWindowTest, AHeightRunWithoutAHorizontalResultSaysSoAnd
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -139,4 +139,4 @@ TEST_F(RigorousRegistrationWindowTest, AMissingResultFileOpensNothing) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

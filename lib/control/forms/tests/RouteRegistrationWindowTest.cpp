@@ -19,7 +19,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -167,4 +167,4 @@ TEST(OpenTraverseKnownNamesTest, FirstItemsTrimmedEachOnce) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -17,7 +17,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using ::testing::HasSubstr;
@@ -48,7 +48,7 @@ protected:
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
-    site::frmKaniGosa list_;
+    site::forms::frmKaniGosa list_;
 };
 
 TEST_F(SimpleAdjustmentRunTest, BothQuestionsAnsweredYesGiveTheReportAndResults) {
@@ -106,4 +106,4 @@ TEST_F(SimpleAdjustmentRunTest, WithoutTheAdministratorTheReportStopsOnItsCover)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -25,7 +25,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -71,7 +71,7 @@ protected:
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     frmKaniKeisan* form_ = nullptr;
 };
 
@@ -235,4 +235,4 @@ TEST_F(SimpleAdjustmentWindowTest, EndClosesTheResultListToo) {
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -17,7 +17,7 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using fieldbook::StationObservations;
@@ -60,7 +60,7 @@ protected:
                     st = station(name);
                     run.StationPending = true;
                     if (name == "S2")
-                        throw RuntimeError::of(err::TypeMismatch);
+                        throw text::RuntimeError::of(text::err::TypeMismatch);
                     bs::CompleteStation(st, run);
                 }
             };
@@ -235,4 +235,4 @@ TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -19,7 +19,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using site::gs;
@@ -230,4 +230,4 @@ TEST_F(VerticalDataWindowTest, NoToTheCloseQuestionKeepsTheWindowAndTheFileOpenE
 }
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -53,7 +53,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace zv::controlforms {
+namespace zv::control::forms {
 namespace {
 
 using ui::testing::WindowEntry;
@@ -65,7 +65,7 @@ template <class Make>
 ui::Form* inFrame(WindowHost& host, Make make)
 {
     ui::MdiFrame* frame = host.frame();
-    return host.open(make(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+    return host.open(make(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
 }
 
 const std::vector<WindowEntry>& controlWindows()
@@ -78,7 +78,7 @@ const std::vector<WindowEntry>& controlWindows()
          }},
         {"frmT_KansokuData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KansokuData()); }},
         {"frmVertical_Data", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmVertical_Data(f); }); }},
-        {"frmFreewalk_Data", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new forms::frmFreewalk_Data(f); }); }},
+        {"frmFreewalk_Data", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new control::forms::frmFreewalk_Data(f); }); }},
         {"frmT_Syubo", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_Syubo(); }); }},
         {"frmT_Kititen", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmT_Kititen(f); }); }},
         {"frmT_KititenData", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmT_KititenData(f); }); }},
@@ -96,7 +96,7 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmTrvKessenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvKessenSyousai()); }},
         {"frmKaniKeisan",
          [](WindowHost& host) -> QWidget* {
-             static QPointer<site::frmKaniGosa> list;
+             static QPointer<site::forms::frmKaniGosa> list;
              return inFrame(host, [](ui::MdiFrame* f) { return new frmKaniKeisan(list, f); });
          }},
         {"frmT_SeikaComment", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_SeikaComment(); }); }},
@@ -132,7 +132,7 @@ const std::vector<WindowEntry>& controlWindows()
          }},
         {"frmGenmituKeisan",
          [](WindowHost& host) -> QWidget* {
-             static QPointer<site::frmKaniGosa> list;
+             static QPointer<site::forms::frmKaniGosa> list;
              text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "GenmituData.dat",
                                     {"", "作業名 ： 基準点測量", "    1,", "    2,     9,  3.50,  1.00,  5.00,",
                                      "    3,           ,           ,              ,         ,    ,** DATA END **,"});
@@ -196,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Control, ControlWindowLayout, ::testing::ValuesIn(contr
                          ui::testing::entryName);
 
 }  // namespace
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

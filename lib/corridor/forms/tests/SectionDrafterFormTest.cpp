@@ -22,7 +22,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -55,7 +55,7 @@ public:
             [this] {
                 steps.push_back("take");
                 if (refuse)
-                    throw RuntimeError::of(err::Overflow);
+                    throw text::RuntimeError::of(text::err::Overflow);
             },
             saveTrial);
     }
@@ -236,4 +236,4 @@ TEST_F(SectionDrafterFormTest, DetailOkTakesCuesAndSavesOrOnAnErrorKeepsTheWindo
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -28,7 +28,7 @@
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::corridor::forms {
 namespace {
 
 using Kind = ui::PictureBox::Primitive::Kind;
@@ -233,8 +233,8 @@ TEST_F(SectionGraphicsWindowTest, ADraggedRectangleFillsThePictureAndTheButtonsZ
     EXPECT_NEAR(w.map.cx, (m.xOf(2000) + m.xOf(4000)) / 2, 1e-9);
     EXPECT_NEAR(w.map.cy, (m.yOf(1500) + m.yOf(3500)) / 2, 1e-9);
     // The frame takes the wider margins of a zoom.
-    const double zoomLeft = section::section_graphics::frameOf(w.map, true).pxL;
-    ASSERT_NE(zoomLeft, section::section_graphics::frameOf(w.map, false).pxL);
+    const double zoomLeft = corridor::section_graphics::frameOf(w.map, true).pxL;
+    ASSERT_NE(zoomLeft, corridor::section_graphics::frameOf(w.map, false).pxL);
     EXPECT_NEAR(lines(kBlack).front().x1, zoomLeft, 1e-9);
 
     const auto z = w.map;
@@ -376,14 +376,14 @@ TEST_F(SectionGraphicsWindowTest, ARouteLongerThan32767MetresIsDrawnWhole)
 
 TEST_F(SectionGraphicsWindowTest, TheRiverProfileDrawsTheLinesOfTheTickedBoxes)
 {
-    section::RiverProfileValues a{"NO.1", {}}, b{"NO.2", {}};
+    river::RiverProfileValues a{"NO.1", {}}, b{"NO.2", {}};
     for (auto* r : {&a, &b})
         for (int c = 4; c <= 12; ++c)
             r->values[c] = c;
     b.values[1] = 200;
     b.values[8] = 3.5;   // the lowest bed
-    section::writeRiverProfile(temp_.path(), "一級河川 多摩川", {a, b});
-    section::section_graphics::LineBoxes boxes{};
+    river::writeRiverProfile(temp_.path(), "一級河川 多摩川", {a, b});
+    corridor::section_graphics::LineBoxes boxes{};
     boxes.fill(true);
     SectionGraphicsOptions o;
     o.profileLines = [&boxes] { return boxes; };
@@ -408,7 +408,7 @@ TEST_F(SectionGraphicsWindowTest, TheSoundingGraphicsStandWhereTheOpenerPutsThem
     o.left = 6070;
     o.top = 1100;
     frmGR_Oudan& w = open(3, 2, o);
-    EXPECT_EQ(w.DispMode, section::section_graphics::kSounding);
+    EXPECT_EQ(w.DispMode, corridor::section_graphics::kSounding);
     EXPECT_NEAR(w.Left(), 6070, 15);
     EXPECT_NEAR(w.Top(), 1100, 15);
     w.cmdHyouzi->click();
@@ -419,4 +419,4 @@ TEST_F(SectionGraphicsWindowTest, TheSoundingGraphicsStandWhereTheOpenerPutsThem
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

@@ -17,7 +17,7 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::corridor::forms {
 namespace {
 
 // The CP932 lines of a written report, without their CR LF.
@@ -38,9 +38,9 @@ std::vector<std::string> rawLines(const std::filesystem::path& file)
     return lines;
 }
 
-GenbaInfo siteWithPeriod()
+site::GenbaInfo siteWithPeriod()
 {
-    GenbaInfo info;
+    site::GenbaInfo info;
     info.CreationDate = "2024/04/01";
     info.Trvmax = 1000;
     info.AreaNo = 8;
@@ -62,13 +62,13 @@ GenbaInfo siteWithPeriod()
 }
 
 
-class SeidoTableTest : public testing::SiteFilesTest {
+class SeidoTableTest : public site::testing::SiteFilesTest {
 protected:
     void SetUp() override
     {
         SiteFilesTest::SetUp();
         writeGenbaInfo(siteFolder(), siteWithPeriod());
-        writeEraFile({"平成", 1988});
+        site::writeEraFile({"平成", 1988});
     }
 };
 
@@ -123,15 +123,15 @@ TEST_F(SeidoTableTest, LongitudinalFormRowsStandInTheirOrder)
 TEST_F(SeidoTableTest, FailureShowsNothingHereButThrowsAndAnUnknownKindIsRefused)
 {
     std::filesystem::remove(programFolder() / "S_Wareki.sav");
-    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(2, ""), RuntimeError);
-    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(3, ""), RuntimeError);
+    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(2, ""), text::RuntimeError);
+    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(3, ""), text::RuntimeError);
 }
 
 TEST_F(SeidoTableTest, WriterReportsAFailureInTheCommonErrorBoxAndSetsTheAbortFlag)
 {
-    gs().SeidoKind = 6;
+    site::gs().SeidoKind = 6;
     bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
-    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_TRUE(std::filesystem::exists(siteFolder() / "RivsectionSeido.sei"));
     const auto before = rawLines(siteFolder() / "RivsectionSeido.sei");
     ASSERT_GT(before.size(), 7u);
@@ -140,7 +140,7 @@ TEST_F(SeidoTableTest, WriterReportsAFailureInTheCommonErrorBoxAndSetsTheAbortFl
     ui::testing::ScopedDialogs dialogs;
     dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("53"));
     bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
-    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(dialogs->records().at(0).text, ::testing::HasSubstr("S_Wareki.sav"));
     // The table of the earlier run stays whole, not the part written before the failure.
     EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei").size(), before.size());
@@ -156,4 +156,4 @@ TEST_F(SeidoTableTest, AReadOnlyTableOfAnEarlierRunIsReplaced)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::corridor::forms

@@ -16,7 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::dxf::forms {
 namespace {
 
 namespace ys = dxf::bas_Yousi_DXF_Const;
@@ -106,4 +106,4 @@ TEST_F(SheetWindowTest, ATypedSizeIsStoredOrRefusedWhenTooLarge)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::dxf::forms

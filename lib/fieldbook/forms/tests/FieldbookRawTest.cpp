@@ -7,13 +7,13 @@
 #include "text/RuntimeError.h"
 
 using ::testing::IsEmpty;
-using zv::forms::importRawFile;
+using zv::fieldbook::forms::importRawFile;
 
 namespace {
 
 // ---- import of a chosen file
 
-class RawImport : public zv::forms::testing::FieldBookTest {};
+class RawImport : public zv::fieldbook::forms::testing::FieldBookTest {};
 
 // Raw text as received: LF and CR LF mixed, a CP932 katakana, no final line end.
 const std::string kRaw = std::string("00NMSDR33\nA\r\nB \x83\x5F") + "\x02";
@@ -94,8 +94,8 @@ TEST_F(RawImport, MissingChosenFileFailsAndChangesNothing)
     try {
         importRawFile(outside() / "gone.txt", site(), "Sk_TrvData.dat");
         FAIL() << "no error";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::FileNotFound);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::FileNotFound);
     }
     EXPECT_EQ(readBytes(site() / "Sk_TrvData.dat"), "earlier import");
     EXPECT_FALSE(exists(site() / "gone.txt"));
@@ -104,7 +104,7 @@ TEST_F(RawImport, MissingChosenFileFailsAndChangesNothing)
 TEST_F(RawImport, MissingSiteFolderFails)
 {
     writeBytes(outside() / "job.txt", kRaw);
-    EXPECT_THROW(importRawFile(outside() / "job.txt", site() / "gone", "Sk_TrvData.dat"), zv::RuntimeError);
+    EXPECT_THROW(importRawFile(outside() / "job.txt", site() / "gone", "Sk_TrvData.dat"), zv::text::RuntimeError);
 }
 
 }  // namespace

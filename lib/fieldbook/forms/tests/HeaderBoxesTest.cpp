@@ -12,7 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -60,4 +60,4 @@ TEST(HeaderBoxes, EnterFitsTheTextToTenColumnsAndMovesOn)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

@@ -8,7 +8,7 @@
 #include "TempFolder.h"
 #include "fieldbook/forms/FieldBookRaw.h"
 
-namespace zv::forms {
+namespace zv::fieldbook::forms {
 namespace {
 
 using zv::testing_support::expectTextReaderSound;
@@ -25,4 +25,4 @@ TEST(FieldbookFormsHostileInputTest, RawFileImportReadsOrRaisesOnDamagedFiles)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::fieldbook::forms

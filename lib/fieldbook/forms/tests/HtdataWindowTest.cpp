@@ -26,9 +26,9 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using zv::forms::frmHT_Data;
-using zv::forms::frmHT_Tuusin;
-using zv::forms::frmT_NamaDataLis;
+using zv::fieldbook::forms::frmHT_Data;
+using zv::fieldbook::forms::frmHT_Tuusin;
+using zv::fieldbook::forms::frmT_NamaDataLis;
 using zv::site::gs;
 using zv::ui::Answer;
 using zv::ui::Icon;
@@ -41,7 +41,7 @@ constexpr const char* ImportTitle = "電子野帳データ取り込み";
 constexpr const char* CheckTitle = "電子野帳 データ取込";
 constexpr const char* Done = "**  取込 終了  **";
 
-class HTDataWindow : public zv::forms::testing::FieldBookTest {
+class HTDataWindow : public zv::fieldbook::forms::testing::FieldBookTest {
 protected:
     // The import window as a calling window opens it: model and kind preset.
     std::unique_ptr<frmHT_Data> open(int source, int kind, const std::string& model)
@@ -292,7 +292,7 @@ TEST_F(HTDataWindow, WithoutACurrentSiteNothingIsImportedShownOrUnpacked)
 
 // ---- the source window
 
-class HTTuusinWindow : public zv::forms::testing::FieldBookTest {};
+class HTTuusinWindow : public zv::fieldbook::forms::testing::FieldBookTest {};
 
 TEST_F(HTTuusinWindow, EachSourceOpensAFreshDataWindowBesideIt)
 {
@@ -304,7 +304,7 @@ TEST_F(HTTuusinWindow, EachSourceOpensAFreshDataWindowBesideIt)
     auto* tuusin = new frmHT_Tuusin(&frame);
     tuusin->setDeleteOnUnload(true);
     tuusin->setLeft(3020);
-    zv::forms::showFixedChild(&frame, tuusin);
+    zv::ui::showFixedChild(&frame, tuusin);
     // Places are kept in whole pixels (15 twips).
     EXPECT_NEAR(tuusin->Top(), 1100, 15);
 
@@ -335,7 +335,7 @@ TEST_F(HTTuusinWindow, EachSourceOpensAFreshDataWindowBesideIt)
 
 // ---- the raw data list
 
-class RawDataList : public zv::forms::testing::FieldBookTest {
+class RawDataList : public zv::fieldbook::forms::testing::FieldBookTest {
 protected:
     void SetUp() override
     {
@@ -390,7 +390,7 @@ TEST_F(RawDataList, OpensTheRawFileAsReceived)
 
 // ---- the traverse program's raw data list
 
-class TraverseRawDataList : public zv::forms::testing::FieldBookTest {
+class TraverseRawDataList : public zv::fieldbook::forms::testing::FieldBookTest {
 protected:
     void SetUp() override
     {

@@ -18,7 +18,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms::testing {
+namespace zv::fieldbook::forms::testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -26,11 +26,11 @@ using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
 
-class RadialobsRegistration : public PlotSiteTest {
+class RadialobsRegistration : public zv::forms::testing::PlotSiteTest {
 protected:
     void SetUp() override
     {
-        PlotSiteTest::SetUp();
+        zv::forms::testing::PlotSiteTest::SetUp();
         site::gs().Trvmax = 1000;
         writePoints({{120, "LAST", 1, 2, 3, 1}}, 120);
     }
@@ -180,4 +180,4 @@ TEST_F(RadialobsRegistration, RadialRawListOpensTheModelsRawDataAtOnce)
 }
 
 }  // namespace
-}  // namespace zv::forms::testing
+}  // namespace zv::fieldbook::forms::testing

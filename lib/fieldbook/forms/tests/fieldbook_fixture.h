@@ -12,7 +12,7 @@
 #include "site/Globals.h"
 #include "text/Files.h"
 
-namespace zv::forms::testing {
+namespace zv::fieldbook::forms::testing {
 
 class FieldBookTest : public ::testing::Test {
 protected:
@@ -47,4 +47,4 @@ private:
     zv::testing_support::TempFolder temp_;
 };
 
-}  // namespace zv::forms::testing
+}  // namespace zv::fieldbook::forms::testing

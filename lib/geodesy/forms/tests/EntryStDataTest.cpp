@@ -26,7 +26,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 namespace {
 
 // A place in twips as a window shows it: whole pixels of 15 twips.
@@ -37,23 +37,23 @@ const std::string kClosing1 = "    1,           ,               ,               
 const std::string kEnd2 = "    2,           ,               , ** DATA END **,";
 
 TEST(StDataBlock, EmptyGridWritesHeaderClosingAndEndLines) {
-    const auto lines = entry::stBlock("測量作業", 9, {});
+    const auto lines = site::entry::stBlock("測量作業", 9, {});
     EXPECT_EQ(lines, (std::vector<std::string>{kBanner, "作業名 ： 測量作業", "    0,AREA =,  9", kClosing1, kEnd2}));
     EXPECT_EQ(text::displayWidth(lines[3]), 50);
     EXPECT_EQ(text::displayWidth(lines[4]), 50);
 }
 
 TEST(StDataBlock, DataLinesHaveFiftyColumns) {
-    EXPECT_EQ(entry::dataLine(1, " BASE ", "-1234.500", "99.000"),
+    EXPECT_EQ(site::entry::dataLine(1, " BASE ", "-1234.500", "99.000"),
               "    1, BASE      ,      -1234.500,         99.000,");
     // Six full-width characters (12 columns) keep their first five.
-    EXPECT_EQ(entry::dataLine(12, "基準点基準点", "", ""), "   12, 基準点基準,               ,               ,");
-    EXPECT_EQ(text::displayWidth(entry::dataLine(200, "ABCDEFGHIJKL", "1.000", "2.000")), 50);
+    EXPECT_EQ(site::entry::dataLine(12, "基準点基準点", "", ""), "   12, 基準点基準,               ,               ,");
+    EXPECT_EQ(text::displayWidth(site::entry::dataLine(200, "ABCDEFGHIJKL", "1.000", "2.000")), 50);
 }
 
 // Rows by their names (X and Y "1.000" where named); the rows after the list are empty.
-std::vector<entry::NamedRow> rowsNamed(const std::vector<std::string>& names) {
-    std::vector<entry::NamedRow> rows;
+std::vector<site::entry::NamedRow> rowsNamed(const std::vector<std::string>& names) {
+    std::vector<site::entry::NamedRow> rows;
     for (const auto& n : names) rows.push_back({n, n.empty() ? "" : "1.000", n.empty() ? "" : "2.000"});
     return rows;
 }
@@ -66,12 +66,12 @@ struct ScanCase {
 class StDataScan : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(StDataScan, TwoEmptyRowsEndTheData) {
-    const auto lines = entry::stBlock("W", 1, rowsNamed(GetParam().names));
+    const auto lines = site::entry::stBlock("W", 1, rowsNamed(GetParam().names));
     const int n = GetParam().closing;
     ASSERT_EQ(lines.size(), static_cast<size_t>(3 + n - 1 + 2));
-    EXPECT_EQ(lines[lines.size() - 2].substr(0, 5), entry::lineNumber(n));
-    EXPECT_EQ(lines.back().substr(0, 5), entry::lineNumber(n + 1));
-    for (int r = 1; r < n; ++r) EXPECT_EQ(lines[static_cast<size_t>(2 + r)].substr(0, 5), entry::lineNumber(r));
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 5), site::entry::lineNumber(n));
+    EXPECT_EQ(lines.back().substr(0, 5), site::entry::lineNumber(n + 1));
+    for (int r = 1; r < n; ++r) EXPECT_EQ(lines[static_cast<size_t>(2 + r)].substr(0, 5), site::entry::lineNumber(r));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StDataScan,
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, StDataScan,
                                            ScanCase{{"A", "  ", " ", "D"}, 2}));   // blanks count as empty
 
 TEST(StDataBlock, RowWithoutNameButWithCoordinatesIsWrittenBeforeTheNextNamedRow) {
-    const auto lines = entry::stBlock("W", 1, {{"A", "1.000", "2.000"}, {"", "3.000", "4.000"}, {"C", "5.000", "6.000"}});
+    const auto lines = site::entry::stBlock("W", 1, {{"A", "1.000", "2.000"}, {"", "3.000", "4.000"}, {"C", "5.000", "6.000"}});
     EXPECT_EQ(lines[4], "    2,           ,          3.000,          4.000,");
 }
 
 TEST(StDataBlock, TwoHundredNamedRowsCloseAt201) {
     std::vector<std::string> names;
     for (int i = 1; i <= 200; ++i) names.push_back("P" + std::to_string(i));
-    const auto lines = entry::stBlock("W", 1, rowsNamed(names));
+    const auto lines = site::entry::stBlock("W", 1, rowsNamed(names));
     ASSERT_EQ(lines.size(), 3u + 200u + 2u);
     EXPECT_EQ(lines[202], "  200, P200      ,          1.000,          2.000,");
     EXPECT_EQ(lines[203], "  201,           ,               ,               ,");
@@ -97,7 +97,7 @@ TEST(StDataBlock, TwoHundredNamedRowsCloseAt201) {
 }
 
 // The window is shown before each test.
-class StDataWindowTest : public testing::EntryWindowTest<frmST_Data> {
+class StDataWindowTest : public zv::forms::testing::EntryWindowTest<frmST_Data> {
 protected:
     void SetUp() override {
         EntryWindowTest::SetUp();
@@ -121,14 +121,14 @@ TEST_F(StDataWindowTest, LoadingFillsThePanelAndSetsTheCallerCode) {
     EXPECT_EQ(site::gs().TrvLisCaller, 13);
     EXPECT_EQ(site::gs().InputRow, 1);
     EXPECT_EQ(w().SS1->MaxRows(), 200);
-    EXPECT_EQ(trvLisCallers().find(13), static_cast<TrvLisCallerWindow*>(&w()));
+    EXPECT_EQ(::zv::forms::trvLisCallers().find(13), static_cast<zv::forms::TrvLisCallerWindow*>(&w()));
 }
 
 TEST_F(StDataWindowTest, EmptyGridOnSystemNineWritesTheEmptyBlockAndCloses) {
     w().cmdWrite->click();
     EXPECT_EQ(fileLines(), (std::vector<std::string>{kBanner, "作業名 ： 現場作業", "    0,AREA =,  9", kClosing1, kEnd2}));
     EXPECT_FALSE(w().isLoaded());
-    EXPECT_EQ(trvLisCallers().find(13), nullptr);
+    EXPECT_EQ(::zv::forms::trvLisCallers().find(13), nullptr);
 }
 
 TEST_F(StDataWindowTest, FileIsCp932WithCrLf) {
@@ -266,7 +266,7 @@ TEST_F(StDataWindowTest, ClearAllEmptiesEveryRowAtOnce) {
 TEST_F(StDataWindowTest, PickedPointsFillTheGridAndCanCloseThePicker) {
     writePoints({{4, "K4", 1000.1234, -2000.5, 0, 0}}, 4);
     w().cmdTrvLis->click();
-    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isLoaded());
     EXPECT_EQ(picker->Left(), shownTwips(8200));
@@ -288,18 +288,18 @@ TEST_F(StDataWindowTest, PickedPointsFillTheGridAndCanCloseThePicker) {
 TEST_F(StDataWindowTest, CancelClosesPickerAndWindowWithoutWriting) {
     writePoints({{1, "A", 0, 0, 0, 0}}, 1);
     w().cmdTrvLis_Click();
-    ASSERT_TRUE(frmT_TrvLis::current()->isLoaded());
+    ASSERT_TRUE(::zv::forms::frmT_TrvLis::current()->isLoaded());
     ui::testing::ScopedDialogs dialogs;   // no question
     w().cmdEnd->click();
     EXPECT_FALSE(w().isLoaded());
-    EXPECT_TRUE(frmT_TrvLis::current() == nullptr || !frmT_TrvLis::current()->isLoaded());
+    EXPECT_TRUE(::zv::forms::frmT_TrvLis::current() == nullptr || !::zv::forms::frmT_TrvLis::current()->isLoaded());
     EXPECT_FALSE(std::filesystem::exists(folder() / "ST_Data.dat"));
 }
 
 TEST_F(StDataWindowTest, PickAfterTheWindowClosedByItsCloseBoxGoesNowhere) {
     writePoints({{1, "A", 0, 0, 0, 0}}, 1);
     w().cmdTrvLis_Click();
-    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     w().close();
     EXPECT_FALSE(w().isLoaded());
     picker->List1->setCurrentRow(0);
@@ -309,4 +309,4 @@ TEST_F(StDataWindowTest, PickAfterTheWindowClosedByItsCloseBoxGoesNowhere) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

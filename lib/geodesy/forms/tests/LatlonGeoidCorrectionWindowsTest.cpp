@@ -31,7 +31,7 @@
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -54,7 +54,7 @@ const std::string kCrustBanner =
     "         ※※  セミ・ダイナミック補正 データ作成  ※※           [ CrustdriftData.dat ]";
 const std::string kPatchBanner = "         ※※  成果改正座標補正 データ作成  ※※           [ PatchData.dat ]";
 
-using testing::EntryWindowTest;
+using zv::forms::testing::EntryWindowTest;
 
 // ---------------------------------------------------------------- Latlonplane.dat
 
@@ -102,7 +102,7 @@ TEST_F(LatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
     show();
     w().SS1->enterText(1, 1, "BL1");
     w().SSTab->setCurrentIndex(1);
-    frmT_TrvLis* picker = pick({0, 1});
+    ::zv::forms::frmT_TrvLis* picker = pick({0, 1});
     ASSERT_NE(picker, nullptr);
     EXPECT_NEAR(picker->Left(), 9200, 14);
     EXPECT_FALSE(w().cmdTuika->isEnabled());
@@ -223,7 +223,7 @@ TEST_F(GeoidWindow, PlaneModeOnSystemNineTakesPickedPoints) {
     EXPECT_TRUE(w().txtArea->isVisible());
     EXPECT_TRUE(w().cmdTrvLis->isVisible());
     EXPECT_FALSE(w().Label2->isVisible());
-    frmT_TrvLis* picker = pick({0});
+    ::zv::forms::frmT_TrvLis* picker = pick({0});
     ASSERT_NE(picker, nullptr);
     EXPECT_NEAR(picker->Left(), 8680, 14);
     EXPECT_FALSE(w().cmdTuika->isEnabled());
@@ -282,7 +282,7 @@ TEST_F(GeoidWindow, ShownModalThePickerStillFillsTheGrid) {
     modals.expect<frmGeoid_Data>([this](frmGeoid_Data& f) {
         f.Option2->click();
         f.cmdTrvLis->click();
-        frmT_TrvLis* picker = frmT_TrvLis::current();
+        ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(picker->isLoaded());
         picker->List1->setCurrentRow(0);
@@ -391,7 +391,7 @@ TYPED_TEST(CorrectionWindow, PlaneModeOnSystemNineTakesNameXYAndHeightFromThePic
     w.Option2->click();
     EXPECT_EQ(w.InputGrid, "SS2");
     EXPECT_TRUE(w.cmdTrvLis->isVisible());
-    frmT_TrvLis* picker = this->pick({0});
+    ::zv::forms::frmT_TrvLis* picker = this->pick({0});
     ASSERT_NE(picker, nullptr);
     EXPECT_NEAR(picker->Left(), 9570, 14);
     EXPECT_FALSE(w.cmdTuika->isEnabled());
@@ -499,4 +499,4 @@ TYPED_TEST(CorrectionWindow, PlaneBlockIsNotWrittenWhenTheSiteSystemBecameZero) 
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -26,7 +26,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -45,7 +45,7 @@ const std::vector<std::string> kHeader1 = {
     "平均ｼﾞｵｲﾄﾞ高 =,  36.789,",
 };
 
-class TenkanWindowTest : public testing::PlotSiteTest {
+class TenkanWindowTest : public zv::forms::testing::PlotSiteTest {
 protected:
     void SetUp() override {
         PlotSiteTest::SetUp();
@@ -56,7 +56,7 @@ protected:
         g.DataAppendFlag = 0;
     }
     void TearDown() override {
-        delete frmT_TrvLis::current();
+        delete ::zv::forms::frmT_TrvLis::current();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PlotSiteTest::TearDown();
     }
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(TenkanWindowTest, KindOneExampleIsWrittenAndEnded) {
-    section::bas_RD_RosenMei::WriteRouteName(1, "R");
+    corridor::bas_RD_RosenMei::WriteRouteName(1, "R");
     writeLines("T_KititenGeoid.sav", {"36.789"});
     frmKyoukaiTenkanData w;
     w.showModeless();
@@ -378,7 +378,7 @@ TEST_F(TenkanWindowTest, PickerFillsNamesAndClosesWithTheWindow) {
     frmKyoukaiTenkanData w;
     w.showModeless();
     w.cmdTrvLis->click();
-    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isLoaded());
     EXPECT_NEAR(picker->Left(), 9520, 15);  // one pixel
@@ -388,8 +388,8 @@ TEST_F(TenkanWindowTest, PickerFillsNamesAndClosesWithTheWindow) {
     EXPECT_EQ(w.SS1->GetText(1, 1), "K1             ");
     EXPECT_EQ(site::gs().InputRow, 2);
     closeWith(w, Answer::Yes);
-    EXPECT_TRUE(frmT_TrvLis::current() == nullptr || !frmT_TrvLis::current()->isLoaded());
+    EXPECT_TRUE(::zv::forms::frmT_TrvLis::current() == nullptr || !::zv::forms::frmT_TrvLis::current()->isLoaded());
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

@@ -20,13 +20,13 @@
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::geodesy::forms {
 namespace {
 
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
-class ZoneswitchWindowTest : public testing::EntryWindowTest<frmZoneswitch_Data> {
+class ZoneswitchWindowTest : public zv::forms::testing::EntryWindowTest<frmZoneswitch_Data> {
 protected:
     void SetUp() override {
         EntryWindowTest::SetUp();
@@ -93,7 +93,7 @@ TEST_F(ZoneswitchWindowTest, ExampleBlockIsWrittenByteForByte) {
         "    1, P1        ,       -123.456,         45.600,\r\n");
     EXPECT_EQ(text::readBytes(folder() / "Zoneswitch.dat"), expected);
     EXPECT_FALSE(w().isLoaded());
-    EXPECT_EQ(trvLisCallers().find(17), nullptr);
+    EXPECT_EQ(::zv::forms::trvLisCallers().find(17), nullptr);
 }
 
 TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplacesTheFile) {
@@ -130,7 +130,7 @@ TEST_F(ZoneswitchWindowTest, PickerOpensWithoutQuestionOnTheSitesSystem) {
     writePoints({{1, "T1", 10.5, 20.25, 0, 0}}, 1);
     show();
     w().cmdTrvLis->click();   // a box here would fail the test
-    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     ASSERT_TRUE(picker && picker->isLoaded());
     EXPECT_NEAR(picker->Left(), 9300, 15);
     EXPECT_NEAR(picker->Top(), 1100, 15);
@@ -157,13 +157,13 @@ TEST_F(ZoneswitchWindowTest, OtherSourceSystemAsksBeforeThePicker) {
         EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Exclamation);
         EXPECT_EQ(dialogs->records().at(0).buttons, ui::Buttons::YesNo);
     }
-    EXPECT_TRUE(frmT_TrvLis::current() == nullptr || !frmT_TrvLis::current()->isLoaded());
+    EXPECT_TRUE(::zv::forms::frmT_TrvLis::current() == nullptr || !::zv::forms::frmT_TrvLis::current()->isLoaded());
     EXPECT_TRUE(w().cmdTuika->isEnabled());
 
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes);
     w().cmdTrvLis_Click();
-    ASSERT_TRUE(frmT_TrvLis::current() && frmT_TrvLis::current()->isLoaded());
+    ASSERT_TRUE(::zv::forms::frmT_TrvLis::current() && ::zv::forms::frmT_TrvLis::current()->isLoaded());
     EXPECT_FALSE(w().cmdTuika->isEnabled());
 }
 
@@ -204,4 +204,4 @@ TEST_F(ZoneswitchWindowTest, UnwritableFileShowsTheErrorBoxAndKeepsTheWindow) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::geodesy::forms

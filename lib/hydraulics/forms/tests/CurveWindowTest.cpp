@@ -14,7 +14,7 @@
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::forms {
+namespace zv::hydraulics::forms {
 namespace {
 
 using Kind = ui::PictureBox::Primitive::Kind;
@@ -110,4 +110,4 @@ TEST_F(CurveWindowTest, AMissingCurveFileGivesTheCommonErrorBox)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::hydraulics::forms

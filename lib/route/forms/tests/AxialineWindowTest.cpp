@@ -26,14 +26,14 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
 
 const std::string kBanner = "                    ※※  中心線データ作成  ※※           [ AxialineData.dat ]";
 
-class AxialineWindowTest : public testing::EntryWindowTest<frmAxialineData> {
+class AxialineWindowTest : public zv::forms::testing::EntryWindowTest<frmAxialineData> {
 protected:
     void SetUp() override {
         EntryWindowTest::SetUp();
@@ -113,7 +113,7 @@ TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
     EXPECT_EQ(bytesOf("AxialineData.dat"), expected);
     EXPECT_EQ(bytesOf("RD_RosenMei.sav"), text::toCp932("\"国道 1 号\"\r\n"));
     EXPECT_FALSE(w().isLoaded());
-    EXPECT_EQ(trvLisCallers().find(14), nullptr);
+    EXPECT_EQ(::zv::forms::trvLisCallers().find(14), nullptr);
 }
 
 // An IP typed "100,5" through the keyboard is refused naming the column and row (never
@@ -265,7 +265,7 @@ TEST_F(AxialineWindowTest, PickedPointsGiveXAndYOfTheIpRows) {
     writePoints({{2, "IP1", 100.5, -200.25, 10, 0}, {3, "IP2", 110, -210, 0, 0}}, 3);
     show();
     w().cmdTrvLis->click();
-    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
     EXPECT_NEAR(picker->Left(), 13450, 15);
     EXPECT_NEAR(picker->Top(), 1100, 15);
@@ -297,7 +297,7 @@ TEST_F(AxialineWindowTest, CancelClosesWithoutWriting) {
     ui::testing::ScopedDialogs dialogs;   // no question
     w().cmdEnd->click();
     EXPECT_FALSE(w().isLoaded());
-    EXPECT_TRUE(frmT_TrvLis::current() == nullptr || !frmT_TrvLis::current()->isLoaded());
+    EXPECT_TRUE(::zv::forms::frmT_TrvLis::current() == nullptr || !::zv::forms::frmT_TrvLis::current()->isLoaded());
     EXPECT_FALSE(exists("AxialineData.dat"));
     EXPECT_FALSE(exists("RD_RosenMei.sav"));
 }
@@ -307,7 +307,7 @@ TEST_F(AxialineWindowTest, ShownModalItStillTakesPicks) {
     ui::testing::ScopedModals modals;
     modals.expect<frmAxialineData>([](frmAxialineData& f) {
         f.cmdTrvLis_Click();
-        frmT_TrvLis* picker = frmT_TrvLis::current();
+        ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
         ASSERT_TRUE(picker && picker->isLoaded());
         picker->List1->setCurrentRow(0);
         picker->List1_Click();
@@ -321,4 +321,4 @@ TEST_F(AxialineWindowTest, ShownModalItStillTakesPicks) {
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -21,7 +21,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -36,12 +36,12 @@ protected:
     {
         site::resetState();
         site::gs().GenbaFolder = temp_.path().string() + "/";
-        section::testing::writeKnown(temp_.path());
-        section::IndiprofileData d;
+        route::testing::writeKnown(temp_.path());
+        route::IndiprofileData d;
         d.workName = "間接の作業";
-        d.routes = {section::testing::closingRoute()};
+        d.routes = {route::testing::closingRoute()};
         writeIndiprofileData(temp_.path(), d);
-        section::testing::directRoute().write(temp_.path());
+        route::testing::directRoute().write(temp_.path());
     }
     void TearDown() override
     {
@@ -66,7 +66,7 @@ protected:
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
     frmRoadprofileKeisan* form_ = nullptr;
 };
 
@@ -156,7 +156,7 @@ TEST_F(LongitudinalDialogTest, DecliningTheClosureQuestionLeavesNoTableAndNoList
 
 TEST_F(LongitudinalDialogTest, AnIndirectDataStopShowsItsBoxThenTheListWithTheReason)
 {
-    section::writeKnownPoints(temp_.path(), "作業", {{"BM9", "10.000"}});
+    route::writeKnownPoints(temp_.path(), "作業", {{"BM9", "10.000"}});
     auto& w = open(3);
     dialogs_->expectMessage(ui::Answer::OK, "エラー", "「計算過程表示」を参照してください。");
     w.cmdKeisan->click();
@@ -178,4 +178,4 @@ TEST_F(LongitudinalDialogTest, CancelClosesTheListAndTheDialog)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -20,7 +20,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -54,12 +54,12 @@ protected:
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
     QPointer<frmRoadsectionDataMak> form_;
-    QPointer<site::frmKaniGosa> list_;
+    QPointer<site::forms::frmKaniGosa> list_;
 };
 
 TEST_F(SectionConversionDialogTest, ShowsTheKindsNamesAndFile)
 {
-    section::bas_RD_RosenMei::WriteRouteName(2, "一級河川 多摩川");
+    corridor::bas_RD_RosenMei::WriteRouteName(2, "一級河川 多摩川");
     frmRoadsectionDataMak& w = open();
     EXPECT_EQ(w.windowTitle().toStdString(), "河川横断測量 観測データ作成");
     EXPECT_EQ(w.lblRosen->text().toStdString(), "河川名 ：");
@@ -117,4 +117,4 @@ TEST_F(SectionConversionDialogTest, CancelConvertsNothing)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -22,7 +22,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::forms {
+namespace zv::route::forms {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -322,4 +322,4 @@ TEST_F(HandEntryTest, CodePicksOfBothKinds)
 }
 
 }  // namespace
-}  // namespace zv::forms
+}  // namespace zv::route::forms

@@ -16,7 +16,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 TEST(KaniGosaTest, HasItsDesignedControlsAndSize)
@@ -106,4 +106,4 @@ TEST(KaniGosaTest, EnterClosesTheListAsSoonAsItIsShown)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

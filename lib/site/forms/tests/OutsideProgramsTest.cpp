@@ -21,11 +21,11 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 using ::testing::StartsWith;
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 using ui::Answer;
 using ui::Icon;
 using ui::testing::Launch;
@@ -327,7 +327,7 @@ TEST_F(OutsideProgramsTest, SecondFailureGoesToTheCaller)
     ScopedModals modals;
     dialogs->expectOpenFile("/gone/again");
     modals.expect<frmExcel_Path>([](frmExcel_Path& w) { w.cmdOK->click(); });
-    EXPECT_THROW(bas_ExcelFile_Open::OpenInSpreadsheet("a.xls"), RuntimeError);
+    EXPECT_THROW(bas_ExcelFile_Open::OpenInSpreadsheet("a.xls"), text::RuntimeError);
 }
 
 TEST_F(OutsideProgramsTest, CadOpenerOffersTheDrawingAndItsDwgTwin)
@@ -381,4 +381,4 @@ TEST_F(OutsideProgramsTest, CadOpenerAsksForABlankProgramFirst)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

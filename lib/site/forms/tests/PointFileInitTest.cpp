@@ -25,7 +25,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,10 +130,10 @@ TEST_F(TrvSyokikaTest, MissingSiteFolderIsReportedToTheCaller)
     makeSite("Gone", 8, "2005/04/01");
     chooseSite("Gone");
     fs::remove_all(rootPath() / "Gone");
-    EXPECT_THROW(bas_TrvSyokika::TrvSyokika(), RuntimeError);
+    EXPECT_THROW(bas_TrvSyokika::TrvSyokika(), text::RuntimeError);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(dynamic_cast<ui::ProgressWindow*>(w) && w->isVisible());
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -14,7 +14,7 @@
 #include "site/forms/frmProgressBar.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 using ::testing::HasSubstr;
@@ -189,4 +189,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -28,7 +28,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ using ui::Icon;
 using ui::testing::ScopedDialogs;
 namespace keyboard = ui::testing::keyboard;
 
-using SettingsWindowsTest = testing::SiteFilesTest;
+using SettingsWindowsTest = site::testing::SiteFilesTest;
 
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 std::string text(const QLabel* label) { return label->text().toStdString(); }
@@ -402,4 +402,4 @@ TEST_F(SettingsWindowsTest, ChoosingAFileSystemRootDoublesItsSlash)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

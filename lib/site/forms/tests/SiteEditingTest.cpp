@@ -15,12 +15,12 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SiteEditingTest : public testing::SiteFilesTest {
+class SiteEditingTest : public site::testing::SiteFilesTest {
 protected:
     fs::path rootPath() const { return fs::path(gs().GenbaRoot); }
     SiteSettingsEntry goodEntry(const std::string& name = "New1") const
@@ -188,7 +188,7 @@ TEST_F(SiteEditingTest, ChangeRewritesTheIdentityAndLeavesThePointFile)
 
 TEST_F(SiteEditingTest, ChangeOfASiteWithoutIdentityFileThrows)
 {
-    EXPECT_THROW(changeSiteEdit("Site1"), RuntimeError);
+    EXPECT_THROW(changeSiteEdit("Site1"), text::RuntimeError);
 }
 
 TEST_F(SiteEditingTest, DetailsAreFittedToTheirWidths)
@@ -312,7 +312,7 @@ TEST_F(SiteEditingTest, FullDiskLeavesNoHalfMadeSite)
         EXPECT_EQ(saveSite(edit, entry).outcome, SaveOutcome::InputError);
         const auto copy = copySite("Site1", "Copy1");
         EXPECT_EQ(copy.outcome, CopyOutcome::Failed);
-        EXPECT_EQ(copy.error.number(), err::PathFileAccess);
+        EXPECT_EQ(copy.error.number(), text::err::PathFileAccess);
     }
     EXPECT_EQ(testing_support::treeState(root_), before);
     const auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
@@ -353,9 +353,9 @@ TEST_F(SiteEditingTest, LinksInASiteChangeNothingOutsideTheRoot)
     const auto before = testing_support::treeState(outside);
     const auto beforeElsewhere = testing_support::treeState(root_ / "elsewhere");
 
-    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(siteFolder() / TrvFileName, 10); }), err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(siteFolder() / TrvFileName, 10); }), text::err::PathFileAccess);
     EXPECT_EQ(testing_support::errorNumberOf([&] { text::setReadOnly(siteFolder() / "Seika.txt", true); }),
-              err::PathFileAccess);
+              text::err::PathFileAccess);
     ASSERT_EQ(copySite("Site1", "Copy1").outcome, CopyOutcome::Copied);
     EXPECT_EQ(fs::read_symlink(rootPath() / "Copy1" / "Data.dat"), outside / "data.txt");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(rootPath() / "Copy1" / "GenbaKanri.sav")));
@@ -395,4 +395,4 @@ TEST_F(SiteEditingTest, CopyCarriesNoTemporaryAndRemovesStaleOnes)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -15,7 +15,7 @@
 #include "site/TrvFile.h"
 #include "site/forms/frmGenbaKanri.h"
 
-namespace zv::site::testing {
+namespace zv::site::forms::testing {
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ inline std::vector<std::string> lines(const QListWidget* list)
     return out;
 }
 
-class SiteManagerTest : public testing::SiteFilesTest {
+class SiteManagerTest : public site::testing::SiteFilesTest {
 protected:
     void SetUp() override
     {
@@ -88,4 +88,4 @@ protected:
     }
 };
 
-}  // namespace zv::site::testing
+}  // namespace zv::site::forms::testing

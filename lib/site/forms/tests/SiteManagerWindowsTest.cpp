@@ -31,7 +31,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 namespace fs = std::filesystem;
@@ -137,7 +137,7 @@ TEST_F(SiteManagerTest, FolderThatIsNoSiteIsListedButCannotBePicked)
     }
     // Nothing reaches the current-site file either.
     gs().GenbaName = "x\ny";
-    EXPECT_EQ(zv::testing_support::errorNumberOf([] { bas_GenbaKanri::WriteCurrentSite(); }), err::BadFileName);
+    EXPECT_EQ(zv::testing_support::errorNumberOf([] { bas_GenbaKanri::WriteCurrentSite(); }), text::err::BadFileName);
     EXPECT_FALSE(fs::exists(programFile(bas_GenbaKanri::CurrentSiteFileName)));
 }
 
@@ -559,4 +559,4 @@ TEST_F(SiteManagerTest, DeletingASiteWithASubFolderLeavesItListedAsDamaged)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

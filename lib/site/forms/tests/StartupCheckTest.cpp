@@ -8,11 +8,11 @@
 #include "ui/Form.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::SiteFilesTest;
+using site::testing::SiteFilesTest;
 using ui::Answer;
 using ui::Buttons;
 using ui::Icon;
@@ -142,4 +142,4 @@ TEST_F(StartupCheckTest, DamagedSettingsFileEndsTheCheckWithTheViewerWindow)
 }
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

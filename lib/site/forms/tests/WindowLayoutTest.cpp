@@ -29,7 +29,7 @@
 #include "ui/ProgressWindow.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace zv::site {
+namespace zv::site::forms {
 namespace {
 
 using ui::testing::WindowEntry;
@@ -97,7 +97,7 @@ const std::vector<WindowEntry>& siteWindows()
 }
 
 // A site with its identity and point file, chosen, and the installation's settings.
-class SiteWindowLayout : public testing::SiteFilesTest, public ::testing::WithParamInterface<WindowEntry> {
+class SiteWindowLayout : public site::testing::SiteFilesTest, public ::testing::WithParamInterface<WindowEntry> {
 protected:
     void SetUp() override
     {
@@ -125,4 +125,4 @@ TEST_P(SiteWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam())
 INSTANTIATE_TEST_SUITE_P(Site, SiteWindowLayout, ::testing::ValuesIn(siteWindows()), ui::testing::entryName);
 
 }  // namespace
-}  // namespace zv::site
+}  // namespace zv::site::forms

@@ -18,14 +18,13 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 namespace {
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
 namespace zs = zv::site;
 namespace ts = zv::testing_support;
-namespace sec = zv::section;
 
 class AlignmentSimaWindowTest : public ::testing::Test {
 protected:
@@ -43,14 +42,14 @@ protected:
     std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
     void writeCentreline()
     {
-        sec::AxialineRecord bp, ep;
+        zv::route::AxialineRecord bp, ep;
         bp.Code = 5;
         bp.STA = "BP";
         ep.Code = 9;
         ep.STA = "EP";
         ep.TD = 40;
-        sec::writeAxialineRecords(site(), {bp, ep});
-        sec::writeAxialineSettings(site(), {});
+        zv::route::writeAxialineRecords(site(), {bp, ep});
+        zv::route::writeAxialineSettings(site(), {});
     }
     void chooseFile(frmAxialine_toSima& w, const std::string& path)
     {
@@ -106,4 +105,4 @@ TEST_F(AlignmentSimaWindowTest, NothingIsWrittenWithoutCentrelineOrExportChoice)
 }
 
 }  // namespace
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

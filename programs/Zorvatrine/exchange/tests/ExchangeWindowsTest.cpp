@@ -31,7 +31,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -441,4 +441,4 @@ TEST_F(ExchangeWindowTest, TransferCopiesRegisteredPointsIntoAnotherSite)
 }
 
 }  // namespace
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

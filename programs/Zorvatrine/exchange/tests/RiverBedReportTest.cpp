@@ -17,11 +17,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 namespace {
 
 namespace N = bas_K_Nenpo;
-namespace sec = zv::section;
 namespace ts = zv::testing_support;
 
 struct Level {
@@ -45,12 +44,12 @@ void writeNenpoTable(const std::filesystem::path& site, const std::vector<Block>
             lines.push_back(zv::text::writeItems({l.level, l.area, l.width, l.depth, l.remark}));
         lines.push_back(",,,,");
     }
-    zv::text::atomicWriteLines(site / sec::bas_SectpropsKeisan::kNenpoFile, lines);
+    zv::text::atomicWriteLines(site / zv::hydraulics::bas_SectpropsKeisan::kNenpoFile, lines);
 }
 
-sec::KDataRecord station(const char* name, double td, double left, double right)
+zv::river::KDataRecord station(const char* name, double td, double left, double right)
 {
-    sec::KDataRecord r;
+    zv::river::KDataRecord r;
     r.StationName = name;
     r.ThalwegTD = td;
     r.LeftBankTD = left;
@@ -99,7 +98,7 @@ TEST(RiverBedReportYearMonth, PackedYearAndMonth)
 
 TEST_F(RiverBedReportTest, MarkerRowsAndLevelBlocks)
 {
-    sec::KDataRecord first = station("No.0", 0, 2.4, 1.6);
+    zv::river::KDataRecord first = station("No.0", 0, 2.4, 1.6);
     first.PileSpacing = 152.25;
     first.LeftPileHead = 101.5;
     first.RightPileHead = 102.125;
@@ -110,11 +109,11 @@ TEST_F(RiverBedReportTest, MarkerRowsAndLevelBlocks)
     first.Roughness = 0.035;
     first.LowestBed = 0;          // always written
     first.PlanBed = 95.5;
-    sec::KDataRecord second = station("No.1", 200.5, 198.5, 203.5);
+    zv::river::KDataRecord second = station("No.1", 200.5, 198.5, 203.5);
     second.PlanDischarge = 2500.5;
     second.Roughness = 0.0000005;   // below what the roughness column shows
     second.SectionWidth = 161.5;
-    sec::writeKDataRecords(site.path(), {first, second});
+    zv::river::writeKDataRecords(site.path(), {first, second});
     writeNenpoTable(site.path(), {{"No.0      ", {{96.2, 12, 30, 0.4, ""}, {103.2, 640, 180, 3.5625, "H.W.L"}}}, {"No.1", {}}});
 
     const auto lines = report();
@@ -135,13 +134,13 @@ TEST_F(RiverBedReportTest, MarkerRowsAndLevelBlocks)
 TEST_F(RiverBedReportTest, LongBlocksAndTheSecondPage)
 {
     // 17 levels fill one block; 18 begin a second one under a marker line without a name.
-    std::vector<sec::KDataRecord> records = {station("A", 0, 0, 0), station("B", 100, 100, 100)};
+    std::vector<zv::river::KDataRecord> records = {station("A", 0, 0, 0), station("B", 100, 100, 100)};
     std::vector<Block> blocks = {{"A", levels(17)}, {"B", levels(18)}};
     for (int i = 0; i < 13; ++i) {
         records.push_back(station("C", 200.0 + i, 0, 0));
         blocks.push_back({"C", levels(1)});
     }
-    sec::writeKDataRecords(site.path(), records);
+    zv::river::writeKDataRecords(site.path(), records);
     writeNenpoTable(site.path(), blocks);
 
     const auto lines = report();
@@ -162,7 +161,7 @@ TEST_F(RiverBedReportTest, LongBlocksAndTheSecondPage)
 TEST_F(RiverBedReportTest, ShortOrDamagedInputWritesNothing)
 {
     zv::text::atomicWriteLines(site.path() / N::kCsvFile, {"earlier report"});
-    sec::writeKDataRecords(site.path(), {station("No.0", 0, 0, 0)});
+    zv::river::writeKDataRecords(site.path(), {station("No.0", 0, 0, 0)});
     const struct {
         const char* what;
         std::vector<std::string> table;
@@ -174,21 +173,21 @@ TEST_F(RiverBedReportTest, ShortOrDamagedInputWritesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        zv::text::atomicWriteLines(site.path() / sec::bas_SectpropsKeisan::kNenpoFile, c.table);
+        zv::text::atomicWriteLines(site.path() / zv::hydraulics::bas_SectpropsKeisan::kNenpoFile, c.table);
         try {
             report();
             ADD_FAILURE() << "no error";
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             EXPECT_NE(e.description().find(c.names), std::string::npos) << e.description();
         }
         EXPECT_EQ(zv::text::readLines(site.path() / N::kCsvFile), std::vector<std::string>{"earlier report"});
     }
     EXPECT_EQ(N::MissingResults(site.path()), "");
-    std::filesystem::remove(site.path() / sec::bas_SectpropsKeisan::kNenpoFile);
+    std::filesystem::remove(site.path() / zv::hydraulics::bas_SectpropsKeisan::kNenpoFile);
     EXPECT_EQ(N::MissingResults(site.path()), "断面特性");
-    std::filesystem::remove(site.path() / sec::kStationRecordFile);
+    std::filesystem::remove(site.path() / zv::river::kStationRecordFile);
     EXPECT_EQ(N::MissingResults(site.path()), "河川横断");
 }
 
 }  // namespace
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

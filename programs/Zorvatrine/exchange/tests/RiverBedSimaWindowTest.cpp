@@ -22,14 +22,13 @@
 #include "text/Files.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 namespace {
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
 namespace zs = zv::site;
 namespace ts = zv::testing_support;
-namespace sec = zv::section;
 
 class RiverBedSimaWindowTest : public ::testing::Test {
 protected:
@@ -41,14 +40,14 @@ protected:
         auto& g = zs::gs();
         g.GenbaFolder = site().string() + "/";
         g.WorkName = "河川 作業";
-        zv::text::atomicWriteLines(site() / sec::kSectionResultFile,
+        zv::text::atomicWriteLines(site() / zv::river::kSectionResultFile,
                                    {"天竜川,", "No.1      ,   100.000,   12.000,   11.000,    0.000,2026.01.05",
                                     " 2,    -5.000,    10.200", "53,    -5.000,    12.000", "99,          ,          ",
                                     ",,,,,,,,,** END **"});
     }
     void TearDown() override { zs::resetState(); }
     std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
-    std::filesystem::path sima() const { return site() / sec::kRiverBedSimaFile; }
+    std::filesystem::path sima() const { return site() / zv::river::kRiverBedSimaFile; }
 
     ts::TempFolder root;
     zv::ui::testing::ScopedDialogs dialogs;
@@ -71,7 +70,7 @@ TEST_F(RiverBedSimaWindowTest, ChoosesWritesAndKeepsAnEarlierFileWhenResultsAreM
     for (auto* box : w.Check0)
         EXPECT_TRUE(box->isChecked());
     w.Check0[0]->click();
-    for (int i = 1; i <= sec::kRiverBedSimaItems; ++i)
+    for (int i = 1; i <= zv::river::kRiverBedSimaItems; ++i)
         EXPECT_FALSE(w.choice().items[static_cast<size_t>(i)]);
 
     w.Option1->click();
@@ -95,4 +94,4 @@ TEST_F(RiverBedSimaWindowTest, ChoosesWritesAndKeepsAnEarlierFileWhenResultsAreM
 }
 
 }  // namespace
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

@@ -24,14 +24,13 @@
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::exchange {
+namespace zv::zorvatrine::exchange {
 namespace {
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
 namespace zs = zv::site;
 namespace ts = zv::testing_support;
-namespace sec = zv::section;
 
 class RouteToRiverBedWindowTest : public ::testing::Test {
 protected:
@@ -48,10 +47,10 @@ protected:
     std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
     void writeRouteResults()
     {
-        zv::text::atomicWriteLines(site() / sec::kRoadsectionKekkaFile,
-                                   {"天竜川", sec::roadsectionStationLine("NO.1", 20, 100, 101.5),
-                                    sec::roadsectionPointLine(-5, 100.2, 0, ""), sec::roadsectionPointLine(0, 100.5, 101.5, ""),
-                                    sec::kRoadsectionStationEnd, sec::kRoadsectionEndLine});
+        zv::text::atomicWriteLines(site() / zv::route::kRoadsectionKekkaFile,
+                                   {"天竜川", zv::route::roadsectionStationLine("NO.1", 20, 100, 101.5),
+                                    zv::route::roadsectionPointLine(-5, 100.2, 0, ""), zv::route::roadsectionPointLine(0, 100.5, 101.5, ""),
+                                    zv::route::kRoadsectionStationEnd, zv::route::kRoadsectionEndLine});
     }
 
     ts::TempFolder root;
@@ -61,7 +60,7 @@ protected:
 TEST_F(RouteToRiverBedWindowTest, ConvertsAfterAskingBeforeReplacingTheRiverFiles)
 {
     writeRouteResults();
-    zv::text::atomicWriteLines(site() / sec::kSectionResultFile, {"old"});
+    zv::text::atomicWriteLines(site() / zv::river::kSectionResultFile, {"old"});
     frmRD_toKdata w;
     w.load();
     EXPECT_EQ(w.txtKasenMei->text(), "天竜川");
@@ -72,21 +71,21 @@ TEST_F(RouteToRiverBedWindowTest, ConvertsAfterAskingBeforeReplacingTheRiverFile
     // Cancel leaves every river file as it was.
     dialogs->expectMessage(Answer::Cancel, "横断データ → 河床データ変換", HasSubstr("よろしいですか ？"));
     w.cmdStart->click();
-    EXPECT_EQ(zv::text::readLines(site() / sec::kSectionResultFile), std::vector<std::string>{"old"});
-    EXPECT_FALSE(std::filesystem::exists(site() / sec::kStationRecordFile));
+    EXPECT_EQ(zv::text::readLines(site() / zv::river::kSectionResultFile), std::vector<std::string>{"old"});
+    EXPECT_FALSE(std::filesystem::exists(site() / zv::river::kStationRecordFile));
 
     w.txtKasenMei->setText("天　竜　川");
     dialogs->expectMessage(Answer::OK, "横断データ → 河床データ変換", HasSubstr("書き換えられます"))
         .expectMessage(Answer::OK, "Zorvatrine", "横断データ → 河床データ変換 終了");
     w.cmdStart->click();
     dialogs->verifyAllUsed();
-    const auto lines = zv::text::readLines(site() / sec::kSectionResultFile);
+    const auto lines = zv::text::readLines(site() / zv::river::kSectionResultFile);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "天　竜　川");
     EXPECT_EQ(lines[3], " 2,     0.000,   100.500");
     EXPECT_EQ(lines[4], "63,     0.000,   101.500");   // the last line of a section is its range end
-    EXPECT_EQ(sec::readMarkerRiverName(site()), "天　竜　川");
-    EXPECT_EQ(sec::readKDataRecords(site()).size(), 1u);
+    EXPECT_EQ(zv::river::readMarkerRiverName(site()), "天　竜　川");
+    EXPECT_EQ(zv::river::readKDataRecords(site()).size(), 1u);
 
     w.cmdList->click();
     ASSERT_TRUE(w.kekkaWindow());
@@ -105,8 +104,8 @@ TEST_F(RouteToRiverBedWindowTest, MissingRouteResultsAreNamedAndNothingIsWritten
     dialogs->expectMessage(Answer::OK, "横断データ → 河床データ変換", HasSubstr("「横断測量」 からやり直してください。"));
     w.cmdStart->click();
     dialogs->verifyAllUsed();
-    EXPECT_FALSE(std::filesystem::exists(site() / sec::kSectionResultFile));
-    EXPECT_FALSE(std::filesystem::exists(site() / sec::kMarkerTableFile));
+    EXPECT_FALSE(std::filesystem::exists(site() / zv::river::kSectionResultFile));
+    EXPECT_FALSE(std::filesystem::exists(site() / zv::river::kMarkerTableFile));
 }
 
 // The main window joins the catalogue through its registration; its companion is shown here.
@@ -118,4 +117,4 @@ TEST(RouteToRiverBedWindowLayout, TheCompanionReadsWhole)
 }
 
 }  // namespace
-}  // namespace zorvatrine::exchange
+}  // namespace zv::zorvatrine::exchange

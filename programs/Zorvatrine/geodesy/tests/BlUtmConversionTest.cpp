@@ -6,7 +6,7 @@
 #include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "site/Globals.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace U = bas_bl_Utm_keisan;
@@ -118,4 +118,4 @@ TEST_F(BlUtmConversion, DamagedDataFilesReadOrRaise)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

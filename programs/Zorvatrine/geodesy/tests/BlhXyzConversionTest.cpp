@@ -7,7 +7,7 @@
 #include "HostileFiles.h"
 #include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace K = bas_BLH_XYZKeisan;
@@ -61,7 +61,7 @@ TEST(XyzToBlh, AxisAndZeroXAndNoConvergenceDeepInside)
     // A point a few metres from the centre: the answer is meaningless, but it must end.
     try {
         (void)K::toGeodetic(1e-3, 0, 1e-3);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         EXPECT_THAT(e.description(), HasSubstr("収束"));
     }
 }
@@ -139,4 +139,4 @@ TEST_F(BlhXyzConversion, DamagedDataFilesReadOrRaise)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

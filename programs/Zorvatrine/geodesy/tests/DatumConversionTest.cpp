@@ -33,7 +33,7 @@
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace C = bas_CoordCnge;
@@ -81,7 +81,7 @@ TEST(ConversionResult, PointsOfResultLines)
         EXPECT_DOUBLE_EQ(p.Y, c.Y);
     }
     for (const char* bad : {"1.0 K-1", "", "abc 2.0 K-1", "1.0 2,0 K-1"})
-        EXPECT_EQ(support::errorNumberOf([&] { C::parseResultLine(bad, "", 3); }), zv::err::TypeMismatch) << bad;
+        EXPECT_EQ(support::errorNumberOf([&] { C::parseResultLine(bad, "", 3); }), zv::text::err::TypeMismatch) << bad;
 }
 
 class ResultFile : public ::testing::Test {
@@ -355,14 +355,14 @@ TEST_F(DatumConversionWindowLayout, WindowsReadWhole)
         {"frmCoord_Data", [](WindowHost& host) -> QWidget* {
              // A fixed child of the main frame, as the conversion's steps open it.
              zv::ui::MdiFrame* frame = host.frame();
-             return host.open(new frmCoord_Data(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+             return host.open(new frmCoord_Data(frame), [frame](zv::ui::Form* w) { zv::ui::showFixedChild(frame, w); });
          }},
         {"frmCoord_Za_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Za_Data()); }},
         {"frmCoord_Te_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Te_Data()); }},
         {"frmCoordCnge_toTrv", [](WindowHost& host) -> QWidget* {
              // A fixed child of the main frame, as the conversion's steps open it.
              zv::ui::MdiFrame* frame = host.frame();
-             return host.open(new frmCoordCnge_toTrv(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+             return host.open(new frmCoordCnge_toTrv(frame), [frame](zv::ui::Form* w) { zv::ui::showFixedChild(frame, w); });
          }},
     };
     for (const auto& w : windows) {
@@ -404,4 +404,4 @@ TEST_F(DatumConversion, TypedPointsAreAppendedFromTheOpenTabOnly)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -13,7 +13,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 
-namespace zorvatrine::geodesy::testing {
+namespace zv::zorvatrine::geodesy::testing {
 
 class GeodesySiteTest : public ::testing::Test {
 protected:
@@ -56,4 +56,4 @@ private:
     zv::testing_support::TempFolder temp_;
 };
 
-}  // namespace zorvatrine::geodesy::testing
+}  // namespace zv::zorvatrine::geodesy::testing

@@ -5,7 +5,7 @@
 #include "HostileFiles.h"
 #include "Zorvatrine/geodesy/bas_LineVector.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace V = bas_LineVector;
@@ -101,4 +101,4 @@ TEST_F(LineVectorConversion, DamagedDataFilesReadOrRaise)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -21,7 +21,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -100,12 +100,12 @@ TEST(MeshCode, SecondOrderCheckAndBadPieces)
 {
     EXPECT_TRUE(M::secondOrderExists("77"));
     EXPECT_FALSE(M::secondOrderExists("78"));
-    EXPECT_EQ(zv::testing_support::errorNumberOf([] { M::secondOrderExists("99999"); }), zv::err::Overflow);
+    EXPECT_EQ(zv::testing_support::errorNumberOf([] { M::secondOrderExists("99999"); }), zv::text::err::Overflow);
     for (const char* second : {"5", "ab", " 4"}) {
         SCOPED_TRACE(second);
         std::string first = "5339";
         EXPECT_EQ(zv::testing_support::errorNumberOf([&] { M::DecodeMesh(2, first, second, ""); }),
-                  zv::err::TypeMismatch);
+                  zv::text::err::TypeMismatch);
     }
 }
 
@@ -274,4 +274,4 @@ TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -13,15 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include "frmBLH_XYZkeisan2.h"
-#include "frmKoutei_Hosei.h"
-#include "frmSA_Keisan2.h"
-#include "frmST_Keisan2.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
+#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
+#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
+#include "Zorvatrine/geodesy/frmST_Keisan2.h"
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -174,4 +174,4 @@ TEST_F(OnePointEntry, TheSystemTypedIntoTheListIsAWholeNumberOfTheSystems)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -13,7 +13,7 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace R = bas_ReverseComp;
@@ -45,7 +45,7 @@ TEST(ReverseCompTable, WorkedExamples)
     const auto flat = R::buildTable(0, 0.5, 1);
     ASSERT_EQ(flat.size(), 1u);
     EXPECT_EQ(flat[0].distance, 500);
-    EXPECT_THROW(R::buildTable(10, 0, 0), zv::RuntimeError);
+    EXPECT_THROW(R::buildTable(10, 0, 0), zv::text::RuntimeError);
 }
 
 TEST(ReverseCompTable, AScanThatNeverReachesTheNextMillimetreEnds)
@@ -113,4 +113,4 @@ TEST_F(ReverseCompReport, WindowChecksItsInputsAndDeletesTheOldReport)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

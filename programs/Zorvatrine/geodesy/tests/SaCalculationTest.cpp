@@ -13,7 +13,7 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace K = bas_SA_Keisan;
@@ -118,10 +118,10 @@ TEST_F(SaCalculation, DamagedDataFilesReadOrRaise)
     zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, read);
     zv::testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, good, read, "    4,");
     putLines(K::DataFileName, {"h", "w", "    0,", "    1, A, 35, 135,"});
-    EXPECT_THROW(K::SaCalculation(folder()), zv::RuntimeError);
+    EXPECT_THROW(K::SaCalculation(folder()), zv::text::RuntimeError);
     putLines(K::DataFileName, {"h", "w", "    0,", "    1, A, 3x5, 135,"});
-    EXPECT_THROW(K::readDataFile(folder() / K::DataFileName), zv::RuntimeError);
+    EXPECT_THROW(K::readDataFile(folder() / K::DataFileName), zv::text::RuntimeError);
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -11,7 +11,7 @@
 #include "Zorvatrine/geodesy/frmST_Keisan2.h"
 #include "site/Globals.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 using ::testing::HasSubstr;
@@ -112,4 +112,4 @@ TEST_F(StKeisan2Window, ClearEmptiesTheBoxesAndKeepsTheSystem)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -12,7 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace K = bas_Touei_Keisan;
@@ -111,9 +111,9 @@ TEST_F(ToueiCalculation, ShortDistanceAndDamagedFilesRaise)
 {
     const auto grid = model(40);
     put({texts("T", "R", "35", "135", "5")});  // the same place, 10 m apart in height
-    EXPECT_THROW(K::ToueiCalculation(folder(), *grid), zv::RuntimeError);
+    EXPECT_THROW(K::ToueiCalculation(folder(), *grid), zv::text::RuntimeError);
     putLines(K::DataFileName, {"h", "w", "    0,", "    1 STA, T, R,", "    2   B, 35, 35,"});
-    EXPECT_THROW(K::readDataFile(folder() / K::DataFileName), zv::RuntimeError);
+    EXPECT_THROW(K::readDataFile(folder() / K::DataFileName), zv::text::RuntimeError);
 
     std::string good;
     std::vector<std::string> lines = K::headerLines("作業");
@@ -135,4 +135,4 @@ TEST_F(ToueiCalculation, ShortDistanceAndDamagedFilesRaise)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -11,7 +11,7 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 using zv::ui::Answer;
@@ -42,8 +42,8 @@ TEST(VerticalAngleCorrection, TextsAndFaults)
     EXPECT_EQ(KouteiHosei::boxText(1.5, 3), "1.500");
     EXPECT_EQ(KouteiHosei::boxText(5.04231, 4), "5.0423");
     EXPECT_EQ(KouteiHosei::boxText(0, 3), "0.000");
-    EXPECT_THROW(KouteiHosei::correctSide(1.5, 1.6, 0, 1.45, 1.7, 2.3), zv::RuntimeError);
-    EXPECT_THROW(KouteiHosei::correctSide(0, 0, 1, 5, 0, 0), zv::RuntimeError);
+    EXPECT_THROW(KouteiHosei::correctSide(1.5, 1.6, 0, 1.45, 1.7, 2.3), zv::text::RuntimeError);
+    EXPECT_THROW(KouteiHosei::correctSide(0, 0, 1, 5, 0, 0), zv::text::RuntimeError);
 }
 
 class VerticalAngleWindow : public ::testing::Test {
@@ -109,4 +109,4 @@ TEST_F(VerticalAngleWindow, ZeroDistanceGivesTheErrorBoxAndNoResults)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

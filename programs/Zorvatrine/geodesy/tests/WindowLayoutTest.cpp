@@ -13,7 +13,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 using zv::ui::testing::WindowEntry;
@@ -25,7 +25,7 @@ template <class Make>
 zv::ui::Form* inFrame(WindowHost& host, Make make)
 {
     zv::ui::MdiFrame* frame = host.frame();
-    return host.open(make(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+    return host.open(make(frame), [frame](zv::ui::Form* w) { zv::ui::showFixedChild(frame, w); });
 }
 
 class GeodesyWindowLayout : public testing::GeodesySiteTest {};
@@ -50,4 +50,4 @@ TEST_F(GeodesyWindowLayout, EntryWindowsReadWhole)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -19,7 +19,7 @@
 #include "site/Globals.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -155,10 +155,10 @@ TEST(BackTrv, ZeroLengthIsAFault)
 {
     auto in = sample();
     in.S[1] = 0;
-    EXPECT_THROW(BackTrv::ComputeResection(in, BackTrv::ThreePoint), zv::RuntimeError);
+    EXPECT_THROW(BackTrv::ComputeResection(in, BackTrv::ThreePoint), zv::text::RuntimeError);
     in = sample();
     in.X[2] = in.X[1], in.Y[2] = in.Y[1];
-    EXPECT_THROW(BackTrv::ComputeResection(in, BackTrv::ThreePoint), zv::RuntimeError);
+    EXPECT_THROW(BackTrv::ComputeResection(in, BackTrv::ThreePoint), zv::text::RuntimeError);
 }
 
 class BackTrvWindow : public ::testing::Test {
@@ -245,4 +245,4 @@ TEST_F(BackTrvWindow, BoxesShowTheirNumberAndBadDataGivesTheErrorBox)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -14,14 +14,14 @@
 #include <memory>
 #include <vector>
 
-#include "frmBackTrv.h"
-#include "frmCompSlope.h"
-#include "frmGyakuTrvST2.h"
+#include "Zorvatrine/plane/frmBackTrv.h"
+#include "Zorvatrine/plane/frmCompSlope.h"
+#include "Zorvatrine/plane/frmGyakuTrvST2.h"
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -128,4 +128,4 @@ TEST_F(CalculatorEntry, ARatioSlopeIsADecimalAndFullWidthDigitsAreAscii)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -14,7 +14,7 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::HasSubstr;
@@ -51,10 +51,10 @@ TEST(CompSlope, WariTextAndFaults)
     EXPECT_EQ(CompSlope::WariText(1.54032), " 1割 5分 4厘 032");
     EXPECT_EQ(CompSlope::WariText(0.54032), " 5分 4厘 032");
     EXPECT_EQ(CompSlope::WariText(12), " 12割 0分 0厘 000");
-    EXPECT_THROW(CompSlope::WariText(40000), zv::RuntimeError);
-    EXPECT_THROW(CompSlope::Compute(180, 1, 1, CompSlope::Ratio), zv::RuntimeError);
-    EXPECT_THROW(CompSlope::Compute(90, 0, 1, CompSlope::Angle), zv::RuntimeError);
-    EXPECT_THROW(CompSlope::Compute(90, 1, 0, CompSlope::Ratio), zv::RuntimeError);
+    EXPECT_THROW(CompSlope::WariText(40000), zv::text::RuntimeError);
+    EXPECT_THROW(CompSlope::Compute(180, 1, 1, CompSlope::Ratio), zv::text::RuntimeError);
+    EXPECT_THROW(CompSlope::Compute(90, 0, 1, CompSlope::Angle), zv::text::RuntimeError);
+    EXPECT_THROW(CompSlope::Compute(90, 1, 0, CompSlope::Ratio), zv::text::RuntimeError);
 }
 
 class CompSlopeWindow : public ::testing::Test {
@@ -113,4 +113,4 @@ TEST_F(CompSlopeWindow, FaultsGiveTheErrorBoxAndNoResult)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

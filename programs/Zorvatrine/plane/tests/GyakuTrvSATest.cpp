@@ -9,7 +9,7 @@
 #include "PlaneSiteFixture.h"
 #include "calc/sub_Str_Hms.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -172,4 +172,4 @@ TEST_F(GyakuTrvSAReport, ShownNamesAreTrimmedBeforeTheyAreCut)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -12,7 +12,7 @@
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "Zorvatrine/plane/frmGyakuTrvSA.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -182,4 +182,4 @@ TEST_F(GyakuTrvSAWindow, PrintClosesTheChainAndClearDropsIt)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -13,7 +13,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using zv::ui::Answer;
@@ -133,4 +133,4 @@ TEST_F(GyakuTrvST2Window, NumberTooLargeIsRefusedNamingTheBox)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -13,7 +13,7 @@
 #include "site/TrvFile.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -286,4 +286,4 @@ TEST_F(GyakuTrvSTRanges, PartnerSearchLeavingThePointFileRaisesAndKeepsTheEntrie
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -15,7 +15,7 @@
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "Zorvatrine/plane/frmGyakuTrvST.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -353,4 +353,4 @@ TEST_F(GyakuTrvSTWindow, PageStateIsKeptByEndAndByTheCloseBox)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -24,7 +24,7 @@
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -372,8 +372,8 @@ TEST_F(HeronFiles, ReaderTakesFilesEditedByHand)
     try {
         hk::ReadDataFile(folder() / hk::DataFileName);
         ADD_FAILURE() << "no error";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::InputPastEnd);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::InputPastEnd);
     }
 }
 
@@ -393,11 +393,11 @@ TEST_F(HeronFiles, DamagedDataFilesReadOrRaise)
     });
     // A side that is no number and a file cut inside a group stop the run as faults.
     writeData({{"A", {{"T1", "3", "x4", "5"}}}});
-    EXPECT_EQ(hk::Run(folder(), 3).fault->number(), zv::err::TypeMismatch);
+    EXPECT_EQ(hk::Run(folder(), 3).fault->number(), zv::text::err::TypeMismatch);
     putLines({kBanner, "w", "    0, A ,", "    1, T,3,4,5,"});
     const auto cut = hk::Run(folder(), 3);
     ASSERT_TRUE(cut.fault);
-    EXPECT_EQ(cut.fault->number(), zv::err::InputPastEnd);
+    EXPECT_EQ(cut.fault->number(), zv::text::err::InputPastEnd);
     EXPECT_THAT(lines(hk::ReportFileName).back(), HasSubstr("6.000"));
 }
 
@@ -548,4 +548,4 @@ TEST_F(HeronSteps, ShowStepsMarkTheReportsReadOnlyAndCloseTheOptionsWindow)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -16,7 +16,7 @@
 #include "Zorvatrine/plane/frm4Ten_Kouten.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -317,4 +317,4 @@ TEST_F(Kouten4Window, SixDecimalsRegisterWhileTheReportPrintsThree)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -19,7 +19,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -126,7 +126,7 @@ TEST_F(MatrixFiles, FortyEightRowsFillAPage)
 TEST_F(MatrixFiles, FaultsLeaveNoReport)
 {
     write(2, {{1, 2, -3}, {2, 4, -1}, {3, 6, 0}});   // the second column twice the first
-    EXPECT_THROW(mk::MatrixKeisan(folder()), zv::RuntimeError);
+    EXPECT_THROW(mk::MatrixKeisan(folder()), zv::text::RuntimeError);
     EXPECT_FALSE(exists(mk::ReportFileName));
     // A field that is not a number.
     auto text = lines(mk::DataFileName);
@@ -136,7 +136,7 @@ TEST_F(MatrixFiles, FaultsLeaveNoReport)
         for (const auto& l : text)
             out.line(l);
     }
-    EXPECT_THROW(mk::ReadDataFile(folder()), zv::RuntimeError);
+    EXPECT_THROW(mk::ReadDataFile(folder()), zv::text::RuntimeError);
 }
 
 TEST_F(MatrixFiles, DamagedDataFilesReadOrRaise)
@@ -269,4 +269,4 @@ TEST_F(MatrixFiles, StepWindowCalculatesAndRefusesDependentColumns)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

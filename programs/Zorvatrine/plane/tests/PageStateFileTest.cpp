@@ -7,7 +7,7 @@
 #include "PlaneSiteFixture.h"
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 namespace PS = bas_4Ten_Gyaku;
@@ -60,4 +60,4 @@ TEST_F(PageStateFile, DamagedFilesReadOrRaise)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

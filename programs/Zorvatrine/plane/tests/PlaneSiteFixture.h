@@ -13,7 +13,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 
-namespace zorvatrine::plane::testing {
+namespace zv::zorvatrine::plane::testing {
 
 class PlaneSiteTest : public ::testing::Test {
 protected:
@@ -70,4 +70,4 @@ private:
     zv::testing_support::TempFolder temp_;
 };
 
-}  // namespace zorvatrine::plane::testing
+}  // namespace zv::zorvatrine::plane::testing

@@ -9,12 +9,12 @@
 #include "forms/bas_TrvAllList.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane::testing {
+namespace zv::zorvatrine::plane::testing {
 
 class PointWindowsTest : public PlaneSiteTest {
 protected:
     // Clicks the line of point `number` in the list that is shown.
-    static void pick(zv::forms::PointListPanel& panel, int32_t number)
+    static void pick(zv::plot::PointListPanel& panel, int32_t number)
     {
         const bool byName = panel.List2->isVisibleTo(panel.List2->window()) && !panel.List2->isHidden();
         QListWidget* list = byName ? panel.List2 : panel.List1;
@@ -41,4 +41,4 @@ protected:
     std::vector<std::string> rows(const std::string& name) const { return lines(name); }
 };
 
-}  // namespace zorvatrine::plane::testing
+}  // namespace zv::zorvatrine::plane::testing

@@ -15,7 +15,7 @@
 #include "Zorvatrine/plane/frmTrvKukei.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -198,4 +198,4 @@ TEST_F(TrvKukeiWindow, AnEmptyPointFileSaysSo)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

@@ -16,7 +16,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using ::testing::ElementsAre;
@@ -83,7 +83,7 @@ TEST_F(TrvToRadialobsFiles, AppendingRestartsTheNumbersAndAMissingFileGetsItsTit
 TEST_F(TrvToRadialobsFiles, AStationCutOffKeepsTheStationsBefore)
 {
     writeObservations(false);
-    EXPECT_THROW(TrvToRadialobs::Convert(folder(), true, "w", "t"), zv::RuntimeError);
+    EXPECT_THROW(TrvToRadialobs::Convert(folder(), true, "w", "t"), zv::text::RuntimeError);
     EXPECT_EQ(lines(zv::fieldbook::kRadialobsDataFile).size(), 4u + 6);
 }
 
@@ -127,4 +127,4 @@ TEST_F(TrvToRadialobsFiles, WindowChoicesAndBoxes)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

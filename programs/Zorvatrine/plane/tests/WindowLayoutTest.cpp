@@ -11,7 +11,7 @@
 #include "ui/testing/LayoutCheck.h"
 #include <QGroupBox>
 
-namespace zorvatrine::plane {
+namespace zv::zorvatrine::plane {
 namespace {
 
 using zv::ui::testing::WindowEntry;
@@ -23,7 +23,7 @@ template <class Make>
 zv::ui::Form* inFrame(WindowHost& host, Make make)
 {
     zv::ui::MdiFrame* frame = host.frame();
-    return host.open(make(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+    return host.open(make(frame), [frame](zv::ui::Form* w) { zv::ui::showFixedChild(frame, w); });
 }
 
 class PlaneWindowLayout : public testing::PlaneSiteTest {};
@@ -49,4 +49,4 @@ TEST_F(PlaneWindowLayout, EntryWindowsReadWhole)
 }
 
 }  // namespace
-}  // namespace zorvatrine::plane
+}  // namespace zv::zorvatrine::plane

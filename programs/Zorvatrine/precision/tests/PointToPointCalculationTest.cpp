@@ -12,7 +12,7 @@
 #include "Zorvatrine/precision/bas_KyoukaiTenkan_Seido.h"
 #include "calc/sub_ST_Hosei.h"
 
-namespace zorvatrine::precision::testing {
+namespace zv::zorvatrine::precision::testing {
 namespace {
 
 using ::testing::Contains;
@@ -185,7 +185,7 @@ TEST_F(PointToPointRun, TwentyEightLegsFillTheFirstPage)
     for (int legs : {28, 29}) {
         SCOPED_TRACE(legs);
         std::vector<std::tuple<std::string, double, double>> pts;
-        std::vector<zv::forms::tenkan_data::Row> rows;
+        std::vector<zv::geodesy::tenkan_data::Row> rows;
         for (int k = 0; k <= legs; ++k) {
             pts.emplace_back("K" + std::to_string(k), 10.0 * k, 0);
             rows.push_back({"K" + std::to_string(k), k < legs ? "10.000" : ""});
@@ -212,7 +212,7 @@ TEST_F(PointToPointRun, ListsBreakPagesAfterFortyOneLines)
 {
     install(9);
     std::vector<std::tuple<std::string, double, double>> pts;
-    std::vector<zv::forms::tenkan_data::Row> rows;
+    std::vector<zv::geodesy::tenkan_data::Row> rows;
     for (int k = 0; k <= 25; ++k) {
         pts.emplace_back("Q" + std::to_string(k), 10.0 * k, 0);
         rows.push_back({"Q" + std::to_string(k), k < 25 ? "10.000" : ""});
@@ -231,4 +231,4 @@ TEST_F(PointToPointRun, ListsBreakPagesAfterFortyOneLines)
 }
 
 }  // namespace
-}  // namespace zorvatrine::precision::testing
+}  // namespace zv::zorvatrine::precision::testing

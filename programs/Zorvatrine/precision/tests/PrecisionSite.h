@@ -19,7 +19,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
-namespace zorvatrine::precision::testing {
+namespace zv::zorvatrine::precision::testing {
 
 namespace zs = zv::site;
 namespace ts = zv::testing_support;
@@ -63,16 +63,16 @@ protected:
         f.flush();
     }
     // One route per element: its rows (name, distance text) and its class.
-    using Route = std::pair<std::vector<zv::forms::tenkan_data::Row>, std::string>;
+    using Route = std::pair<std::vector<zv::geodesy::tenkan_data::Row>, std::string>;
     void data(int kind, const std::vector<Route>& routes, double H = 50.0, double N = 36.5)
     {
         std::vector<std::string> lines =
-            zv::forms::tenkan_data::HeaderLines(kind, "点間 作業", "第１路線", H, N);
+            zv::geodesy::tenkan_data::HeaderLines(kind, "点間 作業", "第１路線", H, N);
         int number = 1;
         for (const auto& [rows, cls] : routes)
-            for (auto& l : zv::forms::tenkan_data::RowLines(rows, cls, number))
+            for (auto& l : zv::geodesy::tenkan_data::RowLines(rows, cls, number))
                 lines.push_back(l);
-        lines.push_back(zv::forms::tenkan_data::EndLine(number));
+        lines.push_back(zv::geodesy::tenkan_data::EndLine(number));
         zv::text::atomicWriteLines(site() / tenkanKind(kind)->dataFile, lines);
     }
     std::vector<std::string> lines(const std::string& name) const { return zv::text::readLines(site() / name); }
@@ -81,4 +81,4 @@ protected:
     ts::TempFolder root;
 };
 
-}  // namespace zorvatrine::precision::testing
+}  // namespace zv::zorvatrine::precision::testing

@@ -14,7 +14,7 @@
 #include "site/ProgramSettings.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::precision::testing {
+namespace zv::zorvatrine::precision::testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -158,4 +158,4 @@ TEST_F(TableList, CreatingOverACopyAsksFirst)
 }
 
 }  // namespace
-}  // namespace zorvatrine::precision::testing
+}  // namespace zv::zorvatrine::precision::testing

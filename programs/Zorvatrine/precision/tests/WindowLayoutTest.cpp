@@ -13,7 +13,7 @@
 #include "site/ProgramSettings.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace zorvatrine::precision::testing {
+namespace zv::zorvatrine::precision::testing {
 namespace {
 
 using zv::ui::testing::WindowEntry;
@@ -66,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(Precision, PrecisionWindowLayout, ::testing::ValuesIn(p
                          zv::ui::testing::entryName);
 
 }  // namespace
-}  // namespace zorvatrine::precision::testing
+}  // namespace zv::zorvatrine::precision::testing

@@ -9,7 +9,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 namespace {
 
 using namespace bas_RD_CloKoutenKeisan;
@@ -153,11 +153,11 @@ TEST(ClothoidCrossing, AZeroRadiusAtKeIsADivisionByZero)
     int number = 0;
     try {
         ComputeIntersections(Line, bad, SecondElement{0, 0, 1, 1, 0, {}}, 3);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         number = e.number();
     }
-    EXPECT_EQ(number, zv::err::DivisionByZero);
+    EXPECT_EQ(number, zv::text::err::DivisionByZero);
 }
 
 }  // namespace
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

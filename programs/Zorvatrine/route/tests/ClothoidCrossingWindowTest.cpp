@@ -25,7 +25,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -124,7 +124,7 @@ TEST(ClothoidCrossingMenu, EachKindButtonOpensAFreshCalculatorAndItsSketch)
     typeClothoid(*calc);
     fill({{calc->txtTyoX1, "1000"}, {calc->txtTyoY1, "2100"}, {calc->txtTyoX2, "1100"}, {calc->txtTyoY2, "2000"}});
     calc->cmdKeisan->click();
-    QPointer<zv::site::frmKaniGosa> list = calc->results();
+    QPointer<zv::site::forms::frmKaniGosa> list = calc->results();
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
     calc->cmdEND->click();
@@ -349,7 +349,7 @@ TEST(ClothoidCrossingCalculator, AFailedComputationShowsNoResults)
     fill({{w.txtKA2A, "80"}, {w.txtKA2X, "1030"}, {w.txtKA2Y, "2040"}, {w.txtKA2T, "250"}, {w.txtKA2R, "-150"}});
     w.cmdKeisan->click();
     ASSERT_NE(w.results(), nullptr);
-    QPointer<zv::site::frmKaniGosa> list = w.results();
+    QPointer<zv::site::forms::frmKaniGosa> list = w.results();
     EXPECT_EQ(list->lines()[4], "   ｸﾛｿｲﾄﾞ曲線1               m");
     // A zero radius at KE of clothoid 2: the common error box, and the crossings of the
     // elements as they were no longer stand beside the ones now typed.
@@ -371,4 +371,4 @@ TEST(ClothoidCrossingCalculator, AFailedComputationShowsNoResults)
 }
 
 }  // namespace
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

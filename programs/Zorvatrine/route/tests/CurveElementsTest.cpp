@@ -17,7 +17,7 @@
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 namespace {
 
 using namespace bas_RD_YousoKeisan;
@@ -81,15 +81,15 @@ TEST(CurveElements, CurvesThatCannotBeBuiltRaise)
         int type;
         double ia, A1, R, A2;
         int error;
-    } cases[] = {{2, 60, 100, 0, 0, zv::err::DivisionByZero},  {3, 60, 100, 0, 120, zv::err::DivisionByZero},
-                 {5, 60, 100, 0, 0, zv::err::DivisionByZero},  {4, 0, 100, 0, 0, zv::err::DivisionByZero},
-                 {4, -30, 100, 0, 0, zv::err::InvalidCall},   {5, 10, 200, 100, 0, zv::err::InvalidCall},
-                 {4, 60, 0, 0, 0, zv::err::Overflow}};
+    } cases[] = {{2, 60, 100, 0, 0, zv::text::err::DivisionByZero},  {3, 60, 100, 0, 120, zv::text::err::DivisionByZero},
+                 {5, 60, 100, 0, 0, zv::text::err::DivisionByZero},  {4, 0, 100, 0, 0, zv::text::err::DivisionByZero},
+                 {4, -30, 100, 0, 0, zv::text::err::InvalidCall},   {5, 10, 200, 100, 0, zv::text::err::InvalidCall},
+                 {4, 60, 0, 0, 0, zv::text::err::Overflow}};
     for (const auto& c : cases) {
         int got = 0;
         try {
             ComputeCurveElements(c.type, c.ia, c.A1, c.R, c.A2);
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             got = e.number();
         }
         EXPECT_EQ(got, c.error) << "type " << c.type << " IA " << c.ia;
@@ -204,4 +204,4 @@ TEST(CurveElementTables, ReadWhole)
 }
 
 }  // namespace
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

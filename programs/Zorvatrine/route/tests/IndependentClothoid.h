@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace zorvatrine::route::independent {
+namespace zv::zorvatrine::route::independent {
 
 constexpr double kRho = 180 / M_PI;
 
@@ -53,4 +53,4 @@ inline std::vector<double> roots(const std::function<double(double)>& f, double 
     return out;
 }
 
-}  // namespace zorvatrine::route::independent
+}  // namespace zv::zorvatrine::route::independent

@@ -11,7 +11,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 namespace {
 
 using namespace bas_RD_SuisenKeisan;
@@ -224,8 +224,8 @@ TEST(PointAtChainage, ClothoidAtItsKaHasNoRadius)
     try {
         ComputePoint(Element::Clothoid, 100, 20, 0, 0, 0, 20);
         FAIL() << "no fault";
-    } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::DivisionByZero);
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::text::err::DivisionByZero);
     }
 }
 
@@ -284,10 +284,10 @@ TEST(VerticalCurve, SagRaisesAndZeroLengthKeepsToTheGrade)
 TEST(VerticalCurve, RadiusOfEqualGradesIsAFault)
 {
     EXPECT_NEAR(bas_RoadprofilePlan::VerticalRadius(2.5, -1.3, 80), 8000 / 3.8, 1e-9);
-    EXPECT_THROW(bas_RoadprofilePlan::VerticalRadius(1.5, 1.5, 80), zv::RuntimeError);
+    EXPECT_THROW(bas_RoadprofilePlan::VerticalRadius(1.5, 1.5, 80), zv::text::RuntimeError);
     // Equal grades still give heights: no correction.
     EXPECT_EQ(bas_RoadprofilePlan::ComputePlanHeight({1.5, 1.5, 100, 50, 60}, 110).y, 0);
 }
 
 }  // namespace
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

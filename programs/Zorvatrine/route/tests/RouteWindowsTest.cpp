@@ -16,7 +16,7 @@
 #include "Zorvatrine/route/frmRoadprofilePlan.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 namespace {
 
 using ::testing::HasSubstr;
@@ -220,4 +220,4 @@ TEST(PlanHeightWindow, EmptyGradeIsADataError)
 }
 
 }  // namespace
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route

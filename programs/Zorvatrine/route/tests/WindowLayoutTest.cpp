@@ -12,7 +12,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
-namespace zorvatrine::route {
+namespace zv::zorvatrine::route {
 namespace {
 
 using zv::ui::testing::WindowEntry;
@@ -23,7 +23,7 @@ using zv::ui::testing::WindowHost;
 RouteKindMenu* openMenu(WindowHost& host)
 {
     zv::ui::MdiFrame* frame = host.frame();
-    auto fixedChild = [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); };
+    auto fixedChild = [frame](zv::ui::Form* w) { zv::ui::showFixedChild(frame, w); };
     RouteKindMenu* menu = makeCloKoutenMenu(frame);
     menu->showChild = fixedChild;
     host.open(menu, fixedChild);
@@ -77,4 +77,4 @@ INSTANTIATE_TEST_SUITE_P(Route, RouteWindowLayout, ::testing::ValuesIn(routeWind
                          zv::ui::testing::entryName);
 
 }  // namespace
-}  // namespace zorvatrine::route
+}  // namespace zv::zorvatrine::route
