@@ -34,7 +34,7 @@ frmIndiheightKititen::~frmIndiheightKititen() = default;
 
 // A little wider than the panels, so that the window manager's title bar shows the caption
 // whole; the panels keep their places.
-void frmIndiheightKititen::Form_Load() { Move(3050, 1100, 3030, 2580); }
+void frmIndiheightKititen::Form_Load() { Move(3050, 1100, 3060, 2580); }
 
 void frmIndiheightKititen::Form_Unload(bool&)
 {

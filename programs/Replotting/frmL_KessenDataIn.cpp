@@ -46,7 +46,7 @@ void frmL_KessenDataIn::Form_Load()
 {
     // Wide enough for the window manager's title bar to show the caption whole; the
     // controls keep their places on the left.
-    Move(12200, 2100, 2850, 4620);
+    Move(12200, 2100, 2910, 4620);
     ui::SetWinPos(this, Left(), Top(), Width(), Height());
     site::gs().PlotTool = 100;
     Combo1->clear();
