@@ -38,11 +38,12 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-// The plot in the point-file mode, inside a frame as the point plotter shows it.
+// The plot in the point-file mode, inside a frame as the point plotter shows it: the
+// frame maximised, as the program shows it (a frame of the default size has no room for
+// the plot on a small screen).
 frmGR_Kakuti* plot(WindowHost& host)
 {
-    auto* frame = host.own(new ui::MdiFrame());
-    frame->showFrame();
+    auto* frame = host.frame();
     site::gs().PlotMode = 0;
     auto* window = new frmGR_Kakuti(frame);
     host.showChild(frame, window);
