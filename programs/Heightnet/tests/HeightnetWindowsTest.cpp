@@ -29,6 +29,7 @@
 namespace zv::heightnet::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
@@ -185,6 +186,34 @@ TEST_F(HeightnetWindowsTest, LatitudeOfSixtyMinutesIsRefused)
     const auto lines = dataLines();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[3], "    2, BM1       ,   10.1234, 3504.6,");
+    expectClose(dialogs, ui::Answer::Yes);
+    EXPECT_TRUE(editor.unload());
+}
+
+// The route line holds 6 columns of the route's name: a full-width name the box takes by
+// its characters but the file cannot hold is refused naming the box, never cut.
+TEST_F(HeightnetWindowsTest, ARouteNameLongerThanItsLineIsRefused)
+{
+    frmLevelData editor(state);
+    editor.load();
+    editor.showModeless();
+    editor.activateWindow();
+    editor.SSTab->setCurrentIndex(2);
+    fill(editor.SS3, 1, {"P1", "0.100", "1.0000", "1.0000", "山田"});
+    QLineEdit* route = editor.routeBox(2);
+    ui::testing::keyboard::clickInto(route);
+    ui::testing::keyboard::retypeInto(route, "路線ＡＢ");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                           AllOf(HasSubstr("「路線」の 「路線ＡＢ」 は長すぎて"), HasSubstr("半角 6 文字（全角 3 文字）以内")));
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(siteHas("Level_Data.dat"));
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(route));
+    ui::testing::keyboard::retypeInto(route, "路線Ａ");
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(dataLines(), ::testing::Contains(::testing::EndsWith(", 路線Ａ,路線")));
     expectClose(dialogs, ui::Answer::Yes);
     EXPECT_TRUE(editor.unload());
 }

@@ -189,7 +189,9 @@ TEST_F(BlockPointWindows, StraightRoadCornerRefusesWhatIsNoValueOfItsBox)
     EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
 
     for (const Case& c : {Case{w->txtPNo1, "31,5", "「登録No 1」の 「31,5」"},
-                          Case{w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字"}}) {
+                          Case{w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字"},
+                          // beyond the 15 columns of the point file's name field
+                          Case{w->txtPName1, "隅切点ABCDEFGHIJ", "「点名 1」の 「隅切点ABCDEFGHIJ」 は長すぎて"}}) {
         keyboard::clickInto(c.box);
         keyboard::retypeInto(c.box, c.typed);
         ScopedDialogs dialogs;
