@@ -11,7 +11,6 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_Matrix.h"
 #include "control/adjust/sub_date.h"
-#include "control/books/BookTitle.h"
 #include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
@@ -22,6 +21,7 @@ namespace zv::control::level_adjustment {
 namespace {
 
 using level_book::Part;
+using RouteStats = adjust::LevelRunTally;
 
 // ---- Texts ---------------------------------------------------------------------------
 
@@ -180,13 +180,12 @@ private:
     RouteSums routeDetail(Part& b, const std::vector<LevelSection>& rows, const Found& start,
                           std::vector<Section>& secs);
     // The route's line of the all-route table (part C).
-    void allRouteHeader(Part& c);
-    void allRouteLine(Part& c, const std::vector<LevelSection>& rows, int& allRouteCount);
+    void allRouteLine(level_book::AllRouteTable& table, const std::vector<LevelSection>& rows);
     // Book part D and the result lines: the misclosure spread along the route by distance.
     void routeHeights(Part& d, const LevelRoute& route, const std::vector<Section>& secs, double Hs, double He,
                       double sumD, double routeS);
     // The tables of the whole network in part C; the standard deviation of all routes.
-    double allRouteTotals(Part& c, int allRouteCount);
+    double allRouteTotals(level_book::AllRouteTable& table);
     void observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHensaRecord& buffer);
     void junctionTable(Part& c);
     // The route results after the adjustment; their total distance.
@@ -213,10 +212,6 @@ private:
     Solution sol_;
 
     // Second pass.
-    struct RouteStats {
-        int n = 0, positive = 0, negative = 0, zero = 0;
-        double sumS = 0, uu = 0;
-    };
     std::vector<RouteStats> routeStats_;
     std::vector<std::string> seika_;
     std::vector<std::string> observerList_;
@@ -428,49 +423,19 @@ void Run::solve()
 
 void Run::cover()
 {
-    std::string organisation, administrator;
-    Part a{r_.partA, pageNo_};
-    a.blank(4);
-    a.add("                                             水   準   網   平   均   計   算");
-    a.blank(2);
-    a.add("                                                    ( 観 測 方 程 式 )");
-    a.blank(5);
-    a.add(centredTitle(s_.workName));
-    a.blank(5);
-    a.add("                                                既 知 点 数       " + N(static_cast<long long>(known_.size()), 3) + " 点");
-    a.add("                                                交   点  数       " + N(static_cast<long long>(junctions_.size()), 3) + " 点");
-    a.add("                                                路   線  数       " + N(static_cast<long long>(routes_.size()), 3) + " 路線");
-    a.blank(5);
-    a.add("                                       単位重量当たりの観測の標準偏差" + F(sol_.m0, 8, 2) + " (mm)");
-    a.blank(7);
-    a.add("                                                計算年月日      " + dateText(s_.calcDate));
-    a.blank(7);
-    if (!h_.administrator || !h_.administrator(organisation, administrator))
+    adjust::LevelCover cover;
+    cover.workName = s_.workName;
+    cover.knownPoints = static_cast<int>(known_.size());
+    cover.junctions = static_cast<int>(junctions_.size());
+    cover.routes = static_cast<int>(routes_.size());
+    cover.m0 = sol_.m0;
+    cover.calcDate = s_.calcDate;
+    if (!h_.administrator || !h_.administrator(cover.organisation, cover.administrator))
         throw Stop{};
-    a.add(centredTitle(organisation));
-    a.add(centredTitle(administrator));
-    a.formFeed();
-
-    const auto header = [&] {
-        a.pageHeader();
-        a.add("                                                   既  知  点  成  果");
-        a.blank(2);
-        a.add("                                             水準点名               標   高");
-        a.add("                                                                       m");
-    };
-    header();
-    int counter = 1;
-    for (const auto& p : data_.knownPoints) {
-        if (counter > 22) {
-            a.formFeed();
-            header();
-            counter = 1;
-        }
-        a.add(text::Space(45) + nm(p.name) + text::Space(9) + F(p.height, 12, 4));
-        a.blank();
-        ++counter;
-    }
-    a.formFeed();
+    for (const auto& p : data_.knownPoints)
+        cover.known.push_back({p.name, p.height});
+    Part a{r_.partA, pageNo_};
+    level_book::coverPages(a, cover);
 }
 
 void Run::secondPass()
@@ -479,7 +444,7 @@ void Run::secondPass()
     Part c{r_.partC, pageNo_};
     Part d{r_.partD, pageNo_};
     seika_ = {s_.workName, levelResultHeaderLine(dec_, data_.referenceDate)};
-    int allRouteCount = 0;
+    level_book::AllRouteTable allRoutes(c);
     for (size_t ri = 0; ri < data_.routes.size(); ++ri) {
         const auto& rows = data_.routes[ri].sections;
         routeName_ = routes_[ri].name6;
@@ -488,12 +453,12 @@ void Run::secondPass()
         double routeS = 0;
         std::vector<Section> secs = reduceRoute(rows, start, endPoint, routeS);
         const RouteSums sums = routeDetail(b, rows, start, secs);
-        allRouteLine(c, rows, allRouteCount);
+        allRouteLine(allRoutes, rows);
         routeHeights(d, data_.routes[ri], secs, adjusted(start), adjusted(endPoint), sums.d, routeS);
     }
     text::atomicWriteLines(site_ / kLevelResultFile, seika_);
 
-    const double totalSigma = allRouteTotals(c, allRouteCount);
+    const double totalSigma = allRouteTotals(allRoutes);
     std::vector<LevelHensaRecord> records;
     LevelHensaRecord buffer;
     observerTable(c, records, buffer);
@@ -505,15 +470,6 @@ void Run::secondPass()
     buffer.m0 = sol_.m0;
     records.push_back(buffer);
     writeLevelHensa(site_, records);
-}
-
-void Run::allRouteHeader(Part& c)
-{
-    c.pageHeader();
-    c.add("                                          全路線に対する、１km当たりの標準偏差");
-    c.blank(2);
-    c.add("                 路線名    交点名 ―→ 交点名     距 離(S)  鎖部数    往復差の正、負、零の回数    UU/S");
-    c.add("                                                     km                 (+)     (-)     (0)");
 }
 
 std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows, const Found& start,
@@ -680,21 +636,9 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
     return {sumU, sumR, sumE, sumC, sumD};
 }
 
-void Run::allRouteLine(Part& c, const std::vector<LevelSection>& rows, int& allRouteCount)
+void Run::allRouteLine(level_book::AllRouteTable& table, const std::vector<LevelSection>& rows)
 {
-    const RouteStats& st = routeStats_.back();
-    // The route's line of the all-route table.
-    if (allRouteCount == 0 || allRouteCount == 21) {
-        if (allRouteCount == 21)
-            c.formFeed();
-        allRouteHeader(c);
-        allRouteCount = 0;
-    }
-    c.add(text::Space(17) + routeName_ + text::Space(4) + nm(rows.front().pointName) + text::Space(2) + nm(rows.back().pointName) + text::Space(1) +
-          F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) + N(st.negative, 4) + text::Space(4) +
-          N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
-    c.blank();
-    ++allRouteCount;
+    table.route({routeName_, rows.front().pointName, rows.back().pointName, routeStats_.back()});
 }
 
 void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Section>& secs, double Hs, double He,
@@ -751,11 +695,8 @@ void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Secti
     d.formFeed();
 }
 
-double Run::allRouteTotals(Part& c, int allRouteCount)
+double Run::allRouteTotals(level_book::AllRouteTable& table)
 {
-    // Totals of the all-route table.
-    if (allRouteCount == 0)
-        allRouteHeader(c);
     RouteStats total;
     for (const auto& st : routeStats_) {
         total.n += st.n;
@@ -766,43 +707,22 @@ double Run::allRouteTotals(Part& c, int allRouteCount)
         total.uu += st.uu;
     }
     const double totalSigma = total.n == 0 ? 0.0 : checkedSqrt(total.uu / total.n / 4);
-    c.blank();
-    c.add("                   合計                          " + F(total.sumS, 8, 3) + text::Space(5) + N(total.n, 3) + text::Space(5) +
-          N(total.positive, 4) + text::Space(4) + N(total.negative, 4) + text::Space(4) + N(total.zero, 4) + text::Space(4) + F(total.uu, 8, 2));
-    c.blank();
-    c.add("                         標準偏差 ..." + F(totalSigma, 7, 2) + " (mm)");
-    c.formFeed();
+    table.totals(total, totalSigma);
     return totalSigma;
 }
 
 void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHensaRecord& buffer)
 {
-    // Observers: the table, the list and the records.
-    const auto observerHeader = [&] {
-        c.pageHeader();
-        c.add("                                            観測者ごとの１km当たりの標準偏差");
-        c.blank(2);
-        c.add("                  観測者氏名       距 離    鎖部数    標準偏差     正、負、零の回数   正の合計  負の合計");
-        c.add("                                    km                   mm       (+)    (-)    (0)       mm        mm");
-    };
-    observerHeader();
+    // Observers: the list, the records and the book's table.
     r_.list.insert(r_.list.end(), {"", " 観測者ごとの１km当たりの標準偏差", "", "   氏  名       距 離   鎖部数   標準偏差",
                                    "                 km                 mm"});
     buffer.observerCount = static_cast<int16_t>(observers_.size());
     records.push_back(buffer);
-    int onPage = 0;
+    std::vector<adjust::LevelObserverLine> lines;
     for (const auto& o : observers_) {
-        if (onPage == 22) {
-            c.formFeed();
-            observerHeader();
-            onPage = 0;
-        }
         const double sigma = checkedSqrt(checkedDiv(o.uu, o.sections) / 4);
-        c.add(text::Space(18) + nm(o.name10) + text::Space(5) + F(o.distance, 7, 3) + text::Space(5) + N(o.sections, 3) + text::Space(4) + F(sigma, 8, 2) +
-              text::Space(4) + N(o.positive, 4) + text::Space(3) + N(o.negative, 4) + text::Space(3) + N(o.zero, 4) + text::Space(1) +
-              F(o.positiveSum, w(8, 9), dec_ == 3 ? 0 : 1) + F(o.negativeSum, 10, dec_ == 3 ? 0 : 1));
-        c.blank();
-        ++onPage;
+        lines.push_back({o.name10, o.distance, o.sections, sigma, o.positive, o.negative, o.zero, o.positiveSum,
+                         o.negativeSum});
         r_.list.push_back("   " + nm(o.name10) + " " + F2(o.distance, 7, 3) + "    " + N(o.sections, 3) + "   " +
                           F2(sigma, 8, 2));
         buffer.observer = o.name10;
@@ -816,76 +736,33 @@ void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHe
         buffer.negativeSum = o.negativeSum;
         records.push_back(buffer);
     }
-    c.formFeed();
+    level_book::observerPages(c, lines, dec_);
 }
 
 void Run::junctionTable(Part& c)
 {
-    // Junctions.
-    if (!junctions_.empty()) {
-        const auto junctionHeader = [&] {
-            c.pageHeader();
-            c.add("                                             交　点　平　均　計　算　結　果");
-            c.blank(2);
-            c.add("                          交点名          仮定標高        補正量         平均標高      標準偏差");
-            c.add("                                             m             m                m            m");
-        };
-        junctionHeader();
-        int onPage = 0;
-        for (size_t j = 0; j < junctions_.size(); ++j) {
-            if (onPage == 22) {
-                c.formFeed();
-                junctionHeader();
-                onPage = 0;
-            }
-            const auto& p = junctions_[j];
-            const double x = sol_.x(static_cast<Eigen::Index>(j));
-            c.add(text::Space(26) + nm(data_.junctions[j].name) + F(p.height, w(13, 14), dec_) + text::Space(w(4, 3)) +
-                  F(x, w(10, 11), dec_) + text::Space(w(7, 6)) + F(p.height + x, w(10, 11), dec_) + text::Space(w(2, 1)) +
-                  F(sol_.m0 * sol_.q(static_cast<Eigen::Index>(j)) * 0.001, 12, 4));
-            c.blank();
-            ++onPage;
-        }
-        c.formFeed();
+    std::vector<adjust::LevelJunctionLine> lines;
+    for (size_t j = 0; j < junctions_.size(); ++j) {
+        const auto k = static_cast<Eigen::Index>(j);
+        lines.push_back({data_.junctions[j].name, junctions_[j].height, sol_.x(k), sol_.m0 * sol_.q(k) * 0.001});
     }
+    level_book::junctionPages(c, lines, dec_);
 }
 
 double Run::routeResults(Part& c)
 {
-    // Route results.
-    const auto resultHeader = [&] {
-        c.pageHeader();
-        c.add("                                     路  線  ご  と  の  高  低  差  計  算  結  果");
-        c.blank(2);
-        c.add("                     路線名     交点名 ―→ 交点名     距離(S)   高低差   平均高低差  残差(V)   VV/S");
-        c.add("                                                        km        m          m          mm");
-    };
-    resultHeader();
     r_.list.insert(r_.list.end(),
                    {"", "", " 平均計算後の各路線の閉合差", "", "     路線       距 離     閉合差", "                 m           mm"});
-    int onPage = 0;
+    std::vector<adjust::LevelRouteResultLine> lines;
     double totalS = 0;
     for (size_t i = 0; i < routes_.size(); ++i) {
-        if (onPage == 22) {
-            c.formFeed();
-            resultHeader();
-            onPage = 0;
-        }
         const auto& r = routes_[i];
-        const double observed = r.sumDh + r.sumE + r.sumC;
         const double vmm = sol_.v(static_cast<Eigen::Index>(i)) * 1000;
         totalS += r.sumS;
-        c.add(text::Space(21) + r.name6 + text::Space(5) + nm(r.start) + text::Space(1) + nm(r.end) + F(r.sumS, 7, 3) + F(observed, w(10, 11), dec_) +
-              text::Space(w(1, 0)) + F(observed + vmm / 1000, w(10, 11), dec_) + text::Space(w(1, 0)) + F(vmm, w(7, 8), dec_ == 3 ? 0 : 1) +
-              text::Space(w(2, 0)) + F(checkedDiv(vmm * vmm, r.sumS), 10, 4));
-        c.blank();
-        ++onPage;
+        lines.push_back({r.name6, r.start, r.end, r.sumS, r.sumDh + r.sumE + r.sumC, vmm, checkedDiv(vmm * vmm, r.sumS)});
         r_.list.push_back("     " + r.name6 + "   " + F2(r.sumS, 7, 3) + "  " + F2(vmm, w(7, 8), dec_ == 3 ? 0 : 1));
     }
-    c.blank();
-    c.add("                      合 計                         " + F(totalS, 8, 3) + "   単位重量当たりの");
-    c.add(text::Space(71) + "観測の標準偏差 ..." + F(sol_.m0, 6, 2) + " (mm)");
-    c.formFeed();
+    level_book::routeResultPages(c, lines, totalS, sol_.m0, dec_);
     return totalS;
 }
 
@@ -989,13 +866,7 @@ void Run::variation()
 void Run::endPage()
 {
     Part d{r_.partD, pageNo_};
-    d.pageHeader();
-    d.blank(4);
-    d.add("                                             水   準   網   平   均   計   算");
-    d.blank(6);
-    d.add(centredTitle(s_.workName));
-    d.blank(3);
-    d.add("                                                                                     ***  END  ***");
+    level_book::endPage(d, s_.workName);
 }
 
 void Run::run()

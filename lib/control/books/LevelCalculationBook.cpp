@@ -1,9 +1,30 @@
 #include "control/books/LevelCalculationBook.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Hr.h"
+#include "control/books/BookTitle.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::control::level_book {
+namespace {
+
+std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
+std::string nm(std::string_view name) { return text::fitToWidth(name, 10, 0); }
+std::string N(long long v, int w)
+{
+    std::string s = std::to_string(v);
+    return s.size() >= static_cast<size_t>(w) ? s : text::Space(w - static_cast<int>(s.size())) + s;
+}
+std::string dateText(double packed)
+{
+    const auto h = calc::sub_Hr::Hr(packed);
+    return N(h.D, 4) + "." + N(h.M, 2) + "." + N(h.Sr, 2);
+}
+// Widths and spacings that differ between 3 and 4 decimals.
+int w(int decimals, int w3, int w4) { return decimals == 3 ? w3 : w4; }
+
+}  // namespace
 
 std::string pageLine(int pageNo)
 {
@@ -11,6 +32,184 @@ std::string pageLine(int pageNo)
     if (n.size() < 4)
         n = text::Space(4 - static_cast<int>(n.size())) + n;
     return text::Space(100) + "Page" + n;
+}
+
+void coverPages(Part& a, const adjust::LevelCover& cover)
+{
+    a.blank(4);
+    a.add("                                             水   準   網   平   均   計   算");
+    a.blank(2);
+    a.add("                                                    ( 観 測 方 程 式 )");
+    a.blank(5);
+    a.add(centredTitle(cover.workName));
+    a.blank(5);
+    a.add("                                                既 知 点 数       " + N(cover.knownPoints, 3) + " 点");
+    a.add("                                                交   点  数       " + N(cover.junctions, 3) + " 点");
+    a.add("                                                路   線  数       " + N(cover.routes, 3) + " 路線");
+    a.blank(5);
+    a.add("                                       単位重量当たりの観測の標準偏差" + F(cover.m0, 8, 2) + " (mm)");
+    a.blank(7);
+    a.add("                                                計算年月日      " + dateText(cover.calcDate));
+    a.blank(7);
+    a.add(centredTitle(cover.organisation));
+    a.add(centredTitle(cover.administrator));
+    a.formFeed();
+
+    const auto header = [&] {
+        a.pageHeader();
+        a.add("                                                   既  知  点  成  果");
+        a.blank(2);
+        a.add("                                             水準点名               標   高");
+        a.add("                                                                       m");
+    };
+    header();
+    int counter = 1;
+    for (const auto& p : cover.known) {
+        if (counter > 22) {
+            a.formFeed();
+            header();
+            counter = 1;
+        }
+        a.add(text::Space(45) + nm(p.name) + text::Space(9) + F(p.height, 12, 4));
+        a.blank();
+        ++counter;
+    }
+    a.formFeed();
+}
+
+void AllRouteTable::header()
+{
+    c_.pageHeader();
+    c_.add("                                          全路線に対する、１km当たりの標準偏差");
+    c_.blank(2);
+    c_.add("                 路線名    交点名 ―→ 交点名     距 離(S)  鎖部数    往復差の正、負、零の回数    UU/S");
+    c_.add("                                                     km                 (+)     (-)     (0)");
+}
+
+void AllRouteTable::route(const adjust::LevelRouteTally& line)
+{
+    if (onPage_ == 0 || onPage_ == 21) {
+        if (onPage_ == 21)
+            c_.formFeed();
+        header();
+        onPage_ = 0;
+    }
+    const auto& st = line.tally;
+    c_.add(text::Space(17) + line.name6 + text::Space(4) + nm(line.start) + text::Space(2) + nm(line.end) + text::Space(1) +
+           F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) +
+           N(st.negative, 4) + text::Space(4) + N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
+    c_.blank();
+    ++onPage_;
+}
+
+void AllRouteTable::totals(const adjust::LevelRunTally& total, double sigma)
+{
+    if (onPage_ == 0)
+        header();
+    c_.blank();
+    c_.add("                   合計                          " + F(total.sumS, 8, 3) + text::Space(5) + N(total.n, 3) +
+           text::Space(5) + N(total.positive, 4) + text::Space(4) + N(total.negative, 4) + text::Space(4) +
+           N(total.zero, 4) + text::Space(4) + F(total.uu, 8, 2));
+    c_.blank();
+    c_.add("                         標準偏差 ..." + F(sigma, 7, 2) + " (mm)");
+    c_.formFeed();
+}
+
+void observerPages(Part& c, const std::vector<adjust::LevelObserverLine>& observers, int dec)
+{
+    const auto header = [&] {
+        c.pageHeader();
+        c.add("                                            観測者ごとの１km当たりの標準偏差");
+        c.blank(2);
+        c.add("                  観測者氏名       距 離    鎖部数    標準偏差     正、負、零の回数   正の合計  負の合計");
+        c.add("                                    km                   mm       (+)    (-)    (0)       mm        mm");
+    };
+    header();
+    int onPage = 0;
+    for (const auto& o : observers) {
+        if (onPage == 22) {
+            c.formFeed();
+            header();
+            onPage = 0;
+        }
+        c.add(text::Space(18) + nm(o.name10) + text::Space(5) + F(o.distance, 7, 3) + text::Space(5) + N(o.sections, 3) +
+              text::Space(4) + F(o.sigma, 8, 2) + text::Space(4) + N(o.positive, 4) + text::Space(3) + N(o.negative, 4) +
+              text::Space(3) + N(o.zero, 4) + text::Space(1) + F(o.positiveSum, w(dec, 8, 9), dec == 3 ? 0 : 1) +
+              F(o.negativeSum, 10, dec == 3 ? 0 : 1));
+        c.blank();
+        ++onPage;
+    }
+    c.formFeed();
+}
+
+void junctionPages(Part& c, const std::vector<adjust::LevelJunctionLine>& junctions, int dec)
+{
+    if (junctions.empty())
+        return;
+    const auto header = [&] {
+        c.pageHeader();
+        c.add("                                             交　点　平　均　計　算　結　果");
+        c.blank(2);
+        c.add("                          交点名          仮定標高        補正量         平均標高      標準偏差");
+        c.add("                                             m             m                m            m");
+    };
+    header();
+    int onPage = 0;
+    for (const auto& j : junctions) {
+        if (onPage == 22) {
+            c.formFeed();
+            header();
+            onPage = 0;
+        }
+        c.add(text::Space(26) + nm(j.name) + F(j.assumed, w(dec, 13, 14), dec) + text::Space(w(dec, 4, 3)) +
+              F(j.correction, w(dec, 10, 11), dec) + text::Space(w(dec, 7, 6)) +
+              F(j.assumed + j.correction, w(dec, 10, 11), dec) + text::Space(w(dec, 2, 1)) + F(j.sigma, 12, 4));
+        c.blank();
+        ++onPage;
+    }
+    c.formFeed();
+}
+
+void routeResultPages(Part& c, const std::vector<adjust::LevelRouteResultLine>& routes, double totalS, double m0,
+                      int dec)
+{
+    const auto header = [&] {
+        c.pageHeader();
+        c.add("                                     路  線  ご  と  の  高  低  差  計  算  結  果");
+        c.blank(2);
+        c.add("                     路線名     交点名 ―→ 交点名     距離(S)   高低差   平均高低差  残差(V)   VV/S");
+        c.add("                                                        km        m          m          mm");
+    };
+    header();
+    int onPage = 0;
+    for (const auto& r : routes) {
+        if (onPage == 22) {
+            c.formFeed();
+            header();
+            onPage = 0;
+        }
+        c.add(text::Space(21) + r.name6 + text::Space(5) + nm(r.start) + text::Space(1) + nm(r.end) + F(r.S, 7, 3) +
+              F(r.observed, w(dec, 10, 11), dec) + text::Space(w(dec, 1, 0)) +
+              F(r.observed + r.vmm / 1000, w(dec, 10, 11), dec) + text::Space(w(dec, 1, 0)) +
+              F(r.vmm, w(dec, 7, 8), dec == 3 ? 0 : 1) + text::Space(w(dec, 2, 0)) + F(r.vvs, 10, 4));
+        c.blank();
+        ++onPage;
+    }
+    c.blank();
+    c.add("                      合 計                         " + F(totalS, 8, 3) + "   単位重量当たりの");
+    c.add(text::Space(71) + "観測の標準偏差 ..." + F(m0, 6, 2) + " (mm)");
+    c.formFeed();
+}
+
+void endPage(Part& d, const std::string& workName)
+{
+    d.pageHeader();
+    d.blank(4);
+    d.add("                                             水   準   網   平   均   計   算");
+    d.blank(6);
+    d.add(centredTitle(workName));
+    d.blank(3);
+    d.add("                                                                                     ***  END  ***");
 }
 
 std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts)

@@ -1,12 +1,15 @@
 #pragma once
-// The calculation book of the levelling network adjustment, "Level_Keisan.txt": the run
-// composes its four parts (the input and the closures, the double runs route by route, the
-// tables of the whole network, the heights along the routes) page by page, and the book is
-// written as the parts joined, its pages numbered anew from 1.
+// The calculation book of the levelling network adjustment, "Level_Keisan.txt": its four
+// parts (the cover and the known points, the input and the double runs route by route, the
+// tables of the whole network, the heights along the routes) are laid out here page by page
+// from the values the adjustment computes, and the book is written as the parts joined, its
+// pages numbered anew from 1.
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "control/adjust/LevelBookValues.h"
 
 namespace zv::control::level_book {
 
@@ -36,6 +39,34 @@ struct Part {
     }
     void formFeed() { add(kFormFeed); }
 };
+
+// Part A: the cover (title, counts, m0, date, organisation) and the known points' pages.
+void coverPages(Part& a, const adjust::LevelCover& cover);
+
+// The all-route table of part C: a line per route, 21 to a page, then the totals and the
+// standard deviation per km of all routes.
+class AllRouteTable {
+public:
+    explicit AllRouteTable(Part& c) : c_(c) {}
+    void route(const adjust::LevelRouteTally& line);
+    void totals(const adjust::LevelRunTally& total, double sigma);
+
+private:
+    void header();
+    Part& c_;
+    int onPage_ = 0;
+};
+
+// The pages of part C after the all-route table, with heights in `decimals` (3 or 4)
+// decimals: the observers, the junctions (none: no page), the routes after the adjustment
+// with their total distance and m0 (mm).
+void observerPages(Part& c, const std::vector<adjust::LevelObserverLine>& observers, int decimals);
+void junctionPages(Part& c, const std::vector<adjust::LevelJunctionLine>& junctions, int decimals);
+void routeResultPages(Part& c, const std::vector<adjust::LevelRouteResultLine>& routes, double totalS, double m0,
+                      int decimals);
+
+// The closing page of part D.
+void endPage(Part& d, const std::string& workName);
 
 // The parts joined in the order given, every page-header line (its last eight characters
 // beginning with "Page") renumbered from 1.
