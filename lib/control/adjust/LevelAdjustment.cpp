@@ -158,7 +158,6 @@ private:
 
     void readPoints();
     void firstPass();
-    void inputHeader(Part& b, int& counter);
     void solve();
     void cover();
     void secondPass();
@@ -236,40 +235,11 @@ void Run::readPoints()
         mode_ = 3;
 }
 
-void Run::inputHeader(Part& b, int& counter)
-{
-    b.pageHeader();
-    b.add("                                                   入  力  デ  ー  タ ");
-    b.blank(2);
-    if (mode_ == 1) {
-        b.add("                                         水準点名    距 離         高  低  差          観測者氏名");
-        b.add("                                                                -Ⅰ-        -Ⅱ-");
-        b.add("                                                      km         m           m");
-        counter = 3;
-    } else if (mode_ == 2) {
-        b.add("                                 水準点名    距 離       高  低  差       標  尺  緯  度    観測者氏名");
-        b.add("                                                       -Ⅰ-      -Ⅱ-     補正量");
-        b.add("                                              km        m          m         mm    ゜ ′");
-        counter = 3;
-    } else {
-        b.add(text::Space(84) + "観測の基準日 " + dateText(data_.referenceDate));
-        b.blank();
-        b.add("          観測年月日  水準点名   距 離       高  低  差    標  尺   緯  度  旧 観 測    旧観測    観測者氏名");
-        b.add("                                          -Ⅰ-       -Ⅱ-  補正量           年 月 日    高低差");
-        b.add("                                  km       m         m         mm    ゜ ′                m");
-        counter = 5;
-    }
-}
-
 void Run::firstPass()
 {
     Part b{r_.partB, pageNo_};
-    int counter = 0;
-    inputHeader(b, counter);
+    level_book::InputPages input(b, mode_, data_.referenceDate);
     r_.list.insert(r_.list.end(), {"", " 仮定標高に対する各路線の閉合差", "", "     路線名      閉合差", "                  m"});
-    const int titleIndent = mode_ == 1 ? 23 : mode_ == 2 ? 17 : 10;
-    const int nameIndent = mode_ == 1 ? 41 : mode_ == 2 ? 33 : 22;
-    const int latIndent = mode_ == 2 ? 36 : 33;
     // A junction given twice would leave the second one out of every equation.
     for (const auto& name : repeatedLevelJunctions(data_))
         list({"", "下記の交点は、交点データに重複しています。", "", "  交点名"}, "  " + name);
@@ -281,13 +251,7 @@ void Run::firstPass()
             list({"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"}, "  " + routeName_);
             continue;
         }
-        if (counter > 40) {
-            b.formFeed();
-            inputHeader(b, counter);
-        }
-        b.add(text::Space(titleIndent) + "路線名：" + routeName_);
-        b.blank();
-        counter += 2;
+        input.routeTitle(routeName_);
         const auto& rows = route.sections;
         RouteRec rec;
         rec.name6 = routeName_;
@@ -302,11 +266,7 @@ void Run::firstPass()
         } else {
             listDataError(rec.start);
         }
-        if (mode_ == 1)
-            b.add(text::Space(nameIndent) + nm(rec.start));
-        else
-            b.add(text::Space(nameIndent) + nm(rec.start) + text::Space(latIndent) + latText(phi0));
-        ++counter;
+        input.startPoint(rec.start, phi0);
         double running = Hs, H0 = Hs, stretchSum = 0;
         int stretchCount = 0;
         for (size_t k = 0; k + 1 < rows.size(); ++k) {
@@ -326,17 +286,7 @@ void Run::firstPass()
                     overflow("観測者数 Over Flow  Max= 50名");
                 observers_.push_back({levelName10(row.observer)});
             }
-            if (mode_ == 1)
-                b.add(text::Space(51) + F(row.distance, 7, 3) + text::Space(3) + F(row.dh1, 9, 4) + text::Space(3) + F(row.dh2, 9, 4) + text::Space(5) +
-                      nm(row.observer));
-            else if (mode_ == 2)
-                b.add(text::Space(43) + F(row.distance, 7, 3) + text::Space(2) + F(row.dh1, 9, 4) + text::Space(2) + F(row.dh2, 9, 4) + text::Space(2) +
-                      F(row.rodCorr, 5, 1) + text::Space(13) + nm(row.observer));
-            else
-                b.add(text::Space(10) + dateText(row.obsDate) + text::Space(11) + F(row.distance, 7, 3) + text::Space(1) + F(row.dh1, 9, 4) + text::Space(1) +
-                      F(row.dh2, 9, 4) + text::Space(2) + F(row.rodCorr, 5, 1) + text::Space(10) + dateText(row.oldDate) + text::Space(1) +
-                      F(row.oldDh, 9, 4) + text::Space(3) + nm(row.observer));
-            ++counter;
+            input.section(row);
             rec.sumC += referenceCorrection(row, dh);
             const auto& next = rows[k + 1];
             const std::string next10 = levelName10(next.pointName);
@@ -363,29 +313,18 @@ void Run::firstPass()
                 stretchSum = 0;
                 stretchCount = 0;
             }
-            if (mode_ != 1 && (end || phi >= 0.000001))
-                b.add(text::Space(nameIndent) + nm(next.pointName) + text::Space(latIndent) + latText(phi));
-            else
-                b.add(text::Space(nameIndent) + nm(next.pointName));
-            ++counter;
-            if (counter > 44) {
-                b.formFeed();
-                inputHeader(b, counter);
-            }
+            input.point(next.pointName, end || phi >= 0.000001, phi);
             if (end)
                 break;
         }
         if (!dataError_) {
-            b.blank();
-            ++counter;
+            input.routeEnd();
             rec.l = He - Hs - rec.sumDh - rec.sumE - rec.sumC;
             r_.list.push_back("     " + routeName_ + F2(rec.l, w(11, 12), dec_));
             routes_.push_back(std::move(rec));
         }
     }
-    b.blank();
-    b.add(text::Space(mode_ == 1 ? 81 : mode_ == 2 ? 82 : 90) + "*** DATA END ***");
-    b.formFeed();
+    input.dataEnd();
     if (dataError_) {
         r_.list.insert(r_.list.end(), {"", " データを再チェックしてください。", ""});
         message("水準網 データエラー", "「計算過程表示」を参照してください。", BoxIcon::Critical);

@@ -1,5 +1,7 @@
 #include "control/books/LevelCalculationBook.h"
 
+#include <cmath>
+
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "control/books/BookTitle.h"
@@ -21,6 +23,11 @@ std::string dateText(double packed)
     const auto h = calc::sub_Hr::Hr(packed);
     return N(h.D, 4) + "." + N(h.M, 2) + "." + N(h.Sr, 2);
 }
+std::string latText(double degrees)
+{
+    const double d = std::floor(degrees + 1e-12);
+    return N(static_cast<long long>(d), 4) + F((degrees - d) * 60, 5, 1);
+}
 // Widths and spacings that differ between 3 and 4 decimals.
 int w(int decimals, int w3, int w4) { return decimals == 3 ? w3 : w4; }
 
@@ -32,6 +39,102 @@ std::string pageLine(int pageNo)
     if (n.size() < 4)
         n = text::Space(4 - static_cast<int>(n.size())) + n;
     return text::Space(100) + "Page" + n;
+}
+
+InputPages::InputPages(Part& b, int mode, double referenceDate) : b_(b), mode_(mode), referenceDate_(referenceDate)
+{
+    header();
+}
+
+void InputPages::header()
+{
+    b_.pageHeader();
+    b_.add("                                                   入  力  デ  ー  タ ");
+    b_.blank(2);
+    if (mode_ == 1) {
+        b_.add("                                         水準点名    距 離         高  低  差          観測者氏名");
+        b_.add("                                                                -Ⅰ-        -Ⅱ-");
+        b_.add("                                                      km         m           m");
+        counter_ = 3;
+    } else if (mode_ == 2) {
+        b_.add("                                 水準点名    距 離       高  低  差       標  尺  緯  度    観測者氏名");
+        b_.add("                                                       -Ⅰ-      -Ⅱ-     補正量");
+        b_.add("                                              km        m          m         mm    ゜ ′");
+        counter_ = 3;
+    } else {
+        b_.add(text::Space(84) + "観測の基準日 " + dateText(referenceDate_));
+        b_.blank();
+        b_.add("          観測年月日  水準点名   距 離       高  低  差    標  尺   緯  度  旧 観 測    旧観測    観測者氏名");
+        b_.add("                                          -Ⅰ-       -Ⅱ-  補正量           年 月 日    高低差");
+        b_.add("                                  km       m         m         mm    ゜ ′                m");
+        counter_ = 5;
+    }
+}
+
+void InputPages::routeTitle(const std::string& name6)
+{
+    if (counter_ > 40) {
+        b_.formFeed();
+        header();
+    }
+    const int titleIndent = mode_ == 1 ? 23 : mode_ == 2 ? 17 : 10;
+    b_.add(text::Space(titleIndent) + "路線名：" + name6);
+    b_.blank();
+    counter_ += 2;
+}
+
+void InputPages::startPoint(const std::string& name, double latitude)
+{
+    point(name, true, latitude, false);
+}
+
+void InputPages::point(const std::string& name, bool withLatitude, double latitude)
+{
+    point(name, withLatitude, latitude, true);
+}
+
+void InputPages::point(const std::string& name, bool withLatitude, double latitude, bool mayTurnPage)
+{
+    const int nameIndent = mode_ == 1 ? 41 : mode_ == 2 ? 33 : 22;
+    const int latIndent = mode_ == 2 ? 36 : 33;
+    if (mode_ != 1 && withLatitude)
+        b_.add(text::Space(nameIndent) + nm(name) + text::Space(latIndent) + latText(latitude));
+    else
+        b_.add(text::Space(nameIndent) + nm(name));
+    ++counter_;
+    if (mayTurnPage && counter_ > 44) {
+        b_.formFeed();
+        header();
+    }
+}
+
+void InputPages::section(const LevelSection& row)
+{
+    if (mode_ == 1)
+        b_.add(text::Space(51) + F(row.distance, 7, 3) + text::Space(3) + F(row.dh1, 9, 4) + text::Space(3) +
+               F(row.dh2, 9, 4) + text::Space(5) + nm(row.observer));
+    else if (mode_ == 2)
+        b_.add(text::Space(43) + F(row.distance, 7, 3) + text::Space(2) + F(row.dh1, 9, 4) + text::Space(2) +
+               F(row.dh2, 9, 4) + text::Space(2) + F(row.rodCorr, 5, 1) + text::Space(13) + nm(row.observer));
+    else
+        b_.add(text::Space(10) + dateText(row.obsDate) + text::Space(11) + F(row.distance, 7, 3) + text::Space(1) +
+               F(row.dh1, 9, 4) + text::Space(1) + F(row.dh2, 9, 4) + text::Space(2) + F(row.rodCorr, 5, 1) +
+               text::Space(10) + dateText(row.oldDate) + text::Space(1) + F(row.oldDh, 9, 4) + text::Space(3) +
+               nm(row.observer));
+    ++counter_;
+}
+
+void InputPages::routeEnd()
+{
+    b_.blank();
+    ++counter_;
+}
+
+void InputPages::dataEnd()
+{
+    b_.blank();
+    b_.add(text::Space(mode_ == 1 ? 81 : mode_ == 2 ? 82 : 90) + "*** DATA END ***");
+    b_.formFeed();
 }
 
 void coverPages(Part& a, const adjust::LevelCover& cover)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/adjust/LevelBookValues.h"
+#include "control/files/LevelDataFile.h"
 
 namespace zv::control::level_book {
 
@@ -38,6 +39,35 @@ struct Part {
         pageNo = pageNo >= 9999 ? 0 : pageNo + 1;
     }
     void formFeed() { add(kFormFeed); }
+};
+
+// The input pages that open part B, laid out as the data are read route by route: mode 1
+// levelling, 2 with latitudes and rod corrections, 3 with a reference date (packed
+// yyyy.mmdd) and the old observations. A page holds about 44 lines.
+class InputPages {
+public:
+    InputPages(Part& b, int mode, double referenceDate);
+    // The route's title; a new page when the page is nearly full.
+    void routeTitle(const std::string& name6);
+    // The route's start point and its latitude (degrees; not shown in mode 1).
+    void startPoint(const std::string& name, double latitude);
+    // An observed section as read.
+    void section(const LevelSection& row);
+    // The point at the end of a section, with its latitude (degrees) when `withLatitude`
+    // and not mode 1; a new page when the page is full.
+    void point(const std::string& name, bool withLatitude, double latitude);
+    // The blank line after a route read without faults.
+    void routeEnd();
+    // The end mark of the data.
+    void dataEnd();
+
+private:
+    void header();
+    void point(const std::string& name, bool withLatitude, double latitude, bool mayTurnPage);
+    Part& b_;
+    int mode_;
+    double referenceDate_;
+    int counter_ = 0;
 };
 
 // Part A: the cover (title, counts, m0, date, organisation) and the known points' pages.
