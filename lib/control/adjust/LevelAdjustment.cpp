@@ -38,11 +38,6 @@ std::string dateText(double packed)
     const auto h = calc::sub_Hr::Hr(packed);
     return N(h.D, 4) + "." + N(h.M, 2) + "." + N(h.Sr, 2);
 }
-std::string latText(double degrees)
-{
-    const double d = std::floor(degrees + 1e-12);
-    return N(static_cast<long long>(d), 4) + F((degrees - d) * 60, 5, 1);
-}
 
 // ---- The network -----------------------------------------------------------------------
 
@@ -164,10 +159,7 @@ private:
 
     // The steps of the second pass. A route's sections reduced (the mean of the double
     // run, the rod, ellipsoidal and reference-date corrections) and its running heights:
-    struct Section {
-        double S = 0, dh1 = 0, dh2 = 0, r = 0, dh = 0, U = 0, E = 0, C = 0, d = 0, H = 0, phi = 0;
-        std::string name;  // of the point at its end
-    };
+    using Section = adjust::LevelReducedSection;
     // The route's sums of the double-run detail (mm, the corrected height differences in m).
     struct RouteSums {
         double u = 0, r = 0, e = 0, c = 0, d = 0;
@@ -506,72 +498,9 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
     }
     const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
     routeStats_.push_back(st);
-
-    const auto detailHeader = [&] {
-        b.pageHeader();
-        b.add("                           往復差から求めた路線ごとの、１km当たりの標準偏差及び高低差の平均値");
-        b.blank();
-        b.add("            路線名：" + routeName_);
-        b.blank();
-        b.add("            水準点名   距 離　　   高  低  差     往復差 標  尺 仮定標高   緯  度 楕  円 基準日 観測高低差");
-        b.add("                        (S)     -Ⅰ-       -Ⅱ-     (U)  補正量                   補正量 補正量");
-        b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
-    };
-    const auto detailPoint = [&](const std::string& name, double H, bool withLat, double phi) {
-        std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
-        if (mode_ != 1 && withLat)
-            line += text::Space(1) + latText(phi);
-        b.add(line);
-    };
-    detailHeader();
-    detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
-    int counter = 1;
-    const int dw = w(9, 9);
-    const int uw = 6, ud = dec_ == 3 ? 0 : 1;
-    for (size_t i = 0; i < secs.size(); ++i) {
-        const auto& s = secs[i];
-        if (counter > 18) {
-            b.formFeed();
-            detailHeader();
-            if (i == 0)
-                detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
-            else
-                detailPoint(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
-            counter = 1;
-        }
-        std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + text::Space(1) + F(s.dh2, dw, dec_) +
-                           text::Space(1) + F(s.U, uw, ud);
-        if (mode_ == 1)
-            line += text::Space(40) + F(s.d, 9, dec_);
-        else if (mode_ == 2)
-            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) + F(s.d, 9, dec_);
-        else
-            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? text::Space(2) : std::string("　")) +
-                    F(s.C * 1000, uw, ud) + text::Space(1) + F(s.d, 9, dec_);
-        b.add(line);
-        ++counter;
-        const bool last = i + 1 == secs.size();
-        detailPoint(s.name, s.H, last || s.phi >= 0.000001, s.phi);
-    }
-    b.add(text::Space(10) + std::string(97, '-'));
-    {
-        std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(20, 21)) + F(sumU, uw, ud);
-        if (mode_ == 1)
-            line += text::Space(40) + F(sumD, 9, dec_);
-        else if (mode_ == 2)
-            line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(9) + F(sumD, 9, dec_);
-        else
-            line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(2) + F(sumC, uw, ud) + text::Space(1) +
-                    F(sumD, 9, dec_);
-        b.add(line);
-    }
-    b.blank();
-    b.add("            標準偏差 =" + F(sigma, 8, 2) + "(mm)       正の回数" + N(st.positive, 4) +
-          "                                    正の総和" + F(posSum, 7, ud) + "(mm)");
-    b.add("                                         負の回数" + N(st.negative, 4) +
-          "                                    負の総和" + F(negSum, 7, ud));
-    b.add("             ∑(UU/S)=" + F(st.uu, 8, 2) + "           零の回数" + N(st.zero, 4));
-    b.formFeed();
+    adjust::LevelRouteDetail detail{routeName_, rows.front().pointName, start.point->height, start.point->latitude, st,
+                                    sumU, sumR, sumE, sumC, sumD, posSum, negSum, sigma};
+    level_book::routeDetailPages(b, detail, secs, mode_, dec_);
     return {sumU, sumR, sumE, sumC, sumD};
 }
 
@@ -584,54 +513,25 @@ void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Secti
                        double sumD, double routeS)
 {
     const auto& rows = route.sections;
-    // Heights along the route.
+    // Heights along the route: the misclosure spread by distance.
     const double c1 = checkedDiv(He - Hs - sumD, routeS);
-    const int hw = w(10, 11);
-    const auto heightHeader = [&] {
-        d.pageHeader();
-        d.add("                                               平   均   標   高   計   算");
-        d.blank();
-        d.add("                      路線名：" + routeName_ + text::Space(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
-              nm(rows.back().pointName) + " )");
-        d.blank();
-        d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
-        d.add("                                        km          m           m              m");
-    };
-    const auto heightPoint = [&](const std::string& name, double H) {
-        d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec_) + text::Space(w(6, 5)) + nm(name));
-    };
-    heightHeader();
-    heightPoint(rows.front().pointName, Hs);
+    adjust::LevelRouteHeights heights{routeName_, rows.front().pointName, rows.back().pointName, Hs, {}, routeS, sumD, 0};
     seika_.push_back(levelResultRouteLine(route.name));
     seika_.push_back(levelResultPointLine(rows.front().pointName, Hs, dec_));
-    double D = 0, Kprev = 0, cumD = 0, lastH = Hs;
-    std::string lastName = rows.front().pointName;
-    int onPage = 0;
+    double D = 0, Kprev = 0, cumD = 0;
     for (const auto& s : secs) {
-        if (onPage == 22) {
-            d.formFeed();
-            heightHeader();
-            heightPoint(lastName, lastH);
-            onPage = 0;
-        }
         D += s.S;
         cumD += s.d;
         const double K = c1 * D;
         const double correction = K - Kprev;
         Kprev = K;
         const double H = Hs + cumD + K;
-        d.add(text::Space(33) + F(s.S, 11, 3) + text::Space(1) + F(s.d, w(11, 12), dec_) + text::Space(w(2, 1)) + F(correction, hw, dec_));
-        heightPoint(s.name, H);
-        ++onPage;
-        lastName = s.name;
-        lastH = H;
+        heights.points.push_back({s.name, s.S, s.d, correction, H});
         seika_.push_back(levelResultDistanceLine(s.S));
         seika_.push_back(levelResultPointLine(s.name, H, dec_));
     }
-    d.blank();
-    d.add("                       合 計  " + F(routeS, 14, 3) + text::Space(1) + F(sumD, w(11, 12), dec_) + text::Space(w(1, 0)) +
-          F(Kprev, w(11, 12), dec_));
-    d.formFeed();
+    heights.totalCorrection = Kprev;
+    level_book::routeHeightPages(d, heights, dec_);
 }
 
 double Run::allRouteTotals(level_book::AllRouteTable& table)

@@ -37,6 +37,42 @@ struct LevelRouteTally {
     LevelRunTally tally;
 };
 
+// A section of a route reduced: distance S (km), the two runs and their mean corrected
+// (m), the difference U of the runs (mm), the signed rod correction r (mm), the
+// ellipsoidal and reference-date corrections E and C (m), the corrected height difference
+// d = dh + E + C (m), the running height H (m) and the latitude (degrees, 0 when not
+// given) of the point at its end, and that point's name.
+struct LevelReducedSection {
+    double S = 0, dh1 = 0, dh2 = 0, r = 0, dh = 0, U = 0, E = 0, C = 0, d = 0, H = 0, phi = 0;
+    std::string name;
+};
+
+// A route's double-run detail (part B): its start point, its tally, the sums of U, r, E
+// and C (mm) and of d (m), the sums of the positive and negative U (mm) and the standard
+// deviation per km (mm).
+struct LevelRouteDetail {
+    std::string name6, start;
+    double startHeight = 0, startLatitude = 0;
+    LevelRunTally tally;
+    double sumU = 0, sumR = 0, sumE = 0, sumC = 0, sumD = 0, positiveSum = 0, negativeSum = 0, sigma = 0;
+};
+
+// A point of a route after the misclosure is spread along it (part D): the section to it
+// (km, m), the section's share of the misclosure and the height (m).
+struct LevelHeightPoint {
+    std::string name;
+    double S = 0, d = 0, correction = 0, H = 0;
+};
+
+// A route's heights: its ends as read, the adjusted height of the start, the points, and
+// the totals of distance, height difference and correction.
+struct LevelRouteHeights {
+    std::string name6, start, end;
+    double startHeight = 0;
+    std::vector<LevelHeightPoint> points;
+    double totalS = 0, totalD = 0, totalCorrection = 0;
+};
+
 // An observer's line: distance (km), sections, standard deviation per km (mm), the signs
 // of the differences and their sums (mm).
 struct LevelObserverLine {

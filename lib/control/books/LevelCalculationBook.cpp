@@ -137,6 +137,119 @@ void InputPages::dataEnd()
     b_.formFeed();
 }
 
+void routeDetailPages(Part& b, const adjust::LevelRouteDetail& route,
+                      const std::vector<adjust::LevelReducedSection>& secs, int mode, int dec)
+{
+    const auto header = [&] {
+        b.pageHeader();
+        b.add("                           往復差から求めた路線ごとの、１km当たりの標準偏差及び高低差の平均値");
+        b.blank();
+        b.add("            路線名：" + route.name6);
+        b.blank();
+        b.add("            水準点名   距 離　　   高  低  差     往復差 標  尺 仮定標高   緯  度 楕  円 基準日 観測高低差");
+        b.add("                        (S)     -Ⅰ-       -Ⅱ-     (U)  補正量                   補正量 補正量");
+        b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
+    };
+    const auto point = [&](const std::string& name, double H, bool withLat, double phi) {
+        std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
+        if (mode != 1 && withLat)
+            line += text::Space(1) + latText(phi);
+        b.add(line);
+    };
+    header();
+    point(route.start, route.startHeight, true, route.startLatitude);
+    int counter = 1;
+    const int dw = 9;
+    const int uw = 6, ud = dec == 3 ? 0 : 1;
+    for (size_t i = 0; i < secs.size(); ++i) {
+        const auto& s = secs[i];
+        if (counter > 18) {
+            b.formFeed();
+            header();
+            if (i == 0)
+                point(route.start, route.startHeight, true, route.startLatitude);
+            else
+                point(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
+            counter = 1;
+        }
+        std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec == 3 ? 0 : 1) + F(s.dh1, dw, dec) +
+                           text::Space(1) + F(s.dh2, dw, dec) + text::Space(1) + F(s.U, uw, ud);
+        if (mode == 1)
+            line += text::Space(40) + F(s.d, 9, dec);
+        else if (mode == 2)
+            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) +
+                    F(s.d, 9, dec);
+        else
+            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) +
+                    (dec == 3 ? text::Space(2) : std::string("　")) + F(s.C * 1000, uw, ud) + text::Space(1) +
+                    F(s.d, 9, dec);
+        b.add(line);
+        ++counter;
+        const bool last = i + 1 == secs.size();
+        point(s.name, s.H, last || s.phi >= 0.000001, s.phi);
+    }
+    b.add(text::Space(10) + std::string(97, '-'));
+    const auto& st = route.tally;
+    std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(dec, 20, 21)) + F(route.sumU, uw, ud);
+    if (mode == 1)
+        line += text::Space(40) + F(route.sumD, 9, dec);
+    else if (mode == 2)
+        line += text::Space(1) + F(route.sumR, uw, ud) + text::Space(18) + F(route.sumE, uw, ud) + text::Space(9) +
+                F(route.sumD, 9, dec);
+    else
+        line += text::Space(1) + F(route.sumR, uw, ud) + text::Space(18) + F(route.sumE, uw, ud) + text::Space(2) +
+                F(route.sumC, uw, ud) + text::Space(1) + F(route.sumD, 9, dec);
+    b.add(line);
+    b.blank();
+    b.add("            標準偏差 =" + F(route.sigma, 8, 2) + "(mm)       正の回数" + N(st.positive, 4) +
+          "                                    正の総和" + F(route.positiveSum, 7, ud) + "(mm)");
+    b.add("                                         負の回数" + N(st.negative, 4) +
+          "                                    負の総和" + F(route.negativeSum, 7, ud));
+    b.add("             ∑(UU/S)=" + F(st.uu, 8, 2) + "           零の回数" + N(st.zero, 4));
+    b.formFeed();
+}
+
+void routeHeightPages(Part& d, const adjust::LevelRouteHeights& route, int dec)
+{
+    const int hw = w(dec, 10, 11);
+    const auto header = [&] {
+        d.pageHeader();
+        d.add("                                               平   均   標   高   計   算");
+        d.blank();
+        d.add("                      路線名：" + route.name6 + text::Space(26) + "( " + nm(route.start) + " ) ―→ ( " +
+              nm(route.end) + " )");
+        d.blank();
+        d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
+        d.add("                                        km          m           m              m");
+    };
+    const auto point = [&](const std::string& name, double H) {
+        d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec) + text::Space(w(dec, 6, 5)) + nm(name));
+    };
+    header();
+    point(route.start, route.startHeight);
+    std::string lastName = route.start;
+    double lastH = route.startHeight;
+    int onPage = 0;
+    for (const auto& p : route.points) {
+        if (onPage == 22) {
+            d.formFeed();
+            header();
+            point(lastName, lastH);
+            onPage = 0;
+        }
+        d.add(text::Space(33) + F(p.S, 11, 3) + text::Space(1) + F(p.d, w(dec, 11, 12), dec) + text::Space(w(dec, 2, 1)) +
+              F(p.correction, hw, dec));
+        point(p.name, p.H);
+        ++onPage;
+        lastName = p.name;
+        lastH = p.H;
+    }
+    d.blank();
+    d.add("                       合 計  " + F(route.totalS, 14, 3) + text::Space(1) + F(route.totalD, w(dec, 11, 12), dec) +
+          text::Space(w(dec, 1, 0)) + F(route.totalCorrection, w(dec, 11, 12), dec));
+    d.formFeed();
+}
+
 void coverPages(Part& a, const adjust::LevelCover& cover)
 {
     a.blank(4);

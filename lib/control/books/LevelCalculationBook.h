@@ -70,6 +70,14 @@ private:
     int counter_ = 0;
 };
 
+// A route's pages of double runs in part B (mode and decimals as above), 18 sections to a
+// page, each page starting again from the point before.
+void routeDetailPages(Part& b, const adjust::LevelRouteDetail& route,
+                      const std::vector<adjust::LevelReducedSection>& sections, int mode, int decimals);
+
+// A route's pages of heights in part D, 22 points to a page.
+void routeHeightPages(Part& d, const adjust::LevelRouteHeights& route, int decimals);
+
 // Part A: the cover (title, counts, m0, date, organisation) and the known points' pages.
 void coverPages(Part& a, const adjust::LevelCover& cover);
 
