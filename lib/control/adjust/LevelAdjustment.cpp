@@ -3,11 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
-#include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Matrix.h"
 #include "control/adjust/sub_date.h"
@@ -23,20 +21,14 @@ namespace {
 using level_book::Part;
 using RouteStats = adjust::LevelRunTally;
 
-// ---- Texts ---------------------------------------------------------------------------
+// ---- Texts of the result list ----------------------------------------------------------
 
-std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
 std::string nm(std::string_view name) { return text::fitToWidth(name, 10, 0); }
 std::string N(long long v, int w)
 {
     std::string s = std::to_string(v);
     return s.size() >= static_cast<size_t>(w) ? s : text::Space(w - static_cast<int>(s.size())) + s;
-}
-std::string dateText(double packed)
-{
-    const auto h = calc::sub_Hr::Hr(packed);
-    return N(h.D, 4) + "." + N(h.M, 2) + "." + N(h.Sr, 2);
 }
 
 // ---- The network -----------------------------------------------------------------------
@@ -617,22 +609,9 @@ void Run::variation()
     }
     const auto oldFile = readLevelResults(site_ / kLevelOldResultFile);
     const auto newFile = readLevelResults(site_ / kLevelResultFile);
-    Part d{r_.partD, pageNo_};
-    const auto header = [&] {
-        d.pageHeader();
-        d.add("                                         地盤沈下調査水準測量成果表 (変動計算簿)");
-        d.blank(2);
-        d.add(text::Space(76) + "観測の基準日 " + dateText(data_.referenceDate));
-        d.blank();
-        d.add("                     路線名  　水準点名　  距 離       結  果      旧年度成果     変動量     備   考");
-        d.add("                                                        Ⅰ            Ⅱ          Ⅰ-Ⅱ");
-        d.add("                                            km           m             m            mm");
-    };
-    header();
-    int counter = 1;
-    bool first = true;
+    std::vector<adjust::LevelVariationLine> lines;
+    using Kind = adjust::LevelVariationLine::Kind;
     std::string oldName = levelName10(""), newName = levelName10(""), route;
-    std::string routeLine, pointLine;
     for (size_t i = 0; i < newFile.lines.size(); ++i) {
         if (i >= oldFile.lines.size())
             throw RuntimeError::of(err::InputPastEnd);
@@ -663,43 +642,28 @@ void Run::variation()
                     BoxIcon::Critical);
             throw Stop{};
         }
+        adjust::LevelVariationLine line;
         if (n.kind == 1) {
-            routeLine = "                   ( " + text::trimmed(route) + " )";
-            if (counter > 32) {
-                d.formFeed();
-                header();
-                counter = 1;
-            } else if (!first) {
-                d.blank();
-                ++counter;
-            }
-            first = false;
-            d.add(routeLine);
-            ++counter;
+            line.kind = Kind::Route;
+            line.name = route;
+            lines.push_back(line);
         } else if (n.kind == 2) {
-            const double nr = calc::sub_Marume::Marume(newH, dec_);
-            const double orr = calc::sub_Marume::Marume(oldH, dec_);
-            pointLine = text::Space(31) + nm(n.item1) + text::Space(9) + F(nr, w(11, 12), dec_);
-            if (std::abs(oldH) > 0.000001) {
-                const double v = (nr - orr) * 1000;
-                pointLine += text::Space(w(3, 2)) + F(orr, w(11, 12), dec_) + text::Space(w(5, 3)) +
-                             (dec_ == 3 ? N(static_cast<long long>(std::floor(v + 0.5)), 4) : F(v, 7, 1));
-            }
-            d.add(pointLine);
-            ++counter;
+            auto& p = line;
+            p.kind = Kind::Point;
+            p.name = n.item1;
+            p.height = calc::sub_Marume::Marume(newH, dec_);
+            p.oldHeight = calc::sub_Marume::Marume(oldH, dec_);
+            p.hasOld = std::abs(oldH) > 0.000001;
+            p.change = (p.height - p.oldHeight) * 1000;
+            lines.push_back(p);
         } else if (n.kind == 3) {
-            if (counter > 42) {
-                d.formFeed();
-                header();
-                d.add(routeLine);
-                d.add(pointLine);
-                counter = 3;
-            }
-            d.add(text::Space(41) + F(S, 7, 3));
-            ++counter;
+            line.kind = Kind::Distance;
+            line.S = S;
+            lines.push_back(line);
         }
     }
-    d.formFeed();
+    Part d{r_.partD, pageNo_};
+    level_book::variationPages(d, data_.referenceDate, lines, dec_);
 }
 
 void Run::endPage()

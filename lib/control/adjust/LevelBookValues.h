@@ -97,4 +97,16 @@ struct LevelRouteResultLine {
     double S = 0, observed = 0, vmm = 0, vvs = 0;
 };
 
+// A line of the variation against the old results, in the order of the result file: a
+// route's name, a point with its new height and, when it has one, its old height (m, both
+// rounded as printed) and the change (mm), or the distance to the next point (km).
+struct LevelVariationLine {
+    enum class Kind { Route, Point, Distance };
+    Kind kind = Kind::Point;
+    std::string name;
+    double height = 0, oldHeight = 0, change = 0;
+    bool hasOld = false;
+    double S = 0;
+};
+
 }  // namespace zv::control::adjust

@@ -250,6 +250,59 @@ void routeHeightPages(Part& d, const adjust::LevelRouteHeights& route, int dec)
     d.formFeed();
 }
 
+void variationPages(Part& d, double referenceDate, const std::vector<adjust::LevelVariationLine>& lines, int dec)
+{
+    using Kind = adjust::LevelVariationLine::Kind;
+    const auto header = [&] {
+        d.pageHeader();
+        d.add("                                         地盤沈下調査水準測量成果表 (変動計算簿)");
+        d.blank(2);
+        d.add(text::Space(76) + "観測の基準日 " + dateText(referenceDate));
+        d.blank();
+        d.add("                     路線名  　水準点名　  距 離       結  果      旧年度成果     変動量     備   考");
+        d.add("                                                        Ⅰ            Ⅱ          Ⅰ-Ⅱ");
+        d.add("                                            km           m             m            mm");
+    };
+    header();
+    int counter = 1;
+    bool first = true;
+    std::string routeLine, pointLine;
+    for (const auto& l : lines) {
+        if (l.kind == Kind::Route) {
+            routeLine = "                   ( " + text::trimmed(l.name) + " )";
+            if (counter > 32) {
+                d.formFeed();
+                header();
+                counter = 1;
+            } else if (!first) {
+                d.blank();
+                ++counter;
+            }
+            first = false;
+            d.add(routeLine);
+            ++counter;
+        } else if (l.kind == Kind::Point) {
+            pointLine = text::Space(31) + nm(l.name) + text::Space(9) + F(l.height, w(dec, 11, 12), dec);
+            if (l.hasOld)
+                pointLine += text::Space(w(dec, 3, 2)) + F(l.oldHeight, w(dec, 11, 12), dec) + text::Space(w(dec, 5, 3)) +
+                             (dec == 3 ? N(static_cast<long long>(std::floor(l.change + 0.5)), 4) : F(l.change, 7, 1));
+            d.add(pointLine);
+            ++counter;
+        } else {
+            if (counter > 42) {
+                d.formFeed();
+                header();
+                d.add(routeLine);
+                d.add(pointLine);
+                counter = 3;
+            }
+            d.add(text::Space(41) + F(l.S, 7, 3));
+            ++counter;
+        }
+    }
+    d.formFeed();
+}
+
 void coverPages(Part& a, const adjust::LevelCover& cover)
 {
     a.blank(4);

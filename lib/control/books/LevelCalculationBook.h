@@ -78,6 +78,10 @@ void routeDetailPages(Part& b, const adjust::LevelRouteDetail& route,
 // A route's pages of heights in part D, 22 points to a page.
 void routeHeightPages(Part& d, const adjust::LevelRouteHeights& route, int decimals);
 
+// The variation pages of part D in a land-subsidence survey (the reference date packed
+// yyyy.mmdd); a page turned inside a route repeats its name and the point before.
+void variationPages(Part& d, double referenceDate, const std::vector<adjust::LevelVariationLine>& lines, int decimals);
+
 // Part A: the cover (title, counts, m0, date, organisation) and the known points' pages.
 void coverPages(Part& a, const adjust::LevelCover& cover);
 
