@@ -192,16 +192,31 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
 void frmI_HoseiKeisan::cmdKyori_Click() {
     HighlightStep(3);
     auto& g = site::gs();
-    removeQuietly(bas_I_Kyori::kReportFile);
+    // The reduced distances go into the observation records one direction after another
+    // and the book grows with them: the run goes on a copy of the site, and the records,
+    // the book and the removal of the book before reach the site together, only when every
+    // direction went through. A missing height, a damaged input or a full disk leaves both
+    // as the run before left them.
     std::optional<std::string> box;
-    try {
-        box = bas_I_Kyori::ReduceDistances(site::siteFolder());
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
+    bool fault = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        removeQuietly(bas_I_Kyori::kReportFile);
+        try {
+            box = bas_I_Kyori::ReduceDistances(site::siteFolder());
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            fault = true;
+            return false;
+        }
+        return !box && g.AbortFlag == 0;
+    });
+    if (fault) return;
     if (box) {
         ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, bas_I_Kyori::kTitle);
+        return;
+    }
+    if (!through) {
+        g.AbortFlag = 1;
         return;
     }
     if (g.AbortFlag == 0) ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, bas_I_Kyori::kTitle);
