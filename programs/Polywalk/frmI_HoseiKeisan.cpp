@@ -138,26 +138,39 @@ bool frmI_HoseiKeisan::knownPointFilesPresent() {
 void frmI_HoseiKeisan::cmdKoudo_Click() {
     HighlightStep(1);
     auto& g = site::gs();
-    const auto folder = site::siteFolder();
-    removeQuietly(control::kReducedObservationFile);
     if (frame_) frame_->setPlotButtonVisible(false);
-    removeQuietly(control::bas_T_KititenTenken::kReportFile);
-    if (!knownPointFilesPresent()) return;
-
-    ui::WaitCursor wait;
-    g.AbortFlag = 0;
-    runProcedure([&] { bas_I_Koudo::TidyObservations(folder); });
-    if (g.AbortFlag == 0) runProcedure([&] { bas_I_Koudo2::AddSightedStations(folder); });
-    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
-    if (g.AbortFlag == 0) runProcedure([&] { control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo); });
-    if (g.AbortFlag == 0) {
-        runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); });
-        if (g.AbortFlag == 99) {
-            runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); });
-            if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); });
-        }
+    // The tidy step rewrites the observation records, the known-point check report and
+    // the approximate coordinates procedure by procedure: it goes on a copy of the site,
+    // and what its procedures made, and the removal of the records and the report before,
+    // reach the site together, only when every procedure went through. A missing
+    // known-point file, a stop, a damaged input or a full disk leaves them as they were.
+    bool through = false;
+    {
+        ui::WaitCursor wait;
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            const auto folder = site::siteFolder();
+            removeQuietly(control::kReducedObservationFile);
+            removeQuietly(control::bas_T_KititenTenken::kReportFile);
+            if (!knownPointFilesPresent()) return false;
+            g.AbortFlag = 0;
+            runProcedure([&] { bas_I_Koudo::TidyObservations(folder); });
+            if (g.AbortFlag == 0) runProcedure([&] { bas_I_Koudo2::AddSightedStations(folder); });
+            if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
+            if (g.AbortFlag == 0)
+                runProcedure([&] { control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo); });
+            if (g.AbortFlag == 0) {
+                runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); });
+                if (g.AbortFlag == 99) {
+                    runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); });
+                    if (g.AbortFlag == 0)
+                        runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); });
+                }
+            }
+            return g.AbortFlag == 0;
+        });
     }
-    if (g.AbortFlag != 0) return;
+    if (!through) return;
+    const auto folder = site::siteFolder();
     ui::MsgBox("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。", ui::Icon::None, ui::Buttons::OK, "観測ﾃﾞｰﾀﾌｧｲﾙ整理");
     try {
         control::setStepFlag(folder, 1);
