@@ -189,12 +189,14 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
         control::writeApproxHeightState(folder, control::ApproxHeightsComputed);
         const ApproxHeightDecision d = decideApproxHeights(folder);
         g.AreaNo = static_cast<int16_t>(d.areaNo);
-        text::removeFile(folder / "I_Koutei.txt");
         if (d.computeHeights()) {
+            // The book of the heights before stays until the panel's run replaces it.
             state_.RouteEditorMode = 101;
             if (steps_.approxHeights) steps_.approxHeights();
             return;
         }
+        // No heights are carried: a book of earlier ones would belong to no run.
+        text::removeFile(folder / "I_Koutei.txt");
         ui::MsgBox(kApproxHeightSkipped, ui::Icon::Exclamation, ui::Buttons::OK, kApproxHeightTitle);
         control::writeApproxHeightState(folder, d.skippedState());
     } catch (const RuntimeError& e) {

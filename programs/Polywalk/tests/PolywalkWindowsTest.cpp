@@ -342,7 +342,8 @@ TEST_F(CalculationPanelTest, TheApproximateHeightStepDecidesFromTheKnownPoints)
         EXPECT_EQ(lines(control::kApproxHeightFile), std::vector<std::string>{std::to_string(c.state)});
         EXPECT_EQ(gs().AreaNo, c.area);
         EXPECT_EQ(state_.RouteEditorMode, c.warned ? 0 : 101);
-        EXPECT_FALSE(exists("I_Koutei.txt"));
+        // Heights to carry keep the book before until the heights panel's run replaces it.
+        EXPECT_EQ(exists("I_Koutei.txt"), !c.warned);
     }
     // Without the known-point file: the common error box, the state already 0.
     std::filesystem::remove(folder() / control::kKnownPointDataFile);
