@@ -61,23 +61,35 @@ void frmK_SinsenKeisan::txtPage_Enter() { cmdStart->setFocus(); }
 void frmK_SinsenKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
     g.PageNo = wholeNumber(txtPage->text());
-    // Each report is cleared on its own: one that will not go is rewritten by the run,
-    // or the run says why.
-    for (const char* f : {keisan::kBookFile, keisan::kCheckFile}) {
-        try {
-            const auto path = text::sitePath(site, f);
-            text::setReadOnly(path, false);
-            text::removeFile(path);
-        } catch (const RuntimeError&) {
-        }
-    }
-
+    // The books and the result file are written station by station: the run goes on a
+    // copy of the site, and they reach the site together, with the removal of the books
+    // before, only when every station went through. A data error, a damaged input or a
+    // full disk leaves those of the run before.
     section::ProfileOutcome out;
+    bool through = false;
     {
         ui::WaitCursor wait;
-        out = keisan::K_SinsenKeisan(site);
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            const std::filesystem::path staged = g.GenbaFolder;
+            // Each book is cleared on its own: one that will not go is rewritten by the
+            // run, or the run says why.
+            for (const char* f : {keisan::kBookFile, keisan::kCheckFile}) {
+                try {
+                    const auto path = text::sitePath(staged, f);
+                    text::setReadOnly(path, false);
+                    text::removeFile(path);
+                } catch (const RuntimeError&) {
+                }
+            }
+            out = keisan::K_SinsenKeisan(staged);
+            return out.abort == 0;
+        });
+    }
+    if (out.abort == 0 && !through) {
+        // The outputs could not be brought into the site: its box has been shown.
+        g.AbortFlag = 1;
+        return;
     }
     if (out.abort != 10) {
         resultList()->load();

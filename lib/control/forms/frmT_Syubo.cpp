@@ -123,11 +123,6 @@ void frmT_Syubo::cmdKaisi_Click()
     }
     auto& g = site::gs();
     const std::filesystem::path folder = g.GenbaFolder;
-    // A failing file step does not stop the run.
-    try {
-        text::removeFile(folder / bs::kCheckComparisonFile);
-    } catch (const RuntimeError&) {
-    }
     g.WorkName = txtSagyou->text().toStdString();
     try {
         g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
@@ -154,8 +149,20 @@ void frmT_Syubo::cmdKaisi_Click()
     options.workName = g.WorkName;
     options.model = g.HTModel;
     options.startPage = g.PageNo;
+    // The comparison of an earlier check survey goes with the outputs this run replaces,
+    // not before: a run that stops before its outputs (no raw file, a full disk) keeps it.
+    options.comparisonReplaced = true;
     g.AbortFlag = 0;
-    const auto result = bs::ConvertFieldBook(options, readerFor ? readerFor(g.HTModel) : bs::RecordLoop{});
+    bs::ConversionResult result;
+    try {
+        result = bs::ConvertFieldBook(options, readerFor ? readerFor(g.HTModel) : bs::RecordLoop{});
+    } catch (const RuntimeError& e) {
+        // Outputs that could not be written: every one stays as it was.
+        g.AbortFlag = 1;
+        site::bas_GenbaKanri::ShowError(e);
+        unsetOptions();
+        return;
+    }
     if (result.clearList)
         List1->clear();
     for (const auto& l : result.listLines)

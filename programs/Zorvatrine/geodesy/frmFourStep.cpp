@@ -226,20 +226,27 @@ void frmFourStep::cmdKeisan_Click()
     zv::site::bas_GenbaKanri::CheckDataFile(member_.dataFile, member_.calcTitle);
     if (g.AbortFlag != 0)
         return;
-    try {
-        zv::text::removeFile(siteFolder() / member_.reportFile);
-        if (const CalcOutcome problem = member_.calculate(siteFolder())) {
-            zv::ui::MsgBox(problem->text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, problem->title);
-            g.AbortFlag = 1;
-            return;
+    // A calculation that stops part way (a data problem, a model that cannot be loaded, a
+    // damaged data file, a full disk) would leave a report cut at the problem: the run goes
+    // on a copy of the site, and the new report, or the removal of the one before, reaches
+    // the site only when the run went through.
+    const bool through = zv::site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            zv::text::removeFile(siteFolder() / member_.reportFile);
+            if (const CalcOutcome problem = member_.calculate(siteFolder())) {
+                zv::ui::MsgBox(problem->text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, problem->title);
+                g.AbortFlag = 1;
+                return false;
+            }
+        } catch (const zv::RuntimeError& e) {
+            zv::site::bas_GenbaKanri::ShowError(e);
+            return false;
         }
         // A calculation that showed its own box has set the abort flag.
-        if (g.AbortFlag != 0)
-            return;
-    } catch (const zv::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+        return g.AbortFlag == 0;
+    });
+    if (!through)
         return;
-    }
     zv::ui::MsgBox(member_.finishText, zv::ui::Icon::Information, zv::ui::Buttons::OK, member_.calcTitle);
 }
 

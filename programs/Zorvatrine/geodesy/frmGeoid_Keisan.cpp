@@ -138,8 +138,10 @@ void frmGeoid_Keisan::cmdKeisan_Click()
     namespace G = zv::control::bas_Geoid_Keisan;
     std::vector<std::string> lines;
     try {
-        // Only this calculator's report: the known-point reports of the site stay as they are.
-        zv::text::removeFile(folder / G::kReportFile);
+        // Only this calculator's report, and only when the run went through: a model that
+        // cannot be loaded, a damaged point file or a full disk leaves the report of the
+        // run before (the writer replaces it whole at its close). The known-point reports
+        // of the site stay as they are.
         auto geoid = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
         if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile1, *geoid))
             return;
