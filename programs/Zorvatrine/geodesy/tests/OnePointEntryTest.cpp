@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "frmBLH_XYZkeisan2.h"
-#include "frmKoutei_Hosei.h"
-#include "frmSA_Keisan2.h"
-#include "frmST_Keisan2.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
+#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
+#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
+#include "Zorvatrine/geodesy/frmST_Keisan2.h"
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"

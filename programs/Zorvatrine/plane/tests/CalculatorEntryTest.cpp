@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "frmBackTrv.h"
-#include "frmCompSlope.h"
-#include "frmGyakuTrvST2.h"
+#include "Zorvatrine/plane/frmBackTrv.h"
+#include "Zorvatrine/plane/frmCompSlope.h"
+#include "Zorvatrine/plane/frmGyakuTrvST2.h"
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
