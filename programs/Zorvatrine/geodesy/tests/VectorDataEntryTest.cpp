@@ -69,20 +69,17 @@ TEST_F(VectorDataEntry, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         w.showModeless();
         w.activateWindow();
         QApplication::processEvents();
-        const char* boxes[3] = {"K1", "35.0423", "135.3"};
+        const char* sound[3] = {"K1", "35.0423", "135.3"};
         const char* cells[5] = {"P1", "P2", "0.5", "-0.2", "1.2"};
-        if (c.box >= 0)
-            boxes[c.box] = c.typed;
-        else
+        if (c.box < 0)
             cells[c.col - 1] = c.typed;
         // A refused box is typed last, after the grid, as its refusal keeps the focus.
-        const char* sound[3] = {"K1", "35.0423", "135.3"};
         typeAll(w, sound, cells, c.box >= 0 ? 5 : c.col);
         QLineEdit* chain[] = {w.txtName, w.txtB, w.txtL};
         if (c.box >= 0) {
             keyboard::press(Qt::Key_Tab);
             keyboard::clickInto(chain[c.box]);
-            keyboard::retypeInto(chain[c.box], boxes[c.box]);
+            keyboard::retypeInto(chain[c.box], c.typed);
         }
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
