@@ -4,6 +4,7 @@
 #
 #   tools/with-window-manager.sh <command> [arguments...]
 #
+# ZV_SCREEN sets the screen's size (default 1920x1080x24; a small laptop: 1280x800x24).
 # Exits 77, saying why, where no X server or window manager can start; otherwise with the
 # command's own exit status.
 set -uo pipefail
@@ -24,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${ZV_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

@@ -143,7 +143,10 @@ void frmT_TrvLis::closeOpen() {
 }
 
 void frmT_TrvLis::Form_Load() {
-    setWidth(2685);
+    // Wider than the lists need: an entry window of its own shows the picker as a window of
+    // its own too, and the window manager's title bar then needs this width for the caption
+    // to read whole. The controls keep their places on the left.
+    setWidth(3240);
     setHeight(5130);
     auto& g = site::gs();
     g.CoordDecimals = 3;

@@ -96,7 +96,13 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind) {
         c.bad = ",";
         return c;
     }
-    if (zv::text::fitsCp932(typed)) return c;
+    if (zv::text::fitsCp932(typed)) {
+        if (kind.maxBytes > 0 && zv::text::toCp932(typed).size() > static_cast<size_t>(kind.maxBytes)) {
+            c.why = Refusal::TooLong;
+            c.maxBytes = kind.maxBytes;
+        }
+        return c;
+    }
     const QString t = qs(typed);
     for (int i = 0; i < t.size();) {
         const int n = t.at(i).isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
@@ -136,6 +142,10 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
         return where + "の「" + check.bad + "」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。";
     case Refusal::Comma:
         return where + "に「,」は使えません（カンマ区切りのファイルの項目がずれます）。";
+    case Refusal::TooLong:
+        return where + "の " + typed + " は長すぎて、ファイルの項目に入りきりません。\n\n半角 " +
+               std::to_string(check.maxBytes) + " 文字（全角 " + std::to_string(check.maxBytes / 2) +
+               " 文字）以内で入力してください。";
     }
     return {};
 }

@@ -28,9 +28,12 @@ struct NumberKind {
 
 struct TextKind {
     bool refuseComma = false;  // the field is written unquoted to a comma-separated file
+    // The bytes of the field in its file, counted in CP932 (a full-width character takes
+    // two); a longer text would be cut unseen when written. 0: no limit.
+    int maxBytes = 0;
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong };
 
 struct EntryCheck {
     Refusal why = Refusal::None;
@@ -39,6 +42,7 @@ struct EntryCheck {
     std::string bad;    // the character refused (text fields)
     int decimals = -1;
     double min = 0, max = 0;
+    int maxBytes = 0;  // text fields: the limit a refused text is beyond
     explicit operator bool() const { return why == Refusal::None; }
 };
 

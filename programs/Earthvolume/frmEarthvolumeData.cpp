@@ -141,7 +141,8 @@ frmEarthvolumeData::frmEarthvolumeData(QWidget* parent) : ui::Form(parent)
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     // The station line and the data lines are comma-separated and unquoted.
-    ui::textEntry(txtSTA, "測点", {true});
+    // The station line holds 10 columns of the name.
+    ui::textEntry(txtSTA, "測点", {.refuseComma = true, .maxBytes = 10});
     ui::numberEntry(txtTD, "TD");
     ui::numberEntry(txt_A, "断面積");
     ui::numberEntry(txt_Zusin, "図心位置");

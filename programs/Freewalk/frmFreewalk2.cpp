@@ -17,6 +17,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::freewalk {
@@ -94,6 +95,17 @@ frmFreewalk2::frmFreewalk2(QWidget* parent) : ui::Form(parent)
     for (QLineEdit* box : {txtBackX, txtBackY, txtBackT, txtKX, txtKY, txtA, txtS})
         onGotFocus(box, [box] { ui::selectAll(box); });
 
+    // Directions and angles are packed dd.mmss; leaving a box that holds no number of its
+    // kind is refused, so that no box is read by its leading number.
+    const NumberKind angle{.shape = NumberKind::Shape::PackedAngle};
+    numberEntry(txtBackX, "後視点のＸ");
+    numberEntry(txtBackY, "後視点のＹ");
+    numberEntry(txtBackT, "後視方向角（Ｔ）", angle);
+    numberEntry(txtKX, "既知点のＸ");
+    numberEntry(txtKY, "既知点のＹ");
+    numberEntry(txtA, "夾角", angle);
+    numberEntry(txtS, "距離");
+
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
@@ -106,6 +118,7 @@ frmFreewalk2::frmFreewalk2(QWidget* parent) : ui::Form(parent)
     onKeyPress(txtS, [this](int& key) {
         if (key != 13) return;
         key = 0;
+        if (!ui::entriesAccepted(this)) return;
         rewrite(txtS);
         ComputePoint();
     });

@@ -152,7 +152,9 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
         *boxes[k] = ui::makeTextBox(p, "Text" + std::to_string(k + 1), {right + 540, top + 270, 900, 330});
         (*boxes[k])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*boxes[k])->setMaxLength(6);
-        ui::textEntry(*boxes[k], "路線", {true});
+        // The route line holds 6 columns of the name; the box counts characters, the file
+        // columns (a full-width character takes two).
+        ui::textEntry(*boxes[k], "路線", {.refuseComma = true, .maxBytes = 6});
         *csv[k] = ui::makeButton(p, "cmdCSVData_" + std::to_string(k + 1), "観測成果表より作成",
                                  {wide ? right + 1560 : right, wide ? top + 240 : top + 720, 2200, 390});
         if (k == 0)

@@ -88,17 +88,25 @@ void frmLevelTenken::cmdKeisan_Click()
     HighlightStep(3);
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;
-    // The old results go first, so that a run that stops early leaves none of them.
-    try {
-        if (auto book = text::findFile(site, control::kLevelCheckBook)) {
-            text::setReadOnly(*book, false);
-            text::removeFile(*book);
+    // The check writes its book and result file route by route: it goes on a copy of the
+    // site, and the new book and results, with the removal of those before, reach the
+    // site together only when every route went through. A data error, a damaged input or
+    // a full disk leaves the book and the results of the run before.
+    bas_Level_Tenken::Result run;
+    site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        try {
+            if (auto book = text::findFile(staged, control::kLevelCheckBook)) {
+                text::setReadOnly(*book, false);
+                text::removeFile(*book);
+            }
+            if (auto sav = text::findFile(staged, control::kLevelCheckResultFile))
+                text::removeFile(*sav);
+        } catch (...) {
         }
-        if (auto sav = text::findFile(site, control::kLevelCheckResultFile))
-            text::removeFile(*sav);
-    } catch (...) {
-    }
-    auto run = bas_Level_Tenken::CheckRoutes(site);
+        run = bas_Level_Tenken::CheckRoutes(staged);
+        return run.abortFlag == 0 && !run.dataError && !run.fault;
+    });
     if (run.grade != 0)
         state_.LevelGrade = run.grade;
     g.AbortFlag = static_cast<int16_t>(run.abortFlag);

@@ -22,6 +22,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -105,6 +106,15 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     SS1->setTextCell(2, 10);
     SS1->setNumberCell(3, 4, -999, 999);
     SS1->setNumberCell(4, 4, -999, 999);
+    // The point names go unquoted into the comma-separated rows; the angles are packed dd.mmss.
+    for (int c = 1; c <= 4; ++c) {
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        if (c <= 2)
+            f.refuseComma = true;
+        else
+            f.shape = ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(c, f);
+    }
     SS1->setNumberCell(5, 3, -99.999, 99.999);
     SS1->setNumberCell(6, 3, -9999.999, 9999.999);
     QWidget* guide = ui::tabPage(SSTab1, 1);
@@ -127,6 +137,17 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     connect(cmdOneClear, &QPushButton::clicked, this, [this] { cmdOneClear_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { ClearAllRows(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+
+    const ui::TextKind rowText{.refuseComma = true};
+    ui::textEntry(txtSagyou, "作業名");
+    ui::textEntry(txtRosen, "路線名", rowText);
+    ui::textEntry(txtDate, "年月日", rowText);
+    ui::textEntry(txtKisyu, "機種", rowText);
+    ui::textEntry(txtKikai, "器械番号", rowText);
+    ui::textEntry(txtName, "観測者", rowText);
+    ui::numberEntry(txtOndo, "温度");
+    ui::numberEntry(txtKiatu, "気圧");
+    ui::numberEntry(txtPPM, "気象補正値");
 
     // Enter moves along the header; the date, model, number and observer first take their
     // ten-column form.
@@ -216,6 +237,8 @@ std::vector<std::string> frmIndiheightDataIn::blockLines(int& next)
 
 void frmIndiheightDataIn::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (text::trimmed(textOf(txtRosen)).empty()) {
         ui::MsgBox("路線名を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kWriteTitle);
         txtRosen->setFocus();

@@ -32,7 +32,9 @@ frmIndiheightKititen::frmIndiheightKititen(QWidget* parent) : ui::Form(parent)
 
 frmIndiheightKititen::~frmIndiheightKititen() = default;
 
-void frmIndiheightKititen::Form_Load() { Move(3050, 1100, 2955, 2580); }
+// A little wider than the panels, so that the window manager's title bar shows the caption
+// whole; the panels keep their places.
+void frmIndiheightKititen::Form_Load() { Move(3050, 1100, 3060, 2580); }
 
 void frmIndiheightKititen::Form_Unload(bool&)
 {

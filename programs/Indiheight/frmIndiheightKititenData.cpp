@@ -14,6 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::indiheight {
@@ -38,6 +39,9 @@ frmIndiheightKititenData::frmIndiheightKititenData(QWidget* parent) : ui::Form(p
     SS1->setColWidth(-1, 10);
     SS1->setTextCell(1, 10);
     SS1->setNumberCell(2, 3, -9999, 9999);
+    ui::Grid::CellFormat name = SS1->cellFormat(1);
+    name.refuseComma = true;
+    SS1->setCellFormat(1, name);
     // The file's records are split at commas and know no quoting: a name may hold neither.
     SS1->onKeyPress = [this](int& keyAscii) {
         if ((keyAscii == ',' || keyAscii == '"') && SS1->ActiveCol() == 1)
@@ -80,6 +84,8 @@ void frmIndiheightKititenData::ClearAllRows()
 
 void frmIndiheightKititenData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();
     // Every named row is written, also one below a row left empty: the grid is cleared

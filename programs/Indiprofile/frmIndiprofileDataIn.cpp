@@ -23,6 +23,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -134,6 +135,26 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
     SS1->setNumberCell(6, 3, -99.999, 99.999);
     SS1->setNumberCell(7, 3, -999, 999);
     SS1->setTextCell(8, 10);
+    // Names and stake codes go unquoted into the comma-separated rows; the angles are
+    // packed dd.mmss.
+    for (int c : {1, 2, 4, 5, 8}) {
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        if (c == 4 || c == 5)
+            f.shape = ui::NumberKind::Shape::PackedAngle;
+        else
+            f.refuseComma = true;
+        SS1->setCellFormat(c, f);
+    }
+    const ui::TextKind rowText{.refuseComma = true};
+    ui::textEntry(txtSagyou, "作業名");
+    ui::textEntry(txtRosen, "路線名", rowText);
+    ui::textEntry(txtDate, "年月日", rowText);
+    ui::textEntry(txtKisyu, "機種", rowText);
+    ui::textEntry(txtKikai, "器械番号", rowText);
+    ui::textEntry(txtName, "観測者", rowText);
+    ui::numberEntry(txtOndo, "温度");
+    ui::numberEntry(txtKiatu, "気圧");
+    ui::numberEntry(txtPPM, "気象補正値");
 
     QWidget* page1 = ui::tabPage(SSTab1, 1);
     int y = 120;
@@ -279,6 +300,8 @@ std::vector<std::string> frmIndiprofileDataIn::blockLines()
 
 void frmIndiprofileDataIn::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (text::trimmed(textOf(txtRosen)).empty()) {
         ui::MsgBox("路線名を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kWriteTitle);
         txtRosen->setFocus();

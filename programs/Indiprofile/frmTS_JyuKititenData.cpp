@@ -11,6 +11,7 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::indiprofile {
@@ -35,6 +36,10 @@ frmTS_JyuKititenData::frmTS_JyuKititenData(QWidget* parent) : ui::Form(parent)
     SS1->setColWidth(1, 10);
     SS1->setColWidth(2, 10);
     SS1->setTextCell(1, 10);
+    // The name goes unquoted into the comma-separated rows.
+    ui::Grid::CellFormat name = SS1->cellFormat(1);
+    name.refuseComma = true;
+    SS1->setCellFormat(1, name);
     SS1->setNumberCell(2, 3, -9999, 9999);
     Label2 = ui::makeLabel(Frame1, "Label2", "* 既知点名 ：              半角１０文字", {3240, 300, 1740, 1020});
     Label1 = ui::makeLabel(Frame1, "Label1", "* 計算に使用する　既知点全てを入　力してください。", {3240, 1500, 1740, 1500});
@@ -76,6 +81,8 @@ void frmTS_JyuKititenData::ClearGrid()
 
 void frmTS_JyuKititenData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     std::vector<route::KnownPointEntry> rows;

@@ -153,11 +153,14 @@ frmInstheightData::frmInstheightData(QWidget* parent) : ui::Form(parent), rows_(
             txtSTA->setFocus();
     });
     // What the file's fields hold: names and remarks in CP932, heights and sights as numbers.
+    // The file holds 15 columns of a point name or remark; Enter in a point-name box cuts
+    // the name there as it is typed, and a longer one is refused rather than cut unseen.
+    const ui::TextKind name15{.maxBytes = 15};
     ui::textEntry(txtRosenMei, "路線名");
-    ui::textEntry(txtBpTen, "往路出発の点名");
-    ui::textEntry(txtEpTen, "往路到着の点名");
-    ui::textEntry(txtSTA, "地点");
-    ui::textEntry(txtBikou, "備考");
+    ui::textEntry(txtBpTen, "往路出発の点名", name15);
+    ui::textEntry(txtEpTen, "往路到着の点名", name15);
+    ui::textEntry(txtSTA, "地点", name15);
+    ui::textEntry(txtBikou, "備考", name15);
     ui::NumberKind routeNumber;
     routeNumber.decimals = 0;
     routeNumber.min = 0;

@@ -42,7 +42,7 @@ namespace {
 void removeQuietly(const char* name) {
     try {
         text::removeFile(site::siteFolder() / name);
-    } catch (const text::RuntimeError&) {
+    } catch (const RuntimeError&) {
     }
 }
 
@@ -54,7 +54,7 @@ void runStep(Step step) {
         if (r.notice)
             ui::MsgBox(r.notice->text, r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK,
                        r.notice->title);
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -63,7 +63,7 @@ template <class Run>
 void runProcedure(Run run) {
     try {
         run();
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -104,12 +104,12 @@ void frmI_HoseiKeisan::Form_Load() {
 void frmI_HoseiKeisan::Form_Unload(bool&) { closeSteps(); }
 
 void frmI_HoseiKeisan::closeSteps() {
-    plot::bas_Kakuti::UnloadPlotWindows();
+    forms::bas_Kakuti::UnloadPlotWindows();
     if (steps_.closeAll) steps_.closeAll();
 }
 
 void frmI_HoseiKeisan::HighlightStep(int panel) {
-    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
+    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
     closeSteps();
 }
 
@@ -138,30 +138,43 @@ bool frmI_HoseiKeisan::knownPointFilesPresent() {
 void frmI_HoseiKeisan::cmdKoudo_Click() {
     HighlightStep(1);
     auto& g = site::gs();
-    const auto folder = site::siteFolder();
-    removeQuietly(control::kReducedObservationFile);
     if (frame_) frame_->setPlotButtonVisible(false);
-    removeQuietly(control::bas_T_KititenTenken::kReportFile);
-    if (!knownPointFilesPresent()) return;
-
-    ui::WaitCursor wait;
-    g.AbortFlag = 0;
-    runProcedure([&] { bas_I_Koudo::TidyObservations(folder); });
-    if (g.AbortFlag == 0) runProcedure([&] { bas_I_Koudo2::AddSightedStations(folder); });
-    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
-    if (g.AbortFlag == 0) runProcedure([&] { control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo); });
-    if (g.AbortFlag == 0) {
-        runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); });
-        if (g.AbortFlag == 99) {
-            runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); });
-            if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); });
-        }
+    // The tidy step rewrites the observation records, the known-point check report and
+    // the approximate coordinates procedure by procedure: it goes on a copy of the site,
+    // and what its procedures made, and the removal of the records and the report before,
+    // reach the site together, only when every procedure went through. A missing
+    // known-point file, a stop, a damaged input or a full disk leaves them as they were.
+    bool through = false;
+    {
+        ui::WaitCursor wait;
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            const auto folder = site::siteFolder();
+            removeQuietly(control::kReducedObservationFile);
+            removeQuietly(control::bas_T_KititenTenken::kReportFile);
+            if (!knownPointFilesPresent()) return false;
+            g.AbortFlag = 0;
+            runProcedure([&] { bas_I_Koudo::TidyObservations(folder); });
+            if (g.AbortFlag == 0) runProcedure([&] { bas_I_Koudo2::AddSightedStations(folder); });
+            if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
+            if (g.AbortFlag == 0)
+                runProcedure([&] { control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo); });
+            if (g.AbortFlag == 0) {
+                runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); });
+                if (g.AbortFlag == 99) {
+                    runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); });
+                    if (g.AbortFlag == 0)
+                        runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); });
+                }
+            }
+            return g.AbortFlag == 0;
+        });
     }
-    if (g.AbortFlag != 0) return;
+    if (!through) return;
+    const auto folder = site::siteFolder();
     ui::MsgBox("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。", ui::Icon::None, ui::Buttons::OK, "観測ﾃﾞｰﾀﾌｧｲﾙ整理");
     try {
         control::setStepFlag(folder, 1);
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -176,15 +189,17 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
         control::writeApproxHeightState(folder, control::ApproxHeightsComputed);
         const ApproxHeightDecision d = decideApproxHeights(folder);
         g.AreaNo = static_cast<int16_t>(d.areaNo);
-        text::removeFile(folder / "I_Koutei.txt");
         if (d.computeHeights()) {
+            // The book of the heights before stays until the panel's run replaces it.
             state_.RouteEditorMode = 101;
             if (steps_.approxHeights) steps_.approxHeights();
             return;
         }
+        // No heights are carried: a book of earlier ones would belong to no run.
+        text::removeFile(folder / "I_Koutei.txt");
         ui::MsgBox(kApproxHeightSkipped, ui::Icon::Exclamation, ui::Buttons::OK, kApproxHeightTitle);
         control::writeApproxHeightState(folder, d.skippedState());
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -192,16 +207,31 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
 void frmI_HoseiKeisan::cmdKyori_Click() {
     HighlightStep(3);
     auto& g = site::gs();
-    removeQuietly(bas_I_Kyori::kReportFile);
+    // The reduced distances go into the observation records one direction after another
+    // and the book grows with them: the run goes on a copy of the site, and the records,
+    // the book and the removal of the book before reach the site together, only when every
+    // direction went through. A missing height, a damaged input or a full disk leaves both
+    // as the run before left them.
     std::optional<std::string> box;
-    try {
-        box = bas_I_Kyori::ReduceDistances(site::siteFolder());
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
+    bool fault = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        removeQuietly(bas_I_Kyori::kReportFile);
+        try {
+            box = bas_I_Kyori::ReduceDistances(site::siteFolder());
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            fault = true;
+            return false;
+        }
+        return !box && g.AbortFlag == 0;
+    });
+    if (fault) return;
     if (box) {
         ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, bas_I_Kyori::kTitle);
+        return;
+    }
+    if (!through) {
+        g.AbortFlag = 1;
         return;
     }
     if (g.AbortFlag == 0) ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, bas_I_Kyori::kTitle);

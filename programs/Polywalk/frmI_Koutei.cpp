@@ -19,16 +19,26 @@ frmI_Koutei::frmI_Koutei(PolywalkState& state, ui::MdiFrame* frame, QWidget* par
 
 void frmI_Koutei::cmdKeisan_Click() {
     HighlightStep(3);
-    try {
-        text::removeFile(std::filesystem::path(site::gs().GenbaFolder) / bas_I_Koutei::kReportFile);
-    } catch (const text::RuntimeError&) {
-    }
+    // The routes store their heights into the observation records one after another and
+    // the book grows with them: the run goes on a copy of the site, and the book, the
+    // heights and the removal of the book before reach the site together, only when every
+    // route went through. A data error, a damaged input or a full disk leaves both as the
+    // run before left them.
     bas_I_Koutei::Result r;
-    try {
-        r = bas_I_Koutei::ApproximateHeights(site::gs().GenbaFolder);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
+    site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = site::gs().GenbaFolder;
+        try {
+            text::removeFile(staged / bas_I_Koutei::kReportFile);
+        } catch (const RuntimeError&) {
+        }
+        try {
+            r = bas_I_Koutei::ApproximateHeights(staged);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        return !r.box && site::gs().AbortFlag == 0;
+    });
     if (r.box) ui::MsgBox(*r.box, ui::Icon::Critical, ui::Buttons::OK, bas_I_Koutei::kTitle);
     forms::showResultList(list_, frame_, r.list, 9090, 2100);
     list_->setCaption(bas_I_Koutei::kTitle);

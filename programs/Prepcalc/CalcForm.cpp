@@ -13,6 +13,7 @@
 #include "bas_Z_PrepcalcTouroku.h"
 #include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
+#include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
@@ -222,7 +223,9 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
         QLineEdit* no = ui::makeTextBox(fraResult, "txtPNo" + suffix, {90, y, 720, 285});
         no->setAlignment(Qt::AlignRight);
         ui::numberEntry(no, "登録No", pointNumberKind());
-        ui::textEntry(ui::makeTextBox(fraResult, "txtPName" + suffix, {840, y, 1740, 285}), "点名");
+        // The name is registered in the point file, whose name field holds 15 columns.
+        ui::textEntry(ui::makeTextBox(fraResult, "txtPName" + suffix, {840, y, 1740, 285}), "点名",
+                      {.maxBytes = site::TrvNameBytes});
         y += RowStep;
     };
     const int buttonTop = y - 15;

@@ -53,7 +53,9 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     ui::makeLabel(this, "Label3", "器械高 ：", {2880, 1560, 900, 255});
     txtIh = ui::makeTextBox(this, "txtIh", {3840, 1500, 1000, 315});
     txtIh->setAlignment(Qt::AlignRight);
-    ui::textEntry(txtKiten, "器械点");
+    // The station line holds 10 columns of the name: Enter cuts it there as it is typed,
+    // and a longer one is refused rather than cut unseen.
+    ui::textEntry(txtKiten, "器械点", {.maxBytes = 10});
     ui::numberEntry(txtIh, "器械高");
     ui::makeLabel(this, "Label8", "* 後視点データから入力してください。", {120, 1920, 4000, 255});
     SS1 = ui::makeGrid(this, "SS1", {120, 2220, 6900, 3600}, kColumns, kRows);

@@ -35,7 +35,8 @@ void markRegistration(QLineEdit* number, QLineEdit* name, const std::string& num
     ui::NumberKind whole;
     whole.decimals = 0;
     ui::numberEntry(number, numberField, whole);
-    ui::textEntry(name, nameField);
+    // The name goes into the point file, whose name field holds 15 columns.
+    ui::textEntry(name, nameField, {.maxBytes = site::TrvNameBytes});
 }
 
 void markNumber(QLineEdit* box, const std::string& field, bool angle)

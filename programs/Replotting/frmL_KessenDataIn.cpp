@@ -44,7 +44,9 @@ frmL_KessenDataIn::frmL_KessenDataIn(frmGR_Kukaku& main, QWidget* parent) : ui::
 
 void frmL_KessenDataIn::Form_Load()
 {
-    Move(12200, 2100, 2490, 4620);
+    // Wide enough for the window manager's title bar to show the caption whole; the
+    // controls keep their places on the left.
+    Move(12200, 2100, 2910, 4620);
     ui::SetWinPos(this, Left(), Top(), Width(), Height());
     site::gs().PlotTool = 100;
     Combo1->clear();

@@ -77,29 +77,42 @@ void frmK_Jyudan::cmdSeiri_Click()
 {
     SelectStep(1);
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
-    namespace hk = river::bas_K_HeikinkasyouKeisan;
-    // The results list leaves the report read-only; it is made again below.
-    try {
-        text::removeFile(text::sitePath(site, hk::kReportFile));
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
+    namespace hk = section::bas_K_HeikinkasyouKeisan;
+    // The station file, the report and the mean levels are written pass by pass and
+    // station by station: the passes go on a copy of the site, and what they wrote, and
+    // the removal of the report before (the results list leaves it read-only), reach the
+    // site together only when both went through. A stop, a damaged input or a full disk
+    // leaves them as the run before left them.
     std::optional<std::pair<std::string, std::string>> stop;   // title, text
+    bool fault = false;
     {
         ui::WaitCursor wait;
-        if (const auto m = river::bas_K_DataSeiri::K_DataSeiri(site))
-            stop.emplace(m->title, m->text);
-        else if (const auto h = hk::K_HeikinkasyouKeisan(site))
-            stop.emplace(h->title, h->text);
+        const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            const std::filesystem::path staged = g.GenbaFolder;
+            try {
+                text::removeFile(text::sitePath(staged, hk::kReportFile));
+            } catch (const RuntimeError& e) {
+                site::bas_GenbaKanri::ShowError(e);
+                fault = true;
+                return false;
+            }
+            if (const auto m = section::bas_K_DataSeiri::K_DataSeiri(staged))
+                stop.emplace(m->title, m->text);
+            else if (const auto h = hk::K_HeikinkasyouKeisan(staged))
+                stop.emplace(h->title, h->text);
+            return !stop;
+        });
+        if (!through && !stop)
+            fault = true;
     }
+    if (fault)
+        return;
     if (stop) {
         ui::MsgBox(stop->second, ui::Icon::Critical, ui::Buttons::OK, stop->first);
         return;
     }
     ui::MsgBox("横断データの整理が正常に終了しました。", ui::Icon::Exclamation, ui::Buttons::OK,
-               river::bas_K_DataSeiri::kTitle);
+               section::bas_K_DataSeiri::kTitle);
 }
 
 void frmK_Jyudan::cmdJyudan_Click()
@@ -108,7 +121,7 @@ void frmK_Jyudan::cmdJyudan_Click()
     auto* w = new frmK_JyudanData();
     w->setDeleteOnUnload(true);
     dialog_ = w;
-    ui::showFixedChild(frame_, w);
+    forms::showFixedChild(frame_, w);
 }
 
 void frmK_Jyudan::cmdEnd_Click()

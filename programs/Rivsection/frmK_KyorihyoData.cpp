@@ -17,6 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::rivsection {
@@ -85,6 +86,12 @@ frmK_KyorihyoData::frmK_KyorihyoData(QWidget* parent) : ui::Form(parent)
     SS1->setColHeader(14, "ﾌﾗｸﾞ");
     SS1->setColWidth(14, 4.5);
     SS1->setTextCell(14, 1);
+    // The name and the flag go unquoted into the comma-separated rows.
+    for (int c : {1, 14}) {
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.refuseComma = true;
+        SS1->setCellFormat(c, f);
+    }
 
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 4110, 1440, 435});
     cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1740, 4110, 1440, 435});
@@ -129,6 +136,8 @@ void frmK_KyorihyoData::Combo1_Click()
 
 void frmK_KyorihyoData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     site::gs().WorkName = text::trimmed(txtSagyou->text().toStdString());
     const std::string river = text::trimmed(txtKasenMei->toPlainText().toStdString());
     if (river.empty()) {

@@ -20,9 +20,9 @@
 
 namespace zv::rivsection {
 
-namespace keisan = river::bas_K_SinsenKeisan;
+namespace keisan = section::bas_K_SinsenKeisan;
 
-frmK_SinsenKeisan::frmK_SinsenKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmK_SinsenKeisan::frmK_SinsenKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : forms::CalculationDialog(resultList, frame, parent, "frmK_SinsenKeisan", Caption)
 {
     txtKasenMei = makeNamePanel(SSPanel1, "河川名 ：", 960, "txtKasenMei", 1140);
@@ -42,14 +42,14 @@ void frmK_SinsenKeisan::Form_Load()
     Move(6070, 1100, 3840, 2610);
     ProgressBar1->setVisible(false);
     const auto& g = site::gs();
-    if (!text::findFile(g.GenbaFolder, river::kSoundingDataFile)) {
+    if (!text::findFile(g.GenbaFolder, section::kSoundingDataFile)) {
         ui::MsgBox("深浅測量のデータファイルがありません。\n\n「観測データ作成」からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
     try {
-        txtKasenMei->setPlainText(ui::qs(text::trimmed(river::readSoundingRiverName(g.GenbaFolder))));
-    } catch (const text::RuntimeError& e) {
+        txtKasenMei->setPlainText(ui::qs(text::trimmed(section::readSoundingRiverName(g.GenbaFolder))));
+    } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtKasenMei->setEnabled(false);
@@ -61,23 +61,35 @@ void frmK_SinsenKeisan::txtPage_Enter() { cmdStart->setFocus(); }
 void frmK_SinsenKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
     g.PageNo = wholeNumber(txtPage->text());
-    // Each report is cleared on its own: one that will not go is rewritten by the run,
-    // or the run says why.
-    for (const char* f : {keisan::kBookFile, keisan::kCheckFile}) {
-        try {
-            const auto path = text::sitePath(site, f);
-            text::setReadOnly(path, false);
-            text::removeFile(path);
-        } catch (const text::RuntimeError&) {
-        }
-    }
-
-    route::ProfileOutcome out;
+    // The books and the result file are written station by station: the run goes on a
+    // copy of the site, and they reach the site together, with the removal of the books
+    // before, only when every station went through. A data error, a damaged input or a
+    // full disk leaves those of the run before.
+    section::ProfileOutcome out;
+    bool through = false;
     {
         ui::WaitCursor wait;
-        out = keisan::K_SinsenKeisan(site);
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            const std::filesystem::path staged = g.GenbaFolder;
+            // Each book is cleared on its own: one that will not go is rewritten by the
+            // run, or the run says why.
+            for (const char* f : {keisan::kBookFile, keisan::kCheckFile}) {
+                try {
+                    const auto path = text::sitePath(staged, f);
+                    text::setReadOnly(path, false);
+                    text::removeFile(path);
+                } catch (const RuntimeError&) {
+                }
+            }
+            out = keisan::K_SinsenKeisan(staged);
+            return out.abort == 0;
+        });
+    }
+    if (out.abort == 0 && !through) {
+        // The outputs could not be brought into the site: its box has been shown.
+        g.AbortFlag = 1;
+        return;
     }
     if (out.abort != 10) {
         resultList()->load();

@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::roadprofile {
@@ -68,6 +69,10 @@ frmRoadprofileSeikaData::frmRoadprofileSeikaData(QWidget* parent) : ui::Form(par
     SS1->setColWidth(3, 9);
     SS1->setColWidth(4, 9);
     SS1->setTextCell(1, 15);
+    // The station goes unquoted into the comma-separated rows.
+    ui::Grid::CellFormat station = SS1->cellFormat(1);
+    station.refuseComma = true;
+    SS1->setCellFormat(1, station);
     SS1->setNumberCell(2, 3, -999999, 999999);
     SS1->setNumberCell(3, 2, -9999, 9999);
     SS1->setNumberCell(4, 3, -9999, 9999);
@@ -134,6 +139,8 @@ void frmRoadprofileSeikaData::cmdAllClear_Click()
 
 void frmRoadprofileSeikaData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const std::string routeName = routeNameText();
     if (routeName.empty()) {
         ui::MsgBox("路線名を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);

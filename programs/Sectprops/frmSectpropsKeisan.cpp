@@ -24,9 +24,9 @@
 
 namespace zv::sectprops {
 
-namespace keisan = hydraulics::bas_SectpropsKeisan;
+namespace keisan = section::bas_SectpropsKeisan;
 
-frmSectpropsKeisan::frmSectpropsKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmSectpropsKeisan::frmSectpropsKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
     setObjectName("frmSectpropsKeisan");
@@ -56,9 +56,9 @@ void frmSectpropsKeisan::Form_Load()
 {
     Move(3050, 1100, 4305, 3030);
     try {
-        hydraulics::bas_SectpropsData::LevelDataReader data(site::gs().GenbaFolder);
+        section::bas_SectpropsData::LevelDataReader data(site::gs().GenbaFolder);
         txtKasenMei->setText(ui::qs(data.riverName()));
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     Option[3]->setChecked(true);
@@ -70,32 +70,44 @@ void frmSectpropsKeisan::Form_Load()
 void frmSectpropsKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
-    const std::filesystem::path siteFolder = g.GenbaFolder;
     if (!list_)
-        list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
+        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
     list_->load();
     list_->clearList();
     keisan::Outcome out;
-    try {
-        const std::optional<int> count = river::bas_K_Danmensu::CountSections(siteFolder);
-        if (!count) {
-            site::bas_K_ErrMsg::K_ErrMsg("河川横断");
-            g.AbortFlag = 0;
-            return;
+    // The book, the two curve files and the mean beds of the station records are written
+    // station by station: the run goes on a copy of the site, and they reach the site
+    // together, with the removal of the book before, only when every station went
+    // through. A stop, a damaged input or a full disk leaves those of the run before.
+    bool noResults = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        try {
+            const std::optional<int> count = section::bas_K_Danmensu::CountSections(staged);
+            if (!count) {
+                noResults = true;
+                return false;
+            }
+            text::removeFile(text::sitePath(staged, keisan::kBookFile));
+            if (*count > 1) {
+                ProgressBar1->setRange(1, *count);
+                ProgressBar1->setValue(1);
+                ProgressBar1->setVisible(true);
+            }
+            out = keisan::Calculate(staged, CalcDecimals, [this](int k) {
+                if (ProgressBar1->isVisible())
+                    ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
+            });
+        } catch (const RuntimeError& e) {
+            out.error = e;
+            out.abort = true;
         }
-        text::removeFile(text::sitePath(siteFolder, keisan::kBookFile));
-        if (*count > 1) {
-            ProgressBar1->setRange(1, *count);
-            ProgressBar1->setValue(1);
-            ProgressBar1->setVisible(true);
-        }
-        out = keisan::Calculate(siteFolder, CalcDecimals, [this](int k) {
-            if (ProgressBar1->isVisible())
-                ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
-        });
-    } catch (const text::RuntimeError& e) {
-        out.error = e;
-        out.abort = true;
+        return !out.box && !out.error && !out.missingResults && !out.abort;
+    });
+    if (noResults) {
+        site::bas_K_ErrMsg::K_ErrMsg("河川横断");
+        g.AbortFlag = 0;
+        return;
     }
     ProgressBar1->setVisible(false);
     if (out.missingResults)
@@ -108,11 +120,14 @@ void frmSectpropsKeisan::cmdStart_Click()
         g.AbortFlag = 0;
         return;
     }
+    // A sound run whose outputs could not be brought into the site has shown its box.
+    if (!through && !out.box)
+        return;
     list_->addLines(out.list);
     list_->setCaption("河川断面特性計算");
     list_->setLeft(7440);
     list_->setTop(2100);
-    ui::showFixedChild(frame_, list_);
+    forms::showFixedChild(frame_, list_);
 }
 
 void frmSectpropsKeisan::cmdEnd_Click()

@@ -150,7 +150,8 @@ frmSimxformHenkan::frmSimxformHenkan(ui::MdiFrame* frame, QWidget* parent) : ui:
         number.decimals = 0;
         number.min = 0;
         ui::numberEntry(txtPNo, "登録No", number);
-        ui::textEntry(txtPName, "新点名");
+        // Registered in the point file, whose name field holds 15 columns.
+        ui::textEntry(txtPName, "新点名", {.maxBytes = site::TrvNameBytes});
     }
     cmdToroku = makeButton(this, "cmdToroku", "登録", {7450, 6880, 900, 360});
 

@@ -3,15 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
-#include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Matrix.h"
 #include "control/adjust/sub_date.h"
-#include "control/books/BookTitle.h"
 #include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
@@ -22,26 +19,16 @@ namespace zv::control::level_adjustment {
 namespace {
 
 using level_book::Part;
+using RouteStats = adjust::LevelRunTally;
 
-// ---- Texts ---------------------------------------------------------------------------
+// ---- Texts of the result list ----------------------------------------------------------
 
-std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
 std::string nm(std::string_view name) { return text::fitToWidth(name, 10, 0); }
 std::string N(long long v, int w)
 {
     std::string s = std::to_string(v);
     return s.size() >= static_cast<size_t>(w) ? s : text::Space(w - static_cast<int>(s.size())) + s;
-}
-std::string dateText(double packed)
-{
-    const auto h = calc::sub_Hr::Hr(packed);
-    return N(h.D, 4) + "." + N(h.M, 2) + "." + N(h.Sr, 2);
-}
-std::string latText(double degrees)
-{
-    const double d = std::floor(degrees + 1e-12);
-    return N(static_cast<long long>(d), 4) + F((degrees - d) * 60, 5, 1);
 }
 
 // ---- The network -----------------------------------------------------------------------
@@ -145,9 +132,9 @@ private:
             return 0;
         if (row.oldDate < 0.000001)
             return row.oldDh;
-        const double d1 = control::sub_date::DaysBetween(row.oldDate, row.obsDate);
-        const double d2 = control::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
-        return text::checkedDiv((dh - row.oldDh) * d2, d1);
+        const double d1 = calc::sub_date::DaysBetween(row.oldDate, row.obsDate);
+        const double d2 = calc::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
+        return checkedDiv((dh - row.oldDh) * d2, d1);
     }
     static double stretchCorrection(double H0, double heightSum, int count, double phi0, double phi)
     {
@@ -158,17 +145,13 @@ private:
 
     void readPoints();
     void firstPass();
-    void inputHeader(Part& b, int& counter);
     void solve();
     void cover();
     void secondPass();
 
     // The steps of the second pass. A route's sections reduced (the mean of the double
     // run, the rod, ellipsoidal and reference-date corrections) and its running heights:
-    struct Section {
-        double S = 0, dh1 = 0, dh2 = 0, r = 0, dh = 0, U = 0, E = 0, C = 0, d = 0, H = 0, phi = 0;
-        std::string name;  // of the point at its end
-    };
+    using Section = adjust::LevelReducedSection;
     // The route's sums of the double-run detail (mm, the corrected height differences in m).
     struct RouteSums {
         double u = 0, r = 0, e = 0, c = 0, d = 0;
@@ -180,13 +163,12 @@ private:
     RouteSums routeDetail(Part& b, const std::vector<LevelSection>& rows, const Found& start,
                           std::vector<Section>& secs);
     // The route's line of the all-route table (part C).
-    void allRouteHeader(Part& c);
-    void allRouteLine(Part& c, const std::vector<LevelSection>& rows, int& allRouteCount);
+    void allRouteLine(level_book::AllRouteTable& table, const std::vector<LevelSection>& rows);
     // Book part D and the result lines: the misclosure spread along the route by distance.
     void routeHeights(Part& d, const LevelRoute& route, const std::vector<Section>& secs, double Hs, double He,
                       double sumD, double routeS);
     // The tables of the whole network in part C; the standard deviation of all routes.
-    double allRouteTotals(Part& c, int allRouteCount);
+    double allRouteTotals(level_book::AllRouteTable& table);
     void observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHensaRecord& buffer);
     void junctionTable(Part& c);
     // The route results after the adjustment; their total distance.
@@ -213,10 +195,6 @@ private:
     Solution sol_;
 
     // Second pass.
-    struct RouteStats {
-        int n = 0, positive = 0, negative = 0, zero = 0;
-        double sumS = 0, uu = 0;
-    };
     std::vector<RouteStats> routeStats_;
     std::vector<std::string> seika_;
     std::vector<std::string> observerList_;
@@ -241,40 +219,11 @@ void Run::readPoints()
         mode_ = 3;
 }
 
-void Run::inputHeader(Part& b, int& counter)
-{
-    b.pageHeader();
-    b.add("                                                   入  力  デ  ー  タ ");
-    b.blank(2);
-    if (mode_ == 1) {
-        b.add("                                         水準点名    距 離         高  低  差          観測者氏名");
-        b.add("                                                                -Ⅰ-        -Ⅱ-");
-        b.add("                                                      km         m           m");
-        counter = 3;
-    } else if (mode_ == 2) {
-        b.add("                                 水準点名    距 離       高  低  差       標  尺  緯  度    観測者氏名");
-        b.add("                                                       -Ⅰ-      -Ⅱ-     補正量");
-        b.add("                                              km        m          m         mm    ゜ ′");
-        counter = 3;
-    } else {
-        b.add(text::Space(84) + "観測の基準日 " + dateText(data_.referenceDate));
-        b.blank();
-        b.add("          観測年月日  水準点名   距 離       高  低  差    標  尺   緯  度  旧 観 測    旧観測    観測者氏名");
-        b.add("                                          -Ⅰ-       -Ⅱ-  補正量           年 月 日    高低差");
-        b.add("                                  km       m         m         mm    ゜ ′                m");
-        counter = 5;
-    }
-}
-
 void Run::firstPass()
 {
     Part b{r_.partB, pageNo_};
-    int counter = 0;
-    inputHeader(b, counter);
+    level_book::InputPages input(b, mode_, data_.referenceDate);
     r_.list.insert(r_.list.end(), {"", " 仮定標高に対する各路線の閉合差", "", "     路線名      閉合差", "                  m"});
-    const int titleIndent = mode_ == 1 ? 23 : mode_ == 2 ? 17 : 10;
-    const int nameIndent = mode_ == 1 ? 41 : mode_ == 2 ? 33 : 22;
-    const int latIndent = mode_ == 2 ? 36 : 33;
     // A junction given twice would leave the second one out of every equation.
     for (const auto& name : repeatedLevelJunctions(data_))
         list({"", "下記の交点は、交点データに重複しています。", "", "  交点名"}, "  " + name);
@@ -286,13 +235,7 @@ void Run::firstPass()
             list({"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"}, "  " + routeName_);
             continue;
         }
-        if (counter > 40) {
-            b.formFeed();
-            inputHeader(b, counter);
-        }
-        b.add(text::Space(titleIndent) + "路線名：" + routeName_);
-        b.blank();
-        counter += 2;
+        input.routeTitle(routeName_);
         const auto& rows = route.sections;
         RouteRec rec;
         rec.name6 = routeName_;
@@ -307,11 +250,7 @@ void Run::firstPass()
         } else {
             listDataError(rec.start);
         }
-        if (mode_ == 1)
-            b.add(text::Space(nameIndent) + nm(rec.start));
-        else
-            b.add(text::Space(nameIndent) + nm(rec.start) + text::Space(latIndent) + latText(phi0));
-        ++counter;
+        input.startPoint(rec.start, phi0);
         double running = Hs, H0 = Hs, stretchSum = 0;
         int stretchCount = 0;
         for (size_t k = 0; k + 1 < rows.size(); ++k) {
@@ -331,17 +270,7 @@ void Run::firstPass()
                     overflow("観測者数 Over Flow  Max= 50名");
                 observers_.push_back({levelName10(row.observer)});
             }
-            if (mode_ == 1)
-                b.add(text::Space(51) + F(row.distance, 7, 3) + text::Space(3) + F(row.dh1, 9, 4) + text::Space(3) + F(row.dh2, 9, 4) + text::Space(5) +
-                      nm(row.observer));
-            else if (mode_ == 2)
-                b.add(text::Space(43) + F(row.distance, 7, 3) + text::Space(2) + F(row.dh1, 9, 4) + text::Space(2) + F(row.dh2, 9, 4) + text::Space(2) +
-                      F(row.rodCorr, 5, 1) + text::Space(13) + nm(row.observer));
-            else
-                b.add(text::Space(10) + dateText(row.obsDate) + text::Space(11) + F(row.distance, 7, 3) + text::Space(1) + F(row.dh1, 9, 4) + text::Space(1) +
-                      F(row.dh2, 9, 4) + text::Space(2) + F(row.rodCorr, 5, 1) + text::Space(10) + dateText(row.oldDate) + text::Space(1) +
-                      F(row.oldDh, 9, 4) + text::Space(3) + nm(row.observer));
-            ++counter;
+            input.section(row);
             rec.sumC += referenceCorrection(row, dh);
             const auto& next = rows[k + 1];
             const std::string next10 = levelName10(next.pointName);
@@ -368,29 +297,18 @@ void Run::firstPass()
                 stretchSum = 0;
                 stretchCount = 0;
             }
-            if (mode_ != 1 && (end || phi >= 0.000001))
-                b.add(text::Space(nameIndent) + nm(next.pointName) + text::Space(latIndent) + latText(phi));
-            else
-                b.add(text::Space(nameIndent) + nm(next.pointName));
-            ++counter;
-            if (counter > 44) {
-                b.formFeed();
-                inputHeader(b, counter);
-            }
+            input.point(next.pointName, end || phi >= 0.000001, phi);
             if (end)
                 break;
         }
         if (!dataError_) {
-            b.blank();
-            ++counter;
+            input.routeEnd();
             rec.l = He - Hs - rec.sumDh - rec.sumE - rec.sumC;
             r_.list.push_back("     " + routeName_ + F2(rec.l, w(11, 12), dec_));
             routes_.push_back(std::move(rec));
         }
     }
-    b.blank();
-    b.add(text::Space(mode_ == 1 ? 81 : mode_ == 2 ? 82 : 90) + "*** DATA END ***");
-    b.formFeed();
+    input.dataEnd();
     if (dataError_) {
         r_.list.insert(r_.list.end(), {"", " データを再チェックしてください。", ""});
         message("水準網 データエラー", "「計算過程表示」を参照してください。", BoxIcon::Critical);
@@ -406,7 +324,7 @@ void Run::solve()
     Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, u);
     for (Eigen::Index i = 0; i < n; ++i) {
         const auto& r = routes_[static_cast<size_t>(i)];
-        P(i) = text::checkedDiv(1.0, r.sumS);
+        P(i) = checkedDiv(1.0, r.sumS);
         l(i) = r.l;
         // A route from a junction back to itself leaves that junction's height out of its
         // equation: its misclosure still counts, its coefficient is 0.
@@ -428,49 +346,19 @@ void Run::solve()
 
 void Run::cover()
 {
-    std::string organisation, administrator;
-    Part a{r_.partA, pageNo_};
-    a.blank(4);
-    a.add("                                             水   準   網   平   均   計   算");
-    a.blank(2);
-    a.add("                                                    ( 観 測 方 程 式 )");
-    a.blank(5);
-    a.add(centredTitle(s_.workName));
-    a.blank(5);
-    a.add("                                                既 知 点 数       " + N(static_cast<long long>(known_.size()), 3) + " 点");
-    a.add("                                                交   点  数       " + N(static_cast<long long>(junctions_.size()), 3) + " 点");
-    a.add("                                                路   線  数       " + N(static_cast<long long>(routes_.size()), 3) + " 路線");
-    a.blank(5);
-    a.add("                                       単位重量当たりの観測の標準偏差" + F(sol_.m0, 8, 2) + " (mm)");
-    a.blank(7);
-    a.add("                                                計算年月日      " + dateText(s_.calcDate));
-    a.blank(7);
-    if (!h_.administrator || !h_.administrator(organisation, administrator))
+    adjust::LevelCover cover;
+    cover.workName = s_.workName;
+    cover.knownPoints = static_cast<int>(known_.size());
+    cover.junctions = static_cast<int>(junctions_.size());
+    cover.routes = static_cast<int>(routes_.size());
+    cover.m0 = sol_.m0;
+    cover.calcDate = s_.calcDate;
+    if (!h_.administrator || !h_.administrator(cover.organisation, cover.administrator))
         throw Stop{};
-    a.add(centredTitle(organisation));
-    a.add(centredTitle(administrator));
-    a.formFeed();
-
-    const auto header = [&] {
-        a.pageHeader();
-        a.add("                                                   既  知  点  成  果");
-        a.blank(2);
-        a.add("                                             水準点名               標   高");
-        a.add("                                                                       m");
-    };
-    header();
-    int counter = 1;
-    for (const auto& p : data_.knownPoints) {
-        if (counter > 22) {
-            a.formFeed();
-            header();
-            counter = 1;
-        }
-        a.add(text::Space(45) + nm(p.name) + text::Space(9) + F(p.height, 12, 4));
-        a.blank();
-        ++counter;
-    }
-    a.formFeed();
+    for (const auto& p : data_.knownPoints)
+        cover.known.push_back({p.name, p.height});
+    Part a{r_.partA, pageNo_};
+    level_book::coverPages(a, cover);
 }
 
 void Run::secondPass()
@@ -479,7 +367,7 @@ void Run::secondPass()
     Part c{r_.partC, pageNo_};
     Part d{r_.partD, pageNo_};
     seika_ = {s_.workName, levelResultHeaderLine(dec_, data_.referenceDate)};
-    int allRouteCount = 0;
+    level_book::AllRouteTable allRoutes(c);
     for (size_t ri = 0; ri < data_.routes.size(); ++ri) {
         const auto& rows = data_.routes[ri].sections;
         routeName_ = routes_[ri].name6;
@@ -488,12 +376,12 @@ void Run::secondPass()
         double routeS = 0;
         std::vector<Section> secs = reduceRoute(rows, start, endPoint, routeS);
         const RouteSums sums = routeDetail(b, rows, start, secs);
-        allRouteLine(c, rows, allRouteCount);
+        allRouteLine(allRoutes, rows);
         routeHeights(d, data_.routes[ri], secs, adjusted(start), adjusted(endPoint), sums.d, routeS);
     }
     text::atomicWriteLines(site_ / kLevelResultFile, seika_);
 
-    const double totalSigma = allRouteTotals(c, allRouteCount);
+    const double totalSigma = allRouteTotals(allRoutes);
     std::vector<LevelHensaRecord> records;
     LevelHensaRecord buffer;
     observerTable(c, records, buffer);
@@ -505,15 +393,6 @@ void Run::secondPass()
     buffer.m0 = sol_.m0;
     records.push_back(buffer);
     writeLevelHensa(site_, records);
-}
-
-void Run::allRouteHeader(Part& c)
-{
-    c.pageHeader();
-    c.add("                                          全路線に対する、１km当たりの標準偏差");
-    c.blank(2);
-    c.add("                 路線名    交点名 ―→ 交点名     距 離(S)  鎖部数    往復差の正、負、零の回数    UU/S");
-    c.add("                                                     km                 (+)     (-)     (0)");
 }
 
 std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows, const Found& start,
@@ -550,7 +429,7 @@ std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows
                 ++o.positive;
                 o.positiveSum += s.U;
             }
-            o.uu += text::checkedDiv(s.U * s.U, s.S);
+            o.uu += checkedDiv(s.U * s.U, s.S);
         }
         s.C = referenceCorrection(row, s.dh);
         s.H = running;
@@ -567,7 +446,7 @@ std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows
             double D = 0, before = 0;
             for (size_t i = stretchStart; i < secs.size(); ++i) {
                 D += secs[i].S;
-                const double upTo = text::checkedDiv(E * D, total);
+                const double upTo = checkedDiv(E * D, total);
                 secs[i].E = upTo - before;
                 before = upTo;
             }
@@ -598,7 +477,7 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
         sumE += s.E * 1000;
         sumC += s.C * 1000;
         sumD += s.d;
-        st.uu += text::checkedDiv(s.U * s.U, s.S);
+        st.uu += checkedDiv(s.U * s.U, s.S);
         if (s.U < 0) {
             ++st.negative;
             negSum += s.U;
@@ -609,153 +488,46 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
             posSum += s.U;
         }
     }
-    const double sigma = text::checkedSqrt(text::checkedDiv(st.uu, st.n) / 4);
+    const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
     routeStats_.push_back(st);
-
-    const auto detailHeader = [&] {
-        b.pageHeader();
-        b.add("                           往復差から求めた路線ごとの、１km当たりの標準偏差及び高低差の平均値");
-        b.blank();
-        b.add("            路線名：" + routeName_);
-        b.blank();
-        b.add("            水準点名   距 離　　   高  低  差     往復差 標  尺 仮定標高   緯  度 楕  円 基準日 観測高低差");
-        b.add("                        (S)     -Ⅰ-       -Ⅱ-     (U)  補正量                   補正量 補正量");
-        b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
-    };
-    const auto detailPoint = [&](const std::string& name, double H, bool withLat, double phi) {
-        std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
-        if (mode_ != 1 && withLat)
-            line += text::Space(1) + latText(phi);
-        b.add(line);
-    };
-    detailHeader();
-    detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
-    int counter = 1;
-    const int dw = w(9, 9);
-    const int uw = 6, ud = dec_ == 3 ? 0 : 1;
-    for (size_t i = 0; i < secs.size(); ++i) {
-        const auto& s = secs[i];
-        if (counter > 18) {
-            b.formFeed();
-            detailHeader();
-            if (i == 0)
-                detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
-            else
-                detailPoint(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
-            counter = 1;
-        }
-        std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + text::Space(1) + F(s.dh2, dw, dec_) +
-                           text::Space(1) + F(s.U, uw, ud);
-        if (mode_ == 1)
-            line += text::Space(40) + F(s.d, 9, dec_);
-        else if (mode_ == 2)
-            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) + F(s.d, 9, dec_);
-        else
-            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? text::Space(2) : std::string("　")) +
-                    F(s.C * 1000, uw, ud) + text::Space(1) + F(s.d, 9, dec_);
-        b.add(line);
-        ++counter;
-        const bool last = i + 1 == secs.size();
-        detailPoint(s.name, s.H, last || s.phi >= 0.000001, s.phi);
-    }
-    b.add(text::Space(10) + std::string(97, '-'));
-    {
-        std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(20, 21)) + F(sumU, uw, ud);
-        if (mode_ == 1)
-            line += text::Space(40) + F(sumD, 9, dec_);
-        else if (mode_ == 2)
-            line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(9) + F(sumD, 9, dec_);
-        else
-            line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(2) + F(sumC, uw, ud) + text::Space(1) +
-                    F(sumD, 9, dec_);
-        b.add(line);
-    }
-    b.blank();
-    b.add("            標準偏差 =" + F(sigma, 8, 2) + "(mm)       正の回数" + N(st.positive, 4) +
-          "                                    正の総和" + F(posSum, 7, ud) + "(mm)");
-    b.add("                                         負の回数" + N(st.negative, 4) +
-          "                                    負の総和" + F(negSum, 7, ud));
-    b.add("             ∑(UU/S)=" + F(st.uu, 8, 2) + "           零の回数" + N(st.zero, 4));
-    b.formFeed();
+    adjust::LevelRouteDetail detail{routeName_, rows.front().pointName, start.point->height, start.point->latitude, st,
+                                    sumU, sumR, sumE, sumC, sumD, posSum, negSum, sigma};
+    level_book::routeDetailPages(b, detail, secs, mode_, dec_);
     return {sumU, sumR, sumE, sumC, sumD};
 }
 
-void Run::allRouteLine(Part& c, const std::vector<LevelSection>& rows, int& allRouteCount)
+void Run::allRouteLine(level_book::AllRouteTable& table, const std::vector<LevelSection>& rows)
 {
-    const RouteStats& st = routeStats_.back();
-    // The route's line of the all-route table.
-    if (allRouteCount == 0 || allRouteCount == 21) {
-        if (allRouteCount == 21)
-            c.formFeed();
-        allRouteHeader(c);
-        allRouteCount = 0;
-    }
-    c.add(text::Space(17) + routeName_ + text::Space(4) + nm(rows.front().pointName) + text::Space(2) + nm(rows.back().pointName) + text::Space(1) +
-          F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) + N(st.negative, 4) + text::Space(4) +
-          N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
-    c.blank();
-    ++allRouteCount;
+    table.route({routeName_, rows.front().pointName, rows.back().pointName, routeStats_.back()});
 }
 
 void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Section>& secs, double Hs, double He,
                        double sumD, double routeS)
 {
     const auto& rows = route.sections;
-    // Heights along the route.
-    const double c1 = text::checkedDiv(He - Hs - sumD, routeS);
-    const int hw = w(10, 11);
-    const auto heightHeader = [&] {
-        d.pageHeader();
-        d.add("                                               平   均   標   高   計   算");
-        d.blank();
-        d.add("                      路線名：" + routeName_ + text::Space(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
-              nm(rows.back().pointName) + " )");
-        d.blank();
-        d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
-        d.add("                                        km          m           m              m");
-    };
-    const auto heightPoint = [&](const std::string& name, double H) {
-        d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec_) + text::Space(w(6, 5)) + nm(name));
-    };
-    heightHeader();
-    heightPoint(rows.front().pointName, Hs);
+    // Heights along the route: the misclosure spread by distance.
+    const double c1 = checkedDiv(He - Hs - sumD, routeS);
+    adjust::LevelRouteHeights heights{routeName_, rows.front().pointName, rows.back().pointName, Hs, {}, routeS, sumD, 0};
     seika_.push_back(levelResultRouteLine(route.name));
     seika_.push_back(levelResultPointLine(rows.front().pointName, Hs, dec_));
-    double D = 0, Kprev = 0, cumD = 0, lastH = Hs;
-    std::string lastName = rows.front().pointName;
-    int onPage = 0;
+    double D = 0, Kprev = 0, cumD = 0;
     for (const auto& s : secs) {
-        if (onPage == 22) {
-            d.formFeed();
-            heightHeader();
-            heightPoint(lastName, lastH);
-            onPage = 0;
-        }
         D += s.S;
         cumD += s.d;
         const double K = c1 * D;
         const double correction = K - Kprev;
         Kprev = K;
         const double H = Hs + cumD + K;
-        d.add(text::Space(33) + F(s.S, 11, 3) + text::Space(1) + F(s.d, w(11, 12), dec_) + text::Space(w(2, 1)) + F(correction, hw, dec_));
-        heightPoint(s.name, H);
-        ++onPage;
-        lastName = s.name;
-        lastH = H;
+        heights.points.push_back({s.name, s.S, s.d, correction, H});
         seika_.push_back(levelResultDistanceLine(s.S));
         seika_.push_back(levelResultPointLine(s.name, H, dec_));
     }
-    d.blank();
-    d.add("                       合 計  " + F(routeS, 14, 3) + text::Space(1) + F(sumD, w(11, 12), dec_) + text::Space(w(1, 0)) +
-          F(Kprev, w(11, 12), dec_));
-    d.formFeed();
+    heights.totalCorrection = Kprev;
+    level_book::routeHeightPages(d, heights, dec_);
 }
 
-double Run::allRouteTotals(Part& c, int allRouteCount)
+double Run::allRouteTotals(level_book::AllRouteTable& table)
 {
-    // Totals of the all-route table.
-    if (allRouteCount == 0)
-        allRouteHeader(c);
     RouteStats total;
     for (const auto& st : routeStats_) {
         total.n += st.n;
@@ -765,44 +537,23 @@ double Run::allRouteTotals(Part& c, int allRouteCount)
         total.sumS += st.sumS;
         total.uu += st.uu;
     }
-    const double totalSigma = total.n == 0 ? 0.0 : text::checkedSqrt(total.uu / total.n / 4);
-    c.blank();
-    c.add("                   合計                          " + F(total.sumS, 8, 3) + text::Space(5) + N(total.n, 3) + text::Space(5) +
-          N(total.positive, 4) + text::Space(4) + N(total.negative, 4) + text::Space(4) + N(total.zero, 4) + text::Space(4) + F(total.uu, 8, 2));
-    c.blank();
-    c.add("                         標準偏差 ..." + F(totalSigma, 7, 2) + " (mm)");
-    c.formFeed();
+    const double totalSigma = total.n == 0 ? 0.0 : checkedSqrt(total.uu / total.n / 4);
+    table.totals(total, totalSigma);
     return totalSigma;
 }
 
 void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHensaRecord& buffer)
 {
-    // Observers: the table, the list and the records.
-    const auto observerHeader = [&] {
-        c.pageHeader();
-        c.add("                                            観測者ごとの１km当たりの標準偏差");
-        c.blank(2);
-        c.add("                  観測者氏名       距 離    鎖部数    標準偏差     正、負、零の回数   正の合計  負の合計");
-        c.add("                                    km                   mm       (+)    (-)    (0)       mm        mm");
-    };
-    observerHeader();
+    // Observers: the list, the records and the book's table.
     r_.list.insert(r_.list.end(), {"", " 観測者ごとの１km当たりの標準偏差", "", "   氏  名       距 離   鎖部数   標準偏差",
                                    "                 km                 mm"});
     buffer.observerCount = static_cast<int16_t>(observers_.size());
     records.push_back(buffer);
-    int onPage = 0;
+    std::vector<adjust::LevelObserverLine> lines;
     for (const auto& o : observers_) {
-        if (onPage == 22) {
-            c.formFeed();
-            observerHeader();
-            onPage = 0;
-        }
-        const double sigma = text::checkedSqrt(text::checkedDiv(o.uu, o.sections) / 4);
-        c.add(text::Space(18) + nm(o.name10) + text::Space(5) + F(o.distance, 7, 3) + text::Space(5) + N(o.sections, 3) + text::Space(4) + F(sigma, 8, 2) +
-              text::Space(4) + N(o.positive, 4) + text::Space(3) + N(o.negative, 4) + text::Space(3) + N(o.zero, 4) + text::Space(1) +
-              F(o.positiveSum, w(8, 9), dec_ == 3 ? 0 : 1) + F(o.negativeSum, 10, dec_ == 3 ? 0 : 1));
-        c.blank();
-        ++onPage;
+        const double sigma = checkedSqrt(checkedDiv(o.uu, o.sections) / 4);
+        lines.push_back({o.name10, o.distance, o.sections, sigma, o.positive, o.negative, o.zero, o.positiveSum,
+                         o.negativeSum});
         r_.list.push_back("   " + nm(o.name10) + " " + F2(o.distance, 7, 3) + "    " + N(o.sections, 3) + "   " +
                           F2(sigma, 8, 2));
         buffer.observer = o.name10;
@@ -816,76 +567,33 @@ void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHe
         buffer.negativeSum = o.negativeSum;
         records.push_back(buffer);
     }
-    c.formFeed();
+    level_book::observerPages(c, lines, dec_);
 }
 
 void Run::junctionTable(Part& c)
 {
-    // Junctions.
-    if (!junctions_.empty()) {
-        const auto junctionHeader = [&] {
-            c.pageHeader();
-            c.add("                                             交　点　平　均　計　算　結　果");
-            c.blank(2);
-            c.add("                          交点名          仮定標高        補正量         平均標高      標準偏差");
-            c.add("                                             m             m                m            m");
-        };
-        junctionHeader();
-        int onPage = 0;
-        for (size_t j = 0; j < junctions_.size(); ++j) {
-            if (onPage == 22) {
-                c.formFeed();
-                junctionHeader();
-                onPage = 0;
-            }
-            const auto& p = junctions_[j];
-            const double x = sol_.x(static_cast<Eigen::Index>(j));
-            c.add(text::Space(26) + nm(data_.junctions[j].name) + F(p.height, w(13, 14), dec_) + text::Space(w(4, 3)) +
-                  F(x, w(10, 11), dec_) + text::Space(w(7, 6)) + F(p.height + x, w(10, 11), dec_) + text::Space(w(2, 1)) +
-                  F(sol_.m0 * sol_.q(static_cast<Eigen::Index>(j)) * 0.001, 12, 4));
-            c.blank();
-            ++onPage;
-        }
-        c.formFeed();
+    std::vector<adjust::LevelJunctionLine> lines;
+    for (size_t j = 0; j < junctions_.size(); ++j) {
+        const auto k = static_cast<Eigen::Index>(j);
+        lines.push_back({data_.junctions[j].name, junctions_[j].height, sol_.x(k), sol_.m0 * sol_.q(k) * 0.001});
     }
+    level_book::junctionPages(c, lines, dec_);
 }
 
 double Run::routeResults(Part& c)
 {
-    // Route results.
-    const auto resultHeader = [&] {
-        c.pageHeader();
-        c.add("                                     路  線  ご  と  の  高  低  差  計  算  結  果");
-        c.blank(2);
-        c.add("                     路線名     交点名 ―→ 交点名     距離(S)   高低差   平均高低差  残差(V)   VV/S");
-        c.add("                                                        km        m          m          mm");
-    };
-    resultHeader();
     r_.list.insert(r_.list.end(),
                    {"", "", " 平均計算後の各路線の閉合差", "", "     路線       距 離     閉合差", "                 m           mm"});
-    int onPage = 0;
+    std::vector<adjust::LevelRouteResultLine> lines;
     double totalS = 0;
     for (size_t i = 0; i < routes_.size(); ++i) {
-        if (onPage == 22) {
-            c.formFeed();
-            resultHeader();
-            onPage = 0;
-        }
         const auto& r = routes_[i];
-        const double observed = r.sumDh + r.sumE + r.sumC;
         const double vmm = sol_.v(static_cast<Eigen::Index>(i)) * 1000;
         totalS += r.sumS;
-        c.add(text::Space(21) + r.name6 + text::Space(5) + nm(r.start) + text::Space(1) + nm(r.end) + F(r.sumS, 7, 3) + F(observed, w(10, 11), dec_) +
-              text::Space(w(1, 0)) + F(observed + vmm / 1000, w(10, 11), dec_) + text::Space(w(1, 0)) + F(vmm, w(7, 8), dec_ == 3 ? 0 : 1) +
-              text::Space(w(2, 0)) + F(text::checkedDiv(vmm * vmm, r.sumS), 10, 4));
-        c.blank();
-        ++onPage;
+        lines.push_back({r.name6, r.start, r.end, r.sumS, r.sumDh + r.sumE + r.sumC, vmm, checkedDiv(vmm * vmm, r.sumS)});
         r_.list.push_back("     " + r.name6 + "   " + F2(r.sumS, 7, 3) + "  " + F2(vmm, w(7, 8), dec_ == 3 ? 0 : 1));
     }
-    c.blank();
-    c.add("                      合 計                         " + F(totalS, 8, 3) + "   単位重量当たりの");
-    c.add(text::Space(71) + "観測の標準偏差 ..." + F(sol_.m0, 6, 2) + " (mm)");
-    c.formFeed();
+    level_book::routeResultPages(c, lines, totalS, sol_.m0, dec_);
     return totalS;
 }
 
@@ -901,25 +609,12 @@ void Run::variation()
     }
     const auto oldFile = readLevelResults(site_ / kLevelOldResultFile);
     const auto newFile = readLevelResults(site_ / kLevelResultFile);
-    Part d{r_.partD, pageNo_};
-    const auto header = [&] {
-        d.pageHeader();
-        d.add("                                         地盤沈下調査水準測量成果表 (変動計算簿)");
-        d.blank(2);
-        d.add(text::Space(76) + "観測の基準日 " + dateText(data_.referenceDate));
-        d.blank();
-        d.add("                     路線名  　水準点名　  距 離       結  果      旧年度成果     変動量     備   考");
-        d.add("                                                        Ⅰ            Ⅱ          Ⅰ-Ⅱ");
-        d.add("                                            km           m             m            mm");
-    };
-    header();
-    int counter = 1;
-    bool first = true;
+    std::vector<adjust::LevelVariationLine> lines;
+    using Kind = adjust::LevelVariationLine::Kind;
     std::string oldName = levelName10(""), newName = levelName10(""), route;
-    std::string routeLine, pointLine;
     for (size_t i = 0; i < newFile.lines.size(); ++i) {
         if (i >= oldFile.lines.size())
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw RuntimeError::of(err::InputPastEnd);
         const auto& o = oldFile.lines[i];
         const auto& n = newFile.lines[i];
         if (o.kind == 1 && n.kind == 1 && o.item1 != n.item1) {
@@ -947,55 +642,34 @@ void Run::variation()
                     BoxIcon::Critical);
             throw Stop{};
         }
+        adjust::LevelVariationLine line;
         if (n.kind == 1) {
-            routeLine = "                   ( " + text::trimmed(route) + " )";
-            if (counter > 32) {
-                d.formFeed();
-                header();
-                counter = 1;
-            } else if (!first) {
-                d.blank();
-                ++counter;
-            }
-            first = false;
-            d.add(routeLine);
-            ++counter;
+            line.kind = Kind::Route;
+            line.name = route;
+            lines.push_back(line);
         } else if (n.kind == 2) {
-            const double nr = calc::sub_Marume::Marume(newH, dec_);
-            const double orr = calc::sub_Marume::Marume(oldH, dec_);
-            pointLine = text::Space(31) + nm(n.item1) + text::Space(9) + F(nr, w(11, 12), dec_);
-            if (std::abs(oldH) > 0.000001) {
-                const double v = (nr - orr) * 1000;
-                pointLine += text::Space(w(3, 2)) + F(orr, w(11, 12), dec_) + text::Space(w(5, 3)) +
-                             (dec_ == 3 ? N(static_cast<long long>(std::floor(v + 0.5)), 4) : F(v, 7, 1));
-            }
-            d.add(pointLine);
-            ++counter;
+            auto& p = line;
+            p.kind = Kind::Point;
+            p.name = n.item1;
+            p.height = calc::sub_Marume::Marume(newH, dec_);
+            p.oldHeight = calc::sub_Marume::Marume(oldH, dec_);
+            p.hasOld = std::abs(oldH) > 0.000001;
+            p.change = (p.height - p.oldHeight) * 1000;
+            lines.push_back(p);
         } else if (n.kind == 3) {
-            if (counter > 42) {
-                d.formFeed();
-                header();
-                d.add(routeLine);
-                d.add(pointLine);
-                counter = 3;
-            }
-            d.add(text::Space(41) + F(S, 7, 3));
-            ++counter;
+            line.kind = Kind::Distance;
+            line.S = S;
+            lines.push_back(line);
         }
     }
-    d.formFeed();
+    Part d{r_.partD, pageNo_};
+    level_book::variationPages(d, data_.referenceDate, lines, dec_);
 }
 
 void Run::endPage()
 {
     Part d{r_.partD, pageNo_};
-    d.pageHeader();
-    d.blank(4);
-    d.add("                                             水   準   網   平   均   計   算");
-    d.blank(6);
-    d.add(centredTitle(s_.workName));
-    d.blank(3);
-    d.add("                                                                                     ***  END  ***");
+    level_book::endPage(d, s_.workName);
 }
 
 void Run::run()
@@ -1037,7 +711,7 @@ Solution solveJunctions(const Eigen::VectorXd& P, const Eigen::VectorXd& l, cons
         s.q = r.sqrtQ;
         s.pvv = r.pvv;
     }
-    s.m0 = n == u ? 0.0 : text::checkedSqrt(text::checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
+    s.m0 = n == u ? 0.0 : checkedSqrt(checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
     return s;
 }
 
@@ -1049,7 +723,7 @@ RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings&
         run.run();
     } catch (const Stop&) {
         result.stopped = true;
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         if (hooks.fault)
             hooks.fault(e);
         result.stopped = true;

@@ -5,8 +5,9 @@
 // (routes weighted by 1 / length), the accuracy of the double-run observations per route,
 // per observer and of the whole network, the heights of every point along the routes,
 // the variation against old results in a land-subsidence survey, the result files
-// Level_Seika_New.dat and LevelHensa.sav and the four parts of the calculation book
-// (written by control/books/LevelCalculationBook).
+// Level_Seika_New.dat and LevelHensa.sav and the values of the four parts of the
+// calculation book (control/adjust/LevelBookValues.h), which control/books/
+// LevelCalculationBook lays out and writes.
 //
 // Method: a linear least-squares solve (sub_Matrix) of the junction corrections, one
 // equation per route v = A x + l with l the misclosure of the route against the assumed

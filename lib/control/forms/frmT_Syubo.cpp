@@ -17,7 +17,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::control::forms {
+namespace zv::controlforms {
 
 namespace bs = control::bas_T_Syubo;
 
@@ -84,7 +84,7 @@ void frmT_Syubo::Form_Load()
     txtKisyu->setText(QString::fromStdString(g.HTModel));
     try {
         g.PageNo = static_cast<int16_t>(bs::readNextPage(g.GenbaFolder));
-    } catch (const text::RuntimeError&) {
+    } catch (const RuntimeError&) {
         g.PageNo = 1;
     }
     txtFileName->setText(QString::fromStdString(control::observationDataFileName(g.SyuboMode)));
@@ -123,15 +123,10 @@ void frmT_Syubo::cmdKaisi_Click()
     }
     auto& g = site::gs();
     const std::filesystem::path folder = g.GenbaFolder;
-    // A failing file step does not stop the run.
-    try {
-        text::removeFile(folder / bs::kCheckComparisonFile);
-    } catch (const text::RuntimeError&) {
-    }
     g.WorkName = txtSagyou->text().toStdString();
     try {
         g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
-    } catch (const text::RuntimeError& e) {
+    } catch (const RuntimeError& e) {
         // A page beyond the integer range: no run, and the choice is made afresh as after
         // every run.
         site::bas_GenbaKanri::ShowError(e);
@@ -143,7 +138,7 @@ void frmT_Syubo::cmdKaisi_Click()
         try {
             if (auto found = text::findFile(folder, name))
                 text::setReadOnly(*found, false);
-        } catch (const text::RuntimeError&) {
+        } catch (const RuntimeError&) {
         }
     }
 
@@ -154,8 +149,20 @@ void frmT_Syubo::cmdKaisi_Click()
     options.workName = g.WorkName;
     options.model = g.HTModel;
     options.startPage = g.PageNo;
+    // The comparison of an earlier check survey goes with the outputs this run replaces,
+    // not before: a run that stops before its outputs (no raw file, a full disk) keeps it.
+    options.comparisonReplaced = true;
     g.AbortFlag = 0;
-    const auto result = bs::ConvertFieldBook(options, readerFor ? readerFor(g.HTModel) : bs::RecordLoop{});
+    bs::ConversionResult result;
+    try {
+        result = bs::ConvertFieldBook(options, readerFor ? readerFor(g.HTModel) : bs::RecordLoop{});
+    } catch (const RuntimeError& e) {
+        // Outputs that could not be written: every one stays as it was.
+        g.AbortFlag = 1;
+        site::bas_GenbaKanri::ShowError(e);
+        unsetOptions();
+        return;
+    }
     if (result.clearList)
         List1->clear();
     for (const auto& l : result.listLines)
@@ -176,4 +183,4 @@ void frmT_Syubo::cmdKaisi_Click()
 
 void frmT_Syubo::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::control::forms
+}  // namespace zv::controlforms

@@ -253,14 +253,6 @@ std::vector<std::string> readLinesIfAny(const std::filesystem::path& file)
     return text::readLines(file);
 }
 
-void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, bool append)
-{
-    text::TextWriter out(file, append ? text::TextWriter::Mode::Append : text::TextWriter::Mode::Create);
-    for (const auto& l : lines)
-        out.line(l);
-    out.close();
-}
-
 }  // namespace
 
 std::string handbookFileName(int syuboMode)
@@ -745,18 +737,49 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         rejected = r;
     }
 
-    // The outputs keep what was completed, also after a data error.
-    writeLines(folder / dataFile, run.dataRows, added);
-    writeLines(folder / handbookFileName(mode), run.handbook, added);
+    // The outputs keep what was completed, also after a data error. They are replaced
+    // together, or none of them on a full disk: never the handbook of one run beside the
+    // data file of another. An added run's lines follow what the file held.
+    std::vector<text::FileBytes> outputs;
+    auto put = [&](const std::string& name, const std::vector<std::string>& lines, bool append) {
+        std::filesystem::path file = folder / name;
+        std::string bytes;
+        if (append) {
+            file = text::sitePath(folder, name);
+            std::error_code ec;
+            if (std::filesystem::exists(file, ec))
+                bytes = text::readBytes(file);
+        }
+        bytes += text::linesBytes(lines);
+        outputs.push_back({file, std::move(bytes)});
+    };
+    put(observationDataFileName(mode), run.dataRows, added);
+    put(handbookFileName(mode), run.handbook, added);
     if (mode == 1)
-        writeLines(folder / kDayFile, run.dayLines, added);
+        put(kDayFile, run.dayLines, added);
     if (mode == 2)
-        writeLines(folder / kCheckComparisonFile, run.comparisonLines, added);
+        put(kCheckComparisonFile, run.comparisonLines, added && !options.comparisonReplaced);
     if (mode == 2 && !added) {
         contentsStart.insert(contentsStart.end(), run.contentsLines.begin(), run.contentsLines.end());
-        writeLines(folder / kContentsFile, contentsStart, false);
+        put(kContentsFile, contentsStart, false);
     } else {
-        writeLines(folder / kContentsFile, run.contentsLines, added);
+        put(kContentsFile, run.contentsLines, added);
+    }
+    if (!failed && !rejected && mode == 1) {
+        put(kPageFile, {text::printNumber(run.PageNo)}, false);
+        std::vector<std::string> instruments;
+        for (const auto& p : run.InstrumentList)
+            instruments.push_back(pad10(p.name) + "," + pad10(p.number) + ",");
+        put(kInstrumentFile, instruments, false);
+    }
+    text::atomicWriteAll(outputs);
+    // The comparison of an earlier check survey goes once the outputs it no longer
+    // matches are in place.
+    if (options.comparisonReplaced && mode != 2) {
+        try {
+            text::removeFile(folder / kCheckComparisonFile);
+        } catch (const RuntimeError&) {
+        }
     }
     if (failed)
         return dataError(std::move(run.listLines));
@@ -787,13 +810,6 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
              " ・相互偏心は、処理出来ません。", "", " ・既知点間の鉛直角の測定は、観測手簿に抹消", "   理由『 定数点検 』と書いて、削除してくだ",
              "   さい。"});
     add({"", " 続いて追加作成する場合、", " 電子野帳の種類を指定してください。", ""});
-    if (mode == 1) {
-        writeLines(folder / kPageFile, {text::printNumber(run.PageNo)}, false);
-        std::vector<std::string> instruments;
-        for (const auto& p : run.InstrumentList)
-            instruments.push_back(pad10(p.name) + "," + pad10(p.number) + ",");
-        writeLines(folder / kInstrumentFile, instruments, false);
-    }
     result.ok = true;
     result.listLines = std::move(run.listLines);
     result.nextPage = run.PageNo;

@@ -79,6 +79,9 @@ struct ConversionOptions {
     std::string workName;
     std::string model;
     int startPage = 1;
+    // The run window's run: the check-survey comparison of an earlier run is replaced
+    // (check survey) or removed (other modes) together with the outputs, not added to.
+    bool comparisonReplaced = false;
 };
 
 struct ConversionResult {
@@ -95,7 +98,9 @@ struct ConversionResult {
 // completion lines and files. A data error (a RuntimeError of the loop or the
 // completion, a missing raw file, a missing contents file for a new check-survey run,
 // a last station without its end record) stops the run: the stations completed before
-// it stay in the outputs, T_SyuboPage.sav and T_KisyuKikai.sav are not written.
+// it stay in the outputs, T_SyuboPage.sav and T_KisyuKikai.sav are not written. The
+// outputs are replaced together; a full disk throws RuntimeError DiskFull and leaves every
+// one of them as it was.
 ConversionResult ConvertFieldBook(const ConversionOptions& options, const RecordLoop& loop);
 
 // The contents lines before the check-survey section, each rewritten as its first

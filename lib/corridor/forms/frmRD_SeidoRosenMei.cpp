@@ -13,8 +13,9 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryChecks.h"
 
-namespace zv::corridor::forms {
+namespace zv::forms {
 
 namespace {
 
@@ -60,8 +61,8 @@ void frmRD_SeidoRosenMei::Form_Load()
     lblRosen->setText(zv::ui::qs(river ? "河川名 ：" : "路線名 ："));
     txtWorkName->setText(zv::ui::qs(zs::gs().WorkName));
     try {
-        txtRosenMei->setPlainText(zv::ui::qs(zv::corridor::bas_RD_RosenMei::ReadRouteName(river ? 2 : 1)));
-    } catch (const zv::text::RuntimeError&) {
+        txtRosenMei->setPlainText(zv::ui::qs(zv::section::bas_RD_RosenMei::ReadRouteName(river ? 2 : 1)));
+    } catch (const zv::RuntimeError&) {
         // A name file that cannot be read leaves the name to be typed.
         txtRosenMei->clear();
     }
@@ -79,9 +80,17 @@ void frmRD_SeidoRosenMei::txtRosenMei_KeyPress(int& keyAscii)
 
 void frmRD_SeidoRosenMei::cmdStart_Click()
 {
+    // The title block holds 34 columns of the name: Enter cuts it there as it is typed, and
+    // a longer one left uncut is refused rather than cut unseen in the table.
+    const std::string name = nameOf(txtRosenMei);
+    if (const zv::ui::EntryCheck c = zv::ui::checkText(name, {.maxBytes = 34}); !c) {
+        zv::ui::showRefusal(c, kind_ == 6 ? "河川名" : "路線名", 0, txtRosenMei, false);
+        txtRosenMei->setFocus();
+        return;
+    }
     auto& g = zs::gs();
     g.SeidoKind = static_cast<int16_t>(kind_);
-    zv::corridor::forms::bas_RD_SeidoKanri::WriteSeidoTable(nameOf(txtRosenMei));
+    zs::bas_RD_SeidoKanri::WriteSeidoTable(name);
     if (g.AbortFlag == 0)
         zv::ui::MsgBox("精度管理表作成 終了", zv::ui::Icon::Information, zv::ui::Buttons::OK, "精度管理表");
     unload();
@@ -89,4 +98,4 @@ void frmRD_SeidoRosenMei::cmdStart_Click()
 
 void frmRD_SeidoRosenMei::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::corridor::forms
+}  // namespace zv::forms

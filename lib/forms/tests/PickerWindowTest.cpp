@@ -121,7 +121,7 @@ protected:
 TEST_F(PickerTest, LoadingListsBothOrdersAndShowsRegistrationOrder) {
     frmT_TrvLis& picker = openPicker(13, 1);
     EXPECT_EQ(picker.caption(), "座標ファイルリスト");
-    EXPECT_EQ(picker.Width(), shownTwips(2685));
+    EXPECT_EQ(picker.Width(), shownTwips(3240));
     EXPECT_EQ(picker.Height(), shownTwips(5130));
     EXPECT_EQ(picker.Left(), shownTwips(8200));
     EXPECT_EQ(picker.Top(), shownTwips(1100));

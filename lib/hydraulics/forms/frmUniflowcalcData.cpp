@@ -88,7 +88,8 @@ frmUniflowcalcData::frmUniflowcalcData(int left, QWidget* parent) : ui::Form(par
     ui::enterMovesTo(txtSTA, txt_TD);
     ui::enterMovesTo(txt_TD, SS1);
     ui::textEntry(txtKasenMei, "河川名");
-    ui::textEntry(txtSTA, "測点", {true});
+    // The section's head line holds 13 columns of the station's name.
+    ui::textEntry(txtSTA, "測点", {.refuseComma = true, .maxBytes = 13});
     ui::numberEntry(txt_TD, "追加距離");
 }
 

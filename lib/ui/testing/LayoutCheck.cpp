@@ -710,6 +710,24 @@ std::vector<LayoutFinding> checkPlacement(QWidget* window) {
         if (!chosen || (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)))
             findings.push_back({"title bar", "shows a minimise or maximise button on a window with a fixed border"});
     }
+    // A dialog of its own (a window with a fixed border, not a frame's child) shows its
+    // caption whole in the window manager's title bar. Openbox (its Clearlooks theme, the
+    // title in sans 8 points bold) centres the caption on the whole frame, beside the icon
+    // on the left and the three buttons on the right, 56 px kept free on either side: a
+    // caption wider than the frame less 112 px is cut in its middle ("COM… を開く").
+    const bool ownWindow = !(form && form->subWindow()) || window->isWindow();
+    if (ownWindow && (window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) && !top->windowTitle().isEmpty() &&
+        !(top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QFont titleFont(QStringLiteral("Sans"));
+        titleFont.setPointSizeF(8);
+        titleFont.setBold(true);
+        const int need = QFontMetrics(titleFont).horizontalAdvance(top->windowTitle());
+        const int room = outer.width() - 2 * 56;
+        if (need > room)
+            findings.push_back({"title bar", "caption " + quoted(top->windowTitle()) + " needs " + px(need) +
+                                                 ", the window manager's title bar shows " + px(room) +
+                                                 " between its icon and buttons"});
+    }
     // No frame keeps a child window that lost its form to a floating window.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* frame = qobject_cast<MdiFrame*>(w);

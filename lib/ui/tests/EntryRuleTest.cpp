@@ -95,6 +95,33 @@ TEST(EntryRule, TextBoundForACp932File) {
     EXPECT_EQ(refusalMessage(checkText("12,5", {true}), "TD"), "「TD」に「,」は使えません（カンマ区切りのファイルの項目がずれます）。");
 }
 
+// The limit of a name field is its bytes in the file: a full-width character takes two, so
+// a name that fits by its characters may not fit by its bytes.
+TEST(EntryRule, ANameLongerThanItsFileFieldIsRefused) {
+    const TextKind ten{.maxBytes = 10};
+    struct Case {
+        const char* typed;
+        Refusal why;
+    };
+    const Case cases[] = {
+        {"", Refusal::None},
+        {"ABCDEFGHIJ", Refusal::None},     // ten bytes exactly
+        {"ABCDEFGHIJK", Refusal::TooLong},
+        {"吉田測No1", Refusal::None},      // three full-width and three half-width: 6 + 3 = 9 bytes
+        {"ｱｲｳｴｵｶｷｸｹｺ", Refusal::None},     // half-width kana take one byte each
+        {"吉田測点12", Refusal::None},     // 8 + 2 = 10
+        {"吉田測点123", Refusal::TooLong},  // 8 + 3 = 11
+        {"BM𠮷1", Refusal::NotCp932},      // the character is named before the length
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(checkText(c.typed, ten).why, c.why);
+    }
+    EXPECT_TRUE(checkText("吉田測点123456789", {}));  // no limit set
+    EXPECT_EQ(refusalMessage(checkText("ABCDEFGHIJK", ten), "点名", 3),
+              "3 行目の「点名」の 「ABCDEFGHIJK」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字（全角 5 文字）以内で入力してください。");
+}
+
 // A window in miniature: a height box and a point-name box before the write button.
 class HeightForm : public Form {
 public:
@@ -178,6 +205,31 @@ TEST(EntryRule, ATextBoxRefusesACharacterItsFileCannotHold) {
     }
     EXPECT_EQ(form.written, "");
     EXPECT_TRUE(keyboard::hasFocus(form.txtName));
+}
+
+TEST(EntryRule, ANameBoxRefusesANameItsFileFieldCannotHold) {
+    HeightForm form;
+    textEntry(form.txtName, "測点名", {.maxBytes = 10});
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(form.txtName);
+    keyboard::type("吉田測点123");
+    EXPECT_EQ(form.txtName->text().toStdString(), "吉田測点123");  // nothing cut unseen
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「測点名」の 「吉田測点123」 は長すぎて"));
+        keyboard::press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(keyboard::hasFocus(form.txtName));
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("半角 10 文字（全角 5 文字）以内"));
+        form.cmdWrite->click();
+    }
+    EXPECT_EQ(form.written, "");
+    keyboard::retypeInto(form.txtName, "吉田測点12");
+    form.cmdWrite->click();
+    EXPECT_EQ(form.written, "|吉田測点12");
 }
 
 }  // namespace

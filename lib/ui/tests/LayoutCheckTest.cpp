@@ -296,6 +296,47 @@ TEST(WindowPlacement, NamesMinimiseAndMaximiseButtonsOnAFixedWindow) {
     frame.mdiArea()->closeAllSubWindows();
 }
 
+// A fixed window of its own shows its caption in the window manager's title bar, which keeps
+// room free on either side for the icon and the buttons; the same window as a frame's child
+// has its caption drawn by the frame and is not held to that bar.
+TEST(WindowPlacement, NamesACaptionTheWindowManagersTitleBarCuts) {
+    const auto fixed = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const auto captionFindings = [](QWidget* w) {
+        std::vector<LayoutFinding> found;
+        for (auto& f : checkPlacement(w))
+            if (f.problem.find("caption") != std::string::npos) found.push_back(f);
+        return found;
+    };
+    Form picker;
+    picker.setWindowFlags(fixed);
+    picker.setCaption("座標ファイルリスト");
+    picker.Move(600, 600, 1800, 2000);
+    picker.showModeless();
+    auto findings = captionFindings(&picker);
+    ASSERT_EQ(findings.size(), 1u) << describeFindings("frmNarrow", checkPlacement(&picker));
+    EXPECT_EQ(findings[0].control, "title bar");
+    EXPECT_THAT(findings[0].problem, HasSubstr("caption \"座標ファイルリスト\" needs"));
+    picker.Move(600, 600, 6000, 2000);
+    EXPECT_TRUE(captionFindings(&picker).empty()) << describeFindings("frmWide", checkPlacement(&picker));
+    // A window that may change its size is not checked here: its user widens it.
+    Form sizable;
+    sizable.setCaption("座標ファイルリスト");
+    sizable.Move(600, 600, 1800, 2000);
+    sizable.showModeless();
+    EXPECT_TRUE(captionFindings(&sizable).empty()) << describeFindings("frmSizable", checkPlacement(&sizable));
+
+    MdiFrame frame;
+    frame.resize(700, 600);
+    frame.showFrame();
+    auto* child = new Form;
+    child->setWindowFlags(fixed);
+    child->setCaption("座標ファイルリスト");
+    child->Move(0, 0, 1800, 2000);
+    frame.showFixedChild(child);
+    EXPECT_TRUE(captionFindings(child).empty()) << describeFindings("frmChild", checkPlacement(child));
+    frame.mdiArea()->closeAllSubWindows();
+}
+
 // A child of a frame cuts a caption too long for its title bar; without the minimise and
 // maximise buttons of a plain child the same caption may fit.
 TEST(WindowTitle, NamesACaptionCutBesideTheTitleBarButtons) {

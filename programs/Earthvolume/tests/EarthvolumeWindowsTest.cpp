@@ -87,9 +87,10 @@ protected:
     frmEarthvolume* panel_ = nullptr;
 };
 
-// A comma typed into the station or TD would add an item to the station line, and an area
-// beyond its column would be written as asterisks: each is refused naming the box, and
-// nothing is written; full-width digits are stored as their ASCII reading.
+// A comma typed into the station or TD would add an item to the station line, an area
+// beyond its column would be written as asterisks and a station name beyond its 10 columns
+// would be cut unseen: each is refused naming the box, and nothing is written; full-width
+// digits are stored as their ASCII reading.
 TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
 {
     struct Case {
@@ -101,6 +102,7 @@ TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
         {&frmEarthvolumeData::txtTD, "12,5", "TD"},
         {&frmEarthvolumeData::txtSTA, "NO,1", "測点"},
         {&frmEarthvolumeData::txtSTA, "NO.𠮷", "測点"},
+        {&frmEarthvolumeData::txtSTA, "NO.12+5.000", "測点"},  // 11 columns: the station line holds 10
         {&frmEarthvolumeData::txt_A, "1e300", "断面積"},
         {&frmEarthvolumeData::txt_A, "１０．５", nullptr},
     };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "MDIFreewalk.h"
 #include "ProgramSiteFixture.h"
@@ -20,6 +21,7 @@
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::freewalk {
@@ -222,6 +224,63 @@ TEST_F(FreewalkProgram, PointByPointRadialAndContinuous)
     EXPECT_EQ(textOf(w.txtBackY), "200");
     EXPECT_EQ(textOf(w.txtBackT), "225.0000");
     EXPECT_EQ(textOf(w.txtKX), "      107.071");
+}
+
+// The point-by-point boxes typed as a surveyor types them, Enter walking from the back
+// direction to the distance: a box holding no number of its kind (a comma, letters, an
+// exponent, 60 minutes of a packed angle) is refused naming it as Enter leaves it, keeps
+// what was typed and the focus, and no point is computed; full-width digits are taken as
+// their ASCII reading.
+TEST_F(FreewalkProgram, APointBoxHoldingNoNumberOfItsKindIsRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        int box;  // in the Enter chain: T, X, Y, angle, distance
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {0, "270.6", "「後視方向角（Ｔ）」の 「270.6」 は角度として読めません"},
+        {1, "100,5", "「既知点のＸ」の 「100,5」 は数値として読めません"},
+        {2, "1e3", "「既知点のＹ」の 「1e3」 は数値として読めません"},
+        {3, "135.0a", "「夾角」の 「135.0a」 は数値として読めません"},
+        {4, "10,5", "「距離」の 「10,5」 は数値として読めません"},
+    };
+    const char* sound[] = {"270", "100", "200", "135", "10"};
+    auto& w = singlePoint();
+    QLineEdit* chain[] = {w.txtBackT, w.txtKX, w.txtKY, w.txtA, w.txtS};
+    // クリア, clicked as the surveyor clicks it, starts each route at the back direction.
+    const auto clear = [&w] {
+        QTest::mouseClick(w.cmdClear, Qt::LeftButton);
+        EXPECT_TRUE(keyboard::hasFocus(w.txtBackT));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        clear();
+        for (int i = 0; i < c.box; ++i)
+            keyboard::enterInto(chain[i], sound[i]);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        keyboard::enterInto(chain[c.box], c.typed);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(chain[c.box]));
+        EXPECT_EQ(textOf(chain[c.box]), c.typed);
+        EXPECT_EQ(textOf(w.txtPX), "");
+        keyboard::retypeInto(chain[c.box], "");
+    }
+}
+
+TEST_F(FreewalkProgram, FullWidthDigitsInThePointBoxesAreTakenAsTheirAsciiReading)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = singlePoint();
+    keyboard::clickInto(w.txtBackT);
+    for (const char* typed : {"２７０", "１００", "２００", "１３５．００００", "１０"})
+        keyboard::enterInto(keyboard::focused(), typed);
+    EXPECT_EQ(textOf(w.txtKX), "100");
+    EXPECT_EQ(textOf(w.txtPT), "45°0′0″");
+    EXPECT_EQ(textOf(w.txtPX), "      107.071");
+    EXPECT_EQ(textOf(w.txtPY), "      207.071");
 }
 
 TEST_F(FreewalkProgram, APointBeyondTheRoundingRangeIsRefused)

@@ -29,6 +29,7 @@
 namespace zv::heightnet::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
@@ -189,6 +190,34 @@ TEST_F(HeightnetWindowsTest, LatitudeOfSixtyMinutesIsRefused)
     EXPECT_TRUE(editor.unload());
 }
 
+// The route line holds 6 columns of the route's name: a full-width name the box takes by
+// its characters but the file cannot hold is refused naming the box, never cut.
+TEST_F(HeightnetWindowsTest, ARouteNameLongerThanItsLineIsRefused)
+{
+    frmLevelData editor(state);
+    editor.load();
+    editor.showModeless();
+    editor.activateWindow();
+    editor.SSTab->setCurrentIndex(2);
+    fill(editor.SS3, 1, {"P1", "0.100", "1.0000", "1.0000", "山田"});
+    QLineEdit* route = editor.routeBox(2);
+    ui::testing::keyboard::clickInto(route);
+    ui::testing::keyboard::retypeInto(route, "路線ＡＢ");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                           AllOf(HasSubstr("「路線」の 「路線ＡＢ」 は長すぎて"), HasSubstr("半角 6 文字（全角 3 文字）以内")));
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(siteHas("Level_Data.dat"));
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(route));
+    ui::testing::keyboard::retypeInto(route, "路線Ａ");
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(dataLines(), ::testing::Contains(::testing::EndsWith(", 路線Ａ,路線")));
+    expectClose(dialogs, ui::Answer::Yes);
+    EXPECT_TRUE(editor.unload());
+}
+
 TEST_F(HeightnetWindowsTest, ClosingWithNoKeepsTheEditorAndTheFile)
 {
     frmLevelData editor(state);
@@ -250,6 +279,9 @@ TEST_F(HeightnetWindowsTest, EditorOpenedByEnterTakesTheFirstPointInItsFirstCell
     ScopedModals modals;
     modals.expect<frmLevelData>([&](frmLevelData& e) {
         EXPECT_EQ(e.minimumSize(), e.maximumSize());
+        // The surveyor types once the editor is in front: under a window manager that
+        // comes a moment after it is shown, and the grid then holds the keyboard.
+        EXPECT_TRUE(keyboard::hasFocus(e.SS1));
         keyboard::type("BM1");
         keyboard::pressEnter();
         EXPECT_EQ(e.SS1->GetText(1, 1), "BM1");

@@ -200,12 +200,15 @@ TEST_F(LevelCheckWindowsTest, StepPanelRunsTheCheckAndShowsItsResults)
     EXPECT_THAT(list->lines(), Contains("      1     -10.0       21.2        ◯"));
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_EQ(control::readLevelCheckResults(siteFolder()).routes.size(), 1u);
+    const std::vector<std::string> goodData = text::readLines(sitePath(control::kLevelCheckDataFile));
 
     // A connecting route that ends at the junction stops with the data-error box.
     text::atomicWriteLines(sitePath(control::kLevelCheckDataFile),
                            {"h", "w", "  等級 =, 1", control::levelCheckHeaderLine(1, 1, 1),
                             control::levelCheckRouteLine(2, "R1"), control::levelCheckRouteEndLine(3),
                             control::levelCheckDataEndLine(4)});
+    // It leaves the book and the results of the sound run before as they were.
+    auto before = testing_support::treeState(siteFolder());
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(ui::Answer::OK, "水準網 点検計算", "  1 点検路線  データエラー  計算結果を参照してください。");
@@ -213,6 +216,20 @@ TEST_F(LevelCheckWindowsTest, StepPanelRunsTheCheckAndShowsItsResults)
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(checks->resultList()->lines(), Contains("  ** データエラー **"));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    EXPECT_EQ(control::readLevelCheckResults(siteFolder()).routes.size(), 1u);
+
+    // So does a disk that fills, with one box.
+    text::atomicWriteLines(sitePath(control::kLevelCheckDataFile), goodData);
+    before = testing_support::treeState(siteFolder());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        testing_support::FileSizeLimit full(64);
+        checks->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
 }
 
 void writeResults(const std::filesystem::path& site)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "IndiheightBooks.h"
@@ -169,6 +170,73 @@ TEST_F(IndiheightProgram, EntryWritesSetupsAndKeepsRowsBelowAGap)
     EXPECT_EQ(w.txtDate->text().toStdString(), "2024/1/5  ");
     close(w);
     EXPECT_EQ(lines(kDataFile).back(), endLine(16));
+}
+
+// A route typed as a surveyor types it, then 書き込み: a header box or a cell holding what
+// is no value of its field (a comma in the comma-separated file, a character it cannot
+// hold, letters or an exponent in a number, 60 minutes of an angle) is refused naming the
+// field and row and nothing is written; full-width digits are stored as their ASCII reading.
+TEST_F(IndiheightProgram, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    frmIndiheightDataIn& w = entry();
+    struct Case {
+        QLineEdit* box;  // the box typed into, or none for the grid cell
+        int col;
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {w.txtRosen, 0, "R,1", "「路線名」に「,」は使えません"},
+        {w.txtName, 0, "𠮷田", "「観測者」の「𠮷」は Shift-JIS にない文字"},
+        {w.txtOndo, 0, "20,5", "「温度」の 「20,5」"},
+        {w.txtPPM, 0, "1e3", "「気象補正値」の 「1e3」"},
+        {nullptr, 1, "A,1", "1 行目の「器械点」に「,」は使えません"},
+        {nullptr, 3, "35.6", "1 行目の「水平角」の 「35.6」 は角度として読めません"},
+        {nullptr, 6, "25,25", "1 行目の「斜距離」の 「25,25」"},
+    };
+    const char* sound[] = {"", "P1", "BM1", "３５．０４２３", "９０", "１．５", "２５．２５"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        keyboard::clickInto(w.txtRosen);
+        keyboard::retypeInto(w.txtRosen, "Ｒ１");
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        for (int col = 1; col <= 6; ++col) {
+            keyboard::type(col == c.col ? c.typed : sound[col]);
+            if (col == c.col)
+                break;
+            keyboard::press(Qt::Key_Tab);
+        }
+        if (c.box) {
+            keyboard::clickInto(c.box);
+            keyboard::retypeInto(c.box, c.typed);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(siteHas(kDataFile));
+        EXPECT_TRUE(keyboard::hasFocus(c.box ? static_cast<QWidget*>(c.box) : w.SS1));
+        if (c.box) {
+            keyboard::retypeInto(c.box, "");
+        } else {
+            keyboard::press(Qt::Key_Escape);
+            w.SS1->ClearRange(1, 1, 6, 1);
+        }
+    }
+    keyboard::clickInto(w.txtOndo);
+    keyboard::retypeInto(w.txtOndo, "２０");
+    keyboard::clickInto(w.SS1);
+    w.SS1->SetActiveCell(1, 1);
+    for (int col = 1; col <= 6; ++col) {
+        keyboard::type(sound[col]);
+        keyboard::press(Qt::Key_Tab);
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    const auto all = lines(kDataFile);
+    ASSERT_GE(all.size(), 7u);
+    EXPECT_THAT(all[4], ::testing::HasSubstr("20℃"));
+    EXPECT_EQ(all[6], "    4, P1        , BM1       ,   35.0423,   90.0000,     1.500,    25.250,");
 }
 
 TEST_F(IndiheightProgram, NewEntryClosedWithoutAWriteLeavesNoFile)

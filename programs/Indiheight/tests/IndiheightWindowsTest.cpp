@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "IndiheightBooks.h"
 #include "IndiheightFixture.h"
@@ -198,6 +199,54 @@ TEST_F(IndiheightWindows, TheKnownPointGridWritesEveryNamedRow)
                                         "    2, 水準点一二,    -3.000,", "    3, BM3       ,          ,",
                                         "    5, BM5       ,     7.125,"}));
     EXPECT_EQ(site::gs().WorkName, "新しい作業");
+}
+
+// Known points typed as a surveyor types them, then 書き込み: a name with a character the
+// file cannot hold or a height that is no plain number is refused naming the row and
+// nothing is written; full-width digits are stored as ASCII.
+TEST_F(IndiheightWindows, TypedKnownPointsAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmIndiheightKititen menu;
+    menu.showModeless();
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    modals.expect<frmIndiheightKititenData>([&dialogs](frmIndiheightKititenData& grid) {
+        grid.activateWindow();
+        const std::pair<const char*, const char*> cases[] = {
+            {"BM𠮷", "1 行目の「既知点名」の「𠮷」は Shift-JIS にない文字"},
+            {"12,5", "1 行目の「標　高」の 「12,5」"},
+            {"1e3", "1 行目の「標　高」の 「1e3」"},
+        };
+        for (auto [typed, named] : cases) {
+            SCOPED_TRACE(named);
+            keyboard::clickInto(grid.SS1);
+            grid.SS1->SetActiveCell(1, 1);
+            const bool isName = std::string(named).find("既知点名") != std::string::npos;
+            if (!isName) {
+                keyboard::type("BM1");
+                keyboard::press(Qt::Key_Tab);
+            }
+            keyboard::type(typed);
+            dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+            QTest::mouseClick(grid.cmdWrite, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(grid.isLoaded());
+            EXPECT_TRUE(keyboard::hasFocus(grid.SS1));
+            keyboard::press(Qt::Key_Escape);
+            grid.SS1->ClearRange(1, 1, 2, 1);
+        }
+        keyboard::clickInto(grid.SS1);
+        grid.SS1->SetActiveCell(1, 1);
+        keyboard::type("BM1");
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type("１２．５");
+        QTest::mouseClick(grid.cmdWrite, Qt::LeftButton);
+        EXPECT_FALSE(grid.isLoaded());
+    });
+    menu.cmdKitiData->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(siteLines(kKititenFile).back(), "    1, BM1       ,    12.500,");
 }
 
 TEST_F(IndiheightWindows, CancelKeepsTheOldKnownPointsAndOpensNoGrid)

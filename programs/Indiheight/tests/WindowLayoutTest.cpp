@@ -40,7 +40,13 @@ const std::vector<WindowEntry>& indiheightWindows()
         {"frmIndiheightKititenData",
          [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititenData); }},
         {"frmIndiheight", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheight(nullptr)); }},
-        {"frmIndiheightData", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheightData(nullptr)); }},
+        // The program always shows its data menu as a child of its frame, where the frame
+        // draws the caption, not the window manager.
+        {"frmIndiheightData",
+         [](WindowHost& host) -> QWidget* {
+             ui::MdiFrame* frame = host.frame();
+             return host.open(new frmIndiheightData(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
         {"frmIndiheightDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightDataIn()); }},
         {"frmIndiheightKekkaLis", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheightKekkaLis()); }},
         {"frmIndiheightNamaDataLis", [](WindowHost& host) -> QWidget* {

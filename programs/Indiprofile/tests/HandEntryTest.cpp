@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "IndiprofileFixture.h"
 #include "frmIndiprofileDataIn.h"
@@ -64,6 +65,74 @@ protected:
         return s;
     }
 };
+
+// A route typed as a surveyor types it, then 書き込み: a header box or a cell holding what
+// is no value of its field (a comma in the comma-separated file, a character it cannot
+// hold, letters or an exponent in a number, 60 minutes of an angle) is refused naming the
+// field and row and nothing is written; full-width digits are stored as their ASCII reading.
+TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    frmIndiprofileDataIn& w = entry();
+    struct Case {
+        QLineEdit* box;  // the box typed into, or none for the grid cell
+        int col;
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {w.txtRosen, 0, "No,1", "「路線名」に「,」は使えません"},
+        {w.txtKisyu, 0, "GTS𠮷", "「機種」の「𠮷」は Shift-JIS にない文字"},
+        {w.txtKiatu, 0, "1013,2", "「気圧」の 「1013,2」"},
+        {w.txtPPM, 0, "1e1", "「気象補正値」の 「1e1」"},
+        {nullptr, 2, "No,0", "1 行目の「視準点名」に「,」は使えません"},
+        {nullptr, 3, "0a", "1 行目の「追加距離」の 「0a」"},
+        {nullptr, 5, "90.6", "1 行目の「鉛直角」の 「90.6」 は角度として読めません"},
+        {nullptr, 8, "1,25", "1 行目の「杭高 Or 記号（ｺｰﾄﾞ）」に「,」は使えません"},
+    };
+    const char* sound[] = {"", "BM1", "No.0", "０", "３５．０４２３", "９０．１", "１．５", "２５．２５", "1.25"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        keyboard::clickInto(w.txtRosen);
+        keyboard::retypeInto(w.txtRosen, "No.1");
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        for (int col = 1; col <= 8; ++col) {
+            keyboard::type(col == c.col ? c.typed : sound[col]);
+            if (col == c.col)
+                break;
+            keyboard::press(Qt::Key_Tab);
+        }
+        if (c.box) {
+            keyboard::clickInto(c.box);
+            keyboard::retypeInto(c.box, c.typed);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+        EXPECT_TRUE(keyboard::hasFocus(c.box ? static_cast<QWidget*>(c.box) : w.SS1));
+        if (c.box) {
+            keyboard::retypeInto(c.box, "");
+        } else {
+            keyboard::press(Qt::Key_Escape);
+            w.SS1->ClearRange(1, 1, 8, 1);
+        }
+    }
+    keyboard::clickInto(w.txtOndo);
+    keyboard::retypeInto(w.txtOndo, "２０");
+    keyboard::clickInto(w.SS1);
+    w.SS1->SetActiveCell(1, 1);
+    for (int col = 1; col <= 8; ++col) {
+        keyboard::type(sound[col]);
+        keyboard::press(Qt::Key_Tab);
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    const auto written = lines(section::kIndiprofileDataFile);
+    ASSERT_GE(written.size(), 7u);
+    EXPECT_THAT(written[4], ::testing::HasSubstr(",20℃      ,"));
+    EXPECT_EQ(written[6], "    4, BM1       , No.0         ,     0.000,   35.0423,   90.1000,     1.500,    25.250, 1.25     ,");
+}
 
 TEST_F(HandEntryTest, FirstWriteNumbersTheNewFileFromItsSeparator)
 {

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "frmTS_JyuKititenData.h"
@@ -14,6 +15,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::indiprofile {
@@ -126,6 +128,53 @@ TEST_F(KnownPointWindowTest, AFailedWriteShowsTheErrorBoxAndKeepsTheRows)
     w_->cmdWrite->click();
     EXPECT_TRUE(w_->isLoaded());
     EXPECT_EQ(w_->SS1->GetText(1, 1), "BM1");
+}
+
+// A known point typed as a surveyor types it, then 書き込み: a name with a comma or a
+// character the file cannot hold, or a height that is no plain number, is refused naming
+// the row and column and nothing is written; full-width digits are stored as ASCII.
+TEST_F(KnownPointWindowTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        const char* name;
+        const char* height;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"BM,1", "", "1 行目の「既知点名」に「,」は使えません"},
+        {"BM𠮷", "", "1 行目の「既知点名」の「𠮷」は Shift-JIS にない文字"},
+        {"BM1", "12,5", "1 行目の「標　高」の 「12,5」"},
+        {"BM1", "12a", "1 行目の「標　高」の 「12a」"},
+    };
+    w_->activateWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        keyboard::clickInto(w_->SS1);
+        w_->SS1->SetActiveCell(1, 1);
+        keyboard::type(c.name);
+        if (*c.height) {
+            keyboard::press(Qt::Key_Tab);
+            keyboard::type(c.height);
+        }
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w_->cmdWrite, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / section::kKnownPointFile));
+        EXPECT_TRUE(keyboard::hasFocus(w_->SS1));
+        keyboard::press(Qt::Key_Escape);
+        w_->SS1->ClearRange(1, 1, 2, 1);
+    }
+    keyboard::clickInto(w_->SS1);
+    w_->SS1->SetActiveCell(1, 1);
+    keyboard::type("BM1");
+    keyboard::press(Qt::Key_Tab);
+    keyboard::type("１２．５");
+    keyboard::press(Qt::Key_Tab);
+    QTest::mouseClick(w_->cmdWrite, Qt::LeftButton);
+    const auto lines = written();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "    1, BM1       ,    12.500,");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 namespace keyboard = zv::ui::testing::keyboard;
 
 namespace K = bas_InstheightKeisan;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ui::Answer;
@@ -335,6 +336,7 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
         QLineEdit* frmInstheightData::*box;
         const char* typed;
         const char* field;  // nullptr: stored
+        const char* says = "";  // more of the refusal
     };
     const Case cases[] = {
         {&frmInstheightData::txtEpH, "１１．００３", nullptr},
@@ -344,6 +346,10 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
         {&frmInstheightData::txtEpH, "99999999999", "往路到着の標高"},
         {&frmInstheightData::txtBpTen, "BM𠮷1", "往路出発の点名"},
         {&frmInstheightData::txtRosenMei, "幹線𠮷", "路線名"},
+        // Longer than the 15 columns of the file's name fields (a full-width character takes two).
+        {&frmInstheightData::txtEpTen, "吉田測点ABCDEFGH", "往路到着の点名", "半角 15 文字（全角 7 文字）以内"},
+        {&frmInstheightData::txtSTA, "BM1234567890ABCD", "地点", "半角 15 文字（全角 7 文字）以内"},
+        {&frmInstheightData::txtBikou, "ｺﾝｸﾘｰﾄ杭の頭部中央", "備考", "半角 15 文字（全角 7 文字）以内"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -356,7 +362,8 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
         keyboard::retypeInto(box, c.typed);
         ScopedDialogs dialogs;
         if (c.field) {
-            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「") + c.field + "」"));
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   AllOf(HasSubstr(std::string("「") + c.field + "」"), HasSubstr(c.says)));
             w.cmdWrite_Click();
             EXPECT_FALSE(dataFileExists());
             EXPECT_TRUE(keyboard::hasFocus(box));

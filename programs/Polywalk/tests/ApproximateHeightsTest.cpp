@@ -3,7 +3,12 @@
 // limits and the data errors, and the step panel that runs it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <QListWidget>
+
+#include "FaultInjection.h"
 
 #include "PolywalkFixture.h"
 #include "PolywalkState.h"
@@ -14,6 +19,7 @@
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "site/forms/frmKaniGosa.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -208,6 +214,60 @@ TEST_F(ApproximateHeightsTest, ThePanelAsksBeforeReplacingTheRoutesAndShowsTheRe
     EXPECT_EQ(panel.routeEditor(), nullptr);
     ASSERT_NE(panel.resultList(), nullptr);
     EXPECT_EQ(panel.resultList()->caption(), "概算標高の計算");
+    EXPECT_NEAR(heightOf("P1"), 11.746, 0.0005);
+}
+
+// The panel's run that stops, on a data error, a route file cut before its end row, no route
+// file or a full disk, leaves the book and the heights in the records as the good run before
+// left them, and its box says what stopped it.
+TEST_F(ApproximateHeightsTest, ThePanelsRunThatStopsLeavesTheBookAndTheHeightsOfTheRunBefore)
+{
+    PolywalkState state;
+    ui::testing::ScopedDialogs dialogs;
+    frmI_Koutei panel(state);
+    panel.showModeless();
+    const std::vector<control::ReducedObservation> records{sight("K1", "P1", 1.0, 100, 10), sight("P1", "K1", 0, 0),
+                                                           sight("P1", "P2", 0.5, 80), sight("P2", "P1", 0, 0)};
+    control::writeReducedObservations(folder(), records);
+    routes({{1, 5, {"K1", "P1", "P2"}}});
+    const std::string goodRoutes = text::readBytes(folder() / kHeightRouteFile);
+    panel.cmdKeisan_Click();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_TRUE(exists(bas_I_Koutei::kReportFile));
+    ASSERT_NEAR(heightOf("P1"), 11.746, 0.0005);
+    // The records as a surveyor leaves them for the next run: P1 and P2 without heights
+    // again, so that a run that stored any would show.
+    control::writeReducedObservations(folder(), records);
+
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string box;
+    };
+    const std::vector<Case> cases{
+        // The second route starts at a station without a record, after the first stored P1.
+        {"a data error in the second route", [&] { routes({{1, 5, {"K1", "P1", "P2"}}, {2, 5, {"Q9", "P1"}}}); },
+         "点検路線  2  データエラー  計算結果を参照してください。"},
+        {"a route file without its end row",
+         [&] { writeLines(kHeightRouteFile, {"b", "w", "    1,    1,路線 , 5, 開放トラバース", "    2, K1        ,"}); },
+         "路線の途中でファイルが終わっています"},
+        {"no route file", [&] { std::filesystem::remove(folder() / kHeightRouteFile); }, "ファイルが見つかりません。"},
+        {"a full disk", [&] { full.emplace(64); }, "ディスクの空き容量が不足しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(folder());
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        panel.cmdKeisan_Click();
+        full.reset();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        text::atomicWrite(folder() / kHeightRouteFile, goodRoutes);
+    }
+    panel.cmdKeisan_Click();
+    EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_NEAR(heightOf("P1"), 11.746, 0.0005);
 }
 

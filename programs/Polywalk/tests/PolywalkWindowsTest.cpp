@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
+#include "FaultInjection.h"
 #include "InstalledSite.h"
 #include "MDI_Polywalk.h"
 #include "PolywalkFixture.h"
@@ -24,6 +27,7 @@
 #include "frmI_KouteiData.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
+#include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -217,7 +221,7 @@ protected:
     frmI_HoseiKeisan panel_{state_};
 };
 
-TEST_F(CalculationPanelTest, TheTidyStepNeedsTheKnownPointFilesAfterDeletingTheRecords)
+TEST_F(CalculationPanelTest, TheTidyStepNeedsTheKnownPointFilesAndKeepsTheRecordsWithoutThem)
 {
     const struct {
         const char* missing;
@@ -238,8 +242,49 @@ TEST_F(CalculationPanelTest, TheTidyStepNeedsTheKnownPointFilesAfterDeletingTheR
         dialogs_->expectMessage(ui::Answer::OK, "エラー", c.text);
         panel_.cmdKoudo_Click();
         EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
-        EXPECT_FALSE(exists(control::kReducedObservationFile));
+        EXPECT_EQ(lines(control::kReducedObservationFile), std::vector<std::string>{"old"});
         EXPECT_EQ(ui::backColor(panel_.SSPanel[1]), 0xFFFF00u);
+    }
+}
+
+// A tidy step that stops, on a damaged or missing observation file or a full disk, leaves
+// the records, the known-point check report and the approximate coordinates of the good
+// run before as they were, and its box says what stopped it.
+TEST_F(CalculationPanelTest, ATidyStepThatStopsLeavesTheFilesOfTheRunBefore)
+{
+    smallTraverse();
+    const std::string data = text::readBytes(folder() / control::kObservationDataFile);
+    dialogs_->expectMessage(ui::Answer::OK, "観測ﾃﾞｰﾀﾌｧｲﾙ整理", "観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。");
+    panel_.cmdKoudo_Click();
+    dialogs_->verifyAllUsed();
+    ASSERT_EQ(control::readReducedObservations(folder()).size(), 6u);
+
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string box;
+    };
+    const std::vector<Case> cases{
+        {"a distance with letters in it",
+         [&] {
+             observations({{"K1", "1.500", "P", "0.0000", "0.0000", "1.500", "5OO.000"}, {"", "", "", "", "", "", ""}});
+         },
+         control::kObservationDataFile},
+        {"no observation file", [&] { std::filesystem::remove(folder() / control::kObservationDataFile); },
+         "ファイルが見つかりません。"},
+        {"a full disk", [&] { full.emplace(64); }, "ディスクの空き容量が不足しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(folder());
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        panel_.cmdKoudo_Click();
+        full.reset();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        text::atomicWrite(folder() / control::kObservationDataFile, data);
     }
 }
 
@@ -297,7 +342,8 @@ TEST_F(CalculationPanelTest, TheApproximateHeightStepDecidesFromTheKnownPoints)
         EXPECT_EQ(lines(control::kApproxHeightFile), std::vector<std::string>{std::to_string(c.state)});
         EXPECT_EQ(gs().AreaNo, c.area);
         EXPECT_EQ(state_.RouteEditorMode, c.warned ? 0 : 101);
-        EXPECT_FALSE(exists("I_Koutei.txt"));
+        // Heights to carry keep the book before until the heights panel's run replaces it.
+        EXPECT_EQ(exists("I_Koutei.txt"), !c.warned);
     }
     // Without the known-point file: the common error box, the state already 0.
     std::filesystem::remove(folder() / control::kKnownPointDataFile);

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
+#include "FaultInjection.h"
 #include "PolywalkFixture.h"
+#include "PolywalkState.h"
 #include "TestFiles.h"
 #include "bas_I_Kyori.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/ReducedObservations.h"
+#include "frmI_HoseiKeisan.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::polywalk::tests {
 namespace {
@@ -204,6 +211,58 @@ TEST_F(TraverseDistanceReductionTest, MissingFiles)
         EXPECT_EQ(site::gs().AbortFlag, 1);
         EXPECT_EQ(control::readReducedObservations(folder())[0].PlaneDistance, 0.0);
         control::writeApproxHeightState(folder(), 0);
+    }
+}
+
+// The panel's run that stops, on a missing height, a missing input or a full disk, leaves the
+// book and the reduced distances in the records as the good run before left them, and its
+// box says what stopped it.
+TEST_F(TraverseDistanceReductionTest, ThePanelsRunThatStopsLeavesTheBookAndTheDistancesOfTheRunBefore)
+{
+    PolywalkState state;
+    ui::testing::ScopedDialogs dialogs;
+    frmI_HoseiKeisan panel(state);
+    panel.showModeless();
+    const std::vector<control::ReducedObservation> records{record("A", "B", 1000, 60), record("B", "A", 0, 50)};
+    control::writeReducedObservations(folder(), records);
+    dialogs->expectMessage(ui::Answer::OK, bas_I_Kyori::kTitle, "**  計算 終了  **");
+    panel.cmdKyori_Click();
+    dialogs->verifyAllUsed();
+    ASSERT_DOUBLE_EQ(control::readReducedObservations(folder())[0].PlaneDistance, 999.886);
+    // The records again without distances, so that a run that stored any would show.
+    control::writeReducedObservations(folder(), records);
+    const std::string geoid = text::readBytes(folder() / control::kMeanGeoidFile);
+
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+        std::string box;
+    };
+    const std::vector<Case> cases{
+        // A third direction from a station without height, after A -> B was reduced.
+        {"a missing height",
+         [&] {
+             auto more = records;
+             more.push_back(record("C", "A", 500, 0));
+             control::writeReducedObservations(folder(), more);
+         },
+         [&] { control::writeReducedObservations(folder(), records); }, "測点名  C  は、概算標高が有りません。"},
+        {"no mean geoid height", [&] { std::filesystem::remove(folder() / control::kMeanGeoidFile); },
+         [&] { text::atomicWrite(folder() / control::kMeanGeoidFile, geoid); }, "ファイルが見つかりません。"},
+        {"a full disk", [&] { full.emplace(64); }, [] {}, "ディスクの空き容量が不足しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(folder());
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        panel.cmdKyori_Click();
+        full.reset();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        c.mend();
     }
 }
 

@@ -37,8 +37,8 @@ protected:
     }
 };
 
-// A name the point file cannot hold is refused naming the field, never stored with "?";
-// a radius typed with a comma is no radius.
+// A name the point file cannot hold (a character or its length) is refused naming the field,
+// never stored with "?" or cut; a radius typed with a comma is no radius.
 TEST_F(CircleWindowsTest, RegistrationRefusesANameThePointFileCannotHold)
 {
     auto& w = open<frmZ_En_Tyoku>(8);
@@ -62,6 +62,17 @@ TEST_F(CircleWindowsTest, RegistrationRefusesANameThePointFileCannotHold)
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「点名」の「𠮷」は Shift-JIS にない文字"));
+        w.cmdToroku_Click();
+    }
+    EXPECT_TRUE(stored(39).empty());
+    // Longer than the 15 columns of the point file's name field: refused, never cut unseen.
+    ui::testing::keyboard::clickInto(name);
+    ui::testing::keyboard::retypeInto(name, "吉田測点ABCDEFGH");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               ::testing::AllOf(::testing::HasSubstr("「点名」の 「吉田測点ABCDEFGH」 は長すぎて"),
+                                                ::testing::HasSubstr("半角 15 文字（全角 7 文字）以内")));
         w.cmdToroku_Click();
     }
     EXPECT_TRUE(stored(39).empty());

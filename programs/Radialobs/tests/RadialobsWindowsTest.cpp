@@ -41,6 +41,7 @@ namespace {
 namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::Contains;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -199,6 +200,37 @@ TEST_F(RadialobsWindowsTest, EntryGridShowsWholeAnglesAndTheNextStationStartsAtI
     EXPECT_TRUE(keyboard::hasFocus(entry.SS1));
     EXPECT_EQ(entry.SS1->ActiveRow(), 1);
     EXPECT_EQ(entry.SS1->ActiveCol(), 1);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    entry.unload();
+}
+
+// The station line holds 10 columns of the station's name: a longer name is refused naming
+// the box and its length, and Enter cuts it where the surveyor sees it.
+TEST_F(RadialobsWindowsTest, AStationNameLongerThanItsFieldIsRefusedOrCutByEnter)
+{
+    frmRadialobsDataIn entry(state);
+    entry.showModeless();
+    entry.activateWindow();
+    entry.txtIh->setText("1.5");
+    fill(entry.SS1, 1, {"B", "0", "0", "1.5", "100"});
+    keyboard::clickInto(entry.txtKiten);
+    keyboard::type("器械点ＡＢ1");  // 5 full-width and one: 11 columns
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               AllOf(HasSubstr("「器械点」の 「器械点ＡＢ1」 は長すぎて"), HasSubstr("半角 10 文字（全角 5 文字）以内")));
+        QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+    }
+    EXPECT_FALSE(siteHas("Radialobs_Data.dat"));
+    EXPECT_TRUE(keyboard::hasFocus(entry.txtKiten));
+    keyboard::pressEnter();
+    EXPECT_EQ(entry.txtKiten->text().toStdString(), "器械点ＡＢ");
+    QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+    const auto lines = siteLines("Radialobs_Data.dat");
+    ASSERT_GE(lines.size(), 5u);
+    // The station field is padded to 10 characters, full-width ones counted as one.
+    EXPECT_EQ(lines[4], "    1, 器械点ＡＢ     ,     1.500,");
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes);
     entry.unload();

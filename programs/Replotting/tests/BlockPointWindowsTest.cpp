@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "plot/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_GaikuKyoku.h"
@@ -78,6 +80,45 @@ protected:
     BlockPointWindows() : BlockPointSteps(9, "区画整理作業") {}
     frmGR_Kukaku* window() override { return frame.get(); }
 };
+
+// The mesh pitch typed into its list, as a surveyor types it with Enter: an item that is
+// no pitch of the list is refused naming the list and the mesh file stays as it was; a
+// pitch typed in full-width digits, or without its "m", draws the mesh of that item.
+TEST_F(BlockPointWindows, ATypedMeshPitchIsAnItemOfTheListOrRefused)
+{
+    testing_support::putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}, {30, "Z", 1200, 1200}});
+    main().cmdHyouzi_Click();
+    QLineEdit* typed = main().Combo1->lineEdit();
+    EXPECT_EQ(typed->text().toStdString(), "方眼ピッチ");
+    const auto mesh = [this] { return testing_support::fileBytes(siteFolder() / "Mesh.sav"); };
+    keyboard::clickInto(typed);
+    keyboard::retypeInto(typed, "50m");
+    keyboard::pressEnter();
+    const std::string fifty = mesh();
+    for (const char* bad : {"12m", "100,5", "1e2", "10a"}) {
+        SCOPED_TRACE(bad);
+        keyboard::retypeInto(typed, bad);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「方眼ピッチ」の 「") + bad + "」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(mesh(), fifty);
+        EXPECT_EQ(typed->text().toStdString(), bad);
+        EXPECT_TRUE(keyboard::hasFocus(typed));
+    }
+    keyboard::retypeInto(typed, "100m");
+    keyboard::pressEnter();
+    const std::string hundred = mesh();
+    EXPECT_NE(hundred, fifty);
+    for (const char* sound : {"５０", "50", "１００"}) {
+        SCOPED_TRACE(sound);
+        keyboard::retypeInto(typed, sound);
+        keyboard::pressEnter();
+        const bool isFifty = std::string(sound) == "50" || std::string(sound) == "５０";
+        EXPECT_EQ(mesh(), isFifty ? fifty : hundred);
+        EXPECT_EQ(typed->text().toStdString(), isFifty ? "50m" : "100m");
+    }
+}
 
 TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
 {
@@ -189,7 +230,9 @@ TEST_F(BlockPointWindows, StraightRoadCornerRefusesWhatIsNoValueOfItsBox)
     EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
 
     for (const Case& c : {Case{w->txtPNo1, "31,5", "「登録No 1」の 「31,5」"},
-                          Case{w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字"}}) {
+                          Case{w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字"},
+                          // beyond the 15 columns of the point file's name field
+                          Case{w->txtPName1, "隅切点ABCDEFGHIJ", "「点名 1」の 「隅切点ABCDEFGHIJ」 は長すぎて"}}) {
         keyboard::clickInto(c.box);
         keyboard::retypeInto(c.box, c.typed);
         ScopedDialogs dialogs;

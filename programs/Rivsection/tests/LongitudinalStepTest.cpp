@@ -5,6 +5,8 @@
 // heights stored back into the station records. Then the line-choice panel of the
 // longitudinal view.
 #include <gmock/gmock.h>
+#include <functional>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "FaultInjection.h"
 #include "RivsectionFixture.h"
+#include "TestFiles.h"
 #include "river/forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
 #include "frmK_JyudanData.h"
@@ -161,6 +165,46 @@ TEST_F(LongitudinalStepTest, ArrangeThenWriteTheLongitudinalData)
     QPointer<frmK_Jyudan> alive(step);
     step->cmdEnd->click();
     EXPECT_TRUE(!alive || !alive->isLoaded());
+}
+
+// Arranging that stops, on a missing marker table or a full disk, shows one box and leaves
+// the station file, the report and the mean levels as the arranging before left them.
+TEST_F(LongitudinalStepTest, ArrangingThatStopsLeavesTheFilesOfTheArrangingBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    frmK_Jyudan* step = openStep();
+    ASSERT_NE(step, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "横断データの整理", "横断データの整理が正常に終了しました。");
+        step->cmdSeiri->click();
+    }
+    ASSERT_TRUE(siteHas("K_HeikinKasyou.txt"));
+    const std::string markers = testing_support::fileBytes(sitePath("K_KyorihyoData.dat"));
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        std::string box;
+    } cases[] = {
+        {"no marker table", [&] { std::filesystem::remove(sitePath("K_KyorihyoData.dat")); },
+         "距離標のデータファイルがありません。"},
+        {"a full disk", [&] { full.emplace(64); }, "ディスクの空き容量が不足しています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+            step->cmdSeiri->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        testing_support::putBytes(sitePath("K_KyorihyoData.dat"), markers);
+    }
 }
 
 TEST_F(LongitudinalStepTest, WithoutTheCalculationBothButtonsSayWhatIsMissing)

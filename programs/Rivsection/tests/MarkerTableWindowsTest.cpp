@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "RivsectionFixture.h"
@@ -17,6 +18,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::rivsection::tests {
@@ -84,6 +86,64 @@ TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
     EXPECT_EQ(first.substr(150), "   0,");
     EXPECT_EQ(text::toCp932(all[5]).substr(150), "   2,");
     EXPECT_EQ(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(2)), "一級河川　多摩川");
+}
+
+// A marker row typed as a surveyor types it, then 書き込み: a name or flag with a comma or
+// a character the file cannot hold, or a number that is none, is refused naming the row
+// and nothing is written; full-width digits are stored as ASCII.
+TEST_F(MarkerStepTest, TypedRowsAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmK_Kyorihyo* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ScopedModals modals;
+    modals.expect<frmK_KyorihyoData>([](frmK_KyorihyoData& w) {
+        w.activateWindow();
+        keyboard::clickInto(w.txtKasenMei);
+        keyboard::type("多摩川");
+        struct Case {
+            int col;
+            const char* typed;
+            const char* named;
+        };
+        const Case cases[] = {
+            {1, "No,1", "1 行目の「距離標名」に「,」は使えません"},
+            {1, "No𠮷", "1 行目の「距離標名」の「𠮷」は Shift-JIS にない文字"},
+            {2, "12,5", "の 「12,5」 は数値として読めません"},
+            {2, "1e3", "の 「1e3」 は数値として読めません"},
+            {14, ",", "1 行目の「ﾌﾗｸﾞ」に「,」は使えません"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.named);
+            keyboard::clickInto(w.SS1);
+            w.SS1->SetActiveCell(1, 1);
+            if (c.col != 1) {
+                keyboard::type("No.1");
+                w.SS1->SetActiveCell(c.col, 1);
+            }
+            keyboard::type(c.typed);
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
+            keyboard::press(Qt::Key_Escape);
+            w.SS1->ClearRange(1, 1, 14, 1);
+        }
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        keyboard::type("No.1");
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type("１２．５");
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        EXPECT_FALSE(w.isLoaded());
+    });
+    menu->cmdKitiData->click();
+    ASSERT_EQ(modals.shown().size(), 1u);
+    const std::string first = text::toCp932(row(5));
+    EXPECT_EQ(first.substr(0, 31), "    1, No.1      ,      12.500,");
 }
 
 TEST_F(MarkerStepTest, ANewTableIsStartedOnlyAfterTheQuestion)

@@ -4,6 +4,7 @@
 // first page.
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "text/Cp932.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::rivsection::tests {
@@ -28,6 +30,7 @@ namespace {
 
 using ui::Answer;
 using ui::testing::ScopedDialogs;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ui::testing::ScopedLauncher;
 
@@ -169,6 +172,44 @@ TEST_F(RivsectionTest, AccuracyEntryOpensTheRiverTablePanel)
     clickEntry(list->List1, 13);
     EXPECT_EQ(list->accuracyPanel(), nullptr);
     EXPECT_TRUE(!open || !open->isLoaded());
+}
+
+// The table's title holds 34 columns of the river's name: a longer name typed and started
+// without Enter is refused naming the field and its length; Enter cuts it where the user sees it.
+TEST_F(RivsectionTest, ARiverNameLongerThanTheTitleFieldIsNotCutUnseen)
+{
+    site::writeEraFile({"令和", 2018});
+    panel()->cmdKekka->click();
+    frmRivsectionKekkaLis* list = panel()->resultsList();
+    ASSERT_NE(list, nullptr);
+    clickEntry(list->List1, 12);
+    forms::frmRD_SeidoSakusei* table = list->accuracyPanel();
+    ASSERT_NE(table, nullptr);
+    table->cmdSakusei->click();
+    forms::frmRD_SeidoRosenMei* name = table->nameWindow();
+    ASSERT_NE(name, nullptr);
+    QApplication::setActiveWindow(name);
+    ui::testing::keyboard::clickInto(name->txtRosenMei);
+    ui::testing::keyboard::type("一級河川荒川水系入間川右岸支川小畔川");  // 18 full-width: 36 columns
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               AllOf(HasSubstr("「河川名」の 「一級河川荒川水系入間川右岸支川小畔川」 は長すぎて"),
+                                     HasSubstr("半角 34 文字（全角 17 文字）以内")));
+        QTest::mouseClick(name->cmdStart, Qt::LeftButton);
+    }
+    EXPECT_FALSE(siteHas("RivsectionSeido.sei"));
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(name->txtRosenMei));
+    ui::testing::keyboard::pressEnter();
+    EXPECT_EQ(name->txtRosenMei->toPlainText().toStdString(), "一級河川荒川水系入間川右岸支川小畔");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "精度管理表", "精度管理表作成 終了");
+        QTest::mouseClick(name->cmdStart, Qt::LeftButton);
+    }
+    ASSERT_TRUE(siteHas("RivsectionSeido.sei"));
+    EXPECT_THAT(testing_support::fileBytes(sitePath("RivsectionSeido.sei")),
+                HasSubstr(text::toCp932("一級河川荒川水系入間川右岸支川小畔")));
 }
 
 // A results list whose results-table writer is given.

@@ -3,6 +3,8 @@
 // a new observation file or for additions; each block written goes into
 // "K_SinsenData.dat", and closing the window ends the file.
 #include <gmock/gmock.h>
+#include <optional>
+#include <functional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +14,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "FaultInjection.h"
 #include "RivsectionFixture.h"
+#include "TestFiles.h"
 #include "frmK_Sinsen.h"
 #include "frmK_SinsenDataIn.h"
 #include "frmK_SinsenKeisan.h"
@@ -373,6 +377,34 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     calc->cmdStart->click();
     EXPECT_EQ(list->lines(), listed);
     EXPECT_EQ(lines("K_SinsenKekka.sav"), sounding);
+    // A run without its observation file or on a full disk shows one box and leaves the
+    // books and the results of this run byte for byte.
+    {
+        const std::string data = testing_support::fileBytes(sitePath(kData));
+        std::optional<testing_support::FileSizeLimit> full;
+        const struct {
+            const char* what;
+            std::function<void()> spoil;
+        } cases[] = {
+            {"no observation file", [&] { std::filesystem::remove(sitePath(kData)); }},
+            {"a full disk", [&] { full.emplace(64); }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.spoil();
+            const auto before = testing_support::treeState(siteFolder());
+            {
+                ScopedDialogs dialogs;
+                dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::_);
+                calc->cmdStart->click();
+                full.reset();
+                dialogs->verifyAllUsed();
+            }
+            EXPECT_NE(site::gs().AbortFlag, 0);
+            EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+            testing_support::putBytes(sitePath(kData), data);
+        }
+    }
 
     // The menu's merge splices the water part between the piles, once.
     menu->cmdGattai->click();
@@ -437,10 +469,10 @@ TEST_F(SoundingStepTest, ABlockWithoutItsWaterSurfaceIsADataErrorShownWithTheLis
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.back(), " データを、再チェックしてください。");
     EXPECT_NE(std::find(listed.begin(), listed.end(), " [ No.7       ] 水面(ｺｰﾄﾞ:16)の数が"), listed.end());
-    // The results hold the block's header and no end line, so nothing reads them as whole.
-    const std::vector<std::string> results = lines("K_SinsenKekka.sav");
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[1].substr(0, 13), "No.7        ,");
+    // A run that stopped brings none of its files into the site: no results of a block
+    // cut short are there for the merge to read.
+    for (const char* f : {"K_SinsenKekka.sav", "K_SinsenKeisan.txt", "K_SinsenSeido.sei"})
+        EXPECT_FALSE(siteHas(f)) << f;
 
     calc->cmdEnd->click();
     EXPECT_TRUE(!calc || !calc->isLoaded());

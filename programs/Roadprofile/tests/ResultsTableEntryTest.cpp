@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "RoadprofileFixture.h"
@@ -15,6 +16,7 @@
 #include "corridor/bas_RD_RosenMei.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::roadprofile::testing {
@@ -95,6 +97,47 @@ TEST_F(ResultsTableEntryTest, FieldsAreWrittenAsTheGridShowsThemAndTheCopyMakesT
     EXPECT_EQ(results->head, "県道２号");
     ASSERT_EQ(results->rows.size(), 4u);
     EXPECT_DOUBLE_EQ(results->rows[2].added, 20.0);
+}
+
+// A row typed as a surveyor types it, then 書き込み: a station with a comma or a character
+// the file cannot hold, or a number that is none, is refused naming the row and nothing is
+// written; full-width digits are stored as ASCII.
+TEST_F(ResultsTableEntryTest, TypedCellsAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = ui::testing::keyboard;
+    withEntry([&](frmRoadprofileSeikaData& w) {
+        routeName(w, "県道２号");
+        const std::pair<int, const char*> cells[] = {{1, "NO,0"}, {1, "NO𠮷"}, {2, "12,5"}, {3, "12a"}};
+        const char* named[] = {"1 行目の「測　点」に「,」は使えません", "1 行目の「測　点」の「𠮷」は Shift-JIS にない文字",
+                               "1 行目の「追加距離」の 「12,5」", "1 行目の「地盤高」の 「12a」"};
+        for (size_t i = 0; i < std::size(cells); ++i) {
+            SCOPED_TRACE(named[i]);
+            keyboard::clickInto(w.SS1);
+            w.SS1->SetActiveCell(1, 1);
+            for (int col = 1; col <= cells[i].first; ++col) {
+                keyboard::type(col == cells[i].first ? cells[i].second : col == 1 ? "NO.0" : "0");
+                if (col < cells[i].first)
+                    keyboard::press(Qt::Key_Tab);
+            }
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named[i]));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+            EXPECT_FALSE(siteHas(kTable));
+            keyboard::press(Qt::Key_Escape);
+            w.SS1->ClearRange(1, 1, 4, 1);
+        }
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        for (const char* typed : {"NO.0", "０", "１２．３", "１２．４５"}) {
+            keyboard::type(typed);
+            keyboard::press(Qt::Key_Tab);
+        }
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        EXPECT_FALSE(w.isLoaded());
+    });
+    EXPECT_THAT(lines(kTable), ElementsAre("県道２号", "NO.0           ,       0.000,      12.30,     12.450,"));
 }
 
 TEST_F(ResultsTableEntryTest, FiveHundredRowsGiveFiveHundredAndOneLines)

@@ -2,11 +2,14 @@
 // surveyor takes them: create the water levels, calculate, show the book and the H-A
 // curves, and the end.
 #include <gmock/gmock.h>
+#include <functional>
+#include <optional>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FaultInjection.h"
 #include "SectpropsFixture.h"
 #include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmSectpropsData.h"
@@ -233,6 +236,51 @@ TEST_F(RoadTest, ALineAddedAfterTheBannerStopsTheRunNamingItsLine)
     calc->cmdStart->click();
     for (const char* book : {"Sectprops.txt", "Sectprops_HA.dat"})
         EXPECT_FALSE(siteHas(book)) << book;
+}
+
+// A run that stops, on stations that do not match, a level spelled as no number or a full
+// disk, shows one box and leaves the book, the curve files and the station records of the
+// sound run before byte for byte.
+TEST_F(RoadTest, ARunThatStopsLeavesTheBooksAndRecordsOfTheRunBefore)
+{
+    frmSectpropsKeisan* calc = calculationWindow();
+    ASSERT_NE(calc, nullptr);
+    calc->cmdStart->click();
+    ASSERT_TRUE(siteHas("Sectprops.txt"));
+    const auto levels = lines(kLevels);
+    auto edited = [&](const std::string& from, const std::string& to) {
+        auto file = levels;
+        for (std::string& l : file)
+            if (const auto at = l.find(from); at != std::string::npos) {
+                l.replace(at, from.size(), to);
+                break;
+            }
+        putLines(kLevels, file);
+    };
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        std::string box;
+    } cases[] = {
+        {"stations that do not match", [&] { edited("No.2      ", "No.2a     "); }, "が対応しない !!"},
+        {"a level spelled as no number", [&] { edited(".500", "#QNAN"); }, " 行目を読めません。"},
+        {"a full disk", [&] { full.emplace(64); }, "ディスクの空き容量が不足しています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+            calc->cmdStart->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        putLines(kLevels, levels);
+    }
 }
 
 TEST_F(RoadTest, CurveWindowStepsThroughTheSections)

@@ -348,10 +348,27 @@ TEST_F(SimxformProgram, HandPointsAreTransformedRegisteredAndReported)
     dialogs->expectMessage(Answer::OK, "座標ファイル", "登録No は 1 以上を入力してください。");
     registerAs("0", "Y");
     EXPECT_EQ(lastNo(), 999);
+    // A name beyond the 15 columns of the point file's name field is refused naming the box,
+    // never registered cut.
+    registerAs("6", "T6");
+    EXPECT_EQ(text::trimmed(point(6).Name), "T6");
+    QApplication::setActiveWindow(w().window());
+    w().txtName->setText("X");
+    w().txt_xn->setText("1");
+    w().txt_yn->setText("2");
+    w().txt_yn_LostFocus();
+    w().txtPNo->setText("6");
+    ui::testing::keyboard::clickInto(w().txtPName);
+    ui::testing::keyboard::retypeInto(w().txtPName, "吉田測点ABCDEFGH");
+    dialogs->expectMessage(Answer::OK, "入力エラー",
+                           ::testing::AllOf(::testing::HasSubstr("「新点名」の 「吉田測点ABCDEFGH」 は長すぎて"),
+                                            ::testing::HasSubstr("半角 15 文字（全角 7 文字）以内")));
+    w().cmdToroku_Click();
+    EXPECT_EQ(text::trimmed(point(6).Name), "T6");
     // An empty name registers the number as the name.
     registerAs("5", "");
     EXPECT_EQ(text::trimmed(point(5).Name), "5");
-    EXPECT_EQ(lines(ReportFileName).size(), report.size() + 2);
+    EXPECT_EQ(lines(ReportFileName).size(), report.size() + 3);
 }
 
 TEST_F(SimxformProgram, BatchTransformsTheSimaPointsAndHandsThemToRegistration)

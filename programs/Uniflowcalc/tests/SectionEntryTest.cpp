@@ -118,7 +118,8 @@ TEST_F(UniflowcalcSectionEntry, OldSectionsGoOnlyAfterOkAndTheGridBuildsANewFile
 
 // The distances and heights go into comma-separated lines as typed: a comma (an extra
 // item for the reader) or anything else that is no number is refused naming the column
-// and row; full-width digits are kept as their ASCII reading.
+// and row, as is a station longer than its field; full-width digits are kept as their
+// ASCII reading.
 TEST_F(UniflowcalcSectionEntry, TypedCellsAreStoredAsTypedOrRefused)
 {
     ScopedDialogs dialogs;
@@ -143,6 +144,12 @@ TEST_F(UniflowcalcSectionEntry, TypedCellsAreStoredAsTypedOrRefused)
         dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「測点」に「,」は使えません"));
         keyboard::retypeInto(g.SS1, "5");
         g.txtSTA->setText("No,0");
+        g.cmdWrite->click();
+        EXPECT_FALSE(std::filesystem::exists(sections()));
+        // Beyond the 13 columns of the section's head line: refused, never cut.
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「測点」の 「No.123+45.6789」 は長すぎて"));
+        keyboard::clickInto(g.txtSTA);
+        keyboard::retypeInto(g.txtSTA, "No.123+45.6789");
         g.cmdWrite->click();
         EXPECT_FALSE(std::filesystem::exists(sections()));
         dialogs->expectMessage(Answer::Yes, "河川横断データ作成", "河川横断データ作成 を終了しますか");

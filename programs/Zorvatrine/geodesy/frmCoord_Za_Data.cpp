@@ -93,6 +93,11 @@ frmCoord_Za_Data::frmCoord_Za_Data(QWidget* parent) : zv::ui::Form(parent)
     cmdKekka = makeButton(this, "cmdKekka", "作成データ表示", {1960, 5400, 1700, 420});
     cmdEND = makeButton(this, "cmdEND", "終了", {3880, 5400, 1700, 420});
 
+    // The range is of whole point numbers: one typed with a comma or letters is refused
+    // rather than read by its leading digits.
+    const NumberKind pointNo{.decimals = 0};
+    numberEntry(Text1, "変換する最初の点番号", pointNo);
+    numberEntry(Text2, "変換する最後の点番号", pointNo);
     onGotFocus(Text1, [this] { zv::ui::setBackColor(Text1, kLightYellow); });
     onGotFocus(Text2, [this] { zv::ui::setBackColor(Text2, kLightYellow); });
     onKeyPress(Text1, [this](int& key) {
@@ -219,6 +224,8 @@ void frmCoord_Za_Data::cmdSansyou_Click()
 
 void frmCoord_Za_Data::cmdKaisi_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     // The work name heads the conversion data.
     if (const zv::ui::EntryCheck c = zv::ui::checkText(txtSagyou->toPlainText().toStdString(), {}); !c) {

@@ -31,7 +31,7 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::zorvatrine::geodesy {
+namespace zorvatrine::geodesy {
 
 namespace {
 
@@ -47,13 +47,13 @@ CalcOutcome ToueiWithModel(const std::filesystem::path& folder)
     auto& g = zv::site::gs();
     zv::site::GeoidSetting setting{g.GeoidFile1, g.GeoidFile2, g.GeoidFile3, g.GeoidVersion};
     if (!zv::site::readGeoidPathFileInto(setting))
-        throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
+        throw zv::RuntimeError::of(zv::err::FileNotFound);
     g.GeoidFile1 = setting.GeoidFile1;
     g.GeoidFile2 = setting.GeoidFile2;
     g.GeoidFile3 = setting.GeoidFile3;
     g.GeoidVersion = setting.GeoidVersion;
-    auto model = std::make_unique<zv::control::sub_Geoid::GeoidGrid>();
-    if (!zv::control::sub_Geoid::LoadModel(g.GeoidFile3, *model))
+    auto model = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
+    if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile3, *model))
         return std::nullopt;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
@@ -87,7 +87,7 @@ const std::vector<FourStepMember>& fourStepMembers()
          [] { return static_cast<zv::ui::Form*>(new frmSA_Data()); }, false, bas_SA_Keisan::SaCalculation, {}},
         {"frmST_Keisan", "Ｓ・Ｔ 計算", "Ｓ・Ｔ計算データ作成", "Ｓ ・ Ｔ 計 算", "Ｓ・Ｔ計算", "ST_Data.dat",
          "ST_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
-         [] { return static_cast<zv::ui::Form*>(new zv::geodesy::forms::frmST_Data()); }, false,
+         [] { return static_cast<zv::ui::Form*>(new zv::forms::frmST_Data()); }, false,
          [](const std::filesystem::path& folder) -> CalcOutcome {
              zv::control::bas_ST_Keisan::StCalculation(folder, "ST_Data.dat", "ST_Keisan.txt");
              return std::nullopt;
@@ -95,7 +95,7 @@ const std::vector<FourStepMember>& fourStepMembers()
          {}},
         {"frmGeoid", "ジオイド高の計算", "ジオイド高の計算 データ作成", "ジオイド高の計算", frmGeoid_Keisan::Title,
          frmGeoid_Keisan::DataFileName, "Geoid_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
-         [] { return static_cast<zv::ui::Form*>(new zv::geodesy::forms::frmGeoid_Data()); }, false, {},
+         [] { return static_cast<zv::ui::Form*>(new zv::forms::frmGeoid_Data()); }, false, {},
          [](zv::ui::MdiFrame* frame) { return static_cast<zv::ui::Form*>(new frmGeoid_Keisan(frame)); }},
     };
     return members;
@@ -187,7 +187,7 @@ void frmFourStep::cmdDataSinki_Click()
             return;
         try {
             zv::text::removeFile(*found);
-        } catch (const zv::text::RuntimeError& e) {
+        } catch (const zv::RuntimeError& e) {
             // The entry window would add to the old data: say so and stop.
             zv::site::bas_GenbaKanri::ShowError(e);
             zv::site::gs().AbortFlag = 0;
@@ -200,7 +200,7 @@ void frmFourStep::cmdDataSinki_Click()
     if (member_.modalEntry)
         entry->showModal();
     else
-        zv::ui::showFixedChild(frame_, entry);
+        zv::forms::showFixedChild(frame_, entry);
 }
 
 void frmFourStep::cmdDataSyuusei_Click()
@@ -219,27 +219,34 @@ void frmFourStep::cmdKeisan_Click()
             return;
         keisan_ = window;
         window->setDeleteOnUnload(true);
-        zv::ui::showFixedChild(frame_, window);
+        zv::forms::showFixedChild(frame_, window);
         return;
     }
     auto& g = zv::site::gs();
     zv::site::bas_GenbaKanri::CheckDataFile(member_.dataFile, member_.calcTitle);
     if (g.AbortFlag != 0)
         return;
-    try {
-        zv::text::removeFile(siteFolder() / member_.reportFile);
-        if (const CalcOutcome problem = member_.calculate(siteFolder())) {
-            zv::ui::MsgBox(problem->text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, problem->title);
-            g.AbortFlag = 1;
-            return;
+    // A calculation that stops part way (a data problem, a model that cannot be loaded, a
+    // damaged data file, a full disk) would leave a report cut at the problem: the run goes
+    // on a copy of the site, and the new report, or the removal of the one before, reaches
+    // the site only when the run went through.
+    const bool through = zv::site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            zv::text::removeFile(siteFolder() / member_.reportFile);
+            if (const CalcOutcome problem = member_.calculate(siteFolder())) {
+                zv::ui::MsgBox(problem->text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, problem->title);
+                g.AbortFlag = 1;
+                return false;
+            }
+        } catch (const zv::RuntimeError& e) {
+            zv::site::bas_GenbaKanri::ShowError(e);
+            return false;
         }
         // A calculation that showed its own box has set the abort flag.
-        if (g.AbortFlag != 0)
-            return;
-    } catch (const zv::text::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+        return g.AbortFlag == 0;
+    });
+    if (!through)
         return;
-    }
     zv::ui::MsgBox(member_.finishText, zv::ui::Icon::Information, zv::ui::Buttons::OK, member_.calcTitle);
 }
 
@@ -273,4 +280,4 @@ void frmFourStep::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::zorvatrine::geodesy
+}  // namespace zorvatrine::geodesy

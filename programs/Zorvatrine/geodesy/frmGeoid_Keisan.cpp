@@ -24,7 +24,7 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::zorvatrine::geodesy {
+namespace zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -89,7 +89,7 @@ void frmGeoid_Keisan::Form_Load()
     zv::site::GeoidSetting geoid{s.GeoidFile1, s.GeoidFile2, s.GeoidFile3, s.GeoidVersion};
     try {
         zv::site::readGeoidPathFileInto(geoid);
-    } catch (const zv::text::RuntimeError&) {
+    } catch (const zv::RuntimeError&) {
     }
     s.GeoidFile1 = geoid.GeoidFile1;
     s.GeoidFile2 = geoid.GeoidFile2;
@@ -138,28 +138,30 @@ void frmGeoid_Keisan::cmdKeisan_Click()
     namespace G = zv::control::bas_Geoid_Keisan;
     std::vector<std::string> lines;
     try {
-        // Only this calculator's report: the known-point reports of the site stay as they are.
-        zv::text::removeFile(folder / G::kReportFile);
-        auto geoid = std::make_unique<zv::control::sub_Geoid::GeoidGrid>();
-        if (!zv::control::sub_Geoid::LoadModel(g.GeoidFile1, *geoid))
+        // Only this calculator's report, and only when the run went through: a model that
+        // cannot be loaded, a damaged point file or a full disk leaves the report of the
+        // run before (the writer replaces it whole at its close). The known-point reports
+        // of the site stay as they are.
+        auto geoid = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
+        if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile1, *geoid))
             return;
-        auto correction = std::make_unique<zv::control::sub_Geoid::GeoidGrid>();
-        if (!zv::control::sub_Geoid::LoadModel(g.GeoidFile2, *correction))
+        auto correction = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
+        if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile2, *correction))
             return;
         G::Outputs outputs;
         outputs.report = folder / G::kReportFile;
         G::GeoidCalculation(folder / DataFileName, outputs, {geoid.get(), correction.get(), g.GeoidVersion},
                             g.CoordDecimals, lines);
-    } catch (const zv::text::RuntimeError& e) {
+    } catch (const zv::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
     }
     if (!list_) {
-        list_ = new zv::site::forms::frmKaniGosa();
+        list_ = new zv::site::frmKaniGosa();
         list_->setDeleteOnUnload(true);
     }
     if (frame_)
-        zv::ui::showFixedChild(frame_, list_);
+        zv::forms::showFixedChild(frame_, list_);
     else
         list_->showModeless();
     list_->Move(7500, 2100);
@@ -170,4 +172,4 @@ void frmGeoid_Keisan::cmdKeisan_Click()
 
 void frmGeoid_Keisan::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::zorvatrine::geodesy
+}  // namespace zorvatrine::geodesy

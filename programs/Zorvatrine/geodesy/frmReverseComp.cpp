@@ -111,8 +111,9 @@ void frmReverseComp::cmdKeisan_Click()
     if (!zv::ui::entriesAccepted(this))
         return;
     const std::filesystem::path folder = zv::site::gs().GenbaFolder;
+    // The report of the last calculation stays until this one replaces it whole: a box
+    // left empty or a full disk keeps it.
     try {
-        zv::text::removeFile(folder / R::ReportFileName);
         const struct {
             QLineEdit* box;
             const char* text;

@@ -75,8 +75,22 @@ frmToueiData::frmToueiData(QWidget* parent) : zv::ui::Form(parent)
             }
         });
     }
-    // The work name heads the data file.
+    // The work name heads the data file; the names and numbers go into its comma-separated
+    // rows, latitudes and longitudes packed as dd.mmss.
     zv::ui::textEntry(txtSagyou, "作業名");
+    const char* fields[] = {"測点名", "緯度", "経度", "標高", "測器高", "測器偏心量", "器械定数"};
+    const char* ends[] = {"器械点", "反射点"};
+    for (int e = 0; e < 2; ++e) {
+        const std::string end = ends[e];
+        zv::ui::textEntry(Text[1 + e * 7], end + "の" + fields[0], {.refuseComma = true});
+        for (int k = 1; k < 7; ++k) {
+            zv::ui::NumberKind kind;
+            if (k <= 2)
+                kind.shape = zv::ui::NumberKind::Shape::PackedAngle;
+            zv::ui::numberEntry(Text[1 + e * 7 + k], end + "の" + fields[k], kind);
+        }
+    }
+    zv::ui::numberEntry(Text[15], "斜距離");
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });

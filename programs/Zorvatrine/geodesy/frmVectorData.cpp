@@ -10,6 +10,7 @@
 #include "bas_LineVector.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::zorvatrine::geodesy {
@@ -27,9 +28,13 @@ zv::ui::Grid* componentGrid(QWidget* parent, const char* name, const char* h3, c
         grid->setColHeader(c, heads[c - 1]);
         // Narrow enough for the five columns to be seen without scrolling.
         grid->setColWidth(c, c <= 2 ? 8.5 : 6.5);
-        if (c <= 2)
+        if (c <= 2) {
+            // The station names go unquoted into the comma-separated rows.
             grid->setTextCell(c, 10);
-        else
+            zv::ui::Grid::CellFormat f = grid->cellFormat(c);
+            f.refuseComma = true;
+            grid->setCellFormat(c, f);
+        } else
             grid->setNumberCell(c, 3, -9.999, 9.999);
     }
     return grid;
@@ -62,6 +67,12 @@ frmVectorData::frmVectorData(QWidget* parent) : EntryWindow(0, bas_LineVector::D
     makeHintLabel(known, "lblExample", "角度入力例（ 35°4′23.″1846 ) ↓ （ 35.04231846 )", {2900, 600, 2450, 500});
     for (QLineEdit* box : {txtName, txtB, txtL})
         box->installEventFilter(this);
+    // The known point heads the comma-separated data file, its latitude and longitude
+    // packed dd.mmss.
+    zv::ui::textEntry(txtName, "既知点名", {.refuseComma = true});
+    const zv::ui::NumberKind angle{.shape = zv::ui::NumberKind::Shape::PackedAngle};
+    zv::ui::numberEntry(txtB, "緯度（Ｂ）", angle);
+    zv::ui::numberEntry(txtL, "経度（Ｌ）", angle);
 
     SSTab = zv::ui::makeTabs(this, "SSTab", {120, 2430, 5445, 3840}, {"ΔX,Y,Z→ΔN,E,U変換ﾃﾞｰﾀ", "ΔN,E,U→ΔX,Y,Z変換ﾃﾞｰﾀ"});
     SS1 = componentGrid(zv::ui::tabPage(SSTab, 0), "SS1", "ΔX", "ΔY", "ΔZ");

@@ -13,6 +13,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::zorvatrine::plane {
@@ -38,6 +39,7 @@ frmHeron_Data::frmHeron_Data(QWidget* parent) : EntryWindow(0, HeronKeisan::Data
     zv::ui::makeLabel(Frame1, "Label1", "グループ名 ：", {180, 210, 1300, 225});
     txtGurup = zv::ui::makeTextBox(Frame1, "txtGurup", {1500, 165, 1800, 300});
     txtGurup->setMaxLength(HeronKeisan::GroupNameWidth);
+    zv::ui::textEntry(txtGurup, "グループ名", {.refuseComma = true});
     zv::ui::onKeyPress(txtGurup, [this](int& key) {
         if (key == 13) {
             key = 0;
@@ -50,8 +52,12 @@ frmHeron_Data::frmHeron_Data(QWidget* parent) : EntryWindow(0, HeronKeisan::Data
     SS1->setColWidth(0, 4.12);
     SS1->setColHeader(1, "対象符号");
     SS1->setColWidth(1, 7.5);
-    // A mark takes no more columns than the data file gives it.
+    // A mark takes no more columns than the data file gives it; like the group name it goes
+    // into the comma-separated data file unquoted.
     SS1->setTextCell(1, HeronKeisan::MarkWidth);
+    zv::ui::Grid::CellFormat mark = SS1->cellFormat(1);
+    mark.refuseComma = true;
+    SS1->setCellFormat(1, mark);
     const char* sides[] = {"a", "b", "c"};
     for (int c = 2; c <= 4; ++c) {
         SS1->setColHeader(c, sides[c - 2]);

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <optional>
 
+#include "FaultInjection.h"
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
 #include "control/adjust/bas_ST_Keisan.h"
@@ -139,6 +141,59 @@ TEST_F(FourStepWindow, StCalculationWritesItsReportAndNoKnownPointFiles)
     EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("ST_Keisan.txt"));
     EXPECT_EQ(std::filesystem::status(site() / "ST_Keisan.txt").permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
+}
+
+// A calculation that stops, on a pair whose coordinate has letters in it after a sound
+// pair, or on a full disk, shows one box and leaves the report of the calculation before
+// byte for byte.
+TEST_F(FourStepWindow, ACalculationThatStopsKeepsTheReportOfTheOneBefore)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    putStData();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const std::string report = zv::testing_support::fileBytes(site() / "ST_Keisan.txt");
+    ASSERT_FALSE(report.empty());
+
+    std::optional<zv::testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"a coordinate with letters in it",
+         [&] {
+             std::string bytes;
+             for (const char* l : {"h", "w", "    0,AREA =,  9", "    1, A         ,0,0,", "    2, B,100,0,",
+                                   "    3,           ,               ,               ,", "    4, C         ,0,0,",
+                                   "    5, D,1O0,0,", "    6,           ,               ,               ,",
+                                   "    7,           ,               , ** DATA END **,"})
+                 bytes += zv::text::toCp932(l) + "\r\n";
+             zv::testing_support::putBytes(site() / "ST_Data.dat", bytes);
+         },
+         HasSubstr("ST_Data.dat")},
+        {"a full disk", [&] { full.emplace(64); }, HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, ::testing::_, c.box);
+            window->cmdKeisan->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(zv::testing_support::fileBytes(site() / "ST_Keisan.txt"), report);
+        putStData();
+    }
 }
 
 TEST_F(FourStepWindow, StReportIsTheSameForTheEntryWindowsFileAndThePairFile)
@@ -473,6 +528,78 @@ TEST_F(FourStepWindow, GeoidCalculateOpensItsOptionsAndLeavesTheKnownPointFilesA
         window->cmdKekka->click();
     }
     EXPECT_EQ(window->keisanWindow(), nullptr);
+}
+
+// A geoid calculation that stops, on a damaged point file, a model that is not there or a
+// full disk, shows one box and leaves the report of the calculation before byte for byte.
+TEST_F(FourStepWindow, AGeoidCalculationThatStopsKeepsTheReportOfTheOneBefore)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    const std::filesystem::path model = writeModel();
+    const zv::site::GeoidSetting paths{model.string(), model.string(), "", "テスト版"};
+    zv::site::writeGeoidPathFile(paths);
+    auto points = [&](const char* x) {
+        std::string bytes;
+        for (const std::string l : {std::string("h"), std::string("w"), std::string("    9,"),
+                                    "    1, P1        ,      " + std::string(x) + ",       10000.000,",
+                                    std::string("    2,           ,                ,                ,"),
+                                    std::string("    3,           ,                , ** DATA END **,")})
+            bytes += zv::text::toCp932(l) + "\r\n";
+        zv::testing_support::putBytes(site() / "Geoid_Data.dat", bytes);
+    };
+    points("-30000.000");
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    options->Option4->click();
+    options->cmdKeisan->click();
+    const std::string report = zv::testing_support::fileBytes(site() / "Geoid_Keisan.txt");
+    ASSERT_FALSE(report.empty());
+
+    // The options window takes the model paths of the settings as it opens.
+    auto reopen = [&](const zv::site::GeoidSetting& setting) {
+        zv::site::writeGeoidPathFile(setting);
+        window->cmdKeisan->click();
+        options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+        ASSERT_NE(options, nullptr);
+        options->Option4->click();
+    };
+    std::optional<zv::testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+        ::testing::Matcher<const std::string&> box;
+    };
+    const std::vector<Case> cases{
+        {"a coordinate with letters in it", [&] { points("-3OOOO.000"); }, [&] { points("-30000.000"); },
+         HasSubstr("Geoid_Data.dat")},
+        {"no geoid model",
+         [&] {
+             auto missing = paths;
+             missing.GeoidFile1 = (programs() / "none.isg").string();
+             reopen(missing);
+         },
+         [&] { reopen(paths); }, HasSubstr("ジオイド・モデルが設定されていない。")},
+        {"a full disk", [&] { full.emplace(64); }, [] {}, HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        ASSERT_NE(options, nullptr);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, ::testing::_, c.box);
+            options->cmdKeisan->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(zv::testing_support::fileBytes(site() / "Geoid_Keisan.txt"), report);
+        c.mend();
+    }
 }
 
 TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)

@@ -2,11 +2,15 @@
 // ending in a data error.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "control/files/ObservationData.h"
 #include "control/forms/frmT_Syubo.h"
@@ -232,6 +236,40 @@ TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
             EXPECT_EQ(row.find("S1"), std::string::npos) << row;
     }
     dialogs_->verifyAllUsed();
+}
+
+// A run that stops before its outputs, on a missing raw file or a full disk, shows one box
+// and leaves every file of the site, the comparison of the check survey too, as the sound
+// run before left them.
+TEST_F(SyuboWindowTest, ARunThatStopsBeforeItsOutputsLeavesTheSiteAsItWas)
+{
+    window_.Option1->click();
+    window_.cmdKaisi_Click();
+    ASSERT_TRUE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+    text::atomicWrite(temp_ / "T_Tenken.sav", "kept\r\n");
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil, mend;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no raw file", [&] { std::filesystem::remove(temp_ / "Zv_TrvData.dat"); },
+         [&] { text::atomicWrite(temp_ / "Zv_TrvData.dat", "raw\r\n"); }, HasSubstr("データエラー")},
+        {"a full disk", [&] { full.emplace(64); }, [] {}, HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(temp_.path());
+        window_.Option2->click();
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, c.box);
+        window_.cmdKaisi_Click();
+        full.reset();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+        c.mend();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "HostileFiles.h"
@@ -30,6 +31,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -340,6 +342,44 @@ TEST_F(DatumConversion, PointFileWindowRefusesRangesAndAMissingPlace)
     EXPECT_EQ(za.txtFile2->text().toStdString(), "");
     dialogs->expectMessage(Answer::OK, "エラー", "変換データの書き込み場所とファイル名を指定してください。");
     za.cmdKaisi_Click();
+}
+
+// The range typed as a surveyor types it, then 作成開始: a point number with a comma,
+// letters or decimals is refused naming the box and nothing is written; full-width digits
+// are taken as ASCII.
+TEST_F(DatumConversion, PointFileWindowRefusesARangeNumberThatIsNoWholeNumber)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    ScopedDialogs dialogs;
+    frmCoord_Za_Data za;
+    za.showModeless();
+    za.activateWindow();
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,5", "「変換する最初の点番号」の 「1,5」"},
+        {"1a", "「変換する最初の点番号」の 「1a」"},
+        {"1.5", "「変換する最初の点番号」の 「1.5」"},
+    };
+    for (auto [typed, named] : cases) {
+        SCOPED_TRACE(named);
+        keyboard::clickInto(za.Text1);
+        keyboard::retypeInto(za.Text1, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(za.Text1));
+        EXPECT_EQ(za.Text1->text().toStdString(), typed);
+        EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
+    }
+    keyboard::retypeInto(za.Text1, "１");
+    keyboard::pressEnter();
+    keyboard::retypeInto(za.Text2, "３");
+    keyboard::pressEnter();
+    EXPECT_EQ(za.Text1->text().toStdString(), "1");
+    EXPECT_EQ(za.Text2->text().toStdString(), "3");
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", "座標データ   2 点 測地系変換データが作成されました。");
+    QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(std::filesystem::exists(folder() / "CoordData.in"));
 }
 
 // The windows of the conversion read whole (the driver is checked with the main program's

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "FaultInjection.h"
 #include "GeodesySiteFixture.h"
 #include "Zorvatrine/geodesy/bas_ReverseComp.h"
 #include "Zorvatrine/geodesy/frmReverseComp.h"
@@ -82,7 +83,7 @@ TEST_F(ReverseCompReport, RowsInTwoColumnPairsWithABlankLastHalf)
     EXPECT_EQ(lines[12 + 25], std::string(32, ' ') + "┃   255.025    │   -25    ┃              │          ┃");
 }
 
-TEST_F(ReverseCompReport, WindowChecksItsInputsAndDeletesTheOldReport)
+TEST_F(ReverseCompReport, WindowChecksItsInputsAndKeepsTheOldReportUntilACalculationReplacesIt)
 {
     frmReverseComp w;
     w.showModeless();
@@ -94,7 +95,7 @@ TEST_F(ReverseCompReport, WindowChecksItsInputsAndDeletesTheOldReport)
         dialogs->expectMessage(Answer::OK, "入力データ", "作業地域の基準標高を入力してください。");
         w.cmdKeisan_Click();
     }
-    EXPECT_FALSE(std::filesystem::exists(folder() / R::ReportFileName));
+    EXPECT_EQ(reportLines(R::ReportFileName), std::vector<std::string>{"old"});
     w.txtH->setText("100");
     {
         ScopedDialogs dialogs;
@@ -107,6 +108,18 @@ TEST_F(ReverseCompReport, WindowChecksItsInputsAndDeletesTheOldReport)
     ASSERT_EQ(w.List1->count(), 5 + 62 + 1);
     EXPECT_EQ(w.List1->item(5)->text().toStdString(), "     4.098        0");
     EXPECT_TRUE(std::filesystem::exists(folder() / R::ReportFileName));
+    // A disk that fills while the next report is written: one error box, and the report
+    // of this calculation stays byte for byte.
+    const std::string report = zv::testing_support::fileBytes(folder() / R::ReportFileName);
+    w.txtH->setText("250");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        zv::testing_support::FileSizeLimit full(64);
+        w.cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(zv::testing_support::fileBytes(folder() / R::ReportFileName), report);
     w.cmdCAN_Click();
     EXPECT_EQ(w.txtM->text().toStdString(), "");
     EXPECT_TRUE(w.cmdPrint->isEnabled());

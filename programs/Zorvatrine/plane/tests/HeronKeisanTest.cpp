@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPointer>
+#include <QTest>
 #include <algorithm>
 
 #include "Zorvatrine/plane/HeronKeisan.h"
@@ -22,6 +23,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::zorvatrine::plane {
@@ -196,6 +198,71 @@ TEST_F(HeronFiles, ClosingWithoutAGroupLeavesNoDataFile)
     dialogs->verifyAllUsed();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_FALSE(exists(hk::DataFileName));
+}
+
+// A group typed as a surveyor types it, then 書き込み: a group name or mark holding a comma
+// (the file is comma-separated) or a character it cannot hold, or a side that is no plain
+// number, is refused naming the field and row and nothing is written; full-width digits
+// are stored as their ASCII reading.
+TEST_F(HeronFiles, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    struct Case {
+        int col;  // 0 for the group name, else the grid column of row 1
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {0, "A,B", "「グループ名」に「,」は使えません"},
+        {0, "𠮷", "「グループ名」の「𠮷」は Shift-JIS にない文字"},
+        {1, "T,1", "1 行目の「対象符号」に「,」は使えません"},
+        {1, "𠮷1", "1 行目の「対象符号」の「𠮷」は Shift-JIS にない文字"},
+        {2, "3,5", "1 行目の「a」の 「3,5」 は数値として読めません"},
+        {3, "4a", "1 行目の「b」の 「4a」 は数値として読めません"},
+        {4, "1e3", "1 行目の「c」の 「1e3」 は数値として読めません"},
+    };
+    const char* sound[] = {"Ａ", "Ｔ１", "３", "４", "５．５"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        frmHeron_Data w;
+        w.showModeless();
+        w.activateWindow();
+        keyboard::clickInto(w.txtGurup);
+        keyboard::retypeInto(w.txtGurup, sound[0]);
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        for (int col = 1; col <= 4; ++col) {
+            keyboard::type(col == c.col ? c.typed : sound[col]);
+            if (col == c.col)
+                break;
+            keyboard::press(Qt::Key_Tab);
+        }
+        if (c.col == 0) {
+            keyboard::press(Qt::Key_Tab);
+            keyboard::clickInto(w.txtGurup);
+            keyboard::retypeInto(w.txtGurup, c.typed);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(exists(hk::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(c.col == 0 ? static_cast<QWidget*>(w.txtGurup) : w.SS1));
+    }
+    frmHeron_Data w;
+    w.showModeless();
+    w.activateWindow();
+    keyboard::clickInto(w.txtGurup);
+    keyboard::retypeInto(w.txtGurup, "A");
+    keyboard::clickInto(w.SS1);
+    w.SS1->SetActiveCell(1, 1);
+    for (int col = 1; col <= 4; ++col) {
+        keyboard::type(sound[col]);
+        keyboard::press(Qt::Key_Tab);
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    EXPECT_THAT(lines(hk::DataFileName), ElementsAre(kBanner, ::testing::_, "    0, A         ,",
+                                                     "    1, Ｔ１  ,     3.000,     4.000,     5.500,", "    2" + kGroupEnd));
 }
 
 TEST_F(HeronFiles, RowButtonsInsertDeleteAndClear)

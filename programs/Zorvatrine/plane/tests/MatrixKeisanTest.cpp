@@ -261,11 +261,13 @@ TEST_F(MatrixFiles, StepWindowCalculatesAndRefusesDependentColumns)
     dialogs->expectMessage(Answer::OK, "多元一次方程式", "**  計算 終了  **");
     w.cmdKeisan->click();
     EXPECT_TRUE(exists(mk::ReportFileName));
+    const auto report = lines(mk::ReportFileName);
+    // Dependent columns stop the run with its box; the report of the run before stays.
     write(2, {{1, 2, -3}, {2, 4, -1}});
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
     w.cmdKeisan->click();
     dialogs->verifyAllUsed();
-    EXPECT_FALSE(exists(mk::ReportFileName));
+    EXPECT_EQ(lines(mk::ReportFileName), report);
 }
 
 }  // namespace

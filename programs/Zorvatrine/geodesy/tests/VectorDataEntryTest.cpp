@@ -1,0 +1,111 @@
+// The baseline-vector data window typed as a surveyor types it, then 書き込み: a known
+// point or a station name holding a comma (the file is comma-separated), a latitude or
+// longitude that is no packed angle, or a component that is no plain number is refused
+// naming the field and row and nothing is written; full-width digits are stored as ASCII.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+#include "GeodesySiteFixture.h"
+#include "Zorvatrine/geodesy/bas_LineVector.h"
+#include "Zorvatrine/geodesy/frmVectorData.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zorvatrine::geodesy {
+namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
+using ::testing::HasSubstr;
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+
+class VectorDataEntry : public testing::GeodesySiteTest {
+protected:
+    // The known point's boxes, then row 1 of the grid, each as typed.
+    void typeAll(frmVectorData& w, const char* const boxes[3], const char* const cells[5], int stopCol)
+    {
+        QLineEdit* chain[] = {w.txtName, w.txtB, w.txtL};
+        for (int i = 0; i < 3; ++i) {
+            keyboard::clickInto(chain[i]);
+            keyboard::retypeInto(chain[i], boxes[i]);
+        }
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        for (int col = 1; col <= 5; ++col) {
+            keyboard::type(cells[col - 1]);
+            if (col == stopCol)
+                return;
+            keyboard::press(Qt::Key_Tab);
+        }
+    }
+};
+
+TEST_F(VectorDataEntry, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    struct Case {
+        int box;  // 0 to 2 for the known point's boxes, -1 for a cell
+        int col;  // the cell, when not a box
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {0, 0, "K,1", "「既知点名」に「,」は使えません"},
+        {1, 0, "35.6", "「緯度（Ｂ）」の 「35.6」 は角度として読めません"},
+        {2, 0, "135,3", "「経度（Ｌ）」の 「135,3」"},
+        {-1, 2, "P,2", "1 行目の「至：測点名」に「,」は使えません"},
+        {-1, 3, "0,5", "1 行目の「ΔX」の 「0,5」"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        frmVectorData w;
+        w.showModeless();
+        w.activateWindow();
+        QApplication::processEvents();
+        const char* sound[3] = {"K1", "35.0423", "135.3"};
+        const char* cells[5] = {"P1", "P2", "0.5", "-0.2", "1.2"};
+        if (c.box < 0)
+            cells[c.col - 1] = c.typed;
+        // A refused box is typed last, after the grid, as its refusal keeps the focus.
+        typeAll(w, sound, cells, c.box >= 0 ? 5 : c.col);
+        QLineEdit* chain[] = {w.txtName, w.txtB, w.txtL};
+        if (c.box >= 0) {
+            keyboard::press(Qt::Key_Tab);
+            keyboard::clickInto(chain[c.box]);
+            keyboard::retypeInto(chain[c.box], c.typed);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(folder() / bas_LineVector::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(c.box >= 0 ? static_cast<QWidget*>(chain[c.box]) : w.SS1));
+    }
+}
+
+TEST_F(VectorDataEntry, FullWidthDigitsAreStoredAsTheirAsciiReading)
+{
+    frmVectorData w;
+    w.showModeless();
+    w.activateWindow();
+    QApplication::processEvents();
+    const char* boxes[3] = {"K1", "３５．０４２３", "１３５．３"};
+    const char* cells[5] = {"P1", "P2", "０．５", "－０．２", "１．２"};
+    typeAll(w, boxes, cells, 6);
+    ScopedDialogs dialogs;
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    const auto lines = reportLines(bas_LineVector::DataFileName);
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr(" 35.04230000,")));
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("135.30000000,")));
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr(", P1        , P2        ,  0.500, -0.200,  1.200,")));
+}
+
+}  // namespace
+}  // namespace zorvatrine::geodesy
