@@ -1,5 +1,7 @@
 // The libFuzzer entry of one fuzz target: the reader named by ZV_FUZZ_READER (see
 // FuzzReaders.cpp) gets every input as its file.
+#include "FuzzReaders.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <typeinfo>
-
 #include <unistd.h>
-
-#include "FuzzReaders.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Lines are kept in CP932 bytes; they are decoded only to be painted and copied.
 #include <QString>
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #include "Dialogs.h"
 
+#include "CharCode.h"
+#include "Cp932.h"
+
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFontDialog>
@@ -10,14 +13,11 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSpacerItem>
+#include <QTranslator>
 #include <QVBoxLayout>
-
-#include "Cp932.h"
-#include "CharCode.h"
 
 namespace zv::sernavisor {
 

@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include "SernavisorView.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +13,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include "SernavisorView.h"
 
 namespace zv::sernavisor {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The monitor's main window: menu, toolbar, accelerator keys, the two-pane status bar
 // whose second pane tells the port state, and the window position kept in the settings.
+#include "Profile.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
-
-#include "Profile.h"
 
 class QAction;
 

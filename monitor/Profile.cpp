@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <vector>
-
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zv::sernavisor {
 

@@ -1,9 +1,9 @@
 #include "SernavisorDoc.h"
 
+#include "CharCode.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "CharCode.h"
 
 namespace zv::sernavisor {
 

@@ -1,5 +1,9 @@
 #include "SernavisorView.h"
 
+#include "CharCode.h"
+#include "Cp932.h"
+#include "MainFrame.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -9,15 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScrollBar>
+#include <QPrintPreviewDialog>
 #include <QSaveFile>
-#include <chrono>
+#include <QScrollBar>
 
-#include "CharCode.h"
-#include "Cp932.h"
-#include "MainFrame.h"
+#include <chrono>
 
 namespace zv::sernavisor {
 

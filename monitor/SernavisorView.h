@@ -2,19 +2,20 @@
 // The monitor's one window: paints the shown lines of the document in a fixed font and
 // two colours, follows the newest line, selects with the mouse (characters, or words
 // after a double click), copies, prints, and owns the serial port and its receive thread.
+#include "ComPort.h"
+#include "Dialogs.h"
+#include "Profile.h"
+#include "SernavisorDoc.h"
+
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QTimer>
+
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
-
-#include "ComPort.h"
-#include "Dialogs.h"
-#include "Profile.h"
-#include "SernavisorDoc.h"
 
 class QPrinter;
 

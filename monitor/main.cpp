@@ -1,13 +1,13 @@
 // Sernavisor: shows the text lines an instrument sends over a serial port, filters,
 // copies, prints and saves them for the field-book import windows.
-#include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
-
 #include "Dialogs.h"
 #include "MainFrame.h"
 #include "SernavisorDoc.h"
 #include "ui/SuiteIcon.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 using namespace zv::sernavisor;
 

@@ -2,16 +2,15 @@
 // keeps compiling as readers move and change, each reader has a unique target name and
 // seeds to start from, and a seed is read or refused with a run-time error, never
 // anything else.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <set>
-#include <string>
-
 #include "FuzzReaders.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "site/Globals.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace zv::fuzz {
 namespace {

@@ -1,8 +1,8 @@
 #include "calc/MeshGrid.h"
 
-#include <cmath>
-
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::mesh {
 namespace {

@@ -1,10 +1,10 @@
 #include "calc/NumberText.h"
 
-#include <string>
-
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <string>
 
 namespace zv::calc::detail {
 

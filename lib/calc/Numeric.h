@@ -3,10 +3,10 @@
 // rounded constants of the inverse calculation, and the checked integer conversions
 // that stand for the legacy 16- and 32-bit integers (a value out of range, infinite
 // or NaN raises the overflow fault instead of wrapping silently).
+#include "text/RuntimeError.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "text/RuntimeError.h"
 
 namespace zv::calc {
 

@@ -1,10 +1,10 @@
 #include "calc/PlaneConstructions.h"
 
-#include <cmath>
-
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::PlaneConstructions {
 

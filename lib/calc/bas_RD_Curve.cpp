@@ -1,9 +1,9 @@
 #include "calc/bas_RD_Curve.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::bas_RD_Curve {
 

@@ -1,9 +1,9 @@
 #include "calc/sub_ArcCos.h"
 
+#include "calc/Numeric.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "calc/Numeric.h"
 
 namespace zv::calc::sub_ArcCos {
 

@@ -1,9 +1,9 @@
 #include "calc/sub_Hms.h"
 
+#include "calc/Numeric.h"
+
 #include <cmath>
 #include <cstdlib>
-
-#include "calc/Numeric.h"
 
 namespace zv::calc::sub_Hms {
 

@@ -1,10 +1,10 @@
 #include "calc/sub_HmsCut.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Marume.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_HmsCut {
 

@@ -1,16 +1,15 @@
 #include "calc/sub_Hoikaku.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <GeographicLib/Geodesic.hpp>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <GeographicLib/Geodesic.hpp>
 
 namespace zv::calc::sub_Hoikaku {
 

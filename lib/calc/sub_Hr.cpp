@@ -1,8 +1,8 @@
 #include "calc/sub_Hr.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_Hr {
 

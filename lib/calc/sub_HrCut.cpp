@@ -1,9 +1,9 @@
 #include "calc/sub_HrCut.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "calc/sub_HmsCut.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_HrCut {
 

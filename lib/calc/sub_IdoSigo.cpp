@@ -1,12 +1,12 @@
 #include "calc/sub_IdoSigo.h"
 
-#include <array>
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Genten.h"
 #include "text/RuntimeError.h"
+
+#include <array>
+#include <cmath>
 
 namespace zv::calc::sub_IdoSigo {
 

@@ -1,8 +1,8 @@
 #include "calc/sub_Jyuusin.h"
 
-#include <cmath>
-
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_Jyuusin {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Centroid of a closed polygon.
-#include <span>
-
 #include "calc/PlanePoint.h"
+
+#include <span>
 
 namespace zv::calc::sub_Jyuusin {
 

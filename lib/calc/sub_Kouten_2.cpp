@@ -1,9 +1,9 @@
 #include "calc/sub_Kouten_2.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_Kouten_2 {
 

@@ -1,8 +1,8 @@
 #include "calc/sub_Kouten_4.h"
 
-#include <cmath>
-
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_Kouten_4 {
 

@@ -1,15 +1,14 @@
 #include "calc/sub_Matrix.h"
 
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <Eigen/SparseCholesky>
 #include <limits>
 #include <optional>
 #include <vector>
-
-#include <Eigen/SparseCholesky>
-
-#include "text/RuntimeError.h"
 
 namespace zv::calc::sub_Matrix {
 

@@ -8,9 +8,8 @@
 // rounding); an ill-conditioned but determined one to what Householder QR of the weighted
 // design matrix gives, that is about its condition number times the unit of rounding
 // (the Hilbert system of order 10 solved); see the method below.
-#include <functional>
-
 #include <Eigen/Dense>
+#include <functional>
 
 namespace zv::calc::sub_Matrix {
 

@@ -1,12 +1,12 @@
 #include "calc/sub_SigoIdo.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_IdoSigo.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_SigoIdo {
 

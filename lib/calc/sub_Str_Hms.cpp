@@ -1,11 +1,11 @@
 #include "calc/sub_Str_Hms.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hms.h"
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zv::calc::sub_Str_Hms {
 

@@ -1,8 +1,8 @@
 #include "calc/sub_Str_Koudo.h"
 
-#include <cstdlib>
-
 #include "calc/sub_Hms.h"
+
+#include <cstdlib>
 
 namespace zv::calc::sub_Str_Koudo {
 

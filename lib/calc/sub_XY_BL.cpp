@@ -1,12 +1,12 @@
 #include "calc/sub_XY_BL.h"
 
-#include <cmath>
-
 #include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_SigoIdo.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::calc::sub_XY_BL {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Area of a polygon from its corners.
-#include <span>
-
 #include "calc/PlanePoint.h"
+
+#include <span>
 
 namespace zv::calc::sub_Z_Area {
 

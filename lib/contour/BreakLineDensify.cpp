@@ -1,9 +1,5 @@
 #include "contour/BreakLineDensify.h"
 
-#include <cmath>
-#include <optional>
-#include <string>
-
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
@@ -14,6 +10,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
 
 namespace zv::contour {
 

@@ -4,12 +4,12 @@
 // range with a height), heights interpolated linearly between the vertices. They are kept
 // in "ContKessenRadialobs.dat": one line "X,Y,H" per point, 3 decimals at most, in the
 // order of the lines and of each segment from its start.
+#include "contour/SpotHeightRanges.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <vector>
-
-#include "contour/SpotHeightRanges.h"
 
 namespace zv::parcel {
 class ParcelReader;

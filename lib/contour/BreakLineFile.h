@@ -4,11 +4,11 @@
 // "B01" record per point (point number of the point file, name, one more item) and a
 // "D99" record. It shares the tagged-record layout of the parcel file, so it is read
 // with the same record reader.
+#include "parcel/ParcelFile.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "parcel/ParcelFile.h"
 
 namespace zv::contour {
 

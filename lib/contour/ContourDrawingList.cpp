@@ -1,7 +1,5 @@
 #include "contour/ContourDrawingList.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "contour/BreakLineFile.h"
 #include "dxf/bas_DXF_Const.h"
@@ -9,6 +7,8 @@
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::contour {
 

@@ -7,15 +7,15 @@
 //
 // Also the rule both the contour view and the drawing use to tell index contours from
 // the others, and the table of their labels.
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "contour/ContourDxfSettings.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightTable.h"
 #include "site/bas_Mesh_Sakusei.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::text {
 class TextWriter;

@@ -1,14 +1,14 @@
 #include "contour/ContourDxfSettings.h"
 
-#include <charconv>
-#include <cmath>
-#include <variant>
-
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <charconv>
+#include <cmath>
+#include <variant>
 
 namespace zv::contour {
 

@@ -1,10 +1,5 @@
 #include "contour/ContourGeneration.h"
 
-#include <algorithm>
-#include <cmath>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
@@ -12,6 +7,11 @@
 #include "contour/sub_Radialobs_3ten2.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace zv::contour {
 

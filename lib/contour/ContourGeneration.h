@@ -5,12 +5,12 @@
 // along those edges. Both then chain the points of one level into lines by nearest
 // neighbour. Heights below 0.0001 m count as missing, levels are compared within
 // 0.0001 m and are built by repeated addition of the interval.
+#include "contour/BreakLineDensify.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
-
-#include "contour/BreakLineDensify.h"
 
 namespace zv::contour {
 

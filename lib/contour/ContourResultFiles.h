@@ -12,13 +12,13 @@
 //    records.
 // The D00 record has two item orders: dialect 11 puts the level label (6 columns, 1
 // decimal) before the line number, dialect 12 after it.
+#include "contour/ContourGeneration.h"
+#include "contour/ContourRunFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "contour/ContourGeneration.h"
-#include "contour/ContourRunFile.h"
 
 namespace zv::contour {
 

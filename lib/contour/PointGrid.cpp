@@ -1,9 +1,9 @@
 #include "contour/PointGrid.h"
 
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "text/RuntimeError.h"
 
 namespace zv::contour {
 

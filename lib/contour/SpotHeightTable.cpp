@@ -1,9 +1,9 @@
 #include "contour/SpotHeightTable.h"
 
+#include "site/TrvFile.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "site/TrvFile.h"
 
 namespace zv::contour {
 

@@ -1,8 +1,8 @@
 #include "contour/bas_ContKessenRadialobs.h"
 
 #include "contour/BreakLineDensify.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 
 namespace zv::contour::bas_ContKessenRadialobs {

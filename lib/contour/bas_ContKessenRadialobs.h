@@ -2,9 +2,9 @@
 // The densified break lines of the contour program: written before the method chooser
 // opens and read by both methods after the spot heights. AbortFlag is 0 at the start of
 // each and 1 after a failure, which the common error box has shown.
-#include <vector>
-
 #include "contour/SpotHeightTable.h"
+
+#include <vector>
 
 namespace zv::contour::bas_ContKessenRadialobs {
 

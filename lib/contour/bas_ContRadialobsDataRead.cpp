@@ -1,14 +1,14 @@
 #include "contour/bas_ContRadialobsDataRead.h"
 
-#include <memory>
-
 #include "contour/SpotHeightRanges.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
+
+#include <memory>
 
 namespace zv::contour::bas_ContRadialobsDataRead {
 

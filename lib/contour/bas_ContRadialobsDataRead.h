@@ -3,10 +3,10 @@
 // "ContHyoukou.dat" read from the point file into the run's table, leaving out empty
 // slots and points without height. AbortFlag is 0 at the start and 1 after a failure
 // that ends the loading (the common error box, or the box of too many points).
+#include "contour/SpotHeightTable.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "contour/SpotHeightTable.h"
 
 namespace zv::contour::bas_ContRadialobsDataRead {
 

@@ -1,11 +1,11 @@
 #include "contour/sub_Radialobs_3ten2.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Kouten_4.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::contour::sub_Radialobs_3ten2 {
 

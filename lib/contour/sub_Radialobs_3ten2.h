@@ -6,12 +6,12 @@
 // four estimates, of which the median is taken. The ground may lie at or below 0 m: the
 // estimates keep their sign, and "no height" is told apart from a height of 0 by the
 // optional results (the plain ones give 0 for it, as the contour grid keeps it).
+#include "contour/BreakLineDensify.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "contour/BreakLineDensify.h"
 
 namespace zv::contour::sub_Radialobs_3ten2 {
 

@@ -4,11 +4,11 @@
 // route in the first item of line 1 of these files; the route-name procedures take it
 // from there when no name file of their own exists. Each reader returns nothing when
 // the file is missing from the site folder; an unreadable file throws RuntimeError.
+#include "river/RiverProfileResults.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "river/RiverProfileResults.h"
 
 namespace zv::corridor {
 

@@ -1,19 +1,19 @@
 #include "corridor/RoadTextFile.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
-#include "river/KDataFile.h"
-#include "route/ProfileFiles.h"
 #include "corridor/ResultHeads.h"
+#include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::corridor {
 

@@ -1,18 +1,18 @@
 #include "corridor/SectionGraphicsData.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 #include "calc/sub_Marume.h"
-#include "river/KyorihyoFile.h"
-#include "route/ProfileFiles.h"
 #include "corridor/ResultHeads.h"
+#include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace zv::corridor::section_graphics {
 

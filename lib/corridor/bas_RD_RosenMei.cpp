@@ -1,13 +1,13 @@
 #include "corridor/bas_RD_RosenMei.h"
 
-#include <optional>
-
 #include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <optional>
 
 namespace zv::corridor::bas_RD_RosenMei {
 

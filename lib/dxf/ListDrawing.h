@@ -1,11 +1,11 @@
 #pragma once
 // A drawing made through the primitive list, as the section drawing programs make theirs.
+#include "dxf/bas_DXFmk1.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "dxf/bas_DXFmk1.h"
 
 namespace zv::dxf {
 

@@ -1,8 +1,8 @@
 #include "dxf/SectionScales.h"
 
-#include <string_view>
-
 #include "text/LegacyText.h"
+
+#include <string_view>
 
 namespace zv::dxf::section_scales {
 

@@ -1,9 +1,9 @@
 #include "dxf/SettingsFields.h"
 
-#include <cmath>
-
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::dxf::settings_fields {
 

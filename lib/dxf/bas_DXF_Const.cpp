@@ -1,11 +1,11 @@
 #include "dxf/bas_DXF_Const.h"
 
-#include <cmath>
-
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::dxf::bas_DXF_Const {
 

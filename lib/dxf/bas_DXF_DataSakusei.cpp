@@ -1,21 +1,21 @@
 #include "dxf/bas_DXF_DataSakusei.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Deg_Rad.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Mesh_Sakusei.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::dxf::bas_DXF_DataSakusei {
 

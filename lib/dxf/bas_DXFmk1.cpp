@@ -1,5 +1,15 @@
 #include "dxf/bas_DXFmk1.h"
 
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+#include "ui/DialogService.h"
+#include "ui/Launcher.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,16 +19,6 @@
 #include <functional>
 #include <optional>
 #include <utility>
-
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/TextChecks.h"
-#include "text/RuntimeError.h"
-#include "ui/DialogService.h"
-#include "ui/Launcher.h"
 
 namespace zv::dxf::bas_DXFmk1 {
 

@@ -4,11 +4,11 @@
 // missing file gives the defaults and, unless told to keep it missing, writes it; loading
 // never reports (a value that cannot be read keeps its default); saving writes
 // the whole file anew and passes a failure to the caller as RuntimeError.
+#include "site/DrawingSettings.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "site/DrawingSettings.h"
 
 namespace zv::dxf::bas_Pointdrafter {
 

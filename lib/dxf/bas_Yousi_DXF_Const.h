@@ -4,13 +4,13 @@
 // "RD_WakuSettei.sav" shared by the three programs, the paper and inner frames written
 // into the primitive list, and the named sheet sizes the sheet window offers.
 // Millimetres on paper; the list gives the across value first and the up value second.
+#include "site/DrawingSettings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "site/DrawingSettings.h"
 
 namespace zv::text {
 class TextWriter;

@@ -4,14 +4,14 @@
 // (decimals + 9 columns), and H (9 columns, 3 decimals) when the height is written.
 // Read back field by field: the name as it stands (trimmed when stored), the numbers by
 // their leading number; double quotes have no meaning of their own.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::exchange {
 

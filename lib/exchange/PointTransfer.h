@@ -1,11 +1,11 @@
 #pragma once
 // Copying registered points from one site's point file into another's, renumbered
 // without gaps from a target number.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-
-#include "site/TrvFile.h"
 
 namespace zv::exchange {
 

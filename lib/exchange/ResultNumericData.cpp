@@ -1,15 +1,15 @@
 #include "exchange/ResultNumericData.h"
 
-#include <cmath>
-
-#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_Marume.h"
 #include "exchange/CsvPointFile.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::exchange {
 

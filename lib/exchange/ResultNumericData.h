@@ -5,12 +5,12 @@
 // latitude and longitude (packed D.MMSS), X and Y (metres; both 0 for a point given by
 // latitude and longitude alone), the coordinate system number and the height; further
 // items of the line are passed over.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::exchange {
 

@@ -1,11 +1,5 @@
 #include "exchange/SimaFile.h"
 
-#include <algorithm>
-#include <iterator>
-#include <map>
-#include <memory>
-#include <set>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "parcel/ParcelFile.h"
@@ -13,6 +7,12 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace zv::exchange {
 

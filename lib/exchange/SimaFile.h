@@ -12,16 +12,16 @@
 // Read a record a line, the line split into the delimited items of text/LegacyText: a
 // line whose first item is a known code takes its fields from the items after it; any
 // other line is passed over, so comments and other kinds of records have no effect.
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
-#include "text/TextChecks.h"
 
 namespace zv::exchange {
 

@@ -1,10 +1,10 @@
 #include "exchange/SimaSectionRecords.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::exchange {
 

@@ -1,11 +1,11 @@
 #include "fieldbook/FieldBookNames.h"
 
-#include <array>
-
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <array>
 
 namespace fs = std::filesystem;
 

@@ -1,14 +1,14 @@
 #include "fieldbook/FieldBookReaders.h"
 
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/ReaderSupport.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
-
-#include "fieldbook/FieldBookNames.h"
-#include "fieldbook/ReaderSupport.h"
-#include "fieldbook/bas_DensiyatyouData.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::fieldbook {
 

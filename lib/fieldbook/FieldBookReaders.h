@@ -6,12 +6,12 @@
 // format does not allow at that point, a read past the end of the data inside a record
 // group or a count the station model cannot hold raises RuntimeError (the conversion's
 // data error, naming the station in hand).
+#include "fieldbook/StationObservations.h"
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
-
-#include "fieldbook/StationObservations.h"
-#include "text/RuntimeError.h"
 
 namespace zv::fieldbook {
 

@@ -1,11 +1,11 @@
 // Geodimeter 600 field books: one "label=value" pair a line. Header labels fill the
 // station, label 98 opens its sets, label 5 starts a sighting whose readings follow up
 // to label 93; the first other label where a sighting is due ends the station.
-#include <string>
-
+#include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
-#include "fieldbook/bas_DensiyatyouData.h"
+
+#include <string>
 
 namespace zv::fieldbook {
 

@@ -5,12 +5,12 @@
 // one before), and the sights of one instrument station are separated from the next
 // station's by a blank row. What differs -- the line layouts, the list texts and the file
 // names -- the survey's own writer and call give. No window here.
+#include "fieldbook/ProfileFieldBook.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "fieldbook/ProfileFieldBook.h"
 
 namespace zv::fieldbook {
 

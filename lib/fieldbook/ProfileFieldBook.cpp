@@ -1,19 +1,19 @@
 #include "fieldbook/ProfileFieldBook.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
-
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "fieldbook/FieldBookNames.h"
-#include "fieldbook/FieldBookReaders.h"
-#include "fieldbook/ReaderSupport.h"
-#include "fieldbook/bas_DensiyatyouData.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::fieldbook {
 

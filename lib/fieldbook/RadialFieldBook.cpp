@@ -1,15 +1,15 @@
 #include "fieldbook/RadialFieldBook.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
+#include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
-#include "fieldbook/bas_DensiyatyouData.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace zv::fieldbook {
 

@@ -1,13 +1,13 @@
 #include "fieldbook/RadialobsData.h"
 
-#include <cstdio>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cstdio>
 
 namespace zv::fieldbook {
 

@@ -1,10 +1,10 @@
 #include "fieldbook/RadialobsResults.h"
 
-#include <cmath>
-
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::fieldbook {
 

@@ -3,11 +3,11 @@
 // computed points) and "RadialobsTrv.sav" (the instrument stations used), one record
 // a line: quoted name, X, Y, H. A computed point without a height carries H 8888.888.
 // The existence of the result file tells that the calculation has run.
+#include "text/Files.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "text/Files.h"
 
 namespace zv::fieldbook {
 

@@ -1,18 +1,18 @@
 #pragma once
 // What the record readers share inside this library.
+#include "calc/sub_Hr.h"
+#include "fieldbook/RecordText.h"
+#include "fieldbook/StationObservations.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "calc/sub_Hr.h"
-#include "fieldbook/RecordText.h"
-#include "fieldbook/StationObservations.h"
-#include "text/Cp932.h"
-#include "text/TextChecks.h"
-#include "text/LegacyText.h"
 
 namespace zv::fieldbook::detail {
 

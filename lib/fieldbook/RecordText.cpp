@@ -1,10 +1,10 @@
 #include "fieldbook/RecordText.h"
 
-#include <cctype>
-
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cctype>
 
 namespace zv::fieldbook {
 

@@ -1,16 +1,16 @@
 #include "fieldbook/SectionFieldBook.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
-#include "fieldbook/bas_DensiyatyouData.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::fieldbook {
 

@@ -1,10 +1,10 @@
 // Sokkia field books: SDR7 (fixed columns, one record a line) and POWER SET in its SD
 // format (comma records with a five-character tag).
-#include <optional>
-#include <string>
-
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
+
+#include <optional>
+#include <string>
 
 namespace zv::fieldbook {
 

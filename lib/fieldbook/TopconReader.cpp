@@ -1,13 +1,13 @@
 // Topcon field books, read from the unpacked file (one record a line). Columns 1-2 are
 // the record code; readings are whole numbers (angles DDDMMSS, distances millimetres).
 // A reading line ending in a back-quote marks an observation repeated later in the file.
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "fieldbook/FieldBookReaders.h"
-#include "fieldbook/ReaderSupport.h"
-#include "fieldbook/bas_DensiyatyouData.h"
 
 namespace zv::fieldbook {
 

@@ -1,11 +1,11 @@
 #include "fieldbook/bas_DensiyatyouData.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "fieldbook/RecordText.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace zv::fieldbook::bas_DensiyatyouData {
 

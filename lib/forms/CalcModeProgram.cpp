@@ -1,28 +1,29 @@
 #include "forms/CalcModeProgram.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-#include <QStyle>
-#include <QToolBar>
-#include <filesystem>
-
-#include "ui/FixedChild.h"
 #include "forms/CorrectionProgram.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+#include <filesystem>
 
 namespace zv::forms {
 namespace {

@@ -5,13 +5,14 @@
 // window, with "終了" and a toolbar button that starts the point-file program; and that
 // step panel: "データ 作成", "データ 修正・出力", the calculation, "計算結果表示・出力",
 // any further steps of the program, and "終了".
+#include "ui/Form.h"
+#include "ui/MdiFrame.h"
+
 #include <QPointer>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
-#include "ui/MdiFrame.h"
 
 class QAction;
 class QPushButton;

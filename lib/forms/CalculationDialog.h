@@ -4,6 +4,8 @@
 // closed with the dialog), the boxes that take Enter as a step to the next control, the
 // name panel and the page row of the field book, and the clean-up of old outputs before a
 // run. Each dialog keeps its own controls, its inputs and the computation it starts.
+#include "ui/Form.h"
+
 #include <QPointer>
 
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,26 +1,27 @@
 #include "forms/CorrectionProgram.h"
 
-#include <QAction>
-#include <QListWidget>
-#include <QApplication>
-#include <QStyle>
-#include <QToolBar>
-#include <QPalette>
-#include <QPushButton>
-#include <filesystem>
-
-#include "ui/FixedChild.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+#include <filesystem>
 
 namespace zv::forms {
 CorrectionStepPanel::CorrectionStepPanel(const CorrectionProgramTexts& texts, ui::MdiFrame* frame,

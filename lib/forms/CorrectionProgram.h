@@ -4,16 +4,17 @@
 // file and its report, and the calculation window's report and result-list handling.
 // Each program names its files and titles and makes its own entry and calculation
 // windows.
+#include "geodesy/MeshParameterFile.h"
+#include "ui/Form.h"
+#include "ui/MdiFrame.h"
+
 #include <QPointer>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "geodesy/MeshParameterFile.h"
-#include "ui/Form.h"
-#include "ui/MdiFrame.h"
 
 class QAction;
 class QListWidget;

@@ -1,24 +1,25 @@
 #include "forms/EntryWindow.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <algorithm>
-
-#include "site/EntryData.h"
 #include "forms/frmT_TrvLis.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
+#include "site/EntryData.h"
+#include "site/Globals.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
-#include "text/LegacyText.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace zv::forms {
 

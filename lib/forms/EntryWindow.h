@@ -38,6 +38,10 @@
 // InputRow (program-wide) is the grid row that the next picked point fills. It starts
 // at 1 when the window loads and when the grid is cleared, and it never goes below 1
 // (lowerInputRow()).
+#include "forms/CallerWindows.h"
+#include "ui/Form.h"
+#include "ui/Twips.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -45,10 +49,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "forms/CallerWindows.h"
-#include "ui/Form.h"
-#include "ui/Twips.h"
 
 class QLabel;
 class QLineEdit;

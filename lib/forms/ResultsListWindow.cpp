@@ -1,13 +1,13 @@
 #include "forms/ResultsListWindow.h"
 
+#include "ui/Controls.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "ui/FixedChild.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::forms {
 

@@ -3,12 +3,13 @@
 // book or result file of the site and an end button. Entry 0 opens the raw field-book
 // data in the raw-data list of the survey's kind (one list window, kept while this one is
 // open); what the other entries open the program's window says.
-#include <QPointer>
-#include <string>
-#include <vector>
-
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;

@@ -1,13 +1,14 @@
 #include "forms/StepMenu.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-#include <string>
-
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+
+#include <string>
 
 namespace zv::forms {
 

@@ -1,14 +1,15 @@
 #include "forms/StepPanels.h"
 
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/FixedChild.h"
+#include "ui/Form.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
-#include <string>
 
-#include "ui/FixedChild.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
+#include <string>
 
 namespace zv::forms {
 

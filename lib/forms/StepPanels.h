@@ -2,13 +2,13 @@
 // What the step panels of the precision windows share: the mark of the chosen step and
 // showing a sub-window inside the program's frame; and the column of large step buttons
 // that the panels of the section and flow programs stand on.
-#include <cstdint>
-#include <functional>
-#include <initializer_list>
+#include "forms/StepMenu.h"
 
 #include <QPointer>
 
-#include "forms/StepMenu.h"
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 class QPushButton;
 

@@ -1,18 +1,17 @@
 #include "forms/ToolWindow.h"
 
+#include "site/Globals.h"
+#include "ui/Controls.h"
+#include "ui/FixedWindow.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QVBoxLayout>
-
 #include <QPushButton>
-
-#include "site/Globals.h"
-#include "ui/Controls.h"
-#include "ui/FixedWindow.h"
+#include <QVBoxLayout>
 
 namespace zv::forms {
 

@@ -1,10 +1,5 @@
 #include "forms/bas_TrvAllList.h"
 
-#include <QListWidget>
-#include <QProgressBar>
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
@@ -13,6 +8,12 @@
 #include "ui/DialogService.h"
 #include "ui/ListRows.h"
 #include "ui/ProgressPace.h"
+
+#include <QListWidget>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::forms::bas_TrvAllList {
 

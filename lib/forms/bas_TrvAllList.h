@@ -4,12 +4,12 @@
 //   List1 (registration order):  number (5, right) | name (15 columns) | X (15) | Y (15) | H (12) | code (2)
 //   List2 (name order, sorted):  name | number | X | Y | H | code
 // Coordinates have `decimals` decimals. Empty slots (code 99) are left out.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 class QListWidget;
 class QProgressBar;

@@ -1,5 +1,19 @@
 #include "forms/frmT_TrvLis.h"
 
+#include "forms/bas_TrvAllList.h"
+#include "forms/CallerWindows.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+#include "ui/MdiFrame.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -11,20 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "forms/CallerWindows.h"
-#include "forms/bas_TrvAllList.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::forms {
 

@@ -12,11 +12,12 @@
 //
 // What each caller code receives is the table of trvLisCallerEntry(): a code outside the
 // table (19 included) receives nothing, and its "キャンセル" only closes the picker.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <cstdint>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "geodesy/CoordEntryFiles.h"
 
-#include "text/Cp932.h"
 #include "site/EntryData.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::geodesy::coord_entry {

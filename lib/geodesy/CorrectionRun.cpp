@@ -1,19 +1,19 @@
 #include "geodesy/CorrectionRun.h"
 
-#include <cmath>
-
-#include "calc/MeshGrid.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "calc/MeshGrid.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hoikaku.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_XY_BL.h"
 #include "site/PageHeader.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::geodesy::correction_run {
 namespace {

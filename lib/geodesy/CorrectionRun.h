@@ -8,12 +8,12 @@
 // A run keeps the data file's coordinate system in its own result; the program-wide
 // system of the site is never touched, so a plane block entered after a latitude and
 // longitude run is still written in the site's system.
+#include "geodesy/MeshParameterFile.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "geodesy/MeshParameterFile.h"
 
 namespace zv::geodesy::correction_run {
 

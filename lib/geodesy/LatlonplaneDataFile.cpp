@@ -2,8 +2,8 @@
 
 #include "site/ItemParsing.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::geodesy {
 

@@ -1,10 +1,10 @@
 #include "geodesy/MeshParameterFile.h"
 
-#include <cstdlib>
-
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cstdlib>
 
 namespace zv::geodesy::mesh_parameters {
 namespace {

@@ -4,13 +4,13 @@
 // line 16 beginning with "MeshCode", then one node a line to the end of the file:
 // columns 1-8 the node code, then 10-column number fields (coordinate file: dB and dL in
 // seconds of arc; height file: dH in metres; semi-dynamic file: dB, dL and dH).
+#include "calc/MeshGrid.h"
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "calc/MeshGrid.h"
 
 namespace zv::geodesy::mesh_parameters {
 

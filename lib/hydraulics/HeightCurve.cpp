@@ -1,13 +1,13 @@
 #include "hydraulics/HeightCurve.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::hydraulics::curve {
 

@@ -4,12 +4,12 @@
 // 9000 x 6000 drawing area with whole-numbered graduations. Curve files are comma-
 // separated lines; a curve ends at a line whose remark is empty and whose two values add
 // up, in absolute value, to less than 0.0001 (",," or ",,,").
+#include "text/TextChecks.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/TextChecks.h"
 
 namespace zv::text {
 class ItemReader;

@@ -1,10 +1,10 @@
 #include "hydraulics/LevelBook.h"
 
-#include <utility>
-
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <utility>
 
 namespace zv::hydraulics::level_sweep {
 

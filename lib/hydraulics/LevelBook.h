@@ -2,11 +2,11 @@
 // The paged files the storage programs write beside their curve: the calculation book,
 // one block of section rows per level, and the summary, one row per level. Each program
 // gives its own lines; the paging is the same in both.
-#include <string>
-#include <vector>
-
 #include "hydraulics/LevelSweep.h"
 #include "site/PageHeader.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics::level_sweep {
 

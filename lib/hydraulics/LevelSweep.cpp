@@ -1,8 +1,8 @@
 #include "hydraulics/LevelSweep.h"
 
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"
+#include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 

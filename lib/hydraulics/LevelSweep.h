@@ -2,6 +2,9 @@
 // What the storage programs share: each level is a sweep over every section of the
 // site's results in file order, measuring the part of each section below a height; and
 // the lowest level of their curves is one level step below the last level with storage.
+#include "river/sub_K_Area.h"
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,9 +12,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "river/sub_K_Area.h"
-#include "text/RuntimeError.h"
 
 namespace zv::hydraulics::level_sweep {
 

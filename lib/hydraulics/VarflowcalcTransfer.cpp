@@ -1,17 +1,17 @@
 #include "hydraulics/VarflowcalcTransfer.h"
 
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <vector>
 
 namespace zv::hydraulics::VarflowcalcTransfer {
 

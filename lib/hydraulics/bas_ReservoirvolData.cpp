@@ -1,15 +1,15 @@
 #include "hydraulics/bas_ReservoirvolData.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
+#include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::hydraulics::bas_ReservoirvolData {
 

@@ -1,17 +1,17 @@
 #include "hydraulics/bas_ReservoirvolKeisan.h"
 
-#include <cmath>
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
-#include "hydraulics/LevelBook.h"
 #include "hydraulics/bas_ReservoirvolData.h"
+#include "hydraulics/LevelBook.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <vector>
 
 namespace zv::hydraulics::bas_ReservoirvolKeisan {
 

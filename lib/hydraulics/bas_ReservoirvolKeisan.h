@@ -14,12 +14,12 @@
 // volume, by L (sqrt A1 - sqrt A2)^2 / 6 for similar sections, so sections are taken
 // close enough that their areas differ little. Accuracy: that of the rule and the
 // printed rounding. Units: metres, m^2, m^3.
+#include "hydraulics/LevelSweep.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "hydraulics/LevelSweep.h"
 
 namespace zv::hydraulics::bas_ReservoirvolKeisan {
 

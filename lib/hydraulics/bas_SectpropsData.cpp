@@ -1,14 +1,14 @@
 #include "hydraulics/bas_SectpropsData.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "river/bas_K_DataRead.h"
 #include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataRead.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::hydraulics::bas_SectpropsData {
 

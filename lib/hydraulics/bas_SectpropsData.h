@@ -15,15 +15,15 @@
 //        4,           ,    12.500, H.W.L     ,
 //        8,           ,          ,           ,       separator row: end of the station
 //        9,,,,*** DATA END ***                       end row
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "text/TextChecks.h"
 
 namespace zv::hydraulics::bas_SectpropsData {
 

@@ -7,13 +7,13 @@
 // "Sectprops_Nenpo.dat" read by the main program's river-bed annual report; at the level
 // marked "H.W.L" the mean bed height H - A/B goes into the station's record of
 // "K_Data.sav" (MeanBed).
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::hydraulics::bas_SectpropsKeisan {
 

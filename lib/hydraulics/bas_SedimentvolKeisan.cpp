@@ -1,22 +1,22 @@
 #include "hydraulics/bas_SedimentvolKeisan.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
-#include "route/ProfileFiles.h"
-#include "river/RivsectionKekkaFile.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/sub_K_Area.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace zv::hydraulics::bas_SedimentvolKeisan {
 

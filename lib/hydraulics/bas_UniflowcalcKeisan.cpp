@@ -1,22 +1,22 @@
 #include "hydraulics/bas_UniflowcalcKeisan.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_Marume.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/sub_K_Area.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zv::hydraulics::bas_UniflowcalcKeisan {
 

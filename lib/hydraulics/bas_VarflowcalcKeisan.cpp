@@ -1,23 +1,23 @@
 #include "hydraulics/bas_VarflowcalcKeisan.h"
 
-#include <array>
-#include <cmath>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
-#include "river/RivsectionKekkaFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/sub_K_Area.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace zv::hydraulics::bas_VarflowcalcKeisan {
 

@@ -13,14 +13,14 @@
 // columns, right-aligned) "," name "," per point; "D99,". The name field is 15
 // characters wide, a double-width character counting as one, so a plot name of up to ten
 // kanji is written whole.
+#include "parcel/ParcelFile.h"
+#include "parcel/ParcelFileWriter.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "parcel/ParcelFile.h"
-#include "parcel/ParcelFileWriter.h"
 
 namespace zv::parcel {
 

@@ -9,16 +9,15 @@
 //   "D99" 1   end of a parcel             "F99" 1   end of a route
 // A parcel is a "D00" record, one "B01" per boundary point and a "D99"; title and
 // work-name records may stand before the blocks. The file may be missing (no parcels).
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <optional>
-
-#include "text/LegacyText.h"
-#include "text/TextChecks.h"
 
 namespace zv::parcel {
 

@@ -1,11 +1,11 @@
 #include "parcel/bas_KakutiKensaku.h"
 
-#include <filesystem>
-
 #include "parcel/ParcelFile.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
+
+#include <filesystem>
 
 namespace zv::parcel::bas_KakutiKensaku {
 

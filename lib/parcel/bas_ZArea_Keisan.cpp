@@ -1,15 +1,8 @@
 #include "parcel/bas_ZArea_Keisan.h"
 
-#include <array>
-#include <cmath>
-#include <filesystem>
-#include <optional>
-#include <span>
-
-#include "calc/PlanePoint.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "calc/PlanePoint.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HrCut.h"
 #include "calc/sub_Jyuusin.h"
@@ -19,11 +12,18 @@
 #include "parcel/ParcelFile.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
-#include "site/TrvFile.h"
 #include "site/sub_PagePrint.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <span>
 
 namespace zv::parcel::bas_ZArea_Keisan {
 

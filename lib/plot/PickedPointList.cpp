@@ -1,19 +1,20 @@
 #include "plot/PickedPointList.h"
 
+#include "plot/PlotPicking.h"
+#include "plot/PointListPanel.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <initializer_list>
 
-#include "plot/PlotPicking.h"
-#include "plot/PointListPanel.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
+#include <initializer_list>
 
 namespace zv::plot::picked_points {
 

@@ -1,7 +1,5 @@
 #include "plot/PlotData.h"
 
-#include <cmath>
-
 #include "control/files/KnownPointData.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ReducedObservations.h"
@@ -11,8 +9,10 @@
 #include "route/StakecoordsFile.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
-#include "text/RuntimeError.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::plot {
 

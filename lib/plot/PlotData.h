@@ -7,6 +7,8 @@
 // Modes: 0 and 11 the point file; 13 radial results and stations; 14 known points and
 // reduced observations; 15 regression points and line; 16 centreline points; 17 spot
 // heights (loaded by bas_ContRadialobsCount); 18 cross-section point coordinates.
+#include "plot/PlotGeometry.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,8 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "plot/PlotGeometry.h"
 
 namespace zv::route {
 struct AxialinePoint;

@@ -1,9 +1,9 @@
 #include "plot/PlotGeometry.h"
 
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "text/RuntimeError.h"
 
 namespace zv::plot {
 

@@ -1,15 +1,15 @@
 #include "plot/PlotLinks.h"
 
-#include <algorithm>
-#include <cmath>
-#include <unordered_map>
-
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Jyuusin.h"
 #include "parcel/ParcelFile.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace zv::plot {
 

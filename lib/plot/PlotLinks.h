@@ -3,13 +3,13 @@
 // (mode 17) from tagged-record line files, the observed directions of the
 // control-point network (mode 14) and the regression line (mode 15). Pure: the window
 // maps and draws what these functions return.
+#include "plot/PlotData.h"
+#include "plot/PlotGeometry.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "plot/PlotData.h"
-#include "plot/PlotGeometry.h"
 
 namespace zv::parcel {
 class ParcelReader;

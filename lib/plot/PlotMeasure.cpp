@@ -1,15 +1,15 @@
 #include "plot/PlotMeasure.h"
 
-#include <algorithm>
-#include <cmath>
-#include <charconv>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Z_Area.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace zv::plot {
 

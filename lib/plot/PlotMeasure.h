@@ -2,10 +2,10 @@
 // What the distance and area tools of the plot show: the direction angle, distance and
 // running total of a picked segment, and the area of a picked polygon. Pure text
 // building; the tool windows hold the results.
+#include "plot/PlotGeometry.h"
+
 #include <string>
 #include <vector>
-
-#include "plot/PlotGeometry.h"
 
 namespace zv::plot {
 

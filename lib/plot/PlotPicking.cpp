@@ -1,9 +1,9 @@
 #include "plot/PlotPicking.h"
 
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
+
+#include <algorithm>
 
 namespace zv::plot {
 

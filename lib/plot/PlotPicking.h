@@ -7,14 +7,14 @@
 //
 // The hand-over functions change the program-wide state and return what the caller's
 // list boxes show afterwards and the message to show, if any; the window applies them.
+#include "plot/PlotData.h"
+#include "plot/PlotGeometry.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "plot/PlotData.h"
-#include "plot/PlotGeometry.h"
 
 namespace zv::site {
 struct ProgramState;

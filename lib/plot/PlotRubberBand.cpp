@@ -1,9 +1,9 @@
 #include "plot/PlotRubberBand.h"
 
-#include <string>
-
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+
+#include <string>
 
 namespace zv::plot::rubber_band {
 

@@ -1,12 +1,12 @@
 #include "plot/PlotWindowParts.h"
 
-#include <QLabel>
-#include <QToolButton>
-
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+
+#include <QLabel>
+#include <QToolButton>
 
 namespace zv::plot {
 

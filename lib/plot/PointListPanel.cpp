@@ -1,5 +1,12 @@
 #include "plot/PointListPanel.h"
 
+#include "forms/bas_TrvAllList.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,13 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "forms/bas_TrvAllList.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::plot {
 

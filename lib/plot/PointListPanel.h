@@ -7,6 +7,7 @@
 // The decimals are the program-wide CoordDecimals: choosing them here also sets the
 // decimals of every other window that shows them.
 #include <QObject>
+
 #include <cstdint>
 #include <functional>
 #include <string>

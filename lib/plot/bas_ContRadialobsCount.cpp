@@ -1,14 +1,14 @@
 #include "plot/bas_ContRadialobsCount.h"
 
-#include <algorithm>
-#include <memory>
-
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace zv::plot::bas_ContRadialobsCount {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The spot heights of the contour program for the plot: the points of the point file
 // whose numbers lie in the ranges of the site's "ContHyoukou.dat".
-#include <cstdint>
-#include <vector>
-
 #include "contour/SpotHeightRanges.h"
 #include "plot/PlotData.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zv::site {
 class TrvFile;

@@ -1,8 +1,8 @@
 #pragma once
 // The grid of the plot: a black cross at every node of the site's "Mesh.sav".
-#include <cstdint>
-
 #include "plot/PlotGeometry.h"
+
+#include <cstdint>
 
 namespace zv::ui {
 class PictureBox;

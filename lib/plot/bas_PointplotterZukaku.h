@@ -2,9 +2,9 @@
 // Fitting the plot picture to a coordinate extent: the picture gets its 9000 x 6000
 // user scale, is cleared, the map is fitted, and the grid crosses and the north arrow
 // are drawn.
-#include <cstdint>
-
 #include "plot/PlotGeometry.h"
+
+#include <cstdint>
 
 namespace zv::ui {
 class PictureBox;

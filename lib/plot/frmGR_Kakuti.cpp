@@ -1,5 +1,30 @@
 #include "plot/frmGR_Kakuti.h"
 
+#include "calc/fun_Dbl_Format2.h"
+#include "contour/BreakLineFile.h"
+#include "parcel/ParcelFile.h"
+#include "plot/bas_ContRadialobsCount.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/bas_PointplotterZukaku.h"
+#include "plot/frmG_Area.h"
+#include "plot/frmG_Kyori.h"
+#include "plot/PlotLinks.h"
+#include "plot/PlotWindowParts.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_Mesh_Sakusei.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+#include "ui/PictureBox.h"
+#include "ui/ProgressWindow.h"
+#include "ui/WaitCursor.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,33 +33,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
 #include <cmath>
 #include <memory>
-
-#include "calc/fun_Dbl_Format2.h"
-#include "contour/BreakLineFile.h"
-#include "plot/PlotLinks.h"
-#include "plot/PlotWindowParts.h"
-#include "plot/bas_ContRadialobsCount.h"
-#include "plot/bas_Kakuti.h"
-#include "site/bas_Mesh_Sakusei.h"
-#include "plot/bas_PointplotterZukaku.h"
-#include "plot/frmG_Area.h"
-#include "plot/frmG_Kyori.h"
-#include "ui/MdiFrame.h"
-#include "parcel/ParcelFile.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/PictureBox.h"
-#include "ui/ProgressWindow.h"
-#include "ui/WaitCursor.h"
 
 namespace zv::plot {
 

@@ -12,18 +12,19 @@
 // Mouse picking and measuring plug in through Picture1_MouseDown/MouseMove/MouseUp,
 // which have the window's whole state (plot table, map, orientation, zoom state, view
 // window, picked positions) at hand.
+#include "plot/frmG_Area.h"
+#include "plot/frmG_Kyori.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotData.h"
+#include "plot/PlotGeometry.h"
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "plot/PlotCanvas.h"
-#include "plot/PlotData.h"
-#include "plot/PlotGeometry.h"
-#include "plot/frmG_Area.h"
-#include "plot/frmG_Kyori.h"
-#include "ui/Form.h"
 
 class QCheckBox;
 class QComboBox;

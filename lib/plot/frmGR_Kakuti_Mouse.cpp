@@ -3,30 +3,31 @@
 // picked points to the caller windows (parcels and break lines by PlotMode, station
 // lists by PlotPickForm; see CallerWindows.h). The mouse button and shift keys make no
 // difference.
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QToolButton>
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "calc/fun_Dbl_Format.h"
 #include "forms/CallerWindows.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "plot/PlotMeasure.h"
 #include "plot/PlotPicking.h"
 #include "plot/PlotRubberBand.h"
-#include "plot/bas_Kakuti.h"
-#include "plot/frmGR_Kakuti.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/PictureBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace zv::plot {
 

@@ -4,13 +4,13 @@
 // corner again closes it and shows its area. The rows are the tool's alone, so that
 // measuring halfway through a break line or a parcel leaves the points picked for it
 // (AreaPickList, InputRow) as they were.
+#include "forms/ToolWindow.h"
+#include "plot/PlotGeometry.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "plot/PlotGeometry.h"
-#include "forms/ToolWindow.h"
 
 class QLineEdit;
 class QLabel;

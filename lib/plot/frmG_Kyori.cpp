@@ -1,16 +1,16 @@
 #include "plot/frmG_Kyori.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "plot/PlotCanvas.h"
-#include "plot/PlotMeasure.h"
 #include "forms/ToolWindow.h"
 #include "plot/bas_Kakuti.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotMeasure.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace zv::plot {
 

@@ -2,9 +2,9 @@
 // "距離測定": the distance tool of the plot window. While it is open (PlotTool 115) the
 // plot's picks measure: each picked point after the first shows the direction angle
 // and distance from the point before and the running total.
-#include <cstdint>
-
 #include "forms/ToolWindow.h"
+
+#include <cstdint>
 
 class QLineEdit;
 class QLabel;

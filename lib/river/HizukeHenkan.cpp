@@ -1,10 +1,10 @@
 #include "river/HizukeHenkan.h"
 
-#include <cstdio>
-
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstdio>
 
 namespace zv::river {
 

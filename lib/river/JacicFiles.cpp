@@ -1,7 +1,5 @@
 #include "river/JacicFiles.h"
 
-#include <initializer_list>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
@@ -9,6 +7,8 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <initializer_list>
 
 namespace zv::river::jacic {
 

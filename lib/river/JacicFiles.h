@@ -10,12 +10,12 @@
 //   "JACIC_Jyudan構造物右岸.csv"  structure: station, bank marker, distance, height.
 // Measured values have exactly three decimals (half away from zero) without blanks or
 // digit groups; dates are yyyymmdd.
+#include "river/RiverStructureFile.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "river/RiverStructureFile.h"
 
 namespace zv::river::jacic {
 

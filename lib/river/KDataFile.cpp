@@ -1,11 +1,11 @@
 #include "river/KDataFile.h"
 
-#include <algorithm>
-
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
 
 namespace zv::river {
 

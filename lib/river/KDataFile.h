@@ -6,13 +6,13 @@
 // calculation writes the records of the marker values, the station-record pass
 // (bas_K_DataSeiri) completes them from the section results, and the mean bed height
 // calculation adds MeanBed.
+#include "text/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "text/Files.h"
 
 namespace zv::river {
 

@@ -1,7 +1,7 @@
 #include "river/KyorihyoFile.h"
 
-#include "route/ProfileFiles.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -1,18 +1,18 @@
 #include "river/RiverBedSima.h"
 
-#include <cmath>
-#include <optional>
-
-#include "text/Cp932.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
-#include "river/KDataFile.h"
 #include "river/bas_K_DataSeiri.h"
+#include "river/KDataFile.h"
 #include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::river {
 

@@ -1,16 +1,16 @@
 #include "river/RiverStructureFile.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "route/ProfileFiles.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::river {
 

@@ -5,11 +5,11 @@
 // station ",,,,,,,,,** END **". Every river program reads it, so its layout is fixed to
 // the column. This module holds the layouts of the lines the calculation writes; the
 // reader is SectionResultReader (RivsectionKekkaFile).
+#include "river/RivsectionKekkaFile.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "river/RivsectionKekkaFile.h"
 
 namespace zv::river::RivsectionKekka {
 

@@ -1,7 +1,5 @@
 #include "river/RouteToRiverBed.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekka.h"
@@ -9,6 +7,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::river {
 

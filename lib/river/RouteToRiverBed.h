@@ -4,13 +4,13 @@
 // station records "K_Data.sav". The n-th station of "RoadsectionKekka.sav" becomes
 // section n, marker row n and record n; its added distance is the thalweg added distance
 // and its pile-head height the left-bank pile head, every other marker value 0.
+#include "river/KDataFile.h"
+#include "route/RoadsectionResults.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "river/KDataFile.h"
-#include "route/RoadsectionResults.h"
 
 namespace zv::river {
 

@@ -1,15 +1,15 @@
 #include "river/SoundingDataFile.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "fieldbook/RecordText.h"
 #include "site/ItemParsing.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::river {
 namespace {

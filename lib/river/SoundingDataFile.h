@@ -5,13 +5,13 @@
 // the observed rows), consecutive blocks split by one separator line, and at the end a
 // separator and the end line. Every block line is seven comma-separated items, the last
 // one empty.
+#include "route/SectionObservationFile.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "route/SectionObservationFile.h"
 
 namespace zv::river {
 

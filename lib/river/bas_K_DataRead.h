@@ -3,12 +3,12 @@
 // left-to-right order, the heads of the two bank marker piles, the two area-range points
 // (code 63) that bound the flow area, the lowest bed between them and the extent of the
 // section. Every river program that works on the computed sections reads them so.
+#include "river/RivsectionKekkaFile.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "river/RivsectionKekkaFile.h"
 
 namespace zv::river::bas_K_DataRead {
 

@@ -1,18 +1,18 @@
 #include "river/bas_K_DataSeiri.h"
 
+#include "calc/sub_Marume.h"
+#include "river/bas_K_DataRead.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
 #include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include "calc/sub_Marume.h"
-#include "river/KDataFile.h"
-#include "river/KyorihyoFile.h"
-#include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataRead.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
 
 namespace zv::river::bas_K_DataSeiri {
 

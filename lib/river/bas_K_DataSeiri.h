@@ -4,12 +4,12 @@
 // "RivsectionKekka.sav" (marker values, pile heads, water edges, levees and toes, landside
 // ground, lowest bed, width, survey date). MeanBed keeps the value the record held.
 // Runs after the cross-section calculation and before the mean bed heights.
+#include "river/KDataFile.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "river/KDataFile.h"
 
 namespace zv::river::bas_K_DataSeiri {
 

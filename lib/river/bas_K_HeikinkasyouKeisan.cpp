@@ -1,21 +1,21 @@
 #include "river/bas_K_HeikinkasyouKeisan.h"
 
-#include <cmath>
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
-#include "river/KyorihyoFile.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/sub_K_Area.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <vector>
 
 namespace zv::river::bas_K_HeikinkasyouKeisan {
 

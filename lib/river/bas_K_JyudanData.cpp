@@ -1,20 +1,20 @@
 #include "river/bas_K_JyudanData.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
+#include "river/bas_K_DataRead.h"
+#include "river/bas_K_Hata.h"
 #include "river/KDataFile.h"
 #include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataRead.h"
-#include "river/bas_K_Hata.h"
 #include "river/sub_K_Area.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zv::river::bas_K_JyudanData {
 

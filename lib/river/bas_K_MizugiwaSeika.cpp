@@ -1,18 +1,18 @@
 #include "river/bas_K_MizugiwaSeika.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace zv::river::bas_K_MizugiwaSeika {
 

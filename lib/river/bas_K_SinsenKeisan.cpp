@@ -1,22 +1,22 @@
 #include "river/bas_K_SinsenKeisan.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "river/HizukeHenkan.h"
+#include "river/SoundingDataFile.h"
+#include "route/bas_RD_Kigou.h"
+#include "site/Globals.h"
+#include "site/PageHeader.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "river/HizukeHenkan.h"
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "river/SoundingDataFile.h"
-#include "route/bas_RD_Kigou.h"
-#include "site/Globals.h"
-#include "site/PageHeader.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::river::bas_K_SinsenKeisan {
 

@@ -10,9 +10,9 @@
 //
 // No height is adjusted: interior points keep the elevation levelled from the starting
 // pile; only the end piles are given their known elevations in the results.
-#include <filesystem>
-
 #include "route/ProfileRun.h"
+
+#include <filesystem>
 
 namespace zv::river::bas_K_SinsenKeisan {
 

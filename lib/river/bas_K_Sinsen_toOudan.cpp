@@ -1,8 +1,8 @@
 #include "river/bas_K_Sinsen_toOudan.h"
 
 #include "fieldbook/RecordText.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_SinsenKeisan.h"
+#include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

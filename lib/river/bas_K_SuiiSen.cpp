@@ -1,8 +1,8 @@
 #include "river/bas_K_SuiiSen.h"
 
-#include <cstddef>
-
 #include "text/RuntimeError.h"
+
+#include <cstddef>
 
 namespace zv::river::bas_K_SuiiSen {
 

@@ -1,13 +1,13 @@
 #include "river/bas_RivsectionPitch.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "river/RivsectionKekka.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::river::bas_RivsectionPitch {
 

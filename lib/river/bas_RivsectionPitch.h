@@ -5,11 +5,11 @@
 // linearly, so that a results table can list the ground at a regular spacing. Pile lines
 // (codes 1, 12, 18, 52, 53) follow their ground point and never end an interpolated
 // segment; the "99" line closes a section and is no ground point either.
+#include "river/RivsectionKekkaFile.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "river/RivsectionKekkaFile.h"
 
 namespace zv::river::bas_RivsectionPitch {
 

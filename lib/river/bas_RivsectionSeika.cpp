@@ -1,17 +1,17 @@
 #include "river/bas_RivsectionSeika.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "route/bas_RD_Kigou.h"
-#include "river/RivsectionKekka.h"
 #include "river/bas_RivsectionPitch.h"
+#include "river/RivsectionKekka.h"
+#include "route/bas_RD_Kigou.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
 
 namespace zv::river::bas_RivsectionSeika {
 

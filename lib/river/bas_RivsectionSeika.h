@@ -4,11 +4,11 @@
 // its code, 44 rows a column and two columns a page; the lowest bed point between the two
 // area-range points carries " 最低河床高". The form with pitch values is made from the
 // pitch-divided sections "RivsectionKekkaPitch.sav".
+#include "river/RivsectionKekkaFile.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "river/RivsectionKekkaFile.h"
 
 namespace zv::river::bas_RivsectionSeika {
 

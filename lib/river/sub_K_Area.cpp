@@ -1,9 +1,9 @@
 #include "river/sub_K_Area.h"
 
+#include "text/RuntimeError.h"
+
 #include <cmath>
 #include <cstddef>
-
-#include "text/RuntimeError.h"
 
 namespace zv::river::sub_K_Area {
 

@@ -1,15 +1,15 @@
 #include "route/AlignmentSima.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "exchange/SimaFile.h"
-#include "text/Cp932.h"
 #include "route/AxialineSettingsFile.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace zv::route {
 

@@ -3,11 +3,11 @@
 // "04"): its points as A01 records, route 1 the IP line (BP, IP points, EP) and route 2 the
 // centreline in chainage order with the circular arcs and clothoids of its curves, each
 // element referring to the IP point of its curve.
+#include "route/AxialineResults.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "route/AxialineResults.h"
 
 namespace zv::route {
 

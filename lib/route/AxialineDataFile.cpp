@@ -1,12 +1,12 @@
 #include "route/AxialineDataFile.h"
 
-#include <cmath>
-#include <string_view>
-
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
+#include <string_view>
 
 namespace zv::route {
 

@@ -1,9 +1,9 @@
 #include "route/AxialinePointNames.h"
 
-#include <cmath>
-
 #include "route/AxialineResults.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::route {
 

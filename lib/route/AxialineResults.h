@@ -4,13 +4,13 @@
 // per IP (code 0), then every point of the route with its kind code: 1 station, 2 plus
 // stake, 3 width stake, 4 calculation point, 5 BP, 9 EP, 11 to 19 main points. The
 // file's existence tells that the centreline has been computed.
+#include "text/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "text/Files.h"
 
 namespace zv::route {
 

@@ -1,7 +1,5 @@
 #include "route/AxialineStakeBlock.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "route/AxialineDataFile.h"
@@ -9,8 +7,10 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::route {
 

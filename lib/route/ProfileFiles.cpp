@@ -1,7 +1,5 @@
 #include "route/ProfileFiles.h"
 
-#include <cstdio>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "site/ItemParsing.h"
@@ -10,6 +8,8 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cstdio>
 
 namespace zv::route {
 

@@ -6,13 +6,13 @@
 // files "IndiprofileKekka.sav", "RoadprofileKekka.sav" and "JyudanKekka.sav". Each has its one
 // reader and writer here; the computations (bas_IndiprofileKeisan, bas_RoadprofileKeisan)
 // and the ruled table (bas_JyudanWakuSeika) go through them.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::route {
 

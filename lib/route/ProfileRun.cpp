@@ -1,12 +1,12 @@
 #include "route/ProfileRun.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "site/PageHeader.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace zv::route {
 

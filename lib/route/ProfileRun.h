@@ -2,6 +2,9 @@
 // What the two longitudinal computations share: the outcome they hand to their dialog,
 // the distribution of a closure over the setups, the tolerance test of forward against
 // return, and the writers they keep open for one call.
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,9 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "text/Files.h"
-#include "text/RuntimeError.h"
 
 namespace zv::text {
 class TextWriter;

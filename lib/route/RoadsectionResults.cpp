@@ -1,15 +1,15 @@
 #include "route/RoadsectionResults.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::route {
 

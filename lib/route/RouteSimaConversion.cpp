@@ -1,19 +1,19 @@
 #include "route/RouteSimaConversion.h"
 
-#include <cmath>
-#include <optional>
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace zv::route {
 

@@ -1,17 +1,10 @@
 #include "route/bas_AxialineKeisan.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <filesystem>
-#include <memory>
-#include <vector>
-
-#include "calc/Numeric.h"
 #include "calc/bas_RD_Attt.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Hms.h"
@@ -21,6 +14,13 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 namespace zv::route::bas_AxialineKeisan {
 

@@ -6,14 +6,14 @@
 // "Cent.txt", the element tables "CentYouso_Tan.txt" and "CentYouso_Kro.txt" and the
 // curve-band file "RoadprofileYouso.sav". No window: the dialog that runs it answers the
 // overlap question through a callback and shows the message it returns.
+#include "route/AxialineDataFile.h"
+#include "route/CurveBandFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "route/AxialineDataFile.h"
-#include "route/CurveBandFile.h"
 
 namespace zv::route::bas_AxialineKeisan {
 

@@ -1,21 +1,21 @@
 #include "route/bas_IndiprofileKeisan.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Hms.h"
-#include "route/ProfileFiles.h"
 #include "route/bas_RD_Kigou.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace zv::route::bas_IndiprofileKeisan {
 

@@ -8,10 +8,10 @@
 // the result files "IndiprofileKekka.sav" and "JyudanKekka.sav". No window: the question
 // before the results are written goes through `confirm`, and the result list, the boxes
 // to show and any run-time fault come back in the outcome.
+#include "route/ProfileRun.h"
+
 #include <cstdint>
 #include <filesystem>
-
-#include "route/ProfileRun.h"
 
 namespace zv::route::bas_IndiprofileKeisan {
 

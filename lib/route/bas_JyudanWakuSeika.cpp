@@ -1,15 +1,15 @@
 #include "route/bas_JyudanWakuSeika.h"
 
-#include <string>
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::route::bas_JyudanWakuSeika {
 

@@ -2,10 +2,10 @@
 // The ruled longitudinal results table "JyudanWakuSeika.txt": the rows of "JyudanKekka.sav"
 // in a table drawn with double-width box characters, 34 row slots a page, every table
 // line 102 bytes wide. Either longitudinal computation is followed by it.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
-
-#include "text/RuntimeError.h"
 
 namespace zv::route::bas_JyudanWakuSeika {
 

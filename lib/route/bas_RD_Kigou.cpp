@@ -1,11 +1,11 @@
 #include "route/bas_RD_Kigou.h"
 
+#include "route/ProfileFiles.h"
+#include "text/LegacyText.h"
+
 #include <array>
 #include <cctype>
 #include <utility>
-
-#include "route/ProfileFiles.h"
-#include "text/LegacyText.h"
 
 namespace zv::route::bas_RD_Kigou {
 

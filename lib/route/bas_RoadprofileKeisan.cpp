@@ -1,16 +1,16 @@
 #include "route/bas_RoadprofileKeisan.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace zv::route::bas_RoadprofileKeisan {
 

@@ -5,10 +5,10 @@
 // with the return run by station name and writes the field book "RoadprofileSyubo.txt",
 // the results table "RoadprofileSeika.txt" and the result files "RoadprofileKekka.sav" and
 // "JyudanKekka.sav". No window: see bas_IndiprofileKeisan.
+#include "route/ProfileRun.h"
+
 #include <cstdint>
 #include <filesystem>
-
-#include "route/ProfileRun.h"
 
 namespace zv::route::bas_RoadprofileKeisan {
 

@@ -1,16 +1,16 @@
 #include "route/bas_RoadsectionDataFile.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/RecordText.h"
 #include "route/ProfileFiles.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::route::bas_RoadsectionDataFile {
 

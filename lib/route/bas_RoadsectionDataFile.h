@@ -7,12 +7,12 @@
 // separator and the end line. Record lines are a three-letter tag, a comma and fixed
 // fields; the calculations take the comma-separated items in order. No window here: the
 // calling dialog shows the list lines and the message this returns.
+#include "fieldbook/SectionFieldBook.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "fieldbook/SectionFieldBook.h"
 
 namespace zv::route::bas_RoadsectionDataFile {
 

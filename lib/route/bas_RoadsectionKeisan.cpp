@@ -1,25 +1,25 @@
 #include "route/bas_RoadsectionKeisan.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/sub_Deg_Rad.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Str_Hms.h"
+#include "route/bas_RD_Kigou.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
+#include "route/SectionObservationFile.h"
+#include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "calc/sub_Deg_Rad.h"
-#include "calc/sub_Hr.h"
-#include "calc/sub_Str_Hms.h"
-#include "route/ProfileFiles.h"
-#include "route/RoadsectionResults.h"
-#include "route/SectionObservationFile.h"
-#include "route/bas_RD_Kigou.h"
-#include "route/bas_RoadsectionDataFile.h"
-#include "site/sub_PagePrint.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
 
 namespace zv::route::bas_RoadsectionKeisan {
 

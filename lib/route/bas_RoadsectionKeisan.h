@@ -8,12 +8,12 @@
 // dialog shows the list lines, the box and any run-time fault the outcome carries, and
 // moves its progress bar through the callback. The field-book pages are numbered from the
 // program-wide page counter, which the dialog sets first.
-#include <functional>
+#include "route/ProfileRun.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
-
-#include "route/ProfileRun.h"
 
 namespace zv::route::bas_RoadsectionKeisan {
 

@@ -1,11 +1,11 @@
 #include "route/bas_RoadsectionTrees.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "route/RoadsectionResults.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace zv::route::bas_RoadsectionTrees {
 

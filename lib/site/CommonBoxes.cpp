@@ -1,11 +1,11 @@
 #include "site/CommonBoxes.h"
 
+#include "site/Globals.h"
+#include "ui/DialogService.h"
+
 #include <exception>
 #include <filesystem>
 #include <new>
-
-#include "site/Globals.h"
-#include "ui/DialogService.h"
 
 namespace zv::site::bas_GenbaKanri {
 

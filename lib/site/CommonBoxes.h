@@ -1,9 +1,9 @@
 #pragma once
 // The common error box and the box for a missing report viewer, which the site procedures
 // and the viewer opener both show.
-#include <string>
-
 #include "text/RuntimeError.h"
+
+#include <string>
 
 namespace zv::site::bas_GenbaKanri {
 

@@ -1,12 +1,12 @@
 #include "site/EntryData.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zv::site::entry {
 

@@ -1,11 +1,11 @@
 #include "site/GenbaKanriFile.h"
 
-#include <algorithm>
-
 #include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::site {
 

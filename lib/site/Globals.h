@@ -2,13 +2,13 @@
 // The program-wide variables: one set per process, filled at start by the settings
 // check and the current-site reader, read by the shared code. Tests reset it; nothing
 // else in the suite is global.
+#include "site/DrawingSettings.h"
+#include "site/TrvRecord.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "site/DrawingSettings.h"
-#include "site/TrvRecord.h"
 
 namespace zv::site {
 

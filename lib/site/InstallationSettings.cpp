@@ -1,16 +1,16 @@
 #include "site/InstallationSettings.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-#include <vector>
-
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace zv::site {
 

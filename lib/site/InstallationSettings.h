@@ -4,12 +4,12 @@
 // reports (S_Kanrisya.sav) and the geoid model files (GeoidPath.sav). One value a
 // line; each line reads back as one delimited item, so a value that holds a comma is
 // written in quotes.
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "text/RuntimeError.h"
 
 namespace zv::site {
 

@@ -1,12 +1,12 @@
 #include "site/ItemParsing.h"
 
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
-
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::site {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small helpers for the program's own settings and identity items: a number item must be
 // a whole number text (as a typed variable would demand), and texts are trimmed.
+#include "text/TextChecks.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "text/TextChecks.h"
 
 namespace zv::site {
 

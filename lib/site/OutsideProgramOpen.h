@@ -1,14 +1,14 @@
 #pragma once
 // What the openers of outside programs share: read the stored path or ask for it, start
 // the program, and on a failure ask once more and try once more.
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "ui/Launcher.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "ui/Launcher.h"
 
 namespace zv::site::detail {
 

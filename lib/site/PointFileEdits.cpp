@@ -1,9 +1,9 @@
 #include "site/PointFileEdits.h"
 
-#include <algorithm>
-
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
 
 namespace zv::site {
 

@@ -2,11 +2,11 @@
 // Edits of points already in the point file, shared by every program that deletes or
 // renames registered points: the one-point delete that lowers the last number, the
 // range delete and the range rename that puts one character in front of the names.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "site/TrvFile.h"
 
 namespace zv::site {
 

@@ -1,7 +1,7 @@
 #include "site/PointStore.h"
 
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"

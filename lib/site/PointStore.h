@@ -9,13 +9,13 @@
 // highest usable number (title "座標ファイル"), writes nothing more and leaves AbortFlag
 // at 1, so that the window stops before its name proposal and its report: a report
 // entry must never name a point that was not written.
+#include "calc/PlanePoint.h"
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "calc/PlanePoint.h"
-#include "site/TrvFile.h"
 
 namespace zv::site {
 

@@ -1,12 +1,12 @@
 #include "site/ProgramSettings.h"
 
-#include <filesystem>
-
 #include "site/InstallationSettings.h"
 #include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <filesystem>
 
 namespace zv::site {
 

@@ -1,11 +1,11 @@
 #include "site/SheetTemplate.h"
 
-#include <filesystem>
-
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
 
 namespace zv::site {
 

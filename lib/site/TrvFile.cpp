@@ -1,15 +1,15 @@
 #include "site/TrvFile.h"
 
+#include "site/Globals.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "site/Globals.h"
-#include "text/BinaryRecord.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
 
 namespace zv::site {
 

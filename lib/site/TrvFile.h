@@ -8,6 +8,8 @@
 // and its own record number.
 //
 // The file is updated record by record; only the initialiser rewrites it whole.
+#include "site/TrvRecord.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,8 +17,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "site/TrvRecord.h"
 
 namespace zv::site {
 

@@ -1,8 +1,8 @@
 #include "site/ViewerOpen.h"
 
+#include "site/CommonBoxes.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
-#include "site/CommonBoxes.h"
 #include "ui/Launcher.h"
 
 namespace zv::site {

@@ -1,10 +1,10 @@
 #include "site/bas_GenbaGlobal.h"
 
+#include "text/Cp932.h"
+
 #include <algorithm>
 #include <charconv>
 #include <numeric>
-
-#include "text/Cp932.h"
 
 namespace zv::site::bas_GenbaGlobal {
 

@@ -2,10 +2,10 @@
 // The views of the site list: which of the manager's three lists shows it and its
 // lines in order. List 1 is the name view ascending, list 3 the name view descending,
 // list 2 the system, administrator and date views.
+#include "site/SiteList.h"
+
 #include <string>
 #include <vector>
-
-#include "site/SiteList.h"
 
 namespace zv::site::bas_GenbaGlobal {
 

@@ -1,8 +1,4 @@
 #include "site/bas_GenbaKanri.h"
-#include "site/ViewerOpen.h"
-
-#include <filesystem>
-#include <optional>
 
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -10,11 +6,15 @@
 #include "site/ItemParsing.h"
 #include "site/ProgramSettings.h"
 #include "site/SiteList.h"
+#include "site/ViewerOpen.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 #include "ui/DialogService.h"
 #include "ui/Launcher.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace zv::site::bas_GenbaKanri {
 

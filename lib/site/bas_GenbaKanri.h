@@ -3,10 +3,10 @@
 // "ZorvGenba.sav" in the program folder, the test that a job's data file exists, the
 // common error box (site/CommonBoxes.h), the printing hints of accuracy-control tables, and opening a site
 // file in the report viewer.
+#include "site/CommonBoxes.h"
+
 #include <functional>
 #include <string>
-
-#include "site/CommonBoxes.h"
 
 namespace zv::site::bas_GenbaKanri {
 

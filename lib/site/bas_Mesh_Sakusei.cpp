@@ -1,15 +1,15 @@
 #include "site/bas_Mesh_Sakusei.h"
 
-#include <cmath>
-#include <string>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/DialogService.h"
+
+#include <cmath>
+#include <string>
 
 namespace zv::site::bas_Mesh_Sakusei {
 

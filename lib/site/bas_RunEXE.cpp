@@ -1,11 +1,11 @@
 #include "site/bas_RunEXE.h"
 
-#include <QStandardPaths>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "ui/DialogService.h"
 #include "ui/Launcher.h"
+
+#include <QStandardPaths>
 
 namespace zv::site::bas_RunEXE {
 

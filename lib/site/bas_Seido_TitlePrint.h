@@ -1,9 +1,9 @@
 #pragma once
 // The five-line ruled title block of the accuracy-control tables, filled from the
 // current site's identity file and the era file. Every line is 201 display columns.
-#include <string>
-
 #include "text/LegacyText.h"
+
+#include <string>
 
 namespace zv::site::bas_Seido_TitlePrint {
 

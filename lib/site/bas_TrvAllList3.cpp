@@ -1,10 +1,8 @@
 #include "site/bas_TrvAllList3.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/ListRows.h"
@@ -12,6 +10,8 @@
 
 #include <QListWidget>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace zv::site::bas_TrvAllList3 {
 

@@ -2,12 +2,12 @@
 // The list of every slot of the point file, empty ones included, with a code column:
 //   slot (5, right) | name (10 columns) | X (12) | Y (12) | H (9) | code (2)
 // An empty slot (code 99) shows blanks in place of name and coordinates and "99".
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 class QListWidget;
 class QProgressBar;

@@ -1,10 +1,10 @@
 #include "site/sub_FileAppend.h"
 
-#include <filesystem>
-
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <filesystem>
 
 namespace zv::site::sub_FileAppend {
 

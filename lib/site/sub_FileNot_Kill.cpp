@@ -1,11 +1,11 @@
 #include "site/sub_FileNot_Kill.h"
 
-#include <filesystem>
-
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
 
 namespace zv::site::sub_FileNot_Kill {
 

@@ -1,13 +1,13 @@
 #include "site/sub_GenbaDir.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "site/GenbaKanriFile.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace zv::site::sub_GenbaDir {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The scan of the site root that builds the site list: every folder directly under the
 // root, in name order, read through its identity file and the header of its point file.
-#include <string>
-
 #include "site/SiteList.h"
+
+#include <string>
 
 namespace zv::site::sub_GenbaDir {
 

@@ -1,9 +1,9 @@
 #include "site/sub_PagePrint.h"
 
-#include <string>
-
 #include "site/Globals.h"
 #include "site/PageHeader.h"
+
+#include <string>
 
 namespace zv::site::sub_PagePrint {
 

@@ -1,9 +1,9 @@
 #include "site/sub_PageSokutiPrint.h"
 
-#include <string>
-
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
+
+#include <string>
 
 namespace zv::site::sub_PageSokutiPrint {
 

@@ -1,9 +1,9 @@
 #include "site/sub_Str_Scan.h"
 
-#include <vector>
-
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <vector>
 
 namespace zv::site::sub_Str_Scan {
 

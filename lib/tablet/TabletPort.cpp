@@ -1,12 +1,13 @@
 #include "tablet/TabletPort.h"
 
+#include "text/LegacyText.h"
+#include "text/Profile.h"
+
 #include <QSerialPort>
+
 #include <cctype>
 #include <limits>
 #include <vector>
-
-#include "text/LegacyText.h"
-#include "text/Profile.h"
 
 namespace zv::tablet {
 

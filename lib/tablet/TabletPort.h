@@ -3,15 +3,15 @@
 // settings of win.ini, received bytes assembled into records on the window thread
 // (readyRead), each event handed to the owner. The device of port n is the value of key
 // "COM<n>" of section "Devices" in win.ini, "/dev/ttyS<n-1>" when missing.
+#include "tablet/basComm.h"
+
+#include <QObject>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QObject>
-
-#include "tablet/basComm.h"
 
 class QSerialPort;
 

@@ -1,12 +1,12 @@
 #include "tablet/TabletWindowLink.h"
 
-#include <QWidget>
-
 #include "tablet/frmRecvForm.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 #include "ui/Launcher.h"
 #include "ui/Twips.h"
+
+#include <QWidget>
 
 namespace zv::tablet {
 

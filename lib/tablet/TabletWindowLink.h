@@ -2,9 +2,9 @@
 // What both tablet reading windows do with their line, the same way: open it and say why
 // it did not open, the boxes of the events that close it, and the 設定 button that
 // changes the port and the record format through the receive-format dialog.
-#include <cstdint>
-
 #include "tablet/TabletPort.h"
+
+#include <cstdint>
 
 namespace zv::ui {
 class Form;

@@ -1,9 +1,9 @@
 #include "tablet/basComm.h"
 
+#include "text/Profile.h"
+
 #include <algorithm>
 #include <map>
-
-#include "text/Profile.h"
 
 namespace zv::tablet::basComm {
 

@@ -1,22 +1,22 @@
 #include "tablet/frmRecvForm.h"
 
-#include <algorithm>
-
-#include <QComboBox>
-#include <QGroupBox>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace zv::tablet {
 

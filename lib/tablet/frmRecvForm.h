@@ -1,13 +1,13 @@
 #pragma once
 // "受信データフォーマット設定": the tablet's port and record format, read from and saved
 // to Tablet.ini in the program folder; OK hands both to the owner through SetComm.
-#include <cstdint>
-#include <functional>
-#include <map>
-
 #include "tablet/basComm.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
 
 class QComboBox;
 class QLineEdit;

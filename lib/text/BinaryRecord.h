@@ -2,12 +2,12 @@
 // Fixed binary records: fields one after the other, little-endian, no padding; text
 // fields are CP932 of a fixed byte count, padded with blanks and cut without splitting
 // a character.
+#include "text/RuntimeError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "text/RuntimeError.h"
 
 namespace zv::text {
 

@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <exception>
 #include <cstdio>
-#include <limits>
-#include <type_traits>
+#include <exception>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace fs = std::filesystem;

@@ -9,14 +9,14 @@
 //  - quoting writer: texts in double quotes, numbers bare, items separated by commas.
 //  - printing writer: texts as they are; a number with a blank for a positive sign
 //    and one trailing blank.
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::text {
 

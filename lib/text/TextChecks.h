@@ -4,14 +4,14 @@
 // text or is too long. A refused line is named by its file and number. The checks of
 // single items and lines (badLine, numberItem, notText ...) are those of the item
 // formats in LegacyText.h.
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::text {
 

@@ -1,16 +1,16 @@
 #include "ui/Application.h"
 
+#include "ui/FixedWindow.h"
+#include "ui/Fonts.h"
+#include "ui/SuiteIcon.h"
+#include "ui/TitleBarStyle.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <clocale>
-
-#include "ui/FixedWindow.h"
-#include "ui/Fonts.h"
-#include "ui/SuiteIcon.h"
-#include "ui/TitleBarStyle.h"
 
 namespace zv::ui {
 

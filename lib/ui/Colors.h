@@ -3,6 +3,7 @@
 // form of RGB(r, g, b), of the colour settings file and of every colour constant in the
 // window designs.
 #include <QColor>
+
 #include <cstdint>
 
 class QWidget;

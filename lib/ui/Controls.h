@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QString>
+
 #include <functional>
 #include <initializer_list>
 #include <map>

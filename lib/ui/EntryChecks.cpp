@@ -5,6 +5,7 @@
 #include "ui/QtString.h"
 
 #include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 

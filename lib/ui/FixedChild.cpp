@@ -1,9 +1,9 @@
 #include "ui/FixedChild.h"
 
-#include <QMdiSubWindow>
-
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
+
+#include <QMdiSubWindow>
 
 namespace zv::ui {
 

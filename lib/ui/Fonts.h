@@ -6,6 +6,7 @@
 // monospace or sans-serif font holding Japanese, stand in where they are missing. In the fixed-pitch font a half-width character
 // is exactly half as wide as a full-width one, so columns counted in CP932 bytes line up.
 #include <QFont>
+
 #include <string_view>
 
 namespace zv::ui {

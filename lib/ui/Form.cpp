@@ -1,8 +1,7 @@
 #include "ui/Form.h"
 
-#include "ui/EventHooks.h"
-
 #include "ui/Colors.h"
+#include "ui/EventHooks.h"
 #include "ui/FixedWindow.h"
 #include "ui/OpeningFocus.h"
 

@@ -12,6 +12,7 @@
 #include "ui/Twips.h"
 
 #include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <string>

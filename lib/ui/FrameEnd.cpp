@@ -1,9 +1,9 @@
 #include "ui/FrameEnd.h"
 
-#include <QMetaObject>
-
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
+
+#include <QMetaObject>
 
 namespace zv::ui {
 

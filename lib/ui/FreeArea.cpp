@@ -1,12 +1,12 @@
 #include "ui/FreeArea.h"
 
+#include "ui/Form.h"
+#include "ui/Twips.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
-
-#include "ui/Form.h"
-#include "ui/Twips.h"
 
 namespace zv::ui {
 

@@ -7,15 +7,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QValidator>
+
 #include <algorithm>
 #include <cmath>
 

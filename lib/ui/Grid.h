@@ -21,6 +21,7 @@
 #include "ui/EntryChecks.h"
 
 #include <QTableWidget>
+
 #include <functional>
 #include <map>
 #include <string>

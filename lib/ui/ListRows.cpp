@@ -1,11 +1,12 @@
 #include "ui/ListRows.h"
 
+#include "ui/Controls.h"
+
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QStringList>
-#include <algorithm>
 
-#include "ui/Controls.h"
+#include <algorithm>
 
 namespace zv::ui {
 

@@ -2,17 +2,17 @@
 
 #include "ui/Colors.h"
 #include "ui/FixedWindow.h"
-#include "ui/OpeningFocus.h"
 #include "ui/Form.h"
+#include "ui/OpeningFocus.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 
 namespace zv::ui {

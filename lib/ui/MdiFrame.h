@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 
 #include <QMainWindow>
+
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -9,6 +9,7 @@
 // second time removes it again, as an exclusive-or pen restores the pixels under it.
 // So a rubber-band line or rectangle is drawn and erased without touching the picture.
 #include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <string>

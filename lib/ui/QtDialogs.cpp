@@ -1,7 +1,5 @@
 #include "ui/QtDialogs.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -15,6 +13,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace zv::ui {
 

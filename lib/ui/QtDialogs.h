@@ -5,6 +5,7 @@
 #include "ui/DialogBackend.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

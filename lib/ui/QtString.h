@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 text of the suite as the QString the widgets take.
 #include <QString>
+
 #include <string_view>
 
 namespace zv::ui {

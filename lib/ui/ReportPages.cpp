@@ -6,14 +6,15 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPageRanges>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
 #include <algorithm>
 
 namespace zv::ui {

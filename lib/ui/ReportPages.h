@@ -5,6 +5,7 @@
 // one report page on each sheet.
 #include <QFont>
 #include <QString>
+
 #include <filesystem>
 #include <string>
 #include <string_view>

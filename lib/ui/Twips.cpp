@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "ui/sub_TextSentaku.h"
 
+#include "ui/Controls.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-#include "ui/Controls.h"
 
 namespace zv::ui::sub_TextSentaku {
 

@@ -1,3 +1,9 @@
+#include "CharCode.h"
+#include "MainFrame.h"
+#include "SernavisorView.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPrinter>
@@ -5,13 +11,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
-#include "CharCode.h"
-#include "MainFrame.h"
-#include "SernavisorView.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include <gtest/gtest.h>
 
 using namespace zv::sernavisor;
 using zv::testing_support::fileBytes;

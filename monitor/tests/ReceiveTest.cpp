@@ -1,10 +1,3 @@
-#include <QSignalSpy>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <pty.h>
-#include <thread>
-#include <unistd.h>
-
 #include "CharCode.h"
 #include "ComPort.h"
 #include "MainFrame.h"
@@ -12,6 +5,14 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "VisibleLines.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zv::sernavisor;
 using zv::testing_support::putBytes;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "CharCode.h"
 #include "SernavisorDoc.h"
 #include "VisibleLines.h"
+
+#include <gtest/gtest.h>
 
 using namespace zv::sernavisor;
 

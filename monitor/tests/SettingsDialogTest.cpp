@@ -1,14 +1,15 @@
-#include <QApplication>
-#include <QFocusEvent>
-#include <QTest>
-#include <gtest/gtest.h>
-
 #include "CharCode.h"
 #include "HostileFiles.h"
 #include "MainFrame.h"
 #include "SernavisorView.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 using namespace zv::sernavisor;
 using zv::testing_support::fileBytes;

@@ -1,6 +1,7 @@
 // The monitor's tests run with a QApplication (offscreen) so windows, the clipboard and
 // printing to PDF work headless.
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)

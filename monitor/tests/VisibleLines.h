@@ -1,9 +1,9 @@
 #pragma once
 // The lines the monitor's document shows at the moment, as the tests compare them.
+#include "SernavisorDoc.h"
+
 #include <string>
 #include <vector>
-
-#include "SernavisorDoc.h"
 
 namespace zv::sernavisor::test_support {
 

@@ -1,21 +1,21 @@
 #include "MDIArea.h"
 
+#include "frmAreaKeisan.h"
+#include "frmAreaKeisan2.h"
+#include "frmArea計算.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "parcel/forms/frmAreaKeisanPage.h"
-#include "parcel/forms/frmParcelmaker.h"
-#include "parcel/forms/frmParcelmakerIn.h"
-#include "frmArea計算.h"
-#include "frmAreaKeisan.h"
-#include "frmAreaKeisan2.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
-#include "site/forms/frmKaniGosa.h"
 
 namespace zv::area {
 

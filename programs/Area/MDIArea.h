@@ -4,15 +4,15 @@
 // in, no book), "計算書付き" the step panel frmAreaKeisan (parcel data, the calculation
 // with its books, the books in the viewer). Its menu switches between the two at any
 // time; its toolbar button starts the point-file program.
-#include <QPointer>
-
-#include "parcel/forms/frmAreaKeisanPage.h"
-#include "parcel/forms/frmParcelmaker.h"
-#include "frmArea計算.h"
 #include "frmAreaKeisan.h"
 #include "frmAreaKeisan2.h"
+#include "frmArea計算.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "parcel/forms/frmParcelmaker.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

@@ -1,7 +1,7 @@
 #include "QuickArea.h"
 
-#include "calc/PlanePoint.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/PlanePoint.h"
 #include "calc/sub_Z_Area.h"
 #include "text/LegacyText.h"
 

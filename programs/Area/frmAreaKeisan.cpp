@@ -1,17 +1,17 @@
 #include "frmAreaKeisan.h"
 
-#include <QPushButton>
-
-#include "MDIArea.h"
 #include "forms/StepMenu.h"
+#include "MDIArea.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/ParcelFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::area {
 

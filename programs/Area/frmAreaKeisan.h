@@ -4,9 +4,9 @@
 // file), "計算書の表示・出力" and "集計表の表示・出力" (the books, made read-only, in
 // the viewer) and "終了" (the program ends). Each step marks its panel green and closes
 // the windows of the other steps.
-#include <vector>
-
 #include "ui/Form.h"
+
+#include <vector>
 
 class QPushButton;
 

@@ -1,14 +1,14 @@
 #include "frmAreaKeisan2.h"
 
+#include "QuickArea.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "QuickArea.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
-#include "ui/EntryRule.h"
 
 namespace zv::area {
 

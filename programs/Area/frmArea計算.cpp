@@ -1,10 +1,10 @@
 #include "frmArea計算.h"
 
-#include <QPushButton>
-
-#include "MDIArea.h"
 #include "forms/StepMenu.h"
+#include "MDIArea.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::area {
 

@@ -1,9 +1,9 @@
 // The coordinate area program: parcels entered from the point file and their areas
 // computed into a calculation book and a summary, or one polygon's area typed in.
-#include <QApplication>
-
 #include "MDIArea.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #include "AxialineRegistration.h"
 
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "route/AxialinePointNames.h"
 #include "route/AxialineResults.h"
+#include "text/Cp932.h"
 
 namespace zv::axialine {
 

@@ -2,10 +2,10 @@
 // The centreline points as point-file records: numbered on from a start number, named
 // and coded as route/AxialinePointNames gives them (20 IP point, 21 centre point, 22
 // width stake), X and Y to 4 decimals, height 0.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::route {
 struct AxialinePoint;

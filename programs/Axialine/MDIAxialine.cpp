@@ -1,14 +1,14 @@
 #include "MDIAxialine.h"
 
+#include "frmAxialine.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "frmAxialine.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::axialine {
 

@@ -2,9 +2,9 @@
 // "中心線測量": the frame of the centreline program. It checks the settings, reads the
 // current site and shows the step panel; its two toolbar buttons start the point-file
 // program and the preparation program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

@@ -1,15 +1,15 @@
 #include "bas_AxialineScan.h"
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "route/bas_AxialineKeisan.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zv::axialine::bas_AxialineScan {
 

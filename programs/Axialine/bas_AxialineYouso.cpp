@@ -1,13 +1,13 @@
 #include "bas_AxialineYouso.h"
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "route/bas_AxialineKeisan.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zv::axialine::bas_AxialineYouso {
 

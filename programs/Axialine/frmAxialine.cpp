@@ -1,30 +1,30 @@
 #include "frmAxialine.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "bas_AxialineScan.h"
 #include "bas_AxialineYouso.h"
-#include "ui/FixedChild.h"
-#include "forms/StepPanels.h"
-#include "plot/bas_Kakuti.h"
-#include "route/forms/frmAxialineData.h"
-#include "plot/frmGR_Kakuti.h"
 #include "forms/frmT_TrvLis.h"
-#include "frmAxialineKeisan.h"
+#include "forms/StepPanels.h"
 #include "frmAxialine_toTrv.h"
+#include "frmAxialineKeisan.h"
 #include "frmRD_HabaData.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
-#include "site/Globals.h"
+#include "route/forms/frmAxialineData.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::axialine {
 

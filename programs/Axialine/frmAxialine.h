@@ -4,9 +4,9 @@
 // viewer, the computation, the coordinate book, the curve-element table, registration
 // into the point file, and the end. Each button marks its panel green and first closes
 // the windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,27 +1,16 @@
 #include "frmAxialineKeisan.h"
 
-#include <QEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <cmath>
-
-#include "route/bas_AxialineKeisan.h"
 #include "bas_AxialineScan.h"
-#include "text/Cp932.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "plot/frmG_Area.h"
 #include "plot/frmG_Kyori.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
+#include "route/bas_AxialineKeisan.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -31,6 +20,18 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
 
 namespace zv::axialine {
 

@@ -4,11 +4,12 @@
 // calculation pitch and the first page of the books; "計算開始" records the choices in
 // "AxialineYouso.sav", records the route name, runs the centreline computation and makes
 // the coordinate book. "結果表示" shows the computed points in the plot window.
-#include <QPointer>
-#include <string>
-
 #include "plot/frmGR_Kakuti.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QGroupBox;
 class QLineEdit;

@@ -3,9 +3,9 @@
 // the route and the width stakes) into the point file under consecutive numbers from a
 // start number the user chooses. The start number must leave the header record alone
 // (1 to capacity - 1); it is checked before anything is written.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;

@@ -5,10 +5,10 @@
 // block. The chainage column can be filled from the computed centreline, and a second
 // grid lists the right side first. Nothing is written unless the load found the
 // centreline part whole.
-#include <optional>
-
 #include "route/AxialineStakeBlock.h"
 #include "ui/Form.h"
+
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;

@@ -1,9 +1,9 @@
 // The centreline program: intersection points, curves and stakes of a road centreline
 // to the coordinates of every main point, station and stake, on the current site.
-#include <QApplication>
-
 #include "MDIAxialine.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,20 +1,20 @@
 #include "JacicToRiverBed.h"
 
-#include <system_error>
-#include <vector>
-
 #include "calc/fun_Dbl_Format2.h"
+#include "river/bas_K_DataSeiri.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataSeiri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <system_error>
+#include <vector>
 
 namespace zv::bedexchange {
 

@@ -4,11 +4,11 @@
 // station file "K_Data.sav" completed again from them. The JACIC files carry only the
 // distance of each station from the previous one, so the thalweg added distance of the
 // first marker is given. No window: the dialog asks and shows what this returns.
+#include "RiverBedToJacic.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "RiverBedToJacic.h"
 
 namespace zv::bedexchange {
 

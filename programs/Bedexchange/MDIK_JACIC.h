@@ -1,9 +1,9 @@
 #pragma once
 // The frame of the JACIC exchange program: it checks the settings, reads the current site
 // and shows the step panel at its left edge; its toolbar strip carries nothing.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::bedexchange {
 

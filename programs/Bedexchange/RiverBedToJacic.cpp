@@ -1,22 +1,22 @@
 #include "RiverBedToJacic.h"
 
-#include <array>
-#include <system_error>
-#include <utility>
-#include <vector>
-
-#include "river/KDataFile.h"
-#include "river/RiverStructureFile.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_DataSeiri.h"
 #include "river/bas_K_Hata.h"
+#include "river/KDataFile.h"
+#include "river/RiverStructureFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/sub_K_Area.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <array>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace zv::bedexchange {
 

@@ -5,11 +5,11 @@
 // height of every station with a planned high water level is computed and stored in its
 // station record, and the station file is then completed again from the section results
 // and the distance-marker table. No window: the dialog shows what this returns.
+#include "river/JacicFiles.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "river/JacicFiles.h"
 
 namespace zv::bedexchange {
 

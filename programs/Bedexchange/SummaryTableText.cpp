@@ -1,11 +1,11 @@
 #include "SummaryTableText.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hr.h"
 #include "site/InstallationSettings.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::bedexchange {
 

@@ -1,10 +1,10 @@
 #include "bas_K_JyudanSeirihyo.h"
 
-#include "SummaryTableText.h"
+#include "corridor/ResultHeads.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
-#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
+#include "SummaryTableText.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 

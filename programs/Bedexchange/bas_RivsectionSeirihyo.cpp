@@ -1,14 +1,14 @@
 #include "bas_RivsectionSeirihyo.h"
 
-#include <vector>
-
-#include "SummaryTableText.h"
 #include "bas_K_JyudanSeirihyo.h"
 #include "river/KDataFile.h"
 #include "site/Globals.h"
+#include "SummaryTableText.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <vector>
 
 namespace zv::bedexchange::bas_RivsectionSeirihyo {
 

@@ -1,22 +1,14 @@
 #include "frmBedexchange_Henkan.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "JacicToRiverBed.h"
-#include "RiverBedToJacic.h"
-#include "river/KyorihyoFile.h"
-#include "river/JacicFiles.h"
 #include "corridor/ResultHeads.h"
+#include "JacicToRiverBed.h"
+#include "river/JacicFiles.h"
+#include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "RiverBedToJacic.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/ViewerOpen.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -25,6 +17,14 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::bedexchange {
 

@@ -7,11 +7,12 @@
 // river name and the first marker's thalweg distance, and writes the marker table and
 // the section results of the site (JacicToRiverBed).
 // After a completed run "変換結果の表示" offers the written files in the viewer.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <functional>
 #include <string>
-
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

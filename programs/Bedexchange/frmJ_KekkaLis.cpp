@@ -1,20 +1,20 @@
 #include "frmJ_KekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "river/JacicFiles.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::bedexchange {
 

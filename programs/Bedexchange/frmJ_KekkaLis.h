@@ -3,10 +3,10 @@
 // under three headings. A click opens the file of its line in the viewer or, for the
 // summary tables and their workbooks, in the spreadsheet program; headings and empty
 // lines do nothing. The list stays open.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

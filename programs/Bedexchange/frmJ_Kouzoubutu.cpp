@@ -1,20 +1,20 @@
 #include "frmJ_Kouzoubutu.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "BedexchangeState.h"
 #include "frmJ_KouzoubutuData.h"
 #include "river/RiverStructureFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::bedexchange {
 

@@ -3,10 +3,11 @@
 // question when one exists: the old structures go), additions to the file (its river name
 // read back from it), the file shown in the viewer for printing, and the end. Each step
 // first closes the entry window of the previous one, which asks before it goes.
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QPushButton;
 

@@ -1,26 +1,25 @@
 #include "frmJ_KouzoubutuData.h"
 
 #include "BedexchangeState.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
 #include "calc/fun_Dbl_Format.h"
+#include "corridor/ResultHeads.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
-#include "corridor/ResultHeads.h"
 #include "river/RiverStructureFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace zv::bedexchange {
 

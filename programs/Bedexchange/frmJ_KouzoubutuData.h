@@ -5,10 +5,10 @@
 // station as both bank markers with the distances from it; "書き込み" appends the
 // structure to "J_KouzoubutuData.dat" (with the file's banner first when the step asked
 // for a new file) and empties the boxes for the next one.
+#include "ui/Form.h"
+
 #include <array>
 #include <string>
-
-#include "ui/Form.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,24 @@
 #include "frmJ_Seirihyo.h"
 
-#include <filesystem>
+#include "bas_K_JyudanSeirihyo.h"
+#include "bas_RivsectionSeirihyo.h"
+#include "BedexchangeState.h"
+#include "corridor/ResultHeads.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "site/SheetTemplate.h"
+#include "SummaryTableText.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+#include "ui/WaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,25 +27,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "BedexchangeState.h"
-#include "SummaryTableText.h"
-#include "bas_K_JyudanSeirihyo.h"
-#include "bas_RivsectionSeirihyo.h"
-#include "text/Cp932.h"
-#include "corridor/ResultHeads.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "site/SheetTemplate.h"
-#include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
-#include "ui/sub_TextSentaku.h"
+#include <filesystem>
 
 namespace zv::bedexchange {
 

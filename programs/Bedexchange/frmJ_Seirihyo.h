@@ -6,10 +6,11 @@
 // paste the CSV sheets into the base sheets. "CSV計算書の表示" and "基本シートの表示"
 // open a chooser of the three tables or the three base-sheet copies below themselves,
 // each opened in the spreadsheet program.
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;

@@ -1,8 +1,5 @@
 #include "frmK_JACIC.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "frmBedexchange_Henkan.h"
 #include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
@@ -13,6 +10,9 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::bedexchange {
 

@@ -4,9 +4,9 @@
 // the program makes, and the end. Each step marks its panel green and first closes the
 // windows of the other steps; the structure entry window asks before it goes and may
 // stay.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,9 +1,9 @@
 // The JACIC exchange program: river-bed data of a site to and from the JACIC river survey
 // files, the river structure data the export needs, and the files it makes.
-#include <QApplication>
-
 #include "MDIK_JACIC.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,11 +1,12 @@
 #include "CpsuiteSteps.h"
 
-#include <QPointer>
-#include <memory>
-
-#include "control/forms/RigorousAdjustmentRun.h"
 #include "control/forms/frmT_Seika.h"
+#include "control/forms/RigorousAdjustmentRun.h"
 #include "ui/FixedChild.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace zv::cpsuite {
 

@@ -1,20 +1,20 @@
 #include "MDICpsuite.h"
 
+#include "control/files/StepFlags.h"
+#include "frmCpsuite.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolBar>
-
-#include "control/files/StepFlags.h"
-#include "ui/FixedChild.h"
-#include "plot/frmGR_Kakuti.h"
-#include "frmCpsuite.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
 
 namespace zv::cpsuite {
 

@@ -3,10 +3,10 @@
 // settings, reads the current site and its step flags, and shows the workflow panel; its
 // toolbar starts the point-file program and opens the plot of the control-point network,
 // the latter only once the vertical angles have been corrected.
-#include <QPointer>
-
 #include "CpsuiteSteps.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

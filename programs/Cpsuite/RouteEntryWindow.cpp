@@ -1,22 +1,13 @@
 #include "RouteEntryWindow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <algorithm>
-
 #include "control/files/StepFlags.h"
-#include "control/observations/bas_T_KansokuTen.h"
 #include "control/forms/RoutePicks.h"
+#include "control/observations/bas_T_KansokuTen.h"
+#include "frmT_ErrMsg.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"
-#include "frmT_ErrMsg.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -27,6 +18,16 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace zv::cpsuite {
 

@@ -8,13 +8,14 @@
 // The route being entered is column 1 of the program-wide PlotPickStations, rows 1 to
 // 101, with InputRow the row the next pick takes; the plot (PlotMode 14) writes into the
 // same rows and into List1 through the caller registry under the window's PlotPickForm.
-#include <QPointer>
-#include <string>
-
 #include "control/files/RouteFiles.h"
 #include "forms/CallerWindows.h"
 #include "frmT_ErrMsg.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QComboBox;
 class QGroupBox;

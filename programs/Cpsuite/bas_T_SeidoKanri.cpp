@@ -1,13 +1,6 @@
 #include "bas_T_SeidoKanri.h"
 
-#include <algorithm>
-#include <cmath>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/EccentricFiles.h"
@@ -16,14 +9,21 @@
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "site/bas_Seido_TitlePrint.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
-#include "site/bas_Seido_TitlePrint.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace zv::cpsuite::bas_T_SeidoKanri {
 

@@ -1,21 +1,15 @@
 #include "frmCpsuite.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "MDICpsuite.h"
 #include "bas_T_SeidoKanri.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/StepFlags.h"
-#include "control/forms/ObservationMenus.h"
 #include "control/forms/frmGenmitu_toTrv.h"
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_Kititen.h"
-#include "ui/FixedChild.h"
-#include "plot/bas_Kakuti.h"
+#include "control/forms/ObservationMenus.h"
 #include "frmT_Heikin.h"
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_KekkaLis.h"
@@ -23,16 +17,22 @@
 #include "frmT_KiboData.h"
 #include "frmT_Suihei.h"
 #include "frmT_TenkenData.h"
-#include "site/Globals.h"
+#include "MDICpsuite.h"
+#include "plot/bas_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -6,10 +6,10 @@
 // Each button marks its panel green and closes every other window of the program, then
 // tests that the earlier steps have written their files and shows its step, or names
 // the step to run first.
-#include <QPointer>
-
 #include "CpsuiteSteps.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,20 +1,20 @@
 #include "frmT_DataKekka.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "control/files/SimpleNetworkFiles.h"
 #include "control/adjust/bas_T_KaniKibo.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "control/forms/ObservationMenus.h"
-#include "ui/FixedChild.h"
 #include "plot/bas_Kakuti.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -2,10 +2,10 @@
 // "簡易網データ作成": the data menu of the simple adjustment. It opens the entry window
 // (after discarding the former entry and input when the user agrees), shows the entry
 // file and the adjustment input in the viewer, and builds the input "KaniData.dat".
-#include <QPointer>
-
 #include "frmT_KaniData.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

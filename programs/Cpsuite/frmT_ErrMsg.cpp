@@ -1,11 +1,11 @@
 #include "frmT_ErrMsg.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

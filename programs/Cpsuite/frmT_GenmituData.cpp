@@ -1,18 +1,11 @@
 #include "frmT_GenmituData.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "text/Cp932.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/forms/bas_Rigornet.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -21,6 +14,13 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -2,9 +2,9 @@
 // " トータルシステム 厳密網平均データ作成": the grade of the survey (which sets the a-priori
 // accuracies), an optional fixed direction (frmT_1tenData) and "作成開始", which records the
 // rigorous kind and the grade and builds "GenmituData.dat".
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QGroupBox;

@@ -1,18 +1,18 @@
 #include "frmT_Heikin.h"
 
-#include <QPushButton>
-
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/forms/ObservationMenus.h"
 #include "plot/bas_Kakuti.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

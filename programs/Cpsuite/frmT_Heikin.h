@@ -2,14 +2,14 @@
 // "基準点測量 平均計算": the choice of the rigorous or the simple network adjustment, recorded
 // with the grade in "T_Toukyu.sav", and the adjustment sub-menu of the chosen kind (create
 // the data, correct and print them in the viewer, run the adjustment).
-#include <QPointer>
-
-#include "frmT_DataKekka.h"
 #include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "frmT_DataKekka.h"
 #include "frmT_GenmituData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

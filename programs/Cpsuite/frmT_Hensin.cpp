@@ -1,21 +1,21 @@
 #include "frmT_Hensin.h"
 
-#include <QPushButton>
-
+#include "control/checks/bas_T_Koutei.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/StepFlags.h"
-#include "control/observations/bas_T_Hensin.h"
-#include "control/checks/bas_T_Koutei.h"
 #include "control/forms/ObservationMenus.h"
+#include "control/observations/bas_T_Hensin.h"
 #include "forms/CorrectionProgram.h"
 #include "frmT_HensinData.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

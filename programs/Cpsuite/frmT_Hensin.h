@@ -2,11 +2,11 @@
 // "偏心補正計算": the eccentric step of the calculation menu. Its buttons make the entry
 // data (frmT_HensinData), show the data file, run the correction with the height check
 // after it, and close the panel. The step is recorded done only when both succeeded.
-#include <QPointer>
-
 #include "frmT_HensinData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

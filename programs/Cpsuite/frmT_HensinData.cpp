@@ -1,5 +1,21 @@
 #include "frmT_HensinData.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Str_Hms.h"
+#include "control/files/EccentricFiles.h"
+#include "control/files/StepFlags.h"
+#include "control/observations/bas_T_KansokuTen.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,22 +23,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
-#include "calc/sub_Hr.h"
-#include "calc/sub_Str_Hms.h"
-#include "control/observations/bas_T_KansokuTen.h"
-#include "control/files/EccentricFiles.h"
-#include "control/files/StepFlags.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::cpsuite {
 

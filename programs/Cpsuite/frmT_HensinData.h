@@ -4,12 +4,12 @@
 // up to six further sighted points. The window shows the eccentric distance and angle and
 // the observed directions it found, and "書き込み" appends the block of names to
 // "T_HensinData.dat" (the numbers are taken from the observations when calculating).
-#include <string>
-#include <vector>
-
 #include "control/files/ReducedObservations.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;

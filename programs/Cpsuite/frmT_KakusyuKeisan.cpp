@@ -1,36 +1,37 @@
 #include "frmT_KakusyuKeisan.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <filesystem>
-
-#include "control/observations/ApproximateCoordinates.h"
+#include "control/checks/bas_T_KititenTenken.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/observations/ApproximateCoordinates.h"
 #include "control/observations/bas_T_KititenRead.h"
-#include "control/checks/bas_T_KititenTenken.h"
-#include "control/observations/bas_T_Kyori.h"
 #include "control/observations/bas_T_Koudo.h"
+#include "control/observations/bas_T_Kyori.h"
 #include "control/observations/bas_T_TrvAuto.h"
 #include "control/observations/bas_T_TrvAuto2.h"
 #include "control/observations/bas_T_TrvHenkan.h"
-#include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
-#include "ui/FixedChild.h"
-#include "plot/bas_Kakuti.h"
-#include "frmT_Suihei.h"
 #include "frmT_Hensin.h"
 #include "frmT_Koutei.h"
-#include "site/Globals.h"
+#include "frmT_Suihei.h"
+#include "plot/bas_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
 
 namespace zv::cpsuite {
 

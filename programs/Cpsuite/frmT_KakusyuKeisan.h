@@ -3,11 +3,12 @@
 // down. Its first step rebuilds the reduced observations (vertical-angle correction, the
 // known points, their check and the approximate coordinates) and clears every later
 // result and step flag; the later steps test the flags of the steps they need.
-#include <QPointer>
-#include <functional>
-
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;

@@ -1,23 +1,14 @@
 #include "frmT_KaniData.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/observations/bas_T_KansokuTen.h"
 #include "control/forms/RoutePicks.h"
+#include "control/observations/bas_T_KansokuTen.h"
 #include "plot/bas_Kakuti.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -26,6 +17,16 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace zv::cpsuite {
 

@@ -10,11 +10,12 @@
 // InputRow is the row and PlotPickSlot the column the next pick takes. The plot writes
 // into the same rows through the caller registry under PlotPickForm 4, reading the tab
 // from plotPickTab().
-#include <QPointer>
-#include <string>
-
 #include "forms/CallerWindows.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QGroupBox;
 class QLabel;

@@ -1,30 +1,30 @@
 #include "frmT_KekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
-#include "control/files/AdjustmentKindFile.h"
 #include "control/books/bas_T_GenmituDataLis.h"
 #include "control/books/bas_T_KaniDataLis.h"
 #include "control/books/bas_T_KansokuDataLis.h"
 #include "control/books/bas_T_KititenDataLis.h"
-#include "control/forms/ResultBooks.h"
+#include "control/files/AdjustmentKindFile.h"
 #include "control/forms/frmTrvNet_toDXF.h"
-#include "ui/FixedChild.h"
+#include "control/forms/ResultBooks.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmT_Koutei.h"
 #include "frmT_Mokuzi.h"
-#include "site/Globals.h"
-#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -3,13 +3,14 @@
 // list and table of the site is looked at or printed. A click on an entry marks the
 // finished books read-only, then opens its output in the viewer, writes a fresh listing
 // first, copies the report workbook into the site, or opens a further window.
+#include "CpsuiteSteps.h"
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "CpsuiteSteps.h"
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

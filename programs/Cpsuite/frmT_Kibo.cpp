@@ -1,23 +1,23 @@
 #include "frmT_Kibo.h"
 
+#include "control/books/bas_T_Kibo.h"
+#include "frmT_KiboData.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "control/books/bas_T_Kibo.h"
-#include "ui/FixedChild.h"
-#include "frmT_KiboData.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::cpsuite {
 

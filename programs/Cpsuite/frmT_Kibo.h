@@ -2,9 +2,9 @@
 // "観測記簿の作成": the observation record book. The book is made in the order of the
 // observation handbook ("作成開始") or, through the menu frmT_KiboData, in an order the
 // user specifies; "表示・出力" marks it read-only and opens it in the viewer.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;

@@ -1,18 +1,18 @@
 #include "frmT_KiboData.h"
 
-#include <QPushButton>
-
 #include "control/files/RecordBookFiles.h"
 #include "control/forms/ObservationMenus.h"
-#include "ui/FixedChild.h"
 #include "frmT_Kibo.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -2,10 +2,10 @@
 // "指定順　観測記簿の作成": the menu of the record book in the specified order. Its
 // buttons make new order data (frmT_KiboDataIn), show the order file for editing or
 // printing, make the book in that order, and close the menu.
-#include <QPointer>
-
 #include "frmT_KiboDataIn.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,22 +1,22 @@
 #include "frmT_KiboDataIn.h"
 
+#include "control/files/RecordBookFiles.h"
+#include "control/observations/bas_T_KansokuTen.h"
+#include "KiboOrder.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "KiboOrder.h"
-#include "control/files/RecordBookFiles.h"
-#include "control/observations/bas_T_KansokuTen.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::cpsuite {
 

@@ -3,10 +3,10 @@
 // other from the observed stations (in observation or name order); "連続ﾃﾞｰﾀ" stands for
 // the names counted up between the pick before it and the pick after it. "書き込み"
 // writes the order to "T_KiboData.dat".
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

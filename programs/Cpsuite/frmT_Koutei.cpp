@@ -1,22 +1,22 @@
 #include "frmT_Koutei.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "control/files/StepFlags.h"
 #include "control/checks/bas_T_Koutei.h"
+#include "control/files/StepFlags.h"
 #include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
-#include "plot/bas_Kakuti.h"
 #include "frmT_KouteiData.h"
-#include "site/Globals.h"
+#include "plot/bas_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -3,11 +3,11 @@
 // routes (frmT_KouteiData), show the route file, run the height check with its result
 // list, and close the menu; the step is recorded done only after a clean check. And
 // frmT_KouteiLis, the results list's chooser between the two layouts of its report.
-#include <QPointer>
-
 #include "frmT_KouteiData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,9 +1,9 @@
 #include "frmT_KouteiData.h"
 
+#include "ui/Controls.h"
+
 #include <QComboBox>
 #include <QRadioButton>
-
-#include "ui/Controls.h"
 
 namespace zv::cpsuite {
 

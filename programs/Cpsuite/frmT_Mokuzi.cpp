@@ -1,18 +1,18 @@
 #include "frmT_Mokuzi.h"
 
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "control/files/RecordBookFiles.h"
 #include "control/books/bas_T_Mokuzi.h"
-#include "site/Globals.h"
+#include "control/files/RecordBookFiles.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::cpsuite {
 

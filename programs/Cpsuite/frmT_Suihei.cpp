@@ -1,23 +1,23 @@
 #include "frmT_Suihei.h"
 
-#include <QApplication>
-#include <QPushButton>
-
+#include "control/checks/bas_T_Suihei.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/StepFlags.h"
-#include "control/checks/bas_T_Suihei.h"
 #include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
-#include "plot/bas_Kakuti.h"
 #include "frmT_SuiheiData.h"
-#include "ui/MdiFrame.h"
-#include "site/Globals.h"
+#include "plot/bas_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

@@ -2,11 +2,11 @@
 // "水平位置の点検計算": the horizontal-check menu of the calculation menu. It makes the
 // check routes (frmT_SuiheiData), shows the route file for mending and printing, and
 // starts the check.
-#include <QPointer>
-
 #include "frmT_SuiheiData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

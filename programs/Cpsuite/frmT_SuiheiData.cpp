@@ -1,14 +1,14 @@
 #include "frmT_SuiheiData.h"
 
-#include <QComboBox>
-#include <QRadioButton>
-
 #include "control/files/AdjustmentKindFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QRadioButton>
 
 namespace zv::cpsuite {
 

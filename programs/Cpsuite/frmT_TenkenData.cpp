@@ -1,21 +1,21 @@
 #include "frmT_TenkenData.h"
 
-#include <QComboBox>
-#include <QPushButton>
-
 #include "control/files/ReducedObservations.h"
-#include "control/observations/bas_T_Syubo.h"
 #include "control/forms/ObservationMenus.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/forms/FieldBookMenus.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 namespace zv::cpsuite {
 

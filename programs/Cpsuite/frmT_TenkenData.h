@@ -2,11 +2,11 @@
 // "点検測量観測データ作成": the step menu of the check survey: choose the instrument
 // model, import the raw check-survey data, show it, make the check handbook (only once
 // the main observation has been reduced) and show it.
-#include <QPointer>
-
 #include "control/forms/frmT_Syubo.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QPushButton;

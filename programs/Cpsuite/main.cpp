@@ -1,9 +1,9 @@
 // The control-point total system: observations, known points, reductions and checks, the
 // network adjustment and its products, step by step from the workflow panel.
-#include <QApplication>
-
 #include "MDICpsuite.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "MDI_Crustdrift.h"
 
-#include "geodesy/forms/frmCrustdrift_Data.h"
 #include "frmCrustdrift_Keisan.h"
+#include "geodesy/forms/frmCrustdrift_Data.h"
 
 namespace zv::crustdrift {
 

@@ -1,22 +1,22 @@
 #include "frmCrustdrift_Keisan.h"
 
+#include "forms/CorrectionProgram.h"
+#include "geodesy/CorrectionRun.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/MdiFrame.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "forms/CorrectionProgram.h"
-#include "geodesy/CorrectionRun.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::crustdrift {
 namespace {

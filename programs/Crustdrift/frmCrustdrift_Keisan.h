@@ -3,12 +3,13 @@
 // user reads a semi-dynamic parameter file, chooses the direction (reference epoch to
 // current or back) and the range (2 or 3 dimensions), and "計算開始" corrects the points
 // of CrustdriftData.dat into Crustdrift.txt and the result list.
-#include <QPointer>
-#include <optional>
-#include <string>
-
 #include "geodesy/MeshParameterFile.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <optional>
+#include <string>
 
 class QGroupBox;
 class QLabel;

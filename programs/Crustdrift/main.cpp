@@ -1,9 +1,9 @@
 // The semi-dynamic correction: the points of CrustdriftData.dat moved between the
 // reference epoch and the current epoch with the published parameter grid.
-#include <QApplication>
-
 #include "MDI_Crustdrift.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

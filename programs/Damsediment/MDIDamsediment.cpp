@@ -1,8 +1,8 @@
 #include "MDIDamsediment.h"
 
-#include "ui/FixedChild.h"
 #include "frmDamsediment.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::damsediment {
 

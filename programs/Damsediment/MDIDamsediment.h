@@ -1,9 +1,9 @@
 #pragma once
 // "砂防ダム貯砂量計算": the frame of the dam sediment program. It checks the settings,
 // reads the current site and shows the step panel; the panel's end button closes it.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::damsediment {
 

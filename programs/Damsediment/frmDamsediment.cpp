@@ -1,10 +1,10 @@
 #include "frmDamsediment.h"
 
-#include "ui/FixedChild.h"
 #include "frmDamsedimentData.h"
 #include "frmDamsedimentKeisan.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::damsediment {

@@ -1,17 +1,10 @@
 #include "frmDamsedimentKeisan.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <cmath>
-
 #include "hydraulics/bas_DamsedimentKeisan.h"
-#include "hydraulics/forms/LevelSweepRun.h"
 #include "hydraulics/bas_ReservoirvolData.h"
-#include "site/Globals.h"
+#include "hydraulics/forms/LevelSweepRun.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -20,6 +13,14 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace zv::damsediment {
 

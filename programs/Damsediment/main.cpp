@@ -1,9 +1,9 @@
 // The dam sediment program: the sediment storage and storage effect of an erosion-control
 // dam from the river cross-sections of the current site.
-#include <QApplication>
-
 #include "MDIDamsediment.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

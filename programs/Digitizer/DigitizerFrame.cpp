@@ -1,9 +1,9 @@
 #include "DigitizerFrame.h"
 
-#include <cmath>
-
 #include "calc/sub_Gyaku.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::digitizer {
 

@@ -1,12 +1,12 @@
 #include "DigitizerReadings.h"
 
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::digitizer {
 

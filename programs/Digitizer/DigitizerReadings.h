@@ -3,12 +3,12 @@
 // folder: one line per reading in number order, the name as its 15 characters in double
 // quotes, then X, Y and H (metres, at most 2 decimals) as bare numbers. The
 // registration writes them into the point file with code 18.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::digitizer {
 

@@ -1,17 +1,17 @@
 #include "MDITablet.h"
 
+#include "frmTabletComm.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolBar>
-
-#include "plot/frmGR_Kakuti.h"
-#include "frmTabletComm.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::digitizer {
 

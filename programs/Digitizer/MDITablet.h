@@ -2,9 +2,9 @@
 // "ディジタイザ座標読み取り": the frame of the digitizer program. It checks the settings,
 // reads the current site and shows the reading window; its two toolbar buttons start the
 // point-file program and show the plot of the site's points.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

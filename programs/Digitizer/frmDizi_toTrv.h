@@ -4,10 +4,10 @@
 // number beyond the last usable one, or below 1, is refused before anything is written;
 // too little room asks first and then writes up to the last usable number. After the
 // registration the file is deleted and the reading window starts again from 1.
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;

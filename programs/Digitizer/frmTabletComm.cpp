@@ -1,5 +1,26 @@
 #include "frmTabletComm.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "frmDizi_toTrv.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_Str_Scan.h"
+#include "tablet/TabletWindowLink.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+#include "ui/Launcher.h"
+#include "ui/MdiFrame.h"
+#include "ui/PictureBox.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,29 +28,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+
 #include <algorithm>
 #include <cmath>
-
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "ui/FixedChild.h"
-#include "site/sub_Str_Scan.h"
-#include "frmDizi_toTrv.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "tablet/TabletWindowLink.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
-#include "ui/Launcher.h"
-#include "ui/MdiFrame.h"
-#include "ui/PictureBox.h"
 
 namespace zv::digitizer {
 

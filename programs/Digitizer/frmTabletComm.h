@@ -4,16 +4,17 @@
 // second the four frame corners are read twice and the averages confirmed; on the third
 // every reading becomes ground X and Y, gets a name and a height and joins the list that
 // 登録 hands to the point file. What a reading does depends on the tab it arrives on.
-#include <QPointer>
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "DigitizerFrame.h"
 #include "DigitizerReadings.h"
 #include "frmDizi_toTrv.h"
 #include "tablet/TabletPort.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 class QGroupBox;
 class QLabel;

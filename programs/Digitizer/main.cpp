@@ -1,9 +1,9 @@
 // The digitizer program: a paper map read on a digitizer tablet, readings turned into
 // ground coordinates and registered as points.
-#include <QApplication>
-
 #include "MDITablet.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

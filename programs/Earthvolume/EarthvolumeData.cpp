@@ -1,18 +1,18 @@
 #include "EarthvolumeData.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "calc/PlanePoint.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "calc/PlanePoint.h"
 #include "calc/sub_Jyuusin.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Z_Area.h"
 #include "route/AxialineResults.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::earthvolume {
 

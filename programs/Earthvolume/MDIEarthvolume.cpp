@@ -1,8 +1,8 @@
 #include "MDIEarthvolume.h"
 
-#include "ui/FixedChild.h"
 #include "frmEarthvolume.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::earthvolume {
 

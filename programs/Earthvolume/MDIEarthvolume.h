@@ -1,9 +1,9 @@
 #pragma once
 // "土量計算": the frame of the earthwork program. It checks the settings, reads the
 // current site and shows the step panel; its toolbar strip and menu bar carry nothing.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::earthvolume {
 

@@ -1,18 +1,18 @@
 #include "bas_EarthvolumeKeisan.h"
 
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/sub_Marume.h"
+#include "EarthvolumeData.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
-
-#include "EarthvolumeData.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "calc/sub_Marume.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::earthvolume::bas_EarthvolumeKeisan {
 

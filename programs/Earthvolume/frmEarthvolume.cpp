@@ -1,22 +1,22 @@
 #include "frmEarthvolume.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "EarthvolumeData.h"
 #include "bas_EarthvolumeKeisan.h"
 #include "control/forms/ResultBooks.h"
-#include "ui/FixedChild.h"
+#include "EarthvolumeData.h"
 #include "forms/StepPanels.h"
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::earthvolume {
 

@@ -2,9 +2,9 @@
 // "土量計算": the step panel of the earthwork program: the entry data, its correction in
 // the viewer, the computation, the book in the viewer, and the end. Each button marks
 // its panel green and first closes the windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,5 +1,21 @@
 #include "frmEarthvolumeData.h"
 
+#include "calc/fun_Dbl_Format2.h"
+#include "route/AxialineResults.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
+#include "ui/Grid.h"
+#include "ui/Twips.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -9,22 +25,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "route/AxialineResults.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/FixedWindow.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Grid.h"
-#include "ui/Twips.h"
 
 namespace zv::earthvolume {
 

@@ -3,11 +3,11 @@
 // the quantities of each work item are entered as numbers or as coordinates and
 // appended at once to EarthvolumeData.dat; the stations can be picked from the computed
 // centreline, which also gives their curve values.
-#include <string>
-#include <vector>
-
 #include "EarthvolumeData.h"
 #include "ui/Form.h"
+
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;

@@ -1,21 +1,21 @@
 #include "frmEarthvolumeKeisan.h"
 
+#include "bas_EarthvolumeKeisan.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/MdiFrame.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "bas_EarthvolumeKeisan.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::earthvolume {
 

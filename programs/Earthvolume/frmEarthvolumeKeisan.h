@@ -1,9 +1,9 @@
 #pragma once
 // "土量計算": the computation window. The method is chosen ("図心位置を考慮する" or
 // "単純断面平均法"), "計算開始" rewrites the book Earthvolume.txt and shows the result list.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLineEdit;

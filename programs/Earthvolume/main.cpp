@@ -1,9 +1,9 @@
 // The earthwork program: volumes and areas of the work items between the stations of a
 // route by the average end area method, with or without the centroid correction on curves.
-#include <QApplication>
-
 #include "MDIEarthvolume.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -2,11 +2,11 @@
 
 #include "bas_FreewalkKeisan.h"
 #include "control/files/RouteRegistration.h"
-#include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmKani_toTrv.h"
 #include "frmFreewalk2.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

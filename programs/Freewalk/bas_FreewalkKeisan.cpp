@@ -1,7 +1,5 @@
 #include "bas_FreewalkKeisan.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
@@ -18,6 +16,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::freewalk::bas_FreewalkKeisan {
 

@@ -4,12 +4,12 @@
 // and the route result files "Kani_XY.sav" / "Kani_H.sav" that the registration window
 // reads; and the single leg of the point-by-point window. Distances are taken as plane
 // distances; no heights are computed. No widgets.
+#include "control/files/FreewalkDataFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/FreewalkDataFile.h"
 
 namespace zv::freewalk::bas_FreewalkKeisan {
 

@@ -1,13 +1,5 @@
 #include "frmFreewalk2.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_FreewalkKeisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hms.h"
@@ -19,6 +11,14 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::freewalk {
 

@@ -1,9 +1,9 @@
 // The open traverse: routes of an entry data file computed into a report and registered
 // into the point file, or single points computed leg by leg without a report.
-#include <QApplication>
-
 #include "MDIFreewalk.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "MDI_Patch.h"
 
-#include "geodesy/forms/frmPatch_Data.h"
 #include "frmPatch_Keisan.h"
+#include "geodesy/forms/frmPatch_Data.h"
 
 namespace zv::gridshift {
 

@@ -3,13 +3,14 @@
 // user chooses the coordinate parameter file and, optionally, the height parameter file;
 // each is read into its table, and "計算開始" corrects the points of PatchData.dat into
 // Gridshift.txt and the result list.
+#include "geodesy/MeshParameterFile.h"
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "geodesy/MeshParameterFile.h"
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
 // The revision-of-results correction: the points of PatchData.dat corrected with the
 // published coordinate and height parameter grids.
-#include <QApplication>
-
 #include "MDI_Patch.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

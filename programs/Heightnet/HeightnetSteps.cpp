@@ -1,20 +1,21 @@
 #include "HeightnetSteps.h"
 
-#include <QPointer>
-#include <memory>
-
+#include "bas_Level_SeidoKanri.h"
 #include "control/checks/bas_Level_DataCheck.h"
 #include "forms/CorrectionProgram.h"
-#include "ui/FixedChild.h"
-#include "bas_Level_SeidoKanri.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
 #include "frmLevelTenken.h"
 #include "HeightnetState.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace zv::heightnet {
 namespace {

@@ -1,8 +1,8 @@
 #include "MDIHeightnet.h"
 
-#include "ui/FixedChild.h"
 #include "frmHeightnet.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::heightnet {
 

@@ -1,11 +1,11 @@
 #pragma once
 // "水準網平均計算": the frame of the levelling network program. It checks the settings,
 // reads the current site and shows the step panel; closing the panel ends the program.
-#include <QPointer>
-
 #include "HeightnetState.h"
 #include "HeightnetSteps.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::heightnet {
 

@@ -1,17 +1,17 @@
 #include "bas_Level_CSVData.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "HeightnetState.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/LevelDataFile.h"
-#include "site/Globals.h"
+#include "HeightnetState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 #include "ui/DialogService.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace zv::heightnet::bas_Level_CSVData {
 

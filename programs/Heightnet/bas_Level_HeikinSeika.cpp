@@ -1,18 +1,18 @@
 #include "bas_Level_HeikinSeika.h"
 
-#include <cmath>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "control/files/LevelResultFiles.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <vector>
 
 namespace zv::heightnet {
 

@@ -4,11 +4,11 @@
 // surveys the variation table Level_Seika2.txt against the heights of an earlier survey
 // (Level_Seika_Old.dat, matched line by line). Ruled pages that count their own rows;
 // a point that ends a full page is printed again at the top of the next. Window-free.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "text/RuntimeError.h"
 
 namespace zv::heightnet {
 

@@ -1,17 +1,17 @@
 #include "bas_Level_SeidoKanri.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "control/files/LevelResultFiles.h"
+#include "site/bas_Seido_TitlePrint.h"
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
-#include "site/bas_Seido_TitlePrint.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::heightnet::bas_Level_SeidoKanri {
 

@@ -4,12 +4,12 @@
 // Level_SeidoKanri.sei (nine rows a page, then the standard deviations and a lower block
 // for hand entry). Simple levelling (grade 5): the check routes alone, two columns of 16
 // a page, in LevelKani_SeidoKanri.sei. Window-free.
+#include "control/files/LevelCheckFiles.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "control/files/LevelCheckFiles.h"
 
 namespace zv::heightnet::bas_Level_SeidoKanri {
 

@@ -1,18 +1,18 @@
 #include "bas_Level_Tenken.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::heightnet::bas_Level_Tenken {
 

@@ -5,12 +5,12 @@
 // set against the known heights and judged against the grade's limit c·√S mm. Writes
 // the check book Level_Tenken.txt and LevelTenken.sav; returns the lines of the result
 // list. Window-free: the caller shows the boxes.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::heightnet::bas_Level_Tenken {
 

@@ -1,20 +1,20 @@
 #include "frmHeightnet.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "HeightnetState.h"
-#include "ui/FixedChild.h"
 #include "frmLevelKansokuData.h"
 #include "frmLevelKansokuSeika.h"
 #include "frmLevelKekkaLis.h"
-#include "site/Globals.h"
+#include "HeightnetState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::heightnet {
 

@@ -3,10 +3,10 @@
 // lead through the job. Each button marks its step green and closes the windows of the
 // other steps, then tests what its step needs and, when that is missing, names the step
 // to do first.
-#include <QPointer>
-
 #include "HeightnetSteps.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,25 +1,25 @@
 #include "frmLevelData.h"
 
-#include <string_view>
+#include "bas_Level_CSVData.h"
+#include "control/files/LevelDataFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
+#include "ui/Grid.h"
+#include "ui/OpeningFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "bas_Level_CSVData.h"
-#include "control/files/LevelDataFile.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/FixedWindow.h"
-#include "ui/OpeningFocus.h"
-#include "ui/DialogService.h"
-#include "ui/Grid.h"
-#include "ui/EntryRule.h"
+#include <string_view>
 
 namespace zv::heightnet {
 

@@ -4,10 +4,10 @@
 // the observation header and the reference date), or one route in one of the three data
 // kinds. Routes can also come from a CSV export of the observation result workbook.
 // Closing it with "Yes" adds the end line.
-#include <string>
-
 #include "LevelDataEntry.h"
 #include "ui/Form.h"
+
+#include <string>
 
 class QLineEdit;
 class QPushButton;

@@ -1,17 +1,17 @@
 #include "frmLevelDataDa.h"
 
+#include "control/files/LevelDataFile.h"
+#include "frmLevelData.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "control/files/LevelDataFile.h"
-#include "frmLevelData.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
 
 namespace zv::heightnet {
 

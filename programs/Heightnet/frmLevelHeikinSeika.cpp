@@ -1,22 +1,22 @@
 #include "frmLevelHeikinSeika.h"
 
-#include <QPushButton>
-
-#include "HeightnetState.h"
 #include "bas_Level_HeikinSeika.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/LevelResultFiles.h"
-#include "control/forms/ObservationMenus.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
-#include "ui/FixedChild.h"
+#include "control/forms/ObservationMenus.h"
 #include "frmLevel_ZokuseiData.h"
-#include "site/Globals.h"
+#include "HeightnetState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::heightnet {
 

@@ -3,10 +3,10 @@
 // attributes (a new Level_ZokuseiData.dat through the attribute window, or the file in
 // the viewer), the mean-result table with the variation table when old results lie in
 // the site, and the levelling result numeric data of the shared numeric-data window.
-#include <QPointer>
-
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,17 +1,17 @@
 #include "frmLevelKansokuData.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "control/files/LevelDataFile.h"
-#include "ui/FixedChild.h"
 #include "frmLevelData.h"
 #include "frmLevelDataDa.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::heightnet {
 

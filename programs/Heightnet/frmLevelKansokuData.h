@@ -2,9 +2,9 @@
 // "水準網 観測データ作成": the observation-data panel. "観測データ作成" opens the levelling data
 // editor (after the new/append choice when a data file already holds data);
 // "データ修正・出力" opens Level_Data.dat in the report viewer.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

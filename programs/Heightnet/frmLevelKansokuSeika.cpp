@@ -1,22 +1,22 @@
 #include "frmLevelKansokuSeika.h"
 
+#include "HeightnetState.h"
+#include "LevelSheets.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
+#include "site/Globals.h"
+#include "site/SheetTemplate.h"
+#include "text/Files.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "HeightnetState.h"
-#include "LevelSheets.h"
-#include "ui/FixedChild.h"
-#include "site/Globals.h"
-#include "site/SheetTemplate.h"
-#include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
 
 namespace zv::heightnet {
 

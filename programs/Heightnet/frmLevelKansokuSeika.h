@@ -2,9 +2,9 @@
 // The spreadsheet panel of the field book ("水準測量手簿の作成", SheetKind 1) and of the
 // observation result table ("観測成果表の作成", SheetKind 2): a fresh copy of the blank
 // workbook into the site folder, or the site copy opened in the spreadsheet program.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QLabel;
 class QPushButton;

@@ -1,5 +1,22 @@
 #include "frmLevelKeisan.h"
 
+#include "control/adjust/LevelAdjustment.h"
+#include "control/books/LevelCalculationBook.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "forms/CorrectionProgram.h"
+#include "HeightnetState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_ProgramKanrisya.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QDate>
 #include <QEvent>
 #include <QGroupBox>
@@ -9,23 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-
-#include "HeightnetState.h"
-#include "control/adjust/LevelAdjustment.h"
-#include "control/books/LevelCalculationBook.h"
-#include "control/files/LevelDataFile.h"
-#include "control/files/LevelResultFiles.h"
-#include "forms/CorrectionProgram.h"
-#include "site/bas_ProgramKanrisya.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::heightnet {
 namespace {

@@ -4,9 +4,9 @@
 // them), the calculation date, and "計算開始" runs the adjustment: the closures, m0 and its
 // question, the calculation book Level_Keisan.txt and the result files. The result list
 // is shown whatever the outcome.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;

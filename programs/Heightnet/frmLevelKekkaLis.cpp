@@ -1,20 +1,20 @@
 #include "frmLevelKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
-#include "LevelSheets.h"
 #include "control/files/LevelDataFile.h"
 #include "control/forms/ResultBooks.h"
-#include "site/Globals.h"
+#include "LevelSheets.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::heightnet {
 

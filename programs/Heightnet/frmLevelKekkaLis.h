@@ -2,10 +2,10 @@
 // "水準網平均計算": the list of every result of the levelling program. A click opens the
 // entry's document: the levelling check sheet in the PDF viewer, the workbooks in the
 // spreadsheet program, the books and tables in the report viewer.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

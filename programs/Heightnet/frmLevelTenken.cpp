@@ -1,21 +1,21 @@
 #include "frmLevelTenken.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-#include "HeightnetState.h"
 #include "bas_Level_Tenken.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
 #include "frmLevelTenkenData.h"
-#include "site/Globals.h"
+#include "HeightnetState.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::heightnet {
 

@@ -3,11 +3,11 @@
 // a new Level_TenkenData.dat (after the user agrees to lose the old one), データ修正・出力
 // opens the file in the viewer, 点検計算開始 runs the check calculation and shows its
 // result list.
-#include <QPointer>
-
 #include "frmLevelTenkenData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,27 +1,28 @@
 #include "frmLevelTenkenData.h"
 
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelResultFiles.h"
+#include "HeightnetState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
+#include "ui/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
-#include "HeightnetState.h"
-#include "text/Cp932.h"
-#include "control/files/LevelCheckFiles.h"
-#include "control/files/LevelResultFiles.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
-#include "ui/FixedWindow.h"
+#include <cmath>
 
 namespace zv::heightnet {
 

@@ -3,10 +3,10 @@
 // check. A click on a route adds it to the check route being built; "書き込み" appends the
 // check route (with the head lines before the first) to Level_TenkenData.dat; "終了" ends
 // the file, or removes it when no check route was written.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;

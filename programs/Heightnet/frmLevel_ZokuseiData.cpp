@@ -1,19 +1,19 @@
 #include "frmLevel_ZokuseiData.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "HeightnetState.h"
 #include "control/files/AttributeDataFiles.h"
-#include "site/Globals.h"
+#include "HeightnetState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::heightnet {
 

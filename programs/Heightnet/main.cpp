@@ -1,9 +1,9 @@
 // The levelling network program: levelling data, checks and the network adjustment of
 // the current site.
-#include <QApplication>
-
 #include "MDIHeightnet.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,15 +1,15 @@
 #include "IndiheightBooks.h"
 
-#include <cmath>
-
-#include "IndiheightDataFile.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Str_Hms.h"
+#include "IndiheightDataFile.h"
 #include "site/PageHeader.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::indiheight::bas_IndiheightKeisan {
 namespace {

@@ -1,13 +1,13 @@
 #include "IndiheightDataFile.h"
 
-#include <cmath>
-
 #include "control/forms/bas_TrvNet_toDXF.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::indiheight {
 namespace {

@@ -1,8 +1,8 @@
 #include "MDIIndiheight.h"
 
-#include "ui/FixedChild.h"
 #include "frmIndiheight.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::indiheight {
 

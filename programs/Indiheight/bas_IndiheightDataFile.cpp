@@ -1,9 +1,9 @@
 #include "bas_IndiheightDataFile.h"
 
-#include "IndiheightDataFile.h"
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "fieldbook/FieldBookNames.h"
+#include "IndiheightDataFile.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::indiheight::bas_IndiheightDataFile {

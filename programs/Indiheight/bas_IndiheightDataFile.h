@@ -5,12 +5,12 @@
 // block at each new route name, and separates the set-ups of two instrument points with
 // a blank row. No window here: the calling menu shows the list lines and the message this
 // returns.
+#include "fieldbook/ProfileConversion.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "fieldbook/ProfileConversion.h"
 
 namespace zv::indiheight::bas_IndiheightDataFile {
 

@@ -1,11 +1,5 @@
 #include "bas_IndiheightKeisan.h"
 
-#include <cmath>
-#include <memory>
-#include <optional>
-
-#include "IndiheightDataFile.h"
-#include "IndiheightKititenFile.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Deg_Rad.h"
@@ -13,10 +7,16 @@
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
+#include "IndiheightDataFile.h"
+#include "IndiheightKititenFile.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
 
 namespace zv::indiheight::bas_IndiheightKeisan {
 

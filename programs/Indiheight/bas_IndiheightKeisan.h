@@ -5,15 +5,15 @@
 // distributed over the set-ups, and the forward and return heights of every point are
 // meaned and judged against the tolerance. It writes the books, the result CSV and the
 // lines of the result list; the calling window shows the boxes through the hooks.
+#include "IndiheightBooks.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "IndiheightBooks.h"
-
 namespace zv::text {
-class text::RuntimeError;
+class RuntimeError;
 }
 
 namespace zv::indiheight::bas_IndiheightKeisan {

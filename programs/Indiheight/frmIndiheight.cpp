@@ -1,23 +1,23 @@
 #include "frmIndiheight.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "IndiheightDataFile.h"
-#include "IndiheightKititenFile.h"
-#include "ui/FixedChild.h"
 #include "frmIndiheightData.h"
 #include "frmIndiheightKeisan.h"
 #include "frmIndiheightKekkaLis.h"
 #include "frmIndiheightKititen.h"
-#include "site/Globals.h"
+#include "IndiheightDataFile.h"
+#include "IndiheightKititenFile.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::indiheight {
 

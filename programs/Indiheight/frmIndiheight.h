@@ -3,9 +3,9 @@
 // buttons that opens one line of work at a time: observation data, known points, the
 // computation, the results list, and the end. Each button marks its panel green and
 // closes every step window first (a hand-entry window stays: it holds typed rows).
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,10 +1,10 @@
 #include "frmIndiheightData.h"
 
-#include "IndiheightDataFile.h"
 #include "bas_IndiheightDataFile.h"
 #include "frmIndiheightDataIn.h"
-#include "site/Globals.h"
+#include "IndiheightDataFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

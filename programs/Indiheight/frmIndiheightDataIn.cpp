@@ -1,5 +1,21 @@
 #include "frmIndiheightDataIn.h"
 
+#include "fieldbook/forms/HeaderBoxes.h"
+#include "fieldbook/RecordText.h"
+#include "IndiheightDataFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileAppend.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -9,22 +25,6 @@
 
 #include <algorithm>
 #include <utility>
-
-#include "IndiheightDataFile.h"
-#include "text/Cp932.h"
-#include "fieldbook/RecordText.h"
-#include "fieldbook/forms/HeaderBoxes.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileAppend.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
 
 namespace zv::indiheight {
 

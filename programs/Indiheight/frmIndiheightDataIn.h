@@ -8,10 +8,10 @@
 // The opening menu sets HeaderWritten (0: the next write starts the file with its banner
 // and work-name lines, 1: they are there). The window numbers its lines from 0 each time
 // it opens.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,5 +1,20 @@
 #include "frmIndiheightKeisan.h"
 
+#include "bas_IndiheightKeisan.h"
+#include "forms/CorrectionProgram.h"
+#include "IndiheightDataFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,21 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-
-#include "IndiheightDataFile.h"
-#include "bas_IndiheightKeisan.h"
-#include "forms/CorrectionProgram.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/TextChecks.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::indiheight {
 namespace {

@@ -3,9 +3,9 @@
 // the forward/return difference in millimetres, deletes the old books, runs the
 // calculation and shows the result list. It stays open for another run with another
 // limit.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QLabel;
 class QGroupBox;

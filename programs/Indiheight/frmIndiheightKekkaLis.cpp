@@ -1,9 +1,9 @@
 #include "frmIndiheightKekkaLis.h"
 
+#include "control/forms/ResultBooks.h"
 #include "IndiheightBooks.h"
 #include "IndiheightDataFile.h"
 #include "IndiheightKititenFile.h"
-#include "control/forms/ResultBooks.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 

@@ -1,16 +1,16 @@
 #include "frmIndiheightKititen.h"
 
-#include <QPushButton>
-
-#include "IndiheightKititenFile.h"
 #include "control/forms/ObservationMenus.h"
 #include "frmIndiheightKititenData.h"
-#include "site/Globals.h"
+#include "IndiheightKititenFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QPushButton>
 
 namespace zv::indiheight {
 

@@ -2,9 +2,9 @@
 // "既知点データ作成": the known-point menu of the indirect levelling program. A new list of
 // benchmarks starts from an empty grid after the old file is deleted (on the user's OK);
 // the file itself is corrected in the report viewer.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

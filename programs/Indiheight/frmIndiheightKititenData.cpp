@@ -1,21 +1,22 @@
 #include "frmIndiheightKititenData.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <vector>
-
 #include "IndiheightKititenFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <vector>
 
 namespace zv::indiheight {
 

@@ -1,10 +1,10 @@
 // The indirect levelling program: heights along levelling routes from total-station
 // observations (forward and return runs, face left and face right) between known points,
 // on the current site.
-#include <QApplication>
-
 #include "MDIIndiheight.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #include "MDIIndiprofile.h"
 
-#include "ui/FixedChild.h"
 #include "frmIndiprofile.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::indiprofile {
 

@@ -5,10 +5,11 @@
 // marks its panel green and closes every step window first (a hand-entry window stays:
 // it holds typed rows). While the panel is loaded the section windows work on the
 // route survey (SurveyKind 1) in the indirect longitudinal view (ViewKind 3).
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QPushButton;
 

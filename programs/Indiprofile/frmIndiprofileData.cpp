@@ -1,10 +1,10 @@
 #include "frmIndiprofileData.h"
 
 #include "frmIndiprofileDataIn.h"
-#include "route/ProfileFiles.h"
 #include "route/bas_IndiprofileDataFile.h"
-#include "site/Globals.h"
+#include "route/ProfileFiles.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

@@ -1,5 +1,21 @@
 #include "frmIndiprofileDataIn.h"
 
+#include "fieldbook/forms/HeaderBoxes.h"
+#include "route/ProfileFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileAppend.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -10,22 +26,6 @@
 
 #include <algorithm>
 #include <vector>
-
-#include "text/Cp932.h"
-#include "fieldbook/forms/HeaderBoxes.h"
-#include "route/ProfileFiles.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileAppend.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
 
 namespace zv::indiprofile {
 

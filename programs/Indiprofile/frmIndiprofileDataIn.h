@@ -7,9 +7,9 @@
 // The opening menu sets HeaderWritten (0: the next write starts the file with its banner
 // and work-name lines, 1: they are there). The window numbers its lines from 0 each time
 // it opens.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QComboBox;
 class QGroupBox;

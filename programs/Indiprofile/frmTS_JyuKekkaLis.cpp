@@ -1,9 +1,9 @@
 #include "frmTS_JyuKekkaLis.h"
 
 #include "control/forms/ResultBooks.h"
-#include "route/ProfileFiles.h"
 #include "route/bas_IndiprofileKeisan.h"
 #include "route/bas_JyudanWakuSeika.h"
+#include "route/ProfileFiles.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"

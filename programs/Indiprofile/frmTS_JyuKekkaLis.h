@@ -3,10 +3,10 @@
 // longitudinal survey of the site, one click each. The raw field-book data opens in the
 // raw-data list, everything else in the report viewer. A click first marks the four
 // books of the computation read-only.
+#include "forms/ResultsListWindow.h"
+
 #include <string>
 #include <vector>
-
-#include "forms/ResultsListWindow.h"
 
 namespace zv::indiprofile {
 

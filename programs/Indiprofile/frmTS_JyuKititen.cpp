@@ -1,18 +1,18 @@
 #include "frmTS_JyuKititen.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "frmTS_JyuKititenData.h"
 #include "route/ProfileFiles.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::indiprofile {
 

@@ -2,9 +2,9 @@
 // "既知点データ作成": the known-point menu of the indirect longitudinal program. Its first
 // button starts the known-point file anew in the entry window (after a warning when
 // there is one to lose), its second opens the file in the report viewer.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,18 +1,18 @@
 #include "frmTS_JyuKititenData.h"
 
+#include "route/ProfileFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "route/ProfileFiles.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/EntryRule.h"
-#include "ui/Grid.h"
 
 namespace zv::indiprofile {
 

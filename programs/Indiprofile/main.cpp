@@ -1,9 +1,9 @@
 // The indirect longitudinal survey program: total-station sights along a route reduced
 // to stake and ground heights, closed on known points, on the current site.
-#include <QApplication>
-
 #include "MDIIndiprofile.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

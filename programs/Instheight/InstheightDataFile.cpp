@@ -1,12 +1,12 @@
 #include "InstheightDataFile.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::instheight {
 

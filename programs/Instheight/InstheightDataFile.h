@@ -5,12 +5,12 @@
 // rows and end row, the return run's header, rows and end row), and after the last route
 // a closing dashed line and "** DATA END **". Every block line begins with its running
 // number right-aligned in 5, counted from 0 on the first dashed line.
+#include "text/LegacyText.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/LegacyText.h"
 
 namespace zv::text {
 class LineItems;

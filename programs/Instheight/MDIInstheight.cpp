@@ -1,17 +1,17 @@
 #include "MDIInstheight.h"
 
-#include <QAction>
-#include <QPushButton>
-
-#include "InstheightDataFile.h"
 #include "bas_InstheightKeisan.h"
 #include "control/forms/ResultBooks.h"
 #include "frmInstheightData.h"
 #include "frmInstheightKeisan.h"
 #include "frmInstheightKeisan2.h"
+#include "InstheightDataFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Controls.h"
+
+#include <QAction>
+#include <QPushButton>
 
 namespace zv::instheight {
 

@@ -1,16 +1,16 @@
 #include "bas_InstheightKeisan.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "calc/Numeric.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::instheight::bas_InstheightKeisan {
 

@@ -7,12 +7,12 @@
 // table "InstheightSeika.txt", and the forward-return difference of every station judged ○ or
 // × against a limit in the lines of the result list. No widget is touched: the misclosure
 // question is asked through a callback, and a stop is thrown for the window to show.
+#include "InstheightDataFile.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "InstheightDataFile.h"
 
 namespace zv::instheight::bas_InstheightKeisan {
 

@@ -5,10 +5,10 @@
 // next. A row picked in the list is entered again. Closing asks, and Yes writes the end
 // lines (with an empty return run when only the forward run was written); a file that
 // holds nothing else is removed.
-#include <vector>
-
 #include "InstheightDataFile.h"
 #include "ui/Form.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLabel;

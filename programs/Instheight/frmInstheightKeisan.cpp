@@ -1,19 +1,19 @@
 #include "frmInstheightKeisan.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "InstheightDataFile.h"
 #include "bas_InstheightKeisan.h"
-#include "site/Globals.h"
+#include "InstheightDataFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::instheight {
 

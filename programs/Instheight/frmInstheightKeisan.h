@@ -3,11 +3,11 @@
 // route name of InstheightData.dat, takes the limit of the forward-return difference in
 // whole millimetres, and "計算開始" replaces both books and hands the result list's lines
 // on to be shown.
+#include "ui/Form.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,11 +1,7 @@
 #include "frmInstheightKeisan2.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <cmath>
-
-#include "InstheightDataFile.h"
 #include "bas_InstheightKeisan.h"
+#include "InstheightDataFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -14,6 +10,11 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace zv::instheight {
 

@@ -1,9 +1,9 @@
 // Height-of-instrument levelling: routes with forward and return runs into the field book
 // and the results table, or one run at a time in a grid.
-#include <QApplication>
-
 #include "MDIInstheight.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

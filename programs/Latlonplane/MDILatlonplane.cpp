@@ -1,10 +1,10 @@
 #include "MDILatlonplane.h"
 
 #include "bas_latlonplane_keisan.h"
-#include "geodesy/forms/frmLatlonplane_Data.h"
 #include "frmLatlonplane_Keisan2.h"
-#include "site/Globals.h"
+#include "geodesy/forms/frmLatlonplane_Data.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

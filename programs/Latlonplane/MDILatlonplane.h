@@ -8,9 +8,9 @@
 // its data file's system and the single-point window to the system chosen there. The
 // site's own system (gs().AreaNo) is never changed, so the entry window writes its blocks
 // for the site's system whatever was converted before.
-#include <cstdint>
-
 #include "forms/CalcModeProgram.h"
+
+#include <cstdint>
 
 namespace zv::latlonplane {
 

@@ -1,8 +1,5 @@
 #include "bas_latlonplane_keisan.h"
 
-#include <cstdlib>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_HmsCut.h"
@@ -15,6 +12,9 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cstdlib>
+#include <vector>
 
 namespace zv::latlonplane::bas_latlonplane_keisan {
 

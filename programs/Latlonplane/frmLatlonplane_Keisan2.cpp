@@ -1,5 +1,16 @@
 #include "frmLatlonplane_Keisan2.h"
 
+#include "bas_latlonplane_keisan.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/OpeningFocus.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,17 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "bas_latlonplane_keisan.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/OpeningFocus.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::latlonplane {
 

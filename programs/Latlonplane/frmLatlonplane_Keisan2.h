@@ -4,9 +4,9 @@
 // in one coordinate system, with the meridian convergence and the scale factor. Type the
 // first value, Enter, the second, Enter: the result shows and the first box has the focus
 // again.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QComboBox;
 class QGroupBox;

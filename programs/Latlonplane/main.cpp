@@ -1,9 +1,9 @@
 // The conversion between latitude/longitude and plane rectangular coordinates, point by
 // point or over a data file with its report.
-#include <QApplication>
-
 #include "MDILatlonplane.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

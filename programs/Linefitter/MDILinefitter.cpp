@@ -1,27 +1,27 @@
 #include "MDILinefitter.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-#include <QStyle>
-#include <QToolBar>
-
 #include "bas_Linefitter_Keisan.h"
 #include "control/files/LinefitterFiles.h"
 #include "forms/CorrectionProgram.h"
-#include "ui/FixedChild.h"
-#include "plot/frmGR_Kakuti.h"
 #include "frmLinefitterData.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
+#include "plot/frmGR_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
 
 namespace zv::linefitter {
 

@@ -4,11 +4,12 @@
 // "データ 修正・出力", "回帰直線の計算", "結果グラフィックス" (the shared plot window in
 // its regression kind, with this program's label placement and distance total),
 // "計算結果表示・出力" and "終了". A toolbar button starts the point-file program.
-#include <QPointer>
-#include <vector>
-
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
+
+#include <vector>
 
 class QAction;
 class QPushButton;

@@ -1,20 +1,20 @@
 #include "bas_Linefitter_Keisan.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
 #include "control/files/LinefitterFiles.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "site/sub_PagePrint.h"
+#include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::linefitter::bas_Linefitter_Keisan {
 

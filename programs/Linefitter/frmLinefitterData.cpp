@@ -1,5 +1,16 @@
 #include "frmLinefitterData.h"
 
+#include "bas_Linefitter_Keisan.h"
+#include "forms/bas_TrvAllList.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,18 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
-#include "bas_Linefitter_Keisan.h"
-#include "forms/bas_TrvAllList.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Cp932.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
+#include <algorithm>
 
 namespace zv::linefitter {
 

@@ -3,12 +3,12 @@
 // site's point file, picks the points the line is to be fitted through (at most 200,
 // a point may be picked more than once) and writes their numbers to
 // "LinefitterData.dat". Shown modally by the step panel.
+#include "control/files/LinefitterFiles.h"
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "control/files/LinefitterFiles.h"
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

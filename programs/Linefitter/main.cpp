@@ -1,9 +1,9 @@
 // The regression line: points chosen from the point file, the least-squares line
 // through them with its report, and the plot of the points and the line.
-#include <QApplication>
-
 #include "MDILinefitter.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

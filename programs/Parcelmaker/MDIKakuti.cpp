@@ -1,13 +1,13 @@
 #include "MDIKakuti.h"
 
+#include "parcel/forms/frmParcelmaker.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "parcel/forms/frmParcelmaker.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::parcelmaker {
 

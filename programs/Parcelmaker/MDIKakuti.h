@@ -2,10 +2,10 @@
 // "画地データ作成": the frame of the Parcelmaker program. It shows the parcel data menu
 // at start; with the menu closed the frame stays with its toolbar, whose button starts
 // the point-file program.
-#include <QPointer>
-
 #include "parcel/forms/frmParcelmaker.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

@@ -1,9 +1,9 @@
 // The parcel data program: parcels of the site entered from the point file or picked in
 // its plot and appended to the parcel file.
-#include <QApplication>
-
 #include "MDIKakuti.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -2,9 +2,9 @@
 // "既設基準点 点検観測": the frame of the check of existing control points. It checks the
 // settings, reads the current site and shows the step panel; its toolbar button starts
 // the point-file program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

@@ -1,15 +1,15 @@
 #include "bas_KitiTrv_Hikakuhyo.h"
 
-#include <cmath>
-
 #include "bas_KitiTrv_Keisan.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Str_Hms.h"
 #include "control/files/PointNames.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::pointaudit::bas_KitiTrv_Hikakuhyo {
 

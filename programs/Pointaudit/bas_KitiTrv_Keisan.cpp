@@ -1,10 +1,6 @@
 #include "bas_KitiTrv_Keisan.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
@@ -18,8 +14,12 @@
 #include "control/observations/bas_T_Kyori.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::pointaudit::bas_KitiTrv_Keisan {
 

@@ -1,20 +1,11 @@
 #include "frmKitiTrv_Keisan.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "control/forms/bas_T_KititenKeisan.h"
 #include "forms/CorrectionProgram.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -25,6 +16,16 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
 
 namespace zv::pointaudit {
 

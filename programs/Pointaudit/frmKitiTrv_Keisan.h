@@ -2,11 +2,12 @@
 // "既設基準点 点検観測の計算": the settings of the check calculation (mean height and
 // mean geoid height of the work area, tolerances of distance, horizontal angle and
 // height difference), the run, and the result list beside it.
-#include <QPointer>
-#include <optional>
-
 #include "bas_KitiTrv_Keisan.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;

@@ -1,23 +1,23 @@
 #include "frmKitiTrv_KekkaLis.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "bas_KansokuNamaDataHyouzi.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "control/files/ObservationData.h"
-#include "control/observations/bas_T_Syubo.h"
 #include "control/forms/ResultBooks.h"
-#include "site/Globals.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::pointaudit {
 

@@ -3,11 +3,12 @@
 // observation file, the two calculation books and the comparison table (made afresh from
 // the last calculation at each click), each in the report viewer. A click first marks
 // the three books read-only; the observation file stays editable.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QLabel;

@@ -1,15 +1,10 @@
 #include "frmPointaudit.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-
 #include "bas_KansokuNamaDataHyouzi.h"
 #include "control/files/ObservationData.h"
-#include "control/forms/ObservationMenus.h"
 #include "control/forms/frmT_Syubo.h"
+#include "control/forms/ObservationMenus.h"
 #include "fieldbook/forms/FieldBookMenus.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmKitiTrv_Keisan.h"
@@ -19,8 +14,13 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::pointaudit {
 

@@ -3,9 +3,9 @@
 // instrument model, the import of raw field-book data, the raw data, the check field
 // book (which writes the observation file), the check calculation, the results list
 // and the end. Each button marks its panel cyan and closes the windows of every step.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QLabel;

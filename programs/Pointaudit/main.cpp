@@ -1,9 +1,9 @@
 // The check of existing control points: check observations from registered stations to
 // registered points compared with the site's point file, with the comparison table.
-#include <QApplication>
-
 #include "MDI_Pointaudit.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

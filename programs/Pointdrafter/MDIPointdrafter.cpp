@@ -1,15 +1,15 @@
 #include "MDIPointdrafter.h"
 
+#include "frmPointdrafter.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "frmPointdrafter.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::pointdrafter {
 

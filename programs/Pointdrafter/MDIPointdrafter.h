@@ -2,9 +2,9 @@
 // "座標ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換": the point drawing program's frame. It checks the settings and
 // the current site, then shows the drawing window; the toolbar button starts the
 // point-file program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

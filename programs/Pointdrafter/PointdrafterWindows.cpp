@@ -1,21 +1,22 @@
 #include "PointdrafterWindows.h"
 
-#include <QComboBox>
-#include <algorithm>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "calc/fun_Dbl_Format.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace zv::pointdrafter {
 

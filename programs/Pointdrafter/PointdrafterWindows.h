@@ -1,11 +1,11 @@
 #pragma once
 // The point drawing's own detail windows: the colour window of the five swatches, the
 // height-label window and the mark window of the one mark entry it draws.
+#include "ui/Form.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QLabel;

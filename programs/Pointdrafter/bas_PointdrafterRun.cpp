@@ -1,16 +1,16 @@
 #include "bas_PointdrafterRun.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <algorithm>
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 

@@ -2,13 +2,13 @@
 // The point drawing run: the chosen list lines read back into points, the sheet placed
 // around them, and the drawing steps of lib/dxf turned into "Pointdrafter.dxf" in the
 // site folder. No widgets: the window hands over its lines and item boxes.
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "dxf/bas_DXF_DataSakusei.h"
 #include "dxf/bas_DXFmk1.h"
 #include "site/TrvFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 

@@ -1,15 +1,5 @@
 #include "frmPointdrafter.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <algorithm>
-
-#include "PointdrafterWindows.h"
 #include "bas_PointdrafterRun.h"
 #include "control/forms/frmTrvMeshSyousai.h"
 #include "control/forms/frmTrvSokutenSyousai.h"
@@ -19,10 +9,11 @@
 #include "dxf/bas_Pointdrafter.h"
 #include "dxf/forms/DxfBarProgress.h"
 #include "forms/bas_TrvAllList.h"
+#include "PointdrafterWindows.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/forms/bas_AutoCADFile_Open.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -34,6 +25,16 @@
 #include "ui/ProgressPace.h"
 #include "ui/ProgressWindow.h"
 #include "ui/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace zv::pointdrafter {
 

@@ -2,11 +2,11 @@
 // "座標ﾃﾞｰﾀ　→　ＤＸＦﾌｧｲﾙ 変換": the points of the site's point file to choose from
 // (right) and the chosen points (left), the scale, the five items with their colours and
 // detail windows, the run and the drawing opened in the CAD program.
+#include "ui/Form.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,9 +1,8 @@
 // The point drawing program: chosen points of the current site drawn as a DXF file.
-#include <QApplication>
-
+#include "MDIPointdrafter.h"
 #include "ui/Application.h"
 
-#include "MDIPointdrafter.h"
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

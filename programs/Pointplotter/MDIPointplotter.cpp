@@ -1,15 +1,15 @@
 #include "MDIPointplotter.h"
 
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "plot/frmGR_Kakuti.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::pointplotter {
 

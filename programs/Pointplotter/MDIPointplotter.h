@@ -2,9 +2,9 @@
 // "座標点の展開": the point plotter, a frame around the shared plot window in its
 // point-file mode. The plot's "ＣＡＮ" ends the program; the toolbar button starts the
 // point-file program, so that a point seen in the plot can be corrected there.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

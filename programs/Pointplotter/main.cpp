@@ -1,9 +1,8 @@
 // The point plotter: shows the registered points of the current site in the plot window.
-#include <QApplication>
-
+#include "MDIPointplotter.h"
 #include "ui/Application.h"
 
-#include "MDIPointplotter.h"
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

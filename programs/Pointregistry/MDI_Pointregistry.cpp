@@ -1,20 +1,20 @@
 #include "MDI_Pointregistry.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QStyle>
-#include <QToolBar>
-
-#include "PointListReport.h"
+#include "frmTrv_In.h"
 #include "frmTrvDel.h"
 #include "frmTrvKensaku.h"
 #include "frmTrvList.h"
 #include "frmTrvReName.h"
-#include "frmTrv_In.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
+#include "PointListReport.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
 #include "text/Files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStyle>
+#include <QToolBar>
 
 namespace zv::pointregistry {
 

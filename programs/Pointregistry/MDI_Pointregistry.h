@@ -2,9 +2,9 @@
 // "座標ファイル登録": the frame of the point-file program. It checks the settings, reads the
 // current site and shows the entry window; its three toolbar buttons open the
 // range-delete, search and list windows and show pressed while their window is open.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 class QToolBar;

@@ -1,17 +1,17 @@
 #include "PointFileOps.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zv::pointregistry {
 

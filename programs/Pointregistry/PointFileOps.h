@@ -3,16 +3,16 @@
 // list lines, the checks and rounding of one typed point, its save and the slot window
 // (deletes and renames are site/PointFileEdits). The windows gather the fields, call
 // these and show what they return.
+#include "site/PointFileEdits.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "site/PointFileEdits.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
 
 namespace zv::pointregistry {
 

@@ -1,14 +1,14 @@
 #include "PointListReport.h"
 
-#include <algorithm>
-#include <optional>
-
-#include "PointFileOps.h"
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
+#include "PointFileOps.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace zv::pointregistry {
 

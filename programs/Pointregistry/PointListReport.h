@@ -2,15 +2,15 @@
 // The point list report "TrvList.txt": the registered points of a number range,
 // filtered by kind, printed page after page and appended to what the report already
 // holds. The page numbers run on through "TrvListPage.sav".
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
 
 namespace zv::pointregistry {
 

@@ -1,17 +1,17 @@
 #include "PointSearch.h"
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Gyaku.h"
+#include "PointFileOps.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-
-#include "PointFileOps.h"
-#include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
-#include "calc/sub_Gyaku.h"
-#include "site/Globals.h"
-#include "site/sub_PageSokutiPrint.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::pointregistry {
 

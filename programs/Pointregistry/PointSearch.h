@@ -7,15 +7,15 @@
 // Both group searches find the same points in the same order as comparing every pair
 // (t rising, u rising within t, each point kept at its first place), but in time
 // proportional to the points and pairs found, so that a full site is searched at once.
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
 
 namespace zv::pointregistry {
 

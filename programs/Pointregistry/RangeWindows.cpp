@@ -1,13 +1,13 @@
 #include "RangeWindows.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
-
-#include "PointFileOps.h"
 #include "bas_TrvAllSpeceList.h"
 #include "frmTrv_In.h"
+#include "PointFileOps.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace zv::pointregistry {
 

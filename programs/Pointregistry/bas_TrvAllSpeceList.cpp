@@ -1,14 +1,14 @@
 #include "bas_TrvAllSpeceList.h"
 
-#include <QListWidget>
-
-#include <algorithm>
-
-#include "PointFileOps.h"
 #include "frmTrv_In.h"
+#include "PointFileOps.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "ui/DialogService.h"
+
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace zv::pointregistry::bas_TrvAllSpeceList {
 

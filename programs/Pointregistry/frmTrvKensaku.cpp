@@ -1,24 +1,24 @@
 #include "frmTrvKensaku.h"
 
-#include <QApplication>
-#include <QButtonGroup>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-
+#include "frmTrv_In.h"
 #include "MDI_Pointregistry.h"
 #include "PointFileOps.h"
-#include "frmTrv_In.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::pointregistry {
 

@@ -2,11 +2,11 @@
 // "座標ファイルの検索": finds registered points by the beginning of their name, by equal
 // names or by equal plane coordinates. The points found go to the entry window's list
 // and into the report "TrvKensakuList.txt".
-#include <string>
-#include <vector>
-
 #include "PointSearch.h"
 #include "ui/Form.h"
+
+#include <string>
+#include <vector>
 
 class QButtonGroup;
 class QLineEdit;

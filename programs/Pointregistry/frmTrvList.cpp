@@ -1,5 +1,17 @@
 #include "frmTrvList.h"
 
+#include "frmTrv_In.h"
+#include "MDI_Pointregistry.h"
+#include "PointFileOps.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,18 +22,6 @@
 #include <QRadioButton>
 
 #include <filesystem>
-
-#include "MDI_Pointregistry.h"
-#include "PointFileOps.h"
-#include "text/Cp932.h"
-#include "frmTrv_In.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::pointregistry {
 

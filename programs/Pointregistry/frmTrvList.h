@@ -2,10 +2,10 @@
 // "座標ファイルリストの作成": prints the registered points of a number range, filtered by
 // kind, into the site's report "TrvList.txt". Every run appends to the report; the page
 // numbers run on across runs, and across openings through "TrvListPage.sav".
-#include <array>
-
 #include "PointListReport.h"
 #include "ui/Form.h"
+
+#include <array>
 
 class QButtonGroup;
 class QCheckBox;

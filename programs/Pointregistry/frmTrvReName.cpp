@@ -1,18 +1,18 @@
 #include "frmTrvReName.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
+#include "frmTrv_In.h"
 #include "MDI_Pointregistry.h"
 #include "PointFileOps.h"
 #include "RangeWindows.h"
-#include "frmTrv_In.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::pointregistry {
 

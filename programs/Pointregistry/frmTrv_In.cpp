@@ -1,5 +1,18 @@
 #include "frmTrv_In.h"
 
+#include "bas_TrvAllSpeceList.h"
+#include "frmTrvDel.h"
+#include "frmTrvReName.h"
+#include "MDI_Pointregistry.h"
+#include "PointFileOps.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/ProgressPace.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,19 +27,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#include "MDI_Pointregistry.h"
-#include "PointFileOps.h"
-#include "bas_TrvAllSpeceList.h"
-#include "frmTrvDel.h"
-#include "frmTrvReName.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/ProgressPace.h"
 
 namespace zv::pointregistry {
 

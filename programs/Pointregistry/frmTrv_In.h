@@ -4,12 +4,12 @@
 // of points (the slot window after a save, the full list, the search results), and a
 // click on a list line loads that point, or hands its number to the open range-delete
 // window.
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,9 @@
 // The point-file program: registers, lists, deletes, renames and searches the points of
 // the current site.
-#include <QApplication>
-
+#include "MDI_Pointregistry.h"
 #include "ui/Application.h"
 
-#include "MDI_Pointregistry.h"
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

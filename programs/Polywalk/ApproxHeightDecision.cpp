@@ -1,9 +1,9 @@
 #include "ApproxHeightDecision.h"
 
-#include <cmath>
-
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/KnownPointData.h"
+
+#include <cmath>
 
 namespace zv::polywalk {
 

@@ -1,20 +1,20 @@
 #include "MDI_Polywalk.h"
 
+#include "control/adjust/sub_Geoid.h"
+#include "control/files/StepFlags.h"
+#include "frmPolywalk.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
-#include <QMdiSubWindow>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolBar>
-
-#include "control/files/StepFlags.h"
-#include "ui/FixedChild.h"
-#include "plot/frmGR_Kakuti.h"
-#include "control/adjust/sub_Geoid.h"
-#include "frmPolywalk.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
-#include "text/RuntimeError.h"
 
 namespace zv::polywalk {
 

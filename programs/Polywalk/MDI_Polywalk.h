@@ -3,11 +3,11 @@
 // current site and the geoid model paths, and shows the step panel; its toolbar starts
 // the point-file program and opens the plot of the observation network, the latter only
 // once the observations have been tidied.
-#include <QPointer>
-
 #include "PolywalkState.h"
 #include "PolywalkSteps.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

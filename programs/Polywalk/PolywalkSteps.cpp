@@ -1,16 +1,17 @@
 #include "PolywalkSteps.h"
 
-#include <QPointer>
-#include <memory>
-
+#include "control/forms/frmKani_toTrv.h"
 #include "control/forms/RigorousResultTableRun.h"
 #include "control/forms/SimpleResultTableRun.h"
-#include "control/forms/frmKani_toTrv.h"
-#include "ui/FixedChild.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
 #include "site/Globals.h"
+#include "ui/FixedChild.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace zv::polywalk {
 

@@ -1,18 +1,18 @@
 #include "RouteStepPanel.h"
 
-#include <QPushButton>
-
 #include "control/forms/ObservationMenus.h"
-#include "plot/bas_Kakuti.h"
 #include "frmI_KouteiData.h"
-#include "site/Globals.h"
+#include "plot/bas_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::polywalk {
 

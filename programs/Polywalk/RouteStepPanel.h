@@ -4,10 +4,11 @@
 // editor (after asking whether the old route file may go), "データ修正・出力" shows the
 // route file in the viewer, the third button runs the calculation, "終了" closes the panel.
 // Each pressed step colours its own panel and closes the windows the other steps opened.
-#include <QPointer>
-#include <string>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QPushButton;
 

@@ -1,10 +1,10 @@
 #include "bas_I_Koudo.h"
 
-#include "control/observations/ApproximateCoordinates.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
+#include "control/observations/ApproximateCoordinates.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "site/Globals.h"
 #include "text/Files.h"

@@ -1,12 +1,12 @@
 #include "bas_I_Koudo2.h"
 
-#include <unordered_map>
-
-#include "text/Cp932.h"
-#include "control/observations/ApproximateCoordinates.h"
 #include "control/files/ReducedObservations.h"
+#include "control/observations/ApproximateCoordinates.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <unordered_map>
 
 namespace zv::polywalk::bas_I_Koudo2 {
 

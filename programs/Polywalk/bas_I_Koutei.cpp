@@ -1,23 +1,23 @@
 #include "bas_I_Koutei.h"
 
-#include <cmath>
-#include <unordered_map>
-
-#include "TraverseRouteFile.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
-#include "control/observations/ApproximateCoordinates.h"
-#include "control/observations/EarthConstants.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
+#include "control/observations/ApproximateCoordinates.h"
+#include "control/observations/EarthConstants.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
+
+#include <cmath>
+#include <unordered_map>
 
 namespace zv::polywalk::bas_I_Koutei {
 

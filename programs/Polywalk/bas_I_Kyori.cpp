@@ -1,9 +1,6 @@
 #include "bas_I_Kyori.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
@@ -14,8 +11,11 @@
 #include "control/observations/bas_T_Kyori.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::polywalk::bas_I_Kyori {
 

@@ -1,12 +1,7 @@
 #include "bas_PolywalkKeisan.h"
 
-#include <cmath>
-#include <memory>
-#include <unordered_map>
-
-#include "TraverseRouteFile.h"
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
@@ -17,17 +12,22 @@
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/files/ApproxHeightFile.h"
-#include "control/observations/EarthConstants.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteResultFiles.h"
+#include "control/observations/EarthConstants.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
+
+#include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace zv::polywalk::bas_PolywalkKeisan {
 

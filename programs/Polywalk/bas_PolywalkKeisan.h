@@ -11,12 +11,12 @@
 // Writes the book "PolywalkKeisan.txt", the route results "Kani_XY.sav" and "Kani_H.sav",
 // and the adjusted X, Y, H and leg directions back into the observation records route by
 // route, so that a later route starting on a point of an earlier one finds it known.
+#include "PolywalkHeigousa.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "PolywalkHeigousa.h"
 
 namespace zv::polywalk::bas_PolywalkKeisan {
 

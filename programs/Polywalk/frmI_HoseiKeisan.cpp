@@ -1,30 +1,26 @@
 #include "frmI_HoseiKeisan.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-
 #include "ApproxHeightDecision.h"
-#include "MDI_Polywalk.h"
-#include "PolywalkState.h"
 #include "bas_I_Koudo.h"
 #include "bas_I_Koudo2.h"
 #include "bas_I_Kyori.h"
+#include "control/checks/bas_T_KititenTenken.h"
 #include "control/files/ApproxHeightFile.h"
-#include "control/observations/ApproximateCoordinates.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/observations/ApproximateCoordinates.h"
 #include "control/observations/bas_T_KititenRead.h"
-#include "control/checks/bas_T_KititenTenken.h"
 #include "control/observations/bas_T_TrvAuto.h"
 #include "control/observations/bas_T_TrvAuto2.h"
 #include "control/observations/bas_T_TrvHenkan.h"
-#include "control/forms/ObservationMenus.h"
+#include "MDI_Polywalk.h"
 #include "plot/bas_Kakuti.h"
-#include "site/Globals.h"
+#include "PolywalkState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -32,6 +28,10 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::polywalk {
 
@@ -42,7 +42,7 @@ namespace {
 void removeQuietly(const char* name) {
     try {
         text::removeFile(site::siteFolder() / name);
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
     }
 }
 
@@ -54,7 +54,7 @@ void runStep(Step step) {
         if (r.notice)
             ui::MsgBox(r.notice->text, r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK,
                        r.notice->title);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -63,7 +63,7 @@ template <class Run>
 void runProcedure(Run run) {
     try {
         run();
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -104,12 +104,12 @@ void frmI_HoseiKeisan::Form_Load() {
 void frmI_HoseiKeisan::Form_Unload(bool&) { closeSteps(); }
 
 void frmI_HoseiKeisan::closeSteps() {
-    forms::bas_Kakuti::UnloadPlotWindows();
+    plot::bas_Kakuti::UnloadPlotWindows();
     if (steps_.closeAll) steps_.closeAll();
 }
 
 void frmI_HoseiKeisan::HighlightStep(int panel) {
-    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
+    control::forms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel]);
     closeSteps();
 }
 
@@ -174,7 +174,7 @@ void frmI_HoseiKeisan::cmdKoudo_Click() {
     ui::MsgBox("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。", ui::Icon::None, ui::Buttons::OK, "観測ﾃﾞｰﾀﾌｧｲﾙ整理");
     try {
         control::setStepFlag(folder, 1);
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -199,7 +199,7 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
         text::removeFile(folder / "I_Koutei.txt");
         ui::MsgBox(kApproxHeightSkipped, ui::Icon::Exclamation, ui::Buttons::OK, kApproxHeightTitle);
         control::writeApproxHeightState(folder, d.skippedState());
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
@@ -218,7 +218,7 @@ void frmI_HoseiKeisan::cmdKyori_Click() {
         removeQuietly(bas_I_Kyori::kReportFile);
         try {
             box = bas_I_Kyori::ReduceDistances(site::siteFolder());
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             fault = true;
             return false;

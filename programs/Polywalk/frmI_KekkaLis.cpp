@@ -1,22 +1,22 @@
 #include "frmI_KekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "control/books/bas_T_KansokuDataLis.h"
 #include "control/books/bas_T_KititenDataLis.h"
-#include "control/forms/ResultBooks.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmTrvNet_toDXF.h"
-#include "ui/FixedChild.h"
+#include "control/forms/ResultBooks.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::polywalk {
 

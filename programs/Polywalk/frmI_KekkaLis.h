@@ -3,11 +3,12 @@
 // list. A click marks the finished books read-only, then opens the clicked book in the
 // viewer, writes a fresh listing first where the entry is a listing, shows the result
 // table, or opens the raw-data list or the network-diagram window.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

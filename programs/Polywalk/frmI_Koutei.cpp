@@ -1,13 +1,13 @@
 #include "frmI_Koutei.h"
 
-#include "TraverseRouteFile.h"
 #include "bas_I_Koutei.h"
 #include "forms/CorrectionProgram.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
 #include "ui/DialogService.h"
 
 namespace zv::polywalk {
@@ -29,11 +29,11 @@ void frmI_Koutei::cmdKeisan_Click() {
         const std::filesystem::path staged = site::gs().GenbaFolder;
         try {
             text::removeFile(staged / bas_I_Koutei::kReportFile);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
         try {
             r = bas_I_Koutei::ApproximateHeights(staged);
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return false;
         }

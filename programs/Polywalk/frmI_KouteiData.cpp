@@ -1,5 +1,23 @@
 #include "frmI_KouteiData.h"
 
+#include "control/files/StepFlags.h"
+#include "control/forms/RoutePicks.h"
+#include "control/observations/bas_T_KansokuTen.h"
+#include "plot/bas_Kakuti.h"
+#include "PolywalkState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,24 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "PolywalkState.h"
-#include "TraverseRouteFile.h"
-#include "control/files/StepFlags.h"
-#include "control/observations/bas_T_KansokuTen.h"
-#include "control/forms/RoutePicks.h"
-#include "plot/bas_Kakuti.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/Twips.h"
-#include "ui/EntryRule.h"
 
 namespace zv::polywalk {
 

@@ -1,8 +1,8 @@
 #include "frmI_Traverse.h"
 
+#include "frmPolywalkKeisan.h"
 #include "TraverseRouteFile.h"
 #include "ui/FixedChild.h"
-#include "frmPolywalkKeisan.h"
 
 namespace zv::polywalk {
 

@@ -1,17 +1,13 @@
 #include "frmPolywalk.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "MDI_Polywalk.h"
-#include "PolywalkState.h"
 #include "control/files/AdjustmentKindFile.h"
-#include "control/forms/ObservationMenus.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_Kititen.h"
-#include "ui/FixedChild.h"
-#include "plot/bas_Kakuti.h"
+#include "control/forms/ObservationMenus.h"
 #include "frmI_HoseiKeisan.h"
+#include "MDI_Polywalk.h"
+#include "plot/bas_Kakuti.h"
+#include "PolywalkState.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -19,9 +15,13 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::polywalk {
 

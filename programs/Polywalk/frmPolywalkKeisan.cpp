@@ -1,21 +1,12 @@
 #include "frmPolywalkKeisan.h"
 
-#include <QComboBox>
-#include <QDate>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_PolywalkKeisan.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointData.h"
 #include "control/forms/DrawingDetailFields.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -24,6 +15,15 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::polywalk {
 

@@ -5,10 +5,10 @@
 // starts the calculation: the tolerances go to "PolywalkHeigousa.sav", the adjustment kind
 // 3 with grade 5 to "T_Toukyu.sav", the old book goes, and the result list shows the
 // summary of the routes. The window stays open for another start.
-#include <QPointer>
-
 #include "PolywalkHeigousa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QGroupBox;

@@ -1,9 +1,9 @@
 // The traverse survey program: observations and known points of the current site, their
 // tidying, approximate heights, distance reduction and the traverse calculation.
-#include <QApplication>
-
 #include "MDI_Polywalk.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

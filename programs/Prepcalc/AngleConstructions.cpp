@@ -1,12 +1,12 @@
 #include "AngleConstructions.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "LineIntersections.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_Gyaku.h"
+#include "LineIntersections.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::prepcalc::AngleConstructions {
 

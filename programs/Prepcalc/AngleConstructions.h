@@ -4,9 +4,9 @@
 // and distance from one point to another, and the angles, sides and area of a triangle.
 // Directions are decimal degrees clockwise from +X (north). Numeric faults raise
 // RuntimeError.
-#include <optional>
-
 #include "calc/PlanePoint.h"
+
+#include <optional>
 
 namespace zv::prepcalc::AngleConstructions {
 

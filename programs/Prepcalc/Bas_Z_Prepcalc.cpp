@@ -1,13 +1,13 @@
 #include "Bas_Z_Prepcalc.h"
 
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace zv::prepcalc::Bas_Z_Prepcalc {
 

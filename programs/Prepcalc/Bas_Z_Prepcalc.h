@@ -3,12 +3,12 @@
 // lines, one per kind in kind order, each the page number the kind's next page header
 // prints and the entries already on that page, as "3,4" ended by CR LF. A site without
 // the file starts every kind at page 1 without entries.
+#include "PrepcalcState.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
-
-#include "PrepcalcState.h"
 
 namespace zv::prepcalc::Bas_Z_Prepcalc {
 

@@ -1,20 +1,12 @@
 #include "CalcForm.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "PrepcalcState.h"
 #include "bas_Z_PrepcalcKeisan.h"
 #include "bas_Z_PrepcalcTouroku.h"
-#include "site/sub_Str_Scan.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
+#include "PrepcalcState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_Str_Scan.h"
+#include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -22,6 +14,14 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::prepcalc {
 

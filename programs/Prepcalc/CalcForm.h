@@ -13,15 +13,15 @@
 //   4. the report entry is appended and the window empties as its kind says.
 // The pick routing and the calculation reach the window through the control names; the
 // point list is told of each registration by registered().
+#include "CalcReport.h"
+#include "CalcWindow.h"
+#include "site/TrvFile.h"
+
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "CalcReport.h"
-#include "CalcWindow.h"
-#include "site/TrvFile.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,17 +1,17 @@
 #include "CalcReport.h"
 
-#include <cmath>
-
-#include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
+#include "PrepcalcState.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
-#include "text/RuntimeError.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::prepcalc::CalcReport {
 

@@ -11,12 +11,12 @@
 // 6 columns, "  ( ", the name cut or padded to 10 columns, " )", X and Y in 13 columns
 // with 3 decimals whatever the window shows. Two cells on a line start at columns 10
 // and 60.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::text {
 class TextWriter;

@@ -1,13 +1,13 @@
 #include "CalcWindow.h"
 
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-
-#include "ui/Colors.h"
-#include "ui/Controls.h"
 
 namespace zv::prepcalc {
 

@@ -3,10 +3,10 @@
 // named from the shared vocabulary (CalcFields.h), are found by their names, so that the
 // pick routing, the calculations and the registration reach every window alike. A window
 // derived from it only makes its controls under those names.
-#include <QWidget>
-
 #include "CalcFields.h"
 #include "ui/Form.h"
+
+#include <QWidget>
 
 namespace zv::prepcalc {
 

@@ -1,14 +1,14 @@
 #include "CircleConstructions.h"
 
-#include <cmath>
-
-#include "LineIntersections.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Kouten_2.h"
+#include "LineIntersections.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::prepcalc::CircleConstructions {
 

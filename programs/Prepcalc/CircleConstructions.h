@@ -4,10 +4,10 @@
 // decimal degrees clockwise from +X (north); radii are taken as given (the windows make
 // them positive). Numeric faults raise RuntimeError: a line that misses the circle, a
 // point exactly on the circle for its tangents, two identical circles.
-#include <optional>
-
-#include "LineConstructions.h"
 #include "calc/PlanePoint.h"
+#include "LineConstructions.h"
+
+#include <optional>
 
 namespace zv::prepcalc::CircleConstructions {
 

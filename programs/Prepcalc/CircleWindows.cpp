@@ -1,17 +1,18 @@
 #include "CircleWindows.h"
 
+#include "bas_Z_PrepcalcData.h"
+#include "calc/fun_Dbl_Format.h"
+#include "PrepcalcState.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <cmath>
 
-#include "PrepcalcState.h"
-#include "bas_Z_PrepcalcData.h"
-#include "calc/fun_Dbl_Format.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
+#include <cmath>
 
 namespace zv::prepcalc {
 

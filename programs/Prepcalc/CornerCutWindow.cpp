@@ -1,15 +1,16 @@
 #include "CornerCutWindow.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <cmath>
-
-#include "PrepcalcState.h"
 #include "bas_Z_PrepcalcData.h"
 #include "calc/fun_Dbl_Format.h"
+#include "PrepcalcState.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/DialogService.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <cmath>
 
 namespace zv::prepcalc {
 

@@ -1,9 +1,9 @@
 #include "LineConstructions.h"
 
-#include <cmath>
-
 #include "LineIntersections.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::prepcalc::LineConstructions {
 

@@ -1,8 +1,8 @@
 #include "LineIntersectionWindows.h"
 
-#include <QCheckBox>
-
 #include "PrepcalcState.h"
+
+#include <QCheckBox>
 
 namespace zv::prepcalc {
 

@@ -1,14 +1,14 @@
 #include "LineIntersections.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Kouten_2.h"
 #include "calc/sub_Kouten_4.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zv::prepcalc::LineIntersections {
 

@@ -1,14 +1,14 @@
 #include "MDIPrepcalc.h"
 
+#include "frmZ_PrepcalcMenu.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "frmZ_PrepcalcMenu.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::prepcalc {
 

@@ -2,10 +2,10 @@
 // "準備計算": the frame of the preparation calculation program. It checks the settings,
 // reads the current site and shows the menu; its two toolbar buttons start the point-file
 // program and the point plotter.
-#include <QPointer>
-
 #include "PrepcalcState.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

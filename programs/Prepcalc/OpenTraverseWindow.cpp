@@ -1,18 +1,18 @@
 #include "OpenTraverseWindow.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
-
-#include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
+#include "PrepcalcState.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace zv::prepcalc {
 

@@ -1,12 +1,13 @@
 #include "ParallelLineWindows.h"
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <cmath>
-
 #include "PrepcalcState.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace zv::prepcalc {
 

@@ -1,7 +1,7 @@
 #include "PointOnLineWindows.h"
 
-#include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
+#include "PrepcalcState.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 

@@ -3,13 +3,13 @@
 #include "CalcWindow.h"
 #include "CircleWindows.h"
 #include "CornerCutWindow.h"
-#include "OpenTraverseWindow.h"
-#include "SeriesWindows.h"
-#include "ValueWindows.h"
 #include "LineIntersectionWindows.h"
+#include "OpenTraverseWindow.h"
 #include "ParallelLineWindows.h"
 #include "PointOnLineWindows.h"
 #include "PrepcalcState.h"
+#include "SeriesWindows.h"
+#include "ValueWindows.h"
 
 namespace zv::prepcalc {
 

@@ -1,20 +1,20 @@
 #include "QuickArea.h"
 
+#include "calc/PlanePoint.h"
+#include "calc/sub_Marume.h"
+#include "calc/sub_Z_Area.h"
+#include "CalcFields.h"
+#include "PrepcalcState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "ui/DialogService.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "CalcFields.h"
-#include "PrepcalcState.h"
-#include "calc/PlanePoint.h"
-#include "calc/sub_Marume.h"
-#include "calc/sub_Z_Area.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "ui/DialogService.h"
 
 namespace zv::prepcalc {
 

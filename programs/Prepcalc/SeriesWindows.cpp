@@ -1,21 +1,22 @@
 #include "SeriesWindows.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <cmath>
-
-#include "PrepcalcState.h"
 #include "bas_Z_PrepcalcTouroku.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hms.h"
-#include "site/sub_Str_Scan.h"
-#include "site/Globals.h"
+#include "PrepcalcState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <cmath>
 
 namespace zv::prepcalc {
 

@@ -9,8 +9,8 @@
 // a calculation that found no point or too many, a new pick and the emptying after a
 // registration all withdraw it, so that nothing stale or half made is ever registered
 // or reported.
-#include "CalcForm.h"
 #include "bas_Z_PrepcalcKeisan_Pitch.h"
+#include "CalcForm.h"
 
 class QGroupBox;
 class QLabel;

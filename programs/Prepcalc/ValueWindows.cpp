@@ -1,18 +1,18 @@
 #include "ValueWindows.h"
 
+#include "bas_Z_PrepcalcData.h"
+#include "PrepcalcState.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/PictureBox.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "PrepcalcState.h"
-#include "bas_Z_PrepcalcData.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/PictureBox.h"
 
 namespace zv::prepcalc {
 

@@ -1,16 +1,16 @@
 #include "bas_Z_PrepcalcData.h"
 
-#include <initializer_list>
-#include <string_view>
-
+#include "bas_Z_PrepcalcKeisan.h"
 #include "CalcFields.h"
 #include "PrepcalcState.h"
-#include "bas_Z_PrepcalcKeisan.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "ui/DialogService.h"
+
+#include <initializer_list>
+#include <string_view>
 
 namespace zv::prepcalc::bas_Z_PrepcalcData {
 

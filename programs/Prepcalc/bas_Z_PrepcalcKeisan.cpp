@@ -1,25 +1,25 @@
 #include "bas_Z_PrepcalcKeisan.h"
 
-#include <cmath>
-#include <string>
-
 #include "AngleConstructions.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Marume.h"
 #include "CalcFields.h"
 #include "CircleConstructions.h"
 #include "LineConstructions.h"
 #include "LineIntersections.h"
 #include "PrepcalcState.h"
-#include "calc/fun_Dbl_Format.h"
-#include "calc/sub_HmsCut.h"
-#include "calc/sub_Hr.h"
-#include "calc/sub_Marume.h"
-#include "site/sub_Str_Scan.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_Str_Scan.h"
+#include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <cmath>
+#include <string>
 
 namespace zv::prepcalc::bas_Z_PrepcalcKeisan {
 

@@ -10,9 +10,9 @@
 // is no solution and no result control changes; or a run-time fault (a point number
 // naming no record, the root of a negative number, an overflow ...) shows the common
 // error box, with AbortFlag back to 0 and the window left as it was.
-#include <string>
-
 #include "calc/PlanePoint.h"
+
+#include <string>
 
 namespace zv::prepcalc {
 

@@ -1,22 +1,22 @@
 #include "bas_Z_PrepcalcKeisan_Pitch.h"
 
-#include <cmath>
-
-#include "CalcFields.h"
-#include "LineIntersections.h"
-#include "PrepcalcState.h"
 #include "bas_Z_PrepcalcKeisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
-#include "site/sub_Str_Scan.h"
-#include "site/Globals.h"
+#include "CalcFields.h"
+#include "LineIntersections.h"
+#include "PrepcalcState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <cmath>
 
 namespace zv::prepcalc::bas_Z_PrepcalcKeisan_Pitch {
 

@@ -9,10 +9,10 @@
 // series that cannot be made says why (Outcome); numeric faults raise RuntimeError.
 // Calculate() runs the kind of the state on a window: it reads the picked points and
 // typed values, lists the lines in List1 and proposes the registration.
+#include "calc/PlanePoint.h"
+
 #include <string>
 #include <vector>
-
-#include "calc/PlanePoint.h"
 
 namespace zv::prepcalc {
 

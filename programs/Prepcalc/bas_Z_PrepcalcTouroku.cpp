@@ -1,15 +1,15 @@
 #include "bas_Z_PrepcalcTouroku.h"
 
-#include <string>
-
 #include "CalcFields.h"
 #include "PrepcalcState.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/PointStore.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <string>
 
 namespace zv::prepcalc {
 

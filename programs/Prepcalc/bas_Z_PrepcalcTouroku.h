@@ -12,11 +12,11 @@
 // shows the common error box. Both leave AbortFlag at 1, so that the window stops before
 // its name proposal and its report: a report entry must never name a point that was not
 // written.
-#include <cstdint>
-#include <vector>
-
 #include "calc/PlanePoint.h"
 #include "site/TrvFile.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zv::prepcalc {
 

@@ -1,24 +1,24 @@
 #include "frmZ_PrepcalcMenu.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "Bas_Z_Prepcalc.h"
 #include "CalcWindow.h"
+#include "frmZ_ZahyoList.h"
 #include "PrepcalcState.h"
 #include "PrepcalcWindows.h"
-#include "ui/FixedChild.h"
-#include "frmZ_ZahyoList.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::prepcalc {
 

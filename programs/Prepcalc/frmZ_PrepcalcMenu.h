@@ -6,10 +6,11 @@
 // over. The report counters of every kind are read from "Prepcalc.sav" when the menu
 // loads and written back whenever it closes, "終了" or not, so that a later run goes on
 // with the right page numbers.
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QGroupBox;
 class QListWidget;

@@ -1,5 +1,15 @@
 #include "frmZ_ZahyoList.h"
 
+#include "bas_Z_PrepcalcData.h"
+#include "CalcFields.h"
+#include "forms/bas_TrvAllList.h"
+#include "PrepcalcState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,16 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "CalcFields.h"
-#include "PrepcalcState.h"
-#include "bas_Z_PrepcalcData.h"
-#include "forms/bas_TrvAllList.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::prepcalc {
 

@@ -4,12 +4,13 @@
 // (List2); a click on a point hands it to the open calculation window through the pick
 // routing, or, for the kind "座標面積計算", adds it to the quick area. It keeps its lists
 // while other kinds are chosen.
-#include <QPointer>
-#include <cstdint>
-#include <functional>
-
 #include "QuickArea.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
 // The preparation calculation program: setting-out constructions on the points of the
 // current site.
-#include <QApplication>
-
 #include "MDIPrepcalc.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

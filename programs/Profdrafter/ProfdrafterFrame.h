@@ -1,9 +1,9 @@
 #pragma once
 // The longitudinal drawing program's frame: the section drawing frame on the route
 // longitudinal results, whose graphics window shows the route's longitudinal profile.
-#include <memory>
-
 #include "corridor/forms/SectionDrafterFrame.h"
+
+#include <memory>
 
 namespace zv::profdrafter {
 

@@ -1,11 +1,11 @@
 #include "ProfdrafterRun.h"
 
-#include "ProfileDrawing.h"
 #include "bas_Profdrafter.h"
 #include "dxf/ListDrawing.h"
+#include "ProfileDrawing.h"
 #include "route/AxialineResults.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

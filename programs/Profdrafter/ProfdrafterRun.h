@@ -2,10 +2,10 @@
 // The start button's run of the longitudinal drawing: takes the scales from the two list
 // texts and saves them, reads the intermediate file, draws every sheet and writes
 // "Roadprofile.dxf" through the primitive list.
-#include <string>
-
-#include "ProfileSimaFile.h"
 #include "dxf/bas_DXFmk1.h"
+#include "ProfileSimaFile.h"
+
+#include <string>
 
 namespace zv::profdrafter {
 

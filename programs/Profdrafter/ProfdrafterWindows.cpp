@@ -1,5 +1,13 @@
 #include "ProfdrafterWindows.h"
 
+#include "bas_Profdrafter.h"
+#include "calc/fun_Dbl_Format.h"
+#include "ProfdrafterRun.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -8,14 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "ProfdrafterRun.h"
-#include "bas_Profdrafter.h"
-#include "calc/fun_Dbl_Format.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
 
 namespace zv::profdrafter {
 

@@ -5,10 +5,10 @@
 // on OK takes the values, hands the main window its cue to show the new summary and
 // saves its file; a value that cannot be taken or a file that cannot be written is
 // reported and the window stays open with what the user typed.
+#include "corridor/forms/SectionDetailForm.h"
+
 #include <array>
 #include <functional>
-
-#include "corridor/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QComboBox;

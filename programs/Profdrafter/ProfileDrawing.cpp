@@ -1,8 +1,5 @@
 #include "ProfileDrawing.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
@@ -10,6 +7,9 @@
 #include "route/CurveBandFile.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::profdrafter {
 

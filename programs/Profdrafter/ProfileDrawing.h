@@ -5,13 +5,13 @@
 // scale notes, the ground line, an ordinate at every station, the station values in the
 // bands whose title names them and, from the centreline results, the curve band. The
 // primitive list lines are built in memory; no widgets.
+#include "bas_Profdrafter.h"
+#include "ProfileSimaFile.h"
+#include "site/DrawingSettings.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "ProfileSimaFile.h"
-#include "bas_Profdrafter.h"
-#include "site/DrawingSettings.h"
 
 namespace zv::profdrafter {
 

@@ -1,9 +1,5 @@
 #include "ProfileSimaFile.h"
 
-#include <cmath>
-#include <filesystem>
-#include <optional>
-
 #include "calc/sub_Marume.h"
 #include "exchange/SimaSectionRecords.h"
 #include "site/Globals.h"
@@ -11,6 +7,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
 
 namespace zv::profdrafter {
 

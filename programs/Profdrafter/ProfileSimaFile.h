@@ -4,11 +4,11 @@
 // read in the viewer. Head lines "G00,02,<work name>," and "Z00,/ 縦断 /,", then
 // "H00,,<route>,", one H01 record per result row (kind 1 a named station, 2 a ground
 // point without a name) and "H99," last.
+#include "route/ProfileFiles.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "route/ProfileFiles.h"
 
 namespace zv::profdrafter {
 

@@ -1,12 +1,12 @@
 #include "bas_Profdrafter.h"
 
-#include <cmath>
-
 #include "dxf/SettingsFields.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::profdrafter::bas_Profdrafter {
 

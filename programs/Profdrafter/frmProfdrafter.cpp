@@ -1,23 +1,23 @@
 #include "frmProfdrafter.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
-#include "ProfdrafterWindows.h"
-#include "ProfileDrawing.h"
-#include "ProfdrafterRun.h"
 #include "bas_Profdrafter.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "site/Globals.h"
+#include "ProfdrafterRun.h"
+#include "ProfdrafterWindows.h"
+#include "ProfileDrawing.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace zv::profdrafter {
 

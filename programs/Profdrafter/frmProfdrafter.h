@@ -2,8 +2,8 @@
 // "縦断データ → DXF 変換": the longitudinal drawing program's working window. It makes the
 // intermediate file and measures the route when it loads, shows the drawing settings in
 // short with their detail windows, runs the drawing and opens it in the CAD program.
-#include "ProfileSimaFile.h"
 #include "corridor/forms/SectionDrafterForm.h"
+#include "ProfileSimaFile.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,9 +1,9 @@
 // The longitudinal drawing program: the route longitudinal results of the current site
 // drawn as a DXF file.
-#include <QApplication>
-
 #include "ProfdrafterFrame.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

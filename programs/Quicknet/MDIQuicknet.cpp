@@ -1,18 +1,18 @@
 #include "MDIQuicknet.h"
 
+#include "control/adjust/sub_Geoid.h"
+#include "frmQuicknet.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "plot/frmGR_Kakuti.h"
-#include "control/adjust/sub_Geoid.h"
-#include "frmQuicknet.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
-#include "text/RuntimeError.h"
 
 namespace zv::quicknet {
 

@@ -3,9 +3,9 @@
 // the current site and the geoid model paths, and shows the step panel; its toolbar
 // starts the point-file program. The plot of the point file opens only from the S・T data
 // window of the result tables, through ShowPlot.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

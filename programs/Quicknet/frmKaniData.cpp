@@ -1,23 +1,23 @@
 #include "frmKaniData.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
 #include "control/files/SimpleNetworkFiles.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/FixedWindow.h"
-#include "ui/OpeningFocus.h"
 #include "ui/DialogService.h"
-#include "ui/Grid.h"
 #include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
+#include "ui/Grid.h"
+#include "ui/OpeningFocus.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace zv::quicknet {
 

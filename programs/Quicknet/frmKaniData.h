@@ -5,10 +5,10 @@
 // each route. Closing appends the end line, and a file that holds no more than its head
 // lines is removed. The window never reads the file back; the data is corrected as text
 // in the viewer.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,21 +1,21 @@
 #include "frmKaniKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
+#include "control/books/bas_T_KaniDataLis.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/books/bas_T_KaniDataLis.h"
-#include "control/forms/ResultBooks.h"
 #include "control/forms/frmT_Seika.h"
-#include "site/Globals.h"
+#include "control/forms/ResultBooks.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::quicknet {
 

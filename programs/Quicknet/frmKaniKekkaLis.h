@@ -3,10 +3,10 @@
 // books, the S・T book, the result table and the numeric result data, each opened in the
 // viewer (the listing written afresh first). A click first marks the finished books
 // read-only.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

@@ -1,27 +1,27 @@
 #include "frmQuicknet.h"
 
-#include <QPushButton>
-
-#include "MDIQuicknet.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/forms/ObservationMenus.h"
-#include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmKani_toTrv.h"
+#include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Seika.h"
-#include "ui/FixedChild.h"
+#include "control/forms/ObservationMenus.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
-#include "site/Globals.h"
+#include "MDIQuicknet.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::quicknet {
 

@@ -3,9 +3,9 @@
 // order of the job: the network data, its text in the viewer, the adjustment, the result
 // tables, the registration into the point file, the results list, the end. Each button
 // marks its panel green and closes the windows of the previous step.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

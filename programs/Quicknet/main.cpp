@@ -1,9 +1,9 @@
 // The simple-network program: the network of known points, junctions and routes entered
 // in its own grids, the simple adjustment, result tables and registration of the points.
-#include <QApplication>
-
 #include "MDIQuicknet.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

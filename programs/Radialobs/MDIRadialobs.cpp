@@ -1,14 +1,14 @@
 #include "MDIRadialobs.h"
 
+#include "frmRadialobs.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "frmRadialobs.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::radialobs {
 

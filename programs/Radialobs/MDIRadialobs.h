@@ -2,10 +2,10 @@
 // "放射観測点の計算": the frame of the radial observation program. It checks the settings,
 // reads the current site and shows the step menu; its two toolbar buttons start the
 // point-file program and the contour program.
-#include <QPointer>
-
 #include "RadialobsState.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

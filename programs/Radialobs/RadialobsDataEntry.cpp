@@ -1,13 +1,13 @@
 #include "RadialobsDataEntry.h"
 
+#include "fieldbook/RadialobsData.h"
+#include "RadialobsState.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
 #include <cstdint>
 #include <filesystem>
-
-#include "RadialobsState.h"
-#include "text/Cp932.h"
-#include "fieldbook/RadialobsData.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
 
 namespace zv::radialobs {
 

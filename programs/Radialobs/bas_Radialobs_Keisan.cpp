@@ -1,13 +1,7 @@
 #include "bas_Radialobs_Keisan.h"
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
@@ -20,9 +14,15 @@
 #include "site/Globals.h"
 #include "site/PageHeader.h"
 #include "site/TrvFile.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 namespace zv::radialobs::bas_Radialobs_Keisan {
 

@@ -1,13 +1,8 @@
 #include "bas_Radialobs_Syubo.h"
 
-#include <cmath>
-#include <cstdio>
-#include <optional>
-
 #include "bas_Radialobs_Keisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
@@ -15,10 +10,15 @@
 #include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RecordText.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
 
 namespace zv::radialobs::bas_Radialobs_Syubo {
 

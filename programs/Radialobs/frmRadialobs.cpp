@@ -1,25 +1,25 @@
 #include "frmRadialobs.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "RadialobsState.h"
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
-#include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
-#include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsKeisan.h"
 #include "frmRadialobsKekkaLis.h"
-#include "site/Globals.h"
+#include "RadialobsState.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::radialobs {
 

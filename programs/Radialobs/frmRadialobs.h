@@ -3,9 +3,9 @@
 // buttons that opens one step window at a time: observation data, calculation,
 // registration into the point file, the list of outputs, and the end of the program.
 // Each button marks its panel green and closes every step window first.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

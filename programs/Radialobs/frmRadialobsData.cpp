@@ -1,25 +1,25 @@
 #include "frmRadialobsData.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-
 #include "fieldbook/FieldBookNames.h"
-#include "fieldbook/RadialobsData.h"
 #include "fieldbook/forms/FieldBookMenus.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
+#include "fieldbook/RadialobsData.h"
 #include "frmRadialobsDataDa.h"
 #include "frmRadialobsDataIn.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::radialobs {
 

@@ -3,14 +3,15 @@
 // instrument model, import its raw data, show it, make and show the field books and the
 // data file; the manual path: type the data file (new or added to) and show it. Each
 // button marks its panel cyan and closes the windows an earlier button opened.
-#include <QPointer>
-#include <functional>
-
 #include "fieldbook/forms/frmHT_Tuusin.h"
-#include "frmRadialobsDataDa.h"
 #include "frmRadialobs_Syubo.h"
 #include "frmRadialobs_SyuboLis.h"
+#include "frmRadialobsDataDa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;

@@ -2,9 +2,9 @@
 // "放射観測点 データ作成": asked when the observation data file exists — begin it anew
 // (the old observations are deleted after a warning) or add to it — before the manual
 // entry opens.
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;

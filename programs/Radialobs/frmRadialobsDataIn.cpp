@@ -1,5 +1,20 @@
 #include "frmRadialobsDataIn.h"
 
+#include "fieldbook/RadialobsData.h"
+#include "RadialobsDataEntry.h"
+#include "RadialobsState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,21 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include "RadialobsDataEntry.h"
-#include "RadialobsState.h"
-#include "text/Cp932.h"
-#include "fieldbook/RadialobsData.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/FixedWindow.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
-#include "ui/EntryRule.h"
 
 namespace zv::radialobs {
 

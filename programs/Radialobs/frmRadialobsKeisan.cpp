@@ -1,5 +1,25 @@
 #include "frmRadialobsKeisan.h"
 
+#include "bas_Radialobs_Keisan.h"
+#include "control/files/KnownPointFiles.h"
+#include "fieldbook/RadialobsData.h"
+#include "fieldbook/RadialobsResults.h"
+#include "plot/frmG_Area.h"
+#include "plot/frmG_Kyori.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -12,27 +32,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
-#include "bas_Radialobs_Keisan.h"
-#include "control/files/KnownPointFiles.h"
-#include "fieldbook/RadialobsData.h"
-#include "fieldbook/RadialobsResults.h"
-#include "plot/frmG_Area.h"
-#include "plot/frmG_Kyori.h"
-#include "plot/frmGR_Kakuti.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
-#include "ui/sub_TextSentaku.h"
+#include <cmath>
 
 namespace zv::radialobs {
 

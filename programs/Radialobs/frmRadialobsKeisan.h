@@ -4,11 +4,12 @@
 // geoid height of the work area, whether heights are output, the first page of the
 // books), runs the radial calculation with its progress and summary, and opens the plot
 // of the results.
-#include <QPointer>
-#include <string>
-
 #include "plot/frmGR_Kakuti.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QGroupBox;
 class QLabel;

@@ -1,21 +1,21 @@
 #include "frmRadialobsKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "bas_Radialobs_Keisan.h"
 #include "control/forms/ResultBooks.h"
-#include "fieldbook/RadialobsData.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
-#include "site/Globals.h"
+#include "fieldbook/RadialobsData.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::radialobs {
 

@@ -2,12 +2,13 @@
 // "放射観測点の計算" list of outputs: the raw field-book data in the program's raw-data
 // list, every other output (field books, data file, the three calculation books) in the
 // report viewer. A click makes the five books read-only first.
-#include <QPointer>
-#include <string>
-#include <vector>
-
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;

@@ -1,5 +1,16 @@
 #include "frmRadialobs_Syubo.h"
 
+#include "bas_Radialobs_Syubo.h"
+#include "fieldbook/RadialobsData.h"
+#include "RadialobsState.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,17 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "RadialobsState.h"
-#include "bas_Radialobs_Syubo.h"
-#include "fieldbook/RadialobsData.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::radialobs {
 

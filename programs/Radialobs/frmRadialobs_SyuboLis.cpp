@@ -1,16 +1,16 @@
 #include "frmRadialobs_SyuboLis.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "bas_Radialobs_Syubo.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::radialobs {
 

@@ -1,9 +1,9 @@
 // The radial observation program: observations from known stations to coordinates and
 // heights of the sighted points, on the current site.
-#include <QApplication>
-
 #include "MDIRadialobs.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,13 +1,13 @@
 #include "AreaDivision.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::replotting::area_division {
 

@@ -6,12 +6,12 @@
 // directions decimal degrees clockwise from +X. Input the construction cannot meet is
 // refused with a message; arithmetic that breaks down (coincident points, a square root
 // of a negative) raises zv::text::RuntimeError for the common error box.
+#include "calc/PlanePoint.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "calc/PlanePoint.h"
 
 namespace zv::replotting::area_division {
 

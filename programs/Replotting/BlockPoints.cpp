@@ -1,11 +1,8 @@
 #include "BlockPoints.h"
 
-#include <cmath>
-
-#include "calc/PlaneConstructions.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "calc/PlaneConstructions.h"
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
@@ -13,7 +10,10 @@
 #include "calc/sub_Kouten_2.h"
 #include "calc/sub_Marume.h"
 #include "route/bas_AxialineKeisan.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::replotting::block_points {
 

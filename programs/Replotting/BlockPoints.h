@@ -6,12 +6,12 @@
 // decimal degrees clockwise from +X. A calculation that cannot be done raises
 // zv::text::RuntimeError (roads that do not meet, a zero radius) or, for input the user can
 // correct, returns its refusal.
+#include "calc/PlanePoint.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "calc/PlanePoint.h"
 
 namespace zv::replotting::block_points {
 

@@ -1,12 +1,12 @@
 #include "CalcWindowParts.h"
 
-#include <QLineEdit>
-
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
+
+#include <QLineEdit>
 
 namespace zv::replotting::calc_window {
 

@@ -1,11 +1,11 @@
 #pragma once
 // What the block-point windows share: reading a picked point from the point file, the
 // last registered number the proposals start from, and Enter moving the focus on.
+#include "calc/PlanePoint.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "calc/PlanePoint.h"
 
 class QLineEdit;
 class QWidget;

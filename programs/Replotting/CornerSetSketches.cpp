@@ -1,10 +1,10 @@
 #include "CornerSetSketches.h"
 
-#include <cmath>
-#include <functional>
-
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+
+#include <cmath>
+#include <functional>
 
 namespace zv::replotting::corner_sketch {
 

@@ -1,17 +1,11 @@
 #include "CornerSetWindow.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-
+#include "bas_L_PrepcalcTouroku.h"
 #include "CalcWindowParts.h"
 #include "CornerSetSketches.h"
-#include "bas_L_PrepcalcTouroku.h"
 #include "frmGR_Kukaku.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -19,10 +13,16 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
-#include "ui/FixedWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::replotting {
 

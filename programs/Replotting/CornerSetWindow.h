@@ -6,12 +6,12 @@
 // (Enter moves on with a guidance line); "計算開始" lists the crossing of
 // the centre lines, the four block vertices and their cut points; "登録" registers the 13
 // points from a start number with names counted on.
-#include <array>
-#include <vector>
-
 #include "BlockPoints.h"
 #include "ui/Form.h"
 #include "ui/Twips.h"
+
+#include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;

@@ -1,19 +1,19 @@
 #include "PointEditWindows.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "CalcWindowParts.h"
 #include "frmGR_Kukaku.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/PointFileEdits.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::replotting {
 

@@ -1,13 +1,13 @@
 #include "ReplotPlot.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "parcel/AreaRecords.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::replotting {
 

@@ -2,14 +2,14 @@
 // What the land readjustment plot shows, without the window: the point table loaded from
 // the site's point file, the extent "全体表示" fits, the view a zoom rectangle gives after
 // "拡大"/"縮小", and the parcel labels of the site's area records.
+#include "plot/PlotData.h"
+#include "plot/PlotGeometry.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "plot/PlotData.h"
-#include "plot/PlotGeometry.h"
 
 namespace zv::replotting {
 

@@ -1,10 +1,10 @@
 #include "bas_L_Keisan.h"
 
-#include "text/Cp932.h"
 #include "frmL_Area.h"
 #include "frmL_Kyori.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/DialogService.h"
 

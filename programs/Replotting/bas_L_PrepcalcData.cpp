@@ -1,18 +1,19 @@
 #include "bas_L_PrepcalcData.h"
 
+#include "parcel/LineFiles.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
-#include <algorithm>
 
-#include "text/Cp932.h"
-#include "parcel/LineFiles.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
+#include <algorithm>
 
 namespace zv::replotting::bas_L_PrepcalcData {
 

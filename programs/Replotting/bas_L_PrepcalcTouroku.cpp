@@ -1,14 +1,14 @@
 #include "bas_L_PrepcalcTouroku.h"
 
-#include <QLineEdit>
-#include <QWidget>
-
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/PointStore.h"
-#include "site/bas_GenbaKanri.h"
 #include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <QLineEdit>
+#include <QWidget>
 
 namespace zv::replotting::bas_L_PrepcalcTouroku {
 

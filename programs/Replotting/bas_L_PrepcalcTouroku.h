@@ -10,13 +10,13 @@
 //     number, the first under the typed name, each next one under the name counted on.
 // A number past the file's capacity stops with "登録点数をオーバーしました。 Max = ";
 // the points written before stay.
+#include "calc/PlanePoint.h"
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "calc/PlanePoint.h"
-#include "site/TrvFile.h"
 
 class QWidget;
 

@@ -1,5 +1,34 @@
 #include "frmGR_Kukaku.h"
 
+#include "CornerSetWindow.h"
+#include "frmL_Area.h"
+#include "frmL_AreaData.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_KessenDataIn.h"
+#include "frmL_Kyori.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
+#include "frmL_TSumikiri.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "plot/PlotWindowParts.h"
+#include "PointEditWindows.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_Mesh_Sakusei.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/bas_SyokiSettei.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryChecks.h"
+#include "ui/Fonts.h"
+#include "ui/PictureBox.h"
+#include "ui/WaitCursor.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,36 +40,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
-#include <cmath>
 
-#include "site/bas_Mesh_Sakusei.h"
-#include "plot/PlotWindowParts.h"
-#include "parcel/forms/frmAreaKeisanPage.h"
-#include "CornerSetWindow.h"
-#include "frmL_GaikuKyoku.h"
-#include "frmL_KessenDataIn.h"
-#include "frmL_TSumikiri.h"
-#include "PointEditWindows.h"
-#include "frmL_Area.h"
-#include "frmL_AreaData.h"
-#include "frmL_Kyori.h"
-#include "frmL_SanBun.h"
-#include "frmL_TeiBun.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
-#include "site/forms/bas_SyokiSettei.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/EntryChecks.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/PictureBox.h"
-#include "ui/WaitCursor.h"
+#include <cmath>
 
 namespace zv::replotting {
 

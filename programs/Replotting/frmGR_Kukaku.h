@@ -3,17 +3,18 @@
 // the plot of the site's point file with the project's lines and parcel areas. Its
 // calculation windows are small windows kept above it, one at a time; the user picks
 // their points in the plot, and the pick goes to the open window by PlotTool.
+#include "plot/PlotData.h"
+#include "plot/PlotGeometry.h"
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "plot/PlotData.h"
-#include "plot/PlotGeometry.h"
-#include "ui/Form.h"
 
 class QAction;
 class QCheckBox;

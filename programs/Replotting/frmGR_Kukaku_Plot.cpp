@@ -1,28 +1,20 @@
 // The plot of the land readjustment main window: the point table, the view, the
 // drawing of points, lines and parcel areas, the pointer coordinates, the zoom rectangle
 // and the pick that hands a point to the open calculation window.
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QToolButton>
-#include <algorithm>
-#include <limits>
-#include <memory>
-
-#include "ReplotPlot.h"
 #include "bas_L_Keisan.h"
 #include "bas_L_PrepcalcData.h"
 #include "calc/fun_Dbl_Format.h"
-#include "plot/PlotLinks.h"
-#include "plot/PlotPicking.h"
-#include "plot/PlotRubberBand.h"
-#include "plot/bas_Kakuti.h"
-#include "plot/bas_PointplotterZukaku.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_Kyori.h"
 #include "parcel/LineFiles.h"
-#include "site/Globals.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/bas_PointplotterZukaku.h"
+#include "plot/PlotLinks.h"
+#include "plot/PlotPicking.h"
+#include "plot/PlotRubberBand.h"
+#include "ReplotPlot.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -30,6 +22,15 @@
 #include "ui/PictureBox.h"
 #include "ui/ProgressWindow.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace zv::replotting {
 

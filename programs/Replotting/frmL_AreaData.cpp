@@ -1,5 +1,21 @@
 #include "frmL_AreaData.h"
 
+#include "CalcWindowParts.h"
+#include "frmGR_Kukaku.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/ParcelFile.h"
+#include "parcel/ParcelFileWriter.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,22 +24,6 @@
 #include <QRadioButton>
 
 #include <filesystem>
-
-#include "CalcWindowParts.h"
-#include "frmGR_Kukaku.h"
-#include "parcel/AreaRecords.h"
-#include "parcel/ParcelFile.h"
-#include "parcel/ParcelFileWriter.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::replotting {
 

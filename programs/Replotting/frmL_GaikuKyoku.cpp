@@ -1,19 +1,12 @@
 #include "frmL_GaikuKyoku.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-
+#include "bas_L_PrepcalcTouroku.h"
 #include "BlockPoints.h"
 #include "CalcWindowParts.h"
-#include "bas_L_PrepcalcTouroku.h"
 #include "frmGR_Kukaku.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/PointStore.h"
-#include "site/bas_GenbaKanri.h"
 #include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -21,9 +14,16 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
-#include "ui/FixedWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::replotting {
 

@@ -3,10 +3,10 @@
 // polygon within a tolerance of the arc. The leg point, the IP and the other leg point
 // come from picks in the main window's plot (PlotTool 114); Enter in the road width
 // calculates; "登録" registers the centre and every listed point from a start number.
-#include <vector>
-
 #include "calc/PlanePoint.h"
 #include "ui/Form.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLabel;

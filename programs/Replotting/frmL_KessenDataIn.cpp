@@ -1,21 +1,21 @@
 #include "frmL_KessenDataIn.h"
 
+#include "frmGR_Kukaku.h"
+#include "parcel/LineFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedWindow.h"
+#include "ui/Fonts.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "frmGR_Kukaku.h"
-#include "parcel/LineFiles.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/FixedWindow.h"
 
 namespace zv::replotting {
 

@@ -2,9 +2,9 @@
 // "結線データ作成": the line entry window. The user picks a route's points in the main
 // window's plot (PlotTool 100; the pick routing fills the list) and "書き込み" appends
 // the route to the line file of the chosen kind.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QComboBox;
 class QGroupBox;

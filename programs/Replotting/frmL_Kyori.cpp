@@ -1,14 +1,14 @@
 #include "frmL_Kyori.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "plot/PlotMeasure.h"
 #include "frmGR_Kukaku.h"
+#include "plot/PlotMeasure.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace zv::replotting {
 

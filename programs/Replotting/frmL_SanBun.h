@@ -3,10 +3,10 @@
 // window's plot, PlotTool 124) parted into three areas by an inner point and its
 // perpendiculars to the sides; the two typed areas go to the parts at P2 and at P3. The
 // four points are listed and registered from a start number with names counted on.
-#include <array>
-
 #include "calc/PlanePoint.h"
 #include "ui/Form.h"
+
+#include <array>
 
 class QGroupBox;
 class QLabel;

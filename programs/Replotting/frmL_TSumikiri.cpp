@@ -1,18 +1,13 @@
 #include "frmL_TSumikiri.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "BlockPoints.h"
-#include "CalcWindowParts.h"
 #include "bas_L_PrepcalcTouroku.h"
+#include "BlockPoints.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Marume.h"
+#include "CalcWindowParts.h"
 #include "frmGR_Kukaku.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_Str_Scan.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -21,6 +16,11 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::replotting {
 

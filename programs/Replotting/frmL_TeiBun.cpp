@@ -1,19 +1,14 @@
 #include "frmL_TeiBun.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "AreaDivision.h"
-#include "CalcWindowParts.h"
 #include "bas_L_PrepcalcTouroku.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
+#include "CalcWindowParts.h"
 #include "frmGR_Kukaku.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -21,10 +16,15 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
-#include "ui/FixedWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::replotting {
 

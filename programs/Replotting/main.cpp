@@ -1,10 +1,10 @@
 // The land readjustment program: the plot of the site's points is its main window, from
 // which the block-point, corner-cut, area and line calculations of a land readjustment
 // run and register their points into the point file.
-#include <QApplication>
-
 #include "frmGR_Kukaku.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

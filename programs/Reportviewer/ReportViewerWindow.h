@@ -9,6 +9,7 @@
 #include "ui/ReportPages.h"
 
 #include <QMainWindow>
+
 #include <string>
 #include <vector>
 

@@ -2,10 +2,9 @@
 // writable data file for correction; a file that cannot be read shows its box and the
 // viewer ends.
 #include "ReportViewerWindow.h"
+#include "ui/Application.h"
 
 #include <QApplication>
-
-#include "ui/Application.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #include "MDIReservoirvol.h"
 
-#include "ui/FixedChild.h"
 #include "frmReservoirvol.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::reservoirvol {
 

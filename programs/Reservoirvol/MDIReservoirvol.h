@@ -1,9 +1,9 @@
 #pragma once
 // "貯水容量計算": the frame of the reservoir capacity program. It checks the settings,
 // reads the current site and shows the step panel; the panel's end button closes it.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::reservoirvol {
 

@@ -1,10 +1,10 @@
 #include "frmReservoirvol.h"
 
-#include "ui/FixedChild.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/bas_ReservoirvolKeisan.h"
+#include "ui/FixedChild.h"
 
 namespace zv::reservoirvol {
 

@@ -1,14 +1,15 @@
 #include "frmReservoirvolData.h"
 
-#include <QLineEdit>
-#include <optional>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QLineEdit>
+
+#include <optional>
 
 namespace zv::reservoirvol {
 

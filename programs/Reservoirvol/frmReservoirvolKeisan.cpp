@@ -1,17 +1,10 @@
 #include "frmReservoirvolKeisan.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "hydraulics/forms/LevelSweepRun.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/bas_ReservoirvolKeisan.h"
-#include "site/Globals.h"
+#include "hydraulics/forms/LevelSweepRun.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -19,6 +12,13 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::reservoirvol {
 

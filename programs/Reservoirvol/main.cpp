@@ -1,9 +1,9 @@
 // The reservoir capacity program: the storage of a reservoir at a series of water levels
 // from the river cross-sections of the current site.
-#include <QApplication>
-
 #include "MDIReservoirvol.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

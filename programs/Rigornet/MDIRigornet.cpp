@@ -1,16 +1,16 @@
 #include "MDIRigornet.h"
 
+#include "control/adjust/sub_Geoid.h"
+#include "frmRigornet.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "control/adjust/sub_Geoid.h"
-#include "frmRigornet.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::rigornet {
 

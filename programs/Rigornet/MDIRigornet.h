@@ -2,9 +2,9 @@
 // "厳密網平均計算": the frame of the rigorous network-adjustment program. It checks the
 // settings, reads the current site and the geoid model paths and shows the step panel; its
 // toolbar starts the point-file program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

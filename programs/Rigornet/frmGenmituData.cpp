@@ -1,16 +1,9 @@
 #include "frmGenmituData.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
 #include "control/files/AdjustmentKindFile.h"
 #include "control/forms/bas_Rigornet.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -18,9 +11,16 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
-#include "ui/EntryRule.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace zv::rigornet {
 

@@ -5,10 +5,10 @@
 // angle sets and the height data. Each press of "書き込み" appends the current tab's
 // section to "GenmituData.dat" and clears its grid; closing with Yes appends the end lines
 // (a file that holds nothing more is removed). The editor never reads the file back.
-#include <string>
-
 #include "control/files/bas_T_GenmituData.h"
 #include "ui/Form.h"
+
+#include <string>
 
 class QComboBox;
 class QLabel;

@@ -1,22 +1,22 @@
 #include "frmGenmituKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
+#include "control/books/bas_T_GenmituDataLis.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
-#include "control/books/bas_T_GenmituDataLis.h"
-#include "control/forms/ResultBooks.h"
 #include "control/forms/frmT_Seika.h"
-#include "site/Globals.h"
+#include "control/forms/ResultBooks.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::rigornet {
 

@@ -3,10 +3,10 @@
 // adjustment books, the S・T book, the result table and the result numeric data. A click
 // marks the finished books read-only and opens its entry in the viewer (the listing is
 // written afresh first).
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

@@ -1,30 +1,30 @@
 #include "frmRigornet.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "control/files/RigorousResultFiles.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/forms/frmGenmitu_toTrv.h"
+#include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmT_Seika.h"
 #include "control/forms/ObservationMenus.h"
 #include "control/forms/RigorousAdjustmentRun.h"
-#include "control/forms/frmGenmituKeisan.h"
-#include "control/forms/frmGenmitu_toTrv.h"
-#include "control/forms/frmT_Seika.h"
-#include "ui/FixedChild.h"
-#include "plot/bas_Kakuti.h"
 #include "frmGenmituData.h"
 #include "frmGenmituKekkaLis.h"
-#include "site/Globals.h"
+#include "plot/bas_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::rigornet {
 

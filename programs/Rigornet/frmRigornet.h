@@ -4,9 +4,9 @@
 // viewer), the adjustment, the result tables, the registration into the point file, the
 // books, the end. Each button marks its panel green and closes every window another step
 // opened, so that one step's windows are open at a time.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

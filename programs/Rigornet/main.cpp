@@ -1,10 +1,10 @@
 // The rigorous network-adjustment program: the network data of the current site entered in
 // six grids, the adjustment by observation equations, the result tables, the registration
 // of the adjusted points into the point file and the list of books.
-#include <QApplication>
-
 #include "MDIRigornet.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The river cross-section drawing program's frame: the section drawing frame on the river
 // cross-section results, whose graphics window shows the river cross-sections.
-#include <memory>
-
 #include "corridor/forms/SectionDrafterFrame.h"
+
+#include <memory>
 
 namespace zv::rivdrafter {
 

@@ -1,17 +1,17 @@
 #include "RivdrafterWindows.h"
 
+#include "bas_Rivdrafter.h"
+#include "control/forms/DrawingDetailFields.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "bas_Rivdrafter.h"
-#include "control/forms/DrawingDetailFields.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
 
 namespace zv::rivdrafter {
 

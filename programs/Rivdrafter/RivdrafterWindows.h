@@ -5,9 +5,9 @@
 // the current values beside a small sketch; OK takes them back, hands the main window its
 // cue to show the new summary and saves the file. A value no setting can hold is refused
 // with a message and changes nothing.
-#include <functional>
-
 #include "corridor/forms/SectionDetailForm.h"
+
+#include <functional>
 
 class QCheckBox;
 class QLabel;

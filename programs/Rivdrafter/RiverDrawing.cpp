@@ -1,24 +1,24 @@
 #include "RiverDrawing.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-
-#include "RiverSimaFile.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "dxf/ListDrawing.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/ListDrawing.h"
 #include "dxf/sub_MoziSift.h"
-#include "river/KyorihyoFile.h"
 #include "river/bas_K_SuiiSen.h"
-#include "site/Globals.h"
+#include "river/KyorihyoFile.h"
+#include "RiverSimaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 #include "ui/DialogService.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace zv::rivdrafter {
 

@@ -5,16 +5,16 @@
 // codes, pile-head heights, water surfaces, the planned high water level of the marker
 // table with its label, and the title block; written as "Rivsection.dxf" through the
 // primitive list. No widgets.
+#include "bas_Rivdrafter.h"
+#include "dxf/bas_DXFmk1.h"
+#include "dxf/SectionScales.h"
+#include "RiverSimaFile.h"
+#include "site/DrawingSettings.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "RiverSimaFile.h"
-#include "bas_Rivdrafter.h"
-#include "dxf/SectionScales.h"
-#include "dxf/bas_DXFmk1.h"
-#include "site/DrawingSettings.h"
 
 namespace zv::rivdrafter {
 

@@ -1,10 +1,10 @@
 #include "RiverSimaFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -1,6 +1,18 @@
 #include "frmRivdrafter.h"
 
-#include <algorithm>
+#include "bas_Rivdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "RivdrafterWindows.h"
+#include "RiverDrawing.h"
+#include "RiverSimaFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,19 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "RiverDrawing.h"
-#include "RiverSimaFile.h"
-#include "RivdrafterWindows.h"
-#include "bas_Rivdrafter.h"
-#include "dxf/bas_Yousi_DXF_Const.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/sub_TextSentaku.h"
+#include <algorithm>
 
 namespace zv::rivdrafter {
 

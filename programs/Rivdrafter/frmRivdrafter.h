@@ -3,8 +3,8 @@
 // makes the intermediate file when it loads, takes the scales, drawing title and river
 // name, shows the drawing settings in short with their detail windows, runs the conversion
 // and opens the drawing in the CAD program.
-#include "text/LegacyText.h"
 #include "corridor/forms/SectionDrafterForm.h"
+#include "text/LegacyText.h"
 
 class QLineEdit;
 class QPlainTextEdit;

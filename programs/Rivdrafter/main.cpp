@@ -1,9 +1,9 @@
 // The river cross-section drawing program: the river cross-section results of the current
 // site drawn as a DXF file.
-#include <QApplication>
-
 #include "RivdrafterFrame.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #include "MDIRivsection.h"
 
-#include "RivsectionSteps.h"
-#include "ui/FixedChild.h"
 #include "frmRivsection.h"
+#include "RivsectionSteps.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::rivsection {
 

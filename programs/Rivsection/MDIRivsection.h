@@ -1,9 +1,9 @@
 #pragma once
 // "河川横断測量": the frame of the river cross-section program. It checks the settings,
 // reads the current site and shows the step panel; closing the panel ends the program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::rivsection {
 

@@ -1,28 +1,29 @@
 #include "RivsectionSteps.h"
 
-#include <QPointer>
-#include <array>
-#include <memory>
-
-#include "ui/FixedChild.h"
-#include "corridor/forms/SectionGraphics.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "river/forms/frmK_JyudanGR.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "frmK_Jyudan.h"
 #include "frmK_Sinsen.h"
-#include "frmK_SinsenKeisan.h"
 #include "frmK_Sinsen_toOudan.h"
+#include "frmK_SinsenKeisan.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_MizugiwaSeika.h"
 #include "river/bas_RivsectionPitch.h"
 #include "river/bas_RivsectionSeika.h"
-#include "site/Globals.h"
+#include "river/forms/frmK_JyudanGR.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
 
 namespace zv::rivsection {
 

@@ -1,17 +1,17 @@
 #include "bas_RivsectionKeisan.h"
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "bas_RivsectionKeisanParts.h"
 #include "river/HizukeHenkan.h"
 #include "river/RivsectionKekka.h"
-#include "route/SectionObservationFile.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionTrees.h"
+#include "route/SectionObservationFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::rivsection::bas_RivsectionKeisan {
 

@@ -8,6 +8,8 @@
 // record per observed station and the marker check table
 // "RivsectionKyorihyoSeido.sei". No window: the result list, the box of a data stop and
 // any run-time fault come back in the outcome; the station records go to `writeRecord`.
+#include "route/ProfileRun.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,8 +17,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "route/ProfileRun.h"
 
 namespace zv::route {
 struct ObservationFile;

@@ -1,17 +1,17 @@
 // The field book of the river cross-section calculation "RivsectionSyubo.txt": its page
 // heads, the observation headers and one station's records with their anchored values.
+#include "bas_RivsectionKeisanParts.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Str_Hms.h"
+#include "river/HizukeHenkan.h"
+#include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
 #include <cmath>
 #include <map>
 #include <string>
-
-#include "bas_RivsectionKeisanParts.h"
-#include "river/HizukeHenkan.h"
-#include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
-#include "calc/sub_Hr.h"
-#include "calc/sub_Str_Hms.h"
-#include "site/sub_PagePrint.h"
-#include "text/LegacyText.h"
 
 namespace zv::rivsection::bas_RivsectionKeisan::detail {
 

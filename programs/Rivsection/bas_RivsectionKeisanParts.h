@@ -2,6 +2,15 @@
 // What the files of the river cross-section calculation share: the number formats of its
 // outputs, one station's reduction and the run that writes the outputs. Only the
 // calculation's own files include it.
+#include "bas_RivsectionKeisan.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "river/RivsectionKekka.h"
+#include "route/ProfileRun.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -10,15 +19,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "bas_RivsectionKeisan.h"
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
-#include "river/RivsectionKekka.h"
-#include "route/ProfileRun.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::rivsection::bas_RivsectionKeisan::detail {
 

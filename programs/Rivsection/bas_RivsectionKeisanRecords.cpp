@@ -1,12 +1,12 @@
 // The record grammar of the river observation files: a station's block (its sets and its
 // records) and the classes of the point names.
+#include "bas_RivsectionKeisanParts.h"
+#include "route/SectionObservationFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "bas_RivsectionKeisanParts.h"
-#include "route/SectionObservationFile.h"
 
 namespace zv::rivsection::bas_RivsectionKeisan {
 

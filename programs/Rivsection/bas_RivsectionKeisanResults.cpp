@@ -1,15 +1,15 @@
 // The results of the river cross-section calculation: one station's records reduced and
 // anchored on its left-bank pile, and the rows of the marker check table.
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "bas_RivsectionKeisanParts.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "route/bas_RD_Kigou.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace zv::rivsection::bas_RivsectionKeisan {
 

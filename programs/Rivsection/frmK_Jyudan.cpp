@@ -1,25 +1,26 @@
 #include "frmK_Jyudan.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <optional>
-#include <string>
-#include <utility>
-
-#include "ui/FixedChild.h"
 #include "frmK_JyudanData.h"
 #include "river/bas_K_DataSeiri.h"
 #include "river/bas_K_HeikinkasyouKeisan.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace zv::rivsection {
 
@@ -77,7 +78,7 @@ void frmK_Jyudan::cmdSeiri_Click()
 {
     SelectStep(1);
     auto& g = site::gs();
-    namespace hk = section::bas_K_HeikinkasyouKeisan;
+    namespace hk = river::bas_K_HeikinkasyouKeisan;
     // The station file, the report and the mean levels are written pass by pass and
     // station by station: the passes go on a copy of the site, and what they wrote, and
     // the removal of the report before (the results list leaves it read-only), reach the
@@ -91,12 +92,12 @@ void frmK_Jyudan::cmdSeiri_Click()
             const std::filesystem::path staged = g.GenbaFolder;
             try {
                 text::removeFile(text::sitePath(staged, hk::kReportFile));
-            } catch (const RuntimeError& e) {
+            } catch (const text::RuntimeError& e) {
                 site::bas_GenbaKanri::ShowError(e);
                 fault = true;
                 return false;
             }
-            if (const auto m = section::bas_K_DataSeiri::K_DataSeiri(staged))
+            if (const auto m = river::bas_K_DataSeiri::K_DataSeiri(staged))
                 stop.emplace(m->title, m->text);
             else if (const auto h = hk::K_HeikinkasyouKeisan(staged))
                 stop.emplace(h->title, h->text);
@@ -112,7 +113,7 @@ void frmK_Jyudan::cmdSeiri_Click()
         return;
     }
     ui::MsgBox("横断データの整理が正常に終了しました。", ui::Icon::Exclamation, ui::Buttons::OK,
-               section::bas_K_DataSeiri::kTitle);
+               river::bas_K_DataSeiri::kTitle);
 }
 
 void frmK_Jyudan::cmdJyudan_Click()
@@ -121,7 +122,7 @@ void frmK_Jyudan::cmdJyudan_Click()
     auto* w = new frmK_JyudanData();
     w->setDeleteOnUnload(true);
     dialog_ = w;
-    forms::showFixedChild(frame_, w);
+    ui::showFixedChild(frame_, w);
 }
 
 void frmK_Jyudan::cmdEnd_Click()

@@ -3,9 +3,9 @@
 // station records from the section results and the marker table and computes the mean
 // bed heights report; "河川縦断データ作成" opens the dialog that writes the longitudinal
 // data. Each button marks its panel cyan and closes the dialog first.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

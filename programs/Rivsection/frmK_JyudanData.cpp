@@ -1,12 +1,5 @@
 #include "frmK_JyudanData.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <optional>
-
 #include "river/bas_K_JyudanData.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
@@ -17,6 +10,14 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <optional>
 
 namespace zv::rivsection {
 

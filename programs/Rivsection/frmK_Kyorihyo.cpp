@@ -1,19 +1,19 @@
 #include "frmK_Kyorihyo.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "frmK_KyorihyoData.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::rivsection {
 

@@ -1,24 +1,24 @@
 #include "frmK_KyorihyoData.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
-
-#include "text/Cp932.h"
-#include "river/KyorihyoFile.h"
 #include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
+#include "river/KyorihyoFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/Fonts.h"
 #include "ui/EntryRule.h"
+#include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace zv::rivsection {
 

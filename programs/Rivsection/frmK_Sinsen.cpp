@@ -1,27 +1,28 @@
 #include "frmK_Sinsen.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <string>
-
-#include "ui/FixedChild.h"
-#include "corridor/forms/SectionGraphics.h"
 #include "corridor/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/SectionGraphicsData.h"
 #include "frmK_SinsenDataIn.h"
 #include "frmRivsectionKeisan.h"
 #include "river/RivsectionKekkaFile.h"
-#include "corridor/SectionGraphicsData.h"
 #include "river/SoundingDataFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <string>
 
 namespace zv::rivsection {
 

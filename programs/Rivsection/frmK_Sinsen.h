@@ -5,10 +5,11 @@
 // soundings into the section results. Each button marks its panel cyan and closes the
 // windows the others opened, so one of them is open at a time and each opens afresh.
 // "深浅データ作成" ("観測データ作成"): frmK_SinsenData is the data menu of the same shape.
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QPushButton;
 

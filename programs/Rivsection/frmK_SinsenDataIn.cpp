@@ -1,22 +1,13 @@
 #include "frmK_SinsenDataIn.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
-#include <utility>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
-#include "site/Globals.h"
-#include "site/forms/SiteEditing.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/SiteEditing.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -25,6 +16,16 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <utility>
 
 namespace zv::rivsection {
 

@@ -1,28 +1,28 @@
 #include "frmK_SinsenKeisan.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include "river/SoundingDataFile.h"
 #include "river/bas_K_SinsenKeisan.h"
-#include "site/Globals.h"
+#include "river/SoundingDataFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
+#include "ui/WaitCursor.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace zv::rivsection {
 
-namespace keisan = section::bas_K_SinsenKeisan;
+namespace keisan = river::bas_K_SinsenKeisan;
 
-frmK_SinsenKeisan::frmK_SinsenKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmK_SinsenKeisan::frmK_SinsenKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : forms::CalculationDialog(resultList, frame, parent, "frmK_SinsenKeisan", Caption)
 {
     txtKasenMei = makeNamePanel(SSPanel1, "河川名 ：", 960, "txtKasenMei", 1140);
@@ -42,14 +42,14 @@ void frmK_SinsenKeisan::Form_Load()
     Move(6070, 1100, 3840, 2610);
     ProgressBar1->setVisible(false);
     const auto& g = site::gs();
-    if (!text::findFile(g.GenbaFolder, section::kSoundingDataFile)) {
+    if (!text::findFile(g.GenbaFolder, river::kSoundingDataFile)) {
         ui::MsgBox("深浅測量のデータファイルがありません。\n\n「観測データ作成」からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
     try {
-        txtKasenMei->setPlainText(ui::qs(text::trimmed(section::readSoundingRiverName(g.GenbaFolder))));
-    } catch (const RuntimeError& e) {
+        txtKasenMei->setPlainText(ui::qs(text::trimmed(river::readSoundingRiverName(g.GenbaFolder))));
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     txtKasenMei->setEnabled(false);
@@ -66,7 +66,7 @@ void frmK_SinsenKeisan::cmdStart_Click()
     // copy of the site, and they reach the site together, with the removal of the books
     // before, only when every station went through. A data error, a damaged input or a
     // full disk leaves those of the run before.
-    section::ProfileOutcome out;
+    route::ProfileOutcome out;
     bool through = false;
     {
         ui::WaitCursor wait;
@@ -79,7 +79,7 @@ void frmK_SinsenKeisan::cmdStart_Click()
                     const auto path = text::sitePath(staged, f);
                     text::setReadOnly(path, false);
                     text::removeFile(path);
-                } catch (const RuntimeError&) {
+                } catch (const text::RuntimeError&) {
                 }
             }
             out = keisan::K_SinsenKeisan(staged);

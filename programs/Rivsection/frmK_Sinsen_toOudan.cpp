@@ -1,21 +1,21 @@
 #include "frmK_Sinsen_toOudan.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include "river/RivsectionKekkaFile.h"
 #include "corridor/SectionGraphicsData.h"
 #include "river/bas_K_Sinsen_toOudan.h"
-#include "site/Globals.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace zv::rivsection {
 

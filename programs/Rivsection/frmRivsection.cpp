@@ -1,8 +1,5 @@
 #include "frmRivsection.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "forms/StepPanels.h"
 #include "frmK_Kyorihyo.h"
 #include "frmRivsectionData.h"
@@ -16,6 +13,9 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::rivsection {
 

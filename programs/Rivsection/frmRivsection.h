@@ -5,10 +5,10 @@
 // longitudinal data and graphics, the results list, and the end. Each button marks its
 // panel green and first closes the windows of the other steps. Steps whose windows are
 // not part of the program yet stay disabled (RivsectionSteps).
-#include <QPointer>
-
 #include "RivsectionSteps.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,22 +1,15 @@
 #include "frmRivsectionKeisan.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_RivsectionKeisan.h"
+#include "river/bas_K_DataSeiri.h"
+#include "river/bas_Rivsection.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataSeiri.h"
-#include "river/bas_Rivsection.h"
 #include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -24,6 +17,13 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::rivsection {
 

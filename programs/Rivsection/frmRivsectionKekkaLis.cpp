@@ -1,26 +1,26 @@
 #include "frmRivsectionKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "control/forms/ResultBooks.h"
-#include "ui/FixedChild.h"
-#include "forms/StepPanels.h"
 #include "corridor/forms/frmRD_SeidoSakusei.h"
+#include "forms/StepPanels.h"
 #include "frmRivsectionSeika.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "site/Globals.h"
-#include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::rivsection {
 

@@ -4,12 +4,13 @@
 // books and tables in the report viewer, the water-edge pile table after it is built,
 // the river accuracy-control table panel and the results-table dialog. Entries whose
 // writer is not part of the program yet are shown disabled.
-#include <QPointer>
-#include <string>
-#include <vector>
-
 #include "RivsectionSteps.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;

@@ -1,13 +1,9 @@
 #include "frmRivsectionPitch.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_RivsectionPitch.h"
-#include "site/Globals.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -16,8 +12,12 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
+#include "ui/WaitCursor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::rivsection {
 

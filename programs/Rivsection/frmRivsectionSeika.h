@@ -2,10 +2,10 @@
 // "成果表作成": the results-table dialog of the results list. The plain table or the one
 // with the values resampled at a pitch, its pages numbered from the page box; the table
 // is written anew and shown in the viewer.
+#include "ui/Form.h"
+
 #include <functional>
 #include <string>
-
-#include "ui/Form.h"
 
 class QLineEdit;
 class QPushButton;

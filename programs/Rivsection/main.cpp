@@ -1,9 +1,9 @@
 // The river cross-section program: observation data, the distance-marker table and the
 // outputs of the river cross-section survey of the current site.
-#include <QApplication>
-
 #include "MDIRivsection.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,10 @@
 #include "MDIRoadprofile.h"
 
-#include <QMenu>
-
-#include "ui/FixedChild.h"
 #include "frmRoadprofile.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
+#include <QMenu>
 
 namespace zv::roadprofile {
 

@@ -1,9 +1,9 @@
 #pragma once
 // "縦断測量": the frame of the route longitudinal program. It checks the settings, reads
 // the current site and shows the step panel. Its toolbar strip carries no button.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::roadprofile {
 

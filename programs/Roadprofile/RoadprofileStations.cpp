@@ -1,11 +1,11 @@
 #include "RoadprofileStations.h"
 
-#include <cmath>
-
 #include "calc/sub_Marume.h"
 #include "route/ProfileFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::roadprofile {
 

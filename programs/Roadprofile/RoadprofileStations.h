@@ -2,11 +2,11 @@
 // The centreline stations the route levelling entry offers: from "Axialine.sav", the
 // stations at the pitch, the BP and EP, the main points and the plus stakes, each with
 // its added distance, in chainage order. Window-free.
+#include "route/AxialineResults.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "route/AxialineResults.h"
 
 namespace zv::roadprofile {
 

@@ -1,13 +1,13 @@
 #include "RouteNameBox.h"
 
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
-
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
 
 namespace zv::roadprofile {
 

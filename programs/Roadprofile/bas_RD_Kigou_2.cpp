@@ -1,8 +1,8 @@
 #include "bas_RD_Kigou_2.h"
 
-#include <QComboBox>
-
 #include "ui/Controls.h"
+
+#include <QComboBox>
 
 namespace zv::roadprofile::bas_RD_Kigou_2 {
 

@@ -1,19 +1,19 @@
 #include "frmJyudanKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "control/forms/ResultBooks.h"
-#include "route/ProfileFiles.h"
 #include "route/bas_JyudanWakuSeika.h"
 #include "route/bas_RoadprofileKeisan.h"
+#include "route/ProfileFiles.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::roadprofile {
 

@@ -2,10 +2,10 @@
 // "縦断測量" results list: the field-book data, the two books of the computation, the
 // ruled results table and the results file, one click each in the report viewer. A click
 // first marks the three books read-only; the data and results files keep their mode.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

@@ -1,23 +1,23 @@
 #include "frmRoadprofile.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "ui/FixedChild.h"
-#include "corridor/forms/SectionGraphics.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "route/forms/frmRoadprofileKeisan.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileData.h"
+#include "route/forms/frmRoadprofileKeisan.h"
 #include "route/ProfileFiles.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::roadprofile {
 

@@ -6,9 +6,9 @@
 // the graphics (the results list stays open). While the panel is loaded the section
 // windows work on the route survey (SurveyKind 1) in the longitudinal view (ViewKind 1),
 // which also makes the computation the direct levelling one.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,14 +1,10 @@
 #include "frmRoadprofileData.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-
 #include "frmRoadprofileSeikaData.h"
 #include "frmRoadprofileSyuboData.h"
 #include "route/ProfileFiles.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -16,6 +12,10 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::roadprofile {
 

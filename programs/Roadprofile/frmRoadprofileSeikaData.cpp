@@ -1,25 +1,25 @@
 #include "frmRoadprofileSeikaData.h"
 
+#include "corridor/bas_RD_RosenMei.h"
+#include "route/ProfileFiles.h"
+#include "RouteNameBox.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include <vector>
-
-#include "RouteNameBox.h"
-#include "route/ProfileFiles.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/EntryRule.h"
-#include "ui/Grid.h"
 
 namespace zv::roadprofile {
 

@@ -5,9 +5,9 @@
 // layout of the results file and closes the window; "キャンセル" closes it writing
 // nothing. The data menu deletes an old table before it opens this window, so the grid
 // always starts empty.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,22 @@
 #include "frmRoadprofileSyuboData.h"
 
+#include "bas_RD_Kigou_2.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "corridor/bas_RD_RosenMei.h"
+#include "route/ProfileFiles.h"
+#include "RouteNameBox.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/ItemParsing.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,23 +30,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include "bas_RD_Kigou_2.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "RouteNameBox.h"
-#include "text/Cp932.h"
-#include "route/ProfileFiles.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "site/ItemParsing.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::roadprofile {
 

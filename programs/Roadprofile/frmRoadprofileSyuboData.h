@@ -7,13 +7,13 @@
 // none). "書き込み" appends the run to "RoadprofileData.dat"; closing the window ends the
 // file with its separator and end lines. The window never reads the file back: the data
 // menu deletes an old file before it opens this window.
+#include "RoadprofileStations.h"
+#include "ui/Form.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "RoadprofileStations.h"
-#include "ui/Form.h"
 
 class QCheckBox;
 class QComboBox;

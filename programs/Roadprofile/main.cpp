@@ -1,9 +1,9 @@
 // The route longitudinal survey program: the levelling field book of a route, or a
 // finished results table, turned into the longitudinal results of the current site.
-#include <QApplication>
-
 #include "MDIRoadprofile.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #include "MDIRoadsection.h"
 
-#include "ui/FixedChild.h"
 #include "frmRoadsection.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::roadsection {
 

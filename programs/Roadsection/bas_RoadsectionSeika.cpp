@@ -1,14 +1,14 @@
 #include "bas_RoadsectionSeika.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "route/bas_RD_Kigou.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
+
+#include <cmath>
 
 namespace zv::roadsection::bas_RoadsectionSeika {
 

@@ -3,11 +3,11 @@
 // of "RoadsectionKekka.sav" its points with offset, ground height and feature, on report
 // pages of up to 88 rows printed in two columns of 44. A pile row gives its pile-head
 // height on the row under it. No window: the dialog shows the box and the report.
+#include "route/RoadsectionResults.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "route/RoadsectionResults.h"
 
 namespace zv::roadsection::bas_RoadsectionSeika {
 

@@ -1,18 +1,15 @@
 #include "frmRoadsection.h"
 
-#include <QApplication>
-#include <QPushButton>
-
+#include "corridor/forms/frmGR_Oudan.h"
 #include "corridor/forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
-#include "corridor/forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
-#include "route/ProfileFiles.h"
 #include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
+#include "route/ProfileFiles.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -20,6 +17,9 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::roadsection {
 

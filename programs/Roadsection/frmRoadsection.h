@@ -3,9 +3,9 @@
 // that leads through the job: observation data, the cross-section calculation, section
 // graphics, the results list, and the end. Each button marks its panel green and first
 // closes the windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

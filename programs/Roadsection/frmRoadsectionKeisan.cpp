@@ -1,25 +1,25 @@
 #include "frmRoadsectionKeisan.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "route/ProfileFiles.h"
-#include "route/RoadsectionResults.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
-#include "site/Globals.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::roadsection {
 

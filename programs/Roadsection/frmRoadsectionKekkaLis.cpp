@@ -1,22 +1,22 @@
 #include "frmRoadsectionKekkaLis.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "control/forms/ResultBooks.h"
-#include "ui/FixedChild.h"
 #include "frmRoadsectionSeika.h"
-#include "route/RoadsectionResults.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
-#include "site/forms/bas_AcrobatFile_Open.h"
+#include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::roadsection {
 

@@ -3,11 +3,12 @@
 // the entry's output: the point-code table in the PDF viewer, the observation files, the
 // field book and the results file in the report viewer, and the results-table dialog.
 // Every click first marks the field book read-only.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

@@ -1,9 +1,9 @@
 // The route cross-section program: observation data, the cross-section calculation and
 // the outputs of the route cross-section survey of the current site.
-#include <QApplication>
-
 #include "MDIRoadsection.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The route cross-section drawing program's frame: the section drawing frame on the
 // route cross-section results, whose graphics window shows the route cross-sections.
-#include <memory>
-
 #include "corridor/forms/SectionDrafterFrame.h"
+
+#include <memory>
 
 namespace zv::sectdrafter {
 

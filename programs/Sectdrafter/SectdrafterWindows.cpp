@@ -1,11 +1,5 @@
 #include "SectdrafterWindows.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_Sectdrafter.h"
 #include "calc/fun_Dbl_Format.h"
 #include "text/LegacyText.h"
@@ -13,6 +7,12 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::sectdrafter {
 

@@ -4,9 +4,9 @@
 // 詳細設定") and the text heights ("文字高 詳細設定"). Each fills its boxes from the
 // settings, and on OK takes them back, saves its file and hands the main window its cue
 // to show the new summary.
-#include <functional>
-
 #include "corridor/forms/SectionDetailForm.h"
+
+#include <functional>
 
 class QCheckBox;
 class QFrame;

@@ -1,19 +1,19 @@
 #include "SectionDrawing.h"
 
-#include <cmath>
-
-#include "SectionSimaFile.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "dxf/ListDrawing.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/ListDrawing.h"
 #include "dxf/sub_MoziSift.h"
-#include "site/Globals.h"
+#include "SectionSimaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::sectdrafter {
 

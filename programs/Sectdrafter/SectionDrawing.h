@@ -4,15 +4,15 @@
 // bottom up, river order from the top down), each section at its own vertical and
 // horizontal scale with centre line, ground line, point codes, datum level and labels,
 // and written as "Roadsection.dxf" through the primitive list. No widgets.
+#include "bas_Sectdrafter.h"
+#include "dxf/bas_DXFmk1.h"
+#include "dxf/SectionScales.h"
+#include "SectionSimaFile.h"
+#include "site/DrawingSettings.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "SectionSimaFile.h"
-#include "bas_Sectdrafter.h"
-#include "dxf/SectionScales.h"
-#include "dxf/bas_DXFmk1.h"
-#include "site/DrawingSettings.h"
 
 namespace zv::sectdrafter {
 

@@ -1,12 +1,12 @@
-#include "text/LegacyText.h"
 #include "SectionSimaFile.h"
-
-#include <cmath>
 
 #include "exchange/SimaSectionRecords.h"
 #include "site/Globals.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::sectdrafter {
 

@@ -3,11 +3,11 @@
 // cross-section records (route layout), from which the drawing is made and which the user
 // can read in the viewer. Head lines: "G00,02,<work name>,", "Z00,/ 横断 /,", "I00,,<route>,";
 // per station an I01 record and its I02 points (a pile as three I02 records); "I99," last.
+#include "route/RoadsectionResults.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "route/RoadsectionResults.h"
 
 namespace zv::sectdrafter {
 

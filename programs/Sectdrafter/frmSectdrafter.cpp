@@ -1,20 +1,20 @@
 #include "frmSectdrafter.h"
 
+#include "bas_Sectdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "SectdrafterWindows.h"
+#include "SectionDrawing.h"
+#include "SectionSimaFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include "SectdrafterWindows.h"
-#include "SectionDrawing.h"
-#include "SectionSimaFile.h"
-#include "bas_Sectdrafter.h"
-#include "dxf/bas_Yousi_DXF_Const.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::sectdrafter {
 

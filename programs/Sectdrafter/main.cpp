@@ -1,9 +1,9 @@
 // The route cross-section drawing program: the route cross-section results of the current
 // site drawn as a DXF file.
-#include <QApplication>
-
 #include "SectdrafterFrame.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #include "MDISectprops.h"
 
-#include "ui/FixedChild.h"
 #include "frmSectprops.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::sectprops {
 

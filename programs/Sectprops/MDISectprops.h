@@ -2,9 +2,9 @@
 // "河川断面特性計算": the frame of the section characteristics program. It checks the
 // settings, reads the current site and shows the step panel; its toolbar strip carries
 // no button. The frame stays when the panel ends; closing it ends the program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::sectprops {
 

@@ -1,15 +1,15 @@
 #include "frmSectprops.h"
 
-#include "ui/FixedChild.h"
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
-#include "hydraulics/HeightCurve.h"
-#include "river/bas_K_DataSeiri.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
-#include "site/Globals.h"
+#include "hydraulics/HeightCurve.h"
+#include "river/bas_K_DataSeiri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::sectprops {

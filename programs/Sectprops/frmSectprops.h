@@ -4,9 +4,9 @@
 // book, show the H-A curves, and the end, which leaves the frame open. The data step first
 // refreshes the station file from the section results; the result list of the data and
 // calculation windows closes with the other steps' windows.
-#include <QPointer>
-
 #include "hydraulics/forms/VolumeStepPanel.h"
+
+#include <QPointer>
 
 namespace zv::site::forms {
 class frmKaniGosa;

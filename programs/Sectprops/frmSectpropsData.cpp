@@ -1,27 +1,27 @@
 #include "frmSectpropsData.h"
 
+#include "corridor/bas_RD_RosenMei.h"
+#include "hydraulics/bas_SectpropsData.h"
+#include "river/bas_K_Danmensu.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
-
-#include "text/Cp932.h"
-#include "ui/FixedChild.h"
-#include "river/bas_K_Danmensu.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "hydraulics/bas_SectpropsData.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::sectprops {
 

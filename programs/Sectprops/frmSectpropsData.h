@@ -3,9 +3,9 @@
 // characteristics from the section results and the station file: the work and river
 // names of its head lines and the pitch of the levels. It stays open after a creation,
 // so the user can create again with another pitch; each creation rewrites the file.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLineEdit;

@@ -1,5 +1,20 @@
 #include "frmSectpropsKeisan.h"
 
+#include "hydraulics/bas_SectpropsData.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
+#include "river/bas_K_Danmensu.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,26 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/FixedChild.h"
-#include "river/bas_K_Danmensu.h"
-#include "hydraulics/bas_SectpropsData.h"
-#include "hydraulics/bas_SectpropsKeisan.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
-
 namespace zv::sectprops {
 
-namespace keisan = section::bas_SectpropsKeisan;
+namespace keisan = hydraulics::bas_SectpropsKeisan;
 
-frmSectpropsKeisan::frmSectpropsKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
+frmSectpropsKeisan::frmSectpropsKeisan(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
 {
     setObjectName("frmSectpropsKeisan");
@@ -56,9 +56,9 @@ void frmSectpropsKeisan::Form_Load()
 {
     Move(3050, 1100, 4305, 3030);
     try {
-        section::bas_SectpropsData::LevelDataReader data(site::gs().GenbaFolder);
+        hydraulics::bas_SectpropsData::LevelDataReader data(site::gs().GenbaFolder);
         txtKasenMei->setText(ui::qs(data.riverName()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     Option[3]->setChecked(true);
@@ -71,7 +71,7 @@ void frmSectpropsKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
     if (!list_)
-        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
+        list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
     list_->load();
     list_->clearList();
     keisan::Outcome out;
@@ -83,7 +83,7 @@ void frmSectpropsKeisan::cmdStart_Click()
     const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
         const std::filesystem::path staged = g.GenbaFolder;
         try {
-            const std::optional<int> count = section::bas_K_Danmensu::CountSections(staged);
+            const std::optional<int> count = river::bas_K_Danmensu::CountSections(staged);
             if (!count) {
                 noResults = true;
                 return false;
@@ -98,7 +98,7 @@ void frmSectpropsKeisan::cmdStart_Click()
                 if (ProgressBar1->isVisible())
                     ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
             });
-        } catch (const RuntimeError& e) {
+        } catch (const text::RuntimeError& e) {
             out.error = e;
             out.abort = true;
         }
@@ -127,7 +127,7 @@ void frmSectpropsKeisan::cmdStart_Click()
     list_->setCaption("河川断面特性計算");
     list_->setLeft(7440);
     list_->setTop(2100);
-    forms::showFixedChild(frame_, list_);
+    ui::showFixedChild(frame_, list_);
 }
 
 void frmSectpropsKeisan::cmdEnd_Click()

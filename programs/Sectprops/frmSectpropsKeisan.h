@@ -2,9 +2,9 @@
 // "河川断面特性計算": the calculation window of the section characteristics. It shows the
 // river name of the water-level data and takes the decimals of A, B and S; its start
 // button runs the calculation and shows the result list. It stays open for another run.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLineEdit;

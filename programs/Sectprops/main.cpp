@@ -1,9 +1,9 @@
 // The section characteristics program: water levels, wetted area, width, perimeter,
 // mean depths and mean bed heights of the river cross-sections of the current site.
-#include <QApplication>
-
 #include "MDISectprops.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #include "MDISedimentvol.h"
 
-#include "ui/FixedChild.h"
 #include "frmSedimentvol.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::sedimentvol {
 

@@ -2,9 +2,9 @@
 // "河川堆砂量計算": the frame of the sedimentation volume program. It checks the settings,
 // reads the current site and shows the step panel; its toolbar strip and menu bar carry
 // nothing.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::sedimentvol {
 

@@ -1,20 +1,20 @@
 #include "frmSedimentvol.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "ui/FixedChild.h"
 #include "frmSedimentvolData.h"
 #include "frmSedimentvolKeisan.h"
-#include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/bas_SedimentvolKeisan.h"
-#include "site/Globals.h"
+#include "hydraulics/SedimentvolDataFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::sedimentvol {
 

@@ -2,9 +2,9 @@
 // "河川堆砂量計算": the step panel of the sedimentation volume program: the previous-survey
 // data, their correction in the viewer, the calculation window, and the end. Each button
 // marks its panel green and first closes the working window of another step.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,24 +1,24 @@
 #include "frmSedimentvolData.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
-
-#include "SedimentvolTexts.h"
-#include "text/Cp932.h"
-#include "hydraulics/SedimentvolDataFile.h"
 #include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "SedimentvolTexts.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
-#include "ui/Grid.h"
 #include "ui/FixedWindow.h"
+#include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace zv::sedimentvol {
 

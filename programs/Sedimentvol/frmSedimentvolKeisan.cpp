@@ -1,17 +1,12 @@
 #include "frmSedimentvolKeisan.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "SedimentvolTexts.h"
-#include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/bas_SedimentvolKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "SedimentvolTexts.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/Globals.h"
 #include "site/SheetTemplate.h"
-#include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -19,6 +14,11 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::sedimentvol {
 

@@ -1,9 +1,9 @@
 // The sedimentation volume program: the deposition or erosion of a river reach since an
 // earlier survey, from the areas below a reference elevation of every section.
-#include <QApplication>
-
 #include "MDISedimentvol.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

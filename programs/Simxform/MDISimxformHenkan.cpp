@@ -1,14 +1,14 @@
 #include "MDISimxformHenkan.h"
 
+#include "frmSimxformHenkan.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "frmSimxformHenkan.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::simxform {
 

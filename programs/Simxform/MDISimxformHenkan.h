@@ -2,9 +2,9 @@
 // "ヘルマート座標変換": the frame of the similarity-transformation program. It checks the
 // settings, reads the current site and shows the working window frmSimxformHenkan; its two
 // toolbar buttons start the point-file program and the point plotter.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 class QAction;
 

@@ -1,14 +1,14 @@
 #include "SimxformBatch.h"
 
-#include <vector>
-
-#include "SimxformReport.h"
 #include "bas_SimAllList.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "fieldbook/RadialobsResults.h"
+#include "SimxformReport.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <vector>
 
 namespace zv::simxform {
 

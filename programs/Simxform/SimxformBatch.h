@@ -3,12 +3,12 @@
 // the A01 records of a SIMA file (report lines and the result file "SimxformKekka.sav",
 // which the shared registration window registers and deletes), and the point-file record
 // of a single point typed by hand.
+#include "SimxformFit.h"
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "SimxformFit.h"
-#include "site/TrvFile.h"
 
 namespace zv::simxform {
 

@@ -1,8 +1,5 @@
 #include "SimxformReport.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "site/ItemParsing.h"
@@ -10,6 +7,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace zv::simxform {
 

@@ -7,11 +7,11 @@
 //
 // The report's pages are counted in lines below the 4-line page head: a page break is a
 // line holding only a form feed, then the next page head.
+#include "SimxformFit.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "SimxformFit.h"
 
 namespace zv::text {
 class TextWriter;

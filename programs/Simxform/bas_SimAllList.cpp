@@ -1,8 +1,5 @@
 #include "bas_SimAllList.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "exchange/SimaFile.h"
 #include "forms/bas_TrvAllList.h"
@@ -10,6 +7,9 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::simxform {
 

@@ -1,22 +1,22 @@
 #include "frmIkkatuHenkan.h"
 
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
+#include "SimxformBatch.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/ViewerOpen.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "SimxformBatch.h"
-#include "ui/FixedChild.h"
-#include "fieldbook/forms/frmRadialobs_toTrv.h"
-#include "site/Globals.h"
-#include "site/ViewerOpen.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::simxform {
 

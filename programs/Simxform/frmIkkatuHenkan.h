@@ -3,11 +3,12 @@
 // coefficients of the last fit (read from the coefficient file). The transformed points
 // go to the report and to SimxformKekka.sav, which "座標ファイルへ登録" hands to the shared
 // registration window (fieldbook::forms::frmRadialobs_toTrv in its similarity mode).
-#include <QPointer>
-#include <string>
-
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QCheckBox;
 class QLabel;

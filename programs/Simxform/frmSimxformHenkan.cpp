@@ -1,34 +1,35 @@
 #include "frmSimxformHenkan.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <algorithm>
-#include <cmath>
-
-#include "SimxformBatch.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Marume.h"
-#include "ui/FixedChild.h"
-#include "site/sub_Str_Scan.h"
 #include "frmIkkatuHenkan.h"
 #include "frmZahyoList.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
+#include "SimxformBatch.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_Str_Scan.h"
+#include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
-#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
-#include "ui/EntryRule.h"
+#include "ui/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::simxform {
 

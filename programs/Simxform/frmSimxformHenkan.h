@@ -5,13 +5,14 @@
 // coefficients, shows them with the residuals and writes the report and the coefficient
 // file; single points typed below are transformed and registered into the point file;
 // the batch window frmIkkatuHenkan transforms a SIMA file.
-#include <QPointer>
-#include <functional>
-#include <string>
-
 #include "SimxformFit.h"
 #include "SimxformReport.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <string>
 
 class QCheckBox;
 class QLabel;

@@ -1,21 +1,21 @@
 #include "frmZahyoList.h"
 
+#include "bas_SimAllList.h"
+#include "forms/bas_TrvAllList.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+#include "ui/ListRows.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "bas_SimAllList.h"
-#include "forms/bas_TrvAllList.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
-#include "ui/ListRows.h"
 
 namespace zv::simxform {
 

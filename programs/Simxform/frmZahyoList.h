@@ -4,9 +4,9 @@
 // columns 1 to 3 of the next row) or the registered points of the point file (kind 2;
 // columns 4 to 7, weight 1.0), in file order or sorted by name. Each list starts again at
 // grid row 1 (the program-wide InputRow).
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QGroupBox;
 class QLabel;

@@ -1,10 +1,10 @@
 // The two-dimensional similarity transformation: coefficients fitted to reference pairs,
 // single points transformed and registered, and the points of a SIMA file transformed in
 // one run.
-#include <QApplication>
-
 #include "MDISimxformHenkan.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // "標高点の抽出": the frame of the spot-height extraction program. It checks the settings,
 // reads the current site and shows the menu; its toolbar starts the point-file program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::spotpicker {
 

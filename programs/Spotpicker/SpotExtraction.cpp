@@ -1,13 +1,13 @@
 #include "SpotExtraction.h"
 
-#include <cmath>
-#include <limits>
-
 #include "calc/sub_Gyaku.h"
 #include "exchange/SimaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <limits>
 
 namespace zv::spotpicker {
 

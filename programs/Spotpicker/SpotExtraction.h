@@ -3,6 +3,8 @@
 // cells of side c (c = density in centimetres on the map × scale denominator × 0.01) and
 // of the points of each cell the one nearest its centre is kept, written as an A01 line
 // of the SIMA coordinate file "Spotpicker.sim". No widget is touched here.
+#include "contour/SpotHeightTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "contour/SpotHeightTable.h"
 
 namespace zv::spotpicker {
 

@@ -1,5 +1,16 @@
 #include "frmHeight.h"
 
+#include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/SpotHeightTable.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "SpotExtraction.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/ProgressWindow.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,19 +18,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
 #include <memory>
 #include <vector>
-
-#include "SpotExtraction.h"
-#include "contour/SpotHeightTable.h"
-#include "contour/bas_ContRadialobsDataRead.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/ProgressWindow.h"
 
 namespace zv::spotpicker {
 

@@ -1,19 +1,20 @@
 #include "frmSpotpicker.h"
 
-#include <QPushButton>
-#include <vector>
-
-#include "ui/FixedChild.h"
 #include "contour/forms/frmHyoukouData.h"
-#include "frmHeight.h"
 #include "contour/SpotHeightRanges.h"
+#include "frmHeight.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QPushButton>
+
+#include <vector>
 
 namespace zv::spotpicker {
 

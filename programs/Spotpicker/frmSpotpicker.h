@@ -2,9 +2,9 @@
 // "標高点の抽出": the menu of the spot-height extraction program. Its buttons open the
 // spot-height selection and the extraction dialog and end the program; each first marks
 // its panel green and closes the windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,9 +1,9 @@
 // The spot-height extraction program: the selected spot heights thinned to one point a
 // cell of a map sheet and written as a SIMA coordinate file.
-#include <QApplication>
-
 #include "MDISpotpicker.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,12 +1,12 @@
 #include "MDISpotprofile.h"
 
+#include "frmSpotprofile.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
 #include <QApplication>
 #include <QStyle>
-
-#include "ui/FixedChild.h"
-#include "frmSpotprofile.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::spotprofile {
 

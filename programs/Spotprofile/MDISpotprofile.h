@@ -2,9 +2,9 @@
 // "標高点 → 縦・横断図作成": the frame of the spot-height profile program. It checks the
 // settings, reads the current site and shows the step menu; its toolbar starts the
 // point-file program.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::spotprofile {
 

@@ -1,9 +1,9 @@
 #include "SpotStationNames.h"
 
-#include <cmath>
-
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::spotprofile {
 

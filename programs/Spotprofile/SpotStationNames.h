@@ -4,11 +4,11 @@
 // lies on the main point just before it, an EP or main point by its own name, and every
 // other record by its stored name. The longitudinal and the cross-section step each walk
 // with a state of their own.
+#include "route/AxialineResults.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "route/AxialineResults.h"
 
 namespace zv::spotprofile {
 

@@ -1,10 +1,10 @@
 #include "bas_RD_P_Jyudan.h"
 
-#include <optional>
-
 #include "contour/sub_Radialobs_3ten2.h"
 #include "route/ProfileFiles.h"
 #include "text/Files.h"
+
+#include <optional>
 
 namespace zv::spotprofile::bas_RD_P_Jyudan {
 

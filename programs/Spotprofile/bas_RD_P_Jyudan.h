@@ -4,14 +4,14 @@
 // plan point, and the route longitudinal results "RoadprofileKekka.sav" are rewritten from
 // them, so that the section graphics, the exchange and the drawing read them like a
 // surveyed profile. Plain calculation: the caller shows the list and the progress.
+#include "contour/BreakLineDensify.h"
+#include "SpotStationNames.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "SpotStationNames.h"
-#include "contour/BreakLineDensify.h"
 
 namespace zv::spotprofile {
 

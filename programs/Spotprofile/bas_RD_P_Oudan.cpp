@@ -1,13 +1,13 @@
 #include "bas_RD_P_Oudan.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calc/sub_Deg_Rad.h"
 #include "contour/sub_Radialobs_3ten2.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::spotprofile::bas_RD_P_Oudan {
 

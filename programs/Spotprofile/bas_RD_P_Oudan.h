@@ -4,12 +4,12 @@
 // centreline, with ground heights estimated from the spot heights every pitch out to the
 // half width on both sides, written as the route cross-section results
 // "RoadsectionKekka.sav" in their narrower layout.
+#include "bas_RD_P_Jyudan.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "bas_RD_P_Jyudan.h"
 
 namespace zv::spotprofile::bas_RD_P_Oudan {
 

@@ -1,22 +1,13 @@
 #include "frmRD_Pran.h"
 
-#include <cmath>
-#include <functional>
-#include <memory>
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "bas_RD_P_Jyudan.h"
 #include "bas_RD_P_Oudan.h"
 #include "contour/bas_ContKessenRadialobs.h"
 #include "contour/bas_ContRadialobsDataRead.h"
 #include "route/AxialineResults.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
@@ -26,6 +17,15 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/ProgressWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 namespace zv::spotprofile {
 

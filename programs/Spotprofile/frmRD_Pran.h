@@ -3,9 +3,9 @@
 // loads the selected spot heights and the densified break-line points, makes the
 // longitudinal results and then the cross-sections along the computed centreline, and
 // lists the outcome in the result list. It stays open for further runs.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;

@@ -1,28 +1,29 @@
 #include "frmSpotprofile.h"
 
-#include <QFrame>
-#include <QPushButton>
-#include <vector>
-
-#include "ui/FixedChild.h"
-#include "contour/forms/frmKessenDataIn.h"
-#include "corridor/forms/SectionGraphics.h"
 #include "contour/bas_ContKessenRadialobs.h"
-#include "corridor/forms/frmGR_Oudan.h"
 #include "contour/forms/frmHyoukouData.h"
 #include "contour/forms/frmKessenData.h"
-#include "route/forms/frmRDJyuOudan_toSima.h"
+#include "contour/forms/frmKessenDataIn.h"
+#include "corridor/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "frmRD_Pran.h"
-#include "site/Globals.h"
+#include "route/forms/frmRDJyuOudan_toSima.h"
 #include "site/bas_RunEXE.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/Twips.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include <vector>
 
 namespace zv::spotprofile {
 

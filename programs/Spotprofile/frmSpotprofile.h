@@ -4,9 +4,9 @@
 // the creation dialog, the two section graphics, the drawing sub-menu and the exchange
 // with SIMA, and end the program. Each button marks its panel green and first closes the
 // windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QFrame;
 class QPushButton;

@@ -1,9 +1,9 @@
 // The spot-height profile program: route longitudinal and cross-section results made
 // from the site's spot heights along the computed centreline.
-#include <QApplication>
-
 #include "MDISpotprofile.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,12 +1,12 @@
 #include "MDIStakecoords.h"
 
-#include "ui/FixedChild.h"
 #include "frmStakecoords.h"
 #include "route/AxialineResults.h"
-#include "site/Globals.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 
 namespace zv::stakecoords {
 

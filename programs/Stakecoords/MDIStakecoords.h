@@ -2,9 +2,9 @@
 // "縦・横断点座標計算": the frame of the point-coordinate program. It runs the start of a
 // calculation program and shows the dialog frmStakecoords when the site has a computed
 // centreline; without one it says so and ends.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::stakecoords {
 

@@ -1,20 +1,20 @@
 #include "bas_StakecoordsKeisan.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
+#include "route/bas_AxialineKeisan.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "route/StakecoordsFile.h"
-#include "route/bas_AxialineKeisan.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace zv::stakecoords::bas_StakecoordsKeisan {
 

@@ -4,13 +4,13 @@
 // cross-section points on the normal at their station, written to "Stakecoords.sim".
 // No window: the dialog shows the boxes, the common error box and the result list that
 // the outcome carries.
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::stakecoords::bas_StakecoordsKeisan {
 

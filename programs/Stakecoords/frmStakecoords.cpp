@@ -1,26 +1,26 @@
 #include "frmStakecoords.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_StakecoordsKeisan.h"
 #include "forms/CorrectionProgram.h"
 #include "plot/frmGR_Kakuti.h"
 #include "route/AxialineDataFile.h"
 #include "route/ProfileFiles.h"
 #include "route/StakecoordsFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::stakecoords {
 

@@ -4,10 +4,11 @@
 // data), the kind of points (rounded heights, change points or both) and the rounding
 // pitch; "計算開始" writes Stakecoords.sim and shows the result list, "結果表示" plots the
 // file, "Sim_File" opens it in the viewer.
-#include <QPointer>
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <cstdint>
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
 // Coordinates of longitudinal and cross-section points: the route results placed on the
 // centreline and written as a SIMA coordinate file.
-#include <QApplication>
-
 #include "MDIStakecoords.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

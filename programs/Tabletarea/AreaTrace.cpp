@@ -1,11 +1,11 @@
 #include "AreaTrace.h"
 
-#include <cmath>
-#include <span>
-
 #include "calc/sub_Marume.h"
 #include "calc/sub_Z_Area.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <span>
 
 namespace zv::tabletarea {
 

@@ -3,10 +3,10 @@
 // within 56 counts (the x and y differences added) of the first: then the readings are
 // scaled to ground metres (one count is 1/40000 m on the drawing) and the area of the
 // polygon of all readings, the closing one included, is the result.
+#include "calc/PlanePoint.h"
+
 #include <array>
 #include <optional>
-
-#include "calc/PlanePoint.h"
 
 namespace zv::tabletarea {
 

@@ -1,8 +1,8 @@
 #include "MDITabletarea.h"
 
 #include "frmTabletarea.h"
-#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::tabletarea {
 

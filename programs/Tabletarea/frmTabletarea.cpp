@@ -1,14 +1,7 @@
 #include "frmTabletarea.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "tablet/TabletWindowLink.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -17,6 +10,14 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace zv::tabletarea {
 

@@ -1,13 +1,13 @@
 #pragma once
 // "ディジタイザ面積測定": figures traced on the tablet; each closed figure shows its area.
+#include "AreaTrace.h"
+#include "tablet/TabletPort.h"
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "AreaTrace.h"
-#include "tablet/TabletPort.h"
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,8 +1,8 @@
 // The tablet area program: areas of figures traced on a digitizer tablet.
-#include <QApplication>
-
 #include "MDITabletarea.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #include "MDIUniflowcalc.h"
 
-#include "ui/FixedChild.h"
 #include "frmUniflowcalc.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::uniflowcalc {
 

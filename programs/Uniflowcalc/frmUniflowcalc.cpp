@@ -1,23 +1,23 @@
 #include "frmUniflowcalc.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "ui/FixedChild.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "corridor/forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmUniflowcalcKeisan.h"
-#include "river/RivsectionKekkaFile.h"
 #include "hydraulics/bas_UniflowcalcKeisan.h"
-#include "site/Globals.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::uniflowcalc {
 

@@ -3,9 +3,9 @@
 // correction in the viewer, the section graphics, the calculation conditions, the report
 // in the viewer, and the end. Each button marks its panel green and first closes the
 // windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

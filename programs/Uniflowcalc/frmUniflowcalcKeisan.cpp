@@ -1,16 +1,8 @@
 #include "frmUniflowcalcKeisan.h"
 
-#include <QFont>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <filesystem>
-
 #include "hydraulics/bas_UniflowcalcKeisan.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -18,6 +10,14 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
 #include <utility>
 
 namespace zv::uniflowcalc {

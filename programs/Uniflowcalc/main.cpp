@@ -1,9 +1,9 @@
 // The uniform flow program: Manning tables and the level of a given discharge for the
 // river sections of the site, rectangles and pipes.
-#include <QApplication>
-
 #include "MDIUniflowcalc.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

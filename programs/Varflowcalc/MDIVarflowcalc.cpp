@@ -1,8 +1,8 @@
 #include "MDIVarflowcalc.h"
 
-#include "ui/FixedChild.h"
 #include "frmVarflowcalc.h"
 #include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
 
 namespace zv::varflowcalc {
 

@@ -1,9 +1,9 @@
 #pragma once
 // "不等流計算": the frame of the non-uniform flow program. It checks the settings, reads
 // the current site and shows the main menu; its toolbar strip and menu bar carry nothing.
-#include <QPointer>
-
 #include "ui/MdiFrame.h"
+
+#include <QPointer>
 
 namespace zv::varflowcalc {
 

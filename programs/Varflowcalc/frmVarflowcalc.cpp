@@ -1,25 +1,25 @@
 #include "frmVarflowcalc.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
+#include "frmVarflowcalc_toKyorihyo.h"
 #include "frmVarflowcalcData.h"
 #include "frmVarflowcalcKeisan.h"
-#include "frmVarflowcalc_toKyorihyo.h"
-#include "river/KyorihyoFile.h"
-#include "river/bas_K_HeikinkasyouKeisan.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
-#include "site/Globals.h"
+#include "river/bas_K_HeikinkasyouKeisan.h"
+#include "river/KyorihyoFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::varflowcalc {
 

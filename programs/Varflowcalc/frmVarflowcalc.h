@@ -3,9 +3,9 @@
 // calculation conditions, the portrait book in the viewer, the transfer into the
 // distance-marker table, the mean bed report in the viewer, and the end. Each button marks
 // its panel green and first closes the windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,23 +1,23 @@
 #include "frmVarflowcalcData.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-
-#include "corridor/forms/SectionGraphics.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "hydraulics/forms/frmUniflowcalcData.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "frmVarflowcalc_Q_Data.h"
-#include "river/RivsectionKekkaFile.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/VarflowcalcQFile.h"
-#include "site/Globals.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::varflowcalc {
 

@@ -3,9 +3,9 @@
 // the flow programs' entry grid, the sections in the viewer, the section graphics, new
 // discharge and roughness data, that data in the viewer, and the end of the menu. Each
 // button marks its panel cyan and first closes the windows of the other steps.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QLabel;
 class QPushButton;

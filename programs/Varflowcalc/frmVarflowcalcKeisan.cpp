@@ -1,5 +1,16 @@
 #include "frmVarflowcalcKeisan.h"
 
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "river/bas_K_HeikinkasyouKeisan.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/MdiFrame.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -8,17 +19,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-
-#include "river/bas_K_HeikinkasyouKeisan.h"
-#include "hydraulics/bas_VarflowcalcKeisan.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::varflowcalc {
 

@@ -3,9 +3,9 @@
 // the energy coefficient, gravity, the precision and the start level at the most
 // downstream section. "計算開始" runs the standard-step calculation with its progress bar,
 // then the mean bed heights, and shows the course of the run in the result list.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QGroupBox;

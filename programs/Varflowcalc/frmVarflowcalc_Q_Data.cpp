@@ -1,18 +1,12 @@
 #include "frmVarflowcalc_Q_Data.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "river/bas_K_DataRead.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataRead.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -20,6 +14,12 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace zv::varflowcalc {
 

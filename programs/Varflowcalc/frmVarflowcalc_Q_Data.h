@@ -4,12 +4,12 @@
 // stations come from the site's sections; the user writes them one at a time, all with the
 // same values, or takes the values of the distance-marker table. Every close of the window
 // ends the file with its end line, so that the calculation finds where the rows stop.
+#include "hydraulics/VarflowcalcQFile.h"
+#include "ui/Form.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "hydraulics/VarflowcalcQFile.h"
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -2,9 +2,9 @@
 // "不等流計算結果→距離標データ": writes the levels of the last non-uniform flow calculation,
 // with the discharge and roughness used, into the river's distance-marker table, the
 // levels brought to the number of decimals chosen. The table as it was is kept.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLineEdit;

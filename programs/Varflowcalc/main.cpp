@@ -1,10 +1,10 @@
 // The non-uniform flow program: the water-surface profile of a river by the standard step
 // method from its cross-sections, discharges and roughness, written into its
 // distance-marker table.
-#include <QApplication>
-
 #include "MDIVarflowcalc.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

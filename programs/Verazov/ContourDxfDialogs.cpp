@@ -1,12 +1,5 @@
 #include "ContourDxfDialogs.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "VerazovState.h"
 #include "calc/fun_Dbl_Format.h"
 #include "contour/ContourDxfSettings.h"
 #include "site/bas_GenbaKanri.h"
@@ -15,6 +8,13 @@
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/PictureBox.h"
+#include "VerazovState.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::verazov {
 

@@ -4,12 +4,12 @@
 // and the colour picker ("色の設定") of the six colour swatches. The values live in the
 // program's state (VerazovState::Dxf); the grid and spot-height dialogs save their files
 // with "OK", the picked colour is saved with the next conversion.
+#include "dxf/bas_DXF_Const.h"
+#include "ui/Form.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
-
-#include "dxf/bas_DXF_Const.h"
-#include "ui/Form.h"
 
 class QComboBox;
 class QLabel;

@@ -1,5 +1,22 @@
 #include "ContourMethodWindow.h"
 
+#include "contour/bas_ContKessenRadialobs.h"
+#include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/ContourResultFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/FixedChild.h"
+#include "ui/ProgressWindow.h"
+#include "VerazovState.h"
+#include "VerazovWindows.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,25 +24,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTime>
+
 #include <algorithm>
 #include <memory>
-
-#include "VerazovState.h"
-#include "VerazovWindows.h"
-#include "contour/bas_ContKessenRadialobs.h"
-#include "contour/bas_ContRadialobsDataRead.h"
-#include "contour/ContourResultFiles.h"
-#include "ui/FixedChild.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/DialogService.h"
-#include "ui/ProgressWindow.h"
 
 namespace zv::verazov {
 

@@ -4,11 +4,12 @@
 // their controls and their run: choose the contour interval, the grid spacing or search
 // range and the SIMA dialect, load the spot heights and the densified break-line points,
 // run the method (lib/contour) and write the result files; "結果表示" opens the view.
-#include <QPointer>
-#include <vector>
-
 #include "contour/ContourGeneration.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <vector>
 
 class QGroupBox;
 class QLabel;

@@ -1,15 +1,15 @@
 #include "MDIContour.h"
 
+#include "contour/forms/frmKessenDataIn.h"
+#include "frmContour.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "ui/FixedChild.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
-
-#include "ui/FixedChild.h"
-#include "frmContour.h"
-#include "contour/forms/frmKessenDataIn.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_RunEXE.h"
 
 namespace zv::verazov {
 

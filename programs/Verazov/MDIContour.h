@@ -1,10 +1,10 @@
 #pragma once
 // "等高線の作成": the frame of the contour program. It checks the settings, reads the
 // current site and shows the step menu; its toolbar button starts the point-file program.
-#include <QPointer>
-
-#include "VerazovState.h"
 #include "ui/MdiFrame.h"
+#include "VerazovState.h"
+
+#include <QPointer>
 
 class QAction;
 

@@ -2,9 +2,9 @@
 // The state the windows of the contour program share, owned by the frame and handed to
 // every window: the method of the current job and the SIMA dialect of its result files,
 // and the settings of the contour drawing with the swatch whose colour is being picked.
-#include <cstdint>
-
 #include "contour/ContourDxfSettings.h"
+
+#include <cstdint>
 
 namespace zv::verazov {
 

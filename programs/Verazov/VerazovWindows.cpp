@@ -1,9 +1,9 @@
 #include "VerazovWindows.h"
 
 #include "ContourMethodWindow.h"
-#include "VerazovState.h"
 #include "frmCont_toDXF.h"
 #include "frmGR_Contour.h"
+#include "VerazovState.h"
 
 namespace zv::verazov {
 

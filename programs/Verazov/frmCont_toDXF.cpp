@@ -1,29 +1,19 @@
 #include "frmCont_toDXF.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include "ContourDxfDialogs.h"
-#include "VerazovState.h"
 #include "contour/bas_ContRadialobsDataRead.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourDrawingList.h"
 #include "contour/ContourDxfSettings.h"
 #include "contour/ContourResultFiles.h"
+#include "ContourDxfDialogs.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/forms/DxfBarProgress.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Mesh_Sakusei.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -32,6 +22,16 @@
 #include "ui/DialogService.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
+#include "VerazovState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace zv::verazov {
 

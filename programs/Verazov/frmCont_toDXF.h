@@ -5,12 +5,13 @@
 // the grid, the contours, the break lines, the spot-height marks and their height texts;
 // six swatches show their colours and open the colour picker; "詳細" opens the grid and
 // the spot-height dialogs.
-#include <QPointer>
-#include <array>
-#include <vector>
-
 #include "contour/SpotHeightTable.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;

@@ -1,29 +1,30 @@
 #include "frmContour.h"
 
-#include <QFrame>
-#include <QPushButton>
-#include <vector>
-
-#include "forms/StepMenu.h"
-#include "VerazovState.h"
-#include "VerazovWindows.h"
 #include "contour/bas_ContKessenRadialobs.h"
 #include "contour/ContourRunFile.h"
-#include "contour/SpotHeightRanges.h"
-#include "ui/FixedChild.h"
 #include "contour/forms/frmHyoukouData.h"
 #include "contour/forms/frmKessenData.h"
 #include "contour/forms/frmKessenDataIn.h"
+#include "contour/SpotHeightRanges.h"
+#include "forms/StepMenu.h"
 #include "frmToukousen.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/Twips.h"
+#include "VerazovState.h"
+#include "VerazovWindows.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include <vector>
 
 namespace zv::verazov {
 

@@ -2,9 +2,9 @@
 // "等高線の作成": the step menu of the contour program: spot heights, break lines, contours
 // (after the densification of the break lines, by the method chosen), DXF, end. Every step
 // first closes the windows of the step before.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QFrame;
 class QPushButton;

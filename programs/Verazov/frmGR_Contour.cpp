@@ -1,30 +1,20 @@
 #include "frmGR_Contour.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <algorithm>
-#include <cmath>
-
-#include "VerazovState.h"
-#include "contour/bas_ContRadialobsDataRead.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "contour/bas_ContRadialobsDataRead.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourDrawingList.h"
 #include "contour/ContourResultFiles.h"
+#include "parcel/ParcelFile.h"
+#include "plot/bas_PointplotterZukaku.h"
 #include "plot/PlotLinks.h"
 #include "plot/PlotPicking.h"
 #include "plot/PlotRubberBand.h"
 #include "plot/PlotWindowParts.h"
-#include "site/bas_Mesh_Sakusei.h"
-#include "plot/bas_PointplotterZukaku.h"
-#include "parcel/ParcelFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/bas_Mesh_Sakusei.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -33,6 +23,17 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
+#include "VerazovState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::verazov {
 

@@ -4,13 +4,13 @@
 // colour, each index level labelled once), the spot heights with names and heights, and
 // the break lines; the toolbar fits, zooms in steps or by a dragged rectangle and turns
 // the view between north up and north to the right; the list lays a grid of crosses.
-#include <cstdint>
-#include <vector>
-
 #include "contour/ContourGeneration.h"
 #include "contour/SpotHeightTable.h"
 #include "plot/PlotGeometry.h"
 #include "ui/Form.h"
+
+#include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;

@@ -1,13 +1,13 @@
 #include "frmToukousen.h"
 
-#include <QPushButton>
-
 #include "forms/StepMenu.h"
+#include "ui/Controls.h"
+#include "ui/FixedChild.h"
+#include "ui/MdiFrame.h"
 #include "VerazovState.h"
 #include "VerazovWindows.h"
-#include "ui/FixedChild.h"
-#include "ui/Controls.h"
-#include "ui/MdiFrame.h"
+
+#include <QPushButton>
 
 namespace zv::verazov {
 

@@ -1,9 +1,9 @@
 #pragma once
 // "等高線の作成": the chooser of the contour method. Choosing a method records it and opens
 // its window; at most one method window is open, switching closes the other.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,9 +1,9 @@
 // The contour program: spot heights and break lines of the current site turned into
 // contour lines.
-#include <QApplication>
-
 #include "MDIContour.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 #include "control/forms/frmVertical_Data.h"
 #include "frmVertical2.h"
 #include "frmVertical_Kekka.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

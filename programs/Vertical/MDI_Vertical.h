@@ -4,10 +4,10 @@
 // frmVertical_Data shared with the traverse program, the calculation with its result list,
 // the result form frmVertical_Kekka); "計算書無し" the interactive window frmVertical2.
 // The toolbar starts the point-file program.
+#include "forms/CalcModeProgram.h"
+
 #include <string>
 #include <vector>
-
-#include "forms/CalcModeProgram.h"
 
 namespace zv::vertical {
 

@@ -1,7 +1,5 @@
 #include "bas_Vertical_Keisan.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Deg_Rad.h"
@@ -15,6 +13,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::vertical::bas_Vertical_Keisan {
 

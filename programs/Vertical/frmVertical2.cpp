@@ -1,11 +1,5 @@
 #include "frmVertical2.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_Vertical_Keisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -15,6 +9,12 @@
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::vertical {
 

@@ -1,15 +1,15 @@
 #include "frmVertical_Kekka.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-
 #include "bas_Vertical_Keisan.h"
 #include "control/forms/ResultBooks.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
 
 namespace zv::vertical {
 

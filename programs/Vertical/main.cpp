@@ -1,9 +1,9 @@
 // Trigonometric heights: routes of vertical angles and slope distances into the height
 // book and its table, or one sight at a time.
-#include <QApplication>
-
 #include "MDI_Vertical.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

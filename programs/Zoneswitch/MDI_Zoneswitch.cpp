@@ -1,11 +1,11 @@
 #include "MDI_Zoneswitch.h"
 
 #include "bas_Zoneswitch_keisan.h"
-#include "geodesy/forms/frmZoneswitch_Data.h"
 #include "frmZoneswitch_Keisan2.h"
 #include "frmZoneswitch_Kekka.h"
-#include "site/Globals.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 
 namespace zv::zoneswitch {

@@ -9,11 +9,11 @@
 #include "calc/sub_XY_BL.h"
 #include "geodesy/ZoneswitchDataFile.h"
 #include "site/Globals.h"
-#include "text/TextChecks.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::zoneswitch::bas_Zoneswitch_keisan {
 

@@ -1,12 +1,5 @@
 #include "frmZoneswitch_Keisan2.h"
 
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "bas_Zoneswitch_keisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -19,6 +12,13 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::zoneswitch {
 

@@ -1,17 +1,17 @@
 #include "frmZoneswitch_Kekka.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-
 #include "bas_Zoneswitch_keisan.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
 
 namespace zv::zoneswitch {
 

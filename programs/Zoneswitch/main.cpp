@@ -1,9 +1,9 @@
 // The conversion of plane rectangular coordinates from one system to another, point by
 // point or over a data file with its report, result file and SIMA output.
-#include <QApplication>
-
 #include "MDI_Zoneswitch.h"
 #include "ui/Application.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

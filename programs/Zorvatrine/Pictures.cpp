@@ -1,14 +1,14 @@
 #include "Pictures.h"
 
-#include <algorithm>
+#include "ui/Fonts.h"
+#include "ui/SuiteIcon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "ui/Fonts.h"
-#include "ui/SuiteIcon.h"
+#include <algorithm>
 
 namespace zv::zorvatrine {
 

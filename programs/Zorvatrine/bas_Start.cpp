@@ -1,11 +1,11 @@
 #include "bas_Start.h"
 
-#include <QApplication>
-
 #include "frmStart.h"
 #include "frmZorvatrine.h"
-#include "site/Globals.h"
 #include "site/forms/bas_SyokiSettei.h"
+#include "site/Globals.h"
+
+#include <QApplication>
 
 namespace bas_Start {
 

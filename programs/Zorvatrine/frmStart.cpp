@@ -1,11 +1,11 @@
 #include "frmStart.h"
 
+#include "Pictures.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
-#include "Pictures.h"
 
 frmStart::frmStart(QWidget* parent) : zv::ui::Form(parent)
 {

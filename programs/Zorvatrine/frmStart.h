@@ -1,9 +1,9 @@
 #pragma once
 // The splash window of the main program: the start picture for 50 ticks of a 60 ms
 // timer (about three seconds), then it unloads itself.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QLabel;
 class QTimer;

@@ -1,32 +1,32 @@
 #include "frmZorvatrine.h"
 
+#include "fieldbook/forms/FieldBookRaw.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
+#include "MainWindows.h"
+#include "Pictures.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
+#include "site/forms/bas_TrvSyokika.h"
+#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/frmMifes_Path.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "site/ItemParsing.h"
+#include "site/ProgramSettings.h"
+#include "text/Files.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
+#include "ui/Form.h"
+#include "ui/Launcher.h"
+
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-
-#include "MainWindows.h"
-#include "Pictures.h"
-#include "fieldbook/forms/FieldBookRaw.h"
-#include "ui/FixedChild.h"
-#include "fieldbook/forms/frmHT_Tuusin.h"
-#include "site/Globals.h"
-#include "site/ItemParsing.h"
-#include "site/ProgramSettings.h"
-#include "site/forms/bas_AutoCADFile_Open.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
-#include "site/forms/bas_TrvSyokika.h"
-#include "site/forms/frmGenbaKanri.h"
-#include "site/forms/frmMifes_Path.h"
-#include "site/InstallationSettings.h"
-#include "text/Files.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/Form.h"
-#include "ui/Launcher.h"
 
 using zv::zorvatrine::ItemKind;
 using zv::zorvatrine::kMenuSpacer;

@@ -3,15 +3,16 @@
 // whole suite. Each item starts a program of the suite, shows one of the main program's
 // windows, or runs one of the frame's procedures (MainMenu.h); most need a chosen site
 // and refuse until one is chosen.
+#include "MainMenu.h"
+#include "ui/MdiFrame.h"
+
 #include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "MainMenu.h"
-#include "ui/MdiFrame.h"
 
 class QAction;
 class QToolBar;

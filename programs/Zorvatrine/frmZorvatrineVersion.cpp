@@ -1,12 +1,12 @@
 #include "frmZorvatrineVersion.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "bas_ZorvatrineHelp.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/SuiteIcon.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 frmZorvatrineVersion::frmZorvatrineVersion(QWidget* parent) : zv::ui::Form(parent)
 {

@@ -1,9 +1,8 @@
 // The main program of the suite.
-#include <QApplication>
-
+#include "bas_Start.h"
 #include "ui/Application.h"
 
-#include "bas_Start.h"
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

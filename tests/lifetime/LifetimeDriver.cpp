@@ -10,6 +10,8 @@
 //                      close-first-child     the close box of the frame's first child window
 //                      end:<text>            the button or menu item of that text
 //   ZV_LIFETIME_LOG    the file the driver writes its lines to
+#include "ui/SuiteIcon.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -23,8 +25,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-
-#include "ui/SuiteIcon.h"
 
 namespace {
 

@@ -6,6 +6,14 @@
 // one site, and driven by the lifetime driver (LifetimeDriver.cpp) loaded into it; the
 // process must be gone within a few seconds of the close. Every window it showed on the way
 // carries the suite's icon.
+#include "InstalledSite.h"
+#include "route/RoadsectionResults.h"
+#include "SectionResultSamples.h"
+#include "site/InstallationSettings.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,19 +23,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "SectionResultSamples.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "route/RoadsectionResults.h"
-#include "site/InstallationSettings.h"
-#include "text/Files.h"
 
 namespace zv::testing_support {
 namespace {

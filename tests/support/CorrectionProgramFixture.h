@@ -2,18 +2,17 @@
 // A mesh-grid correction program started on an installed site: the frame shown, its
 // correction data file written, parameter files put beside the site, and the calculation
 // window opened from the step panel.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
+#include "forms/CorrectionProgram.h"
 #include "InstalledSite.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "forms/CorrectionProgram.h"
-#include "site/Globals.h"
 #include "text/Cp932.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace zv::testing_support {
 

@@ -3,19 +3,18 @@
 // with its settings, the current site with its identity file and point file, and the
 // helpers a calculation program's tests share: the site's files by name and known points
 // registered in the point file as the point-file program leaves them.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "InstalledSite.h"
-#include "TempFolder.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::testing_support {
 

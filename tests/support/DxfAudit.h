@@ -4,9 +4,8 @@
 // wrote to keepForAudit, which copies it there under the test's name.
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zv::testing_support {
 

@@ -2,19 +2,20 @@
 // A site folder of system 9 with the work name "  現場作業  " (a fixture may change
 // both in its own SetUp), and the entry window W shown modeless; the picker, if any, is
 // removed afterwards.
-#include <QCoreApplication>
-#include <QEvent>
-#include <QListWidget>
-#include <QPushButton>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "forms/frmT_TrvLis.h"
 #include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zv::forms::testing {
 

@@ -2,23 +2,22 @@
 // Faults a test brings about on purpose: a disk that fills up, a program killed part way
 // through, and a record of a folder tree (bytes, modes and link targets) to show that an
 // operation changed nothing there.
+#include "TestFiles.h"
+#include "text/RuntimeError.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <linux/capability.h>
 #include <map>
 #include <string>
-#include <thread>
-
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
-
-#include "TestFiles.h"
-#include "text/RuntimeError.h"
 
 namespace zv::testing_support {
 

@@ -2,6 +2,10 @@
 // Damaged shapes of a legacy input file, and the check every reader of such a file must
 // pass: it reads what is there or raises RuntimeError (which the window turns into the
 // common error box); it never throws anything else, never hangs and never writes.
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,24 +16,16 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
-#include <ostream>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
-
-#include <sys/stat.h>
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include "TestFiles.h"
-#include "text/Cp932.h"
-#include "text/RuntimeError.h"
 
 namespace zv::testing_support {
 

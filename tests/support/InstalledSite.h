@@ -2,14 +2,14 @@
 // A fresh installation inside a test folder, as a program finds it at start: the program
 // folder with its settings files (site root, viewer, colour), one site "Site1" with its
 // identity file and, when asked, an empty point file, chosen as the current site.
-#include <filesystem>
-#include <string>
-
+#include "site/bas_GenbaKanri.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
+
+#include <filesystem>
+#include <string>
 
 namespace zv::testing_support {
 

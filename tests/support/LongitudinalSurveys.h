@@ -2,14 +2,14 @@
 // Small longitudinal surveys for the tests: a total-station route whose forward run closes
 // +5 mm over three setups and whose return run closes exactly, and route levelling data
 // written line by line as the levelling entry window writes it.
+#include "route/ProfileFiles.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "TestFiles.h"
-#include "route/ProfileFiles.h"
-#include "text/Cp932.h"
 
 namespace zv::route::testing {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small synthetic correction parameter files (*.par) for tests: the 16 header lines and
 // node lines in the published column layout. Never a real published file.
+#include "text/Cp932.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "text/Cp932.h"
 
 namespace zv::testing_support {
 

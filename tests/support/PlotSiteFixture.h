@@ -1,17 +1,15 @@
 #pragma once
 // A fresh site folder per test with the program-wide state pointed at it, and helpers
 // that write the site files the plot reads.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <unistd.h>
-
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace zv::forms::testing {
 

@@ -2,18 +2,17 @@
 // A calculation program started on an installed site, as a new process starts it: the
 // frame shown (settings check, current site, its first window), with helpers that put a
 // site file as CP932 lines and read a site file back as UTF-8 lines.
-#include <gtest/gtest.h>
+#include "InstalledSite.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
 
 namespace zv::testing_support {
 

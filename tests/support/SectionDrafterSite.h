@@ -3,21 +3,20 @@
 // program folder, the current site and work name set, the program's settings at their
 // defaults, the sheet loaded; and the program's frame started as the main menu starts it.
 // The test target defines ZV_DXF_TEMPLATE, the header template to install.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "dxf/bas_Yousi_DXF_Const.h"
 #include "corridor/forms/SectionDrafterFrame.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "InstalledSite.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zv::testing_support {
 

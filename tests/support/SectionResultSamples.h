@@ -5,18 +5,18 @@
 // River sections "RivsectionKekka.sav": NO.1 (bank piles, water-edge piles, two
 // area-range points, water surface at 10.0 from 20.5 to 44.0) and NO.2; the marker
 // table lists NO.2 before NO.1, with planned high water levels 9.0 and 11.2.
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekka.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
+#include "text/LegacyText.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "river/KyorihyoFile.h"
-#include "route/ProfileFiles.h"
-#include "river/RivsectionKekka.h"
-#include "route/RoadsectionResults.h"
-#include "text/LegacyText.h"
 
 namespace zv::testing_support {
 

@@ -3,9 +3,9 @@
 // or the heights given) west of the junction J (assumed 10.00 m), each with a level route
 // of three 100 m legs; the direction closures +10″ and −6″. An arbitrary system (0): its
 // tables need no geoid model.
-#include <string_view>
-
 #include "control/files/SimpleNetworkFiles.h"
+
+#include <string_view>
 
 namespace zv::testing_support {
 

@@ -1,16 +1,14 @@
 #pragma once
 // A fresh program folder and site root per test, with the program-wide state reset and
 // pointed at them.
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-
 #include <unistd.h>
-
-#include "site/Globals.h"
-#include "text/Cp932.h"
 
 namespace zv::site::testing {
 

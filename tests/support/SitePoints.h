@@ -2,12 +2,12 @@
 // Registered points put into the current site's point file (gs().GenbaFolder, capacity
 // gs().Trvmax), as the point-file program would have left them; and the bytes of a small
 // point file, for tables that damage it.
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "site/Globals.h"
-#include "site/TrvFile.h"
 
 namespace zv::testing_support {
 

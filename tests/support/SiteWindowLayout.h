@@ -2,16 +2,15 @@
 // What the window catalogues of the site programs share (ui/testing/LayoutCheck.h): the
 // program's frame started as a new process starts it, and the test fixture that installs
 // a site, reads it as the current one and resets the program-wide state after each window.
-#include <gtest/gtest.h>
+#include "InstalledSite.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "ui/testing/LayoutCheck.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
-
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::testing_support {
 

@@ -1,15 +1,14 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards; and a fixture
 // that gives each test such a folder with helpers that write CP932 files into it.
+#include "text/Files.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "text/Files.h"
 
 namespace zv::testing_support {
 

@@ -1,14 +1,14 @@
 #pragma once
 // Small helpers every test needs: a file's raw bytes, writing raw bytes, the bytes of a
 // text file the suite writes, and the run-time error number a call raises.
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "text/Cp932.h"
-#include "text/RuntimeError.h"
 
 namespace zv::testing_support {
 

@@ -6,19 +6,18 @@
 // between the two, which stay at the level of the series' truncation (well below 1e-6 m).
 //
 //   calc_projection_bench [points [repeats]]
+#include "calc/sub_Genten.h"
+#include "calc/sub_Latlonplane.h"
+#include "calc/sub_XY_BL.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <GeographicLib/TransverseMercator.hpp>
 #include <random>
 #include <vector>
-
-#include <GeographicLib/TransverseMercator.hpp>
-
-#include "calc/sub_Genten.h"
-#include "calc/sub_Latlonplane.h"
-#include "calc/sub_XY_BL.h"
 
 namespace {
 

@@ -12,18 +12,17 @@
 //
 //   calc_solver_bench [unknowns observations [repeats]]
 //   calc_solver_bench network columns rows [repeats]
+#include "calc/sub_Matrix.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <Eigen/Dense>
+#include <Eigen/SparseCholesky>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <Eigen/Dense>
-#include <Eigen/SparseCholesky>
-
-#include "calc/sub_Matrix.h"
 
 namespace {
 

@@ -1,11 +1,5 @@
 // Angles: degree-minute-second splitting and joining, the angle text, the degree/radian
 // factor and the inverse trigonometric functions.
-#include <cmath>
-#include <ostream>
-#include <numbers>
-
-#include <gtest/gtest.h>
-
 #include "calc/Numeric.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_ArcSin.h"
@@ -17,6 +11,11 @@
 #include "calc/sub_Rad_Deg.h"
 #include "calc/sub_Str_Hms.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <ostream>
 
 namespace calc = zv::calc;
 

@@ -1,14 +1,13 @@
 // The curve primitives of the centreline: direction and length, clothoid coordinates,
 // a clothoid point in the plane and a point on a circular arc.
-#include <cmath>
-#include <numbers>
-
-#include <gtest/gtest.h>
-
 #include "calc/bas_RD_Attt.h"
-#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
+#include "calc/Numeric.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
 
 namespace calc = zv::calc;
 using calc::bas_RD_Curve::ArcPoint;

@@ -1,9 +1,8 @@
 // Vertical-angle text.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "calc/sub_Str_Koudo.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using zv::calc::sub_Str_Koudo::Str_Koudo;
 

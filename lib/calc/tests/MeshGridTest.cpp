@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "calc/MeshGrid.h"
 #include "calc/sub_XY_BL.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::calc::mesh {
 namespace {

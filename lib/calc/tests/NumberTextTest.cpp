@@ -1,17 +1,16 @@
 // Rounding and number text: the rounding rule, the two number formatters and the
 // fixed-width text helpers.
-#include <cmath>
-#include <ostream>
-#include <cstdio>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace calc = zv::calc;
 

@@ -1,10 +1,9 @@
 // The parallel line and the corner cut, without a window.
-#include <gtest/gtest.h>
+#include "calc/PlaneConstructions.h"
+#include "TestFiles.h"
 
 #include <cmath>
-
-#include "TestFiles.h"
-#include "calc/PlaneConstructions.h"
+#include <gtest/gtest.h>
 
 namespace zv::calc {
 namespace {

@@ -1,10 +1,4 @@
 // Plane geometry: inverse, the two intersections, polygon area and centroid.
-#include <cmath>
-#include <ostream>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "calc/PlanePoint.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Jyuusin.h"
@@ -12,6 +6,11 @@
 #include "calc/sub_Kouten_4.h"
 #include "calc/sub_Z_Area.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace calc = zv::calc;
 using calc::PlanePoint;

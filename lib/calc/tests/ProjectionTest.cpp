@@ -1,23 +1,22 @@
 // Projections and geodesic calculations on GRS80.
-#include <cmath>
-#include <ostream>
-#include <random>
-
-#include <GeographicLib/Geodesic.hpp>
-#include <gtest/gtest.h>
-
+#include "calc/fun_Dbl_Format.h"
 #include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Gyaku.h"
-#include "calc/sub_Hoikaku.h"
 #include "calc/sub_HmsCut.h"
-#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Hoikaku.h"
 #include "calc/sub_IdoSigo.h"
 #include "calc/sub_Latlonplane.h"
-#include "calc/sub_ST_Hosei.h"
 #include "calc/sub_SigoIdo.h"
+#include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+
+#include <cmath>
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <random>
 
 namespace calc = zv::calc;
 using calc::Rho;

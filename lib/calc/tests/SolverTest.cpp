@@ -1,16 +1,14 @@
 // The least-squares solver.
+#include "calc/sub_Matrix.h"
+#include "text/RuntimeError.h"
+
 #include <algorithm>
 #include <cmath>
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include <Eigen/Dense>
-
-#include "calc/sub_Matrix.h"
-#include "text/RuntimeError.h"
 
 namespace calc = zv::calc;
 using calc::sub_Matrix::Matrix;

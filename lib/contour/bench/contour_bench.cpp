@@ -1,11 +1,11 @@
 // Times both contour methods on a generated site: 30000 spot heights on a 5 m lattice
 // over rolling ground, contoured at 0.5 m (grid spacing 1 m, search range 30 m).
+#include "contour/ContourGeneration.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
-
-#include "contour/ContourGeneration.h"
 
 int main()
 {

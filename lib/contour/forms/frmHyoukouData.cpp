@@ -1,18 +1,18 @@
 #include "contour/forms/frmHyoukouData.h"
 
-#include <QPushButton>
-
-#include "forms/StepMenu.h"
-#include "contour/SpotHeightRanges.h"
-#include "ui/FixedChild.h"
 #include "contour/forms/frmHyoukouDataIn.h"
-#include "site/Globals.h"
+#include "contour/SpotHeightRanges.h"
+#include "forms/StepMenu.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QPushButton>
 
 namespace zv::contour::forms {
 

@@ -2,9 +2,9 @@
 // "標高点データ選択": the menu of the spot-height selection. A new selection starts from an
 // empty grid after the old file has been deleted (on confirmation); the file can also be
 // edited in the report viewer.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,20 +1,20 @@
 #include "contour/forms/frmKessenData.h"
 
-#include <QMdiSubWindow>
-#include <QPushButton>
-
-#include "forms/StepMenu.h"
 #include "contour/BreakLineFile.h"
-#include "contour/SpotHeightRanges.h"
-#include "plot/frmGR_Kakuti.h"
 #include "contour/forms/frmKessenDataIn.h"
-#include "site/Globals.h"
+#include "contour/SpotHeightRanges.h"
+#include "forms/StepMenu.h"
+#include "plot/frmGR_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace zv::contour::forms {
 

@@ -3,9 +3,9 @@
 // selection; they show the plot of the spot heights (PlotMode 17) maximised in the frame
 // and the entry window above it. "新 規 作 成" first deletes the old break lines (on
 // confirmation), "追 加 作 成" appends to them.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,26 +1,27 @@
 #include "contour/forms/frmKessenDataIn.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QLineEdit>
-#include <vector>
-
 #include "contour/BreakLineFile.h"
-#include "plot/PickedPointList.h"
-#include "plot/PointListPanel.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"
-#include "site/Globals.h"
+#include "plot/PickedPointList.h"
+#include "plot/PointListPanel.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
 
 namespace zv::contour::forms {
 

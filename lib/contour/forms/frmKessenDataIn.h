@@ -6,10 +6,10 @@
 //
 // The line being built is the program-wide AreaPickList / AreaPickNames (rows 1 to 500)
 // with InputRow the next free row, shared with the plot.
-#include <cstdint>
-
 #include "forms/CallerWindows.h"
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QGroupBox;
 class QLabel;

@@ -1,12 +1,11 @@
 // The break-line file, against the file the entry wrote before its blocks came from the
 // shared parcel writer (lib/parcel/tests/data).
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
+#include "contour/BreakLineFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "contour/BreakLineFile.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace zv::contour {
 namespace {

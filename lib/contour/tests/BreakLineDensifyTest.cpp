@@ -1,19 +1,18 @@
 // The height points added along the break lines, their file and the loading of the
 // spot heights of a contour run.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <map>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightTable.h"
 #include "parcel/ParcelFile.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace zv::contour {
 namespace {

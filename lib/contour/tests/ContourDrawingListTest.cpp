@@ -1,22 +1,21 @@
 // The contour drawing list and its settings files: the worked sizes of marks and texts
 // at 1/500, index contours and their labels, the grid crosses, the break lines without
 // deleted points, and the four settings files with their defaults.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "contour/BreakLineFile.h"
 #include "contour/ContourDrawingList.h"
 #include "contour/ContourDxfSettings.h"
-#include "contour/BreakLineFile.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::contour {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
+#include "TempFolder.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::contour {
 namespace {

@@ -1,13 +1,12 @@
 // The height at a plan point, the crossings of levels with an edge, the chaining into
 // lines, and both methods on a plane whose contours lie at known places.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "contour/ContourGeneration.h"
 #include "contour/sub_Radialobs_3ten2.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::contour {
 namespace {

@@ -1,13 +1,13 @@
 // The result files of a contour run: their records, a complete grid run written to the
 // site folder, and reading them back as the view and the export do.
-#include <gtest/gtest.h>
-
+#include "contour/ContourResultFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "contour/ContourResultFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::contour {
 namespace {

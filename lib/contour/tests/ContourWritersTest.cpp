@@ -1,12 +1,12 @@
 // The writers of the spot-height selection and of the break lines, and the check of a
 // written selection against the registered points.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::contour {
 namespace {

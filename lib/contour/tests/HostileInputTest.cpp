@@ -1,20 +1,19 @@
 // The files of the contour program against damaged files: each reader reads what is
 // there or raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourDxfSettings.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
+#include "HostileFiles.h"
 #include "parcel/ParcelFile.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::contour {
 namespace {

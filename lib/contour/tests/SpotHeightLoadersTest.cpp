@@ -1,16 +1,16 @@
 // The loaders of a contour run: the spot heights of the selected ranges and the points
 // of the densified break lines after them, with their messages.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "TestFiles.h"
 #include "contour/bas_ContKessenRadialobs.h"
 #include "contour/bas_ContRadialobsDataRead.h"
-#include "PlotSiteFixture.h"
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
+#include "PlotSiteFixture.h"
+#include "TestFiles.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::contour {
 namespace {

@@ -1,12 +1,12 @@
 #include "control/adjust/GeoidModel.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstring>
-
 #include "calc/sub_Hr.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace zv::control::geoid {
 

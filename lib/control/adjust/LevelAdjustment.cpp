@@ -1,10 +1,6 @@
 #include "control/adjust/LevelAdjustment.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Matrix.h"
@@ -12,8 +8,12 @@
 #include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <optional>
 
 namespace zv::control::level_adjustment {
 namespace {
@@ -132,9 +132,9 @@ private:
             return 0;
         if (row.oldDate < 0.000001)
             return row.oldDh;
-        const double d1 = calc::sub_date::DaysBetween(row.oldDate, row.obsDate);
-        const double d2 = calc::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
-        return checkedDiv((dh - row.oldDh) * d2, d1);
+        const double d1 = control::sub_date::DaysBetween(row.oldDate, row.obsDate);
+        const double d2 = control::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
+        return text::checkedDiv((dh - row.oldDh) * d2, d1);
     }
     static double stretchCorrection(double H0, double heightSum, int count, double phi0, double phi)
     {
@@ -324,7 +324,7 @@ void Run::solve()
     Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, u);
     for (Eigen::Index i = 0; i < n; ++i) {
         const auto& r = routes_[static_cast<size_t>(i)];
-        P(i) = checkedDiv(1.0, r.sumS);
+        P(i) = text::checkedDiv(1.0, r.sumS);
         l(i) = r.l;
         // A route from a junction back to itself leaves that junction's height out of its
         // equation: its misclosure still counts, its coefficient is 0.
@@ -429,7 +429,7 @@ std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows
                 ++o.positive;
                 o.positiveSum += s.U;
             }
-            o.uu += checkedDiv(s.U * s.U, s.S);
+            o.uu += text::checkedDiv(s.U * s.U, s.S);
         }
         s.C = referenceCorrection(row, s.dh);
         s.H = running;
@@ -446,7 +446,7 @@ std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows
             double D = 0, before = 0;
             for (size_t i = stretchStart; i < secs.size(); ++i) {
                 D += secs[i].S;
-                const double upTo = checkedDiv(E * D, total);
+                const double upTo = text::checkedDiv(E * D, total);
                 secs[i].E = upTo - before;
                 before = upTo;
             }
@@ -477,7 +477,7 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
         sumE += s.E * 1000;
         sumC += s.C * 1000;
         sumD += s.d;
-        st.uu += checkedDiv(s.U * s.U, s.S);
+        st.uu += text::checkedDiv(s.U * s.U, s.S);
         if (s.U < 0) {
             ++st.negative;
             negSum += s.U;
@@ -488,7 +488,7 @@ Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, 
             posSum += s.U;
         }
     }
-    const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
+    const double sigma = text::checkedSqrt(text::checkedDiv(st.uu, st.n) / 4);
     routeStats_.push_back(st);
     adjust::LevelRouteDetail detail{routeName_, rows.front().pointName, start.point->height, start.point->latitude, st,
                                     sumU, sumR, sumE, sumC, sumD, posSum, negSum, sigma};
@@ -506,7 +506,7 @@ void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Secti
 {
     const auto& rows = route.sections;
     // Heights along the route: the misclosure spread by distance.
-    const double c1 = checkedDiv(He - Hs - sumD, routeS);
+    const double c1 = text::checkedDiv(He - Hs - sumD, routeS);
     adjust::LevelRouteHeights heights{routeName_, rows.front().pointName, rows.back().pointName, Hs, {}, routeS, sumD, 0};
     seika_.push_back(levelResultRouteLine(route.name));
     seika_.push_back(levelResultPointLine(rows.front().pointName, Hs, dec_));
@@ -537,7 +537,7 @@ double Run::allRouteTotals(level_book::AllRouteTable& table)
         total.sumS += st.sumS;
         total.uu += st.uu;
     }
-    const double totalSigma = total.n == 0 ? 0.0 : checkedSqrt(total.uu / total.n / 4);
+    const double totalSigma = total.n == 0 ? 0.0 : text::checkedSqrt(total.uu / total.n / 4);
     table.totals(total, totalSigma);
     return totalSigma;
 }
@@ -551,7 +551,7 @@ void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHe
     records.push_back(buffer);
     std::vector<adjust::LevelObserverLine> lines;
     for (const auto& o : observers_) {
-        const double sigma = checkedSqrt(checkedDiv(o.uu, o.sections) / 4);
+        const double sigma = text::checkedSqrt(text::checkedDiv(o.uu, o.sections) / 4);
         lines.push_back({o.name10, o.distance, o.sections, sigma, o.positive, o.negative, o.zero, o.positiveSum,
                          o.negativeSum});
         r_.list.push_back("   " + nm(o.name10) + " " + F2(o.distance, 7, 3) + "    " + N(o.sections, 3) + "   " +
@@ -590,7 +590,7 @@ double Run::routeResults(Part& c)
         const auto& r = routes_[i];
         const double vmm = sol_.v(static_cast<Eigen::Index>(i)) * 1000;
         totalS += r.sumS;
-        lines.push_back({r.name6, r.start, r.end, r.sumS, r.sumDh + r.sumE + r.sumC, vmm, checkedDiv(vmm * vmm, r.sumS)});
+        lines.push_back({r.name6, r.start, r.end, r.sumS, r.sumDh + r.sumE + r.sumC, vmm, text::checkedDiv(vmm * vmm, r.sumS)});
         r_.list.push_back("     " + r.name6 + "   " + F2(r.sumS, 7, 3) + "  " + F2(vmm, w(7, 8), dec_ == 3 ? 0 : 1));
     }
     level_book::routeResultPages(c, lines, totalS, sol_.m0, dec_);
@@ -614,7 +614,7 @@ void Run::variation()
     std::string oldName = levelName10(""), newName = levelName10(""), route;
     for (size_t i = 0; i < newFile.lines.size(); ++i) {
         if (i >= oldFile.lines.size())
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::RuntimeError::of(text::err::InputPastEnd);
         const auto& o = oldFile.lines[i];
         const auto& n = newFile.lines[i];
         if (o.kind == 1 && n.kind == 1 && o.item1 != n.item1) {
@@ -711,7 +711,7 @@ Solution solveJunctions(const Eigen::VectorXd& P, const Eigen::VectorXd& l, cons
         s.q = r.sqrtQ;
         s.pvv = r.pvv;
     }
-    s.m0 = n == u ? 0.0 : checkedSqrt(checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
+    s.m0 = n == u ? 0.0 : text::checkedSqrt(text::checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
     return s;
 }
 
@@ -723,7 +723,7 @@ RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings&
         run.run();
     } catch (const Stop&) {
         result.stopped = true;
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         if (hooks.fault)
             hooks.fault(e);
         result.stopped = true;

@@ -26,14 +26,13 @@
 //
 // The run never shows anything itself: its boxes and its question go through the hooks
 // the window passes.
+#include "text/RuntimeError.h"
+
+#include <Eigen/Dense>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <Eigen/Dense>
-
-#include "text/RuntimeError.h"
 
 namespace zv::control::level_adjustment {
 

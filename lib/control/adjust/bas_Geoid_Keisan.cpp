@@ -1,9 +1,5 @@
 #include "control/adjust/bas_Geoid_Keisan.h"
 
-#include <cmath>
-#include <memory>
-#include <optional>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_HmsCut.h"
@@ -18,6 +14,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
 
 namespace zv::control::bas_Geoid_Keisan {
 

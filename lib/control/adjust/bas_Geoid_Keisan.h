@@ -4,12 +4,12 @@
 // points given by plane coordinates, the mean geoid height and its report. The caller
 // names every output, so that the main program's calculator writes only its own files
 // and never the site's known-point files. Nothing here shows a message.
+#include "control/adjust/GeoidModel.h"
+#include "control/files/KnownPointData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/adjust/GeoidModel.h"
-#include "control/files/KnownPointData.h"
 
 namespace zv::control::bas_Geoid_Keisan {
 

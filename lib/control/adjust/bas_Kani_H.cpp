@@ -1,8 +1,5 @@
 #include "control/adjust/bas_Kani_H.h"
 
-#include <cmath>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
@@ -17,6 +14,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <vector>
 
 namespace zv::control::bas_Kani_H {
 

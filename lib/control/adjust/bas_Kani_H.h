@@ -16,11 +16,11 @@
 // junctions, each junction tied to a known height. Accuracy: the solve to rounding;
 // heights printed to the millimetre; a route deviation above kHeightTolerance is
 // reported. Units: metres, kilometres for the weights.
+#include "control/adjust/bas_Kani_XY.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "control/adjust/bas_Kani_XY.h"
 
 namespace zv::control::bas_Kani_H {
 

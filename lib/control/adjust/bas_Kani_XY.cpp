@@ -1,8 +1,5 @@
 #include "control/adjust/bas_Kani_XY.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
@@ -18,6 +15,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::control::bas_Kani_XY {
 

@@ -17,13 +17,13 @@
 // results printed to the millimetre and the direction to the second; a coordinate
 // closure above kCoordinateTolerance is reported against the grade. Units: metres,
 // kilometres for the weights, angles in seconds.
+#include "calc/sub_Matrix.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "calc/sub_Matrix.h"
 
 namespace zv::control::bas_Kani_XY {
 

@@ -1,9 +1,5 @@
 #include "control/adjust/bas_Komou_Keisan.h"
 
-#include <cmath>
-#include <functional>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
@@ -11,15 +7,19 @@
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/books/BookTitle.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
-#include "control/files/bas_T_GenmituData.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace zv::control::bas_Komou_Keisan {
 

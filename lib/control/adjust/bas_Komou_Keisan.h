@@ -15,11 +15,11 @@
 // come from the last horizontal run. Accuracy: the solve to rounding; heights printed to
 // the millimetre; a standard deviation above kHeightSigmaLimit is reported. Units:
 // metres, vertical angles and residuals in seconds of arc.
+#include "control/adjust/bas_Kani_XY.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "control/adjust/bas_Kani_XY.h"
 
 namespace zv::control::bas_Komou_Keisan {
 

@@ -1,8 +1,5 @@
 #include "control/adjust/bas_ST_Keisan.h"
 
-#include <utility>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
@@ -16,6 +13,9 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <utility>
+#include <vector>
 
 namespace zv::control::bas_ST_Keisan {
 

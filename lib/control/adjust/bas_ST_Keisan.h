@@ -2,12 +2,12 @@
 // The S・T calculation: for each pair of a base point and a sight point on the plane,
 // the direction angles at both ends corrected for the curvature of the projected line,
 // the distance on the ellipsoid and the line scale factor, as a report page text.
+#include "control/files/KnownPointData.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "control/files/KnownPointData.h"
 
 namespace zv::control::bas_ST_Keisan {
 

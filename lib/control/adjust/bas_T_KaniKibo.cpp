@@ -1,8 +1,5 @@
 #include "control/adjust/bas_T_KaniKibo.h"
 
-#include <cmath>
-#include <vector>
-
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "control/files/EccentricFiles.h"
@@ -12,6 +9,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <vector>
 
 namespace zv::control::bas_T_KaniKibo {
 

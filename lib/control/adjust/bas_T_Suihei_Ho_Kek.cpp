@@ -1,13 +1,13 @@
 #include "control/adjust/bas_T_Suihei_Ho_Kek.h"
 
-#include <string>
-#include <vector>
-
 #include "control/files/ReducedObservations.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::control::bas_T_Suihei_Ho_Kek {
 

@@ -2,9 +2,9 @@
 // The geoid step after a rigorous horizontal adjustment: the geoid height of every point
 // of "XYmou_Kekka.sav" from the combined model (geoid height and reference-surface
 // correction), through the point's latitude and longitude in the file's zone.
-#include <filesystem>
-
 #include "control/adjust/GeoidModel.h"
+
+#include <filesystem>
 
 namespace zv::control::bas_XYmou_Geoid {
 

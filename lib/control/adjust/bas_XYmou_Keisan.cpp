@@ -1,9 +1,5 @@
 #include "control/adjust/bas_XYmou_Keisan.h"
 
-#include <algorithm>
-#include <cmath>
-#include <unordered_map>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
@@ -20,6 +16,10 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace zv::control::bas_XYmou_Keisan {
 

@@ -25,17 +25,16 @@
 //
 // Units: coordinates and distances in metres on the plane of the system, angles in
 // seconds of arc, rho = 206264.806... seconds per radian.
+#include "calc/sub_Matrix.h"
+#include "control/adjust/bas_Kani_XY.h"   // Stop, RunResult shared by the adjustments
+#include "control/files/bas_T_GenmituData.h"
+
+#include <Eigen/Dense>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <Eigen/Dense>
-
-#include "calc/sub_Matrix.h"
-#include "control/adjust/bas_Kani_XY.h"   // Stop, RunResult shared by the adjustments
-#include "control/files/bas_T_GenmituData.h"
 
 namespace zv::control::bas_XYmou_Keisan {
 

@@ -1,11 +1,11 @@
 #include "control/adjust/sub_Geoid.h"
 
-#include <exception>
-
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <exception>
 
 namespace zv::control::sub_Geoid {
 

@@ -2,9 +2,9 @@
 // The geoid model as callers use it: load the model named in GeoidPath.sav, stop when
 // AbortFlag is 1, then ask GeoidHeight for each point (NoData = outside the model).
 // Reading and interpolation are in GeoidModel.h; this module adds the model error box.
-#include <string>
-
 #include "control/adjust/GeoidModel.h"
+
+#include <string>
 
 namespace zv::control::sub_Geoid {
 

@@ -1,9 +1,9 @@
 #include "control/adjust/sub_date.h"
 
-#include <cmath>
-
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::control::sub_date {
 namespace {

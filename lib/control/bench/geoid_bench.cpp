@@ -4,6 +4,9 @@
 // std::from_chars. The load should take at most 1.5 times the scan.
 //
 // Usage: geoid_bench [repetitions]   (default 5; the best time of each is printed)
+#include "control/adjust/sub_Geoid.h"
+#include "text/LegacyText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -13,9 +16,6 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
-
-#include "control/adjust/sub_Geoid.h"
-#include "text/LegacyText.h"
 
 namespace fs = std::filesystem;
 using namespace zv::control;

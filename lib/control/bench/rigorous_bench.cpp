@@ -10,21 +10,20 @@
 // 12 12, 17 18 and 24 25.
 //
 //   rigorous_bench [columns rows [repeats]]
+#include "calc/sub_Matrix.h"
+#include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "site/Globals.h"
+#include "SyntheticNetwork.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <Eigen/SparseCholesky>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <Eigen/SparseCholesky>
-
-#include "SyntheticNetwork.h"
-#include "calc/sub_Matrix.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "control/adjust/bas_XYmou_Keisan.h"
-#include "site/Globals.h"
 
 namespace {
 

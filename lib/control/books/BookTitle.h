@@ -1,11 +1,11 @@
 #pragma once
 // The title line of a calculation book: the text centred on column 61 of the 122-column
 // page, that is 61 − width/2 blanks before it, a half rounded to even.
-#include <cmath>
-#include <string>
-
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <string>
 
 namespace zv::control {
 

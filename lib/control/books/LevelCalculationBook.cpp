@@ -1,12 +1,12 @@
 #include "control/books/LevelCalculationBook.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "control/books/BookTitle.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::control::level_book {
 namespace {

@@ -4,13 +4,13 @@
 // tables of the whole network, the heights along the routes) are laid out here page by page
 // from the values the adjustment computes, and the book is written as the parts joined, its
 // pages numbered anew from 1.
+#include "control/adjust/LevelBookValues.h"
+#include "control/files/LevelDataFile.h"
+
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "control/adjust/LevelBookValues.h"
-#include "control/files/LevelDataFile.h"
 
 namespace zv::control::level_book {
 

@@ -1,19 +1,19 @@
 #include "control/books/bas_Kani_Seika_13.h"
 
-#include <cmath>
-
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/books/bas_Kani_Seika_Keisen.h"
 #include "control/files/ResultFormatFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/books/bas_Kani_Seika_Keisen.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::control::bas_Kani_Seika_13 {
 

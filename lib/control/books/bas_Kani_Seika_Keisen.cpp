@@ -1,19 +1,19 @@
 #include "control/books/bas_Kani_Seika_Keisen.h"
 
-#include <cmath>
-
 #include "calc/sub_Hms.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_XY_BL.h"
-#include "control/files/ApproxHeightFile.h"
 #include "control/adjust/GeoidModel.h"
-#include "control/files/RouteResultFiles.h"
 #include "control/books/bas_T_Seika.h"
+#include "control/files/ApproxHeightFile.h"
+#include "control/files/RouteResultFiles.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::control::bas_Kani_Seika_Keisen {
 

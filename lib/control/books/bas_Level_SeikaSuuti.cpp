@@ -1,7 +1,5 @@
 #include "control/books/bas_Level_SeikaSuuti.h"
 
-#include <cstdio>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
@@ -9,6 +7,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstdio>
 
 namespace zv::control::bas_Level_成果数値 {
 

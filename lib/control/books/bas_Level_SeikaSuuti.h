@@ -4,11 +4,11 @@
 // records (Z00, Z01, Z03, S00, S01 per point, S99), from "Level_Data.dat" (the known
 // points), "Level_Seika_New.dat" (the new mean results) and "Level_ZokuseiData.dat" (the
 // attributes).
+#include "control/files/AttributeDataFiles.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/AttributeDataFiles.h"
 
 namespace zv::control::bas_Level_成果数値 {
 

@@ -1,18 +1,18 @@
 #include "control/books/bas_T_GenmituDataLis.h"
 
-#include <string>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
-#include "control/files/PointNames.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/PointNames.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::control::bas_T_GenmituDataLis {
 

@@ -1,7 +1,5 @@
 #include "control/books/bas_T_KaniDataLis.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
@@ -12,6 +10,8 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::control::bas_T_KaniDataLis {
 

@@ -1,10 +1,5 @@
 #include "control/books/bas_T_KansokuDataLis.h"
 
-#include <algorithm>
-#include <cmath>
-#include <set>
-#include <string>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
@@ -17,6 +12,11 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 
 namespace zv::control::bas_T_KansokuDataLis {
 

@@ -1,12 +1,6 @@
 #include "control/books/bas_T_Kibo.h"
 
-#include <cmath>
-#include <cstdio>
-#include <map>
-#include <set>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
@@ -15,9 +9,15 @@
 #include "control/files/PointNames.h"
 #include "control/files/RecordBookFiles.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
 
 namespace zv::control::bas_T_Kibo {
 

@@ -10,12 +10,12 @@
 // Stations come in the order of the reduced observations "T_Ho_Kek.sav" (handbook
 // order) or in the order of "T_KiboData.dat" (specified order). A station prints all
 // of its directions, however many: four to a page.
+#include "control/files/EccentricFiles.h"
+#include "control/files/ReducedObservations.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/EccentricFiles.h"
-#include "control/files/ReducedObservations.h"
 
 namespace zv::control::bas_T_Kibo {
 

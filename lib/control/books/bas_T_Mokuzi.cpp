@@ -1,16 +1,16 @@
 #include "control/books/bas_T_Mokuzi.h"
 
-#include <cstdio>
-#include <set>
-
-#include "text/Cp932.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/observations/bas_T_Syubo.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstdio>
+#include <set>
 
 namespace zv::control::bas_T_Mokuzi {
 

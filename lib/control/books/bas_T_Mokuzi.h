@@ -7,11 +7,11 @@
 // page on which it begins in its book. Stations come in the specified order of
 // "T_KiboData.dat"; stations of the book's page list that the order leaves out follow
 // in page-list order.
+#include "control/files/RecordBookFiles.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/RecordBookFiles.h"
 
 namespace zv::control::bas_T_Mokuzi {
 

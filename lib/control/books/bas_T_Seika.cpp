@@ -1,10 +1,6 @@
 #include "control/books/bas_T_Seika.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Hms.h"
 #include "control/files/RouteResultFiles.h"
@@ -12,9 +8,13 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::control::bas_T_Seika {
 

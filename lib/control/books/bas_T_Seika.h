@@ -8,11 +8,11 @@
 // Reads gs(): AdjustKind, GradeCode and AreaNo (title, datum lines, foot), PageNo (page
 // header), GenbaFolder (the site's identity file and comment lines) and ProgramFolder
 // (the geoid model's version name in GeoidPath.sav).
+#include "control/files/bas_T_SeikaComment.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "control/files/bas_T_SeikaComment.h"
 
 namespace zv::text {
 class TextWriter;

@@ -1,15 +1,15 @@
 #include "control/books/bas_Trv_SeikaSuuti.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/ResultFormatFiles.h"
 #include "control/files/RouteResultFiles.h"
-#include "control/files/bas_T_GenmituData.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::control::bas_Trv_成果数値 {
 

@@ -1,28 +1,28 @@
 #include "control/books/bas_XYmou_Seika_1.h"
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-#include <string_view>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/adjust/bas_XYmou_Keisan.h"
 #include "control/books/BookTitle.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "control/adjust/bas_XYmou_Keisan.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 namespace zv::control::bas_XYmou_Seika_1 {
 

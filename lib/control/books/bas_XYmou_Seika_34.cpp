@@ -1,16 +1,16 @@
 #include "control/books/bas_XYmou_Seika_34.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
-#include "control/files/StDataFile.h"
 #include "control/books/bas_T_Seika.h"
+#include "control/files/StDataFile.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace zv::control {
 

@@ -12,12 +12,12 @@
 // pages are dated by gs().CalcDate. Each sets gs().PageNo, AreaNo and GradeCode and
 // throws RuntimeError (missing or damaged input) or StNameError; a table is written whole
 // or not at all.
+#include "control/files/RigorousResultFiles.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "control/files/RigorousResultFiles.h"
 
 namespace zv::control {
 

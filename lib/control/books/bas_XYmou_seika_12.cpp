@@ -1,26 +1,26 @@
 #include "control/books/bas_XYmou_seika_12.h"
 
-#include <cmath>
-#include <cstdio>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/files/AttributeDataFiles.h"
-#include "control/files/RigorousResultFiles.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/bas_T_SeikaComment.h"
-#include "control/books/bas_XYmou_Seika_34.h"
+#include "control/files/RigorousResultFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
 
 namespace zv::control::bas_XYmou_seika_12 {
 

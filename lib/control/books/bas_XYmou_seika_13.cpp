@@ -1,9 +1,5 @@
 #include "control/books/bas_XYmou_seika_13.h"
 
-#include <cmath>
-#include <vector>
-
-#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HmsCut.h"
@@ -12,13 +8,17 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/ResultFormatFiles.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
-#include "control/files/bas_T_GenmituData.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <vector>
 
 namespace zv::control::bas_XYmou_seika_13 {
 

@@ -6,11 +6,11 @@
 // convergence and scale factor, and its sightings in ascending direction angle with the
 // distance on the ellipsoid; in the site's zone and, when the result section named one,
 // again in the adjacent zone. Known points are never neighbours of known points.
+#include "control/adjust/bas_Kani_XY.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "control/adjust/bas_Kani_XY.h"
 
 namespace zv::control::bas_XYmou_seika_13 {
 

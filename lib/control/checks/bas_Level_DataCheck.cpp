@@ -1,13 +1,13 @@
 #include "control/checks/bas_Level_DataCheck.h"
 
-#include <cmath>
-
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "control/adjust/sub_date.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::control::bas_Level_DataCheck {
 namespace {

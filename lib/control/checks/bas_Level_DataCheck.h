@@ -3,12 +3,12 @@
 // that every route starts and ends at a known point or junction while no intermediate
 // point bears such a name, and writes the route summary Level_Syukei.sav (one line per
 // route that passed, in data order). Its findings are lines for the result list.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::control::bas_Level_DataCheck {
 

@@ -1,27 +1,27 @@
 #include "control/checks/bas_T_KititenTenken.h"
 
-#include <cmath>
-#include <memory>
-#include <numbers>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Hms.h"
-#include "control/observations/EarthConstants.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/PointNames.h"
+#include "control/observations/EarthConstants.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
 
 namespace zv::control::bas_T_KititenTenken {
 

@@ -1,9 +1,5 @@
 #include "control/checks/bas_T_Koutei.h"
 
-#include <cmath>
-#include <memory>
-#include <numbers>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hr.h"
@@ -11,18 +7,22 @@
 #include "calc/sub_Str_Koudo.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
-#include "control/observations/EarthConstants.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/StepFlags.h"
+#include "control/observations/EarthConstants.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
 
 namespace zv::control::bas_T_Koutei {
 

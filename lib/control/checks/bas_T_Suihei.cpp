@@ -1,11 +1,5 @@
 #include "control/checks/bas_T_Suihei.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <optional>
-#include <tuple>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Deg_Rad.h"
@@ -30,6 +24,12 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <tuple>
 
 namespace zv::control::bas_T_Suihei {
 

@@ -1,12 +1,12 @@
 #include "control/files/AccuracyRecords.h"
 
-#include <algorithm>
-
 #include "control/files/RecordFiles.h"
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
 
 namespace zv::control {
 

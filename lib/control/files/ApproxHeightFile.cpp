@@ -1,11 +1,11 @@
 #include "control/files/ApproxHeightFile.h"
 
-#include <string>
-
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <string>
 
 namespace zv::control {
 

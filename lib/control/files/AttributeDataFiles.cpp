@@ -1,17 +1,17 @@
 #include "control/files/AttributeDataFiles.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/files/bas_T_GenmituData.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::control {
 

@@ -7,12 +7,12 @@
 //    remark and the observation date, each ended by a comma.
 //  - "Level_ZokuseiData.dat", the levelling-point attributes: the same 4 head lines
 //    shape, then name, grade text, X and Y per point.
+#include "control/observations/bas_T_Syubo.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "control/observations/bas_T_Syubo.h"
 
 namespace zv::control {
 

@@ -1,14 +1,14 @@
 #include "control/files/FreewalkDataFile.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "site/EntryData.h"
+#include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
-#include "site/ItemParsing.h"
+
+#include <cmath>
 
 namespace zv::control::freewalk_data {
 

@@ -4,11 +4,11 @@
 // and a comma, in the order the check first computed them) and the old-regulation flag
 // "T_KakuHeigou.sav" (one line, 1 when the check printed the reference note on the former
 // direction tolerance, else 0). Every reader and writer of the two files goes through here.
+#include "text/Files.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "text/Files.h"
 
 namespace zv::control {
 

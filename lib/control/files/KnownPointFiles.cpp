@@ -1,7 +1,5 @@
 #include "control/files/KnownPointFiles.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
@@ -9,6 +7,8 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::control {
 

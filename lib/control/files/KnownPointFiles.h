@@ -3,12 +3,12 @@
 // appends to, the mean scale factor "T_KititenM.sav", the mean geoid height
 // "T_KititenGeoid.sav", the per-point geoid heights "T_KititenGeoidKekka.sav", and the
 // builder of the known-point data file "T_KititenData.dat" from them.
+#include "control/files/KnownPointData.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "control/files/KnownPointData.h"
 
 namespace zv::control {
 

@@ -1,7 +1,7 @@
 #include "control/files/LevelCheckFiles.h"
 
-#include "text/Cp932.h"
 #include "text/BinaryRecord.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -1,15 +1,15 @@
 #include "control/files/LevelDataFile.h"
 
-#include <cmath>
-#include <optional>
-#include <utility>
-
-#include "text/Cp932.h"
 #include "control/files/PointNames.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace zv::control {
 

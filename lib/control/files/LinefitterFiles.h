@@ -4,12 +4,12 @@
 // file, name, an empty field) and the line file "Linefitter.sav" (one line X1, Y1,
 // X2, Y2: the two ends of the fitted line). The line file's existence tells that the
 // regression has run.
+#include "text/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "text/Files.h"
 
 namespace zv::control {
 

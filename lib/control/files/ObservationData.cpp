@@ -1,12 +1,12 @@
 #include "control/files/ObservationData.h"
 
-#include <string_view>
-
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <string_view>
 
 namespace zv::control {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Point names as the control-point files and books hold them: ten columns, cut or padded
 // with blanks on the right (a full-width character takes two columns).
-#include <string>
-#include <string_view>
-
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <string>
+#include <string_view>
 
 namespace zv::control {
 

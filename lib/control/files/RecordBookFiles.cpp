@@ -1,11 +1,11 @@
 #include "control/files/RecordBookFiles.h"
 
-#include <cstdio>
-
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstdio>
 
 namespace zv::control {
 

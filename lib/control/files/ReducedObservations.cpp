@@ -1,9 +1,9 @@
 #include "control/files/ReducedObservations.h"
 
-#include "text/Cp932.h"
 #include "control/files/PointNames.h"
 #include "control/files/RecordFiles.h"
 #include "text/BinaryRecord.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -10,13 +10,13 @@
 //    weight and their limits, then one record per new point with its position and height
 //    standard deviations and their limits.
 // Texts are 10 CP932 bytes padded with blanks, numbers little-endian IEEE Doubles, no gaps.
+#include "control/files/RouteResultFiles.h"   // kNotComputed
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "control/files/RouteResultFiles.h"   // kNotComputed
 
 namespace zv::control {
 

@@ -1,17 +1,17 @@
 #include "control/files/RouteRegistration.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::control {
 

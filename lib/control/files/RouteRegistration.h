@@ -3,11 +3,11 @@
 // traverse) as the point file registers them: each distinct point of "Kani_XY.sav" once,
 // in the order it first appears, with its height from "Kani_H.sav"; and the known-point
 // names of each kind of calculation, which the user may leave out.
+#include "site/TrvFile.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::control {
 

@@ -1,15 +1,15 @@
 #include "control/files/SimpleNetworkFiles.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::control {
 

@@ -1,10 +1,10 @@
 #include "control/files/StDataFile.h"
 
-#include <cstdio>
-
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cstdio>
 
 namespace zv::control {
 

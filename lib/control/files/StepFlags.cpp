@@ -1,17 +1,17 @@
 #include "control/files/StepFlags.h"
 
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/PointNames.h"
 #include "control/files/RecordFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "text/BinaryRecord.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
 
 namespace zv::control {
 

@@ -1,9 +1,5 @@
 #include "control/files/bas_T_GenmituData.h"
 
-#include <algorithm>
-#include <cmath>
-#include <set>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hms.h"
@@ -17,8 +13,12 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace zv::control::bas_T_GenmituData {
 

@@ -1,8 +1,8 @@
 #include "control/forms/CalculationDateBoxes.h"
 
-#include <QLineEdit>
-
 #include "ui/EntryRule.h"
+
+#include <QLineEdit>
 
 namespace zv::control::forms {
 

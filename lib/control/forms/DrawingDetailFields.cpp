@@ -1,17 +1,17 @@
 #include "control/forms/DrawingDetailFields.h"
 
-#include <cmath>
-#include <vector>
-
-#include <QLineEdit>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/LegacyText.h"
 #include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+#include <vector>
 
 namespace zv::control::forms::detail_fields {
 

@@ -3,10 +3,10 @@
 // list of all known points to pick from, the list of the newest picks, and the buttons
 // "全行削除", "計算開始", "結果表示", "終了" around a report of the site. The picks are
 // column 1 of gs().PlotPickStations, rows 1 to InputRow - 1.
-#include <vector>
-
 #include "control/files/KnownPointData.h"
 #include "ui/Form.h"
+
+#include <vector>
 
 class QLineEdit;
 class QListWidget;

@@ -1,12 +1,12 @@
 #include "control/forms/ObservationMenus.h"
 
-#include <QApplication>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
+
+#include <QApplication>
 
 namespace zv::control::forms {
 

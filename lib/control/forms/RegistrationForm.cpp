@@ -1,14 +1,14 @@
 #include "control/forms/RegistrationForm.h"
 
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::control::forms {
 

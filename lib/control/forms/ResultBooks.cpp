@@ -1,7 +1,7 @@
 #include "control/forms/ResultBooks.h"
 
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"

@@ -1,22 +1,22 @@
 #include "control/forms/RigorousAdjustmentRun.h"
 
-#include <memory>
-
-#include "control/adjust/GeoidModel.h"
-#include "control/files/RigorousResultFiles.h"
 #include "control/adjust/bas_Komou_Keisan.h"
 #include "control/adjust/bas_T_Suihei_Ho_Kek.h"
 #include "control/adjust/bas_XYmou_Geoid.h"
 #include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/adjust/GeoidModel.h"
+#include "control/adjust/sub_Geoid.h"
 #include "control/books/bas_XYmou_Seika_1.h"
 #include "control/books/bas_XYmou_seika_13.h"
+#include "control/files/RigorousResultFiles.h"
 #include "control/forms/SimpleAdjustmentRun.h"
-#include "control/adjust/sub_Geoid.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmProgressBar.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <memory>
 
 namespace zv::control::forms {
 

@@ -1,14 +1,14 @@
 #include "control/forms/RigorousResultTableRun.h"
 
-#include <functional>
-
 #include "control/books/bas_Kani_Seika_ST.h"
-#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/books/bas_XYmou_seika_12.h"
-#include "site/Globals.h"
+#include "control/books/bas_XYmou_Seika_34.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <functional>
 
 namespace zv::control::forms::RigorousResultTableRun {
 

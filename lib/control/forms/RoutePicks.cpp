@@ -1,15 +1,15 @@
 #include "control/forms/RoutePicks.h"
 
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <algorithm>
 
 namespace zv::control::forms::RoutePicks {
 

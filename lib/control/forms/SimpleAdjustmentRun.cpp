@@ -1,12 +1,11 @@
 #include "control/forms/SimpleAdjustmentRun.h"
 
-
 #include "control/adjust/bas_Kani_H.h"
-#include "site/bas_ProgramKanrisya.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/bas_ProgramKanrisya.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/forms/frmProgressBar.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

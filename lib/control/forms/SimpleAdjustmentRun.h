@@ -3,9 +3,9 @@
 // system and the simple-network program): its lines go to the result list, its
 // questions and stop boxes through the dialog service, the report cover takes the
 // administrator of the program folder, and the solve shows the progress window.
-#include <functional>
-
 #include "control/adjust/bas_Kani_XY.h"
+
+#include <functional>
 
 namespace zv::site::forms {
 class frmKaniGosa;

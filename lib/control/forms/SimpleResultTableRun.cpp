@@ -1,15 +1,15 @@
 #include "control/forms/SimpleResultTableRun.h"
 
-#include <memory>
-
 #include "control/adjust/GeoidModel.h"
+#include "control/adjust/sub_Geoid.h"
 #include "control/books/bas_Kani_Seika_13.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
-#include "control/adjust/sub_Geoid.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <memory>
 
 namespace zv::control::forms::SimpleResultTableRun {
 

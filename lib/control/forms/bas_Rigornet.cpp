@@ -1,10 +1,10 @@
 #include "control/forms/bas_Rigornet.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "site/Globals.h"
 #include "ui/Controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace zv::control::forms::bas_Rigornet {
 

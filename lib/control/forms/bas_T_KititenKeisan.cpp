@@ -1,18 +1,19 @@
 #include "control/forms/bas_T_KititenKeisan.h"
 
-#include <QListWidget>
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "control/files/KnownPointFiles.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
+
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace zv::control::forms::bas_T_KititenKeisan {
 

@@ -2,10 +2,10 @@
 // What the known-point windows share: loading the entry file "T_Kititen.dat" into a
 // window's table with its messages, the list of all known points, the pick list in
 // column 1 of gs().PlotPickStations, and closing a child window of a menu.
+#include "control/files/KnownPointData.h"
+
 #include <string>
 #include <vector>
-
-#include "control/files/KnownPointData.h"
 
 class QListWidget;
 

@@ -1,22 +1,22 @@
 #include "control/forms/bas_TrvNet_toDXF.h"
 
-#include <cmath>
-#include <set>
-#include <unordered_map>
-#include <utility>
-
-#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/ReducedObservations.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <set>
+#include <unordered_map>
+#include <utility>
 
 namespace zv::control::forms::bas_TrvNet_toDXF {
 

@@ -8,11 +8,11 @@
 // Coordinates are survey metres, X north and Y east; the list holds the east value
 // first. A length of m mm on paper is m * S * 0.001 metres (S the scale denominator of
 // gs().Drawing); the settings come from gs().Drawing.
+#include "dxf/bas_DXF_DataSakusei.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "dxf/bas_DXF_DataSakusei.h"
 
 namespace zv::control::forms::bas_TrvNet_toDXF {
 

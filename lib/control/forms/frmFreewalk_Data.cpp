@@ -1,20 +1,11 @@
 #include "control/forms/frmFreewalk_Data.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
-#include <QFontMetrics>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "calc/fun_Dbl_Format2.h"
-#include "site/EntryData.h"
 #include "control/files/FreewalkDataFile.h"
 #include "forms/frmT_TrvLis.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/EntryData.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -22,6 +13,15 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 
 namespace zv::control::forms {
 

@@ -1,24 +1,16 @@
 #include "control/forms/frmGenmituKeisan.h"
 
-#include <QApplication>
-#include <QDate>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "calc/fun_Dbl_Format.h"
-#include "control/files/AdjustmentKindFile.h"
 #include "control/adjust/bas_Komou_Keisan.h"
-#include "control/files/bas_T_GenmituData.h"
 #include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/forms/CalculationDateBoxes.h"
 #include "control/forms/DrawingDetailFields.h"
 #include "control/forms/RigorousAdjustmentRun.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -28,6 +20,14 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::control::forms {
 

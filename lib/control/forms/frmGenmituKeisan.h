@@ -6,9 +6,9 @@
 // with their lines in the result list: the horizontal adjustment, the height
 // adjustment, the result formats and, when the control-point system opened it, the store
 // of the adjusted coordinates into "T_Ho_Kek.sav".
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;

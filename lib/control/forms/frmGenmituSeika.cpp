@@ -1,21 +1,21 @@
 #include "control/forms/frmGenmituSeika.h"
 
-#include <QApplication>
-#include <QPushButton>
-
-#include "control/files/StDataFile.h"
 #include "control/books/bas_XYmou_Seika_34.h"
+#include "control/files/StDataFile.h"
 #include "control/forms/ObservationMenus.h"
 #include "control/forms/RigorousResultTableRun.h"
-#include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace zv::control::forms {
 

@@ -5,11 +5,12 @@
 // "データ修正・出力" opens it in the viewer, "成果表 作成開始" writes both tables (and the
 // result formats, through the hook the opener gives) and closes the menu; when a writer
 // fails, the menu stays open so that the data can be corrected.
-#include <QPointer>
-#include <functional>
-
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QPushButton;
 

@@ -1,21 +1,12 @@
 #include "control/forms/frmGenmituSeika_Data.h"
 
-#include <algorithm>
-#include <vector>
-
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/StDataFile.h"
 #include "control/forms/RoutePicks.h"
-#include "plot/PlotPicking.h"
 #include "plot/frmGR_Kakuti.h"
-#include "site/Globals.h"
+#include "plot/PlotPicking.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -23,6 +14,15 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace zv::control::forms {
 

@@ -5,12 +5,13 @@
 // 5), "１行開け" ends a route, "書き込み" appends the entered routes to
 // "GenmituSeika_Data.dat" and empties the entry, "終了" closes the file with its end line.
 // The entry is the program-wide station list (slot 1 of PlotPickStations, InputRow).
-#include <QPointer>
-#include <functional>
-#include <string>
-
 #include "forms/CallerWindows.h"
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <string>
 
 class QGroupBox;
 class QLineEdit;

@@ -3,11 +3,11 @@
 // with the heights of the height adjustment) go into the point file under consecutive
 // numbers from a start number the user chooses; the known points may be left out. A
 // registration deletes the result file, so one adjustment is registered once.
-#include <vector>
-
 #include "control/files/RigorousResultFiles.h"
-#include "site/TrvFile.h"
 #include "control/forms/RegistrationForm.h"
+#include "site/TrvFile.h"
+
+#include <vector>
 
 namespace zv::control::forms {
 

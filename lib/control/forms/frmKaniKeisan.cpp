@@ -1,30 +1,30 @@
 #include "control/forms/frmKaniKeisan.h"
 
+#include "control/adjust/bas_T_KaniData.h"
+#include "control/adjust/bas_T_Suihei_Ho_Kek.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/forms/CalculationDateBoxes.h"
+#include "control/forms/DrawingDetailFields.h"
+#include "control/forms/SimpleAdjustmentRun.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "control/files/AdjustmentKindFile.h"
-#include "control/files/SimpleNetworkFiles.h"
-#include "control/adjust/bas_T_KaniData.h"
-#include "control/adjust/bas_T_Suihei_Ho_Kek.h"
-#include "control/forms/CalculationDateBoxes.h"
-#include "control/forms/DrawingDetailFields.h"
-#include "control/forms/SimpleAdjustmentRun.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/MdiFrame.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::control::forms {
 

@@ -5,9 +5,9 @@
 // the old reports go, the steps run with their lines in the result list, the adjusted
 // coordinates go into "T_Ho_Kek.sav" when the control-point system opened the form, and
 // the entry data is rebuilt from the adjustment input.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;

@@ -1,24 +1,23 @@
 #include "control/forms/frmKani_toTrv.h"
 
-#include <algorithm>
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <algorithm>
-#include <cmath>
-
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::control::forms {
 

@@ -3,11 +3,11 @@
 // traverse or an open traverse (the program's adjustment kind) go into the point file
 // under consecutive numbers from a start number the user chooses, each distinct point
 // once; the known points may be left out.
-#include <string>
-#include <vector>
-
 #include "control/files/RouteRegistration.h"
 #include "control/forms/RegistrationForm.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::control::forms {
 

@@ -1,28 +1,28 @@
 #include "control/forms/frmT_Data.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-
 #include "control/files/ObservationData.h"
-#include "control/observations/bas_T_Syubo.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Syubo.h"
 #include "control/forms/ObservationMenus.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/forms/FieldBookMenus.h"
-#include "ui/FixedChild.h"
-#include "ui/FreeArea.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+#include "ui/FreeArea.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::control::forms {
 

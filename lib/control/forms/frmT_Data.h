@@ -3,12 +3,12 @@
 // the instrument model, import the raw data, show it, make the handbook and the data
 // file and show them; the manual path: type the data file and show it. Each step
 // marks its panel and closes the windows an earlier step opened.
-#include <QPointer>
-
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Syubo.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QComboBox;
 class QPushButton;

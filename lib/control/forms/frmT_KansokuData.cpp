@@ -1,20 +1,20 @@
 #include "control/forms/frmT_KansokuData.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <algorithm>
-
 #include "control/files/ObservationData.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace zv::control::forms {
 

@@ -1,20 +1,20 @@
 #include "control/forms/frmT_Kititen.h"
 
-#include <QPushButton>
-
 #include "control/files/KnownPointFiles.h"
-#include "control/forms/ObservationMenus.h"
 #include "control/forms/bas_T_KititenKeisan.h"
 #include "control/forms/frmT_KititenData.h"
 #include "control/forms/frmT_KititenDataFile.h"
 #include "control/forms/frmT_KititenKeisan.h"
-#include "ui/FixedChild.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::control::forms {
 

@@ -3,13 +3,12 @@
 // known-point calculations (once the entry file exists) and the data-file builder.
 // Each button closes every known-point window an earlier button opened, the end
 // button too, so at most one window of each kind is open.
-#include <QPointer>
-
 #include "control/forms/frmT_KititenData.h"
 #include "control/forms/frmT_KititenDataFile.h"
 #include "control/forms/frmT_KititenKeisan.h"
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,11 +1,10 @@
 #pragma once
 // "既知点データ作成" (data menu): opens the entry window, after discarding an existing
 // "T_Kititen.dat" when the user agrees, and shows the entry file in the viewer.
-#include <QPointer>
-
 #include "control/forms/frmT_KititenDataIn.h"
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

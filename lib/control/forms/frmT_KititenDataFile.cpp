@@ -1,16 +1,16 @@
 #include "control/forms/frmT_KititenDataFile.h"
 
-#include <QPushButton>
-
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/forms/ObservationMenus.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::control::forms {
 

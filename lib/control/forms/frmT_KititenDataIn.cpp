@@ -1,9 +1,5 @@
 #include "control/forms/frmT_KititenDataIn.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 #include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
@@ -11,6 +7,10 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace zv::control::forms {
 

@@ -5,9 +5,9 @@
 // row without a name to "T_Kititen.dat" (the block's six header lines with the first
 // write after the window opened) and clears the grid. The window always appends: a
 // caller that wants a fresh file deletes it first.
-#include <cstdint>
-
 #include "forms/EntryWindow.h"
+
+#include <cstdint>
 
 class QLabel;
 

@@ -1,20 +1,12 @@
 #include "control/forms/frmT_KititenGeoid.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <filesystem>
-
-#include "control/files/KnownPointFiles.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
-#include "control/forms/bas_T_KititenKeisan.h"
 #include "control/adjust/sub_Geoid.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/forms/bas_T_KititenKeisan.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -22,6 +14,15 @@
 #include "ui/DialogService.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
 
 namespace zv::control::forms {
 

@@ -1,20 +1,20 @@
 #include "control/forms/frmT_KititenKeisan.h"
 
-#include <QPushButton>
-
 #include "control/files/KnownPointFiles.h"
-#include "control/forms/ObservationMenus.h"
 #include "control/forms/bas_T_KititenKeisan.h"
 #include "control/forms/frmT_KititenGeoid.h"
 #include "control/forms/frmT_KititenM.h"
 #include "control/forms/frmT_KititenST.h"
-#include "ui/FixedChild.h"
-#include "site/Globals.h"
+#include "control/forms/ObservationMenus.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+
+#include <QPushButton>
 
 namespace zv::control::forms {
 

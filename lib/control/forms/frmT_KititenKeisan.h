@@ -3,13 +3,12 @@
 // the mean scale factor and the mean geoid height. The last two are disabled in the
 // local system (0). Each button first checks that the entry file holds at most 100
 // points, and closes the calculation windows of the other buttons.
-#include <QPointer>
-
 #include "control/forms/frmT_KititenGeoid.h"
 #include "control/forms/frmT_KititenM.h"
 #include "control/forms/frmT_KititenST.h"
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

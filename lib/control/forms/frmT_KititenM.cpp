@@ -1,13 +1,13 @@
 #include "control/forms/frmT_KititenM.h"
 
-#include <QListWidget>
-
-#include "control/observations/bas_T_KititenM.h"
 #include "control/forms/bas_T_KititenKeisan.h"
-#include "site/Globals.h"
+#include "control/observations/bas_T_KititenM.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <QListWidget>
 
 namespace zv::control::forms {
 

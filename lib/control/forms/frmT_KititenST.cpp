@@ -1,16 +1,17 @@
 #include "control/forms/frmT_KititenST.h"
 
-#include <QListWidget>
-#include <QLineEdit>
-#include <filesystem>
-
 #include "control/adjust/bas_ST_Keisan.h"
 #include "control/forms/bas_T_KititenKeisan.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <filesystem>
 
 namespace zv::control::forms {
 

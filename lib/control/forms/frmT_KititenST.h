@@ -3,9 +3,9 @@
 // point) from "全既知点"; "計算開始" writes the data file "T_KititenST_Data.dat" from the
 // picks and the S・T report "T_KititenST_Keisan.txt" from it. An empty pick row follows
 // each pair.
-#include <cstdint>
-
 #include "control/forms/KnownPointPickWindow.h"
+
+#include <cstdint>
 
 namespace zv::control::forms {
 

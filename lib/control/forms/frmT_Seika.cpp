@@ -1,32 +1,32 @@
 #include "control/forms/frmT_Seika.h"
 
-#include <initializer_list>
-
-#include <QApplication>
-#include <QPushButton>
-
+#include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/AttributeDataFiles.h"
-#include "control/books/bas_Kani_Seika_Keisen.h"
 #include "control/files/bas_T_SeikaComment.h"
-#include "control/books/bas_XYmou_Seika_34.h"
-#include "control/forms/ObservationMenus.h"
-#include "control/forms/RigorousResultTableRun.h"
-#include "control/forms/SimpleResultTableRun.h"
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmT_SeikaComment.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
-#include "ui/FixedChild.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/RigorousResultTableRun.h"
+#include "control/forms/SimpleResultTableRun.h"
 #include "plot/frmGR_Kakuti.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <initializer_list>
 
 namespace zv::control::forms {
 

@@ -4,11 +4,12 @@
 // "T_Toukyu.sav" (the grade 1/2 sheets, the ruled 3rd/4th grade table with or without
 // S・T, or the simple-adjustment table with its S・T page and result formats), its display
 // and the result numeric data. Each button closes the windows an earlier one left open.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <functional>
 #include <string>
-
-#include "ui/Form.h"
 
 class QPushButton;
 

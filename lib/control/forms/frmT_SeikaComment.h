@@ -5,9 +5,9 @@
 // for an unticked box), "コメントしない" stores five empty lines, "標準コメント文" puts
 // the standard texts back into the boxes. Without a file the window opens with the
 // standard texts and boxes 1, 3 and 4 ticked.
-#include <array>
-
 #include "ui/Form.h"
+
+#include <array>
 
 class QCheckBox;
 class QLineEdit;

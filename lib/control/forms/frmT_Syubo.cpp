@@ -1,15 +1,8 @@
 #include "control/forms/frmT_Syubo.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "control/files/ObservationData.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -17,7 +10,14 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 
-namespace zv::controlforms {
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zv::control::forms {
 
 namespace bs = control::bas_T_Syubo;
 
@@ -84,7 +84,7 @@ void frmT_Syubo::Form_Load()
     txtKisyu->setText(QString::fromStdString(g.HTModel));
     try {
         g.PageNo = static_cast<int16_t>(bs::readNextPage(g.GenbaFolder));
-    } catch (const RuntimeError&) {
+    } catch (const text::RuntimeError&) {
         g.PageNo = 1;
     }
     txtFileName->setText(QString::fromStdString(control::observationDataFileName(g.SyuboMode)));
@@ -126,7 +126,7 @@ void frmT_Syubo::cmdKaisi_Click()
     g.WorkName = txtSagyou->text().toStdString();
     try {
         g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // A page beyond the integer range: no run, and the choice is made afresh as after
         // every run.
         site::bas_GenbaKanri::ShowError(e);
@@ -138,7 +138,7 @@ void frmT_Syubo::cmdKaisi_Click()
         try {
             if (auto found = text::findFile(folder, name))
                 text::setReadOnly(*found, false);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
 
@@ -156,7 +156,7 @@ void frmT_Syubo::cmdKaisi_Click()
     bs::ConversionResult result;
     try {
         result = bs::ConvertFieldBook(options, readerFor ? readerFor(g.HTModel) : bs::RecordLoop{});
-    } catch (const RuntimeError& e) {
+    } catch (const text::RuntimeError& e) {
         // Outputs that could not be written: every one stays as it was.
         g.AbortFlag = 1;
         site::bas_GenbaKanri::ShowError(e);
@@ -183,4 +183,4 @@ void frmT_Syubo::cmdKaisi_Click()
 
 void frmT_Syubo::cmdEnd_Click() { unload(); }
 
-}  // namespace zv::controlforms
+}  // namespace zv::control::forms

@@ -3,11 +3,11 @@
 // an added run and the first handbook page; the run converts the raw field-book file
 // of the chosen model into the observation data file and the handbook of the current
 // conversion mode (site::gs().SyuboMode) and lists the results of every station.
-#include <functional>
-#include <string>
-
 #include "control/observations/bas_T_Syubo.h"
 #include "ui/Form.h"
+
+#include <functional>
+#include <string>
 
 class QLineEdit;
 class QListWidget;

@@ -1,18 +1,18 @@
 #include "control/forms/frmTrvKessenSyousai.h"
 
+#include "control/forms/DrawingDetailFields.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "control/forms/DrawingDetailFields.h"
-#include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::control::forms {
 

@@ -1,19 +1,19 @@
 #include "control/forms/frmTrvMarkSyousai_2.h"
 
+#include "control/forms/DrawingDetailFields.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "control/forms/DrawingDetailFields.h"
-#include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::control::forms {
 

@@ -1,5 +1,14 @@
 #include "control/forms/frmTrvMeshSyousai.h"
 
+#include "control/forms/DrawingDetailFields.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,15 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "control/forms/DrawingDetailFields.h"
-#include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::control::forms {
 

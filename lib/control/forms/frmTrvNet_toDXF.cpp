@@ -1,17 +1,5 @@
 #include "control/forms/frmTrvNet_toDXF.h"
 
-#include <functional>
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include "text/Cp932.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/forms/frmTrvKessenSyousai.h"
 #include "control/forms/frmTrvMarkSyousai_2.h"
@@ -23,19 +11,31 @@
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "dxf/forms/DxfBarProgress.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
-#include "site/forms/bas_AutoCADFile_Open.h"
-#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <functional>
 
 namespace zv::control::forms {
 

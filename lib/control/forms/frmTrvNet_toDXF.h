@@ -4,11 +4,11 @@
 // and names, sight lines, work-details table, legend and titles) and opens it in the
 // CAD program. The network is loaded once, when the window opens; the five work-details
 // fields start from the site's files and may be edited before a run.
-#include <string>
-#include <vector>
-
 #include "control/forms/bas_TrvNet_toDXF.h"
 #include "ui/Form.h"
+
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;

@@ -1,15 +1,15 @@
 #include "control/forms/frmTrvSokutenSyousai.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "control/forms/DrawingDetailFields.h"
 #include "dxf/bas_Pointdrafter.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::control::forms {
 

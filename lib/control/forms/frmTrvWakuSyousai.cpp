@@ -1,21 +1,21 @@
 #include "control/forms/frmTrvWakuSyousai.h"
 
+#include "control/forms/DrawingDetailFields.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/forms/frmRD_WakuSyousai.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "control/forms/DrawingDetailFields.h"
-#include "dxf/bas_Pointdrafter.h"
-#include "dxf/bas_Yousi_DXF_Const.h"
-#include "dxf/forms/frmRD_WakuSyousai.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::control::forms {
 

@@ -1,5 +1,20 @@
 #include "control/forms/frmTrv_SeikaSuuti.h"
 
+#include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_Level_SeikaSuuti.h"
+#include "control/books/bas_Trv_SeikaSuuti.h"
+#include "control/files/ResultFormatFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -8,21 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "control/files/ResultFormatFiles.h"
-#include "control/books/bas_Kani_Seika_Keisen.h"
-#include "control/books/bas_Level_SeikaSuuti.h"
-#include "control/books/bas_Trv_SeikaSuuti.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::control::forms {
 

@@ -6,9 +6,9 @@
 // of creation, the business name, whether geoid heights and the known points go in, and
 // for levelling the year of the mean results; "作成開始" writes the file, "作成ファイル表示"
 // opens it in the report viewer.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QCheckBox;
 class QComboBox;

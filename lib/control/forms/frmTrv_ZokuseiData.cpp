@@ -1,19 +1,19 @@
 #include "control/forms/frmTrv_ZokuseiData.h"
 
+#include "control/files/AttributeDataFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "control/files/AttributeDataFiles.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/EntryRule.h"
-#include "ui/Grid.h"
 
 namespace zv::control::forms {
 

@@ -5,10 +5,10 @@
 // (rigorous or simple, by gs().AdjustKind); the three boxes below set a column for all
 // points at once; "書き込み" writes "Trv_ZokuseiData.dat" with the observation dates of
 // the field-book conversion and closes the window.
-#include <vector>
-
 #include "control/observations/bas_T_Syubo.h"
 #include "ui/Form.h"
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;

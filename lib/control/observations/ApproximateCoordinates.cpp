@@ -1,17 +1,17 @@
 #include "control/observations/ApproximateCoordinates.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
-#include "control/observations/EarthConstants.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
+#include "control/observations/EarthConstants.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace zv::control {
 

@@ -7,13 +7,13 @@
 // Nothing here shows a message: a step returns its box, the window shows it. A record
 // marked "*" takes no part. A step writes the records it changed back before it
 // returns, also when it stops, so that what was done before a stop stays.
+#include "control/files/ReducedObservations.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "control/files/ReducedObservations.h"
 
 namespace zv::control {
 

@@ -1,21 +1,21 @@
 // The check-survey comparison: each completed check station against the same station
 // of the main observation (T_KansokuData.dat), printed as a 点検結果 page of the check
 // handbook and written as one line per direction to T_Tenken.sav.
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/files/ObservationData.h"
 #include "control/observations/bas_T_Syubo.h"
 #include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace zv::control::bas_T_Syubo {
 

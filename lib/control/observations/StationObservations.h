@@ -2,11 +2,11 @@
 // The state of one conversion run (its counters, instrument list and the text of its
 // output files, written when it ends); the station model itself is the field-book
 // readers' (fieldbook/StationObservations.h).
+#include "fieldbook/StationObservations.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "fieldbook/StationObservations.h"
 
 namespace zv::control {
 

@@ -1,13 +1,7 @@
 #include "control/observations/bas_T_Hensin.h"
 
-#include <cmath>
-#include <memory>
-#include <numbers>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
@@ -23,9 +17,15 @@
 #include "control/files/StepFlags.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
 
 namespace zv::control::bas_T_Hensin {
 

@@ -1,11 +1,11 @@
 #include "control/observations/bas_T_KansokuTen.h"
 
-#include <unordered_set>
-
-#include "text/Cp932.h"
 #include "control/files/ReducedObservations.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+
+#include <unordered_set>
 
 namespace zv::control::bas_T_KansokuTen {
 

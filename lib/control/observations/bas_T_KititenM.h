@@ -2,11 +2,11 @@
 // The mean scale factor of the known points: the arithmetic mean of the point scale
 // factors of the picked points (a point picked twice counts twice), with its report
 // "T_KititenM_Keisan.txt" and the result file "T_KititenM.sav".
+#include "control/files/KnownPointData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/KnownPointData.h"
 
 namespace zv::control::bas_T_KititenM {
 

@@ -1,7 +1,5 @@
 #include "control/observations/bas_T_KititenRead.h"
 
-#include <algorithm>
-
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_ST_Hosei.h"
@@ -9,6 +7,8 @@
 #include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
 
 namespace zv::control::bas_T_KititenRead {
 

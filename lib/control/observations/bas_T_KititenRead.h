@@ -2,9 +2,9 @@
 // The known-point loading: the given coordinates, heights and geoid heights of the
 // known-point data file go into the records of the known stations of "T_Ho_Kek.sav",
 // and every sight between two known points gets its direction angle.
-#include <filesystem>
-
 #include "control/observations/ApproximateCoordinates.h"
+
+#include <filesystem>
 
 namespace zv::control::bas_T_KititenRead {
 

@@ -1,27 +1,27 @@
 #include "control/observations/bas_T_Koudo.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_HrCut.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
-#include "control/observations/EarthConstants.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
+#include "control/observations/EarthConstants.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace zv::control::bas_T_Koudo {
 

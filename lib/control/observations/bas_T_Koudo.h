@@ -6,12 +6,12 @@
 // corrects the reverse vertical angle to the forward sight's instrument and target
 // heights. Reports "T_Koudo.txt" (the corrected pairs) and, when distances were measured
 // twice, "T_Zyuhuku.txt".
+#include "control/files/ObservationData.h"
+#include "control/files/ReducedObservations.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/ObservationData.h"
-#include "control/files/ReducedObservations.h"
 
 namespace zv::control::bas_T_Koudo {
 

@@ -1,12 +1,6 @@
 #include "control/observations/bas_T_Kyori.h"
 
-#include <cmath>
-#include <memory>
-#include <numbers>
-#include <vector>
-
 #include "calc/fun_Dbl_Format.h"
-#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
@@ -15,9 +9,15 @@
 #include "control/files/ReducedObservations.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
 
 namespace zv::control::bas_T_Kyori {
 

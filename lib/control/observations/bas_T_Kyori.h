@@ -4,14 +4,14 @@
 // (平面距離), both stored in the direction's own record, with the book "T_Kyori.txt".
 // The two directions of a line are reduced each from its own record; the mean vertical
 // angle and the mean height of the line come from both.
+#include "control/files/ReducedObservations.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "control/files/ReducedObservations.h"
 
 namespace zv::text {
 class TextWriter;

@@ -1,15 +1,7 @@
 #include "control/observations/bas_T_Syubo.h"
 
-#include <algorithm>
-#include <cfenv>
-#include <cmath>
-#include <cstdlib>
-#include <optional>
-#include <system_error>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HrCut.h"
 #include "calc/sub_Marume.h"
@@ -18,10 +10,18 @@
 #include "control/files/ObservationData.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
 
 namespace zv::control::bas_T_Syubo {
 
@@ -778,7 +778,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     if (options.comparisonReplaced && mode != 2) {
         try {
             text::removeFile(folder / kCheckComparisonFile);
-        } catch (const RuntimeError&) {
+        } catch (const text::RuntimeError&) {
         }
     }
     if (failed)

@@ -6,14 +6,14 @@
 // small files the run keeps: T_SyuboPage.sav (next handbook page), T_KisyuKikai.sav
 // (instruments), T_SyuboDay.sav (observation dates), T_SyuboMokuzi.sav (contents).
 // Nothing here shows a window: the run window shows what the driver returns.
+#include "control/observations/StationObservations.h"
+
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "control/observations/StationObservations.h"
 
 namespace zv::control::bas_T_Syubo {
 

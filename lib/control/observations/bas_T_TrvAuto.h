@@ -3,9 +3,9 @@
 // oriented by a sight to another known point, coordinates are carried outwards station
 // by station (the horizontal angle turned from an oriented sight, the distance reduced
 // to the plane) until every station is placed or a pass places none.
-#include <filesystem>
-
 #include "control/observations/ApproximateCoordinates.h"
+
+#include <filesystem>
 
 namespace zv::control::bas_T_TrvAuto {
 

@@ -3,9 +3,9 @@
 // between them orients: the network is built in a local frame that starts at the first
 // known point, its first sight taken as 10° 00′ 00″; the rotation onto the known points
 // (bas_T_TrvHenkan) follows.
-#include <filesystem>
-
 #include "control/observations/ApproximateCoordinates.h"
+
+#include <filesystem>
 
 namespace zv::control::bas_T_TrvAuto2 {
 

@@ -1,14 +1,14 @@
 #include "control/observations/bas_T_TrvHenkan.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "calc/sub_Gyaku.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace zv::control::bas_T_TrvHenkan {
 

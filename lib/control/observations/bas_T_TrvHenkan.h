@@ -2,9 +2,9 @@
 // The rotation of the local frame of the second attempt onto the known points: about the
 // first known point, so that the line to the second known point takes its given
 // direction; every known station then gets its given coordinates.
-#include <filesystem>
-
 #include "control/observations/ApproximateCoordinates.h"
+
+#include <filesystem>
 
 namespace zv::control::bas_T_TrvHenkan {
 

@@ -1,10 +1,5 @@
 // The known-point loading, the two attempts at approximate coordinates and the rotation
 // onto the known points, on small networks whose true coordinates are known.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "TempFolder.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_ST_Hosei.h"
@@ -16,8 +11,12 @@
 #include "control/observations/bas_T_TrvAuto2.h"
 #include "control/observations/bas_T_TrvHenkan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

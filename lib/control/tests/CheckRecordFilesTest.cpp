@@ -1,19 +1,19 @@
 // The files the calculation menu and the route checks share: the step flags, the
 // new-point list, the accuracy-control records and the adjustment-kind file.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
+#include "TempFolder.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

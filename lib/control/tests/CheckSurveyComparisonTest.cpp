@@ -1,15 +1,14 @@
 // The check-survey comparison: the 点検結果 page, the T_Tenken.sav lines, the limits of
 // the differences and the stations that cannot be compared.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "StationFixtures.h"
-#include "TempFolder.h"
 #include "control/files/ObservationData.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "StationFixtures.h"
+#include "TempFolder.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

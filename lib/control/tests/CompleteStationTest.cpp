@@ -1,14 +1,13 @@
 // The reduction of a station's sets: reduced angles, double angles and face
 // differences, spreads, results, the data rows and the window's result lines.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
-#include "StationFixtures.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "StationFixtures.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::control {
 namespace {

@@ -1,18 +1,18 @@
 // The tables of contents: the ruled page of 77 lines, the entries in the specified
 // order with marks and pages from the book's page list, the stations the order leaves
 // out, and the order file and page lists they read.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
+#include "control/books/bas_T_Mokuzi.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RecordBookFiles.h"
-#include "control/books/bas_T_Mokuzi.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control::contents_table_test {
 namespace {

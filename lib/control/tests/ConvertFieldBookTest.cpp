@@ -1,18 +1,17 @@
 // The conversion driver: files of a new and an added run, the contents of a check
 // survey, and the data-error exit.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "StationFixtures.h"
-#include "TempFolder.h"
 #include "control/files/ObservationData.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "StationFixtures.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

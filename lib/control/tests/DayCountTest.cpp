@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "control/adjust/sub_date.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

@@ -1,17 +1,16 @@
 // The distance reduction: the reduction of one slope distance, the run over the reduced
 // observations with its book, and the stops that leave the earlier directions reduced.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_T_Kyori {
 namespace {

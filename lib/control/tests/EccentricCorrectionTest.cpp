@@ -1,12 +1,7 @@
 // The eccentric correction: the angle and correction formulas, a whole block against the
 // geometry it reduces, what the run leaves in the files, and the stops that refuse to
 // take values of another block.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-
-#include "TempFolder.h"
+#include "calc/sub_Hr.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
@@ -14,11 +9,15 @@
 #include "control/files/StepFlags.h"
 #include "control/observations/bas_T_Hensin.h"
 #include "control/observations/bas_T_KansokuTen.h"
-#include "calc/sub_Hr.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_T_Hensin {
 namespace {

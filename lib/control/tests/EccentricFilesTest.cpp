@@ -1,12 +1,12 @@
 // The files of the eccentric correction: the entry data blocks and their reading, and the
 // distance and height lines the adjustments read.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "control/files/EccentricFiles.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

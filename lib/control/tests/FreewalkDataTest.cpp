@@ -1,10 +1,9 @@
 // The open traverse data file: header, route blocks, checks, end line.
-#include <gtest/gtest.h>
+#include "control/files/FreewalkDataFile.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "control/files/FreewalkDataFile.h"
 
 namespace fd = zv::control::freewalk_data;
 

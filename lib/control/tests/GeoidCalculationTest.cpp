@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "calc/sub_Latlonplane.h"
-#include "control/files/KnownPointFiles.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
+#include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_Geoid_Keisan {
 namespace {

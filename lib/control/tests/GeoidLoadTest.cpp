@@ -1,17 +1,15 @@
 // Loading the model as the calculations do: the model error box and AbortFlag.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <unistd.h>
-
 #include "control/adjust/sub_Geoid.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace zv::control;

@@ -1,17 +1,15 @@
 // Reading model files of the published layout and interpolating in the grid.
-#include <gtest/gtest.h>
+#include "control/adjust/GeoidModel.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
-
-#include "control/adjust/GeoidModel.h"
-#include "text/RuntimeError.h"
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace zv::control::geoid;

@@ -1,23 +1,22 @@
 // The height check of the check routes: tolerances, judgements in whole millimetres,
 // the records and approximate heights it leaves, and its data errors.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <map>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
+#include "control/checks/bas_T_Koutei.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
-#include "control/checks/bas_T_Koutei.h"
+#include "FaultInjection.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace zv::control::bas_T_Koutei {
 namespace {

@@ -3,24 +3,22 @@
 // true positions; a run through the data file writes its report, result list and the two
 // result files; data errors, undetermined networks, overflows and a declined m0 question
 // stop it with their messages and nothing written.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include <Eigen/Dense>
-
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Marume.h"
+#include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/files/RigorousResultFiles.h"
+#include "site/Globals.h"
 #include "SyntheticNetwork.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "calc/fun_Dbl_Format.h"
-#include "calc/sub_Marume.h"
-#include "control/files/RigorousResultFiles.h"
-#include "control/adjust/bas_XYmou_Keisan.h"
-#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control::bas_XYmou_Keisan {
 namespace {

@@ -1,48 +1,47 @@
 // The control-point file readers against damaged files: each reads what is there or
 // raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "control/adjust/bas_Geoid_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
+#include "control/adjust/GeoidModel.h"
+#include "control/books/bas_Kani_Seika_Keisen.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
-#include "control/files/AttributeDataFiles.h"
-#include "control/books/bas_Kani_Seika_Keisen.h"
-#include "control/files/bas_T_SeikaComment.h"
 #include "control/files/ApproxHeightFile.h"
-#include "control/files/VerticalDataFile.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "control/files/bas_T_SeikaComment.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
-#include "control/files/StepFlags.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/RecordBookFiles.h"
-#include "control/files/ResultFormatFiles.h"
-#include "control/files/StDataFile.h"
 #include "control/files/ReducedObservations.h"
+#include "control/files/ResultFormatFiles.h"
+#include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
-#include "control/files/RigorousResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "control/files/StDataFile.h"
+#include "control/files/StepFlags.h"
+#include "control/files/VerticalDataFile.h"
 #include "control/observations/bas_T_KansokuTen.h"
-#include "control/adjust/GeoidModel.h"
-#include "control/adjust/bas_Geoid_Keisan.h"
-#include "control/adjust/bas_ST_Keisan.h"
-#include "control/files/bas_T_GenmituData.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

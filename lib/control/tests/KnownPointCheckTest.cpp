@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
+#include "control/checks/bas_T_KititenTenken.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
-#include "control/checks/bas_T_KititenTenken.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_T_KititenTenken {
 namespace {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "control/books/bas_T_KititenDataLis.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
-#include "control/books/bas_T_KititenDataLis.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_T_KititenDataLis {
 namespace {

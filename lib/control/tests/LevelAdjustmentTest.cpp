@@ -1,18 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <functional>
-#include <random>
-
-#include "TempFolder.h"
-#include <filesystem>
 #include "control/adjust/LevelAdjustment.h"
 #include "control/books/LevelCalculationBook.h"
+#include "control/checks/bas_Level_DataCheck.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
-#include "control/checks/bas_Level_DataCheck.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
 
 namespace zv::control::level_adjustment {
 namespace {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "control/books/LevelCalculationBook.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "control/books/LevelCalculationBook.h"
 
 namespace zv::control::level_book {
 namespace {

@@ -1,21 +1,20 @@
 // The check-route data and results of the levelling program, and the levelling point
 // attributes written for the result numeric data.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "control/books/bas_Level_SeikaSuuti.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
-#include "control/books/bas_Level_SeikaSuuti.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

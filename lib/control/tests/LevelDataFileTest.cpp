@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
+#include "control/files/LevelDataFile.h"
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/files/LevelDataFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

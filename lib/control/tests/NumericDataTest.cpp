@@ -1,22 +1,21 @@
 // The result numeric data of control points (from the result formats and the attribute
 // file) and of levelling points (from the levelling data, results and attributes).
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "control/books/bas_Level_SeikaSuuti.h"
+#include "control/books/bas_Trv_SeikaSuuti.h"
 #include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/files/ResultFormatFiles.h"
-#include "control/books/bas_Level_SeikaSuuti.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "control/books/bas_Trv_SeikaSuuti.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

@@ -1,13 +1,12 @@
 // The observation handbook pages of a station: page and station headers, the
 // horizontal table and its page breaks, the vertical table and the results.
-#include <gtest/gtest.h>
+#include "control/observations/bas_T_Syubo.h"
+#include "StationFixtures.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "StationFixtures.h"
-#include "control/observations/bas_T_Syubo.h"
 
 namespace zv::control {
 namespace {

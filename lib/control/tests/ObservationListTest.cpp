@@ -1,20 +1,19 @@
 // The printable observation list: row numbers with the closing row of each station and
 // the end row, the title of each kind, blank columns of sights that carry no value or
 // join two known points, and the page break after 44 rows.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "control/books/bas_T_KansokuDataLis.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/ReducedObservations.h"
-#include "control/books/bas_T_KansokuDataLis.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

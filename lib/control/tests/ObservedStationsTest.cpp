@@ -1,13 +1,13 @@
 // The list of observed stations the route windows pick from, read from the reduced
 // observations.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "control/files/ReducedObservations.h"
 #include "control/observations/bas_T_KansokuTen.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

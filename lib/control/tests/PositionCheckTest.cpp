@@ -1,16 +1,8 @@
 // The horizontal position check of the check routes: closures and tolerances, the
 // judgement in whole millimetres, the report columns, what it stores for the adjustments,
 // the orientation of a route without direction ties, and its data errors.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <map>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
 #include "calc/sub_Hr.h"
+#include "control/checks/bas_T_Suihei.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/HorizontalCheckFiles.h"
@@ -19,12 +11,19 @@
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/StepFlags.h"
-#include "control/checks/bas_T_Suihei.h"
+#include "FaultInjection.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace zv::control::bas_T_Suihei {
 namespace {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ReducedObservations.h"
+#include "TempFolder.h"
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

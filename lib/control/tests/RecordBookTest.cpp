@@ -2,19 +2,19 @@
 // directions of a station however many), the station block, the three sections with
 // their worked examples, the page list, both station orders, and the run that reads
 // the site files and writes the book.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
+#include "control/books/bas_T_Kibo.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RecordBookFiles.h"
-#include "control/books/bas_T_Kibo.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control::record_book_test {
 namespace {

@@ -1,17 +1,16 @@
 // Records written in place and record sets written whole, on a full disk and with a
 // shorter set: the file is the old one or the new one, never cut, never with a stale tail.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "control/files/RecordFiles.h"
+#include "control/files/ReducedObservations.h"
 #include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/files/RecordFiles.h"
-#include "control/files/ReducedObservations.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

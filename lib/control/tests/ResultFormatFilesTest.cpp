@@ -1,16 +1,15 @@
 // The result-format files: the lines as the writer makes them (head, items, the closing
 // lines of 18 and 9 commas, the seconds of a direction with one or no decimal), what the
 // reader takes back, and a file cut inside a section.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "control/files/ResultFormatFiles.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

@@ -1,18 +1,17 @@
 // The result formats written after a simple adjustment from "Kani_Seika.sav".
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "control/files/ResultFormatFiles.h"
-#include "control/files/SimpleNetworkFiles.h"
 #include "control/books/bas_Kani_Seika_13.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/files/ResultFormatFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

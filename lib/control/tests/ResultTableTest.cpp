@@ -1,25 +1,24 @@
 // The result-table data of the simple adjustment and the traverse: the attribute file,
 // the comment lines, the ruled page primitives and the table with "Kani_Seika.sav".
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "control/files/ApproxHeightFile.h"
-#include "control/files/AttributeDataFiles.h"
 #include "control/adjust/GeoidModel.h"
-#include "control/files/RouteResultFiles.h"
-#include "control/files/SimpleNetworkFiles.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
 #include "control/books/bas_T_Seika.h"
+#include "control/files/ApproxHeightFile.h"
+#include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_SeikaComment.h"
+#include "control/files/RouteResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

@@ -1,19 +1,19 @@
 // The rigorous adjustment's input file: what each section takes from the reduced
 // observations, the numbering, the reader of hand-corrected files and the listing.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
+#include "control/books/bas_T_GenmituDataLis.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "control/books/bas_T_GenmituDataLis.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_T_GenmituData {
 namespace {

@@ -2,21 +2,20 @@
 // comes first, weight 1 both ways and 0.5 with the refraction term one way, distances
 // from the adjusted positions, the pair errors, n = m, the residual rounding, a declined
 // m0, a missing result file, and what the run writes.
-#include <gtest/gtest.h>
+#include "control/adjust/bas_Komou_Keisan.h"
+#include "control/files/RigorousResultFiles.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "control/files/RigorousResultFiles.h"
-#include "control/adjust/bas_Komou_Keisan.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::control {
 namespace {

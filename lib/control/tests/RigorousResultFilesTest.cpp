@@ -1,20 +1,17 @@
 // The rigorous adjustment's result files byte for byte: the 52-byte point records with
 // their head, the 42-byte deviation records, what the readers take back and refuse, and
 // the in-place writes of the later steps.
-#include <gtest/gtest.h>
-
-#include <limits>
-
-#include <functional>
-
-#include <cstring>
-#include <string>
-
+#include "control/files/RigorousResultFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/files/RigorousResultFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace zv::control {
 namespace {

@@ -2,20 +2,19 @@
 // and 1, the grade item, neighbours once each and known points never neighbours of known
 // points, the adjacent-zone pass, whole seconds for grades 3 and 4, the local system, and
 // a missing result file.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "calc/sub_ST_Hosei.h"
+#include "control/books/bas_XYmou_seika_13.h"
 #include "control/files/ResultFormatFiles.h"
 #include "control/files/RigorousResultFiles.h"
-#include "control/books/bas_XYmou_seika_13.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

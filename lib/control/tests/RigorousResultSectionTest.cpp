@@ -1,26 +1,25 @@
 // The steps after the rigorous horizontal adjustment: the geoid heights stored into the
 // adjusted points, and the result sheets appended to the report (neighbours listed once in
 // ascending direction angle, seven to a page, the adjacent zone kept in the head).
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "SyntheticNetwork.h"
-#include "TempFolder.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_XY_BL.h"
-#include "control/adjust/GeoidModel.h"
-#include "control/files/RigorousResultFiles.h"
 #include "control/adjust/bas_XYmou_Geoid.h"
 #include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/adjust/GeoidModel.h"
 #include "control/books/bas_XYmou_Seika_1.h"
+#include "control/files/RigorousResultFiles.h"
 #include "site/Globals.h"
+#include "SyntheticNetwork.h"
+#include "TempFolder.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

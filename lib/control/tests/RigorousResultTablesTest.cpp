@@ -1,25 +1,24 @@
 // The grade 1/2 result sheets, the ruled 3rd/4th grade tables with and without S・T, the
 // S・T pages and the S・T data file.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "control/files/AttributeDataFiles.h"
-#include "control/files/RigorousResultFiles.h"
-#include "control/files/StDataFile.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
 #include "control/books/bas_Kani_Seika_ST.h"
-#include "control/files/bas_T_SeikaComment.h"
-#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/books/bas_XYmou_seika_12.h"
+#include "control/books/bas_XYmou_Seika_34.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_SeikaComment.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/files/StDataFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

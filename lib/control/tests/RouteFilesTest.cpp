@@ -1,12 +1,12 @@
 // The check-route files: the rows the entry windows write and the routes the checks read.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "control/files/RouteFiles.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

@@ -1,17 +1,16 @@
 // The route result files: the lines each writer gives, what the readers take back (route
 // ends, labels of both writers, names of full-width characters), the leg S and T, and the
 // deviation records byte for byte.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "control/files/RouteResultFiles.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

@@ -1,21 +1,20 @@
 // The simple height adjustment: the junction height from weighted misclosures, the spread
 // of each route's deviation, the distance taken from the coordinate file, networks without
 // junctions, the 0.3 m flag, unknown route ends and declined questions.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "control/adjust/bas_Kani_H.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/adjust/bas_Kani_H.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

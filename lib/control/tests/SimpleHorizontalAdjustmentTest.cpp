@@ -1,20 +1,19 @@
 // The simple horizontal adjustment: the junction direction from weighted closures, its
 // standard deviation of unit weight and questions, networks without junctions, the route
 // verdicts, the result files and deviation records, data errors and declined questions.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "control/adjust/bas_Kani_XY.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/adjust/bas_Kani_XY.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

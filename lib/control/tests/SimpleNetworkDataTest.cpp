@@ -1,24 +1,23 @@
 // The simple-adjustment files: the entry data and the adjustment input as written and
 // read back, the build of the input from the reduced observations (values, refusals,
 // excluded records, eccentric heights), its listing and the rebuild of the entry data.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "control/adjust/bas_T_KaniData.h"
+#include "control/adjust/bas_T_KaniKibo.h"
+#include "control/books/bas_T_KaniDataLis.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/adjust/bas_T_KaniData.h"
-#include "control/books/bas_T_KaniDataLis.h"
-#include "control/adjust/bas_T_KaniKibo.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control {
 namespace {

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_ST_Hosei.h"
-#include "text/Cp932.h"
-#include <cmath>
 #include "control/adjust/bas_ST_Keisan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::control::bas_ST_Keisan {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // Stations as a field-book reader would hand them over, built from readings in degrees,
 // minutes and seconds.
+#include "control/observations/StationObservations.h"
+
 #include <string>
 #include <vector>
-
-#include "control/observations/StationObservations.h"
 
 namespace zv::control::testing {
 

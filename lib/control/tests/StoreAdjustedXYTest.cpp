@@ -1,15 +1,14 @@
 // The adjusted coordinates brought into the reduced observations: the new points of a
 // rigorous adjustment (the known points keep theirs), and a missing result file that is
 // reported, not made up.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "TempFolder.h"
+#include "control/adjust/bas_T_Suihei_Ho_Kek.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RigorousResultFiles.h"
-#include "control/adjust/bas_T_Suihei_Ho_Kek.h"
+#include "TempFolder.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

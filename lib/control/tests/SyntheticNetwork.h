@@ -5,17 +5,17 @@
 // (grid bearings less the t-T correction, plane distances over the line scale factor),
 // with optional noise; the new points' approximate positions are the true ones moved by a
 // few centimetres. The data can be written as "GenmituData.dat".
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_ST_Hosei.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "text/Files.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "calc/sub_Gyaku.h"
-#include "calc/sub_ST_Hosei.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "text/Files.h"
 
 namespace zv::control::synthetic {
 

@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstring>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
 
 namespace zv::control {
 namespace {

@@ -1,15 +1,15 @@
 #include "corridor/forms/SectionDetailForm.h"
 
-#include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::corridor::forms {
 

@@ -2,13 +2,13 @@
 // A detail window of the section drawing programs' settings: a fixed dialog whose OK takes
 // its values back into the settings and, when they are taken, closes; the working window
 // is handed its cue to show the new summary.
+#include "ui/Form.h"
+#include "ui/Twips.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
-#include "ui/Twips.h"
 
 class QFrame;
 class QLineEdit;

@@ -1,22 +1,22 @@
 #include "corridor/forms/SectionDrafterForm.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
 #include "dxf/forms/DxfBarProgress.h"
 #include "dxf/forms/frmRD_WakuSyousai.h"
-#include "site/Globals.h"
-#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/WaitCursor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace zv::corridor::forms {
 

@@ -4,14 +4,14 @@
 // the top, the two scale lists, the progress bar with the start, view and end buttons at
 // the foot, and the run of the start button. Each program adds its own items between
 // them and names its files.
+#include "ui/Form.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,22 +1,22 @@
 #include "corridor/forms/SectionDrafterFrame.h"
 
+#include "corridor/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/ProgramFrameStart.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+#include "ui/Form.h"
+#include "ui/FrameEnd.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolBar>
-
-#include "corridor/forms/SectionGraphics.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "site/Globals.h"
-#include "site/forms/ProgramFrameStart.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/DialogService.h"
-#include "ui/FrameEnd.h"
-#include "ui/Form.h"
 
 namespace zv::corridor::forms {
 

@@ -4,11 +4,12 @@
 // "<title>  <site folder>"; then the program's result file must exist in the site folder,
 // else a box says which survey to run first and the program ends. Its one toolbar
 // button opens the section graphics window beside the program's main window.
+#include "ui/MdiFrame.h"
+
 #include <QPointer>
+
 #include <cstdint>
 #include <functional>
-
-#include "ui/MdiFrame.h"
 
 class QAction;
 

@@ -1,14 +1,14 @@
 #include "corridor/forms/bas_RD_SeidoKanri.h"
 
-#include <filesystem>
-
-#include "site/Globals.h"
 #include "corridor/forms/SeidoForms.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Seido_TitlePrint.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
 
 namespace zv::corridor::forms::bas_RD_SeidoKanri {
 

@@ -1,19 +1,9 @@
 #include "corridor/forms/frmGR_Oudan.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <QToolButton>
-#include <algorithm>
-
 #include "plot/PlotRubberBand.h"
 #include "plot/PlotWindowParts.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -23,6 +13,17 @@
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/PictureBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace zv::corridor::forms {
 

@@ -7,14 +7,15 @@
 // the whole, zooms to a dragged rectangle and zooms in and out; the list sets the
 // vertical exaggeration. Nothing is written. Open it through showSectionGraphics
 // (SectionGraphics.h); the mode is taken from SurveyKind and ViewKind while it loads.
-#include <QPointF>
-#include <cstdint>
-#include <map>
-#include <string>
-
 #include "corridor/forms/SectionGraphics.h"
 #include "corridor/SectionGraphicsData.h"
 #include "ui/Form.h"
+
+#include <QPointF>
+
+#include <cstdint>
+#include <map>
+#include <string>
 
 class QCheckBox;
 class QComboBox;

@@ -1,11 +1,6 @@
 // The drawing of the section graphics window: frame, ticks, grid and numbers, the lines
 // and marks of each mode, the labels inside the picture, the high-water and water-surface
 // lines.
-#include <QCheckBox>
-#include <QLabel>
-#include <algorithm>
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "corridor/forms/frmGR_Oudan.h"
 #include "river/bas_K_SuiiSen.h"
@@ -13,6 +8,12 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::corridor::forms {
 

@@ -1,11 +1,11 @@
 #include "corridor/forms/frmRD_SeidoKanri.h"
 
-#include <QPushButton>
-
-#include "forms/StepPanels.h"
 #include "corridor/forms/frmRD_SeidoSakusei.h"
+#include "forms/StepPanels.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
+
+#include <QPushButton>
 
 namespace zv::corridor::forms {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The route precision panel "縦・横断測量 精度管理表": chooses the longitudinal or the
 // cross-section table (TenkanKind 1 or 2) and opens the table panel of that kind.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

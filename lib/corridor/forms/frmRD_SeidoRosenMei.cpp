@@ -1,21 +1,22 @@
 #include "corridor/forms/frmRD_SeidoRosenMei.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryChecks.h"
 
-namespace zv::forms {
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace zv::corridor::forms {
 
 namespace {
 
@@ -61,8 +62,8 @@ void frmRD_SeidoRosenMei::Form_Load()
     lblRosen->setText(zv::ui::qs(river ? "河川名 ：" : "路線名 ："));
     txtWorkName->setText(zv::ui::qs(zs::gs().WorkName));
     try {
-        txtRosenMei->setPlainText(zv::ui::qs(zv::section::bas_RD_RosenMei::ReadRouteName(river ? 2 : 1)));
-    } catch (const zv::RuntimeError&) {
+        txtRosenMei->setPlainText(zv::ui::qs(zv::corridor::bas_RD_RosenMei::ReadRouteName(river ? 2 : 1)));
+    } catch (const zv::text::RuntimeError&) {
         // A name file that cannot be read leaves the name to be typed.
         txtRosenMei->clear();
     }
@@ -90,7 +91,7 @@ void frmRD_SeidoRosenMei::cmdStart_Click()
     }
     auto& g = zs::gs();
     g.SeidoKind = static_cast<int16_t>(kind_);
-    zs::bas_RD_SeidoKanri::WriteSeidoTable(name);
+    zv::corridor::forms::bas_RD_SeidoKanri::WriteSeidoTable(name);
     if (g.AbortFlag == 0)
         zv::ui::MsgBox("精度管理表作成 終了", zv::ui::Icon::Information, zv::ui::Buttons::OK, "精度管理表");
     unload();
@@ -98,4 +99,4 @@ void frmRD_SeidoRosenMei::cmdStart_Click()
 
 void frmRD_SeidoRosenMei::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::forms
+}  // namespace zv::corridor::forms

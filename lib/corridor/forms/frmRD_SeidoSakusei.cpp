@@ -1,15 +1,15 @@
 #include "corridor/forms/frmRD_SeidoSakusei.h"
 
-#include <QPushButton>
-
-#include "forms/StepPanels.h"
-#include "corridor/forms/frmRD_SeidoRosenMei.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
+#include "corridor/forms/frmRD_SeidoRosenMei.h"
+#include "forms/StepPanels.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QPushButton>
 
 namespace zv::corridor::forms {
 

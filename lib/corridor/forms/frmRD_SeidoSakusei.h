@@ -2,9 +2,9 @@
 // The table panel of the route and river accuracy-control tables: creates the blank
 // table of its kind (TenkanKind at loading: 1 longitudinal, 2 cross-section, 6 river
 // cross-section) through the name window, or opens it in the report viewer.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

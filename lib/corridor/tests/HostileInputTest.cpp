@@ -1,18 +1,17 @@
 // What the route and river programs share, against damaged files: the route names and the
 // sounding sections as the section graphics step through them. Each reader reads what is
 // there or raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
-#include "corridor/SectionGraphicsData.h"
 #include "corridor/bas_RD_RosenMei.h"
+#include "corridor/SectionGraphicsData.h"
+#include "HostileFiles.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::corridor {
 namespace {

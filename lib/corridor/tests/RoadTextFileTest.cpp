@@ -1,19 +1,18 @@
 // The road-CAD text file: its lines from route and river results in each layout, the
 // profile limit and the section lists built around piles.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "corridor/RoadTextFile.h"
 #include "river/KDataFile.h"
 #include "route/ProfileFiles.h"
-#include "corridor/RoadTextFile.h"
 #include "route/RoadsectionResults.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::corridor {
 namespace {

@@ -1,16 +1,13 @@
-#include <gtest/gtest.h>
+#include "corridor/bas_RD_RosenMei.h"
+#include "corridor/ResultHeads.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
 #include <fstream>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
-
-#include "corridor/ResultHeads.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-
-#include "TestFiles.h"
 
 namespace zv::corridor {
 namespace {

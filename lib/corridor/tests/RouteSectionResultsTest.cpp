@@ -1,15 +1,14 @@
 // The route cross-section results file: its lines as written and read back, the end of a
 // station told by its empty fields.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "corridor/ResultHeads.h"
 #include "route/RoadsectionResults.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::corridor {
 namespace {

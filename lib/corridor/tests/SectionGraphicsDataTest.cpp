@@ -1,20 +1,19 @@
 // What the section graphics draw, read from the result files: the station tables of the
 // river, sounding and route sections, the stepping by name, the profiles, the frame on
 // whole metres and the water-surface pairs.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <tuple>
-#include <vector>
-
+#include "corridor/ResultHeads.h"
+#include "corridor/SectionGraphicsData.h"
 #include "SectionResultSamples.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "corridor/ResultHeads.h"
-#include "corridor/SectionGraphicsData.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace zv::corridor::section_graphics {
 namespace {

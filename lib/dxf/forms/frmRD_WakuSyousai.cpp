@@ -1,20 +1,20 @@
 #include "dxf/forms/frmRD_WakuSyousai.h"
 
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "dxf/bas_Yousi_DXF_Const.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/sub_TextSentaku.h"
 
 namespace zv::dxf::forms {
 

@@ -4,10 +4,10 @@
 // with its four margins, confirmed into gs().Drawing.Sheet and "RD_WakuSettei.sav".
 // Each drawing program shows it with its own caption and name, and gets the sheet's
 // summary for its sheet box on OK.
+#include "ui/Form.h"
+
 #include <functional>
 #include <string>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QFrame;

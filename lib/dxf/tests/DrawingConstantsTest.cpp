@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
-#include "DxfSiteFixture.h"
 #include "dxf/bas_DXF_Const.h"
+#include "DxfSiteFixture.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::dxf {
 namespace {

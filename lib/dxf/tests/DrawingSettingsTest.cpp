@@ -1,10 +1,9 @@
-#include <functional>
-
-#include <gtest/gtest.h>
-
-#include "DxfSiteFixture.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "DxfSiteFixture.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace zv::dxf {
 namespace {

@@ -1,14 +1,14 @@
 // The sheet of the section drawings: its site file, its frames in the primitive list,
 // the values the sheet window confirms, and the text extent used to centre labels.
-#include <gtest/gtest.h>
-
-#include "DxfSiteFixture.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "dxf/sub_MoziSift.h"
+#include "DxfSiteFixture.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::dxf {
 namespace {

@@ -1,18 +1,17 @@
 #pragma once
 // A fresh site folder and program folder per test, the program-wide state pointed at
 // them and the header template installed in the program folder.
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "DxfAudit.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::dxf::testing {
 

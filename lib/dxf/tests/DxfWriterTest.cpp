@@ -1,18 +1,17 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "dxf/bas_DXFmk1.h"
+#include "dxf/ListDrawing.h"
+#include "DxfSiteFixture.h"
+#include "FaultInjection.h"
+#include "text/Cp932.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <map>
-
-#include "DxfSiteFixture.h"
-#include "FaultInjection.h"
-#include "dxf/ListDrawing.h"
-#include "dxf/bas_DXFmk1.h"
-#include "text/Cp932.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::dxf {
 namespace {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
+#include "HostileFiles.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::dxf {
 namespace {

@@ -1,13 +1,13 @@
 // A drawing made through the primitive list: the drawn lines become the drawing and the
 // list goes; a refusal or a damaged input leaves no list, not even one of an earlier run,
 // and keeps the drawing there was.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "DxfSiteFixture.h"
 #include "dxf/ListDrawing.h"
+#include "DxfSiteFixture.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::dxf {
 namespace {

@@ -1,13 +1,12 @@
-#include <functional>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "DxfSiteFixture.h"
 #include "dxf/bas_DXF_DataSakusei.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "DxfSiteFixture.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::dxf {
 namespace {

@@ -2,25 +2,23 @@
 // registration, a SIMA import, a transfer from another site) in one process and a single
 // point saved in another a few milliseconds later. Whatever the interleaving, the header
 // ends at the highest registered point and every record of both is in the file.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "exchange/PointTransfer.h"
+#include "exchange/SimaFile.h"
+#include "FaultInjection.h"
+#include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "exchange/PointTransfer.h"
-#include "exchange/SimaFile.h"
-#include "site/TrvFile.h"
-#include "text/Cp932.h"
 
 namespace zv::exchange {
 namespace {

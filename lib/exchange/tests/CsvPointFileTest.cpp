@@ -1,14 +1,13 @@
 // The comma-separated point file: lines written, lines and fields read back, records.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "exchange/CsvPointFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "exchange/CsvPointFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::exchange {
 namespace {

@@ -1,19 +1,18 @@
 // The exchange files against damaged files: each reader reads what is there or raises
 // RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <string>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
 #include "exchange/CsvPointFile.h"
 #include "exchange/ResultNumericData.h"
 #include "exchange/SimaFile.h"
+#include "HostileFiles.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::exchange {
 namespace {

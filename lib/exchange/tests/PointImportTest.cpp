@@ -1,22 +1,21 @@
 // Result numeric data to points, and the transfer of points between two sites.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cmath>
-#include <random>
-#include <string>
-#include <vector>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "calc/sub_Latlonplane.h"
 #include "exchange/PointTransfer.h"
 #include "exchange/ResultNumericData.h"
+#include "FaultInjection.h"
 #include "site/GenbaKanriFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <chrono>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace zv::exchange {
 namespace {

@@ -1,19 +1,18 @@
 // The SIMA exchange file of points and parcels: the lines written, the record reader,
 // the scan, and export and import through a point file and a parcel file, including
 // files shaped as other tools write them.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "exchange/SimaFile.h"
 #include "parcel/ParcelFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::exchange {
 namespace {

@@ -1,13 +1,12 @@
 // The parcel file the SIMA import appends to, against the file it wrote before its
 // parcel lines came from the shared parcel writer (lib/parcel/tests/data).
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "exchange/SimaFile.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace zv::exchange {
 namespace {

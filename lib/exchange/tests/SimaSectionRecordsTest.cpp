@@ -1,13 +1,12 @@
 // The H and I records of longitudinal and cross-section SIMA files: their bytes in both
 // layouts and how SimaReader gives them back.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
 #include "text/Cp932.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::exchange {
 namespace {

@@ -1,13 +1,13 @@
 #include "fieldbook/forms/FieldBookMenus.h"
 
-#include <QComboBox>
-
 #include "fieldbook/FieldBookNames.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+
+#include <QComboBox>
 
 namespace zv::fieldbook::forms {
 

@@ -1,9 +1,9 @@
 #pragma once
 // What every field-book menu shares: the instrument-model chooser, the check that a
 // model is chosen, and opening the import window of raw data.
-#include <string>
-
 #include "ui/Twips.h"
+
+#include <string>
 
 class QComboBox;
 class QWidget;

@@ -1,14 +1,14 @@
 #include "fieldbook/forms/FieldBookRaw.h"
 
-#include <cctype>
-#include <system_error>
-
 #include "site/GenbaKanriFile.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cctype>
+#include <system_error>
 
 namespace fs = std::filesystem;
 

@@ -2,13 +2,13 @@
 // The import of a raw field-book file the user chose into the site folder. The names of
 // the raw files and the Topcon unpacking are in fieldbook/FieldBookNames.h. Nothing here shows a window: failures are
 // zv::text::RuntimeError.
+#include "fieldbook/FieldBookNames.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "fieldbook/FieldBookNames.h"
 
 namespace zv::fieldbook::forms {
 

@@ -1,12 +1,13 @@
 #include "fieldbook/forms/HeaderBoxes.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <string>
-#include <vector>
-
 #include "text/Cp932.h"
 #include "ui/Controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
 
 namespace zv::fieldbook::forms {
 

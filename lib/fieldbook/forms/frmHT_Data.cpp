@@ -1,5 +1,15 @@
 #include "fieldbook/forms/frmHT_Data.h"
 
+#include "fieldbook/forms/FieldBookRaw.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,16 +18,6 @@
 
 #include <filesystem>
 #include <system_error>
-
-#include "fieldbook/forms/FieldBookRaw.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::fieldbook::forms {
 

@@ -7,11 +7,11 @@
 //
 // It acts by the program-wide HTSource, HTDataKind and HTModel, which the import window
 // and the calling window set before it loads.
-#include <filesystem>
-#include <string>
-
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <filesystem>
+#include <string>
 
 class QComboBox;
 class QGroupBox;

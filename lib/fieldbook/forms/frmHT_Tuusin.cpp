@@ -1,15 +1,15 @@
 #include "fieldbook/forms/frmHT_Tuusin.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
 
 namespace zv::fieldbook::forms {
 

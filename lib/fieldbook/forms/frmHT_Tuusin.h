@@ -5,10 +5,10 @@
 //
 // The calling window sets HTModel and HTDataKind, sets this window's left edge and shows
 // it without waiting; closing this window closes the second step too.
-#include <QPointer>
-
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

@@ -1,15 +1,8 @@
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-
-#include "text/Cp932.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -17,6 +10,14 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zv::fieldbook::forms {
 

@@ -5,12 +5,12 @@
 // chooses, and the result file is deleted. Registration re-reads the point file's last
 // number and never lowers it; a start number below 1 is refused before anything is
 // written.
-#include <string>
-#include <vector>
-
 #include "fieldbook/RadialobsResults.h"
 #include "site/TrvFile.h"
 #include "ui/Form.h"
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;

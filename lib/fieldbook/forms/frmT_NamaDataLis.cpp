@@ -1,17 +1,17 @@
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 
-#include <algorithm>
+#include "fieldbook/forms/FieldBookRaw.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "fieldbook/forms/FieldBookRaw.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
+#include <algorithm>
 
 namespace zv::fieldbook::forms {
 

@@ -6,10 +6,10 @@
 // choosing a model opens that model's raw radial data at once. The traverse program's
 // form ("frmI_NamaDataLis", "観測生データリスト") offers the eight models that record a
 // traverse and opens the raw traverse observation of the chosen one at once.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,11 +1,10 @@
 // The comma-record field books of the route and cross-section surveys: every "F" line is
 // one shot, however the file goes on after it.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "fieldbook/ProfileFieldBook.h"
 #include "fieldbook/SectionFieldBook.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::fieldbook {
 namespace {

@@ -1,12 +1,12 @@
 // The raw field-book file names by kind and model, and the Topcon block unpacking.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "fieldbook/FieldBookNames.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -1,15 +1,14 @@
 // The raw field-book readers on small files composed from each format's record layout:
 // what each record fills, where a station ends, re-measured sets, and the data errors.
-#include <gtest/gtest.h>
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/RecordText.h"
+#include "ReaderFixtures.h"
+#include "text/RuntimeError.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "ReaderFixtures.h"
-#include "fieldbook/FieldBookNames.h"
-#include "fieldbook/RecordText.h"
-#include "fieldbook/FieldBookReaders.h"
-#include "text/RuntimeError.h"
 
 namespace zv::fieldbook {
 namespace {

@@ -1,23 +1,22 @@
 // The readers of this library against damaged files: each reads what is there or
 // raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ProfileFieldBook.h"
+#include "fieldbook/RadialFieldBook.h"
+#include "fieldbook/RadialobsData.h"
+#include "fieldbook/RadialobsResults.h"
+#include "fieldbook/SectionFieldBook.h"
 #include "HostileFiles.h"
 #include "ReaderFixtures.h"
 #include "TempFolder.h"
-#include "fieldbook/RadialobsData.h"
-#include "fieldbook/FieldBookNames.h"
-#include "fieldbook/FieldBookReaders.h"
-#include "fieldbook/RadialFieldBook.h"
-#include "fieldbook/RadialobsResults.h"
-#include "fieldbook/SectionFieldBook.h"
-#include "fieldbook/ProfileFieldBook.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::fieldbook {
 namespace {

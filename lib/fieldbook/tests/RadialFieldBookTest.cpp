@@ -1,14 +1,13 @@
 // The grammars of the radial program's raw field-book files, on small files composed
 // from their record layouts.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "ReaderFixtures.h"
 #include "fieldbook/RadialFieldBook.h"
+#include "ReaderFixtures.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::fieldbook {
 namespace {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::fieldbook {
 namespace {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "fieldbook/RadialobsResults.h"
+#include "TempFolder.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::fieldbook {
 namespace {

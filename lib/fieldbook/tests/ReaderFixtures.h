@@ -1,12 +1,12 @@
 #pragma once
 // Small raw field-book files composed from the record layouts of each format, and a
 // run of a reader that keeps a copy of every station it hands over.
-#include <string>
-#include <vector>
-
 #include "calc/sub_Hr.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "text/Cp932.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::fieldbook::testing {
 

@@ -1,14 +1,13 @@
 // The record helpers shared by the field-book conversions: back-quote texts, comma
 // records and label=value lines.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "fieldbook/RecordText.h"
 #include "fieldbook/bas_DensiyatyouData.h"
+#include "fieldbook/RecordText.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::fieldbook {
 namespace {

@@ -1,16 +1,15 @@
 // The point lists read from the point file against damaged files: the reader reads what
 // is there or raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-
+#include "forms/bas_TrvAllList.h"
 #include "HostileFiles.h"
 #include "InstalledSite.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "forms/bas_TrvAllList.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::forms {
 namespace {

@@ -1,15 +1,15 @@
 // The lines of the point list: their columns, the name order and the reading of the
 // point file.
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <QProgressBar>
-
 #include "forms/bas_TrvAllList.h"
 #include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
 
 namespace zv::forms {
 namespace {

@@ -1,6 +1,13 @@
 // The point list picker: what a click writes into the window of each caller code, the
 // open-traverse caller's known points, the refusals, cancelling and reopening.
-#include <gtest/gtest.h>
+#include "forms/bas_TrvAllList.h"
+#include "forms/CallerWindows.h"
+#include "forms/frmT_TrvLis.h"
+#include "PlotSiteFixture.h"
+#include "site/Globals.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,16 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <memory>
 
-#include "forms/CallerWindows.h"
-#include "forms/bas_TrvAllList.h"
-#include "forms/frmT_TrvLis.h"
-#include "PlotSiteFixture.h"
-#include "site/Globals.h"
-#include "ui/Grid.h"
-#include "ui/Twips.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::forms {
 namespace {

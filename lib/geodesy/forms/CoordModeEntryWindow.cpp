@@ -1,16 +1,16 @@
 #include "geodesy/forms/CoordModeEntryWindow.h"
 
+#include "geodesy/CoordEntryMode.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "geodesy/CoordEntryMode.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
 
 namespace zv::geodesy::forms {
 

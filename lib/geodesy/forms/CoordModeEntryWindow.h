@@ -9,11 +9,11 @@
 // coordinate system for X and Y; on a site of system 0 the X/Y input is refused, since
 // its block would read back as latitude and longitude. The work name is the program's
 // and cannot be edited here.
+#include "forms/EntryWindow.h"
+#include "geodesy/CoordEntryFiles.h"
+
 #include <string>
 #include <vector>
-
-#include "geodesy/CoordEntryFiles.h"
-#include "forms/EntryWindow.h"
 
 class QGroupBox;
 class QLabel;

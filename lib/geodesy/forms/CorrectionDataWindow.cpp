@@ -1,11 +1,11 @@
 #include "geodesy/forms/CorrectionDataWindow.h"
 
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "ui/Controls.h"
-#include "ui/Grid.h"
 
 namespace zv::geodesy::forms {
 

@@ -1,12 +1,12 @@
 #include "geodesy/forms/frmGeoid_Data.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "geodesy/CoordEntryFiles.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::geodesy::forms {
 

@@ -1,24 +1,14 @@
 #include "geodesy/forms/frmKyoukaiTenkanData.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <algorithm>
-
-#include "text/Cp932.h"
 #include "control/files/KnownPointFiles.h"
-#include "site/EntryData.h"
-#include "geodesy/TenkanDataFile.h"
-#include "forms/frmT_TrvLis.h"
 #include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/TenkanDataFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/EntryData.h"
+#include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -27,6 +17,17 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace zv::geodesy::forms {
 

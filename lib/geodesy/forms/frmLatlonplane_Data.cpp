@@ -1,15 +1,15 @@
 #include "geodesy/forms/frmLatlonplane_Data.h"
 
+#include "geodesy/CoordEntryFiles.h"
+#include "site/Globals.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include "geodesy/CoordEntryFiles.h"
-#include "site/Globals.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
 
 namespace zv::geodesy::forms {
 

@@ -1,14 +1,14 @@
 #include "geodesy/forms/frmST_Data.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
 #include "site/EntryData.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace zv::geodesy::forms {
 

@@ -1,12 +1,5 @@
 #include "geodesy/forms/frmZoneswitch_Data.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
 #include "geodesy/ZoneswitchDataBlock.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
@@ -16,6 +9,13 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace zv::geodesy::forms {
 

@@ -4,9 +4,9 @@
 // shown with the latitude and longitude of its origin) and types or picks the points
 // (name, X, Y; caller code 17) in the source system. "書き込み" replaces
 // "Zoneswitch.dat" in the site folder with one block and closes the window.
-#include <string>
-
 #include "forms/EntryWindow.h"
+
+#include <string>
 
 class QComboBox;
 class QGroupBox;

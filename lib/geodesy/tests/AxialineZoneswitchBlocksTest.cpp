@@ -1,14 +1,13 @@
 // The data blocks of the centreline and plane-system conversion entry windows.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TestFiles.h"
-#include "route/AxialineDataBlock.h"
 #include "geodesy/ZoneswitchDataBlock.h"
+#include "route/AxialineDataBlock.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace zv::geodesy;
 using zv::text::displayWidth;

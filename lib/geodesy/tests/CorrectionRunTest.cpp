@@ -1,17 +1,16 @@
 // The correction runs: points shifted by the grid, points outside it listed as invalid,
 // the report's lines, pages and height columns, both directions of the semi-dynamic run.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_XY_BL.h"
 #include "geodesy/CorrectionRun.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::geodesy::correction_run {
 namespace {

@@ -1,19 +1,18 @@
 // The files of the coordinate conversions (grid parameter files, the revision data, the
 // conversion data of a route) against damaged files: each reader reads what is there or
 // raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "HostileFiles.h"
-#include "MeshParameterFiles.h"
-#include "TempFolder.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/MeshParameterFile.h"
 #include "geodesy/TenkanDataFile.h"
+#include "HostileFiles.h"
+#include "MeshParameterFiles.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::geodesy {
 namespace {

@@ -1,13 +1,12 @@
 // The blocks of the latitude/longitude conversion, geoid height and correction data
 // files, built from grid texts without a window.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "geodesy/CoordEntryFiles.h"
 #include "text/Cp932.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace zv::geodesy::coord_entry;
 using ::testing::ElementsAre;

@@ -1,12 +1,12 @@
 // The correction parameter files: description lines, the "MeshCode" check, the node
 // columns of each kind, the entry limit and damaged value fields.
-#include <gtest/gtest.h>
-
+#include "geodesy/MeshParameterFile.h"
 #include "MeshParameterFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "geodesy/MeshParameterFile.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::geodesy::mesh_parameters {
 namespace {

@@ -1,18 +1,17 @@
 // The point-to-point survey data files: header, rows, end line, header reading.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "TestFiles.h"
-#include "site/EntryData.h"
 #include "geodesy/TenkanDataFile.h"
 #include "PlotSiteFixture.h"
+#include "site/EntryData.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace td = zv::geodesy::tenkan_data;
 using zv::forms::testing::PlotSiteTest;

@@ -1,14 +1,7 @@
 #include "hydraulics/forms/LevelRangeWindow.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <cmath>
-#include <string>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -16,6 +9,14 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <string>
 
 namespace zv::hydraulics::forms {
 

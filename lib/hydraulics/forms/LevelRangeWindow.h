@@ -4,10 +4,10 @@
 // and an end level and a pitch. Its start button writes the levels from the start down to
 // the end at the pitch and closes the window. Each program gives its list and what its
 // window shows besides: the notes, the level search, the pitch it starts with.
-#include <vector>
-
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "ui/Form.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;

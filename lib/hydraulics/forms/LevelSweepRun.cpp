@@ -1,17 +1,18 @@
 #include "hydraulics/forms/LevelSweepRun.h"
 
-#include <QLineEdit>
-#include <QProgressBar>
-#include <algorithm>
-#include <optional>
-
 #include "river/bas_K_Danmensu.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <optional>
 
 namespace zv::hydraulics::forms {
 

@@ -2,11 +2,11 @@
 // The run behind the start button of the water-level calculation windows (reservoir
 // capacity, dam sediment): the sections counted, the earlier books removed, the progress
 // shown level by level, and the run's stop or error told.
+#include "hydraulics/LevelSweep.h"
+
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-
-#include "hydraulics/LevelSweep.h"
 
 class QLineEdit;
 class QProgressBar;

@@ -1,13 +1,9 @@
 #include "hydraulics/forms/VolumeStepPanel.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <string>
-
 #include "forms/StepPanels.h"
 #include "hydraulics/forms/frmGR_K_HA.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -15,6 +11,11 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <string>
 
 namespace zv::hydraulics::forms {
 

@@ -5,10 +5,11 @@
 // show the summary (where the program keeps one), show the curve, and the end. Each button
 // marks its panel green and first closes the windows of the other steps, so that one
 // working window stands beside the panel.
-#include <QPointer>
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <cstdint>
 
 class QPushButton;
 

@@ -1,18 +1,9 @@
 #include "hydraulics/forms/frmGR_K_HA.h"
 
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "hydraulics/HeightCurve.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -21,6 +12,16 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zv::hydraulics::forms {
 

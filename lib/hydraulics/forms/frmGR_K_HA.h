@@ -6,12 +6,12 @@
 // before it opens the window; the window reads the file again at each "表示" and draws
 // the curve with a graduated grid. In the section mode "表示" steps through the
 // sections one by one.
+#include "ui/Form.h"
+
 #include <QPointF>
 
 #include <map>
 #include <string>
-
-#include "ui/Form.h"
 
 class QFrame;
 class QGroupBox;

@@ -1,15 +1,9 @@
 #include "hydraulics/forms/frmUniflowcalcData.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <vector>
-
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -18,6 +12,12 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
 
 namespace zv::hydraulics::forms {
 

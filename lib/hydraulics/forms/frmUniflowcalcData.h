@@ -5,9 +5,9 @@
 // site's "RivsectionKekka.sav" with both ends as the area-range points. The caller has
 // removed any old file, so each opening builds a new one. Closing (answer yes) ends the
 // file; a file that got no section is removed again.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QLineEdit;
 class QPushButton;

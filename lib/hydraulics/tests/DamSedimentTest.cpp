@@ -1,17 +1,16 @@
 // The dam's water levels and its sediment storage: the level list under the dam's
 // words, the storage above the planned bed line, the retained and regulation amounts,
 // the effects of the two dam types, the books' pages and the refused runs.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "StorageSiteFixture.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "site/Globals.h"
+#include "StorageSiteFixture.h"
 #include "text/Files.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

@@ -1,17 +1,16 @@
 // The transfer of computed flow levels, discharges and roughness into the distance-marker
 // table, with the old table kept and the table left alone on a stop.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/KyorihyoFile.h"
-#include "hydraulics/VarflowcalcTransfer.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "hydraulics/VarflowcalcTransfer.h"
+#include "river/KyorihyoFile.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

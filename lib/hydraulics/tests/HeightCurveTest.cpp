@@ -1,13 +1,12 @@
 // The curve data of the curve window and the scale that fits a curve into its drawing.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "TempFolder.h"
 #include "hydraulics/HeightCurve.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::hydraulics::curve {
 namespace {

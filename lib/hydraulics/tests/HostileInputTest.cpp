@@ -2,27 +2,26 @@
 // height curves, sediment volume data, the characteristics' yearly table, flows of the
 // non-uniform flow) against damaged files: each reader reads what is there or raises
 // RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "HostileFiles.h"
-#include "TempFolder.h"
+#include "hydraulics/bas_ReservoirvolData.h"
+#include "hydraulics/bas_SectpropsData.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "hydraulics/HeightCurve.h"
 #include "hydraulics/SectpropsNenpoFile.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "hydraulics/VarflowcalcTransfer.h"
-#include "hydraulics/bas_ReservoirvolData.h"
-#include "hydraulics/bas_SectpropsData.h"
-#include "hydraulics/bas_SectpropsKeisan.h"
-#include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "river/KyorihyoFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

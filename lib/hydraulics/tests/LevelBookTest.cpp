@@ -1,13 +1,12 @@
 // The paging of the storage programs' books and summaries: blocks per page by the count
 // of sections, long blocks going on under their heads, the page counter's two rules, and
 // the refusal of a run with too few levels holding storage.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "hydraulics/LevelBook.h"
 #include "site/Globals.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

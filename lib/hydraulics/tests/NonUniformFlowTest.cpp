@@ -1,21 +1,20 @@
 // Non-uniform flow by the standard step method: the levels it accepts against the normal
 // depth, the energy balance and the critical depth worked out here on their own; its stops
 // on the data; the discharge file it reads.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/RivsectionKekkaFile.h"
-#include "hydraulics/VarflowcalcQFile.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "hydraulics/VarflowcalcQFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

@@ -1,17 +1,16 @@
 // The reservoir's water levels and its storage at every level: level creation, the
 // level search over the sections, both methods of the calculation distance, the books
 // and the curve data.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "StorageSiteFixture.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/bas_ReservoirvolKeisan.h"
+#include "StorageSiteFixture.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

@@ -1,23 +1,22 @@
 // The water-level data and the section characteristics of the river sections: the levels
 // created per station, the book, the curve and annual-report tables, and the mean bed
 // height written back into the station file.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/KDataFile.h"
-#include "river/RivsectionKekkaFile.h"
-#include "hydraulics/SectpropsNenpoFile.h"
-#include "river/bas_K_Danmensu.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/SectpropsNenpoFile.h"
+#include "river/bas_K_Danmensu.h"
+#include "river/KDataFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

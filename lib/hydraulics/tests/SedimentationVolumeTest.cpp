@@ -1,19 +1,18 @@
 // The sedimentation volume table: areas below the reference elevation now and before,
 // end-area volumes, their difference, pages, and the stops of a run.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/RivsectionKekkaFile.h"
-#include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/bas_SedimentvolKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

@@ -1,13 +1,13 @@
 // The previous-survey data file of the sedimentation volume: its lines as the entry
 // window writes them and as the calculation reads them back.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "hydraulics/SedimentvolDataFile.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::hydraulics {
 namespace {

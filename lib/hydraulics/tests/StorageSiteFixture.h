@@ -1,20 +1,19 @@
 #pragma once
 // What the tests of the two storage calculations share: a temporary folder as the current
 // site, section results of flat-bedded stations, and the written files read back.
-#include <gtest/gtest.h>
+#include "hydraulics/bas_ReservoirvolData.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "river/RivsectionKekkaFile.h"
-#include "hydraulics/bas_ReservoirvolData.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
 
 namespace zv::testing_support {
 

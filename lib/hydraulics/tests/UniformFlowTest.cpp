@@ -1,20 +1,19 @@
 // Uniform flow by Manning's formula: tables of levels and the level of a given discharge
 // for irregular river sections, rectangles and pipes, and the report they write.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/RivsectionKekkaFile.h"
 #include "hydraulics/bas_UniflowcalcKeisan.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics {
 namespace {

@@ -1,18 +1,17 @@
 // The discharge file's writer: rows added, the whole rewrite of every station with its end
 // line, and that rewrite under a full disk, a kill and a folder that may not be written.
-#include <gtest/gtest.h>
+#include "FaultInjection.h"
+#include "hydraulics/VarflowcalcQFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "hydraulics/VarflowcalcQFile.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::hydraulics {
 namespace {

@@ -1,20 +1,20 @@
 #include "parcel/forms/frmAreaKeisanPage.h"
 
+#include "forms/CorrectionProgram.h"
+#include "parcel/bas_ZArea_Keisan.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "forms/CorrectionProgram.h"
-#include "parcel/bas_ZArea_Keisan.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
 
 namespace zv::parcel::forms {
 

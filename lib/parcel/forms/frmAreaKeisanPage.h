@@ -3,9 +3,9 @@
 // or rounded at the fourth decimal, book pages numbered from a page or not at all) and
 // its start, "計算開始", which replaces the books and shows the result list beside the
 // window.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;

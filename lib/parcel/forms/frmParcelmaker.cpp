@@ -1,25 +1,25 @@
 #include "parcel/forms/frmParcelmaker.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
-
-#include "ui/FixedChild.h"
 #include "forms/StepMenu.h"
-#include "plot/bas_Kakuti.h"
-#include "plot/frmGR_Kakuti.h"
+#include "parcel/bas_KakutiKensaku.h"
 #include "parcel/forms/frmParcelmakerIn.h"
 #include "parcel/ParcelFile.h"
-#include "site/Globals.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "site/bas_GenbaKanri.h"
-#include "parcel/bas_KakutiKensaku.h"
+#include "site/Globals.h"
 #include "site/sub_FileAppend.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace zv::parcel::forms {
 

@@ -9,10 +9,11 @@
 //
 // The menu is made once per program and kept while the program runs, so that it keeps
 // TitleWritten between its openings.
-#include <QPointer>
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,21 @@
 #include "parcel/forms/frmParcelmakerIn.h"
 
+#include "parcel/ParcelFile.h"
+#include "parcel/ParcelFileWriter.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PickedPointList.h"
+#include "plot/PointListPanel.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,23 +24,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
 
-#include "text/Cp932.h"
-#include "plot/PickedPointList.h"
-#include "plot/PointListPanel.h"
-#include "plot/bas_Kakuti.h"
-#include "plot/frmGR_Kakuti.h"
-#include "parcel/ParcelFile.h"
-#include "parcel/ParcelFileWriter.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/Twips.h"
+#include <filesystem>
 
 namespace zv::parcel::forms {
 

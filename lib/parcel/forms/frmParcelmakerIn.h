@@ -8,12 +8,12 @@
 //
 // The parcel being entered is the program-wide AreaPickList / AreaPickNames (slots 1 to
 // 501) with InputRow the next free slot, shared with the plot and its measuring tools.
+#include "forms/CallerWindows.h"
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "forms/CallerWindows.h"
-#include "ui/Form.h"
 
 class QComboBox;
 class QGroupBox;

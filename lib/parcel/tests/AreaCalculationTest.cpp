@@ -1,22 +1,21 @@
 // The coordinate area calculation against hand-worked parcels: the books, the summary,
 // the area records and the result list, page breaks and the data errors that stop a run.
+#include "FaultInjection.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/bas_ZArea_Keisan.h"
+#include "PlotSiteFixture.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+
 #include <algorithm>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "FaultInjection.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "parcel/bas_ZArea_Keisan.h"
-#include "parcel/AreaRecords.h"
-#include "PlotSiteFixture.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
 
 namespace zv::parcel {
 namespace {

@@ -1,19 +1,18 @@
 // The area records: a run is written whole with its end record, a full disk or a folder
 // that may not be written keeps the previous run, and a damaged file is refused by file
 // and record rather than read as parcels.
-#include <gtest/gtest.h>
+#include "FaultInjection.h"
+#include "parcel/AreaRecords.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/RuntimeError.h"
 
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "parcel/AreaRecords.h"
-#include "text/RuntimeError.h"
 
 namespace zv::parcel {
 namespace {

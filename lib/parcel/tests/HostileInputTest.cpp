@@ -1,18 +1,17 @@
 // The parcel file against damaged files: the reader reads what is there or raises
 // RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "HostileFiles.h"
-#include "TempFolder.h"
 #include "parcel/AreaRecords.h"
+#include "parcel/bas_KakutiKensaku.h"
 #include "parcel/LineFiles.h"
 #include "parcel/ParcelFile.h"
-#include "parcel/bas_KakutiKensaku.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::parcel {
 namespace {

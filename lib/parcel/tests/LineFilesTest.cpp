@@ -1,18 +1,16 @@
 // The line files of a land readjustment project: the blocks a route is written as, the
 // kinds and their file names, and the lookup of a file written by another tool.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <chrono>
-#include <random>
-
 #include "FaultInjection.h"
+#include "parcel/LineFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "parcel/LineFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
 
 namespace zv::parcel {
 namespace {

@@ -1,10 +1,10 @@
 // The parcel and route count of the site's parcel file: records by kind, the scan stopping
 // at a point number 0 with its message, and a site without the file.
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
 #include "parcel/bas_KakutiKensaku.h"
+#include "SiteFilesFixture.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::parcel {
 namespace {

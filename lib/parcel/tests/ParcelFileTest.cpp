@@ -1,16 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include <sys/stat.h>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "parcel/LineFiles.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zv::parcel {
 namespace {

@@ -1,19 +1,18 @@
 // The parcel-file lines: the files in tests/data were written by the SIMA import and the
 // contour program's break-line entry while each built its own lines; the shared writer
 // must give the same bytes, and a file read back and written again must not change.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::parcel {
 namespace {

@@ -1,20 +1,19 @@
 // The files the plot window reads (parcel routes, the point file) against damaged files:
 // each reader reads what is there or raises RuntimeError, and never crashes, hangs or
 // writes.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "HostileFiles.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
 #include "parcel/ParcelFile.h"
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"
 #include "site/TrvFile.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::plot {
 namespace {

@@ -1,10 +1,10 @@
 // What a pick in the plot hands over, without the window: the point under the pointer,
 // the zoom window, the parcel and break-line lists and the station lists of the data
 // windows by PlotPickForm.
-#include <gtest/gtest.h>
-
 #include "plot/PlotPicking.h"
 #include "site/Globals.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

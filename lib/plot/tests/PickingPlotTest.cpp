@@ -1,6 +1,18 @@
 // The mouse of the plot window: pointer coordinates, the rubber band, the zoom
 // rectangle, the distance and area tools and the hand-over to the caller windows.
-#include <gtest/gtest.h>
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "contour/SpotHeightRanges.h"
+#include "forms/CallerWindows.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PlotMeasure.h"
+#include "plot/PlotPicking.h"
+#include "PlotSiteFixture.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -8,21 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
-#include <memory>
 
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
-#include "contour/SpotHeightRanges.h"
-#include "forms/CallerWindows.h"
-#include "plot/PlotMeasure.h"
-#include "plot/PlotPicking.h"
-#include "plot/bas_Kakuti.h"
-#include "plot/frmGR_Kakuti.h"
-#include "PlotSiteFixture.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::plot {
 namespace {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "plot/PlotData.h"
 #include "PlotSiteFixture.h"
 #include "route/AxialineResults.h"
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "plot/PlotData.h"
 #include "plot/PlotGeometry.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

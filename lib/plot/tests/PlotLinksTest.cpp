@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "parcel/ParcelFile.h"
+#include "plot/PlotLinks.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
-
-#include "plot/PlotLinks.h"
-#include "parcel/ParcelFile.h"
-#include "text/RuntimeError.h"
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "plot/PlotMeasure.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include "site/bas_Mesh_Sakusei.h"
 #include "PlotSiteFixture.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

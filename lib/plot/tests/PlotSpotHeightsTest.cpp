@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "plot/bas_ContRadialobsCount.h"
 #include "PlotSiteFixture.h"
 #include "site/TrvFile.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::plot {
 namespace {

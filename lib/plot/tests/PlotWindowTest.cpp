@@ -1,22 +1,22 @@
-#include <gtest/gtest.h>
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
+#include "PlotSiteFixture.h"
+#include "route/AxialineResults.h"
+#include "site/bas_Mesh_Sakusei.h"
+#include "text/BinaryRecord.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
-#include <algorithm>
-#include <memory>
 
-#include "plot/bas_Kakuti.h"
-#include "site/bas_Mesh_Sakusei.h"
-#include "plot/frmGR_Kakuti.h"
-#include "PlotSiteFixture.h"
-#include "route/AxialineResults.h"
-#include "text/BinaryRecord.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::plot {
 namespace {

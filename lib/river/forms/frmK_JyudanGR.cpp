@@ -1,14 +1,14 @@
 #include "river/forms/frmK_JyudanGR.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QPushButton>
-
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
 
 namespace zv::river::forms {
 

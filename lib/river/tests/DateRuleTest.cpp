@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "river/HizukeHenkan.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::river {
 namespace {

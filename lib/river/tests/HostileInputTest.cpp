@@ -1,24 +1,23 @@
 // The river files (cross-section and sounding results, marker table, station
 // records, structures, JACIC files, sounding observations) against damaged files: each
 // reader reads what is there or raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "HostileFiles.h"
-#include "TempFolder.h"
+#include "river/bas_K_DataRead.h"
+#include "river/bas_K_Sinsen_toOudan.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/SoundingDataFile.h"
-#include "river/bas_K_DataRead.h"
-#include "river/bas_K_Sinsen_toOudan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,14 +1,13 @@
 // The rows of the JACIC exchange files: number and date forms, item order, no quotes, no
 // comma at a line's end, and the structure rows of each kind.
-#include <gtest/gtest.h>
-
-#include <string>
-
+#include "river/JacicFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "river/JacicFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::river::jacic {
 namespace {

@@ -1,16 +1,15 @@
 // The mean bed heights of the stations at the planned high water level of their markers.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "river/bas_K_HeikinkasyouKeisan.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_HeikinkasyouKeisan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

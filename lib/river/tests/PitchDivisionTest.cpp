@@ -1,14 +1,13 @@
 // Pitch division of the river section results.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "river/bas_RivsectionPitch.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "river/bas_RivsectionPitch.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

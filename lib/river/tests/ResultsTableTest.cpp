@@ -1,17 +1,16 @@
 // The cross-section results table.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "river/bas_RivsectionSeika.h"
+#include "river/RiverProfileResults.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "river/RiverProfileResults.h"
-#include "river/bas_RivsectionSeika.h"
-#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,17 +1,16 @@
 // The river-bed SIMA file: profile items in item order, sections in section and profile
 // form with their piles, and the result file a choice needs reported when it is missing.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "river/KDataFile.h"
-#include "river/RiverProfileResults.h"
 #include "river/RiverBedSima.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

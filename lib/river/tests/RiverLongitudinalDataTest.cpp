@@ -1,22 +1,21 @@
 // The river longitudinal data: the mean bed height of a section at its planned high
 // water level, and the rows of "K_JyudanKekka.sav" built from the section results and
 // the station records, with the mean bed heights stored back into the records.
-#include <gtest/gtest.h>
-
-#include <array>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "river/KDataFile.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_JyudanData.h"
 #include "river/bas_Rivsection.h"
+#include "river/KDataFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,16 +1,15 @@
 // The river structure data "J_KouzoubutuData.dat": the bytes of its banner, heading and
 // data lines, and reading the structures back as the JACIC export takes them.
-#include <gmock/gmock.h>
-
-#include <string>
-#include <vector>
-
 #include "FaultInjection.h"
+#include "river/RiverStructureFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "river/RiverStructureFile.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,20 +1,19 @@
 // Route longitudinal and cross-section results to a SIMA file and back.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "HostileFiles.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "route/ProfileFiles.h"
 #include "river/RiverProfileResults.h"
+#include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "route/RouteSimaConversion.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

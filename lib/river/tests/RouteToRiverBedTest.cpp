@@ -1,20 +1,19 @@
 // Route cross-section results made into the river section results, marker table and
 // station records: the exact lines, the codes of centre piles and second heights, and
 // files left alone when the route results cannot be converted.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "route/RoadsectionResults.h"
 #include "river/RouteToRiverBed.h"
+#include "route/RoadsectionResults.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

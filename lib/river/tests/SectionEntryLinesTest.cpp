@@ -1,15 +1,14 @@
 // The lines the flow programs' entry grid appends for a section typed by hand, and that
 // the section reader takes them back with both ends as the area-range points.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
+#include "river/bas_K_DataRead.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataRead.h"
+#include "TempFolder.h"
 #include "text/Files.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

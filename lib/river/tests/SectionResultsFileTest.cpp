@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/bas_RoadsectionTrees.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::river {
 namespace {

@@ -1,19 +1,18 @@
 // The sounding calculation: levelling from the starting pile, depths hung from the sloping
 // water surface, distances scaled to the known pile distance, and the book, results,
 // check table and list it writes; its data errors and stops.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/SoundingDataFile.h"
 #include "river/bas_K_SinsenKeisan.h"
+#include "river/SoundingDataFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

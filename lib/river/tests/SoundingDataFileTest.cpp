@@ -1,16 +1,15 @@
 // The sounding observation file: the lines of a block, the ending of the file and the
 // removal of the end line before additions.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,23 +1,22 @@
 // The station file "K_Data.sav", the distance-marker table and the station-record pass
 // that fills the one from the other and the section results.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "river/bas_K_DataSeiri.h"
+#include "river/bas_Rivsection.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataSeiri.h"
-#include "river/bas_Rivsection.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,15 +1,14 @@
 // The water-edge pile table of the river section results.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_MizugiwaSeika.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

@@ -1,14 +1,13 @@
 // The wetted section at a water level and the water edges of a river cross-section.
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "river/bas_K_SuiiSen.h"
 #include "river/sub_K_Area.h"
 #include "text/RuntimeError.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::river {
 namespace {

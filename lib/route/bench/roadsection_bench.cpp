@@ -5,6 +5,12 @@
 // (about 2 when the time grows linearly).
 //
 //   roadsection_bench [runs [stations ...]]
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionKeisan.h"
+#include "route/ProfileFiles.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,12 +18,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "route/ProfileFiles.h"
-#include "route/bas_RoadsectionDataFile.h"
-#include "route/bas_RoadsectionKeisan.h"
-#include "site/Globals.h"
-#include "text/Files.h"
 
 namespace {
 

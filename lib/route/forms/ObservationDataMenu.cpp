@@ -1,28 +1,29 @@
 #include "route/forms/ObservationDataMenu.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <memory>
-
 #include "fieldbook/forms/FieldBookMenus.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
-#include "ui/FreeArea.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "route/forms/frmRoadsectionDataMak.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
+#include "ui/FreeArea.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
 
 namespace zv::route::forms {
 

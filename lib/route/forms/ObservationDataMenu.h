@@ -5,13 +5,14 @@
 // to it, or show it. Each button marks its panel cyan and first closes the windows an
 // earlier button opened. What differs between the programs is in MenuSettings and in the
 // two hooks a program's menu gives: the conversion and its hand-entry window.
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QLabel;

@@ -1,24 +1,24 @@
 #include "route/forms/frmAxialineData.h"
 
+#include "corridor/bas_RD_RosenMei.h"
+#include "route/AxialineDataBlock.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/EntryData.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Grid.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
-
-#include "text/Cp932.h"
-#include "route/AxialineDataBlock.h"
-#include "site/EntryData.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/Grid.h"
-#include "text/LegacyText.h"
 
 namespace zv::route::forms {
 

@@ -7,10 +7,10 @@
 //
 // The centreline program shows it modal, after discarding an old data file and its
 // results when the user agrees; the window itself never deletes the file.
+#include "forms/EntryWindow.h"
+
 #include <string>
 #include <vector>
-
-#include "forms/EntryWindow.h"
 
 class QLabel;
 class QTextEdit;

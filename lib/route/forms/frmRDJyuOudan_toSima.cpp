@@ -1,15 +1,9 @@
 #include "route/forms/frmRDJyuOudan_toSima.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "route/RouteSimaConversion.h"
 #include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
+#include "route/RouteSimaConversion.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_FileTyusyutu.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -17,6 +11,12 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::route::forms {
 

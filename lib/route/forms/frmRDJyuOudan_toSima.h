@@ -3,10 +3,10 @@
 // the site to a SIMA file the user chooses, or such a file into the results. The main
 // program and the spot-height profile program show it; after an import the companion
 // window frmRDJyuOudan_toSimaKekka opens either result file in the report viewer.
+#include "ui/Form.h"
+
 #include <functional>
 #include <string>
-
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,23 +1,23 @@
 #include "route/forms/frmRoadprofileKeisan.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "route/ProfileFiles.h"
 #include "route/bas_IndiprofileKeisan.h"
 #include "route/bas_JyudanWakuSeika.h"
 #include "route/bas_RoadprofileKeisan.h"
-#include "site/Globals.h"
+#include "route/ProfileFiles.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::route::forms {
 

@@ -1,5 +1,24 @@
 #include "route/forms/frmRoadsectionDataIn.h"
 
+#include "corridor/bas_RD_RosenMei.h"
+#include "fieldbook/forms/HeaderBoxes.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/ProfileFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileAppend.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+#include "ui/PictureBox.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -13,25 +32,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
-
-#include "text/Cp932.h"
-#include "fieldbook/forms/HeaderBoxes.h"
-#include "route/ProfileFiles.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_FileAppend.h"
-#include "site/sub_FileNot_Kill.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
-#include "ui/Grid.h"
-#include "ui/PictureBox.h"
 
 namespace zv::route::forms {
 

@@ -8,10 +8,10 @@
 //
 // The opening menu sets SurveyKind and HeaderWritten (0: the file still needs its title,
 // work-name and name lines). The kind is taken once, when the window loads.
+#include "ui/Form.h"
+
 #include <array>
 #include <string>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QGroupBox;

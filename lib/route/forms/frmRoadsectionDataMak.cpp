@@ -1,22 +1,22 @@
 #include "route/forms/frmRoadsectionDataMak.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
-
-#include "text/Cp932.h"
-#include "ui/FixedChild.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace zv::route::forms {
 

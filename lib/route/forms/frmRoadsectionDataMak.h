@@ -4,9 +4,9 @@
 // name, the field-book model and the file to be made ("RivsectionData.dat" for the
 // river, "RoadsectionData.dat" for the route; SurveyKind chooses), takes the river or
 // route name and runs the conversion, whose lines go to the result list.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;

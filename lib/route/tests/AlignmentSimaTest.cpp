@@ -1,12 +1,11 @@
 // The centreline as an alignment SIMA file: which points are kept and how plus stakes are
 // named, the IP line, and the curve elements of circular and clothoid curves.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "route/AlignmentSima.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::route {
 namespace {

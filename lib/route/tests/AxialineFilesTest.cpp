@@ -1,13 +1,13 @@
 // The centreline data file as the computation reads it, and the whole record of the
 // centreline result file.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::route {
 namespace {

@@ -1,8 +1,8 @@
 // Which centreline records become points, with which codes and names.
-#include <gtest/gtest.h>
-
 #include "route/AxialinePointNames.h"
 #include "route/AxialineResults.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::route {
 namespace {

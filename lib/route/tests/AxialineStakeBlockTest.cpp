@@ -1,15 +1,15 @@
 // The stake block of the centreline data file, the settings file of a computation and
 // the calculation pitch a run uses.
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
 #include "route/AxialineStakeBlock.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::route {
 namespace {

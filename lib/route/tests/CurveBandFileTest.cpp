@@ -1,10 +1,10 @@
 // The curve band a centreline computation leaves for the profile drawings.
-#include <gtest/gtest.h>
-
+#include "route/CurveBandFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "route/CurveBandFile.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::route {
 namespace {

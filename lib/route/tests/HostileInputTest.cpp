@@ -2,30 +2,29 @@
 // cross-section observations and results, longitudinal data and results) against damaged
 // files: each reader reads what is there or raises RuntimeError, and never crashes,
 // hangs or writes.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "HostileFiles.h"
 #include "LongitudinalSurveys.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
 #include "route/AxialineStakeBlock.h"
+#include "route/bas_RoadsectionDataFile.h"
 #include "route/CurveBandFile.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "route/SectionObservationFile.h"
 #include "route/StakecoordsFile.h"
-#include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::route {
 namespace {

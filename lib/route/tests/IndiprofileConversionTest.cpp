@@ -2,19 +2,18 @@
 // "IndiprofileData.dat": the lines of each instrument family, the route blocks and station
 // groups, the pressure units, the data errors with what they leave behind, and the model
 // without a grammar.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "route/bas_IndiprofileDataFile.h"
+#include "route/ProfileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "route/ProfileFiles.h"
-#include "route/bas_IndiprofileDataFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::route {
 namespace {

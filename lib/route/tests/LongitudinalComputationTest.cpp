@@ -1,23 +1,22 @@
 // The two longitudinal computations on small surveys whose figures are worked by hand in
 // the fixture: closures, their distribution over the setups, the closing point landing
 // on its known height, forward against return, and the rows of the result files.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "LongitudinalSurveys.h"
+#include "route/bas_IndiprofileKeisan.h"
+#include "route/bas_RoadprofileKeisan.h"
+#include "route/ProfileFiles.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 #include <cctype>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "LongitudinalSurveys.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "route/ProfileFiles.h"
-#include "route/bas_IndiprofileKeisan.h"
-#include "route/bas_RoadprofileKeisan.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
 
 namespace zv::route {
 namespace {

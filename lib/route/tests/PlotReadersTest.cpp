@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "route/AxialineResults.h"
 #include "route/StakecoordsFile.h"
+#include "TempFolder.h"
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::route {
 namespace {

@@ -1,9 +1,8 @@
 // Labels of point codes, route and river, as the books print them beside a point.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "route/bas_RD_Kigou.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::route {
 namespace {

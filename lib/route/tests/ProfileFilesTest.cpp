@@ -1,20 +1,19 @@
 // The longitudinal survey files: the observation file's layout and numbering, its end line
 // and the append step, a hand-typed file read back, the levelling data's station codes and
 // run flags, and the fields and pile value of the result rows.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "LongitudinalSurveys.h"
+#include "route/ProfileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "route/ProfileFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::route {
 namespace {

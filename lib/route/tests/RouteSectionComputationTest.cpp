@@ -1,24 +1,23 @@
 // The route cross-section calculation: observation blocks found for the stations of the
 // longitudinal results, total-station, off-line, levelling and direct records reduced to
 // offsets and heights, the results file, the field book and the stops on bad data.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "route/ProfileFiles.h"
-#include "route/RoadsectionResults.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::route {
 namespace {

@@ -1,19 +1,18 @@
 // The ruled longitudinal results table: its page geometry (every table line 102 bytes of
 // CP932, 34 row slots a page), the single distances between marked stations, and routes
 // of a work file from several routes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "route/bas_JyudanWakuSeika.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "route/bas_JyudanWakuSeika.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
 
 namespace zv::route {
 namespace {

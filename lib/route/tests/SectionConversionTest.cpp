@@ -1,18 +1,17 @@
 // The conversion of raw cross-section field books into the observation file: the lines
 // written for each instrument family, the side tags and setups, the pressure units and
 // the data errors with what they leave behind.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
+#include "route/bas_RoadsectionDataFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "route/bas_RoadsectionDataFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::route {
 namespace {

@@ -1,11 +1,11 @@
 #include "site/forms/PathWindow.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "ui/Controls.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::site::forms {
 

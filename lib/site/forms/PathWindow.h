@@ -3,14 +3,15 @@
 // text, "キャンセル" on the left, "ＯＫ" on the right, and an open-file dialog. The four
 // windows (report viewer, PDF viewer, spreadsheet, CAD program) differ only in their
 // texts, place and what OK and Cancel do, which their design gives.
-#include <QLabel>
-#include <QPushButton>
-#include <string>
-#include <vector>
-
 #include "site/Globals.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
 
 
 namespace zv::site::forms {

@@ -1,8 +1,8 @@
 #include "site/forms/ProgramFrameStart.h"
 
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/bas_SyokiSettei.h"
+#include "site/Globals.h"
 #include "ui/MdiFrame.h"
 
 #include <string>

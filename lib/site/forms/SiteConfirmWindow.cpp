@@ -1,8 +1,8 @@
 #include "site/forms/SiteConfirmWindow.h"
 
-#include <QPushButton>
-
 #include "ui/Controls.h"
+
+#include <QPushButton>
 
 namespace zv::site::forms {
 

@@ -1,20 +1,20 @@
 #include "site/forms/SiteEditing.h"
 
+#include "site/forms/bas_TrvSyokika.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <vector>
-
-#include "site/Globals.h"
-#include "site/ProgramSettings.h"
-#include "site/TrvFile.h"
-#include "site/forms/bas_TrvSyokika.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
 
 namespace zv::site::forms {
 

@@ -4,12 +4,12 @@
 // is made under the progress window). A site is a folder directly under the site root
 // holding its identity file and its point file; its name is a plain folder name. Every
 // site is taken under the site root gs().GenbaRoot.
-#include <string>
-#include <vector>
-
 #include "site/GenbaKanriFile.h"
 #include "site/SiteList.h"
 #include "text/RuntimeError.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::site::forms {
 

@@ -1,9 +1,10 @@
 #pragma once
 // Text helpers shared by the site settings and details windows.
-#include <QLineEdit>
-#include <string>
-
 #include "text/LegacyText.h"
+
+#include <QLineEdit>
+
+#include <string>
 
 namespace zv::site::forms::form_text {
 

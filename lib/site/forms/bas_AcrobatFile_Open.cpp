@@ -1,8 +1,8 @@
 #include "site/forms/bas_AcrobatFile_Open.h"
 
+#include "site/forms/frmAcrobat_Path.h"
 #include "site/OutsideProgramOpen.h"
 #include "site/ProgramSettings.h"
-#include "site/forms/frmAcrobat_Path.h"
 
 namespace zv::site::forms::bas_AcrobatFile_Open {
 

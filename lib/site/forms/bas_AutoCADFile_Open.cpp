@@ -1,9 +1,9 @@
 #include "site/forms/bas_AutoCADFile_Open.h"
 
+#include "site/forms/frmAutoCAD_Path.h"
 #include "site/ItemParsing.h"
 #include "site/OutsideProgramOpen.h"
 #include "site/ProgramSettings.h"
-#include "site/forms/frmAutoCAD_Path.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

@@ -1,8 +1,8 @@
 #include "site/forms/bas_ExcelFile_Open.h"
 
+#include "site/forms/frmExcel_Path.h"
 #include "site/OutsideProgramOpen.h"
 #include "site/ProgramSettings.h"
-#include "site/forms/frmExcel_Path.h"
 
 namespace zv::site::forms::bas_ExcelFile_Open {
 

@@ -1,17 +1,17 @@
 #include "site/forms/bas_SyokiSettei.h"
 
-#include <filesystem>
-
+#include "site/forms/frmMifes_Path.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/ItemParsing.h"
 #include "site/ProgramSettings.h"
-#include "site/forms/frmMifes_Path.h"
 #include "ui/Colors.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 #include "ui/Launcher.h"
 #include "ui/MdiFrame.h"
+
+#include <filesystem>
 
 namespace zv::site::forms::bas_SyokiSettei {
 

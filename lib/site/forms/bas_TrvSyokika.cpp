@@ -1,11 +1,11 @@
 #include "site/forms/bas_TrvSyokika.h"
 
-#include <memory>
-
+#include "site/forms/frmProgressBar.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "site/TrvFile.h"
-#include "site/forms/frmProgressBar.h"
+
+#include <memory>
 
 namespace zv::site::forms::bas_TrvSyokika {
 

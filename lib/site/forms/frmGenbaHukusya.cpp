@@ -1,18 +1,19 @@
 #include "site/forms/frmGenbaHukusya.h"
 
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/SiteEditing.h"
+#include "site/forms/SiteManagerView.h"
+#include "site/Globals.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/WaitCursor.h"
+
 #include <QApplication>
-#include <optional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "site/Globals.h"
-#include "site/forms/SiteEditing.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/SiteManagerView.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/WaitCursor.h"
+#include <optional>
 
 namespace zv::site::forms {
 

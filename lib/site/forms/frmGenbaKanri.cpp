@@ -1,5 +1,20 @@
 #include "site/forms/frmGenbaKanri.h"
 
+#include "site/bas_GenbaGlobal.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmGenbaHukusya.h"
+#include "site/forms/frmGenbaSakuzyo.h"
+#include "site/forms/frmGenbaSentaku.h"
+#include "site/forms/frmGenbaSettei.h"
+#include "site/Globals.h"
+#include "site/sub_GenbaDir.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -7,21 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
-
-#include "text/Cp932.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaGlobal.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmGenbaHukusya.h"
-#include "site/forms/frmGenbaSakuzyo.h"
-#include "site/forms/frmGenbaSentaku.h"
-#include "site/forms/frmGenbaSettei.h"
-#include "site/sub_GenbaDir.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 
 namespace zv::site::forms {
 

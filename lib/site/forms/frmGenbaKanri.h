@@ -2,14 +2,14 @@
 // The site manager: lists every site under the site root in one of five orders, picks
 // the site to work on and starts the creation, change, copy and deletion of sites.
 // It is a child of the main frame; the chosen site goes to the current-site file.
+#include "site/bas_GenbaGlobal.h"
+#include "site/forms/SiteEditing.h"
+#include "site/forms/SiteManagerView.h"
+#include "site/SiteList.h"
+#include "ui/Form.h"
+
 #include <functional>
 #include <string>
-
-#include "site/forms/SiteEditing.h"
-#include "site/SiteList.h"
-#include "site/bas_GenbaGlobal.h"
-#include "site/forms/SiteManagerView.h"
-#include "ui/Form.h"
 
 class QComboBox;
 class QLabel;

@@ -1,13 +1,13 @@
 #include "site/forms/frmGenbaSakuzyo.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-#include "site/Globals.h"
 #include "site/forms/SiteEditing.h"
 #include "site/forms/SiteManagerView.h"
+#include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::site::forms {
 

@@ -1,13 +1,13 @@
 #include "site/forms/frmGenbaSentaku.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/SiteManagerView.h"
+#include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace zv::site::forms {
 

@@ -1,21 +1,21 @@
 #include "site/forms/frmGenbaSettei.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "text/Cp932.h"
-#include "site/Globals.h"
+#include "site/forms/frmGenbaSyousai.h"
 #include "site/forms/SiteEditing.h"
 #include "site/forms/SiteFormText.h"
-#include "site/TrvFile.h"
 #include "site/forms/SiteManagerView.h"
-#include "site/forms/frmGenbaSyousai.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::site::forms {
 

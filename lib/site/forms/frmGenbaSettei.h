@@ -1,9 +1,9 @@
 #pragma once
 // The site settings window: creates a site (folder, identity file, empty point file) or
 // changes the identity of an existing one. Modal over the site manager.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QComboBox;
 class QLabel;

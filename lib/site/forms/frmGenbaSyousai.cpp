@@ -1,17 +1,17 @@
 #include "site/forms/frmGenbaSyousai.h"
 
+#include "site/forms/SiteEditing.h"
+#include "site/forms/SiteFormText.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <vector>
-
-#include "text/Cp932.h"
-#include "site/forms/SiteEditing.h"
-#include "site/forms/SiteFormText.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
 
 namespace zv::site::forms {
 

@@ -1,16 +1,16 @@
 #include "site/forms/frmGeoidPath.h"
 
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/PathWindow.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/PathWindow.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
 
 namespace zv::site::forms {
 

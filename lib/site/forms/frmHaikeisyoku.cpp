@@ -1,12 +1,12 @@
 #include "site/forms/frmHaikeisyoku.h"
 
-#include <QPushButton>
-
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
-#include "site/bas_GenbaKanri.h"
 #include "ui/Colors.h"
 #include "ui/MdiFrame.h"
+
+#include <QPushButton>
 
 namespace zv::site::forms {
 

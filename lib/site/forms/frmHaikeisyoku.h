@@ -2,10 +2,10 @@
 // The background colour of the main frame: 48 swatches in 8 columns and 6 rows. A click
 // gives the frame the colour at once and keeps it in Color.sav for every program's next
 // start.
-#include <cstdint>
-
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QPushButton;
 

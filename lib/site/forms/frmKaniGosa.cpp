@@ -1,13 +1,13 @@
 #include "site/forms/frmKaniGosa.h"
 
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/OpeningFocus.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "ui/Colors.h"
-#include "ui/OpeningFocus.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::site::forms {
 

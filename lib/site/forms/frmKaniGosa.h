@@ -4,11 +4,11 @@
 // list, adds the lines the calculation returned and shows it modeless beside itself; it
 // stays until the user presses ＯＫ or the calling window unloads it. It has a fixed
 // border, no minimise or maximise button and no task-bar entry.
+#include "ui/Form.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QListWidget;

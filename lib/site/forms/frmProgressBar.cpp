@@ -1,8 +1,8 @@
 #include "site/forms/frmProgressBar.h"
 
-#include <QCoreApplication>
-
 #include "site/bas_GenbaKanri.h"
+
+#include <QCoreApplication>
 
 namespace zv::site::forms {
 

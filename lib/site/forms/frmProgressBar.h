@@ -1,12 +1,11 @@
 #pragma once
 // The progress window of the long calculations, and the least-squares solve that shows
 // it while it runs.
-#include <optional>
-
-#include <Eigen/Dense>
-
 #include "calc/sub_Matrix.h"
 #include "ui/ProgressWindow.h"
+
+#include <Eigen/Dense>
+#include <optional>
 
 namespace zv::site::forms {
 

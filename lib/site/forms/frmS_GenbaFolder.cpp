@@ -1,24 +1,24 @@
 #include "site/forms/frmS_GenbaFolder.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QFileSystemModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStorageInfo>
-#include <QItemSelectionModel>
-#include <QTreeView>
-
-#include "site/Globals.h"
-#include "site/ProgramSettings.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmGenbaKanri.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
 
 namespace zv::site::forms {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The site root: choose a drive and a folder, and "ＯＫ" keeps it in DrivePath.sav and
 // shows the site manager with the sites under the new root.
+#include "ui/Form.h"
+
 #include <functional>
 #include <string>
-
-#include "ui/Form.h"
 
 class QComboBox;
 class QFileSystemModel;

@@ -1,12 +1,12 @@
 #include "site/forms/frmS_Kanrisya.h"
 
+#include "site/bas_GenbaKanri.h"
+#include "site/InstallationSettings.h"
+#include "ui/Controls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "site/InstallationSettings.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Controls.h"
 
 namespace zv::site::forms {
 

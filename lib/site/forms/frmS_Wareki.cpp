@@ -1,17 +1,17 @@
 #include "site/forms/frmS_Wareki.h"
 
+#include "site/bas_GenbaKanri.h"
+#include "site/InstallationSettings.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/OpeningFocus.h"
+
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "site/InstallationSettings.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/OpeningFocus.h"
 
 namespace zv::site::forms {
 

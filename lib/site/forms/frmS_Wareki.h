@@ -1,10 +1,10 @@
 #pragma once
 // The Japanese era of report dates: the era name and the year offset (era year =
 // western year - offset), shown against the current year and kept in S_Wareki.sav.
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/Form.h"
 
 class QLineEdit;
 class QPushButton;

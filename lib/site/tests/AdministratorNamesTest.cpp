@@ -1,19 +1,17 @@
 // The organisation and administrator of the report headers.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <unistd.h>
-
 #include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using zv::site::bas_ProgramKanrisya::ReadAdministrator;

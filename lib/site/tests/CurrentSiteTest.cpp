@@ -1,15 +1,15 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QProcess>
-#include <stdexcept>
-
-#include "SiteFilesFixture.h"
-#include "site/GenbaKanriFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/GenbaKanriFile.h"
+#include "SiteFilesFixture.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace zv::site {
 namespace {

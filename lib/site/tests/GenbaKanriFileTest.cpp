@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
 #include "site/GenbaKanriFile.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::site {
 namespace {

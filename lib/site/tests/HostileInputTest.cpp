@@ -1,21 +1,20 @@
 // Every reader of a program-folder or site file against damaged files: it reads what
 // is there or raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "HostileFiles.h"
-#include "SiteFilesFixture.h"
+#include "site/bas_TrvAllList3.h"
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
-#include "site/TrvFile.h"
-#include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::site {
 namespace {

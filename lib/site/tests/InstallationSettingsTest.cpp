@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
 #include "site/InstallationSettings.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::site {
 namespace {

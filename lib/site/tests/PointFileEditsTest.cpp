@@ -1,13 +1,12 @@
 // Deleting and renaming registered points: the records emptied or renamed, and the
 // point file's last number afterwards.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "SiteFilesFixture.h"
 #include "site/PointFileEdits.h"
 #include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::site {
 namespace {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
 #include "site/ProgramSettings.h"
+#include "SiteFilesFixture.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::site {
 namespace {

@@ -1,7 +1,7 @@
 // The program-wide state goes back to a new process's values.
-#include <gtest/gtest.h>
-
 #include "site/Globals.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::site {
 namespace {

@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "SiteFilesFixture.h"
+#include "site/bas_Seido_TitlePrint.h"
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
-#include "site/bas_Seido_TitlePrint.h"
 #include "site/sub_PagePrint.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::site {
 namespace {

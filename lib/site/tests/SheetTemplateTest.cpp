@@ -1,10 +1,9 @@
-#include <filesystem>
-
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
 #include "site/SheetTemplate.h"
+#include "SiteFilesFixture.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace zv::site {
 namespace {

@@ -1,19 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
-
-#include "SiteFilesFixture.h"
-#include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_FileAppend.h"
 #include "site/sub_FileNot_Kill.h"
 #include "site/sub_FileTyusyutu.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace zv::site {
 namespace {

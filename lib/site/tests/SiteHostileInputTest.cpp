@@ -1,16 +1,15 @@
 // The grid-node file of a site against damaged files (it reads what is there or raises
 // RuntimeError, and never crashes, hangs or writes), and the blocks appended to an entry
 // file whose last line may be cut.
-#include <gtest/gtest.h>
+#include "HostileFiles.h"
+#include "site/bas_Mesh_Sakusei.h"
+#include "site/EntryData.h"
+#include "TempFolder.h"
+#include "text/RuntimeError.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
-#include "site/EntryData.h"
-#include "site/bas_Mesh_Sakusei.h"
-#include "text/RuntimeError.h"
 
 namespace zv::site {
 namespace {

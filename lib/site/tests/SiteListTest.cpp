@@ -1,22 +1,20 @@
-#include <gtest/gtest.h>
+#include "site/bas_GenbaGlobal.h"
+#include "site/GenbaKanriFile.h"
+#include "site/SiteList.h"
+#include "site/sub_GenbaDir.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
+#include "text/Cp932.h"
 
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <gtest/gtest.h>
 #include <map>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "SiteFilesFixture.h"
-#include "site/GenbaKanriFile.h"
-#include "site/SiteList.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaGlobal.h"
-#include "site/sub_GenbaDir.h"
-#include "text/Cp932.h"
 
 namespace zv::site {
 namespace {

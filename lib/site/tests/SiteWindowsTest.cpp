@@ -1,15 +1,15 @@
 // The procedures of the site files that show a window or a message box.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/bas_TrvAllList3.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QListWidget>
 #include <QProgressBar>
 
-#include "SiteFilesFixture.h"
-#include "site/TrvFile.h"
-#include "site/bas_TrvAllList3.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::site {
 namespace {

@@ -1,10 +1,9 @@
 // The next point name, counted on from the number in a name.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "site/sub_Str_Scan.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using zv::site::sub_Str_Scan::Str_Scan;
 

@@ -1,16 +1,14 @@
-#include <gtest/gtest.h>
+#include "FaultInjection.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
+#include "text/RuntimeError.h"
 
 #include <cstring>
 #include <filesystem>
-#include <tuple>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
-
-#include "FaultInjection.h"
-#include "SiteFilesFixture.h"
-#include "site/TrvFile.h"
-#include "text/RuntimeError.h"
 
 namespace zv::site {
 namespace {

@@ -1,15 +1,14 @@
 // Registering a run of points in the point file: slots, the header's last number, and
 // the checks made before anything is written.
-#include <gtest/gtest.h>
-
-#include <random>
-#include <vector>
-
 #include "FaultInjection.h"
-#include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace zv::site {
 namespace {

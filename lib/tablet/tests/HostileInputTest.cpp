@@ -1,12 +1,11 @@
 // The tablet's settings files against damaged files: read or raise, never crash, hang
 // or write.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "HostileFiles.h"
-#include "TempFolder.h"
 #include "tablet/basComm.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::tablet {
 namespace {

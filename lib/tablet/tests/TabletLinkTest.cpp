@@ -1,14 +1,13 @@
 // The tablet link shared by the tablet programs: port settings, the format file, the
 // record parser and the assembly of records from received bytes.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "tablet/basComm.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "tablet/basComm.h"
 #include "text/Profile.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::tablet {
 namespace {

@@ -1,21 +1,21 @@
 // The tablet's serial line driven through a pseudo-terminal pair: records written on the
 // far side arrive as readings, in order; a stream-mode record closes the port; a far side
 // that goes away (the tablet unplugged) closes it too, once, and nothing reads it again.
-#include <gtest/gtest.h>
+#include "tablet/TabletPort.h"
+#include "TempFolder.h"
+#include "text/Profile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
-
-#include "TempFolder.h"
-#include "tablet/TabletPort.h"
-#include "text/Profile.h"
 
 namespace zv::tablet {
 namespace {

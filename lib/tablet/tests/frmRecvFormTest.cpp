@@ -1,17 +1,17 @@
 // The receive-format dialog: what it shows from Tablet.ini, what OK saves and reports,
 // and that it reads whole in the suite's font.
-#include <gtest/gtest.h>
+#include "tablet/frmRecvForm.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Profile.h"
+#include "ui/Launcher.h"
+#include "ui/testing/LayoutCheck.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "tablet/frmRecvForm.h"
-#include "text/Profile.h"
-#include "ui/Launcher.h"
-#include "ui/testing/LayoutCheck.h"
+#include <gtest/gtest.h>
 
 namespace zv::tablet {
 namespace {

@@ -1,11 +1,9 @@
 #include "text/BinaryRecord.h"
-
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
-#include <type_traits>
-
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace zv::text {
 namespace {

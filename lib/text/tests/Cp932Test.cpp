@@ -1,7 +1,6 @@
 #include "text/Cp932.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 

@@ -1,21 +1,19 @@
-#include "text/Files.h"
-
 #include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 
 #include <csignal>
-#include <functional>
-#include <fstream>
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 namespace zv::text {
 namespace {

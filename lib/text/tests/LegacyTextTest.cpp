@@ -1,19 +1,17 @@
-#include "text/LegacyText.h"
-
 #include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
-
-#include <gtest/gtest.h>
 
 namespace zv::text {
 namespace {

@@ -1,11 +1,9 @@
-#include "text/Profile.h"
-
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Profile.h"
 
 #include <fstream>
-
 #include <gtest/gtest.h>
 
 namespace zv::text {

@@ -1,11 +1,9 @@
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
 
-#include "TestFiles.h"
-
 #include <cmath>
-#include <limits>
-
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zv::text {
 namespace {

@@ -1,10 +1,9 @@
-#include "text/TextChecks.h"
-
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <gtest/gtest.h>
 

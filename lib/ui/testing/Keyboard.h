@@ -10,6 +10,7 @@
 // A helper fails the test (and types nothing) when no window is active or nothing in it
 // has the focus, or when the widget the test names is not the one with the focus.
 #include <Qt>
+
 #include <string_view>
 
 class QWidget;

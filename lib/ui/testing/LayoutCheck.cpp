@@ -1,5 +1,4 @@
 #include "ui/testing/LayoutCheck.h"
-#include "ui/testing/DesignedBorders.h"
 
 #include "ui/Controls.h"
 #include "ui/FixedWindow.h"
@@ -10,6 +9,7 @@
 #include "ui/OpeningFocus.h"
 #include "ui/PictureBox.h"
 #include "ui/SuiteIcon.h"
+#include "ui/testing/DesignedBorders.h"
 #include "ui/TitleBarStyle.h"
 
 #include <QAbstractButton>
@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,30 +31,30 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QStyleOptionFrame>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
+#include <QtMath>
 #include <QToolBar>
 #include <QWindow>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>

@@ -28,12 +28,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <ostream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QPrinter>
+
 #include <sstream>
 
 namespace zv::ui {

@@ -4,14 +4,13 @@
 #include "ui/Application.h"
 #include "ui/FixedWindow.h"
 #include "ui/SuiteIcon.h"
-#include "ui/TitleBarStyle.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/TitleBarStyle.h"
 
 #include <QApplication>
-
-#include <clocale>
 #include <QLocale>
 
+#include <clocale>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -6,25 +6,25 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QPrintDialog>
-#include <QRegularExpression>
-#include <QTabWidget>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <QGuiApplication>
-#include <QScreen>
 
 using namespace zv::ui;
 using namespace zv::ui::testing;

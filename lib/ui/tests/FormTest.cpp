@@ -4,9 +4,9 @@
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
 #include "ui/ProgressWindow.h"
-#include "ui/Twips.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // A window opened beside a menu its frame keeps open is moved to where it is seen whole:
 // out from under the menu, into the client area when it would cover the frame's title bar.
+#include "ui/Form.h"
+#include "ui/FreeArea.h"
+#include "ui/MdiFrame.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
-
-#include "ui/FreeArea.h"
-#include "ui/Form.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::ui {
 namespace {

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <array>
-
 #include <gtest/gtest.h>
 
 using namespace zv::ui;

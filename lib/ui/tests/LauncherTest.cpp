@@ -1,8 +1,7 @@
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
 #include "ui/Launcher.h"
 #include "ui/testing/ScriptedDialogs.h"
-
-#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,30 +6,28 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
+#include "ui/PictureBox.h"
 #include "ui/QtDialogs.h"
 #include "ui/SuiteIcon.h"
 #include "ui/testing/DesignedBorders.h"
 #include "ui/testing/LayoutCheck.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
-#include "ui/PictureBox.h"
-
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTabWidget>
 
 #include <functional>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zv::ui;
 using namespace zv::ui::testing;

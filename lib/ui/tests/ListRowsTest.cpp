@@ -1,13 +1,11 @@
+#include "ui/Controls.h"
 #include "ui/ListRows.h"
 
 #include <QListWidget>
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
-
-#include "ui/Controls.h"
 
 using namespace zv::ui;
 using Lines = std::vector<std::string>;

@@ -10,9 +10,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace zv::ui;

@@ -14,10 +14,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 
 using namespace zv::ui;

@@ -1,7 +1,6 @@
 #include "ui/ProgressPace.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace zv::ui;

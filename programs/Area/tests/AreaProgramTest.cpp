@@ -1,39 +1,38 @@
 // The Area program as a surveyor runs it: the chooser, the quick area grid, and the step
 // panel with the parcel data menu, parcel entry by list and plot picks, the calculation
 // and its books.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <QListWidget>
-#include <QComboBox>
-#include <QRadioButton>
-#include <filesystem>
-
 #include "FaultInjection.h"
-#include "MDIArea.h"
-#include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "plot/PlotGeometry.h"
-#include "plot/PointListPanel.h"
-#include "parcel/bas_ZArea_Keisan.h"
-#include "text/Cp932.h"
-#include "parcel/forms/frmAreaKeisanPage.h"
-#include "plot/frmGR_Kakuti.h"
-#include "parcel/forms/frmParcelmaker.h"
-#include "parcel/forms/frmParcelmakerIn.h"
-#include "frmArea計算.h"
 #include "frmAreaKeisan.h"
 #include "frmAreaKeisan2.h"
+#include "frmArea計算.h"
+#include "MDIArea.h"
 #include "parcel/AreaRecords.h"
-#include "site/Globals.h"
+#include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PlotGeometry.h"
+#include "plot/PointListPanel.h"
+#include "ProgramSiteFixture.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "SitePoints.h"
+#include "text/Cp932.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::area {
 namespace {

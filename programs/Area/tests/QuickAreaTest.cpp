@@ -1,7 +1,7 @@
 // The quick area grid's polygon: where the list of corners ends and how the area reads.
-#include <gtest/gtest.h>
-
 #include "QuickArea.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::area {
 namespace {

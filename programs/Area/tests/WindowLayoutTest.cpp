@@ -1,18 +1,18 @@
 // Every window of the Area program reads whole (ui/testing/LayoutCheck.h). A new window
 // of the program joins with one line in areaWindows().
-#include <gtest/gtest.h>
-
+#include "frmAreaKeisan.h"
+#include "frmArea計算.h"
 #include "InstalledSite.h"
 #include "MDIArea.h"
-#include "TempFolder.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
 #include "parcel/forms/frmParcelmaker.h"
 #include "parcel/forms/frmParcelmakerIn.h"
-#include "frmArea計算.h"
-#include "frmAreaKeisan.h"
 #include "site/Globals.h"
 #include "SitePoints.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::area {
 namespace {

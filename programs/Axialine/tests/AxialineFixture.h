@@ -1,23 +1,22 @@
 #pragma once
 // A site folder with a centreline data file written the way the data window writes it
 // (its block writer), plus a stake block in the layout of the stake entry window.
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
-#include "route/bas_AxialineKeisan.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "route/AxialineDataBlock.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
+#include "route/bas_AxialineKeisan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::axialine::tests {
 

@@ -2,12 +2,12 @@
 // from the result file, and the window's checks of the start number and the capacity.
 #include "AxialineFixture.h"
 #include "AxialineRegistration.h"
-#include "TestFiles.h"
-#include "plot/PlotData.h"
 #include "frmAxialine_toTrv.h"
+#include "plot/PlotData.h"
 #include "site/TrvFile.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,28 +1,28 @@
 // The centreline program's windows on an installed site: the frame and its step panel,
 // the computation dialog, the stake entry window and the plot of the results.
+#include "AxialineFixture.h"
+#include "frmAxialine.h"
+#include "frmAxialine_toTrv.h"
+#include "frmAxialineKeisan.h"
+#include "frmRD_HabaData.h"
+#include "InstalledSite.h"
+#include "MDIAxialine.h"
+#include "plot/frmGR_Kakuti.h"
+#include "route/AxialineSettingsFile.h"
+#include "route/forms/frmAxialineData.h"
+#include "TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "AxialineFixture.h"
-#include "InstalledSite.h"
-#include "MDIAxialine.h"
-#include "TestFiles.h"
-#include "route/forms/frmAxialineData.h"
-#include "plot/frmGR_Kakuti.h"
-#include "frmAxialine.h"
-#include "frmAxialineKeisan.h"
-#include "frmAxialine_toTrv.h"
-#include "frmRD_HabaData.h"
-#include "route/AxialineSettingsFile.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
 
 namespace zv::axialine::tests {
 namespace {

@@ -1,11 +1,11 @@
 // The working books of the centreline computation: the coordinate book Cent.txt, the
 // element tables and the curve-band file.
+#include "AxialineFixture.h"
+#include "route/CurveBandFile.h"
+#include "TestFiles.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "AxialineFixture.h"
-#include "TestFiles.h"
-#include "route/CurveBandFile.h"
 
 namespace zv::axialine::tests {
 namespace {

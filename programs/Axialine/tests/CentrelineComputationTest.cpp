@@ -1,15 +1,15 @@
 // The centreline computation: reading the data file, the elements of each curve, the
 // points of the route with their names and kinds, stakes and width stakes, the checks
 // that stop a run, and the geometry of every curve type walked end to end.
-#include <cmath>
-#include <algorithm>
-#include <map>
-#include <numbers>
-
 #include "AxialineFixture.h"
 #include "FaultInjection.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
 
 namespace zv::axialine::tests {
 namespace {

@@ -1,12 +1,12 @@
 // The coordinate book (labels written into the rows of their points) and the paged
 // curve-element table built from the computation's working files.
-#include <filesystem>
-
 #include "AxialineFixture.h"
-#include "TestFiles.h"
 #include "bas_AxialineScan.h"
 #include "bas_AxialineYouso.h"
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
 
 namespace zv::axialine::tests {
 namespace {

@@ -1,16 +1,16 @@
 // Every window of the centreline program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in axialineWindows().
-#include <gtest/gtest.h>
-
 #include "AxialineFixture.h"
+#include "frmAxialine.h"
+#include "frmAxialine_toTrv.h"
+#include "frmAxialineKeisan.h"
+#include "frmRD_HabaData.h"
 #include "InstalledSite.h"
 #include "MDIAxialine.h"
-#include "frmAxialine.h"
-#include "frmAxialineKeisan.h"
-#include "frmAxialine_toTrv.h"
-#include "frmRD_HabaData.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::axialine::tests {
 namespace {

@@ -1,7 +1,18 @@
 // The conversion dialog in the river-bed data to JACIC direction, as the user clicks it:
 // no direction chosen, the direction set up from the section results, the river code of
 // the Tenryu, a completed run with its result chooser, and runs that must not complete.
-#include <gmock/gmock.h>
+#include "CurrentSiteFixture.h"
+#include "frmBedexchange_Henkan.h"
+#include "river/bas_K_DataSeiri.h"
+#include "river/JacicFiles.h"
+#include "river/KyorihyoFile.h"
+#include "river/RiverStructureFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,18 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "CurrentSiteFixture.h"
-#include "TestFiles.h"
-#include "frmBedexchange_Henkan.h"
-#include "river/JacicFiles.h"
-#include "river/KyorihyoFile.h"
-#include "river/RiverStructureFile.h"
-#include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataSeiri.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
 
 namespace zv::bedexchange {
 namespace {

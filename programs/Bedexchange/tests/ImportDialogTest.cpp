@@ -1,6 +1,17 @@
 // The JACIC to river-bed direction of the conversion dialog as the surveyor clicks it:
 // the base and cross-section files chosen from anywhere (in the wrong order first), the
 // first marker's distance, the replace question, and the chooser of the written files.
+#include "CurrentSiteFixture.h"
+#include "frmBedexchange_Henkan.h"
+#include "JacicToRiverBed.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -8,17 +19,6 @@
 #include <QRadioButton>
 
 #include <gmock/gmock.h>
-
-#include "CurrentSiteFixture.h"
-#include "JacicToRiverBed.h"
-#include "TestFiles.h"
-#include "frmBedexchange_Henkan.h"
-#include "river/KyorihyoFile.h"
-#include "river/RivsectionKekkaFile.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::bedexchange {
 namespace {

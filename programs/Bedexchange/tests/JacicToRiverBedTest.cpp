@@ -1,21 +1,20 @@
 // JACIC files from another system to river-bed data of the site: a river of three
 // stations (one with a weir) read back into the marker table and the section results, and
 // the runs that must leave the site's river files as they were.
-#include <gmock/gmock.h>
-
-#include <string>
-#include <vector>
-
 #include "CurrentSiteFixture.h"
 #include "JacicToRiverBed.h"
-#include "TestFiles.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
 
 namespace zv::bedexchange {
 namespace {

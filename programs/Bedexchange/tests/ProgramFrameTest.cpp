@@ -1,25 +1,25 @@
 // The JACIC exchange program as the surveyor clicks it: the frame and its step panel, one
 // step window at a time (the structure entry may refuse to go), and the result list.
-#include <QListWidget>
-#include <QPushButton>
-#include <filesystem>
-
-#include <gmock/gmock.h>
-
 #include "BedexchangeState.h"
-#include "InstalledSite.h"
-#include "MDIK_JACIC.h"
-#include "TempFolder.h"
 #include "frmBedexchange_Henkan.h"
 #include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
 #include "frmK_JACIC.h"
+#include "InstalledSite.h"
+#include "MDIK_JACIC.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
+#include "TempFolder.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::bedexchange {
 namespace {

@@ -1,24 +1,23 @@
 // River-bed data of a site to the four JACIC files: the rows of a small river of three
 // stations (one with a weir), the mean bed heights stored in the station file, and a run
 // that stops or fails leaving every file of the site as it was.
-#include <gmock/gmock.h>
-
-#include <string>
-#include <vector>
-
 #include "CurrentSiteFixture.h"
 #include "FaultInjection.h"
-#include "TestFiles.h"
-#include "RiverBedToJacic.h"
+#include "river/bas_K_DataSeiri.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverBedSima.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_K_DataSeiri.h"
+#include "RiverBedToJacic.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
 
 namespace zv::bedexchange {
 namespace {

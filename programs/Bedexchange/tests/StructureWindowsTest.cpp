@@ -1,7 +1,20 @@
 // The river structure steps as the user clicks them: a new file of three structures, an
 // addition in the same run, the station lookup from the name, names the JACIC files could
 // not carry, and the closing question.
-#include <gmock/gmock.h>
+#include "BedexchangeState.h"
+#include "corridor/ResultHeads.h"
+#include "CurrentSiteFixture.h"
+#include "FaultInjection.h"
+#include "frmJ_Kouzoubutu.h"
+#include "frmJ_KouzoubutuData.h"
+#include "river/KDataFile.h"
+#include "river/RiverStructureFile.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,20 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "FaultInjection.h"
-#include "BedexchangeState.h"
-#include "CurrentSiteFixture.h"
-#include "TestFiles.h"
-#include "frmJ_Kouzoubutu.h"
-#include "frmJ_KouzoubutuData.h"
-#include "river/KDataFile.h"
-#include "corridor/ResultHeads.h"
-#include "river/RiverStructureFile.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
 
 namespace zv::bedexchange {
 namespace {

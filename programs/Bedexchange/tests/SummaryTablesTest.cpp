@@ -2,38 +2,38 @@
 // the JACIC bank files, the cross-section table from the station file, and the window as
 // the surveyor clicks it from the step panel (the replace question, the base-sheet copies,
 // the end message with the page count of each table, the choosers of the tables).
-#include <QLabel>
+#include "bas_K_JyudanSeirihyo.h"
+#include "bas_RivsectionSeirihyo.h"
+#include "BedexchangeState.h"
+#include "corridor/ResultHeads.h"
+#include "FaultInjection.h"
+#include "frmJ_KekkaLis.h"
+#include "frmJ_Seirihyo.h"
+#include "frmK_JACIC.h"
+#include "InstalledSite.h"
+#include "MDIK_JACIC.h"
+#include "river/JacicFiles.h"
+#include "river/KDataFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "site/ProgramSettings.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTextEdit>
+
 #include <filesystem>
-
 #include <gmock/gmock.h>
-
-#include "BedexchangeState.h"
-#include "FaultInjection.h"
-#include "InstalledSite.h"
-#include "MDIK_JACIC.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "bas_K_JyudanSeirihyo.h"
-#include "bas_RivsectionSeirihyo.h"
-#include "frmJ_KekkaLis.h"
-#include "frmJ_Seirihyo.h"
-#include "frmK_JACIC.h"
-#include "river/JacicFiles.h"
-#include "river/KDataFile.h"
-#include "corridor/ResultHeads.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "site/ProgramSettings.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
 
 namespace zv::bedexchange {
 namespace {

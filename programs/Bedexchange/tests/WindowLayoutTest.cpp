@@ -1,33 +1,33 @@
 // Every window of the JACIC exchange program reads whole (ui/testing/LayoutCheck.h),
 // opened inside a frame as the program opens them. A new window of the program joins with
 // one line in bedexchangeWindows().
-#include <gtest/gtest.h>
-
-#include <QRadioButton>
-#include <QPushButton>
-
 #include "BedexchangeState.h"
-#include "InstalledSite.h"
-#include "MDIK_JACIC.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "corridor/ResultHeads.h"
 #include "frmBedexchange_Henkan.h"
 #include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "InstalledSite.h"
+#include "MDIK_JACIC.h"
 #include "river/KyorihyoFile.h"
-#include "corridor/ResultHeads.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
-#include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::bedexchange {
 namespace {

@@ -1,13 +1,6 @@
 // The accuracy-control tables: the route table with its page breaks and closing lines,
 // the adjustment summary by kind, the check-survey block, and the deviation table with
 // its OK and OVER against the limits.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "InstalledSite.h"
-#include "ProgramSiteFixture.h"
-#include "TempFolder.h"
 #include "bas_T_SeidoKanri.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
@@ -16,11 +9,17 @@
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RouteResultFiles.h"
+#include "InstalledSite.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

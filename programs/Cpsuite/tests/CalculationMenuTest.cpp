@@ -1,10 +1,5 @@
 // The calculation menu: the first step's chain from the observations to approximate
 // coordinates with its flags and resets, and the prerequisites of the later steps.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "TempFolder.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
@@ -15,11 +10,15 @@
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Suihei.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

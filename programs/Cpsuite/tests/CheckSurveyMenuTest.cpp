@@ -1,15 +1,15 @@
 // The check-survey menu: the reduced main observation it needs, the model check and
 // the conversion window in check-survey mode.
-#include <gtest/gtest.h>
+#include "frmT_TenkenData.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "TempFolder.h"
-#include "frmT_TenkenData.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

@@ -1,18 +1,18 @@
 // The contents window: a new table of each kind (with the question before an edited
 // table is replaced and the missing order data), and the printing notes.
-#include <gtest/gtest.h>
-
-#include <QRadioButton>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RecordBookFiles.h"
 #include "frmT_Mokuzi.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

@@ -1,34 +1,33 @@
 // The eccentric step: the entry window's clicks and the blocks it appends, the step
 // panel's buttons, the distance step of the calculation menu, and the step flag that is
 // set only after the correction and the height check run after it both succeeded.
-#include <functional>
-#include <optional>
-
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-
-#include "FaultInjection.h"
-#include "TempFolder.h"
+#include "control/checks/bas_T_Koutei.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
-#include "control/checks/bas_T_Koutei.h"
 #include "control/observations/bas_T_Hensin.h"
 #include "control/observations/bas_T_Kyori.h"
+#include "FaultInjection.h"
 #include "frmT_Hensin.h"
 #include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::cpsuite {
 namespace {

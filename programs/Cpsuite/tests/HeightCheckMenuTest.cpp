@@ -1,11 +1,5 @@
 // The height-check menu: the warning before the check routes are dropped, the run
 // without routes, the step flag set only after a clean check, and the report chooser.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QPushButton>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
@@ -14,11 +8,17 @@
 #include "frmT_Koutei.h"
 #include "frmT_KouteiData.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

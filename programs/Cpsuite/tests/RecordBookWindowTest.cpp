@@ -1,6 +1,22 @@
 // The record-book windows: the order picked with ranges and written to the order file,
 // the menu of the specified order, and the book window in both orders.
-#include <gtest/gtest.h>
+#include "control/books/bas_T_Kibo.h"
+#include "control/files/EccentricFiles.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/RecordBookFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "frmT_Kibo.h"
+#include "frmT_KiboData.h"
+#include "frmT_KiboDataIn.h"
+#include "KiboOrder.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,25 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include "KiboOrder.h"
-#include "TempFolder.h"
-#include "control/files/EccentricFiles.h"
-#include "control/files/KnownPointData.h"
-#include "control/files/KnownPointFiles.h"
-#include "control/files/RecordBookFiles.h"
-#include "control/files/ReducedObservations.h"
-#include "control/books/bas_T_Kibo.h"
-#include "frmT_Kibo.h"
-#include "frmT_KiboData.h"
-#include "frmT_KiboDataIn.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {
 namespace {

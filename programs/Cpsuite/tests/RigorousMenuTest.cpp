@@ -1,32 +1,32 @@
 // The rigorous adjustment's data form: the grade choice and its accuracies, the refusals
 // that write nothing, and the creation with its kind file and fixed direction.
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include "TempFolder.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/SimpleNetworkFiles.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "frmT_GenmituData.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "frmT_GenmituData.h"
 #include "frmT_Heikin.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

@@ -1,32 +1,18 @@
 // The check-route entry windows and the horizontal-check menu: what a route written from
 // picks becomes in the route file, the refusals that leave the file alone, the grade
 // preset from the adjustment-kind file, and how the menus open and close the windows.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QApplication>
-#include <QTest>
-
-#include "TempFolder.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/StepFlags.h"
 #include "forms/CallerWindows.h"
-#include "plot/PlotPicking.h"
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
+#include "plot/PlotPicking.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -34,6 +20,19 @@
 #include "ui/Controls.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

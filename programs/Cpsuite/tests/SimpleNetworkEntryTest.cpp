@@ -1,30 +1,30 @@
 // The simple-network data menu and its entry window: what the picks of the three tabs
 // become in the entry file, the limits and clears of the entry, the plot's picks, and
 // the menu's discard question and build boxes.
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QApplication>
-#include <QTest>
-
-#include "TempFolder.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "forms/CallerWindows.h"
-#include "plot/PlotPicking.h"
 #include "frmT_DataKekka.h"
 #include "frmT_KaniData.h"
+#include "plot/PlotPicking.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

@@ -1,40 +1,39 @@
 // Every window of the check-survey programs reads whole (ui/testing/LayoutCheck.h). A new
 // window joins with one line in cpsuiteWindows().
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-
-#include "TempFolder.h"
-#include "frmT_Hensin.h"
-#include "frmT_HensinData.h"
-#include "frmT_KakusyuKeisan.h"
-#include "frmT_Kibo.h"
-#include "frmT_KiboData.h"
-#include "frmT_KiboDataIn.h"
-#include "frmT_Mokuzi.h"
-#include "MDICpsuite.h"
-#include "frmCpsuite.h"
-#include "frmT_KekkaLis.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ReducedObservations.h"
+#include "frmCpsuite.h"
+#include "frmT_DataKekka.h"
 #include "frmT_ErrMsg.h"
 #include "frmT_GenmituData.h"
 #include "frmT_Heikin.h"
+#include "frmT_Hensin.h"
+#include "frmT_HensinData.h"
+#include "frmT_KakusyuKeisan.h"
+#include "frmT_KaniData.h"
+#include "frmT_KekkaLis.h"
+#include "frmT_Kibo.h"
+#include "frmT_KiboData.h"
+#include "frmT_KiboDataIn.h"
 #include "frmT_Koutei.h"
 #include "frmT_KouteiData.h"
+#include "frmT_Mokuzi.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
 #include "frmT_TenkenData.h"
-#include "frmT_DataKekka.h"
-#include "frmT_KaniData.h"
-
-#include <QRadioButton>
-#include <QTabWidget>
+#include "MDICpsuite.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

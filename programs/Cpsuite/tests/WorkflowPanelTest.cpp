@@ -1,8 +1,32 @@
 // The total system's frame and workflow panel on an installed site: the flag file of a new
 // site, the plot button, the tests each step makes of the earlier steps, the end with its
 // question, and the results list with its listings, read-only books and report form.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/files/StepFlags.h"
+#include "control/forms/frmKaniKeisan.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
+#include "CpsuiteSteps.h"
+#include "frmCpsuite.h"
+#include "frmT_Heikin.h"
+#include "frmT_KekkaLis.h"
+#include "frmT_Koutei.h"
+#include "frmT_KouteiData.h"
+#include "frmT_Mokuzi.h"
+#include "frmT_Suihei.h"
+#include "frmT_SuiheiData.h"
+#include "MDICpsuite.h"
+#include "ProgramSiteFixture.h"
+#include "SimpleNetworkSample.h"
+#include "site/ProgramSettings.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,33 +37,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
-
-#include "CpsuiteSteps.h"
-#include "MDICpsuite.h"
-#include "ProgramSiteFixture.h"
-#include "SimpleNetworkSample.h"
-#include "control/files/AdjustmentKindFile.h"
-#include "control/files/ReducedObservations.h"
-#include "control/files/SimpleNetworkFiles.h"
-#include "control/forms/frmKaniKeisan.h"
-#include "control/forms/frmT_Seika.h"
-#include "control/forms/frmT_SeikaComment.h"
-#include "control/forms/frmTrv_ZokuseiData.h"
-#include "control/files/StepFlags.h"
-#include "frmCpsuite.h"
-#include "frmT_Heikin.h"
-#include "frmT_Koutei.h"
-#include "frmT_KouteiData.h"
-#include "frmT_Suihei.h"
-#include "frmT_SuiheiData.h"
-#include "frmT_KekkaLis.h"
-#include "frmT_Mokuzi.h"
-#include "site/ProgramSettings.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::cpsuite {
 namespace {

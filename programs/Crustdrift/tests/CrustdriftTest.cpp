@@ -1,32 +1,32 @@
 // The semi-dynamic correction program: start on the current site, the parameter file
 // read in the correction window, the options and runs in both directions.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <filesystem>
-#include <memory>
-
-#include "MDI_Crustdrift.h"
-#include "MeshParameterFiles.h"
 #include "CorrectionProgramFixture.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "forms/CorrectionProgram.h"
 #include "frmCrustdrift_Keisan.h"
+#include "MDI_Crustdrift.h"
+#include "MeshParameterFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::crustdrift {
 namespace {

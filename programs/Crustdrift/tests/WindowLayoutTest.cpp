@@ -1,15 +1,15 @@
 // Every window of the semi-dynamic correction program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in crustdriftWindows().
-#include <gtest/gtest.h>
-
-#include "MDI_Crustdrift.h"
+#include "forms/CorrectionProgram.h"
 #include "InstalledSite.h"
+#include "MDI_Crustdrift.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "forms/CorrectionProgram.h"
-#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::crustdrift {
 namespace {

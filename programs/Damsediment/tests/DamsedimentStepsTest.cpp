@@ -1,23 +1,23 @@
 // The frame and step panel of the dam sediment program, taken in the order a surveyor
 // takes them: create the levels at the dam, calculate, show the curves, end.
-#include <gmock/gmock.h>
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <utility>
-
-#include "MDIDamsediment.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
 #include "frmDamsedimentKeisan.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
+#include "MDIDamsediment.h"
+#include "ProgramSiteFixture.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <utility>
 
 namespace zv::damsediment::tests {
 namespace {

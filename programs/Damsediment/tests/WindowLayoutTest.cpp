@@ -1,15 +1,15 @@
 // Every window of the dam sediment program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in damsedimentWindows().
-#include <gtest/gtest.h>
-
-#include "MDIDamsediment.h"
-#include "SiteWindowLayout.h"
-#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
 #include "frmDamsedimentKeisan.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
+#include "MDIDamsediment.h"
 #include "site/Globals.h"
+#include "SiteWindowLayout.h"
 #include "text/Files.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::damsediment {
 namespace {

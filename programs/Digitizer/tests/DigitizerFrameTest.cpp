@@ -1,13 +1,12 @@
 // The digitizer's map frame: corner differences, confirmation and the mapping of
 // tablet counts to ground coordinates.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
-
 #include "DigitizerFrame.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace zv::digitizer {
 namespace {

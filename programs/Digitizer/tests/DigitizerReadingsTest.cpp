@@ -1,13 +1,13 @@
 // The digitizer's readings: their stored form, DiziKekka.sav and the point records of
 // the registration.
-#include <gtest/gtest.h>
-
 #include "DigitizerReadings.h"
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::digitizer {
 namespace {

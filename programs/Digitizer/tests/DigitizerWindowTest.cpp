@@ -1,7 +1,20 @@
 // The digitizer as a surveyor uses it, with a tablet on a pseudo-terminal: the frame
 // corners entered and read twice, readings turned into ground points, the list edited,
 // and the registration into the point file from a start number.
-#include <gtest/gtest.h>
+#include "DigitizerReadings.h"
+#include "frmDizi_toTrv.h"
+#include "frmTabletComm.h"
+#include "MDITablet.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/TrvFile.h"
+#include "tablet/frmRecvForm.h"
+#include "TabletSite.h"
+#include "TestFiles.h"
+#include "text/Profile.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,20 +23,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-#include "DigitizerReadings.h"
-#include "MDITablet.h"
-#include "TabletSite.h"
-#include "TestFiles.h"
-#include "plot/frmGR_Kakuti.h"
-#include "frmDizi_toTrv.h"
-#include "frmTabletComm.h"
-#include "site/TrvFile.h"
-#include "tablet/frmRecvForm.h"
-#include "ui/Twips.h"
-#include "text/Profile.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace zv::digitizer {
 namespace {

@@ -3,24 +3,23 @@
 // (program folder, current site "Site1" with an empty point file of 1000 records) and
 // port 1 of the program folder's win.ini led to one end of a pseudo-terminal pair, whose
 // other end plays the tablet.
-#include <gtest/gtest.h>
+#include "InstalledSite.h"
+#include "site/Globals.h"
+#include "tablet/basComm.h"
+#include "TempFolder.h"
+#include "text/Profile.h"
+#include "ui/Launcher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <pty.h>
 #include <string>
-
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "site/Globals.h"
-#include "tablet/basComm.h"
-#include "text/Profile.h"
-#include "ui/Launcher.h"
+#include <unistd.h>
 
 namespace zv::digitizer::testing {
 

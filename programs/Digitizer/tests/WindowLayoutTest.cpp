@@ -1,17 +1,17 @@
 // Every window of the Digitizer program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in digitizerWindows().
-#include <gtest/gtest.h>
+#include "DigitizerReadings.h"
+#include "frmDizi_toTrv.h"
+#include "frmTabletComm.h"
+#include "MDITablet.h"
+#include "site/Globals.h"
+#include "TabletSite.h"
+#include "ui/testing/LayoutCheck.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "DigitizerReadings.h"
-#include "MDITablet.h"
-#include "TabletSite.h"
-#include "frmDizi_toTrv.h"
-#include "frmTabletComm.h"
-#include "site/Globals.h"
-#include "ui/testing/LayoutCheck.h"
+#include <gtest/gtest.h>
 
 namespace zv::digitizer {
 namespace {

@@ -1,13 +1,13 @@
 // The entry data file: the lines the entry window writes, their reading back into
 // stations, blocks and section values (damaged files included), and the station list
 // taken from the centreline records.
-#include <gmock/gmock.h>
-
 #include "EarthvolumeFixture.h"
 #include "HostileFiles.h"
 #include "route/AxialineResults.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
 
 namespace zv::earthvolume::tests {
 namespace {

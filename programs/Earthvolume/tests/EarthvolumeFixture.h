@@ -1,18 +1,17 @@
 #pragma once
 // A site folder with an earthwork entry data file written line by line the way the entry
 // window writes it, and helpers that read the book back as rows of cells.
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "EarthvolumeData.h"
-#include "TempFolder.h"
 #include "bas_EarthvolumeKeisan.h"
+#include "EarthvolumeData.h"
 #include "route/AxialineResults.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::earthvolume::tests {
 

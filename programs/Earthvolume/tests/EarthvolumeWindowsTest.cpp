@@ -1,6 +1,22 @@
 // The earthwork program as the surveyor clicks it: the frame and its step panel, the
 // entry window writing EarthvolumeData.dat, the computation window with its result list,
 // and the book in the viewer.
+#include "EarthvolumeFixture.h"
+#include "frmEarthvolume.h"
+#include "frmEarthvolumeData.h"
+#include "frmEarthvolumeKeisan.h"
+#include "MDIEarthvolume.h"
+#include "ProgramSiteFixture.h"
+#include "route/AxialineResults.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,25 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <filesystem>
-
 #include <gmock/gmock.h>
-
-#include "EarthvolumeFixture.h"
-#include "MDIEarthvolume.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "frmEarthvolume.h"
-#include "frmEarthvolumeData.h"
-#include "frmEarthvolumeKeisan.h"
-#include "route/AxialineResults.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
 
 namespace zv::earthvolume::tests {
 namespace {

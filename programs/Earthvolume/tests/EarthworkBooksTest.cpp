@@ -1,12 +1,11 @@
 // The two books: the page layout of the centroid-method book (titles by category, 21
 // rows a page, the total row) and the simple-method book (three items side by side, the
 // categories in their order, pages of 21 rows).
+#include "EarthvolumeFixture.h"
+
 #include <algorithm>
 #include <filesystem>
-
 #include <gmock/gmock.h>
-
-#include "EarthvolumeFixture.h"
 
 namespace zv::earthvolume::tests {
 namespace {

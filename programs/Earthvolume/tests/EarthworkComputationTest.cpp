@@ -1,13 +1,12 @@
 // The earthwork computation: average end areas between stations, the centroid factor on
 // curves, spirals, missing sections and data out of order, checked against figures
 // worked by hand.
-#include <filesystem>
-
-#include <gmock/gmock.h>
-
 #include "EarthvolumeFixture.h"
 #include "FaultInjection.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::earthvolume::tests {
 namespace {

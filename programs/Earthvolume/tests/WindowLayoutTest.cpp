@@ -1,16 +1,16 @@
 // Every window of the earthwork program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in earthvolumeWindows().
-#include <gtest/gtest.h>
-
 #include "EarthvolumeFixture.h"
-#include "InstalledSite.h"
-#include "MDIEarthvolume.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"
+#include "InstalledSite.h"
+#include "MDIEarthvolume.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::earthvolume::tests {
 namespace {

@@ -1,7 +1,17 @@
 // The Freewalk program as a surveyor uses it: the step panel from data entry through the
 // calculation to the registration of the points, and the point-by-point window.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_FreewalkKeisan.h"
+#include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmKani_toTrv.h"
+#include "frmFreewalk2.h"
+#include "MDIFreewalk.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,18 +21,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "MDIFreewalk.h"
-#include "ProgramSiteFixture.h"
-#include "bas_FreewalkKeisan.h"
-#include "control/forms/frmKani_toTrv.h"
-#include "control/forms/frmFreewalk_Data.h"
-#include "frmFreewalk2.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::freewalk {
 namespace {

@@ -1,21 +1,20 @@
 // The open traverse run over "FreewalkData.dat": the report, the start points and the
 // route result files, checked against hand-worked coordinates; and the stops of a run.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_FreewalkKeisan.h"
+#include "control/files/FreewalkDataFile.h"
+#include "control/files/RouteRegistration.h"
+#include "control/files/RouteResultFiles.h"
+#include "HostileFiles.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "HostileFiles.h"
-#include "ProgramSiteFixture.h"
-#include "TempFolder.h"
-#include "bas_FreewalkKeisan.h"
-#include "control/files/RouteRegistration.h"
-#include "control/files/RouteResultFiles.h"
-#include "control/files/FreewalkDataFile.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::freewalk {
 namespace {

@@ -1,12 +1,12 @@
 // Every window of the Freewalk program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in freewalkWindows().
-#include <gtest/gtest.h>
-
 #include "InstalledSite.h"
 #include "MDIFreewalk.h"
-#include "TempFolder.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::freewalk {
 namespace {

@@ -1,32 +1,32 @@
 // The revision-of-results correction program: start on the current site, the step panel,
 // the parameter files read in the calculation window and a run into the report and the
 // result list.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <QPushButton>
-#include <filesystem>
-#include <memory>
-
-#include "MDI_Patch.h"
-#include "MeshParameterFiles.h"
 #include "CorrectionProgramFixture.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "forms/CorrectionProgram.h"
 #include "frmPatch_Keisan.h"
+#include "MDI_Patch.h"
+#include "MeshParameterFiles.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::gridshift {
 namespace {

@@ -2,32 +2,31 @@
 // A fresh installation per test: a program folder with its settings and the current-site
 // file, one site with its identity file, and the program-wide state as the program's
 // start-up leaves it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <set>
-#include <string>
-#include <vector>
+#include "control/files/LevelDataFile.h"
+#include "frmHeightnet.h"
+#include "frmLevelKeisan.h"
+#include "HeightnetState.h"
+#include "InstalledSite.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "HeightnetState.h"
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "frmHeightnet.h"
-#include "frmLevelKeisan.h"
-#include "control/files/LevelDataFile.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "site/ProgramSettings.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace zv::heightnet::testing {
 

@@ -1,18 +1,3 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QApplication>
-#include <QTest>
-
-#include "HeightnetFixture.h"
-#include "LevelSheets.h"
-#include "MDIHeightnet.h"
 #include "control/files/LevelDataFile.h"
 #include "frmHeightnet.h"
 #include "frmLevelData.h"
@@ -20,11 +5,26 @@
 #include "frmLevelKansokuData.h"
 #include "frmLevelKansokuSeika.h"
 #include "frmLevelKekkaLis.h"
+#include "HeightnetFixture.h"
+#include "LevelSheets.h"
+#include "MDIHeightnet.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::heightnet::testing {
 namespace {

@@ -1,24 +1,24 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDate>
-#include <QTest>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include "HeightnetFixture.h"
-#include "HeightnetSteps.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "frmHeightnet.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
+#include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::heightnet::testing {
 namespace {

@@ -1,14 +1,14 @@
 // The check calculation: chaining the routes of a check route in either direction, the
 // closure against the known heights, the grade's limit and its judgement, the check
 // book, the result records and the result list.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "HeightnetFixture.h"
 #include "bas_Level_Tenken.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
+#include "HeightnetFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::heightnet::testing {
 namespace {

@@ -1,8 +1,25 @@
 // The windows of the check routes and of the result tables: the check-route editor and
 // its step panel, the result-table panel and the levelling point attributes, reached
 // from the program's step panel.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
+#include "FaultInjection.h"
+#include "frmHeightnet.h"
+#include "frmLevel_ZokuseiData.h"
+#include "frmLevelHeikinSeika.h"
+#include "frmLevelTenken.h"
+#include "frmLevelTenkenData.h"
+#include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/InstallationSettings.h"
+#include "TestFiles.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,27 +29,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <functional>
 
-#include "FaultInjection.h"
-#include "HeightnetFixture.h"
-#include "TestFiles.h"
-#include "HeightnetSteps.h"
-#include "control/files/AttributeDataFiles.h"
-#include "control/files/LevelCheckFiles.h"
-#include "control/files/LevelDataFile.h"
-#include "control/files/LevelResultFiles.h"
-#include "control/forms/frmTrv_SeikaSuuti.h"
-#include "frmHeightnet.h"
-#include "frmLevelHeikinSeika.h"
-#include "frmLevelTenken.h"
-#include "frmLevelTenkenData.h"
-#include "frmLevel_ZokuseiData.h"
-#include "site/InstallationSettings.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::heightnet::testing {
 namespace {

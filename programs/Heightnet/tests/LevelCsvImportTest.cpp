@@ -1,15 +1,14 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <map>
-
-#include "HeightnetFixture.h"
-#include "HostileFiles.h"
 #include "bas_Level_CSVData.h"
 #include "control/files/LevelDataFile.h"
+#include "HeightnetFixture.h"
+#include "HostileFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace zv::heightnet::testing {
 namespace {

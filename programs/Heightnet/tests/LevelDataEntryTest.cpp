@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
-#include "LevelDataEntry.h"
 #include "control/files/LevelDataFile.h"
+#include "LevelDataEntry.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::heightnet::LevelDataEntry {
 namespace {

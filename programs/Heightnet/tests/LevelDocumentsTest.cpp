@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "LevelSheets.h"
 #include "TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::heightnet {
 namespace {

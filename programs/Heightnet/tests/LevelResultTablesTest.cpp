@@ -1,17 +1,16 @@
 // The accuracy-control tables, the mean-result table and the variation table against
 // old results of the levelling program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "HeightnetFixture.h"
-#include "HeightnetSteps.h"
 #include "bas_Level_HeikinSeika.h"
 #include "bas_Level_SeidoKanri.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelResultFiles.h"
+#include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
 #include "site/InstallationSettings.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::heightnet::testing {
 namespace {

@@ -1,27 +1,27 @@
 // Every window of the levelling-network program reads whole (ui/testing/LayoutCheck.h). A
 // new window of the program joins with one line in heightnetWindows().
-#include <gtest/gtest.h>
-
-#include "HeightnetFixture.h"
-#include "MDIHeightnet.h"
-#include "frmHeightnet.h"
-#include "frmLevelData.h"
-#include "frmLevelDataDa.h"
-#include "frmLevelKansokuData.h"
-#include "frmLevelKeisan.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
-#include "text/Files.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "frmLevelKansokuSeika.h"
-#include "frmLevelKekkaLis.h"
+#include "frmHeightnet.h"
+#include "frmLevel_ZokuseiData.h"
+#include "frmLevelData.h"
+#include "frmLevelDataDa.h"
 #include "frmLevelHeikinSeika.h"
+#include "frmLevelKansokuData.h"
+#include "frmLevelKansokuSeika.h"
+#include "frmLevelKeisan.h"
+#include "frmLevelKekkaLis.h"
 #include "frmLevelTenken.h"
 #include "frmLevelTenkenData.h"
-#include "frmLevel_ZokuseiData.h"
+#include "HeightnetFixture.h"
+#include "MDIHeightnet.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Files.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::heightnet {
 namespace {

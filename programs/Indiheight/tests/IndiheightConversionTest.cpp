@@ -2,19 +2,18 @@
 // the four-line file of an empty book, route blocks by route name, set-ups by instrument
 // point, the measurement digits of a Topcon record, the pressure units of the SD stream,
 // and the data errors with what they leave behind.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "bas_IndiheightDataFile.h"
 #include "IndiheightDataFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "bas_IndiheightDataFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::indiheight::conversion_tests {
 namespace {

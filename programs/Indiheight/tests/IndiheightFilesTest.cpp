@@ -1,13 +1,13 @@
 // The observation file and the known-point file: their line layouts, the readers'
 // rules, and every damaged shape of either file read or refused with a run-time error.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "bas_IndiheightKeisan.h"
 #include "HostileFiles.h"
 #include "IndiheightFixture.h"
-#include "bas_IndiheightKeisan.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiheight::testing {
 namespace {

@@ -3,21 +3,20 @@
 // of the hand-worked example: known points BM1 10.000 and BM2 12.522; forward run
 // BM1 -> P1 | P1 -> P2 -> BM2, return run BM2 -> P2 -> P1 | P1 -> BM1. Its files are made
 // by the file layout's own line makers.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "IndiheightDataFile.h"
 #include "IndiheightKititenFile.h"
 #include "InstalledSite.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::indiheight::testing {
 

@@ -1,18 +1,17 @@
 // The indirect levelling calculation against hand-worked figures: the reduction of a
 // target pair, the distribution of a closure, a whole route through the books, the CSV
 // and the result list, and the data errors that stop it.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_IndiheightKeisan.h"
+#include "calc/sub_Str_Hms.h"
+#include "IndiheightBooks.h"
+#include "IndiheightFixture.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "IndiheightBooks.h"
-#include "IndiheightFixture.h"
-#include "bas_IndiheightKeisan.h"
-#include "calc/sub_Str_Hms.h"
-#include "text/Cp932.h"
-#include "text/RuntimeError.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiheight::testing {
 namespace {

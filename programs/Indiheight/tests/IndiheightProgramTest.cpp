@@ -3,34 +3,34 @@
 // anything is lost, conversion into the list, append that starts a missing file), the
 // hand entry (set-ups, rows below a gap, 74-byte rows, Enter, the close that leaves no
 // empty file) and the results list with its read-only books.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "fieldbook/forms/frmT_NamaDataLis.h"
+#include "frmIndiheight.h"
+#include "frmIndiheightData.h"
+#include "frmIndiheightDataIn.h"
+#include "frmIndiheightKekkaLis.h"
+#include "IndiheightBooks.h"
+#include "IndiheightDataFile.h"
+#include "IndiheightKititenFile.h"
+#include "MDIIndiheight.h"
+#include "ProgramSiteFixture.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
 
-#include "IndiheightBooks.h"
-#include "IndiheightDataFile.h"
-#include "IndiheightKititenFile.h"
-#include "MDIIndiheight.h"
-#include "ProgramSiteFixture.h"
-#include "fieldbook/forms/frmT_NamaDataLis.h"
-#include "frmIndiheight.h"
-#include "frmIndiheightData.h"
-#include "frmIndiheightDataIn.h"
-#include "frmIndiheightKekkaLis.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Cp932.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiheight::program_tests {
 namespace {

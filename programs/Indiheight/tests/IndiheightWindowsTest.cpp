@@ -1,6 +1,15 @@
 // The compute dialog and the known-point windows, driven as the user clicks them.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmIndiheightKeisan.h"
+#include "frmIndiheightKititen.h"
+#include "frmIndiheightKititenData.h"
+#include "IndiheightBooks.h"
+#include "IndiheightFixture.h"
+#include "site/forms/frmKaniGosa.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,17 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "IndiheightBooks.h"
-#include "IndiheightFixture.h"
-#include "frmIndiheightKeisan.h"
-#include "frmIndiheightKititen.h"
-#include "frmIndiheightKititenData.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiheight::testing {
 namespace {

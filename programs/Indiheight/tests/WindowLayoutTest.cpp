@@ -1,10 +1,5 @@
 // Every window of the indirect levelling program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in indiheightWindows().
-#include <gtest/gtest.h>
-
-#include <QPointer>
-
-#include "IndiheightFixture.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmIndiheight.h"
 #include "frmIndiheightData.h"
@@ -13,9 +8,14 @@
 #include "frmIndiheightKekkaLis.h"
 #include "frmIndiheightKititen.h"
 #include "frmIndiheightKititenData.h"
+#include "IndiheightFixture.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
 
 namespace zv::indiheight::testing {
 namespace {
@@ -45,7 +45,7 @@ const std::vector<WindowEntry>& indiheightWindows()
         {"frmIndiheightData",
          [](WindowHost& host) -> QWidget* {
              ui::MdiFrame* frame = host.frame();
-             return host.open(new frmIndiheightData(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+             return host.open(new frmIndiheightData(frame), [frame](ui::Form* w) { ui::showFixedChild(frame, w); });
          }},
         {"frmIndiheightDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightDataIn()); }},
         {"frmIndiheightKekkaLis", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheightKekkaLis()); }},

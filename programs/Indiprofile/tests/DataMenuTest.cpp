@@ -2,21 +2,21 @@
 // from the step panel: the model chosen before anything is lost, the conversion with its
 // list and its data error, the model without a grammar, and the append step that takes
 // the end line off (or starts a file that is not there).
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "fieldbook/forms/frmHT_Tuusin.h"
+#include "frmIndiprofileDataIn.h"
+#include "IndiprofileFixture.h"
+#include "route/ProfileFiles.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "IndiprofileFixture.h"
-#include "fieldbook/forms/frmHT_Tuusin.h"
-#include "frmIndiprofileDataIn.h"
-#include "route/ProfileFiles.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Colors.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiprofile::testing {
 namespace {

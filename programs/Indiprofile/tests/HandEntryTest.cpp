@@ -2,21 +2,21 @@
 // user opens it: the numbering of a new file, the blank rows between station groups, the
 // rows kept below a gap, the full grid closed by its blank row, the keys and the code
 // list, the refused write without a route name and the close that leaves no empty file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmIndiprofileDataIn.h"
+#include "IndiprofileFixture.h"
+#include "route/ProfileFiles.h"
+#include "site/Globals.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "IndiprofileFixture.h"
-#include "frmIndiprofileDataIn.h"
-#include "route/ProfileFiles.h"
-#include "site/Globals.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiprofile::testing {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
         QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
         dialogs->verifyAllUsed();
-        EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+        EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
         EXPECT_TRUE(keyboard::hasFocus(c.box ? static_cast<QWidget*>(c.box) : w.SS1));
         if (c.box) {
             keyboard::retypeInto(c.box, "");
@@ -128,7 +128,7 @@ TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         keyboard::press(Qt::Key_Tab);
     }
     QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
-    const auto written = lines(section::kIndiprofileDataFile);
+    const auto written = lines(route::kIndiprofileDataFile);
     ASSERT_GE(written.size(), 7u);
     EXPECT_THAT(written[4], ::testing::HasSubstr(",20℃      ,"));
     EXPECT_EQ(written[6], "    4, BM1       , No.0         ,     0.000,   35.0423,   90.1000,     1.500,    25.250, 1.25     ,");

@@ -2,15 +2,14 @@
 // The indirect longitudinal program started on an installed site, as a new process starts
 // it: the frame with its step panel, and helpers that open the observation-data menu from
 // the panel, put a raw field-book file and read the site's files back.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "MDIIndiprofile.h"
-#include "ProgramSiteFixture.h"
 #include "frmIndiprofile.h"
 #include "frmIndiprofileData.h"
+#include "MDIIndiprofile.h"
+#include "ProgramSiteFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::indiprofile::testing {
 

@@ -1,22 +1,22 @@
 // The known-point window of the indirect longitudinal program: its load, the file a write
 // gives (rows up to the first without a name, each line in its columns), the row buttons,
 // the cancel that writes nothing and a write that fails and keeps the rows.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include "TempFolder.h"
 #include "frmTS_JyuKititenData.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiprofile {
 namespace {
@@ -160,7 +160,7 @@ TEST_F(KnownPointWindowTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
         QTest::mouseClick(w_->cmdWrite, Qt::LeftButton);
         dialogs_->verifyAllUsed();
-        EXPECT_FALSE(std::filesystem::exists(temp_.path() / section::kKnownPointFile));
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / route::kKnownPointFile));
         EXPECT_TRUE(keyboard::hasFocus(w_->SS1));
         keyboard::press(Qt::Key_Escape);
         w_->SS1->ClearRange(1, 1, 2, 1);

@@ -2,28 +2,28 @@
 // the start on the current site, the data-file checks before the computation, one line
 // of work open at a time, the known-point menu, the results list with its read-only books,
 // and the end that resets the section kinds.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "corridor/forms/frmGR_Oudan.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
+#include "frmTS_JyuKekkaLis.h"
+#include "frmTS_JyuKititen.h"
+#include "frmTS_JyuKititenData.h"
+#include "IndiprofileFixture.h"
+#include "route/forms/frmRoadprofileKeisan.h"
+#include "route/ProfileFiles.h"
+#include "SectionResultSamples.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <filesystem>
 
-#include "IndiprofileFixture.h"
-#include "SectionResultSamples.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "route/forms/frmRoadprofileKeisan.h"
-#include "fieldbook/forms/frmT_NamaDataLis.h"
-#include "frmTS_JyuKekkaLis.h"
-#include "frmTS_JyuKititen.h"
-#include "frmTS_JyuKititenData.h"
-#include "route/ProfileFiles.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::indiprofile::testing {
 namespace {

@@ -1,10 +1,5 @@
 // Every window of the indirect longitudinal program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in indiprofileWindows().
-#include <gtest/gtest.h>
-
-#include "SectionResultSamples.h"
-#include "TempFolder.h"
-#include "MDIIndiprofile.h"
 #include "corridor/forms/frmGR_Oudan.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmIndiprofile.h"
@@ -13,8 +8,13 @@
 #include "frmTS_JyuKekkaLis.h"
 #include "frmTS_JyuKititen.h"
 #include "frmTS_JyuKititenData.h"
+#include "MDIIndiprofile.h"
+#include "SectionResultSamples.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::indiprofile {
 namespace {

@@ -2,20 +2,19 @@
 // over the setups, the misclosure in whole millimetres, the ○/× judgement, one run worked
 // out row by row, and the whole book calculation over observation files written with the
 // entry window's own lines.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-
+#include "bas_InstheightKeisan.h"
 #include "HostileFiles.h"
 #include "InstheightDataFile.h"
 #include "ProgramSiteFixture.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "bas_InstheightKeisan.h"
-#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::instheight {
 namespace {

@@ -1,29 +1,29 @@
 // The Instheight program as a surveyor clicks it: the step panel, the observation entry
 // into InstheightData.dat, the options window with its limit, the calculation with its
 // question and result list, the books in the viewer, and the levelling grid without books.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_InstheightKeisan.h"
+#include "frmInstheightData.h"
+#include "frmInstheightKeisan.h"
+#include "frmInstheightKeisan2.h"
+#include "InstheightDataFile.h"
+#include "MDIInstheight.h"
+#include "ProgramSiteFixture.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
 
-#include "InstheightDataFile.h"
-#include "MDIInstheight.h"
-#include "ProgramSiteFixture.h"
-#include "bas_InstheightKeisan.h"
-#include "frmInstheightData.h"
-#include "frmInstheightKeisan.h"
-#include "frmInstheightKeisan2.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::instheight {
 namespace {

@@ -1,17 +1,17 @@
 // Every window of the Instheight program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in instheightWindows().
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "MDIInstheight.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "frmInstheightData.h"
 #include "frmInstheightKeisan.h"
-#include "site/Globals.h"
+#include "InstalledSite.h"
+#include "MDIInstheight.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::instheight {
 namespace {

@@ -1,16 +1,16 @@
 // The batch conversion over Latlonplane.dat into Latlonplane.txt and the texts of the
 // single-point conversion.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "HostileFiles.h"
-#include "ProgramSiteFixture.h"
-#include "TempFolder.h"
 #include "bas_latlonplane_keisan.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/LatlonplaneDataFile.h"
-#include "text/LegacyText.h"
+#include "HostileFiles.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/LegacyText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::latlonplane {
 namespace {

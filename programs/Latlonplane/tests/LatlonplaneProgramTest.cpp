@@ -1,23 +1,12 @@
 // The Latlonplane program: its frame on the current site, the two ways of working of
 // "計算の種類", the step panel over Latlonplane.dat and its report, and the single-point
 // window.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <filesystem>
-
-#include "MDILatlonplane.h"
-#include "ProgramSiteFixture.h"
 #include "bas_latlonplane_keisan.h"
+#include "frmLatlonplane_Keisan2.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/forms/frmLatlonplane_Data.h"
-#include "frmLatlonplane_Keisan2.h"
+#include "MDILatlonplane.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -26,6 +15,17 @@
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::latlonplane {
 namespace {

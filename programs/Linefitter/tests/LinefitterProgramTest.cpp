@@ -1,26 +1,26 @@
 // The Linefitter program as a surveyor uses it: choosing points in the data editor,
 // the calculation, the plot with this program's labels and distance total, the report.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_Linefitter_Keisan.h"
+#include "control/files/LinefitterFiles.h"
+#include "frmLinefitterData.h"
+#include "MDILinefitter.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PlotGeometry.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "MDILinefitter.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "bas_Linefitter_Keisan.h"
-#include "control/files/LinefitterFiles.h"
-#include "plot/PlotGeometry.h"
-#include "plot/frmGR_Kakuti.h"
-#include "frmLinefitterData.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::linefitter {
 namespace {

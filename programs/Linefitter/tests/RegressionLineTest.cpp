@@ -1,22 +1,21 @@
 // The regression line over "LinefitterData.dat": the fit against a direct solve of the
 // normal equations, the line ends, the feet and sides, the report and the line file,
 // and the runs that write no line.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-
-#include "FaultInjection.h"
-#include "MDILinefitter.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
 #include "bas_Linefitter_Keisan.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/LinefitterFiles.h"
+#include "FaultInjection.h"
+#include "MDILinefitter.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::linefitter {
 namespace {

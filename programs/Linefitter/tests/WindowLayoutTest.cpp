@@ -1,13 +1,13 @@
 // Every window of the Linefitter program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in linefitterWindows().
-#include <gtest/gtest.h>
-
+#include "frmLinefitterData.h"
 #include "InstalledSite.h"
 #include "MDILinefitter.h"
-#include "TempFolder.h"
-#include "frmLinefitterData.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::linefitter {
 namespace {

@@ -1,25 +1,25 @@
 // The Parcelmaker program as a surveyor runs it: the parcel data menu at start, a new
 // parcel set, parcels written from the point list, and the menu counting them.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "MDIKakuti.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PointListPanel.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "SitePoints.h"
+#include "TestFiles.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <filesystem>
 
-#include "MDIKakuti.h"
-#include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "TestFiles.h"
-#include "plot/PointListPanel.h"
-#include "plot/frmGR_Kakuti.h"
-#include "parcel/forms/frmParcelmaker.h"
-#include "parcel/forms/frmParcelmakerIn.h"
-#include "site/Globals.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::parcelmaker {
 namespace {

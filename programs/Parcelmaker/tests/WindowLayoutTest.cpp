@@ -1,15 +1,15 @@
 // Every window of the Parcelmaker program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in parcelmakerWindows().
-#include <gtest/gtest.h>
-
 #include "InstalledSite.h"
 #include "MDIKakuti.h"
-#include "TempFolder.h"
 #include "parcel/forms/frmParcelmaker.h"
 #include "parcel/forms/frmParcelmakerIn.h"
 #include "site/Globals.h"
 #include "SitePoints.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::parcelmaker {
 namespace {

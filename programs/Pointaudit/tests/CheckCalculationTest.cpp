@@ -1,15 +1,14 @@
 // The check calculation against hand-worked figures: the reduction of a slope distance
 // and its height difference, the comparison with what the registered coordinates give,
 // the tolerances at their limits, and the books and records a run leaves.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "PointauditFixture.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "PointauditFixture.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::pointaudit::testing {
 namespace {

@@ -1,18 +1,17 @@
 // The ruled comparison table: rows of the recorded directions, the reference direction's
 // own form, the remark of a ratio tolerance, the blank height columns, seventeen rows a
 // page, and the records file it is made from.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "HostileFiles.h"
-#include "PointauditFixture.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "HostileFiles.h"
+#include "PointauditFixture.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::pointaudit::testing {
 namespace {

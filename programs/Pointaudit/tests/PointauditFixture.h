@@ -1,15 +1,14 @@
 #pragma once
 // A fresh installation per test with the check observations written as the field-book
 // conversion writes them.
-#include <gtest/gtest.h>
+#include "control/files/ObservationData.h"
+#include "CurrentSiteFixture.h"
+#include "text/Files.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "CurrentSiteFixture.h"
-#include "control/files/ObservationData.h"
-#include "text/Files.h"
 
 namespace zv::pointaudit::testing {
 

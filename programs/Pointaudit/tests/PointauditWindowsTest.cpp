@@ -1,22 +1,6 @@
 // The existing-point check driven as a user clicks it: the frame and its step panel, the
 // model check before the field-book steps, the settings window and its run, the results
 // list and the comparison table.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QTest>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QAction>
-#include <QRadioButton>
-#include <fstream>
-
-#include "MDI_Pointaudit.h"
-#include "PointauditFixture.h"
 #include "bas_KansokuNamaDataHyouzi.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
@@ -25,11 +9,27 @@
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
 #include "frmPointaudit.h"
+#include "MDI_Pointaudit.h"
+#include "PointauditFixture.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::pointaudit::testing {
 namespace {

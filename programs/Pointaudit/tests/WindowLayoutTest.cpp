@@ -1,14 +1,14 @@
 // Every window of the existing-point check reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in pointauditWindows().
-#include <gtest/gtest.h>
-
-#include "MDI_Pointaudit.h"
-#include "PointauditFixture.h"
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
 #include "frmPointaudit.h"
+#include "MDI_Pointaudit.h"
+#include "PointauditFixture.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::pointaudit {
 namespace {

@@ -4,6 +4,15 @@
 // window's lists) and after it. Each time is the median of the runs. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/DrawingBench [runs] [copy.dxf]
 // With a second argument the drawing is kept there, to compare the files of two builds.
+#include "bas_PointdrafterRun.h"
+#include "dxf/bas_DXFmk1.h"
+#include "frmPointdrafter.h"
+#include "InstalledSite.h"
+#include "MDIPointdrafter.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "ui/Controls.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -16,19 +25,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
-
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include "InstalledSite.h"
-#include "MDIPointdrafter.h"
-#include "bas_PointdrafterRun.h"
-#include "dxf/bas_DXFmk1.h"
-#include "frmPointdrafter.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "ui/Controls.h"
+#include <vector>
 
 using namespace zv;
 

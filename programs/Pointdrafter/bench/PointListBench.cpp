@@ -11,41 +11,38 @@
 //   - the preparation calculation's "ファイルリスト" (two lists) and a change of decimals.
 // Each figure is the median of several runs; the ratio is window / reference. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/PointListBench [runs]
+#include "bas_PointdrafterRun.h"
+#include "frmPointdrafter.h"
+#include "frmZ_ZahyoList.h"
+#include "InstalledSite.h"
+#include "MDIPointdrafter.h"
+#include "PrepcalcState.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <QStringDecoder>
-
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <numeric>
-
+#include <string>
 #include <unistd.h>
-
-#include "InstalledSite.h"
-#include "MDIPointdrafter.h"
-#include "PrepcalcState.h"
-#include "bas_PointdrafterRun.h"
-#include "frmPointdrafter.h"
-#include "frmZ_ZahyoList.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
+#include <vector>
 
 using namespace zv;
 

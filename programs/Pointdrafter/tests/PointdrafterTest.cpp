@@ -1,34 +1,21 @@
 // The point drawing program as a surveyor uses it: started on a site, points chosen,
 // items and settings set, the drawing run and its refusals, and the drawing read back
 // by the audit's outside DXF reader.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QAction>
-#include <QPushButton>
-
-#include <fstream>
-
-#include "DxfAudit.h"
-#include "FaultInjection.h"
-#include "InstalledSite.h"
-#include "MDIPointdrafter.h"
-#include "PointdrafterWindows.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "bas_PointdrafterRun.h"
 #include "calc/fun_Dbl_Format.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "forms/bas_TrvAllList.h"
 #include "frmPointdrafter.h"
+#include "InstalledSite.h"
+#include "MDIPointdrafter.h"
+#include "PointdrafterWindows.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -36,6 +23,17 @@
 #include "ui/PictureBox.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace zv::pointdrafter {
 namespace {

@@ -1,24 +1,22 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "MDIPointplotter.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "ui/Twips.h"
 
 #include <QMdiSubWindow>
 
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
-
 #include <unistd.h>
-
-#include "MDIPointplotter.h"
-#include "plot/frmGR_Kakuti.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "site/ProgramSettings.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Twips.h"
-#include "ui/testing/LayoutCheck.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::pointplotter {
 namespace {

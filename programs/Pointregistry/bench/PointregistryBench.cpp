@@ -1,20 +1,19 @@
 // Times the point list report and the searches over the largest point file a site can
 // hold (99,999 records, 99,998 points) in a temporary site folder. Run by hand:
 //   build/bench/Pointregistry_bench
+#include "bas_TrvAllSpeceList.h"
+#include "PointListReport.h"
+#include "PointSearch.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
-
 #include <unistd.h>
-
-#include "PointListReport.h"
-#include "PointSearch.h"
-#include "bas_TrvAllSpeceList.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
 
 using namespace zv;
 using namespace zv::pointregistry;

@@ -1,12 +1,11 @@
 // The list's page-number file against damaged files: the reader reads what is there
 // or raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "HostileFiles.h"
 #include "PointListReport.h"
 #include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::pointregistry {
 namespace {

@@ -1,15 +1,13 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "PointFileOps.h"
 #include "PointregistryFixture.h"
 #include "text/RuntimeError.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zv::pointregistry {
 namespace {

@@ -1,13 +1,12 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "calc/fun_Dbl_Format.h"
+#include "PointregistryFixture.h"
+#include "PointSearch.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <random>
-
-#include "PointSearch.h"
-#include "PointregistryFixture.h"
-#include "calc/fun_Dbl_Format.h"
-#include "text/RuntimeError.h"
 
 namespace zv::pointregistry {
 namespace {

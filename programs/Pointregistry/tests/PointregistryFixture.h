@@ -2,20 +2,18 @@
 // A fresh installation per test (the shared one of the test support: a program folder with
 // its settings and the current-site file, one site with its identity file and point file),
 // and the program-wide state set as the program's start-up would set it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include <unistd.h>
-
 #include "InstalledSite.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace zv::pointregistry::testing {
 

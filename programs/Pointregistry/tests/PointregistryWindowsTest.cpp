@@ -1,5 +1,16 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmTrv_In.h"
+#include "frmTrvDel.h"
+#include "frmTrvKensaku.h"
+#include "frmTrvList.h"
+#include "frmTrvReName.h"
+#include "MDI_Pointregistry.h"
+#include "PointFileOps.h"
+#include "PointListReport.h"
+#include "PointregistryFixture.h"
+#include "PointSearch.h"
+#include "text/Files.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,21 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
-
-#include "MDI_Pointregistry.h"
-#include "PointFileOps.h"
-#include "PointListReport.h"
-#include "PointSearch.h"
-#include "PointregistryFixture.h"
-#include "frmTrvDel.h"
-#include "frmTrvKensaku.h"
-#include "frmTrvList.h"
-#include "frmTrvReName.h"
-#include "frmTrv_In.h"
-#include "text/Files.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
 
 namespace zv::pointregistry {
 namespace {

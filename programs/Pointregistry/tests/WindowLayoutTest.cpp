@@ -1,19 +1,19 @@
 // Every window of the point-file program reads whole (ui/testing/LayoutCheck.h), and the
 // windows with a fixed border show no minimise or maximise button. A new window of the
 // program joins with one line in pointregistryWindows().
-#include <gtest/gtest.h>
-
-#include <QMdiSubWindow>
-
-#include "MDI_Pointregistry.h"
-#include "PointregistryFixture.h"
+#include "frmTrv_In.h"
 #include "frmTrvDel.h"
 #include "frmTrvKensaku.h"
 #include "frmTrvList.h"
 #include "frmTrvReName.h"
-#include "frmTrv_In.h"
+#include "MDI_Pointregistry.h"
+#include "PointregistryFixture.h"
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
 
 namespace zv::pointregistry {
 namespace {

@@ -6,6 +6,14 @@
 // the half count (about 2 when the time grows linearly).
 //
 //   TraverseBench [runs [routes ...]]
+#include "bas_PolywalkKeisan.h"
+#include "control/files/ApproxHeightFile.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/ReducedObservations.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "TraverseRouteFile.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -14,17 +22,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
-
-#include "TraverseRouteFile.h"
-#include "bas_PolywalkKeisan.h"
-#include "control/files/ApproxHeightFile.h"
-#include "control/files/KnownPointData.h"
-#include "control/files/ReducedObservations.h"
-#include "site/Globals.h"
-#include "text/Files.h"
+#include <vector>
 
 using namespace zv;
 

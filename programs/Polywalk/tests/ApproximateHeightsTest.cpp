@@ -1,27 +1,25 @@
 // Approximate heights carried along the routes: the height of a side, the forward and the
 // reverse observation, what is stored and what is never overwritten, the closures, the
 // limits and the data errors, and the step panel that runs it.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
+#include "bas_I_Koutei.h"
+#include "control/files/ReducedObservations.h"
+#include "FaultInjection.h"
+#include "frmI_Koutei.h"
+#include "frmI_KouteiData.h"
+#include "PolywalkFixture.h"
+#include "PolywalkState.h"
+#include "site/forms/frmKaniGosa.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QListWidget>
 
-#include "FaultInjection.h"
-
-#include "PolywalkFixture.h"
-#include "PolywalkState.h"
-#include "TestFiles.h"
-#include "TraverseRouteFile.h"
-#include "bas_I_Koutei.h"
-#include "control/files/ReducedObservations.h"
-#include "frmI_Koutei.h"
-#include "frmI_KouteiData.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -1,25 +1,24 @@
 // The traverse program's books list: which book each row opens, the books made read-only
 // at every click, the listings written afresh, the result table, and the raw-data list
 // and network diagram it opens and closes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "control/books/bas_T_KansokuDataLis.h"
+#include "control/books/bas_T_KititenDataLis.h"
+#include "control/files/ReducedObservations.h"
+#include "control/forms/frmTrvNet_toDXF.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
+#include "frmI_KekkaLis.h"
+#include "PolywalkFixture.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <sys/stat.h>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
-
-#include "PolywalkFixture.h"
-#include "control/files/ReducedObservations.h"
-#include "control/books/bas_T_KansokuDataLis.h"
-#include "control/books/bas_T_KititenDataLis.h"
-#include "control/forms/frmTrvNet_toDXF.h"
-#include "fieldbook/forms/frmT_NamaDataLis.h"
-#include "frmI_KekkaLis.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <sys/stat.h>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -1,17 +1,16 @@
 // Tidying a traverse's observations into the observation records: the records in file
 // order, the directions between known points, the distances measured both ways with
 // their list, and the records of points that are only sighted.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
-#include "PolywalkFixture.h"
-#include "TestFiles.h"
 #include "bas_I_Koudo.h"
 #include "bas_I_Koudo2.h"
 #include "control/files/ReducedObservations.h"
+#include "PolywalkFixture.h"
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace zv::polywalk::tests {
 namespace {

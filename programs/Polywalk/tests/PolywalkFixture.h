@@ -2,18 +2,17 @@
 // A site folder for the traverse program's steps: observation rows written as the entry
 // grid writes them, the known-point data file as its builder writes it, and the mean
 // scale factor and mean geoid height files.
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::polywalk::tests {
 

@@ -1,35 +1,35 @@
 // The traverse program's frame, main step panel and calculation panel: the start with
 // and without the geoid model paths, the plot button, the steps' boxes and files.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QPushButton>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <optional>
-
-#include "FaultInjection.h"
-#include "InstalledSite.h"
-#include "MDI_Polywalk.h"
-#include "PolywalkFixture.h"
 #include "bas_I_Kyori.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_Kititen.h"
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmI_HoseiKeisan.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "frmPolywalk.h"
+#include "InstalledSite.h"
+#include "MDI_Polywalk.h"
+#include "PolywalkFixture.h"
 #include "site/InstallationSettings.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -1,7 +1,18 @@
 // The route data editor of the traverse: the blocks it writes in both modes, the limits
 // and refusals, the end row on every way of closing after a write, and the route file
 // reader the calculations use.
-#include <gtest/gtest.h>
+#include "control/files/ReducedObservations.h"
+#include "control/files/StepFlags.h"
+#include "forms/CallerWindows.h"
+#include "frmI_KouteiData.h"
+#include "HostileFiles.h"
+#include "PolywalkFixture.h"
+#include "PolywalkState.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,18 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "HostileFiles.h"
-#include "PolywalkFixture.h"
-#include "PolywalkState.h"
-#include "TestFiles.h"
-#include "TraverseRouteFile.h"
-#include "control/files/ReducedObservations.h"
-#include "control/files/StepFlags.h"
-#include "forms/CallerWindows.h"
-#include "frmI_KouteiData.h"
-#include "text/Cp932.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -2,41 +2,40 @@
 // the angular misclosure across north, the compass rule against a computation of its own,
 // the closures, tolerances and judgement, the data errors, the result files, the result
 // tables the program makes from them and the write-back into the observation records.
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <map>
-#include <optional>
-#include <set>
-
-#include <QApplication>
-
-#include "FaultInjection.h"
-#include "PolywalkFixture.h"
-#include "PolywalkState.h"
-#include "site/GenbaKanriFile.h"
-#include "PolywalkSteps.h"
-#include "frmI_KekkaLis.h"
-#include "frmPolywalk.h"
-#include "frmPolywalkKeisan.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "TestFiles.h"
-#include "TraverseRouteFile.h"
 #include "bas_PolywalkKeisan.h"
+#include "calc/sub_Hr.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteResultFiles.h"
-#include "calc/sub_Hr.h"
 #include "control/forms/frmKani_toTrv.h"
+#include "FaultInjection.h"
+#include "frmI_KekkaLis.h"
+#include "frmPolywalk.h"
+#include "frmPolywalkKeisan.h"
+#include "PolywalkFixture.h"
+#include "PolywalkState.h"
+#include "PolywalkSteps.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/GenbaKanriFile.h"
 #include "site/TrvFile.h"
+#include "TestFiles.h"
 #include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -1,23 +1,22 @@
 // The traverse's distance reduction: the formula, the book, the approximate-height state
 // of "I_Kyori.sav", the sighted point's height and the stops for a missing height.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <optional>
-
-#include "FaultInjection.h"
-#include "PolywalkFixture.h"
-#include "PolywalkState.h"
-#include "TestFiles.h"
 #include "bas_I_Kyori.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/ReducedObservations.h"
+#include "FaultInjection.h"
 #include "frmI_HoseiKeisan.h"
+#include "PolywalkFixture.h"
+#include "PolywalkState.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -1,7 +1,24 @@
 // The settings window of the traverse calculation and its step panel: the tolerance classes
 // and their file, what a start hands on and writes, the data-error box, and the road to
 // them from the calculation panel of the program.
-#include <gtest/gtest.h>
+#include "bas_PolywalkKeisan.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/ApproxHeightFile.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/RouteResultFiles.h"
+#include "frmI_HoseiKeisan.h"
+#include "frmI_KouteiData.h"
+#include "frmI_Traverse.h"
+#include "frmPolywalkKeisan.h"
+#include "HostileFiles.h"
+#include "PolywalkFixture.h"
+#include "PolywalkHeigousa.h"
+#include "PolywalkState.h"
+#include "PolywalkSteps.h"
+#include "site/forms/frmKaniGosa.h"
+#include "TraverseRouteFile.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,24 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "HostileFiles.h"
-#include "PolywalkFixture.h"
-#include "PolywalkHeigousa.h"
-#include "PolywalkState.h"
-#include "PolywalkSteps.h"
-#include "TraverseRouteFile.h"
-#include "bas_PolywalkKeisan.h"
-#include "control/files/AdjustmentKindFile.h"
-#include "control/files/ApproxHeightFile.h"
-#include "control/files/ReducedObservations.h"
-#include "control/files/RouteResultFiles.h"
-#include "frmI_HoseiKeisan.h"
-#include "frmI_KouteiData.h"
-#include "frmI_Traverse.h"
-#include "frmPolywalkKeisan.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::polywalk::tests {
 namespace {

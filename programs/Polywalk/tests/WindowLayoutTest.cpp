@@ -1,24 +1,25 @@
 // Every window of the traverse program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in polywalkWindows().
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "MDI_Polywalk.h"
-#include "TempFolder.h"
 #include "frmI_HoseiKeisan.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "frmI_Traverse.h"
-#include "frmPolywalkKeisan.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
 #include "frmPolywalk.h"
+#include "frmPolywalkKeisan.h"
+#include "InstalledSite.h"
+#include "MDI_Polywalk.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
+#include "text/Files.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
 #include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -1,7 +1,7 @@
 // The open traverse point, the inverse and the triangle, without a window.
-#include <gtest/gtest.h>
-
 #include "AngleConstructions.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,14 +1,14 @@
 // "円のピッチ指定（弦長）", "円のピッチ指定（弧長）" and "円の等分割" as a surveyor drives
 // them: the arc's ends picked, the signed radius and the pitch or divisions with Enter,
 // "登録" and the report with its tangent directions and arc lengths.
-#include <gtest/gtest.h>
+#include "CalcWindowFixture.h"
+#include "SeriesWindows.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QListWidget>
 
-#include "CalcWindowFixture.h"
-#include "SeriesWindows.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,12 +1,12 @@
 // The report of a calculation kind: pages, page heads, counters and the point cell.
-#include <gtest/gtest.h>
-
 #include "CalcReport.h"
 #include "PrepcalcFixture.h"
 #include "PrepcalcState.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -2,22 +2,21 @@
 // The program as a surveyor drives a calculation window: the frame started as a new
 // process starts it, a kind chosen in compute mode, the point list filled by its
 // "ファイルリスト", picks in the list, typed values ended by Enter, and the kind's report.
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "CalcForm.h"
-#include "MDIPrepcalc.h"
-#include "PrepcalcFixture.h"
 #include "frmZ_PrepcalcMenu.h"
 #include "frmZ_ZahyoList.h"
+#include "MDIPrepcalc.h"
+#include "PrepcalcFixture.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/Keyboard.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zv::prepcalc::testing {
 

@@ -1,14 +1,14 @@
 // The dispatcher of the constructions on a window's named fields: inputs read from the
 // fields and the point file, results written back, and its failures.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "bas_Z_PrepcalcKeisan.h"
 #include "FakeCalcWindow.h"
 #include "PrepcalcFixture.h"
 #include "PrepcalcState.h"
-#include "bas_Z_PrepcalcKeisan.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

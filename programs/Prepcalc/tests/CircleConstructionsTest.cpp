@@ -1,13 +1,12 @@
 // Points on circles without a window: a circle and a line, the tangents from a point,
 // two circles, and the circle through three points.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
+#include "calc/sub_Hr.h"
 #include "CircleConstructions.h"
 #include "TestFiles.h"
-#include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

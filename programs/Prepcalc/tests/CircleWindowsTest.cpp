@@ -1,22 +1,21 @@
 // The circle windows as a surveyor drives them: picks, radii and directions ended by
 // Enter, "登録", and the entries of their reports.
-#include <gmock/gmock.h>
-#include <QGroupBox>
-#include <QListWidget>
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-
-#include <algorithm>
-
 #include "CalcWindowFixture.h"
 #include "CircleWindows.h"
 #include "ui/Colors.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,15 +1,14 @@
 // "２円に共通する接線" as a surveyor drives it: two centres picked, the radii with Enter,
 // the listed tangent points, "登録" and the report blocks sharing a page.
-#include <gtest/gtest.h>
+#include "CalcWindowFixture.h"
+#include "SeriesWindows.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QListWidget>
 
 #include <algorithm>
 #include <filesystem>
-
-#include "CalcWindowFixture.h"
-#include "SeriesWindows.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,15 +1,15 @@
 // "隅切計算" as a surveyor drives it: three picks, the length with Enter, "登録" and the
 // report entry.
-#include <gtest/gtest.h>
+#include "CalcWindowFixture.h"
+#include "CornerCutWindow.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 
-#include "CalcWindowFixture.h"
-#include "CornerCutWindow.h"
-#include "ui/Colors.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // A calculation window as a plain table of named fields, for the modules that work on
 // the control vocabulary without a window. Controls exist once a test names them.
+#include "CalcFields.h"
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "CalcFields.h"
 
 namespace zv::prepcalc::testing {
 

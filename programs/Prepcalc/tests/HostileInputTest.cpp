@@ -1,12 +1,11 @@
 // The report counters file against damaged files: the reader reads what is there or
 // raises RuntimeError, and never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "Bas_Z_Prepcalc.h"
 #include "HostileFiles.h"
 #include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,10 +1,9 @@
 // Points on a line and the midpoint, without a window.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "LineConstructions.h"
 #include "TestFiles.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,12 +1,11 @@
 // The line intersections of the preparation program, on their own.
-#include <gtest/gtest.h>
+#include "LineIntersections.h"
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "LineIntersections.h"
 
 namespace zv::prepcalc {
 namespace {

@@ -1,16 +1,15 @@
 // "直線のピッチ指定" and "直線の等分割" as a surveyor drives them: start and end picked,
 // the pitch or divisions with Enter, the listed series, "登録" and the report pages.
-#include <gtest/gtest.h>
+#include "CalcWindowFixture.h"
+#include "SeriesWindows.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QListWidget>
 
 #include <algorithm>
 #include <filesystem>
-
-#include "CalcWindowFixture.h"
-#include "SeriesWindows.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,14 +1,14 @@
 // "オープン座標計算" as a surveyor drives it: the station and its backsight, legs typed
 // one after another, "登録" and the report's angle columns.
-#include <gtest/gtest.h>
+#include "CalcWindowFixture.h"
+#include "OpenTraverseWindow.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "CalcWindowFixture.h"
-#include "OpenTraverseWindow.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,12 +1,11 @@
 // The point series without a window: pitch and division along lines and arcs, and the
 // common tangents of two circles.
-#include <gtest/gtest.h>
+#include "bas_Z_PrepcalcKeisan_Pitch.h"
+#include "TestFiles.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
-
-#include "TestFiles.h"
-#include "bas_Z_PrepcalcKeisan_Pitch.h"
-#include "text/RuntimeError.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -2,19 +2,18 @@
 // A fresh installation per test: a program folder with its settings and the current-site
 // file, one site with its identity file and a point file, and the program-wide state as
 // the program's start-up leaves it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "InstalledSite.h"
-#include "TempFolder.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::prepcalc::testing {
 

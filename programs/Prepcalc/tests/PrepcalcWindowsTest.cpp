@@ -1,8 +1,17 @@
 // The frame, the menu of kinds and the point list of the preparation program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <stdexcept>
+#include "Bas_Z_Prepcalc.h"
+#include "bas_Z_PrepcalcData.h"
+#include "bas_Z_PrepcalcKeisan.h"
+#include "CalcWindow.h"
+#include "FakeCalcWindow.h"
+#include "frmZ_PrepcalcMenu.h"
+#include "frmZ_ZahyoList.h"
+#include "MDIPrepcalc.h"
+#include "PrepcalcFixture.h"
+#include "TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,21 +25,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
-
-#include "Bas_Z_Prepcalc.h"
-#include "CalcWindow.h"
-#include "FakeCalcWindow.h"
-#include "MDIPrepcalc.h"
-#include "PrepcalcFixture.h"
-#include "TestFiles.h"
-#include "bas_Z_PrepcalcData.h"
-#include "bas_Z_PrepcalcKeisan.h"
-#include "frmZ_PrepcalcMenu.h"
-#include "frmZ_ZahyoList.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <stdexcept>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,15 +1,14 @@
 // The quick area of the point list, on an area window of named fields.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "FakeCalcWindow.h"
 #include "PrepcalcFixture.h"
 #include "PrepcalcState.h"
 #include "QuickArea.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,13 +1,13 @@
 // Registration of constructed points into the point file, from a window's named fields.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "bas_Z_PrepcalcTouroku.h"
 #include "FakeCalcWindow.h"
 #include "PrepcalcFixture.h"
 #include "PrepcalcState.h"
-#include "bas_Z_PrepcalcTouroku.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,11 +1,11 @@
 // The report counters file of the preparation program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "Bas_Z_Prepcalc.h"
 #include "PrepcalcFixture.h"
 #include "TestFiles.h"
 #include "text/LegacyText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

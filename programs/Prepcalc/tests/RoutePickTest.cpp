@@ -1,16 +1,15 @@
 // The routing of picked points into a calculation window's slots.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "bas_Z_PrepcalcData.h"
 #include "FakeCalcWindow.h"
 #include "PrepcalcFixture.h"
 #include "PrepcalcState.h"
-#include "bas_Z_PrepcalcData.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zv::prepcalc {
 namespace {

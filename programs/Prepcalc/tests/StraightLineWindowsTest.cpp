@@ -1,20 +1,20 @@
 // The straight-line calculation windows as a surveyor drives them: picks in the point
 // list, typed values ended by Enter, "登録", and the entry in the kind's report.
-#include <gmock/gmock.h>
-#include <QListWidget>
-#include <QRadioButton>
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-
 #include "CalcWindowFixture.h"
 #include "LineIntersectionWindows.h"
 #include "ParallelLineWindows.h"
 #include "PointOnLineWindows.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -1,16 +1,15 @@
 // The windows that only show values: the inverse in its three modes, the triangle and
 // the quick area. They register nothing and write no report.
-#include <gtest/gtest.h>
+#include "CalcWindowFixture.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "ValueWindows.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <filesystem>
-
-#include "CalcWindowFixture.h"
-#include "ValueWindows.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

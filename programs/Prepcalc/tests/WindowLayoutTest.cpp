@@ -1,17 +1,17 @@
 // Every window of the preparation program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program (a kind's calculation window among them) joins with one line in
 // prepcalcWindows().
-#include <gtest/gtest.h>
+#include "CalcWindow.h"
+#include "frmZ_PrepcalcMenu.h"
+#include "frmZ_ZahyoList.h"
+#include "MDIPrepcalc.h"
+#include "PrepcalcFixture.h"
+#include "site/Globals.h"
+#include "ui/testing/LayoutCheck.h"
 
 #include <QListWidget>
 
-#include "CalcWindow.h"
-#include "MDIPrepcalc.h"
-#include "PrepcalcFixture.h"
-#include "frmZ_PrepcalcMenu.h"
-#include "frmZ_ZahyoList.h"
-#include "site/Globals.h"
-#include "ui/testing/LayoutCheck.h"
+#include <gtest/gtest.h>
 
 namespace zv::prepcalc {
 namespace {

@@ -2,32 +2,27 @@
 // file made from the longitudinal results, the sheets with their band table, datum,
 // height scale, ground line, band values and curve band, and the drawing run with its
 // refusals, each drawing read back by the audit's outside DXF reader.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-
-#include "DxfAudit.h"
-#include "FaultInjection.h"
-#include "HostileFiles.h"
-#include "SectionDrafterSite.h"
-#include "ProfdrafterFrame.h"
-#include "ProfdrafterWindows.h"
-#include "ProfileDrawing.h"
-#include "ProfdrafterRun.h"
-#include "ProfileSimaFile.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "bas_Profdrafter.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "corridor/forms/frmGR_Oudan.h"
 #include "dxf/forms/frmRD_WakuSyousai.h"
+#include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "frmProfdrafter.h"
+#include "HostileFiles.h"
+#include "ProfdrafterFrame.h"
+#include "ProfdrafterRun.h"
+#include "ProfdrafterWindows.h"
+#include "ProfileDrawing.h"
+#include "ProfileSimaFile.h"
 #include "route/AxialineResults.h"
 #include "route/CurveBandFile.h"
 #include "route/ProfileFiles.h"
+#include "SectionDrafterSite.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -42,6 +37,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::profdrafter {
 namespace {

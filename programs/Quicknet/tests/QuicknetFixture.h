@@ -1,20 +1,19 @@
 #pragma once
 // A Quicknet site: an installed site (zone 9, empty point file of 1000 records), the
 // geoid model paths, a viewer, and the scripted boxes, modal forms and program starts.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "InstalledSite.h"
-#include "TempFolder.h"
 #include "SimpleNetworkSample.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::quicknet::tests {
 

@@ -2,40 +2,39 @@
 // without the geoid model paths, the new-data confirmation, the refusals without data or
 // calculation date, the results list, and the point-file plot reached from the S・T data
 // window of the result tables.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QListWidget>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
-#include <functional>
-#include <optional>
-
-#include "FaultInjection.h"
-#include "MDIQuicknet.h"
-#include "QuicknetFixture.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/AttributeDataFiles.h"
-#include "control/files/RigorousResultFiles.h"
 #include "control/files/bas_T_SeikaComment.h"
+#include "control/files/RigorousResultFiles.h"
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
-#include "plot/frmGR_Kakuti.h"
+#include "FaultInjection.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
 #include "frmQuicknet.h"
+#include "MDIQuicknet.h"
+#include "plot/frmGR_Kakuti.h"
+#include "QuicknetFixture.h"
 #include "site/TrvFile.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::quicknet::tests {
 namespace {

@@ -2,22 +2,21 @@
 // rows, the refusals of what the file cannot carry, and closing (end line, a file with
 // nothing but its head removed). The file it builds is read back by the adjustment's
 // reader.
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include "QuicknetFixture.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "frmKaniData.h"
+#include "QuicknetFixture.h"
 #include "text/Cp932.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::quicknet::tests {
 namespace {

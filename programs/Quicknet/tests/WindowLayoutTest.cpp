@@ -1,17 +1,17 @@
 // Every window of the simple-network program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in quicknetWindows().
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "MDIQuicknet.h"
-#include "TempFolder.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
 #include "frmQuicknet.h"
+#include "InstalledSite.h"
+#include "MDIQuicknet.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::quicknet::tests {
 namespace {

@@ -1,16 +1,15 @@
 // The conversion of a raw field-book file into the observation data file and the two
 // printed field books, on raw files composed from the APA and SDR7 record layouts.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "HostileFiles.h"
-#include "RadialobsFixture.h"
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsData.h"
+#include "HostileFiles.h"
+#include "RadialobsFixture.h"
 #include "text/Cp932.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::radialobs {
 namespace {

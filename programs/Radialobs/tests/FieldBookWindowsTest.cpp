@@ -1,8 +1,15 @@
 // The field-book conversion driven from the observation data window as a user would:
 // the settings window with its new and added runs and its data-error box, and the
 // window that shows the printed field books.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_Radialobs_Syubo.h"
+#include "frmRadialobs_Syubo.h"
+#include "frmRadialobs_SyuboLis.h"
+#include "frmRadialobsData.h"
+#include "RadialobsFixture.h"
+#include "RadialobsState.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,17 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
 
-#include "RadialobsFixture.h"
-#include "RadialobsState.h"
-#include "bas_Radialobs_Syubo.h"
-#include "frmRadialobsData.h"
-#include "frmRadialobs_Syubo.h"
-#include "frmRadialobs_SyuboLis.h"
-#include "text/Cp932.h"
-#include "ui/Colors.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::radialobs::testing {
 namespace {

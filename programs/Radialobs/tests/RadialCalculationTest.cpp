@@ -1,17 +1,16 @@
 // The radial calculation without a window: the worked example, the stops, duplicates,
 // the check of the backsight and the paging of the three books.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_Radialobs_Keisan.h"
+#include "FaultInjection.h"
+#include "fieldbook/RadialobsResults.h"
+#include "RadialobsFixture.h"
+#include "TestFiles.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <functional>
-
-#include "FaultInjection.h"
-#include "RadialobsFixture.h"
-#include "TestFiles.h"
-#include "bas_Radialobs_Keisan.h"
-#include "fieldbook/RadialobsResults.h"
-#include "text/RuntimeError.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::radialobs::testing {
 namespace {

@@ -1,15 +1,14 @@
 #pragma once
 // A fresh installation per test with the observation data written as the entry window
 // writes it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "CurrentSiteFixture.h"
 #include "fieldbook/RadialobsData.h"
 #include "text/Files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::radialobs::testing {
 

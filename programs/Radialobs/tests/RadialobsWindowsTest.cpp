@@ -1,8 +1,25 @@
 // The radial observation program driven as a user would: the frame and its step menu, the
 // manual entry and its new-or-append choice, the calculation window with its boxes, the
 // list of outputs and the plot of the results.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_Radialobs_Keisan.h"
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
+#include "fieldbook/RadialobsResults.h"
+#include "frmRadialobs.h"
+#include "frmRadialobsData.h"
+#include "frmRadialobsDataDa.h"
+#include "frmRadialobsDataIn.h"
+#include "frmRadialobsKeisan.h"
+#include "frmRadialobsKekkaLis.h"
+#include "MDIRadialobs.h"
+#include "plot/frmGR_Kakuti.h"
+#include "RadialobsFixture.h"
+#include "RadialobsState.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,27 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <filesystem>
 
-#include "MDIRadialobs.h"
-#include "RadialobsFixture.h"
-#include "TestFiles.h"
-#include "RadialobsState.h"
-#include "bas_Radialobs_Keisan.h"
-#include "fieldbook/RadialobsResults.h"
-#include "plot/frmGR_Kakuti.h"
-#include "fieldbook/forms/frmRadialobs_toTrv.h"
-#include "frmRadialobs.h"
-#include "frmRadialobsData.h"
-#include "frmRadialobsDataDa.h"
-#include "frmRadialobsDataIn.h"
-#include "frmRadialobsKeisan.h"
-#include "frmRadialobsKekkaLis.h"
-#include "text/Cp932.h"
-#include "ui/Colors.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::radialobs::testing {
 namespace {

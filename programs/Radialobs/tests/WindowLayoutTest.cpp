@@ -1,19 +1,19 @@
 // Every window of the radial observation program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in radialobsWindows().
-#include <gtest/gtest.h>
-
-#include "MDIRadialobs.h"
-#include "RadialobsFixture.h"
 #include "frmRadialobs.h"
+#include "frmRadialobs_Syubo.h"
+#include "frmRadialobs_SyuboLis.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataDa.h"
 #include "frmRadialobsDataIn.h"
 #include "frmRadialobsKeisan.h"
 #include "frmRadialobsKekkaLis.h"
-#include "frmRadialobs_Syubo.h"
+#include "MDIRadialobs.h"
+#include "RadialobsFixture.h"
 #include "ui/FixedChild.h"
-#include "frmRadialobs_SyuboLis.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::radialobs {
 namespace {

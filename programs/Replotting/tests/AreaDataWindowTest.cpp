@@ -1,30 +1,29 @@
 // The area-calculation data window as a surveyor runs it from the main window: block and
 // parcel numbers typed, a category chosen, the corners picked in the plot, each parcel
 // appended to the site's parcel file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmGR_Kukaku.h"
+#include "frmL_AreaData.h"
+#include "InstalledSite.h"
+#include "plot/PlotGeometry.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
-
-#include "InstalledSite.h"
-#include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "plot/PlotGeometry.h"
-#include "frmGR_Kukaku.h"
-#include "frmL_AreaData.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::replotting {
 namespace {

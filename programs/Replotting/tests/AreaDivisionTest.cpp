@@ -1,14 +1,13 @@
 // The area divisions against the worked polygon and triangle of a layout, and the input
 // they must refuse.
-#include <gtest/gtest.h>
-
 #include "AreaDivision.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "text/RuntimeError.h"
 
 namespace zv::replotting::area_division {
 namespace {

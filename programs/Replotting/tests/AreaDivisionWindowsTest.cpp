@@ -1,25 +1,25 @@
 // The area-division windows as a surveyor runs them from the main window: the corners
 // picked in the plot, the area (and direction) typed, the division points shown with
 // their proposed numbers and names and registered into the point file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmGR_Kukaku.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
+#include "InstalledSite.h"
+#include "plot/PlotGeometry.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "InstalledSite.h"
-#include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "plot/PlotGeometry.h"
-#include "frmGR_Kukaku.h"
-#include "frmL_SanBun.h"
-#include "frmL_TeiBun.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::replotting {
 namespace {

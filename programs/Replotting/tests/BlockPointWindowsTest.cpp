@@ -1,8 +1,23 @@
 // The block-point windows as a surveyor runs them from the main window: the centre-line
 // points picked in the plot, the widths and lengths typed, the points calculated and
 // registered into the point file from a start number with names counted on.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "CornerSetWindow.h"
+#include "frmGR_Kukaku.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_TSumikiri.h"
+#include "InstalledSite.h"
+#include "plot/PlotGeometry.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,29 +26,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <set>
-
-#include "CornerSetWindow.h"
-#include "InstalledSite.h"
-#include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "plot/PlotGeometry.h"
-#include "frmGR_Kukaku.h"
-#include "frmL_GaikuKyoku.h"
-#include "frmL_TSumikiri.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::replotting {
 namespace {

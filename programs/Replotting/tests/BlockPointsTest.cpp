@@ -1,11 +1,10 @@
 // The block-point calculations against the worked examples of the layouts they serve.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "BlockPoints.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::replotting::block_points {
 namespace {

@@ -1,17 +1,17 @@
 // The routing of picked points to the calculation windows: a window is reached through
 // the names of its boxes, so each case here stands a window up with just those boxes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_L_PrepcalcData.h"
+#include "site/Globals.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
-#include <memory>
 
-#include "bas_L_PrepcalcData.h"
-#include "site/Globals.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::replotting {
 namespace {

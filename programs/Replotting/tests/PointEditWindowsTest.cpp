@@ -1,23 +1,23 @@
 // Renaming and deleting points picked in the land readjustment plot.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
-#include <QPushButton>
-#include <QLineEdit>
-
+#include "frmGR_Kukaku.h"
 #include "InstalledSite.h"
+#include "plot/PlotGeometry.h"
 #include "PointEditWindows.h"
 #include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "plot/PlotGeometry.h"
-#include "frmGR_Kukaku.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
 #include "text/LegacyText.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::replotting {
 namespace {

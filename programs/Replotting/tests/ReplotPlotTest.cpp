@@ -1,14 +1,14 @@
 // What the land readjustment plot shows, without the window: the point table, the
 // extent of "全体表示", the zoom of a rectangle after "拡大"/"縮小" and the parcel labels.
-#include <gtest/gtest.h>
-
 #include "InstalledSite.h"
+#include "parcel/AreaRecords.h"
 #include "ReplotPlot.h"
+#include "site/TrvFile.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "parcel/AreaRecords.h"
-#include "site/TrvFile.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::replotting {
 namespace {

@@ -1,8 +1,24 @@
 // The land readjustment program as a surveyor runs it: the main window starts on the
 // current site, plots the points, lines and parcel areas, zooms, and hands picked points
 // to the line entry and distance windows; it ends on the user's answer.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmGR_Kukaku.h"
+#include "frmL_Area.h"
+#include "frmL_KessenDataIn.h"
+#include "frmL_Kyori.h"
+#include "InstalledSite.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "plot/PlotGeometry.h"
+#include "ProgramSiteFixture.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,27 +26,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+
 #include <algorithm>
 #include <filesystem>
-
-#include "InstalledSite.h"
-#include "ProgramSiteFixture.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "plot/PlotGeometry.h"
-#include "frmGR_Kukaku.h"
-#include "frmL_KessenDataIn.h"
-#include "frmL_Area.h"
-#include "frmL_Kyori.h"
-#include "parcel/AreaRecords.h"
-#include "parcel/forms/frmAreaKeisanPage.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::replotting {
 namespace {

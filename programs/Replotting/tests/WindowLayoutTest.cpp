@@ -1,27 +1,27 @@
 // Every window of the land readjustment program reads whole (ui/testing/LayoutCheck.h). A
 // new window of the program joins with one line in replottingWindows().
-#include <gtest/gtest.h>
-
-#include <QAction>
-
-#include "InstalledSite.h"
-#include "SitePoints.h"
-#include "TempFolder.h"
-#include "frmGR_Kukaku.h"
 #include "CornerSetWindow.h"
-#include "frmL_GaikuKyoku.h"
-#include "frmL_KessenDataIn.h"
-#include "frmL_TSumikiri.h"
-#include "PointEditWindows.h"
+#include "frmGR_Kukaku.h"
 #include "frmL_Area.h"
 #include "frmL_AreaData.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_KessenDataIn.h"
 #include "frmL_Kyori.h"
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
+#include "frmL_TSumikiri.h"
+#include "InstalledSite.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/LineFiles.h"
+#include "PointEditWindows.h"
 #include "site/Globals.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
 
 namespace zv::replotting {
 namespace {

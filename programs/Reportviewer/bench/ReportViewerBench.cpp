@@ -5,6 +5,10 @@
 // memory before and after 300 reopenings of the short book in one window.
 //
 //   QT_QPA_PLATFORM=offscreen ReportViewerBench [runs]
+#include "ReportViewerWindow.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,10 +22,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "ReportViewerWindow.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
 
 namespace {
 

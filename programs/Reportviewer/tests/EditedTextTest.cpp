@@ -1,7 +1,6 @@
 // A data file opened for correction and saved unchanged comes back byte for byte; its
 // line ends, its last line break and its CP932 text are kept.
 #include "EditedText.h"
-
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"

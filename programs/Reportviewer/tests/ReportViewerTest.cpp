@@ -1,5 +1,4 @@
 #include "ReportViewerWindow.h"
-
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"

@@ -1,24 +1,24 @@
 // The frame and step panel of the reservoir capacity program, taken in the order a
 // surveyor takes them: search and create the levels, calculate, show the curve, end.
-#include <gmock/gmock.h>
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <utility>
-#include <QRadioButton>
-
-#include "MDIReservoirvol.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
+#include "MDIReservoirvol.h"
+#include "ProgramSiteFixture.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+#include <utility>
 
 namespace zv::reservoirvol::tests {
 namespace {

@@ -1,15 +1,15 @@
 // Every window of the reservoir capacity program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in reservoirvolWindows().
-#include <gtest/gtest.h>
-
-#include "MDIReservoirvol.h"
-#include "SiteWindowLayout.h"
-#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
+#include "MDIReservoirvol.h"
 #include "site/Globals.h"
+#include "SiteWindowLayout.h"
 #include "text/Files.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::reservoirvol {
 namespace {

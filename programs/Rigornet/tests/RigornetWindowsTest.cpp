@@ -2,7 +2,31 @@
 // paths, the toolbar, each step of the panel with its boxes and files, the results list,
 // and one job from the data editor through the adjustment to the result tables (whose
 // S・T data window offers no network diagram here) and the registration.
-#include <gtest/gtest.h>
+#include "control/books/bas_T_GenmituDataLis.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "control/files/bas_T_SeikaComment.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/forms/frmGenmitu_toTrv.h"
+#include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmGenmituSeika.h"
+#include "control/forms/frmGenmituSeika_Data.h"
+#include "control/forms/frmT_Seika.h"
+#include "FaultInjection.h"
+#include "frmGenmituData.h"
+#include "frmGenmituKekkaLis.h"
+#include "frmRigornet.h"
+#include "InstalledSite.h"
+#include "MDIRigornet.h"
+#include "site/InstallationSettings.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,33 +35,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
-
-#include "FaultInjection.h"
-#include "InstalledSite.h"
-#include "MDIRigornet.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "control/files/AttributeDataFiles.h"
-#include "control/files/RigorousResultFiles.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "control/books/bas_T_GenmituDataLis.h"
-#include "control/files/bas_T_SeikaComment.h"
-#include "control/forms/frmGenmituKeisan.h"
-#include "control/forms/frmGenmituSeika.h"
-#include "control/forms/frmGenmituSeika_Data.h"
-#include "control/forms/frmGenmitu_toTrv.h"
-#include "control/forms/frmT_Seika.h"
-#include "frmGenmituData.h"
-#include "frmGenmituKekkaLis.h"
-#include "frmRigornet.h"
-#include "site/InstallationSettings.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::rigornet::tests {
 namespace {

@@ -2,27 +2,26 @@
 // the section lines each write appends, empty writes, the angle groups, the refusals (no
 // accuracies, names that would split items, a work name over two lines, rows a write would
 // drop), row insertion into a full grid and the end of editing.
-#include <gtest/gtest.h>
+#include "control/files/bas_T_GenmituData.h"
+#include "frmGenmituData.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 
-#include "TempFolder.h"
-#include "control/files/bas_T_GenmituData.h"
-#include "frmGenmituData.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-
-#include <QApplication>
 #include <gmock/gmock.h>
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace zv::rigornet::tests {
 namespace {

@@ -1,19 +1,19 @@
 // Every window of the rigorous network-adjustment program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in rigornetWindows().
-#include <gtest/gtest.h>
-
-#include <QTabWidget>
-
-#include "InstalledSite.h"
-#include "MDIRigornet.h"
-#include "TempFolder.h"
 #include "frmGenmituData.h"
 #include "frmGenmituKekkaLis.h"
 #include "frmRigornet.h"
+#include "InstalledSite.h"
+#include "MDIRigornet.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
 
 namespace zv::rigornet::tests {
 namespace {

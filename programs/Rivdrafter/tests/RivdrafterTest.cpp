@@ -1,51 +1,50 @@
 // The river cross-section drawing program on a site: its settings files, the intermediate
 // SIMA file made from the river section results, the section drawn on its sheet, and the
 // program as the user runs it, each drawing read back by the audit's outside DXF reader.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "DxfAudit.h"
-#include "FaultInjection.h"
-#include "HostileFiles.h"
-#include "SectionDrafterSite.h"
-#include "RiverDrawing.h"
-#include "RiverSimaFile.h"
-#include "RivdrafterFrame.h"
-#include "RivdrafterWindows.h"
-#include "SectionResultSamples.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "bas_Rivdrafter.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "corridor/forms/frmGR_Oudan.h"
+#include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "frmRivdrafter.h"
+#include "HostileFiles.h"
+#include "RivdrafterFrame.h"
+#include "RivdrafterWindows.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
+#include "RiverDrawing.h"
+#include "RiverSimaFile.h"
+#include "SectionDrafterSite.h"
+#include "SectionResultSamples.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Fonts.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::rivdrafter {
 namespace {

@@ -2,8 +2,29 @@
 // dialog over the marker table and the observations; its start writes the section
 // results, the station records (completed by the station-record pass) and the merge
 // marker, and shows the result list; a data error leaves the merge marker as it was.
-#include <gmock/gmock.h>
+#include "bas_RivsectionKeisan.h"
+#include "FaultInjection.h"
+#include "frmRivsectionKeisan.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionPitch.h"
+#include "frmRivsectionSeika.h"
+#include "HostileFiles.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "RivsectionFixture.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -11,32 +32,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QApplication>
 
+#include <gmock/gmock.h>
 #include <map>
 #include <sys/stat.h>
-
-#include "FaultInjection.h"
-#include "HostileFiles.h"
-#include "RivsectionFixture.h"
-#include "bas_RivsectionKeisan.h"
-#include "frmRivsectionKeisan.h"
-#include "frmRivsectionKekkaLis.h"
-#include "frmRivsectionPitch.h"
-#include "frmRivsectionSeika.h"
-#include "river/KDataFile.h"
-#include "river/KyorihyoFile.h"
-#include "river/RivsectionKekkaFile.h"
-#include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/BinaryRecord.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/DialogService.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
 
 namespace zv::rivsection::tests {
 namespace {

@@ -2,22 +2,22 @@
 // model (nothing deleted), the conversion after the deletion question, the hand-typed
 // file started anew or added to (its end line cut off), and the hand entry's close
 // question asked before another step opens.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
+#include "frmRivsectionData.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "route/forms/frmRoadsectionDataMak.h"
-#include "frmRivsectionData.h"
-#include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::rivsection {
 namespace {

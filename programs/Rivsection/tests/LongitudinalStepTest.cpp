@@ -4,32 +4,32 @@
 // the dialog of "河川縦断データ作成" writes the longitudinal data with the mean bed
 // heights stored back into the station records. Then the line-choice panel of the
 // longitudinal view.
-#include <gmock/gmock.h>
-#include <functional>
-#include <optional>
+#include "FaultInjection.h"
+#include "frmK_Jyudan.h"
+#include "frmK_JyudanData.h"
+#include "frmRivsectionKeisan.h"
+#include "river/forms/frmK_JyudanGR.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "RivsectionFixture.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
-#include "FaultInjection.h"
-#include "RivsectionFixture.h"
-#include "TestFiles.h"
-#include "river/forms/frmK_JyudanGR.h"
-#include "frmK_Jyudan.h"
-#include "frmK_JyudanData.h"
-#include "frmRivsectionKeisan.h"
-#include "river/KDataFile.h"
-#include "river/KyorihyoFile.h"
-#include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <functional>
+#include <gmock/gmock.h>
+#include <optional>
 
 namespace zv::rivsection::tests {
 namespace {

@@ -1,25 +1,25 @@
 // The distance-marker step as the user clicks it: the question before an old table goes,
 // the entry grid written into "K_KyorihyoData.dat" and "K_RosenMei.sav", the empty river
 // name refused, and the table shown for printing.
-#include <gmock/gmock.h>
-
-#include <QComboBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
-
-#include "RivsectionFixture.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "frmK_Kyorihyo.h"
 #include "frmK_KyorihyoData.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
-#include "corridor/bas_RD_RosenMei.h"
+#include "RivsectionFixture.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
 
 namespace zv::rivsection::tests {
 namespace {

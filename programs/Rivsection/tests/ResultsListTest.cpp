@@ -2,28 +2,28 @@
 // entries, the documents of the program folder, the hints, the entries that wait for their
 // writers, the river accuracy-control table panel, and the table written from the chosen
 // first page.
-#include <gmock/gmock.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
-#include <QTest>
-
-#include "RivsectionFixture.h"
-#include "frmRivsectionKekkaLis.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "corridor/forms/frmRD_SeidoRosenMei.h"
 #include "corridor/forms/frmRD_SeidoSakusei.h"
+#include "frmRivsectionKekkaLis.h"
 #include "frmRivsectionSeika.h"
-#include "corridor/bas_RD_RosenMei.h"
+#include "RivsectionFixture.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "text/Cp932.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
 
 namespace zv::rivsection::tests {
 namespace {
@@ -183,10 +183,10 @@ TEST_F(RivsectionTest, ARiverNameLongerThanTheTitleFieldIsNotCutUnseen)
     frmRivsectionKekkaLis* list = panel()->resultsList();
     ASSERT_NE(list, nullptr);
     clickEntry(list->List1, 12);
-    forms::frmRD_SeidoSakusei* table = list->accuracyPanel();
+    corridor::forms::frmRD_SeidoSakusei* table = list->accuracyPanel();
     ASSERT_NE(table, nullptr);
     table->cmdSakusei->click();
-    forms::frmRD_SeidoRosenMei* name = table->nameWindow();
+    corridor::forms::frmRD_SeidoRosenMei* name = table->nameWindow();
     ASSERT_NE(name, nullptr);
     QApplication::setActiveWindow(name);
     ui::testing::keyboard::clickInto(name->txtRosenMei);

@@ -1,13 +1,13 @@
 #pragma once
 // The river cross-section program started on an installed site, as the main program starts
 // it, with helpers for the site's files.
-#include <filesystem>
-#include <string>
-
+#include "frmRivsection.h"
 #include "MDIRivsection.h"
 #include "ProgramSiteFixture.h"
 #include "TestFiles.h"
-#include "frmRivsection.h"
+
+#include <filesystem>
+#include <string>
 
 namespace zv::rivsection::tests {
 

@@ -1,24 +1,24 @@
 // The frame and step panel of the river cross-section program: the start on the current
 // site, the steps that are open, the file test of the calculation step, the closing of the
 // previous step's windows and the end.
-#include <gmock/gmock.h>
+#include "corridor/forms/frmGR_Oudan.h"
+#include "frmK_Kyorihyo.h"
+#include "frmRivsectionData.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionSeika.h"
+#include "RivsectionFixture.h"
+#include "SectionResultSamples.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "RivsectionFixture.h"
-#include "SectionResultSamples.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "ui/MdiFrame.h"
-#include "frmK_Kyorihyo.h"
-#include "frmRivsectionData.h"
-#include "frmRivsectionKekkaLis.h"
-#include "frmRivsectionSeika.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
 
 namespace zv::rivsection::tests {
 namespace {

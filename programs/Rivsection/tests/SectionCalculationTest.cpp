@@ -1,21 +1,20 @@
 // The river cross-section calculation on small observation files: total-station, level
 // and results-table sections anchored on the left-bank pile, the results file, the
 // station records, the field book, the marker check table and the data stops.
-#include <algorithm>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <map>
-
-#include "HostileFiles.h"
-#include "TempFolder.h"
 #include "bas_RivsectionKeisan.h"
-#include "route/SectionObservationFile.h"
+#include "HostileFiles.h"
 #include "route/bas_RoadsectionDataFile.h"
+#include "route/SectionObservationFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace zv::rivsection::bas_RivsectionKeisan {
 namespace {

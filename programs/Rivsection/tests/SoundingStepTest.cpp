@@ -2,9 +2,23 @@
 // the sounding menu, "観測データ 作成" the data menu, and its buttons the entry window for
 // a new observation file or for additions; each block written goes into
 // "K_SinsenData.dat", and closing the window ends the file.
-#include <gmock/gmock.h>
-#include <optional>
-#include <functional>
+#include "FaultInjection.h"
+#include "frmK_Sinsen.h"
+#include "frmK_Sinsen_toOudan.h"
+#include "frmK_SinsenDataIn.h"
+#include "frmK_SinsenKeisan.h"
+#include "frmRivsectionKeisan.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "RivsectionFixture.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,23 +28,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "FaultInjection.h"
-#include "RivsectionFixture.h"
-#include "TestFiles.h"
-#include "frmK_Sinsen.h"
-#include "frmK_SinsenDataIn.h"
-#include "frmK_SinsenKeisan.h"
-#include "frmK_Sinsen_toOudan.h"
-#include "frmRivsectionKeisan.h"
-#include "river/KyorihyoFile.h"
-#include "river/RivsectionKekkaFile.h"
-#include "route/bas_RoadsectionDataFile.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "ui/Colors.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <functional>
+#include <gmock/gmock.h>
+#include <optional>
 
 namespace zv::rivsection::tests {
 namespace {

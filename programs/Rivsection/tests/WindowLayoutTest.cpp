@@ -1,38 +1,37 @@
 // Every window of the river cross-section program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in rivsectionWindows().
-#include <gtest/gtest.h>
-
-#include "forms/StepPanels.h"
-
-#include "MDIRivsection.h"
-#include "SectionResultSamples.h"
-#include "SiteWindowLayout.h"
-#include "ui/FixedChild.h"
-#include "river/forms/frmK_JyudanGR.h"
 #include "corridor/forms/frmGR_Oudan.h"
 #include "corridor/forms/frmRD_SeidoRosenMei.h"
 #include "corridor/forms/frmRD_SeidoSakusei.h"
-#include "route/forms/frmRoadsectionDataIn.h"
-#include "route/forms/frmRoadsectionDataMak.h"
+#include "forms/StepPanels.h"
 #include "frmK_Jyudan.h"
 #include "frmK_JyudanData.h"
 #include "frmK_Kyorihyo.h"
 #include "frmK_KyorihyoData.h"
 #include "frmK_Sinsen.h"
+#include "frmK_Sinsen_toOudan.h"
 #include "frmK_SinsenDataIn.h"
 #include "frmK_SinsenKeisan.h"
-#include "frmK_Sinsen_toOudan.h"
 #include "frmRivsection.h"
 #include "frmRivsectionData.h"
-#include "frmRivsectionKekkaLis.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionKekkaLis.h"
 #include "frmRivsectionPitch.h"
+#include "frmRivsectionSeika.h"
+#include "MDIRivsection.h"
+#include "river/forms/frmK_JyudanGR.h"
 #include "river/KyorihyoFile.h"
 #include "river/SoundingDataFile.h"
-#include "text/Files.h"
+#include "route/forms/frmRoadsectionDataIn.h"
+#include "route/forms/frmRoadsectionDataMak.h"
+#include "SectionResultSamples.h"
 #include "site/forms/frmKaniGosa.h"
-#include "frmRivsectionSeika.h"
 #include "site/Globals.h"
+#include "SiteWindowLayout.h"
+#include "text/Files.h"
+#include "ui/FixedChild.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::rivsection {
 namespace {

@@ -3,8 +3,15 @@
 // the runs of a route and the closing lines, the station picks of the centreline link and
 // their height codes, the refusals before anything is written, and the station list the
 // link offers.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_RD_Kigou_2.h"
+#include "corridor/bas_RD_RosenMei.h"
+#include "RoadprofileFixture.h"
+#include "RoadprofileStations.h"
+#include "route/AxialineResults.h"
+#include "route/ProfileFiles.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,15 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "RoadprofileFixture.h"
-#include "RoadprofileStations.h"
-#include "bas_RD_Kigou_2.h"
-#include "route/AxialineResults.h"
-#include "route/ProfileFiles.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::roadprofile::testing {
 namespace {

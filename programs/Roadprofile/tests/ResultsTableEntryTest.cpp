@@ -2,22 +2,22 @@
 // the surveyor opens it, and the copy of the table onto the longitudinal results file:
 // the fields as the grid shows them, the rows that are written, the refusals, and the
 // copy that makes the table the results file byte for byte.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "corridor/bas_RD_RosenMei.h"
+#include "frmRoadprofileSeikaData.h"
+#include "RoadprofileFixture.h"
+#include "route/ProfileFiles.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
-#include "RoadprofileFixture.h"
-#include "TestFiles.h"
-#include "frmRoadprofileSeikaData.h"
-#include "route/ProfileFiles.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::roadprofile::testing {
 namespace {

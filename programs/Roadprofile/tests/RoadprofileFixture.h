@@ -2,22 +2,22 @@
 // The route longitudinal program started on an installed site, as a new process starts it:
 // the frame with its step panel, helpers that open the data menu from the panel, and the
 // keys a surveyor presses in the levelling entry window.
-#include <gtest/gtest.h>
+#include "frmRoadprofile.h"
+#include "frmRoadprofileData.h"
+#include "frmRoadprofileSyuboData.h"
+#include "MDIRoadprofile.h"
+#include "ProgramSiteFixture.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
+
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "MDIRoadprofile.h"
-#include "ProgramSiteFixture.h"
-#include "frmRoadprofile.h"
-#include "frmRoadprofileData.h"
-#include "frmRoadprofileSyuboData.h"
-#include "ui/testing/Keyboard.h"
 
 namespace zv::roadprofile::testing {
 

@@ -1,12 +1,12 @@
 // The route-name box of the entry windows: the name read without line breaks, the padding
 // of a saved name selected for typing over, and the name cut to the file's 34 columns.
-#include <gtest/gtest.h>
+#include "RouteNameBox.h"
+#include "ui/Controls.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "RouteNameBox.h"
-#include "ui/Controls.h"
+#include <gtest/gtest.h>
 
 namespace zv::roadprofile::testing {
 namespace {

@@ -3,26 +3,26 @@
 // the computation, a field book typed and computed into the results file, one line of
 // work open at a time while the results list stays, the questions before old data goes,
 // the results list with its read-only books, and the end that resets the section kinds.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <QPushButton>
-#include <filesystem>
-
-#include "RoadprofileFixture.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "route/forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileSeikaData.h"
+#include "RoadprofileFixture.h"
+#include "route/forms/frmRoadprofileKeisan.h"
 #include "route/ProfileFiles.h"
-#include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::roadprofile::testing {
 namespace {

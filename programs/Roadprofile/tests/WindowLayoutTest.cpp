@@ -1,23 +1,23 @@
 // Every window of the route longitudinal program reads whole (ui/testing/LayoutCheck.h),
 // opened as the surveyor opens it. A new window of the program joins with one line in
 // roadprofileWindows().
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "LongitudinalSurveys.h"
-#include "SectionResultSamples.h"
-#include "MDIRoadprofile.h"
-#include "TempFolder.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "route/forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofile.h"
 #include "frmRoadprofileData.h"
 #include "frmRoadprofileSeikaData.h"
 #include "frmRoadprofileSyuboData.h"
-#include "site/Globals.h"
+#include "InstalledSite.h"
+#include "LongitudinalSurveys.h"
+#include "MDIRoadprofile.h"
+#include "route/forms/frmRoadprofileKeisan.h"
+#include "SectionResultSamples.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::roadprofile {
 namespace {

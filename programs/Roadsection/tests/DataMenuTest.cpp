@@ -2,7 +2,17 @@
 // panel: a stop left by an earlier step does not silence the model check, the model is
 // checked before the converted file is offered for deletion, and adding by hand to a file
 // that is not there starts a whole file.
-#include <gmock/gmock.h>
+#include "fieldbook/forms/frmHT_Tuusin.h"
+#include "frmRoadsectionData.h"
+#include "frmRoadsectionKekkaLis.h"
+#include "frmRoadsectionSeika.h"
+#include "RoadsectionFixture.h"
+#include "route/forms/frmRoadsectionDataIn.h"
+#include "route/forms/frmRoadsectionDataMak.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,17 +22,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "RoadsectionFixture.h"
-#include "fieldbook/forms/frmHT_Tuusin.h"
-#include "route/forms/frmRoadsectionDataIn.h"
-#include "route/forms/frmRoadsectionDataMak.h"
-#include "frmRoadsectionData.h"
-#include "frmRoadsectionKekkaLis.h"
-#include "frmRoadsectionSeika.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
 
 namespace zv::roadsection::tests {
 namespace {

@@ -2,16 +2,16 @@
 // The route cross-section program started on an installed site, as the main program starts
 // it, with the site's files a route survey has by the time of the cross-sections: the
 // longitudinal results and a hand-typed observation file.
+#include "frmRoadsection.h"
+#include "MDIRoadsection.h"
+#include "ProgramSiteFixture.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/ProfileFiles.h"
+#include "TestFiles.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "MDIRoadsection.h"
-#include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "frmRoadsection.h"
-#include "route/ProfileFiles.h"
-#include "route/bas_RoadsectionDataFile.h"
 
 namespace zv::roadsection::tests {
 

@@ -1,18 +1,17 @@
 // The route cross-section results table: the page head, the one- and two-column pages, the
 // pile rows with their head heights, the pages that continue a long station, and the runs
 // that write nothing.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "bas_RoadsectionSeika.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::roadsection {
 namespace {

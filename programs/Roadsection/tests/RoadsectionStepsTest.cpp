@@ -2,7 +2,19 @@
 // current site, the file checks of the calculation step, the compute run with its clean-up
 // of header-only observation files and its first page, the results list that keeps the
 // field book read-only, the results table, and the end.
-#include <gmock/gmock.h>
+#include "corridor/forms/frmGR_Oudan.h"
+#include "frmRoadsectionData.h"
+#include "frmRoadsectionKeisan.h"
+#include "frmRoadsectionKekkaLis.h"
+#include "frmRoadsectionSeika.h"
+#include "RoadsectionFixture.h"
+#include "route/bas_RoadsectionKeisan.h"
+#include "route/RoadsectionResults.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,19 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "RoadsectionFixture.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "frmRoadsectionData.h"
-#include "frmRoadsectionKeisan.h"
-#include "frmRoadsectionKekkaLis.h"
-#include "frmRoadsectionSeika.h"
-#include "route/RoadsectionResults.h"
-#include "route/bas_RoadsectionKeisan.h"
-#include "site/Globals.h"
-#include "site/ProgramSettings.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Colors.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
 
 namespace zv::roadsection::tests {
 namespace {

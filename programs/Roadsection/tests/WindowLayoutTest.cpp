@@ -1,26 +1,26 @@
 // Every window of the route cross-section program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in roadsectionWindows().
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QPushButton>
-
-#include "MDIRoadsection.h"
-#include "RoadsectionFixture.h"
-#include "SiteWindowLayout.h"
-#include "ui/FixedChild.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "route/forms/frmRoadsectionDataIn.h"
-#include "route/forms/frmRoadsectionDataMak.h"
 #include "frmRoadsection.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
 #include "frmRoadsectionSeika.h"
-#include "site/Globals.h"
+#include "MDIRoadsection.h"
+#include "RoadsectionFixture.h"
+#include "route/forms/frmRoadsectionDataIn.h"
+#include "route/forms/frmRoadsectionDataMak.h"
 #include "route/RoadsectionResults.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "SiteWindowLayout.h"
 #include "text/Files.h"
+#include "ui/FixedChild.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::roadsection {
 namespace {

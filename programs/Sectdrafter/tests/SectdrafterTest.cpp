@@ -2,45 +2,44 @@
 // intermediate SIMA file made from the route results, the sections laid out on sheets,
 // and the drawing run with its refusals, each drawing read back by the audit's outside
 // DXF reader.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
+#include "bas_Sectdrafter.h"
+#include "corridor/forms/frmGR_Oudan.h"
+#include "dxf/bas_DXFmk1.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
 #include "DxfAudit.h"
 #include "FaultInjection.h"
+#include "frmSectdrafter.h"
 #include "HostileFiles.h"
+#include "route/RoadsectionResults.h"
+#include "SectdrafterFrame.h"
+#include "SectdrafterWindows.h"
 #include "SectionDrafterSite.h"
 #include "SectionDrawing.h"
 #include "SectionSimaFile.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "bas_Sectdrafter.h"
-#include "dxf/bas_DXFmk1.h"
-#include "dxf/bas_Yousi_DXF_Const.h"
-#include "route/RoadsectionResults.h"
-#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
-#include "SectdrafterFrame.h"
-#include "SectdrafterWindows.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "frmSectdrafter.h"
-#include "ui/testing/LayoutCheck.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::sectdrafter {
 namespace {

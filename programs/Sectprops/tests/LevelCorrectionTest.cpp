@@ -2,7 +2,13 @@
 // correction step opens the level data in the viewer, a level row typed in before the
 // station's separator row and saved with Ctrl+S is in the file in the form the creation
 // wrote (CP932, CR LF), and the next calculation works at that level too.
-#include <gmock/gmock.h>
+#include "frmSectpropsData.h"
+#include "frmSectpropsKeisan.h"
+#include "ReportViewerWindow.h"
+#include "SectpropsFixture.h"
+#include "text/Cp932.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,13 +16,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "ReportViewerWindow.h"
-#include "SectpropsFixture.h"
-#include "frmSectpropsData.h"
-#include "frmSectpropsKeisan.h"
-#include "text/Cp932.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
 
 namespace zv::sectprops::tests {
 namespace {

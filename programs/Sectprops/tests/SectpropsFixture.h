@@ -2,17 +2,17 @@
 // The section characteristics program started on an installed site, as the main program
 // starts it, with the river results and marker table of two stations: a flow section 10 m
 // wide between its area-range points, bed 10.23, banks 13, planned high water level 12.5.
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "frmSectprops.h"
 #include "MDISectprops.h"
 #include "ProgramSiteFixture.h"
-#include "TestFiles.h"
-#include "frmSectprops.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zv::sectprops::tests {
 

@@ -1,25 +1,25 @@
 // The frame and step panel of the section characteristics program, taken in the order a
 // surveyor takes them: create the water levels, calculate, show the book and the H-A
 // curves, and the end.
-#include <gmock/gmock.h>
-#include <functional>
-#include <optional>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "FaultInjection.h"
-#include "SectpropsFixture.h"
-#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
 #include "river/KDataFile.h"
+#include "SectpropsFixture.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <optional>
 
 namespace zv::sectprops::tests {
 namespace {

@@ -1,19 +1,19 @@
 // Every window of the section characteristics program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in sectpropsWindows().
-#include <gtest/gtest.h>
-
-#include <QPushButton>
-
-#include "MDISectprops.h"
-#include "SiteWindowLayout.h"
-#include "TestFiles.h"
-#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmSectprops.h"
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
+#include "MDISectprops.h"
 #include "river/KyorihyoFile.h"
 #include "site/Globals.h"
+#include "SiteWindowLayout.h"
+#include "TestFiles.h"
 #include "text/Files.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::sectprops {
 namespace {

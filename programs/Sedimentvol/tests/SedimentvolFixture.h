@@ -2,27 +2,27 @@
 // An installed site with river section results of rectangular channels (bed at 1, banks
 // at 12, each station `width` m wide), the program's frame started on it, and helpers
 // that drive the panel's windows as the surveyor does.
+#include "corridor/bas_RD_RosenMei.h"
+#include "frmSedimentvol.h"
+#include "InstalledSite.h"
+#include "MDISedimentvol.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "MDISedimentvol.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "frmSedimentvol.h"
-#include "river/RivsectionKekkaFile.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
 
 namespace zv::sedimentvol::tests {
 

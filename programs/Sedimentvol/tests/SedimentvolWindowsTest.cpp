@@ -2,26 +2,26 @@
 // panel, the previous-survey entry writing SedimentvolData.dat, the calculation window
 // writing Sedimentvol.csv beside a fresh copy of the results book, and the spreadsheet
 // program opening both.
-#include <QLabel>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
-
-#include <gmock/gmock.h>
-
-#include "SedimentvolFixture.h"
 #include "frmSedimentvolData.h"
 #include "frmSedimentvolKeisan.h"
-#include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/bas_SedimentvolKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "SedimentvolFixture.h"
 #include "site/ProgramSettings.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
 
 namespace zv::sedimentvol::tests {
 namespace {

@@ -1,17 +1,17 @@
 // Every window of the sedimentation volume program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in sedimentvolWindows().
-#include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "MDISedimentvol.h"
-#include "TempFolder.h"
-#include "ui/FixedChild.h"
 #include "frmSedimentvol.h"
 #include "frmSedimentvolData.h"
 #include "frmSedimentvolKeisan.h"
 #include "hydraulics/SedimentvolDataFile.h"
+#include "InstalledSite.h"
+#include "MDISedimentvol.h"
 #include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::sedimentvol::tests {
 namespace {

@@ -1,20 +1,19 @@
 // The files of the similarity transformation read back: the coefficient file and the
 // A01 points of a SIMA file, whole and damaged; the new names of the batch; and the page
 // breaks of a long batch run in the report.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
+#include "bas_SimAllList.h"
+#include "fieldbook/RadialobsResults.h"
 #include "HostileFiles.h"
 #include "ProgramSiteFixture.h"
 #include "SimxformBatch.h"
 #include "SimxformReport.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "bas_SimAllList.h"
-#include "fieldbook/RadialobsResults.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::simxform {
 namespace {

@@ -2,14 +2,13 @@
 // and free, exact transformations recovered whatever their rotation, a noisy set against
 // an independent solve of the full normal equations, the reading of the grid rows and
 // the sets that have no fit.
-#include <gtest/gtest.h>
-
-#include <Eigen/Dense>
-#include <cmath>
-
-#include "SimxformFit.h"
 #include "calc/fun_Dbl_Format.h"
+#include "SimxformFit.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
 
 namespace zv::simxform {
 namespace {

@@ -1,27 +1,13 @@
 // The Simxform program as a surveyor uses it: the fit of the start-up sample pairs and of
 // pairs typed or picked, its checks, the report and the coefficient file; single points
 // transformed and registered by hand; the batch over a SIMA file and its registration.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-
-#include "MDISimxformHenkan.h"
-#include "ProgramSiteFixture.h"
-#include "SimxformReport.h"
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "frmIkkatuHenkan.h"
 #include "frmSimxformHenkan.h"
 #include "frmZahyoList.h"
+#include "MDISimxformHenkan.h"
+#include "ProgramSiteFixture.h"
+#include "SimxformReport.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
@@ -30,6 +16,19 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::simxform {
 namespace {

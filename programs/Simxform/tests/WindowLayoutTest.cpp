@@ -1,21 +1,21 @@
 // Every window of the Simxform program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in simxformWindows().
-#include <gtest/gtest.h>
-
-#include <QPushButton>
-
-#include "InstalledSite.h"
-#include "MDISimxformHenkan.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "ui/FixedChild.h"
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "frmIkkatuHenkan.h"
 #include "frmSimxformHenkan.h"
 #include "frmZahyoList.h"
+#include "InstalledSite.h"
+#include "MDISimxformHenkan.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::simxform {
 namespace {

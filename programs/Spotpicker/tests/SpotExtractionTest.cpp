@@ -1,17 +1,16 @@
 // The thinning of spot heights to one point a cell and the file it writes.
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "SpotExtraction.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
-#include "text/LegacyText.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::spotpicker {
 namespace {

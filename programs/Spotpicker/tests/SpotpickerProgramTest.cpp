@@ -1,28 +1,28 @@
 // The spot-height extraction program as a user drives it: the menu on the current site,
 // the spot heights chosen in the selection windows, the extraction dialog and its file.
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <filesystem>
-#include <tuple>
-#include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "MDISpotpicker.h"
-#include "ProgramSiteFixture.h"
 #include "contour/forms/frmHyoukouData.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "frmHeight.h"
 #include "frmSpotpicker.h"
+#include "MDISpotpicker.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace zv::spotpicker {
 namespace {

@@ -1,16 +1,16 @@
 // Every window of the spot-height extraction program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in spotpickerWindows().
-#include <QPushButton>
-
-#include <gtest/gtest.h>
-
-#include "SiteWindowLayout.h"
-#include "MDISpotpicker.h"
 #include "contour/SpotHeightRanges.h"
 #include "frmHeight.h"
 #include "frmSpotpicker.h"
+#include "MDISpotpicker.h"
 #include "site/Globals.h"
+#include "SiteWindowLayout.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::spotpicker {
 namespace {

@@ -1,20 +1,19 @@
 // The longitudinal and cross-section results made from spot heights along a centreline.
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "SpotprofileFixture.h"
-#include "TempFolder.h"
 #include "bas_RD_P_Jyudan.h"
 #include "bas_RD_P_Oudan.h"
 #include "route/AxialineResults.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
+#include "SpotprofileFixture.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::spotprofile {
 namespace {

@@ -1,25 +1,25 @@
 // The creation dialog over an installed site: spot heights registered in the point file
 // and selected in the range file, the computed centreline, the surveyor's widths.
+#include "contour/SpotHeightRanges.h"
+#include "CurrentSiteFixture.h"
+#include "frmRD_Pran.h"
+#include "route/RoadsectionResults.h"
+#include "site/forms/frmKaniGosa.h"
+#include "SpotprofileFixture.h"
+#include "ui/ProgressWindow.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QApplication>
-#include <QEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "CurrentSiteFixture.h"
-#include "SpotprofileFixture.h"
-#include "contour/SpotHeightRanges.h"
-#include "frmRD_Pran.h"
-#include "route/RoadsectionResults.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/ProgressWindow.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::spotprofile {
 namespace {

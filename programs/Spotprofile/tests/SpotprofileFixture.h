@@ -1,11 +1,11 @@
 #pragma once
 // A centreline running north from (0, 0) over spot heights on the plane
 // z = 100 + 0.01 X + 0.02 Y, as the spot-height profile tests use them.
-#include <string>
-#include <vector>
-
 #include "contour/BreakLineDensify.h"
 #include "route/AxialineResults.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::spotprofile::testing {
 

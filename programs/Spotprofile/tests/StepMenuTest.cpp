@@ -1,21 +1,21 @@
 // The step menu of the spot-height profile program, started on an installed site as the
 // main program starts it.
+#include "contour/forms/frmKessenData.h"
+#include "contour/SpotHeightRanges.h"
+#include "frmRD_Pran.h"
+#include "frmSpotprofile.h"
+#include "MDISpotprofile.h"
+#include "ProgramSiteFixture.h"
+#include "SectionResultSamples.h"
+#include "site/Globals.h"
+#include "SpotprofileFixture.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
+
 #include <QPushButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "MDISpotprofile.h"
-#include "ProgramSiteFixture.h"
-#include "SectionResultSamples.h"
-#include "SpotprofileFixture.h"
-#include "contour/SpotHeightRanges.h"
-#include "contour/forms/frmKessenData.h"
-#include "frmRD_Pran.h"
-#include "frmSpotprofile.h"
-#include "site/Globals.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::spotprofile {
 namespace {

@@ -1,24 +1,24 @@
 // Every window of the spot-height profile program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in spotprofileWindows().
+#include "contour/BreakLineFile.h"
+#include "contour/forms/frmKessenData.h"
+#include "contour/SpotHeightRanges.h"
+#include "frmRD_Pran.h"
+#include "frmSpotprofile.h"
+#include "MDISpotprofile.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "SiteWindowLayout.h"
+#include "SpotprofileFixture.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/LayoutCheck.h"
+
 #include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include "SiteWindowLayout.h"
-#include "SpotprofileFixture.h"
-#include "MDISpotprofile.h"
-#include "frmRD_Pran.h"
-#include "frmSpotprofile.h"
-#include "contour/BreakLineFile.h"
-#include "contour/SpotHeightRanges.h"
-#include "plot/frmGR_Kakuti.h"
-#include "contour/forms/frmKessenData.h"
-#include "site/TrvFile.h"
-#include "ui/MdiFrame.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::spotprofile {
 namespace {

@@ -1,14 +1,13 @@
 // The centreline walked again at the chainages of the route results: main points,
 // stations, the spiral of a clothoid, whole numbers in names, and a failed run that leaves
 // the centreline result file as it was.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "StakecoordsFixture.h"
 #include "TestFiles.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::stakecoords::tests {
 namespace {

@@ -1,17 +1,15 @@
 // The coordinates of longitudinal and cross-section points: rounded heights, the SIMA
 // file, points on main points, the names, and the stops.
-#include <gtest/gtest.h>
-
-#include <set>
+#include "bas_StakecoordsKeisan.h"
+#include "route/AlignmentSima.h"
+#include "StakecoordsFixture.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
-
-#include "StakecoordsFixture.h"
-#include "bas_StakecoordsKeisan.h"
-#include "route/AlignmentSima.h"
 
 namespace zv::stakecoords::tests {
 namespace {

@@ -2,27 +2,26 @@
 // A site for the point-coordinate program: the centreline data written as the centreline
 // entry window writes it, the run settings of the centreline program, and the route
 // results in the layouts of the longitudinal and cross-section calculations.
-#include <cmath>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "TempFolder.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "route/AxialineDataBlock.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
+#include "route/bas_AxialineKeisan.h"
 #include "route/ProfileFiles.h"
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
-#include "route/bas_AxialineKeisan.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::stakecoords::tests {
 

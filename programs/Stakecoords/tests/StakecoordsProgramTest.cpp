@@ -1,23 +1,23 @@
 // The point-coordinate program as a user drives it: the start on a site with and without a
 // computed centreline, the dialog's choices, a calculation into the SIMA file and the
 // result list, the plot of the file.
-#include <gtest/gtest.h>
+#include "frmStakecoords.h"
+#include "InstalledSite.h"
+#include "MDIStakecoords.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "StakecoordsFixture.h"
+#include "ui/DialogService.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <memory>
 
-#include "InstalledSite.h"
-#include "MDIStakecoords.h"
-#include "StakecoordsFixture.h"
-#include "plot/frmGR_Kakuti.h"
-#include "frmStakecoords.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/DialogService.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::stakecoords {
 namespace {

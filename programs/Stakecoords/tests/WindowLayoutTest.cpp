@@ -1,15 +1,15 @@
 // Every window of the Stakecoords program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in stakecoordsWindows().
-#include <gtest/gtest.h>
-
+#include "frmStakecoords.h"
 #include "InstalledSite.h"
 #include "MDIStakecoords.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "frmStakecoords.h"
 #include "route/AxialineResults.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::stakecoords {
 namespace {

@@ -1,11 +1,10 @@
 // Areas of figures traced on the tablet.
-#include <gtest/gtest.h>
-
-#include <utility>
-
 #include "AreaTrace.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <utility>
 
 namespace zv::tabletarea {
 namespace {

@@ -1,7 +1,13 @@
 // The area window: readings of a traced figure give its area; no scale, no reading; the
 // window reads whole.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "frmTabletarea.h"
+#include "TempFolder.h"
+#include "text/Profile.h"
+#include "ui/Fonts.h"
+#include "ui/Launcher.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -10,14 +16,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include "TempFolder.h"
-#include "frmTabletarea.h"
-#include "text/Profile.h"
-#include "ui/Fonts.h"
-#include "ui/Launcher.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/LayoutCheck.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::tabletarea {
 namespace {

@@ -1,24 +1,23 @@
 // Sections typed by hand from the step panel's "断面データ 作成": the warning before the old
 // sections go, the entry grid and the file it builds, which the calculation then reads.
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <filesystem>
-
-#include <gmock/gmock.h>
-
+#include "frmUniflowcalc.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "InstalledSite.h"
 #include "MDIUniflowcalc.h"
-#include "TempFolder.h"
-#include "hydraulics/forms/frmUniflowcalcData.h"
-#include "frmUniflowcalc.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::uniflowcalc::tests {
 namespace {

@@ -1,28 +1,28 @@
 // The uniform flow program as the surveyor clicks it: the frame and its step panel, the
 // conditions window with its checks, the calculation and the report in the viewer.
-#include <QApplication>
-#include <QLabel>
-#include <QPointer>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <filesystem>
-
-#include <gmock/gmock.h>
-
-#include "MDIUniflowcalc.h"
-#include "ProgramSiteFixture.h"
 #include "corridor/forms/frmGR_Oudan.h"
 #include "frmUniflowcalc.h"
 #include "frmUniflowcalcKeisan.h"
-#include "river/RivsectionKekkaFile.h"
 #include "hydraulics/bas_UniflowcalcKeisan.h"
+#include "MDIUniflowcalc.h"
+#include "ProgramSiteFixture.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::uniflowcalc::tests {
 namespace {

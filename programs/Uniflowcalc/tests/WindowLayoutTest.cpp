@@ -1,18 +1,18 @@
 // Every window of the uniform flow program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in uniflowcalcWindows().
-#include <gtest/gtest.h>
-
+#include "corridor/forms/frmGR_Oudan.h"
+#include "frmUniflowcalc.h"
+#include "frmUniflowcalcKeisan.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "InstalledSite.h"
 #include "MDIUniflowcalc.h"
-#include "TempFolder.h"
-#include "ui/FixedChild.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "hydraulics/forms/frmUniflowcalcData.h"
-#include "frmUniflowcalc.h"
-#include "text/Files.h"
-#include "frmUniflowcalcKeisan.h"
 #include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::uniflowcalc::tests {
 namespace {

@@ -1,45 +1,44 @@
 // The non-uniform flow program as the surveyor clicks it: the sections typed in the entry
 // grid, the discharge and roughness per station, the calculation with the mean bed heights
 // and its result list, the books in the viewer and the transfer into the marker table.
-#include <QApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QComboBox>
-#include <QPointer>
-
-#include <cmath>
-#include <filesystem>
-
-#include <gmock/gmock.h>
-
-#include "FaultInjection.h"
-#include "MDIVarflowcalc.h"
-#include "ProgramSiteFixture.h"
 #include "corridor/forms/frmGR_Oudan.h"
-#include "hydraulics/forms/frmUniflowcalcData.h"
+#include "FaultInjection.h"
 #include "frmVarflowcalc.h"
-#include "frmVarflowcalcData.h"
-#include "frmVarflowcalcKeisan.h"
 #include "frmVarflowcalc_Q_Data.h"
 #include "frmVarflowcalc_toKyorihyo.h"
-#include "river/KyorihyoFile.h"
-#include "river/RivsectionKekkaFile.h"
+#include "frmVarflowcalcData.h"
+#include "frmVarflowcalcKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "hydraulics/VarflowcalcTransfer.h"
+#include "MDIVarflowcalc.h"
+#include "ProgramSiteFixture.h"
 #include "river/bas_K_HeikinkasyouKeisan.h"
-#include "hydraulics/bas_VarflowcalcKeisan.h"
-#include "site/Globals.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::varflowcalc::tests {
 namespace {

@@ -1,24 +1,24 @@
 // Every window of the non-uniform flow program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in varflowcalcWindows().
+#include "corridor/forms/frmGR_Oudan.h"
+#include "frmVarflowcalc.h"
+#include "frmVarflowcalc_Q_Data.h"
+#include "frmVarflowcalc_toKyorihyo.h"
+#include "frmVarflowcalcData.h"
+#include "frmVarflowcalcKeisan.h"
+#include "InstalledSite.h"
+#include "MDIVarflowcalc.h"
+#include "river/KyorihyoFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "ui/testing/LayoutCheck.h"
+
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include "InstalledSite.h"
-#include "MDIVarflowcalc.h"
-#include "TempFolder.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "frmVarflowcalc.h"
-#include "frmVarflowcalcData.h"
-#include "frmVarflowcalcKeisan.h"
-#include "frmVarflowcalc_Q_Data.h"
-#include "frmVarflowcalc_toKyorihyo.h"
-#include "river/KyorihyoFile.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::varflowcalc::tests {
 namespace {

@@ -1,25 +1,25 @@
 // The break-line menu, the entry window and picks in the plot of the spot heights.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "contour/BreakLineFile.h"
+#include "contour/forms/frmKessenData.h"
+#include "contour/forms/frmKessenDataIn.h"
+#include "contour/SpotHeightRanges.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PlotGeometry.h"
+#include "plot/PointListPanel.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "VerazovFixture.h"
 
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "TestFiles.h"
-#include "VerazovFixture.h"
-#include "contour/BreakLineFile.h"
-#include "contour/SpotHeightRanges.h"
-#include "plot/PlotGeometry.h"
-#include "plot/PointListPanel.h"
-#include "plot/frmGR_Kakuti.h"
-#include "contour/forms/frmKessenData.h"
-#include "contour/forms/frmKessenDataIn.h"
-#include "text/Cp932.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::verazov {
 namespace {

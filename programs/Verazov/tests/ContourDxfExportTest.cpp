@@ -1,36 +1,35 @@
 // The DXF export of contours: the window with its settings and dialogs, the conversion
 // through the drawing list and the shared writer into "Verazov.dxf", its refusals, and
 // the hand-over of the drawing to the CAD program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QTest>
-#include <filesystem>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
 #include "ContourDxfDialogs.h"
 #include "ContourResultFixture.h"
 #include "DxfAudit.h"
 #include "FaultInjection.h"
-#include "MDIContour.h"
-#include "TestFiles.h"
-#include "VerazovState.h"
 #include "frmCont_toDXF.h"
+#include "MDIContour.h"
 #include "site/ProgramSettings.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "VerazovState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace zv::verazov {
 namespace {

@@ -1,26 +1,26 @@
 // The two contour windows: reached from the method chooser, a run loads the selected
 // spot heights, writes the result files and reports its end; a short or failed run
 // leaves the earlier result and its record in "Verazov.sav" alone.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "contour/ContourResultFiles.h"
+#include "contour/SpotHeightRanges.h"
+#include "ContourMethodWindow.h"
+#include "frmToukousen.h"
+#include "TestFiles.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "VerazovFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QTest>
-#include <filesystem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
-#include "ContourMethodWindow.h"
-#include "TestFiles.h"
-#include "VerazovFixture.h"
-#include "contour/ContourResultFiles.h"
-#include "contour/SpotHeightRanges.h"
-#include "frmToukousen.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::verazov {
 namespace {

@@ -2,12 +2,12 @@
 // A site with a finished grid-method result: four spot heights, one break line and
 // contour lines at 10, 11, 15 and 15 m (index interval 5), so that the view and the
 // DXF export have something of every kind to draw.
-#include <filesystem>
-
-#include "VerazovFixture.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightRanges.h"
+#include "VerazovFixture.h"
+
+#include <filesystem>
 
 namespace zv::verazov::testing {
 

@@ -1,16 +1,6 @@
 // The contour view: opened by "結果表示" of a method window, it draws the result at the
 // first "表示" (index contours red and labelled once per level), zooms in steps of a
 // tenth and by a dragged rectangle, turns, and lays a grid.
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <cmath>
-#include <cstdlib>
-
 #include "ContourMethodWindow.h"
 #include "ContourResultFixture.h"
 #include "frmContour.h"
@@ -18,6 +8,16 @@
 #include "frmToukousen.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace zv::verazov {
 namespace {

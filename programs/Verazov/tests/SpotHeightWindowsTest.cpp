@@ -1,20 +1,20 @@
 // The spot-height menu and its range grid.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-
-#include "TestFiles.h"
-#include "VerazovFixture.h"
-#include "contour/SpotHeightRanges.h"
 #include "contour/forms/frmHyoukouData.h"
 #include "contour/forms/frmHyoukouDataIn.h"
+#include "contour/SpotHeightRanges.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "VerazovFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::verazov {
 namespace {

@@ -1,24 +1,24 @@
 // The frame and the step menu of the contour program: start on the current site, the
 // steps' preconditions, the densification before the method chooser, and the end.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "contour/BreakLineDensify.h"
+#include "contour/BreakLineFile.h"
+#include "contour/forms/frmHyoukouData.h"
+#include "contour/forms/frmKessenData.h"
+#include "contour/forms/frmKessenDataIn.h"
+#include "contour/SpotHeightRanges.h"
+#include "frmToukousen.h"
+#include "plot/frmGR_Kakuti.h"
+#include "TestFiles.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "VerazovFixture.h"
 
 #include <QAction>
 #include <QPushButton>
 
-#include "TestFiles.h"
-#include "VerazovFixture.h"
-#include "contour/BreakLineDensify.h"
-#include "contour/BreakLineFile.h"
-#include "contour/SpotHeightRanges.h"
-#include "plot/frmGR_Kakuti.h"
-#include "contour/forms/frmHyoukouData.h"
-#include "contour/forms/frmKessenData.h"
-#include "contour/forms/frmKessenDataIn.h"
-#include "frmToukousen.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::verazov {
 namespace {

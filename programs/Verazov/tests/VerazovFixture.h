@@ -2,25 +2,23 @@
 // A fresh installation per test: a program folder with its settings and the current-site
 // file, one site with its identity file and a point file, the program-wide state as the
 // program's start-up leaves it, and a way to start the program as a new process would.
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "MDIContour.h"
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "plot/frmGR_Kakuti.h"
 #include "frmContour.h"
+#include "InstalledSite.h"
+#include "MDIContour.h"
+#include "plot/frmGR_Kakuti.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace zv::verazov::testing {
 

@@ -1,25 +1,25 @@
 // Every window of the contour program reads whole (ui/testing/LayoutCheck.h). A new window
 // of the program joins with one line in verazovWindows().
-#include <gtest/gtest.h>
-
-#include "ContourDxfDialogs.h"
-#include "ContourMethodWindow.h"
-#include "ContourResultFixture.h"
-#include "MDIContour.h"
-#include "VerazovFixture.h"
 #include "contour/BreakLineFile.h"
-#include "contour/SpotHeightRanges.h"
-#include "frmContour.h"
 #include "contour/forms/frmHyoukouData.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/forms/frmKessenData.h"
 #include "contour/forms/frmKessenDataIn.h"
+#include "contour/SpotHeightRanges.h"
+#include "ContourDxfDialogs.h"
+#include "ContourMethodWindow.h"
+#include "ContourResultFixture.h"
 #include "frmCont_toDXF.h"
+#include "frmContour.h"
 #include "frmGR_Contour.h"
 #include "frmToukousen.h"
+#include "MDIContour.h"
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "VerazovFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::verazov {
 namespace {

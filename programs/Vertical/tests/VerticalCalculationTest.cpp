@@ -1,19 +1,18 @@
 // Trigonometric heights against hand-worked figures: the two-difference, one sight, a tie
 // route whose closure is spread by cumulative slope distance, an open route, page breaks
 // and the stops of the book calculation.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "ProgramSiteFixture.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "bas_Vertical_Keisan.h"
 #include "control/files/VerticalDataFile.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::vertical {
 namespace {

@@ -1,30 +1,30 @@
 // The Vertical program as a surveyor clicks it: the step panel, a route entered in the
 // shared data window, the calculation with its result list, the result form opening the
 // book and the table, and the interactive window in both modes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_Vertical_Keisan.h"
+#include "control/files/VerticalDataFile.h"
+#include "control/forms/frmVertical_Data.h"
+#include "frmVertical2.h"
+#include "frmVertical_Kekka.h"
+#include "MDI_Vertical.h"
+#include "ProgramSiteFixture.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <filesystem>
 
-#include "MDI_Vertical.h"
-#include "ProgramSiteFixture.h"
-#include "bas_Vertical_Keisan.h"
-#include "control/files/VerticalDataFile.h"
-#include "control/forms/frmVertical_Data.h"
-#include "frmVertical2.h"
-#include "frmVertical_Kekka.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::vertical {
 namespace {

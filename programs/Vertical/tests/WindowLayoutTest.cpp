@@ -1,14 +1,14 @@
 // Every window of the Vertical program reads whole (ui/testing/LayoutCheck.h). A new window
 // of the program joins with one line in verticalWindows(); the data window is checked with
 // the windows of lib/control/forms.
-#include <gtest/gtest.h>
-
+#include "frmVertical_Kekka.h"
 #include "InstalledSite.h"
 #include "MDI_Vertical.h"
-#include "TempFolder.h"
-#include "frmVertical_Kekka.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::vertical {
 namespace {

@@ -1,14 +1,13 @@
 // The projections of the conversions agree with an independent transverse Mercator
 // (GeographicLib's series on GRS80) in every plane rectangular system: forward,
 // inverse, and the carrying of points from one system to another.
-#include <gtest/gtest.h>
-
-#include <GeographicLib/TransverseMercator.hpp>
-
 #include "bas_Zoneswitch_keisan.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_XY_BL.h"
+
+#include <GeographicLib/TransverseMercator.hpp>
+#include <gtest/gtest.h>
 
 namespace zv::zoneswitch {
 namespace {

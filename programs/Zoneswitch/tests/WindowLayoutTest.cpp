@@ -1,12 +1,12 @@
 // Every window of the Zoneswitch program reads whole (ui/testing/LayoutCheck.h). A new
 // window of the program joins with one line in zoneswitchWindows().
-#include <gtest/gtest.h>
-
 #include "InstalledSite.h"
 #include "MDI_Zoneswitch.h"
-#include "TempFolder.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::zoneswitch {
 namespace {

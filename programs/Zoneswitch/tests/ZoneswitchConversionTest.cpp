@@ -1,17 +1,17 @@
 // The batch conversion between plane systems (Zoneswitch.dat into Zoneswitch.txt and
 // Zoneswitch.csv), the SIMA file made from the result file, and their readers.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "HostileFiles.h"
-#include "ProgramSiteFixture.h"
-#include "TempFolder.h"
 #include "bas_Zoneswitch_keisan.h"
 #include "exchange/SimaFile.h"
 #include "geodesy/ZoneswitchDataBlock.h"
 #include "geodesy/ZoneswitchDataFile.h"
+#include "HostileFiles.h"
+#include "ProgramSiteFixture.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/LegacyText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zoneswitch {
 namespace {

@@ -1,27 +1,27 @@
 // The Zoneswitch program: its frame and the two ways of working, the step panel with the
 // conversion, the result display with the SIMA output, and the single-point window.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "bas_Zoneswitch_keisan.h"
+#include "frmZoneswitch_Keisan2.h"
+#include "frmZoneswitch_Kekka.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
+#include "geodesy/ZoneswitchDataBlock.h"
+#include "MDI_Zoneswitch.h"
+#include "ProgramSiteFixture.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <filesystem>
 
-#include "MDI_Zoneswitch.h"
-#include "ProgramSiteFixture.h"
-#include "bas_Zoneswitch_keisan.h"
-#include "geodesy/ZoneswitchDataBlock.h"
-#include "geodesy/forms/frmZoneswitch_Data.h"
-#include "frmZoneswitch_Keisan2.h"
-#include "frmZoneswitch_Kekka.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zoneswitch {
 namespace {

@@ -1,17 +1,18 @@
 #include "ExchangeWindowParts.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <algorithm>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Launcher.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace zv::zorvatrine::exchange {
 

@@ -2,12 +2,12 @@
 // What the exchange windows share: the display lists that hold one number, numbers typed
 // into a box, the yellow of a box that has the focus, and showing a chosen file in the
 // report viewer.
+#include "ui/Twips.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "ui/Twips.h"
 
 class QLineEdit;
 class QListWidget;

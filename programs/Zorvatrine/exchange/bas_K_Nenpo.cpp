@@ -1,16 +1,16 @@
 #include "bas_K_Nenpo.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hr.h"
-#include "river/KDataFile.h"
-#include "hydraulics/SectpropsNenpoFile.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/SectpropsNenpoFile.h"
+#include "river/KDataFile.h"
 #include "site/InstallationSettings.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::exchange::bas_K_Nenpo {
 

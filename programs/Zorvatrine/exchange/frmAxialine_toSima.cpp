@@ -1,16 +1,10 @@
 #include "frmAxialine_toSima.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
+#include "corridor/bas_RD_RosenMei.h"
 #include "route/AlignmentSima.h"
 #include "route/AxialineResults.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "site/sub_FileTyusyutu.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -20,6 +14,12 @@
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 #include "ui/WaitCursor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::zorvatrine::exchange {
 

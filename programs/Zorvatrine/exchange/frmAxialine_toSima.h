@@ -1,9 +1,9 @@
 #pragma once
 // "中心線データ ←→ 線形SIMAデータ 変換": the computed centreline of the site written as an
 // alignment SIMA file the user chooses. The reverse direction is offered but not available.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QGroupBox;
 class QLabel;

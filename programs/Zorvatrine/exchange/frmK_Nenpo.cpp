@@ -1,23 +1,14 @@
 #include "frmK_Nenpo.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
-#include <string>
-#include <vector>
-
 #include "bas_K_Nenpo.h"
-#include "text/Cp932.h"
-#include "corridor/ResultHeads.h"
 #include "corridor/bas_RD_RosenMei.h"
+#include "corridor/ResultHeads.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/SheetTemplate.h"
-#include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -26,6 +17,16 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <string>
+#include <vector>
 
 namespace zv::zorvatrine::exchange {
 

@@ -1,10 +1,10 @@
 #pragma once
 // "河川縦・横断データ　→ SIMAデータ 変換": chosen river longitudinal items and the river
 // cross-sections of the site written into its river-bed SIMA file "K_JyuOudan.sim".
-#include <array>
-
 #include "river/RiverBedSima.h"
 #include "ui/Form.h"
+
+#include <array>
 
 class QCheckBox;
 class QLabel;

@@ -1,14 +1,7 @@
 #include "frmRD_toGrand.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <tuple>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -16,6 +9,14 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <tuple>
 
 namespace zv::zorvatrine::exchange {
 

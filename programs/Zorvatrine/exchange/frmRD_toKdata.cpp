@@ -1,23 +1,24 @@
 #include "frmRD_toKdata.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <filesystem>
-
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "route/RoadsectionResults.h"
 #include "river/RouteToRiverBed.h"
-#include "site/Globals.h"
+#include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
+#include "ui/WaitCursor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
 
 namespace zv::zorvatrine::exchange {
 

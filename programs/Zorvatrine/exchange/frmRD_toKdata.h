@@ -2,9 +2,9 @@
 // "横断データ → 河床データ 変換": the route cross-section results of the site made into the
 // river section results, marker table and station records that the river tools read. The
 // companion frmRD_toKdataKekka opens the two written text files in the report viewer.
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <functional>
 
 class QLineEdit;
 class QPushButton;

@@ -1,19 +1,19 @@
 #include "frmSeikaSuuti_toTrv.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "ExchangeWindowParts.h"
 #include "exchange/ResultNumericData.h"
+#include "ExchangeWindowParts.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::zorvatrine::exchange {
 

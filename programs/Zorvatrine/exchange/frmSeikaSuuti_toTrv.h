@@ -2,10 +2,10 @@
 // "基準点成果数値データ → 座標データ 変換": the control points of a result numeric data
 // file that lie in the site's coordinate system are registered into the point file from
 // a chosen start number.
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

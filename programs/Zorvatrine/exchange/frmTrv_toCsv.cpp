@@ -1,5 +1,17 @@
 #include "frmTrv_toCsv.h"
 
+#include "exchange/CsvPointFile.h"
+#include "ExchangeWindowParts.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/ProgressPace.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,23 +19,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <tuple>
-
-#include "ExchangeWindowParts.h"
-#include "exchange/CsvPointFile.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/ProgressPace.h"
 
 namespace zv::zorvatrine::exchange {
 

@@ -1,10 +1,10 @@
 #pragma once
 // "座標データ ←→ CSV形式（カンマ区切り） 変換": a range of the point file to a CSV file,
 // and a CSV file into the point file at consecutive numbers.
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,20 @@
 #include "frmTrv_toSima.h"
 
+#include "exchange/SimaFile.h"
+#include "ExchangeWindowParts.h"
+#include "parcel/bas_KakutiKensaku.h"
+#include "parcel/ParcelFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_FileAppend.h"
+#include "site/TrvFile.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/ProgressPace.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,23 +22,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <algorithm>
 #include <filesystem>
-
-#include "ExchangeWindowParts.h"
-#include "exchange/SimaFile.h"
-#include "parcel/ParcelFile.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "parcel/bas_KakutiKensaku.h"
-#include "site/sub_FileAppend.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/ProgressPace.h"
 
 namespace zv::zorvatrine::exchange {
 

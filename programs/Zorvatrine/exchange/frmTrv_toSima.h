@@ -2,10 +2,10 @@
 // "座標データ ←→ SIMAデータ 変換": the site's point file and parcel file to a SIMA file,
 // and a SIMA file into them (points at consecutive numbers from a chosen start, parcels
 // appended with their boundary points matched by name).
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,24 +1,25 @@
 #include "frmTrv_toTrv.h"
 
+#include "ExchangeWindowParts.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/sub_GenbaDir.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
 
-#include "ExchangeWindowParts.h"
-#include "text/Cp932.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/sub_GenbaDir.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
+#include <algorithm>
 
 namespace zv::zorvatrine::exchange {
 

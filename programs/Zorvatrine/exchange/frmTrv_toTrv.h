@@ -2,12 +2,12 @@
 // "座標データの転送": a range of registered points of one site's point file copied into
 // another site's, renumbered without gaps from a chosen number. Neither site needs to be
 // the current one.
+#include "exchange/PointTransfer.h"
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "exchange/PointTransfer.h"
-#include "ui/Form.h"
 
 class QLineEdit;
 class QListWidget;

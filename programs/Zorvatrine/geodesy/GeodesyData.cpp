@@ -1,13 +1,13 @@
 #include "GeodesyData.h"
 
-#include <cstdlib>
-#include <string>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_HmsCut.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace zv::zorvatrine::geodesy {
 

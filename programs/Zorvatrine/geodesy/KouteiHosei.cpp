@@ -1,17 +1,17 @@
 #include "KouteiHosei.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace zv::zorvatrine::geodesy::KouteiHosei {
 

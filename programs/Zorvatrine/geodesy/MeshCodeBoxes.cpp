@@ -1,14 +1,14 @@
 #include "MeshCodeBoxes.h"
 
+#include "bas_MeshCode.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
-#include "bas_MeshCode.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/DialogService.h"
 
 namespace zv::zorvatrine::geodesy {
 

@@ -1,13 +1,13 @@
 #include "OnePointBoxes.h"
 
-#include <QLineEdit>
-
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
+
+#include <QLineEdit>
 
 namespace zv::zorvatrine::geodesy {
 

@@ -4,11 +4,11 @@
 // shows its number in its shortest form. Each box is a number field of the entry rule:
 // full-width digits are taken as ASCII, and a box holding what is no number of its kind
 // is refused naming it as it is left; nothing is calculated from it.
+#include "ui/EntryChecks.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "ui/EntryChecks.h"
 
 class QLineEdit;
 

@@ -12,11 +12,11 @@
 // a point far inside, where the iteration does not settle, is refused. Accuracy: a round
 // trip returns the latitude and longitude to 1e-9 degrees and the height to 0.1 mm, also
 // near the poles. Units: degrees, metres.
+#include "GeodesyData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "GeodesyData.h"
 
 namespace zv::zorvatrine::geodesy::bas_BLH_XYZKeisan {
 

@@ -1,7 +1,5 @@
 #include "bas_CoordCnge.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "site/ItemParsing.h"
@@ -9,6 +7,8 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <algorithm>
 
 namespace zv::zorvatrine::geodesy::bas_CoordCnge {
 

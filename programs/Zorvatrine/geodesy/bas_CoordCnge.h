@@ -3,12 +3,12 @@
 // "CoordData.in" the converter reads (made from the point file or from typed points), and
 // the converter's result file (*.out), whose points are registered into the point file
 // with point code 31. Nothing here converts a coordinate: the converter does. No widgets.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "site/TrvFile.h"
 
 namespace zv::zorvatrine::geodesy::bas_CoordCnge {
 

@@ -1,9 +1,7 @@
 #include "bas_LineVector.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "site/Globals.h"
@@ -12,6 +10,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::geodesy::bas_LineVector {
 

@@ -2,13 +2,13 @@
 // Baseline-vector components between the geocentric frame (ΔX, ΔY, ΔZ) and the local
 // horizon frame (ΔN, ΔE, ΔU) at one known point: the rotation, the entry data file
 // "VectorData.dat" (written whole) and the book "XYZ_NEU.txt".
+#include "GeodesyData.h"
+
 #include <array>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include "GeodesyData.h"
 
 namespace zv::zorvatrine::geodesy::bas_LineVector {
 

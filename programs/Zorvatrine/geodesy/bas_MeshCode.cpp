@@ -1,7 +1,5 @@
 #include "bas_MeshCode.h"
 
-#include <cmath>
-
 #include "calc/MeshGrid.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
@@ -9,6 +7,8 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::geodesy::bas_MeshCode {
 

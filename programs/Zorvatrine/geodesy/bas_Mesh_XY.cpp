@@ -1,12 +1,12 @@
 #include "bas_Mesh_XY.h"
 
-#include <algorithm>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Latlonplane.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <algorithm>
 
 namespace zv::zorvatrine::geodesy::bas_Mesh_XY {
 

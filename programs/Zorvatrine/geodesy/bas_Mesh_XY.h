@@ -1,11 +1,11 @@
 #pragma once
 // The corners of a mesh cell projected into a plane rectangular system, and the report
 // "Mesh_XY.txt" the window appends each registration to. No widgets.
+#include "bas_MeshCode.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
-
-#include "bas_MeshCode.h"
 
 namespace zv::zorvatrine::geodesy::bas_Mesh_XY {
 

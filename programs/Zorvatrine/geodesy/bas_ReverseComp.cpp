@@ -1,11 +1,11 @@
 #include "bas_ReverseComp.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::geodesy::bas_ReverseComp {
 

@@ -1,7 +1,5 @@
 #include "bas_SA_Keisan.h"
 
-#include <cstdlib>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hoikaku.h"
@@ -12,8 +10,10 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <cstdlib>
 
 namespace zv::zorvatrine::geodesy::bas_SA_Keisan {
 

@@ -2,11 +2,11 @@
 // Geodesic length and azimuths between points given by latitude and longitude on GRS80:
 // the entry data file "SA_Data.dat" (base points each followed by their radial points,
 // appended a block at a time) and the book "SA_Keisan.txt".
+#include "GeodesyData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "GeodesyData.h"
 
 namespace zv::zorvatrine::geodesy::bas_SA_Keisan {
 

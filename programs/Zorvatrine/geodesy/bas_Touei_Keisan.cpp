@@ -1,10 +1,7 @@
 #include "bas_Touei_Keisan.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Hoikaku.h"
@@ -14,8 +11,11 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace zv::zorvatrine::geodesy::bas_Touei_Keisan {
 

@@ -4,12 +4,12 @@
 // the geoid heights of the model at both ends: the entry data file "Touei_Data.dat" (a
 // header, then nine lines per measured distance, closed by an end line) and the book
 // "Touei_Keisan.txt".
+#include "control/adjust/GeoidModel.h"
+#include "GeodesyData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "GeodesyData.h"
-#include "control/adjust/GeoidModel.h"
 
 namespace zv::zorvatrine::geodesy::bas_Touei_Keisan {
 

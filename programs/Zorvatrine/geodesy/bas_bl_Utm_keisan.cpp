@@ -1,8 +1,5 @@
 #include "bas_bl_Utm_keisan.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_HmsCut.h"
@@ -15,6 +12,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace zv::zorvatrine::geodesy::bas_bl_Utm_keisan {
 

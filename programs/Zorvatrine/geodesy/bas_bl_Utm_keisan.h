@@ -8,11 +8,11 @@
 // side of the meridian) and accuracy; N is X from the equator without false northing and
 // E is Y from the central meridian plus the false easting of 500 000 m. Units: degrees,
 // metres.
+#include "GeodesyData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "GeodesyData.h"
 
 namespace zv::zorvatrine::geodesy::bas_bl_Utm_keisan {
 

@@ -1,13 +1,13 @@
 #include "frmBLH_XYZData.h"
 
+#include "bas_BLH_XYZKeisan.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include "bas_BLH_XYZKeisan.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
 
 namespace zv::zorvatrine::geodesy {
 

@@ -1,22 +1,22 @@
 #include "frmBLH_XYZkeisan2.h"
 
+#include "bas_BLH_XYZKeisan.h"
+#include "calc/sub_Hr.h"
+#include "OnePointBoxes.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "OnePointBoxes.h"
-#include "bas_BLH_XYZKeisan.h"
-#include "calc/sub_Hr.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::geodesy {
 

@@ -1,5 +1,14 @@
 #include "frmBL_Mesh.h"
 
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -8,15 +17,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::geodesy {
 

@@ -1,17 +1,18 @@
 #include "frmBL_UTM_Data.h"
 
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <cmath>
-
 #include "bas_bl_Utm_keisan.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <cmath>
 
 namespace zv::zorvatrine::geodesy {
 

@@ -1,23 +1,24 @@
 #include "frmCoordCnge.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-#include <filesystem>
-
 #include "bas_CoordCnge.h"
-#include "ui/FixedChild.h"
-#include "frmCoordCnge_toTrv.h"
 #include "frmCoord_Data.h"
+#include "frmCoordCnge_toTrv.h"
 #include "site/Globals.h"
 #include "site/ViewerOpen.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 #include "ui/MdiFrame.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+
+#include <filesystem>
 
 namespace zv::zorvatrine::geodesy {
 

@@ -4,9 +4,9 @@
 // in the viewer, start the converter the user picks, show the converter's result file
 // chosen by the user, register its points into the point file (frmCoordCnge_toTrv).
 // The main program converts nothing itself.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

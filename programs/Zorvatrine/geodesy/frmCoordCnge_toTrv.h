@@ -4,10 +4,10 @@
 // point code 31 and height 0, X and Y rounded to 3 or 4 decimals, the name optionally
 // prefixed by one character. The result file is deleted after a registration that wrote
 // every point, and kept when anything failed.
+#include "ui/Form.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;

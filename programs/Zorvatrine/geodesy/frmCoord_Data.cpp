@@ -1,10 +1,5 @@
 #include "frmCoord_Data.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-#include <filesystem>
-
 #include "bas_CoordCnge.h"
 #include "frmCoord_Te_Data.h"
 #include "frmCoord_Za_Data.h"
@@ -14,6 +9,12 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+
+#include <filesystem>
 
 namespace zv::zorvatrine::geodesy {
 

@@ -1,9 +1,9 @@
 #pragma once
 // "測地系 変換データ作成": the two ways of making the conversion input file: from a range of
 // the point file (frmCoord_Za_Data) or typed (frmCoord_Te_Data).
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QPushButton;
 

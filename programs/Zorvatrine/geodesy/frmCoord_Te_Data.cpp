@@ -1,8 +1,5 @@
 #include "frmCoord_Te_Data.h"
 
-#include <QLabel>
-#include <QTabWidget>
-
 #include "bas_CoordCnge.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
@@ -11,6 +8,9 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QTabWidget>
 
 namespace zv::zorvatrine::geodesy {
 

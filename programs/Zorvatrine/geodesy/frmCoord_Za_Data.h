@@ -2,10 +2,10 @@
 // "日本測地系 → 世界測地系 座標変換データ作成" (from the point file): the registered points
 // of a range of the site's point file written as the conversion input file, by default
 // CoordData.in in the site folder, or a file chosen with "参照".
+#include "ui/Form.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,37 +1,38 @@
 #include "frmFourStep.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QPushButton>
-#include <memory>
-
+#include "bas_bl_Utm_keisan.h"
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_LineVector.h"
 #include "bas_SA_Keisan.h"
 #include "bas_Touei_Keisan.h"
-#include "bas_bl_Utm_keisan.h"
 #include "control/adjust/bas_ST_Keisan.h"
+#include "control/adjust/sub_Geoid.h"
+#include "frmBL_UTM_Data.h"
 #include "frmBLH_XYZData.h"
 #include "frmGeoid_Keisan.h"
-#include "frmBL_UTM_Data.h"
 #include "frmSA_Data.h"
 #include "frmToueiData.h"
 #include "frmVectorData.h"
-#include "ui/FixedChild.h"
 #include "geodesy/forms/frmGeoid_Data.h"
 #include "geodesy/forms/frmST_Data.h"
-#include "control/adjust/sub_Geoid.h"
-#include "site/InstallationSettings.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 
-namespace zorvatrine::geodesy {
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+
+#include <memory>
+
+namespace zv::zorvatrine::geodesy {
 
 namespace {
 
@@ -47,13 +48,13 @@ CalcOutcome ToueiWithModel(const std::filesystem::path& folder)
     auto& g = zv::site::gs();
     zv::site::GeoidSetting setting{g.GeoidFile1, g.GeoidFile2, g.GeoidFile3, g.GeoidVersion};
     if (!zv::site::readGeoidPathFileInto(setting))
-        throw zv::RuntimeError::of(zv::err::FileNotFound);
+        throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
     g.GeoidFile1 = setting.GeoidFile1;
     g.GeoidFile2 = setting.GeoidFile2;
     g.GeoidFile3 = setting.GeoidFile3;
     g.GeoidVersion = setting.GeoidVersion;
-    auto model = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
-    if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile3, *model))
+    auto model = std::make_unique<zv::control::sub_Geoid::GeoidGrid>();
+    if (!zv::control::sub_Geoid::LoadModel(g.GeoidFile3, *model))
         return std::nullopt;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
@@ -87,7 +88,7 @@ const std::vector<FourStepMember>& fourStepMembers()
          [] { return static_cast<zv::ui::Form*>(new frmSA_Data()); }, false, bas_SA_Keisan::SaCalculation, {}},
         {"frmST_Keisan", "Ｓ・Ｔ 計算", "Ｓ・Ｔ計算データ作成", "Ｓ ・ Ｔ 計 算", "Ｓ・Ｔ計算", "ST_Data.dat",
          "ST_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
-         [] { return static_cast<zv::ui::Form*>(new zv::forms::frmST_Data()); }, false,
+         [] { return static_cast<zv::ui::Form*>(new zv::geodesy::forms::frmST_Data()); }, false,
          [](const std::filesystem::path& folder) -> CalcOutcome {
              zv::control::bas_ST_Keisan::StCalculation(folder, "ST_Data.dat", "ST_Keisan.txt");
              return std::nullopt;
@@ -95,7 +96,7 @@ const std::vector<FourStepMember>& fourStepMembers()
          {}},
         {"frmGeoid", "ジオイド高の計算", "ジオイド高の計算 データ作成", "ジオイド高の計算", frmGeoid_Keisan::Title,
          frmGeoid_Keisan::DataFileName, "Geoid_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
-         [] { return static_cast<zv::ui::Form*>(new zv::forms::frmGeoid_Data()); }, false, {},
+         [] { return static_cast<zv::ui::Form*>(new zv::geodesy::forms::frmGeoid_Data()); }, false, {},
          [](zv::ui::MdiFrame* frame) { return static_cast<zv::ui::Form*>(new frmGeoid_Keisan(frame)); }},
     };
     return members;
@@ -187,7 +188,7 @@ void frmFourStep::cmdDataSinki_Click()
             return;
         try {
             zv::text::removeFile(*found);
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             // The entry window would add to the old data: say so and stop.
             zv::site::bas_GenbaKanri::ShowError(e);
             zv::site::gs().AbortFlag = 0;
@@ -200,7 +201,7 @@ void frmFourStep::cmdDataSinki_Click()
     if (member_.modalEntry)
         entry->showModal();
     else
-        zv::forms::showFixedChild(frame_, entry);
+        zv::ui::showFixedChild(frame_, entry);
 }
 
 void frmFourStep::cmdDataSyuusei_Click()
@@ -219,7 +220,7 @@ void frmFourStep::cmdKeisan_Click()
             return;
         keisan_ = window;
         window->setDeleteOnUnload(true);
-        zv::forms::showFixedChild(frame_, window);
+        zv::ui::showFixedChild(frame_, window);
         return;
     }
     auto& g = zv::site::gs();
@@ -238,7 +239,7 @@ void frmFourStep::cmdKeisan_Click()
                 g.AbortFlag = 1;
                 return false;
             }
-        } catch (const zv::RuntimeError& e) {
+        } catch (const zv::text::RuntimeError& e) {
             zv::site::bas_GenbaKanri::ShowError(e);
             return false;
         }
@@ -280,4 +281,4 @@ void frmFourStep::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -4,14 +4,15 @@
 // every step goes through the member's entry data file and report in the site folder.
 // One class serves every member; a member is one row of fourStepMembers(). A member with
 // a second report (a summary table) gets a fifth step that shows it.
+#include "GeodesyData.h"
+#include "ui/Form.h"
+
 #include <QPointer>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "GeodesyData.h"
-#include "ui/Form.h"
 
 class QPushButton;
 

@@ -1,30 +1,31 @@
 #include "frmGeoid_Keisan.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <memory>
-
 #include "control/adjust/bas_Geoid_Keisan.h"
-#include "ui/FixedChild.h"
 #include "control/adjust/sub_Geoid.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "site/sub_FileTyusyutu.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
-namespace zorvatrine::geodesy {
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace zv::zorvatrine::geodesy {
 
 using zv::ui::qs;
 
@@ -89,7 +90,7 @@ void frmGeoid_Keisan::Form_Load()
     zv::site::GeoidSetting geoid{s.GeoidFile1, s.GeoidFile2, s.GeoidFile3, s.GeoidVersion};
     try {
         zv::site::readGeoidPathFileInto(geoid);
-    } catch (const zv::RuntimeError&) {
+    } catch (const zv::text::RuntimeError&) {
     }
     s.GeoidFile1 = geoid.GeoidFile1;
     s.GeoidFile2 = geoid.GeoidFile2;
@@ -142,26 +143,26 @@ void frmGeoid_Keisan::cmdKeisan_Click()
         // cannot be loaded, a damaged point file or a full disk leaves the report of the
         // run before (the writer replaces it whole at its close). The known-point reports
         // of the site stay as they are.
-        auto geoid = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
-        if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile1, *geoid))
+        auto geoid = std::make_unique<zv::control::sub_Geoid::GeoidGrid>();
+        if (!zv::control::sub_Geoid::LoadModel(g.GeoidFile1, *geoid))
             return;
-        auto correction = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
-        if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile2, *correction))
+        auto correction = std::make_unique<zv::control::sub_Geoid::GeoidGrid>();
+        if (!zv::control::sub_Geoid::LoadModel(g.GeoidFile2, *correction))
             return;
         G::Outputs outputs;
         outputs.report = folder / G::kReportFile;
         G::GeoidCalculation(folder / DataFileName, outputs, {geoid.get(), correction.get(), g.GeoidVersion},
                             g.CoordDecimals, lines);
-    } catch (const zv::RuntimeError& e) {
+    } catch (const zv::text::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
     }
     if (!list_) {
-        list_ = new zv::site::frmKaniGosa();
+        list_ = new zv::site::forms::frmKaniGosa();
         list_->setDeleteOnUnload(true);
     }
     if (frame_)
-        zv::forms::showFixedChild(frame_, list_);
+        zv::ui::showFixedChild(frame_, list_);
     else
         list_->showModeless();
     list_->Move(7500, 2100);
@@ -172,4 +173,4 @@ void frmGeoid_Keisan::cmdKeisan_Click()
 
 void frmGeoid_Keisan::cmdEnd_Click() { unload(); }
 
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -4,10 +4,10 @@
 // the geoid-height calculation on "Geoid_Data.dat" into "Geoid_Keisan.txt" and shows the
 // results in the result list. The main program's run writes only its own report, never
 // the known-point files of the site.
-#include <QPointer>
-
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -3,11 +3,11 @@
 // or third order) projected into a chosen plane rectangular system, with the least and
 // greatest X and Y, in survey or mathematical axis order; "登録" appends them to
 // Mesh_XY.txt in the site folder, "表示" opens that report.
-#include <cstdint>
-
 #include "bas_Mesh_XY.h"
 #include "MeshCodeBoxes.h"
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QComboBox;
 class QLabel;

@@ -1,11 +1,11 @@
 #include "frmSA_Data.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "bas_SA_Keisan.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace zv::zorvatrine::geodesy {
 

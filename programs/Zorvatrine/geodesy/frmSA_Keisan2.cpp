@@ -1,19 +1,19 @@
 #include "frmSA_Keisan2.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "GeodesyData.h"
-#include "OnePointBoxes.h"
 #include "calc/sub_Hoikaku.h"
 #include "calc/sub_Hr.h"
+#include "GeodesyData.h"
+#include "OnePointBoxes.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::zorvatrine::geodesy {
 

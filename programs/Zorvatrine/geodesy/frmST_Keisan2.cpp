@@ -1,14 +1,8 @@
 #include "frmST_Keisan2.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
+#include "control/adjust/bas_ST_Keisan.h"
 #include "GeodesyData.h"
 #include "OnePointBoxes.h"
-#include "control/adjust/bas_ST_Keisan.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -16,6 +10,12 @@
 #include "ui/EntryRule.h"
 #include "ui/EventHooks.h"
 #include "ui/Fonts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::zorvatrine::geodesy {
 

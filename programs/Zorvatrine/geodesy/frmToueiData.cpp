@@ -1,21 +1,21 @@
 #include "frmToueiData.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "bas_Touei_Keisan.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/EntryData.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 #include "ui/FixedWindow.h"
+#include "ui/Fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace zv::zorvatrine::geodesy {
 

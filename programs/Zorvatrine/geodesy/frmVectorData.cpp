@@ -1,17 +1,17 @@
 #include "frmVectorData.h"
 
+#include "bas_LineVector.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Grid.h"
+
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include "bas_LineVector.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Grid.h"
 
 namespace zv::zorvatrine::geodesy {
 

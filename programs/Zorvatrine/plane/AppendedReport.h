@@ -5,12 +5,12 @@
 // the calculation's title, an empty line, its column headings and units); pages are
 // separated by a line holding a form feed alone. Header lines are not counted in the
 // page fill.
+#include "text/LegacyText.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "text/LegacyText.h"
 
 namespace zv::zorvatrine::plane {
 

@@ -1,8 +1,5 @@
 #include "AxialineSetti.h"
 
-#include <cmath>
-
-#include "HeldPoint.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
@@ -12,11 +9,14 @@
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_XY_BL.h"
 #include "control/adjust/GeoidModel.h"
+#include "HeldPoint.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "site/sub_PagePrint.h"
+#include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane::AxialineSetti {
 

@@ -1,14 +1,14 @@
 #include "BackTrv.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "calc/Numeric.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane::BackTrv {
 

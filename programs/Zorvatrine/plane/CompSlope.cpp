@@ -1,12 +1,12 @@
 #include "CompSlope.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/Numeric.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace zv::zorvatrine::plane::CompSlope {
 

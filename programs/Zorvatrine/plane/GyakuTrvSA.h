@@ -3,11 +3,11 @@
 // base (S1, T1), base -> fore point (S2, T2) and the angle at the base turned clockwise
 // from the back point to the fore point; the result texts and the lines of
 // "GyakuTrvSA.txt".
-#include <filesystem>
-#include <string>
-
 #include "AppendedReport.h"
 #include "HeldPoint.h"
+
+#include <filesystem>
+#include <string>
 
 namespace zv::zorvatrine::plane::GyakuTrvSA {
 

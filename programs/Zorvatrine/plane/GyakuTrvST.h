@@ -1,12 +1,12 @@
 #pragma once
 // The inverse calculation between points of the point file, without its window: the
 // result texts, the lines of "GyakuTrvST.txt" and the two range calculations.
+#include "AppendedReport.h"
+#include "HeldPoint.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "AppendedReport.h"
-#include "HeldPoint.h"
 
 namespace zv::site {
 class TrvFile;

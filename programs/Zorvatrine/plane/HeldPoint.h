@@ -1,10 +1,10 @@
 #pragma once
 // A point of the point file as a calculator holds it after a pick.
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "site/TrvFile.h"
 
 namespace zv::zorvatrine::plane {
 

@@ -1,15 +1,15 @@
 #include "HeronKeisan.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
-#include "Zorvatrine/geodesy/GeodesyData.h"
 #include "site/EntryData.h"
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "Zorvatrine/geodesy/GeodesyData.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane::HeronKeisan {
 

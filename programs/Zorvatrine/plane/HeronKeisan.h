@@ -10,14 +10,14 @@
 //
 // Each side is rounded to the chosen decimals before use; the area by Heron's formula is
 // rounded too, and the group sums and the grand total add the rounded areas.
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::zorvatrine::plane::HeronKeisan {
 

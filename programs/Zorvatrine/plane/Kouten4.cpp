@@ -1,15 +1,15 @@
 #include "Kouten4.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Kouten_4.h"
 #include "calc/sub_Marume.h"
-#include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane::Kouten4 {
 

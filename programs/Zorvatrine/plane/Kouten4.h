@@ -2,15 +2,15 @@
 // The four-point intersection without its window: where the line through the first two
 // picked points meets the line through the other two, the point record it registers,
 // the next proposed name and the entries of "Kouten_4.txt" (nine to a page).
+#include "AppendedReport.h"
+#include "calc/PlanePoint.h"
+#include "HeldPoint.h"
+#include "site/TrvFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "AppendedReport.h"
-#include "HeldPoint.h"
-#include "calc/PlanePoint.h"
-#include "site/TrvFile.h"
 
 namespace zv::zorvatrine::plane::Kouten4 {
 

@@ -1,8 +1,8 @@
 #include "PointPick.h"
 
-#include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "site/TrvFile.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Reading the point a user picked in a point list: the record is read again, so a point
 // deleted since the list was filled is refused and a changed one is taken as it is now.
+#include "HeldPoint.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "HeldPoint.h"
 
 namespace zv::zorvatrine::plane {
 

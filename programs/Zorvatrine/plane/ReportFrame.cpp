@@ -1,13 +1,13 @@
 #include "ReportFrame.h"
 
-#include <QPushButton>
-
 #include "bas_4Ten_Gyaku.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+
+#include <QPushButton>
 
 namespace zv::zorvatrine::plane {
 

@@ -2,10 +2,10 @@
 // What the point-file calculators with an appended report share: loading their row of
 // the page-state file, the report buttons "計算書の出力" and "計算書のクリア", and saving
 // the row when the window closes, however it is closed.
+#include "AppendedReport.h"
+
 #include <filesystem>
 #include <string>
-
-#include "AppendedReport.h"
 
 class QPushButton;
 

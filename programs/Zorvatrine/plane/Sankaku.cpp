@@ -1,12 +1,12 @@
 #include "Sankaku.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane::Sankaku {
 

@@ -1,12 +1,12 @@
 #include "StepMembers.h"
 
-#include "HeronKeisan.h"
 #include "bas_MatrixKeisan.h"
-#include "frmHeronKeisan.h"
 #include "frmHeron_Data.h"
+#include "frmHeronKeisan.h"
 #include "frmMatrixData.h"
-#include "site/Globals.h"
+#include "HeronKeisan.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 

@@ -1,9 +1,7 @@
 #include "TrvKukei.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Jyuusin.h"
 #include "calc/sub_Kouten_2.h"
@@ -11,6 +9,8 @@
 #include "calc/sub_Z_Area.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane::TrvKukei {
 

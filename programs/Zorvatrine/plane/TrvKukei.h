@@ -3,11 +3,11 @@
 // polygon with sides along and across one polygon side (the smallest such rectangle over
 // all sides, or the one of a side named by its two end points), the polygon's centroid
 // and area, and the lines of the window's coordinate and result lists.
+#include "calc/PlanePoint.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "calc/PlanePoint.h"
 
 namespace zv::zorvatrine::plane::TrvKukei {
 

@@ -1,8 +1,8 @@
 #include "TrvToRadialobs.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "text/Cp932.h"
 #include "fieldbook/RadialobsData.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

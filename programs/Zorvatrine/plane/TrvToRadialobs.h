@@ -3,11 +3,11 @@
 // every instrument station of "T_KansokuData.dat" becomes a station block of
 // "Radialobs_Data.dat" with its instrument height and, per sight, the horizontal and
 // vertical angles (packed d.mmss, copied), the target height and the slope distance.
+#include "control/files/ObservationData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "control/files/ObservationData.h"
 
 namespace zv::zorvatrine::plane::TrvToRadialobs {
 

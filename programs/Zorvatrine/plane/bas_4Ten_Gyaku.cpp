@@ -1,12 +1,12 @@
 #include "bas_4Ten_Gyaku.h"
 
-#include <string>
-#include <vector>
-
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
+
+#include <string>
+#include <vector>
 
 namespace zv::zorvatrine::plane::bas_4Ten_Gyaku {
 

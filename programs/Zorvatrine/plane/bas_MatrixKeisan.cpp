@@ -1,9 +1,5 @@
 #include "bas_MatrixKeisan.h"
 
-#include <cstdlib>
-
-#include <Eigen/Dense>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Matrix.h"
 #include "site/Globals.h"
@@ -12,6 +8,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cstdlib>
+#include <Eigen/Dense>
 
 namespace zv::zorvatrine::plane::bas_MatrixKeisan {
 

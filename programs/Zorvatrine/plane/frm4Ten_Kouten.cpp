@@ -1,6 +1,18 @@
 #include "frm4Ten_Kouten.h"
 
-#include <cmath>
+#include "calc/fun_Dbl_Format.h"
+#include "plot/PointListPanel.h"
+#include "PointPick.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,19 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "PointPick.h"
-#include "calc/fun_Dbl_Format.h"
-#include "plot/PointListPanel.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
+#include <cmath>
 
 namespace zv::zorvatrine::plane {
 

@@ -2,14 +2,14 @@
 // "４点交点計算": the intersection of the line through two picked points with the line
 // through two more, registered into the point file with code 12 under a proposed or
 // typed number and name; each registration appends an entry to "Kouten_4.txt".
-#include <cstdint>
-#include <optional>
-
+#include "calc/PlanePoint.h"
 #include "HeldPoint.h"
 #include "Kouten4.h"
 #include "ReportFrame.h"
-#include "calc/PlanePoint.h"
 #include "ui/Form.h"
+
+#include <cstdint>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;

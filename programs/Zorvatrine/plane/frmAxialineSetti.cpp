@@ -1,5 +1,21 @@
 #include "frmAxialineSetti.h"
 
+#include "control/adjust/sub_Geoid.h"
+#include "PointPick.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_TrvAllList3.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "site/TrvFile.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,24 +24,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
 #include <cmath>
 #include <memory>
-
-#include "PointPick.h"
-#include "control/adjust/sub_Geoid.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_TrvAllList3.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::plane {
 

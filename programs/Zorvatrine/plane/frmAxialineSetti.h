@@ -2,13 +2,13 @@
 // "中心線等測設計算": radial setting-out data from the point file. Four picks in the
 // point list give a range of base points and a range of setting-out points; with a radius
 // each calculation appends a run to "AxialineSetti.txt".
-#include <cstdint>
-
 #include "AppendedReport.h"
 #include "AxialineSetti.h"
-#include "ReportFrame.h"
 #include "control/adjust/GeoidModel.h"
+#include "ReportFrame.h"
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;

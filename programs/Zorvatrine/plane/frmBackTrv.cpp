@@ -1,6 +1,14 @@
 #include "frmBackTrv.h"
 
-#include <cmath>
+#include "BackTrv.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "Sketch.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,15 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "BackTrv.h"
-#include "Sketch.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
+#include <cmath>
 
 namespace zv::zorvatrine::plane {
 

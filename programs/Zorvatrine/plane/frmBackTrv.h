@@ -2,9 +2,9 @@
 // "後方交会法 座標計算": the resection from typed known points, directions and distances.
 // It needs no site and writes no file; it opens with sample data, and calculates when the
 // focus leaves the last distance box.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QGroupBox;
 class QLabel;

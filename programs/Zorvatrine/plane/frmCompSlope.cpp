@@ -1,6 +1,15 @@
 #include "frmCompSlope.h"
 
-#include <cmath>
+#include "AngleText.h"
+#include "CompSlope.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "Sketch.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,16 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "AngleText.h"
-#include "CompSlope.h"
-#include "Sketch.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
+#include <cmath>
 
 namespace zv::zorvatrine::plane {
 

@@ -2,9 +2,9 @@
 // "合成勾配の計算": the composite slope of two slopes and the horizontal angle between
 // them. It needs no site and writes no file; it calculates when the focus leaves the
 // third box.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QLineEdit;
 class QListWidget;

@@ -1,5 +1,13 @@
 #include "frmGyakuTrvSA.h"
 
+#include "plot/PointListPanel.h"
+#include "PointPick.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,14 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "PointPick.h"
-#include "plot/PointListPanel.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::plane {
 

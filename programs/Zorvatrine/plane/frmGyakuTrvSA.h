@@ -3,12 +3,12 @@
 // picked in the point list, the distances and directions back -> base and base -> fore
 // and the included angle at the base; singly or along a chain, appended to
 // "GyakuTrvSA.txt".
-#include <cstdint>
-
 #include "GyakuTrvSA.h"
 #include "HeldPoint.h"
 #include "ReportFrame.h"
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QCheckBox;
 class QGroupBox;

@@ -1,5 +1,18 @@
 #include "frmGyakuTrvST.h"
 
+#include "calc/sub_Gyaku.h"
+#include "plot/PointListPanel.h"
+#include "PointPick.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,20 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "PointPick.h"
-#include "calc/sub_Gyaku.h"
-#include "plot/PointListPanel.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-
 #include <utility>
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::plane {
 

@@ -2,12 +2,12 @@
 // "逆座標（Ｓ・Ｔ）計算" on the point file: distance and direction between points picked
 // in the point list, singly, radially from one base or along a chain, or for ranges of
 // point numbers; every result is appended to "GyakuTrvST.txt".
-#include <cstdint>
-
 #include "GyakuTrvST.h"
 #include "HeldPoint.h"
 #include "ReportFrame.h"
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QCheckBox;
 class QGroupBox;

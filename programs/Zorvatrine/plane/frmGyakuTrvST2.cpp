@@ -1,21 +1,21 @@
 #include "frmGyakuTrvST2.h"
 
+#include "calc/sub_Gyaku.h"
+#include "GyakuTrvST.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "GyakuTrvST.h"
-#include "calc/sub_Gyaku.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/RuntimeError.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::plane {
 

@@ -2,9 +2,9 @@
 // "逆座標（Ｓ・Ｔ）計算" from typed coordinates: distance and direction from a typed base
 // to a typed sight point, singly, radially from one base or along a chain. It needs no
 // site and writes no file.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QLineEdit;
 class QPushButton;

@@ -1,13 +1,9 @@
 #include "frmHeron_Data.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "HeronKeisan.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/EntryData.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -15,6 +11,10 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace zv::zorvatrine::plane {
 

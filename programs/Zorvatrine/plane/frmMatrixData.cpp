@@ -1,21 +1,21 @@
 #include "frmMatrixData.h"
 
-#include <cmath>
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
+#include "site/bas_GenbaKanri.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace zv::zorvatrine::plane {
 

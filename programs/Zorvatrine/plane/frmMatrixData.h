@@ -1,10 +1,10 @@
 #pragma once
 // "多元一次方程式 データ作成": the counts of unknowns and equations, then every
 // coefficient and constant term in turn, written to "MatrixData.dat".
-#include <vector>
-
 #include "bas_MatrixKeisan.h"
 #include "ui/Form.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLabel;

@@ -1,5 +1,17 @@
 #include "frmSankaku.h"
 
+#include "AngleText.h"
+#include "Sankaku.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "Sketch.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/Fonts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,18 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "AngleText.h"
-#include "Sankaku.h"
-#include "Sketch.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/EntryRule.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::plane {
 

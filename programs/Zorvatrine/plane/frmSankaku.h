@@ -2,9 +2,9 @@
 // "三角形の解法": a plane triangle from three sides, two sides and the included angle, or
 // a side and its two adjacent angles. It needs no site and writes no file; it calculates
 // when the focus leaves the third box.
-#include <cstdint>
-
 #include "ui/Form.h"
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;

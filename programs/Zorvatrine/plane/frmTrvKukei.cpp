@@ -1,18 +1,9 @@
 #include "frmTrvKukei.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <algorithm>
-
 #include "forms/bas_TrvAllList.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -20,6 +11,16 @@
 #include "ui/ListRows.h"
 #include "ui/ProgressPace.h"
 #include "ui/ProgressWindow.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace zv::zorvatrine::plane {
 

@@ -2,11 +2,11 @@
 // "多角形の矩形計算": up to 100 points of the point file picked as the vertices of a
 // polygon; its centroid, its area and the rectangle around it along one of its sides
 // (the smallest over all sides, or the side named by two of its points). Shown only.
-#include <cstdint>
-#include <vector>
-
 #include "TrvKukei.h"
 #include "ui/Form.h"
+
+#include <cstdint>
+#include <vector>
 
 class QGroupBox;
 class QLabel;

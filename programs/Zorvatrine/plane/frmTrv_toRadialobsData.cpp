@@ -1,5 +1,17 @@
 #include "frmTrv_toRadialobsData.h"
 
+#include "control/files/ObservationData.h"
+#include "fieldbook/RadialobsData.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "TrvToRadialobs.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,18 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "TrvToRadialobs.h"
-#include "control/files/ObservationData.h"
-#include "fieldbook/RadialobsData.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::plane {
 

@@ -2,9 +2,9 @@
 // "対回データ→放射観測点データ変換": the site's control-point observation data converted
 // into radial observation data, as a new file with a chosen title or appended to the
 // existing one.
-#include <string>
-
 #include "ui/Form.h"
+
+#include <string>
 
 class QComboBox;
 class QLabel;

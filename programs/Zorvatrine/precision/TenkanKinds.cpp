@@ -1,8 +1,8 @@
 #include "TenkanKinds.h"
 
-#include <string>
-
 #include "text/LegacyText.h"
+
+#include <string>
 
 namespace zv::zorvatrine::precision {
 

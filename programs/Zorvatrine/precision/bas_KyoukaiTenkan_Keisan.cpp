@@ -1,9 +1,5 @@
 #include "bas_KyoukaiTenkan_Keisan.h"
 
-#include <cmath>
-#include <filesystem>
-
-#include "TenkanKinds.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
@@ -11,10 +7,14 @@
 #include "geodesy/TenkanDataFile.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
-#include "site/TrvFile.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "site/TrvFile.h"
+#include "TenkanKinds.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+
+#include <cmath>
+#include <filesystem>
 
 namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Keisan {
 

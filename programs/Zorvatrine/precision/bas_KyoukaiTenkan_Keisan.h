@@ -4,12 +4,12 @@
 // system beside the distance computed from the point file. Writes the S-T list, the
 // distance list and the hand-over file of the precision table into the site folder, and
 // returns the lines of the result list. No window is touched.
+#include "text/RuntimeError.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Keisan {
 

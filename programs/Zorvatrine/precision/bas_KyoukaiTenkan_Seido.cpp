@@ -1,16 +1,16 @@
 #include "bas_KyoukaiTenkan_Seido.h"
 
-#include <array>
-#include <cmath>
-#include <filesystem>
-
-#include "TenkanKinds.h"
 #include "calc/fun_Dbl_Format.h"
-#include "site/Globals.h"
 #include "site/bas_Seido_TitlePrint.h"
+#include "site/Globals.h"
+#include "TenkanKinds.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
 
 namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido {
 

@@ -4,11 +4,11 @@
 // measured distance of each leg, their difference and the tolerance of the leg's class;
 // a leg over its tolerance is marked. Writes the kind's table into the site folder,
 // deletes the hand-over file and returns the lines of the result list.
+#include "text/RuntimeError.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/RuntimeError.h"
 
 namespace zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido {
 

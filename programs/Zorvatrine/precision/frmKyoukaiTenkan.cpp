@@ -1,18 +1,18 @@
 #include "frmKyoukaiTenkan.h"
 
-#include <QPushButton>
-
 #include "forms/StepPanels.h"
-#include "TenkanKinds.h"
-#include "geodesy/forms/frmKyoukaiTenkanData.h"
 #include "frmKyoukaiTenkanDa.h"
 #include "frmKyoukaiTenkanKeisan.h"
-#include "site/Globals.h"
-#include "site/forms/bas_AcrobatFile_Open.h"
+#include "geodesy/forms/frmKyoukaiTenkanData.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TenkanKinds.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
+
+#include <QPushButton>
 
 namespace zv::zorvatrine::precision {
 

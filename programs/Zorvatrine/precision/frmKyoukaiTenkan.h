@@ -3,10 +3,11 @@
 // set by the menu before it shows the panel): the blank field sheet, the data entry,
 // editing the data, the calculation, the two lists and the precision table. Each step
 // closes the windows an earlier step opened.
-#include <QPointer>
-#include <string>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <string>
 
 class QPushButton;
 

@@ -1,18 +1,18 @@
 #include "frmKyoukaiTenkanDa.h"
 
+#include "geodesy/TenkanDataFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "TenkanKinds.h"
+#include "text/Files.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "TenkanKinds.h"
-#include "geodesy/TenkanDataFile.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
 
 namespace zv::zorvatrine::precision {
 

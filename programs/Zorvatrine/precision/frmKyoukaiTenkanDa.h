@@ -1,9 +1,9 @@
 #pragma once
 // The data choice of the point-to-point surveys: the kind's data file exists, and the
 // user chooses to start it anew (the old data are deleted) or to add routes to it.
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;

@@ -1,6 +1,14 @@
 #include "frmKyoukaiTenkanKeisan.h"
 
-#include <optional>
+#include "bas_KyoukaiTenkan_Keisan.h"
+#include "bas_KyoukaiTenkan_Seido.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TenkanKinds.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/ProgressWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,15 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "TenkanKinds.h"
-#include "bas_KyoukaiTenkan_Keisan.h"
-#include "bas_KyoukaiTenkan_Seido.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/ProgressWindow.h"
+#include <optional>
 
 namespace zv::zorvatrine::precision {
 

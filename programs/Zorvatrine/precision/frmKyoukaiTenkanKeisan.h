@@ -2,10 +2,11 @@
 // The calculation window of the point-to-point surveys: how the computed plane
 // distances are shown (rounded or cut to millimetres), then the calculation, the
 // precision table after a complete run, and the result list.
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;

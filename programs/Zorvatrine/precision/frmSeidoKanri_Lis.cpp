@@ -1,17 +1,17 @@
 #include "frmSeidoKanri_Lis.h"
 
+#include "forms/StepPanels.h"
+#include "frmTikei_SeidoKanri.h"
+#include "SheetTables.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
+#include "site/Globals.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "SheetTables.h"
-#include "forms/StepPanels.h"
-#include "frmTikei_SeidoKanri.h"
-#include "site/Globals.h"
-#include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::precision {
 

@@ -2,9 +2,9 @@
 // "精度管理表": the list of the accuracy-control and quality tables of the site. A click
 // on an entry shows its table: a text table in the report viewer, a spreadsheet table in
 // the spreadsheet program, or the quality-evaluation window.
-#include <QPointer>
-
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QLabel;
 class QListWidget;

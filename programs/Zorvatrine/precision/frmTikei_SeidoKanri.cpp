@@ -1,18 +1,19 @@
 #include "frmTikei_SeidoKanri.h"
 
-#include <QPushButton>
-#include <filesystem>
-
 #include "forms/StepPanels.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/bas_ExcelFile_Open.h"
+#include "site/forms/frmExcel_Path.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/OutsideProgramOpen.h"
 #include "site/ProgramSettings.h"
-#include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmExcel_Path.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+
+#include <QPushButton>
+
+#include <filesystem>
 
 namespace zv::zorvatrine::precision {
 

@@ -2,10 +2,10 @@
 // The three spreadsheet-table windows: "地形測量精度管理表", "用地図精度管理表" and
 // "品質評価表作成". Each creates the site's copy of its template (asking before it
 // replaces one) and opens that copy in the spreadsheet program.
-#include <string>
-
 #include "SheetTables.h"
 #include "ui/Form.h"
+
+#include <string>
 
 class QPushButton;
 

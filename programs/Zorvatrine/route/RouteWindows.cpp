@@ -1,21 +1,21 @@
 #include "RouteWindows.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 
 // The sketches live in this static library: their resources are registered once here.
 static void initRouteSketches() { Q_INIT_RESOURCE(route_sketches); }

@@ -1,12 +1,12 @@
 #pragma once
 // The parts the route calculators' windows share: the kind menu, the sketch window, the
 // element fields with their entry habits and checks.
+#include "bas_RD_SuisenKeisan.h"
+#include "ui/Form.h"
+
 #include <array>
 #include <functional>
 #include <string>
-
-#include "bas_RD_SuisenKeisan.h"
-#include "ui/Form.h"
 
 class QGroupBox;
 class QLabel;

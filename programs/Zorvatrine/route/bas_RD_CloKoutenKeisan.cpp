@@ -1,15 +1,15 @@
 #include "bas_RD_CloKoutenKeisan.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::route::bas_RD_CloKoutenKeisan {
 

@@ -1,17 +1,17 @@
 #include "bas_RD_SuisenKeisan.h"
 
-#include <cmath>
-
-#include "RouteMath.h"
-#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Kouten_2.h"
+#include "RouteMath.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::route::bas_RD_SuisenKeisan {
 

@@ -1,12 +1,12 @@
 #include "bas_RD_TyukanKeisan.h"
 
-#include <cmath>
-
-#include "RouteMath.h"
-#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Hr.h"
+#include "RouteMath.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::route::bas_RD_TyukanKeisan {
 

@@ -1,14 +1,14 @@
 #include "bas_RD_YousoKeisan.h"
 
-#include <cmath>
-
-#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "calc/Numeric.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::route::bas_RD_YousoKeisan {
 

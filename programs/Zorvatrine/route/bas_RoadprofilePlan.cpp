@@ -1,9 +1,9 @@
 #include "bas_RoadprofilePlan.h"
 
-#include <cmath>
-
 #include "calc/fun_Dbl_Format2.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
 
 namespace zv::zorvatrine::route::bas_RoadprofilePlan {
 

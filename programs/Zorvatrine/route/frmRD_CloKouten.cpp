@@ -1,6 +1,16 @@
 #include "frmRD_CloKouten.h"
 
 #include "RouteWindows.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/FixedChild.h"
+#include "ui/Fonts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -9,20 +19,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include "ui/FixedChild.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
 
 namespace zv::zorvatrine::route {
 

@@ -3,12 +3,12 @@
 // second clothoid. The menu picks the kind and opens the calculator with its sketch; the
 // calculator takes the elements, "計算開始" computes and lists the crossings in the result
 // window beside the sketch. No report, no file.
-#include <QPointer>
-
-#include "RouteWindows.h"
 #include "bas_RD_CloKoutenKeisan.h"
+#include "RouteWindows.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
+
+#include <QPointer>
 
 class QProgressBar;
 

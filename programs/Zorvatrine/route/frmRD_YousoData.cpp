@@ -1,16 +1,8 @@
 #include "frmRD_YousoData.h"
 
-#include <QEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "bas_RD_YousoKeisan.h"
-#include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -18,6 +10,14 @@
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zv::zorvatrine::route {
 

@@ -3,10 +3,11 @@
 // intersection angle and the curve's parameters, and "計算開始" shows the elements in
 // a small table beside it: "中心線 単曲線要素" for a circular curve, "中心線 クロソイド曲線
 // 要素" for the clothoid types. Each computation is numbered as the next IP. No report.
-#include <QPointer>
-#include <functional>
-
 #include "ui/Form.h"
+
+#include <QPointer>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;

@@ -1,17 +1,9 @@
 #include "frmRoadprofilePlan.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
-#include <QPushButton>
-
-#include "RouteWindows.h"
 #include "bas_RoadprofilePlan.h"
-#include "site/Globals.h"
+#include "RouteWindows.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -19,6 +11,14 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace zv::zorvatrine::route {
 

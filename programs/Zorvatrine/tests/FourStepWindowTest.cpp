@@ -1,40 +1,40 @@
 // The four-step calculator windows of the main menu: the site gate, the four steps over
 // the member's data file and report, and the boxes they show.
-#include <gmock/gmock.h>
-#include <QRadioButton>
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <filesystem>
-#include <QPushButton>
-#include <array>
-#include <functional>
-#include <optional>
-
-#include "FaultInjection.h"
-#include "MainFrameFixture.h"
-#include "TestFiles.h"
 #include "control/adjust/bas_ST_Keisan.h"
+#include "FaultInjection.h"
 #include "geodesy/forms/frmST_Data.h"
-#include "Zorvatrine/geodesy/frmBLH_XYZData.h"
-#include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
-#include "Zorvatrine/geodesy/frmVectorData.h"
+#include "MainFrameFixture.h"
+#include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZData.h"
 #include "Zorvatrine/geodesy/frmFourStep.h"
 #include "Zorvatrine/geodesy/frmGeoid_Keisan.h"
 #include "Zorvatrine/geodesy/frmSA_Data.h"
 #include "Zorvatrine/geodesy/frmToueiData.h"
-#include "Zorvatrine/plane/frmHeronKeisan.h"
+#include "Zorvatrine/geodesy/frmVectorData.h"
 #include "Zorvatrine/plane/frmHeron_Data.h"
-#include "site/InstallationSettings.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/frmHeronKeisan.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -553,7 +553,7 @@ TEST_F(FourStepWindow, AGeoidCalculationThatStopsKeepsTheReportOfTheOneBefore)
     };
     points("-30000.000");
     window->cmdKeisan->click();
-    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
     ASSERT_NE(options, nullptr);
     options->Option4->click();
     options->cmdKeisan->click();
@@ -564,7 +564,7 @@ TEST_F(FourStepWindow, AGeoidCalculationThatStopsKeepsTheReportOfTheOneBefore)
     auto reopen = [&](const zv::site::GeoidSetting& setting) {
         zv::site::writeGeoidPathFile(setting);
         window->cmdKeisan->click();
-        options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+        options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
         ASSERT_NE(options, nullptr);
         options->Option4->click();
     };

@@ -1,25 +1,25 @@
 // The inverse calculators in the main menu: the site gate, the windows they open, and
 // the page state kept when the main program ends with a window open.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "forms/bas_TrvAllList.h"
+#include "MainFrameFixture.h"
+#include "plot/PointListPanel.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "Zorvatrine/plane/frm4Ten_Kouten.h"
+#include "Zorvatrine/plane/frmAxialineSetti.h"
+#include "Zorvatrine/plane/frmBackTrv.h"
+#include "Zorvatrine/plane/frmGyakuTrvSA.h"
+#include "Zorvatrine/plane/frmGyakuTrvST.h"
+#include "Zorvatrine/plane/frmGyakuTrvST2.h"
+#include "Zorvatrine/plane/frmTrvKukei.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
-#include "MainFrameFixture.h"
-#include "plot/PointListPanel.h"
-#include "forms/bas_TrvAllList.h"
-#include "Zorvatrine/plane/frm4Ten_Kouten.h"
-#include "Zorvatrine/plane/frmAxialineSetti.h"
-#include "Zorvatrine/plane/frmBackTrv.h"
-#include "Zorvatrine/plane/frmGyakuTrvSA.h"
-#include "Zorvatrine/plane/frmTrvKukei.h"
-#include "Zorvatrine/plane/frmGyakuTrvST.h"
-#include "Zorvatrine/plane/frmGyakuTrvST2.h"
-#include "site/TrvFile.h"
-#include "text/LegacyText.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace {
 

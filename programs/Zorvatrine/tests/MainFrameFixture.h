@@ -1,21 +1,21 @@
 #pragma once
 // A fresh program folder and site root per test, the program-wide state pointed at them,
 // and helpers that make sites and program files.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-
-#include "Zorvatrine/MainMenu.h"
-#include "TempFolder.h"
-#include "Zorvatrine/frmZorvatrine.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
+#include "TempFolder.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/frmZorvatrine.h"
+#include "Zorvatrine/MainMenu.h"
+
+#include <QAction>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace zv::zorvatrine::testing {
 

@@ -1,31 +1,30 @@
 // The main frame: loading, disabled items, the site gate, the viewer items, the
 // toolbar and leaving the program.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QByteArray>
-#include <QDate>
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QMdiSubWindow>
-#include <QPushButton>
-
-#include "MainFrameFixture.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
-#include "Zorvatrine/frmZorvatrineVersion.h"
-#include "site/TrvFile.h"
+#include "MainFrameFixture.h"
 #include "site/forms/frmGenbaKanri.h"
 #include "site/forms/frmMifes_Path.h"
 #include "site/forms/frmS_Kanrisya.h"
 #include "site/forms/frmS_Wareki.h"
+#include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "ui/testing/Keyboard.h"
+#include "Zorvatrine/frmZorvatrineVersion.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <iterator>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

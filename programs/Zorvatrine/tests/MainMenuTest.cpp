@@ -1,13 +1,13 @@
 // The menu and toolbar tables and the menu bar the frame builds from them.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "MainFrameFixture.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <set>
 
-#include "MainFrameFixture.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <set>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

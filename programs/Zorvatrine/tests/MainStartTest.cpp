@@ -1,15 +1,15 @@
 // The start of the main program: splash, settings check on the frame, and the end
 // when the check stops the program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "MainFrameFixture.h"
+#include "site/forms/frmGenbaKanri.h"
+#include "Zorvatrine/bas_Start.h"
+#include "Zorvatrine/frmStart.h"
 
 #include <QLabel>
 #include <QTimer>
 
-#include "MainFrameFixture.h"
-#include "Zorvatrine/bas_Start.h"
-#include "Zorvatrine/frmStart.h"
-#include "site/forms/frmGenbaKanri.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -1,8 +1,24 @@
 // The point-to-point surveys and the route precision tables driven from the main menu as
 // a surveyor drives them: the step panel of a kind, the data entry, the calculation with
 // its table, the data choice, and the route table panels.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "corridor/forms/frmRD_SeidoKanri.h"
+#include "corridor/forms/frmRD_SeidoRosenMei.h"
+#include "corridor/forms/frmRD_SeidoSakusei.h"
+#include "FaultInjection.h"
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/forms/frmKyoukaiTenkanData.h"
+#include "MainFrameFixture.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/InstallationSettings.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "Zorvatrine/precision/frmKyoukaiTenkan.h"
+#include "Zorvatrine/precision/frmKyoukaiTenkanDa.h"
+#include "Zorvatrine/precision/frmKyoukaiTenkanKeisan.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -10,24 +26,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "FaultInjection.h"
-#include "MainFrameFixture.h"
-#include "geodesy/forms/frmKyoukaiTenkanData.h"
-#include "corridor/forms/frmRD_SeidoKanri.h"
-#include "corridor/forms/frmRD_SeidoRosenMei.h"
-#include "corridor/forms/frmRD_SeidoSakusei.h"
-#include "forms/frmT_TrvLis.h"
-#include "Zorvatrine/precision/frmKyoukaiTenkan.h"
-#include "Zorvatrine/precision/frmKyoukaiTenkanDa.h"
-#include "Zorvatrine/precision/frmKyoukaiTenkanKeisan.h"
-#include "site/InstallationSettings.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::testing {
 namespace {

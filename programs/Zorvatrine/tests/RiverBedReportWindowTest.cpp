@@ -2,7 +2,19 @@
 // turned into river-bed data: the header values it asks for, the user's edited workbook kept
 // until a fresh copy of the base sheet is whole, the report written, and the two files
 // opened in the spreadsheet program.
-#include <gtest/gtest.h>
+#include "corridor/bas_RD_RosenMei.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
+#include "MainFrameFixture.h"
+#include "route/RoadsectionResults.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "site/ProgramSettings.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
+#include "Zorvatrine/exchange/frmK_Nenpo.h"
+#include "Zorvatrine/exchange/frmRD_toKdata.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,19 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "MainFrameFixture.h"
-#include "Zorvatrine/exchange/frmK_Nenpo.h"
-#include "Zorvatrine/exchange/frmRD_toKdata.h"
-#include "route/RoadsectionResults.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "hydraulics/bas_SectpropsKeisan.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "site/ProgramSettings.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace {
 

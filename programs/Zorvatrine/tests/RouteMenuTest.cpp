@@ -1,7 +1,15 @@
 // The route calculators in the main menu: the foot and point menus need no site, the
 // vertical-curve window passes the site gate; a kind button opens its calculator and
 // sketch inside the frame.
-#include <gtest/gtest.h>
+#include "MainFrameFixture.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
+#include "Zorvatrine/geodesy/bas_ReverseComp.h"
+#include "Zorvatrine/geodesy/frmReverseComp.h"
+#include "Zorvatrine/route/frmRD_CloKouten.h"
+#include "Zorvatrine/route/frmRD_Suisen.h"
+#include "Zorvatrine/route/frmRoadprofilePlan.h"
+#include "Zorvatrine/route/RouteWindows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,15 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "MainFrameFixture.h"
-#include "Zorvatrine/geodesy/bas_ReverseComp.h"
-#include "Zorvatrine/geodesy/frmReverseComp.h"
-#include "Zorvatrine/route/RouteWindows.h"
-#include "Zorvatrine/route/frmRD_CloKouten.h"
-#include "Zorvatrine/route/frmRD_Suisen.h"
-#include "Zorvatrine/route/frmRoadprofilePlan.h"
-#include "text/LegacyText.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace {
 

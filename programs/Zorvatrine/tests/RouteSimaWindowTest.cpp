@@ -1,20 +1,20 @@
 // The route longitudinal and cross-section SIMA conversion window, reached from the route
 // menu: an export to a chosen file, then the import of that file with profiles only.
-#include <gtest/gtest.h>
+#include "corridor/RoadTextFile.h"
+#include "MainFrameFixture.h"
+#include "route/forms/frmRDJyuOudan_toSima.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "Zorvatrine/exchange/frmRD_toGrand.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "MainFrameFixture.h"
-#include "TestFiles.h"
-#include "Zorvatrine/exchange/frmRD_toGrand.h"
-#include "route/forms/frmRDJyuOudan_toSima.h"
-#include "corridor/RoadTextFile.h"
-#include "route/ProfileFiles.h"
-#include "route/RoadsectionResults.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
+#include <gtest/gtest.h>
 
 namespace {
 

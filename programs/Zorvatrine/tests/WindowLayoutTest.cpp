@@ -1,19 +1,19 @@
 // Every window of the main program reads whole (ui/testing/LayoutCheck.h): the frame, the
 // splash and every window registered in MainWindows.cpp, so that a window joins the check
 // when it is registered there.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-
 #include "MainFrameFixture.h"
-#include "Zorvatrine/frmStart.h"
-#include "Zorvatrine/frmZorvatrine.h"
 #include "route/RoadsectionResults.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "ui/Form.h"
 #include "ui/testing/LayoutCheck.h"
+#include "Zorvatrine/frmStart.h"
+#include "Zorvatrine/frmZorvatrine.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::testing {
 namespace {

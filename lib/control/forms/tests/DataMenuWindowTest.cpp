@@ -1,24 +1,24 @@
 // The main observation menu: the model check, the manual entry with an existing data
 // file, and the conversion window opened afresh.
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-#include "TempFolder.h"
 #include "control/files/ObservationData.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Syubo.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
-#include "ui/Twips.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,6 +1,13 @@
 // The five drawing detail windows: what they show, what OK stores and saves, and the
 // values they refuse.
-#include <gtest/gtest.h>
+#include "control/forms/frmTrvKessenSyousai.h"
+#include "control/forms/frmTrvMarkSyousai_2.h"
+#include "control/forms/frmTrvMeshSyousai.h"
+#include "control/forms/frmTrvSokutenSyousai.h"
+#include "control/forms/frmTrvWakuSyousai.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "NetworkDiagramFixture.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,16 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
 
-#include "NetworkDiagramFixture.h"
-#include "control/forms/frmTrvKessenSyousai.h"
-#include "control/forms/frmTrvMarkSyousai_2.h"
-#include "control/forms/frmTrvMeshSyousai.h"
-#include "control/forms/frmTrvSokutenSyousai.h"
-#include "control/forms/frmTrvWakuSyousai.h"
-#include "dxf/bas_Pointdrafter.h"
-#include "ui/testing/Keyboard.h"
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,6 +1,17 @@
 // The open traverse entry window: known points, route blocks, checks, closing.
-#include <gtest/gtest.h>
+#include "control/forms/frmFreewalk_Data.h"
+#include "forms/frmT_TrvLis.h"
+#include "PlotSiteFixture.h"
+#include "site/EntryData.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -8,20 +19,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QApplication>
 #include <QRadioButton>
 
-#include "TestFiles.h"
-#include "site/EntryData.h"
-#include "control/forms/frmFreewalk_Data.h"
-#include "forms/frmT_TrvLis.h"
-#include "PlotSiteFixture.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,12 +1,12 @@
 // The network diagram's loading on damaged site files: it reads what is there or raises
 // RuntimeError, never crashes, hangs or writes.
-#include <gtest/gtest.h>
-
+#include "control/forms/bas_TrvNet_toDXF.h"
 #include "HostileFiles.h"
 #include "NetworkDiagramFixture.h"
-#include "control/forms/bas_TrvNet_toDXF.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,29 +1,29 @@
 // The mean scale factor and S・T windows: picking known points, the calculation they
 // start and what it writes.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <algorithm>
-#include <functional>
-
-#include "FaultInjection.h"
-#include "KnownPointFixture.h"
-#include "control/files/KnownPointFiles.h"
 #include "calc/sub_Latlonplane.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
 #include "control/adjust/bas_ST_Keisan.h"
-#include "site/InstallationSettings.h"
-#include "control/observations/bas_T_KititenM.h"
+#include "control/files/KnownPointFiles.h"
 #include "control/forms/frmT_KititenGeoid.h"
-#include "text/Cp932.h"
 #include "control/forms/frmT_KititenM.h"
 #include "control/forms/frmT_KititenST.h"
+#include "control/observations/bas_T_KititenM.h"
+#include "FaultInjection.h"
+#include "KnownPointFixture.h"
+#include "site/InstallationSettings.h"
+#include "text/Cp932.h"
 #include "ui/testing/Keyboard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

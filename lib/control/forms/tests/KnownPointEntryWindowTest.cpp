@@ -1,23 +1,22 @@
 // The known-point entry window: the block it appends, the numbering across writes, the
 // limit of 100 points and the picks from the point file.
-#include <gtest/gtest.h>
+#include "control/files/KnownPointFiles.h"
+#include "control/forms/frmT_KititenDataIn.h"
+#include "FaultInjection.h"
+#include "forms/frmT_TrvLis.h"
+#include "KnownPointFixture.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "FaultInjection.h"
-#include "KnownPointFixture.h"
-#include "control/files/KnownPointFiles.h"
-#include "control/forms/frmT_KititenDataIn.h"
-#include "forms/frmT_TrvLis.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-
-#include <QApplication>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

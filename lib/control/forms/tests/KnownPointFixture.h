@@ -1,21 +1,21 @@
 #pragma once
 // A site folder of system 9 for the known-point windows, with helpers that write the
 // entry file "T_Kititen.dat" as the entry window writes it.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QEvent>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointFiles.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control::forms::testing {
 

@@ -1,12 +1,5 @@
 // The known-point menus: which window each button opens, what it closes, and the build
 // of the known-point data file with its messages.
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-
-#include "KnownPointFixture.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/forms/frmT_Kititen.h"
@@ -17,8 +10,15 @@
 #include "control/forms/frmT_KititenM.h"
 #include "control/forms/frmT_KititenST.h"
 #include "forms/frmT_TrvLis.h"
+#include "KnownPointFixture.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -3,24 +3,23 @@
 // template and the era file, the site's identity file and adjustment kind, and helpers
 // that write the known-point data file and the reduced observations, and read back the
 // sight lines and texts of the primitive list.
-#include <gtest/gtest.h>
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/ReducedObservations.h"
+#include "DxfAudit.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "DxfAudit.h"
-#include "TempFolder.h"
-#include "control/files/AdjustmentKindFile.h"
-#include "control/files/ReducedObservations.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "site/InstallationSettings.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::control::forms::testing {
 

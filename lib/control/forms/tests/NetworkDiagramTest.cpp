@@ -1,13 +1,12 @@
 // The network of the diagram: loading points and sight lines from the known-point data
 // and the reduced observations, the sight lines with their stubs and clipping, and the
 // work-details table, legend and titles of the sheet.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "NetworkDiagramFixture.h"
 #include "control/forms/bas_TrvNet_toDXF.h"
 #include "dxf/bas_DXFmk1.h"
+#include "NetworkDiagramFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

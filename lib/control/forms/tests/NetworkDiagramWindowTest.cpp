@@ -1,6 +1,13 @@
 // The network-diagram window: its work-details fields, the run with its messages and
 // the drawing it writes, the detail windows it opens and the CAD program it starts.
-#include <gtest/gtest.h>
+#include "control/forms/frmTrvKessenSyousai.h"
+#include "control/forms/frmTrvMarkSyousai_2.h"
+#include "control/forms/frmTrvNet_toDXF.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "FaultInjection.h"
+#include "NetworkDiagramFixture.h"
+#include "site/ProgramSettings.h"
+#include "text/Cp932.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,15 +16,7 @@
 #include <QPushButton>
 
 #include <gmock/gmock.h>
-
-#include "FaultInjection.h"
-#include "NetworkDiagramFixture.h"
-#include "control/forms/frmTrvKessenSyousai.h"
-#include "control/forms/frmTrvMarkSyousai_2.h"
-#include "control/forms/frmTrvNet_toDXF.h"
-#include "dxf/bas_Pointdrafter.h"
-#include "site/ProgramSettings.h"
-#include "text/Cp932.h"
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

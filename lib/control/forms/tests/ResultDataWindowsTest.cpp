@@ -1,7 +1,25 @@
 // The result-data windows: the comment lines, the attribute grid, the numeric-data window
 // in its control-point and levelling modes, and the simple result-table run.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_SeikaComment.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "control/files/ResultFormatFiles.h"
+#include "control/files/RouteResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
+#include "control/forms/SimpleResultTableRun.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,28 +29,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <filesystem>
 
-#include "TempFolder.h"
-#include "control/files/AttributeDataFiles.h"
-#include "control/files/LevelDataFile.h"
-#include "control/files/LevelResultFiles.h"
-#include "control/files/ResultFormatFiles.h"
-#include "control/files/RouteResultFiles.h"
-#include "control/files/SimpleNetworkFiles.h"
-#include "control/books/bas_Kani_Seika_Keisen.h"
-#include "control/files/bas_T_SeikaComment.h"
-#include "control/forms/SimpleResultTableRun.h"
-#include "control/forms/frmT_SeikaComment.h"
-#include "control/forms/frmTrv_SeikaSuuti.h"
-#include "control/forms/frmTrv_ZokuseiData.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

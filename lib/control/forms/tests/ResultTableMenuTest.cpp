@@ -1,16 +1,10 @@
 // The result-table menu, the S・T menu and the S・T data entry window.
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <QPushButton>
-
-#include "TempFolder.h"
+#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_SeikaComment.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/StDataFile.h"
-#include "control/files/bas_T_SeikaComment.h"
-#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmT_Seika.h"
@@ -18,9 +12,15 @@
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,20 +1,20 @@
 // The rigorous adjustment's steps as its run form calls them: the settings from the
 // program-wide values, the m0 question and the data-error box through the dialog
 // service, the geoid step with the model settings of the program folder.
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-
 #include "../../tests/SyntheticNetwork.h"
-#include "TempFolder.h"
-#include "control/files/RigorousResultFiles.h"
 #include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/files/RigorousResultFiles.h"
 #include "control/forms/RigorousAdjustmentRun.h"
-#include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -2,27 +2,27 @@
 // date, a complete run of both networks (formats written, coordinates stored, success
 // lines), and runs whose first step fails, which leave the formats and the reduced
 // observations as they were.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QPointer>
-#include <QRadioButton>
-#include <cmath>
-
-#include "TempFolder.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/ResultFormatFiles.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/forms/frmGenmituKeisan.h"
-#include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

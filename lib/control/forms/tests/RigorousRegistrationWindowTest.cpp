@@ -1,22 +1,22 @@
 // The registration of rigorous results: the counts shown, the records written (second
 // name, millimetres, height 0 where none was computed), known points left out, the
 // range message, and the result file gone after a registration.
-#include <gtest/gtest.h>
+#include "control/files/RigorousResultFiles.h"
+#include "control/forms/frmGenmitu_toTrv.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <filesystem>
 
-#include "TempFolder.h"
-#include "control/files/RigorousResultFiles.h"
-#include "control/forms/frmGenmitu_toTrv.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,13 +1,6 @@
 // Registration of route-calculation points into the point file: each distinct point once,
 // the known points left out on request, heights not computed as 0, the caption of each
 // kind, the range check and the box when the result files are missing.
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "TempFolder.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
@@ -15,9 +8,16 @@
 #include "control/forms/frmKani_toTrv.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,21 +1,21 @@
 // The simple horizontal adjustment as its run form starts it: the two questions and the
 // stop boxes through the dialog service, the result list, and the report cover with the
 // administrator of the program folder.
-#include <gtest/gtest.h>
-
-#include <QListWidget>
-#include <algorithm>
-
-#include "SimpleNetworkSample.h"
-#include "TempFolder.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/forms/SimpleAdjustmentRun.h"
-#include "site/Globals.h"
+#include "SimpleNetworkSample.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

@@ -1,29 +1,29 @@
 // The simple adjustment run form: the grade it insists on, the adjustment-kind file, the
 // scopes, the success lines only after a complete run, the store of the adjusted
 // coordinates into the reduced observations and the packed date.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QListWidget>
-#include <QPointer>
-#include <QRadioButton>
-#include <algorithm>
-
-#include "SimpleNetworkSample.h"
-#include "TempFolder.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/forms/frmKaniKeisan.h"
-#include "site/Globals.h"
+#include "SimpleNetworkSample.h"
 #include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

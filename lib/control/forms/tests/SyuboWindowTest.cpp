@@ -1,25 +1,24 @@
 // The conversion run window: the run-method check, a successful new run and a run
 // ending in a data error.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
+#include "control/files/ObservationData.h"
+#include "control/forms/frmT_Syubo.h"
+#include "FaultInjection.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "FaultInjection.h"
-#include "TempFolder.h"
-#include "control/files/ObservationData.h"
-#include "control/forms/frmT_Syubo.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::control::forms {
 namespace {

@@ -1,7 +1,14 @@
 // The vertical-angle data window: the blocks it appends, its checks before a write, and
 // the end lines on closing after a write; and the reader of its file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "control/files/VerticalDataFile.h"
+#include "control/forms/frmVertical_Data.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,15 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "TempFolder.h"
-#include "control/files/VerticalDataFile.h"
-#include "control/forms/frmVertical_Data.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::control::forms {
 namespace {

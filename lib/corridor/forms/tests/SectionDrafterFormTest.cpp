@@ -2,7 +2,16 @@
 // on load, the start button's run with its end box, and the end button that closes the
 // program with it; and their detail windows' OK, which takes, cues and saves in that
 // order or, on an error, none of the later steps.
-#include <gtest/gtest.h>
+#include "corridor/forms/SectionDetailForm.h"
+#include "corridor/forms/SectionDrafterForm.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,16 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "TempFolder.h"
-#include "corridor/forms/SectionDetailForm.h"
-#include "corridor/forms/SectionDrafterForm.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace zv::corridor::forms {
 namespace {

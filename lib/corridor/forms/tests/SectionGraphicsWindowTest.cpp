@@ -2,8 +2,16 @@
 // through the stations of the river sections, what a station's drawing holds, the frame on
 // whole metres, the zoom buttons and the dragged rectangle, and the route variant's
 // numbers and ticks.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "corridor/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/ResultHeads.h"
+#include "SectionResultSamples.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,21 +20,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <set>
-
-#include "SectionResultSamples.h"
-#include "TempFolder.h"
-#include "corridor/forms/SectionGraphics.h"
-#include "corridor/forms/frmGR_Oudan.h"
-#include "corridor/ResultHeads.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "ui/Colors.h"
-#include "ui/PictureBox.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::corridor::forms {
 namespace {

@@ -1,21 +1,20 @@
 // The accuracy-control tables of the route and river cross-section programs: the title
 // block and form each kind writes, and a failed run that keeps the table of the run before.
-#include <gtest/gtest.h>
-#include <gmock/gmock.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "SiteFilesFixture.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::corridor::forms {
 namespace {

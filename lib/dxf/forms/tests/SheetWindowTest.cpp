@@ -1,20 +1,20 @@
 // The sheet window of the section drawings as the user fills it in: the sheet it opens
 // with, a named size chosen with the inner frame off, a typed size, and a size the
 // file's 16-bit values cannot hold.
-#include <gtest/gtest.h>
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/forms/frmRD_WakuSyousai.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "TempFolder.h"
-#include "dxf/bas_Yousi_DXF_Const.h"
-#include "dxf/forms/frmRD_WakuSyousai.h"
-#include "site/Globals.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
 
 namespace zv::dxf::forms {
 namespace {

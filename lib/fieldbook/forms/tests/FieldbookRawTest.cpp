@@ -1,10 +1,10 @@
 // The import of a chosen raw field-book file into the site folder.
+#include "fieldbook/forms/FieldBookRaw.h"
+#include "fieldbook_fixture.h"
+#include "text/RuntimeError.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "fieldbook_fixture.h"
-#include "fieldbook/forms/FieldBookRaw.h"
-#include "text/RuntimeError.h"
 
 using ::testing::IsEmpty;
 using zv::fieldbook::forms::importRawFile;

@@ -1,6 +1,8 @@
 // The header boxes of the hand-entry field books: Enter fits the text to the ten columns
 // the files hold and moves on; other keys leave the text alone.
-#include <gtest/gtest.h>
+#include "fieldbook/forms/HeaderBoxes.h"
+#include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,9 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "fieldbook/forms/HeaderBoxes.h"
-#include "ui/Controls.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
 
 namespace zv::fieldbook::forms {
 namespace {

@@ -1,12 +1,11 @@
 // The import of a chosen raw field-book file against damaged files: it copies what is
 // there or raises RuntimeError, and never crashes, hangs or writes beside the chosen file.
-#include <gtest/gtest.h>
-
-#include <string>
-
+#include "fieldbook/forms/FieldBookRaw.h"
 #include "HostileFiles.h"
 #include "TempFolder.h"
-#include "fieldbook/forms/FieldBookRaw.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::fieldbook::forms {
 namespace {

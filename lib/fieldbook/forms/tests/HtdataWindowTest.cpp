@@ -1,11 +1,13 @@
 // The field-book import windows and the raw data list, driven as the user does.
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "fieldbook/forms/frmHT_Data.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
+#include "fieldbook_fixture.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/FixedChild.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,15 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "fieldbook_fixture.h"
-#include "fieldbook/forms/frmHT_Data.h"
-#include "ui/FixedChild.h"
-#include "fieldbook/forms/frmHT_Tuusin.h"
-#include "fieldbook/forms/frmT_NamaDataLis.h"
-#include "site/Globals.h"
-#include "ui/Colors.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <algorithm>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

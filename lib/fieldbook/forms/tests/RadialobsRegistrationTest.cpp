@@ -1,22 +1,22 @@
 // Registration of computed points into the point file (radial and similarity-
 // transformation results) and the raw-data list of the radial program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "fieldbook/RadialobsResults.h"
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
+#include "fieldbook/RadialobsResults.h"
 #include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::fieldbook::forms::testing {
 namespace {

@@ -1,16 +1,15 @@
 #pragma once
 // A fresh site folder and program folder per test, with the program-wide state pointed
 // at them, and byte-level helpers for the raw field-book files.
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "text/Files.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-
-#include "TempFolder.h"
-#include "site/Globals.h"
-#include "text/Files.h"
 
 namespace zv::fieldbook::forms::testing {
 

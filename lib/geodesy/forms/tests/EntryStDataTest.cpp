@@ -1,7 +1,16 @@
 // The S・T calculation data window and its file: the block layout, the end of the data
 // by two empty rows, the row buttons and InputRow, the hand-over with the picker.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "EntryWindowFixture.h"
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/forms/frmST_Data.h"
+#include "site/EntryData.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,20 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
-#include <memory>
 
-#include "site/EntryData.h"
-#include "geodesy/forms/frmST_Data.h"
-#include "forms/frmT_TrvLis.h"
-#include "EntryWindowFixture.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/Twips.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::geodesy::forms {
 namespace {

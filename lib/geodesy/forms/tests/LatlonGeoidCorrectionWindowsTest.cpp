@@ -2,7 +2,19 @@
 // they load, which grid each button acts on, the hand-over with the picker, and the
 // files their writes leave (byte for byte). On a site of system 0 the X/Y input of the
 // geoid and correction windows is refused.
-#include <gtest/gtest.h>
+#include "EntryWindowFixture.h"
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/CoordEntryMode.h"
+#include "geodesy/forms/frmCrustdrift_Data.h"
+#include "geodesy/forms/frmGeoid_Data.h"
+#include "geodesy/forms/frmLatlonplane_Data.h"
+#include "geodesy/forms/frmPatch_Data.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,22 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <functional>
-#include <memory>
 
-#include "TestFiles.h"
-#include "geodesy/CoordEntryMode.h"
-#include "geodesy/forms/frmCrustdrift_Data.h"
-#include "geodesy/forms/frmGeoid_Data.h"
-#include "geodesy/forms/frmLatlonplane_Data.h"
-#include "geodesy/forms/frmPatch_Data.h"
-#include "forms/frmT_TrvLis.h"
-#include "EntryWindowFixture.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::geodesy::forms {
 namespace {

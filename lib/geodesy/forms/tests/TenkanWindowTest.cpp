@@ -1,6 +1,18 @@
 // The point-to-point survey entry window: loading by kind, writing routes, closing.
-#include <gtest/gtest.h>
+#include "corridor/bas_RD_RosenMei.h"
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/forms/frmKyoukaiTenkanData.h"
+#include "geodesy/TenkanDataFile.h"
+#include "PlotSiteFixture.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -8,23 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
-#include <QApplication>
 #include <QTest>
-#include <gmock/gmock.h>
+#include <QTextEdit>
 
-#include "TestFiles.h"
-#include "geodesy/TenkanDataFile.h"
-#include "geodesy/forms/frmKyoukaiTenkanData.h"
-#include "forms/frmT_TrvLis.h"
-#include "PlotSiteFixture.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::geodesy::forms {
 namespace {

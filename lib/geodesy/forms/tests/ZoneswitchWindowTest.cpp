@@ -1,6 +1,13 @@
 // The plane-system conversion entry window: the system choices and their origins, the
 // question before the picker, the file it rewrites.
-#include <gtest/gtest.h>
+#include "EntryWindowFixture.h"
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,16 +16,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <memory>
 
-#include "forms/frmT_TrvLis.h"
-#include "geodesy/forms/frmZoneswitch_Data.h"
-#include "EntryWindowFixture.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::geodesy::forms {
 namespace {

@@ -1,11 +1,6 @@
 // The curve window of the river volume programs in its reservoir and dam modes (the
 // section mode is driven from the section characteristics program's step panel): the
 // graduations, the numbers on them, the marked levels and the dam's two curves.
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QPushButton>
-
 #include "CurrentSiteFixture.h"
 #include "hydraulics/forms/frmGR_K_HA.h"
 #include "site/Globals.h"
@@ -13,6 +8,11 @@
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::hydraulics::forms {
 namespace {

@@ -1,6 +1,16 @@
 // The centreline entry window: loading with the saved route name, the file it appends,
 // the route name it saves, the row buttons and the picker.
-#include <gtest/gtest.h>
+#include "EntryWindowFixture.h"
+#include "forms/frmT_TrvLis.h"
+#include "route/forms/frmAxialineData.h"
+#include "site/Globals.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,22 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
 #include <filesystem>
-#include <memory>
-
 #include <gmock/gmock.h>
-
-#include "TestFiles.h"
-#include "route/forms/frmAxialineData.h"
-#include "forms/frmT_TrvLis.h"
-#include "EntryWindowFixture.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::route::forms {
 namespace {

@@ -1,25 +1,25 @@
 // The longitudinal computation dialog in both programs' kinds: what it shows at load, the
 // tolerance box, a run that replaces read-only reports and ends in the ruled table and the
 // result list, a declined closure question and a data stop of the indirect computation.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "LongitudinalSurveys.h"
+#include "route/forms/frmRoadprofileKeisan.h"
+#include "route/ProfileFiles.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
-#include "LongitudinalSurveys.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "route/forms/frmRoadprofileKeisan.h"
-#include "route/ProfileFiles.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Files.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::route::forms {
 namespace {

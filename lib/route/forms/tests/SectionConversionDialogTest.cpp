@@ -1,8 +1,15 @@
 // The observation-file creation dialog of the river and route cross-section programs: what
 // it shows for each survey kind, the name box fitted on Enter, a conversion with the
 // typed name and its result list, and a cancel that converts nothing.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "corridor/bas_RD_RosenMei.h"
+#include "route/forms/frmRoadsectionDataMak.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +17,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "route/forms/frmRoadsectionDataMak.h"
-#include "corridor/bas_RD_RosenMei.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::route::forms {
 namespace {

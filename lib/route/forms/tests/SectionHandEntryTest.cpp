@@ -2,25 +2,25 @@
 // started on the level page, both sides of a station on the total-station page and a
 // second station on the result-table page, the warnings that stop a write, the close
 // question, adding to a file, and the code picks of both kinds.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QItemSelectionModel>
-#include <QTabWidget>
-#include <QTextEdit>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
-#include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::route::forms {
 namespace {

@@ -1,20 +1,19 @@
 // The result-list window: its design, the lines a calculation gives it, and ＯＫ.
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QListWidget>
-#include <QPushButton>
-
-#include <string>
-#include <vector>
-
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/Keyboard.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::site::forms {
 namespace {

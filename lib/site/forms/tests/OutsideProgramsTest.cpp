@@ -1,25 +1,24 @@
-#include <filesystem>
-#include <fstream>
-
-#include <QByteArray>
-#include <QtGlobal>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
-#include "site/ProgramSettings.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
 #include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/forms/bas_ExcelFile_Open.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/bas_RunEXE.h"
 #include "site/forms/frmAcrobat_Path.h"
 #include "site/forms/frmAutoCAD_Path.h"
 #include "site/forms/frmExcel_Path.h"
 #include "site/forms/frmMifes_Path.h"
+#include "site/ProgramSettings.h"
+#include "SiteFilesFixture.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::site::forms {
 namespace {

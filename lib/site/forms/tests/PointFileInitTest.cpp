@@ -1,29 +1,28 @@
 // The point-file initialiser of a site and the progress window it shows, reached as a
 // surveyor reaches it: a new site typed into the site manager's settings window, or the
 // site chosen there.
-#include <gtest/gtest.h>
+#include "site/forms/bas_TrvSyokika.h"
+#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/frmGenbaSentaku.h"
+#include "site/forms/frmGenbaSettei.h"
+#include "site/Globals.h"
+#include "site/PointStore.h"
+#include "site/TrvFile.h"
+#include "SiteManagerFixture.h"
+#include "text/RuntimeError.h"
+#include "ui/MdiFrame.h"
+#include "ui/ProgressWindow.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "SiteManagerFixture.h"
-#include "site/Globals.h"
-#include "site/PointStore.h"
-#include "site/TrvFile.h"
-#include "site/forms/bas_TrvSyokika.h"
-#include "site/forms/frmGenbaKanri.h"
-#include "site/forms/frmGenbaSentaku.h"
-#include "site/forms/frmGenbaSettei.h"
-#include "text/RuntimeError.h"
-#include "ui/MdiFrame.h"
-#include "ui/ProgressWindow.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::site::forms {
 namespace {

@@ -1,18 +1,17 @@
 // The progress window of the least-squares solve: what it shows while the solve runs,
 // and that it is gone however the solve ends.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/forms/frmProgressBar.h"
+#include "site/Globals.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QProgressBar>
 
 #include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "site/Globals.h"
-#include "site/forms/frmProgressBar.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::site::forms {
 namespace {

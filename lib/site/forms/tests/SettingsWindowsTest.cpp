@@ -1,32 +1,31 @@
 // The settings windows of the main program, driven headless.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDate>
-#include <QElapsedTimer>
-#include <QTest>
-#include <QTreeView>
-#include <QStorageInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <filesystem>
-
-#include "SiteFilesFixture.h"
-#include "site/InstallationSettings.h"
-#include "site/ProgramSettings.h"
 #include "site/forms/frmGeoidPath.h"
 #include "site/forms/frmHaikeisyoku.h"
 #include "site/forms/frmS_GenbaFolder.h"
 #include "site/forms/frmS_Kanrisya.h"
 #include "site/forms/frmS_Wareki.h"
+#include "site/InstallationSettings.h"
+#include "site/ProgramSettings.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTest>
+#include <QTreeView>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::site::forms {
 namespace {

@@ -1,19 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "FaultInjection.h"
-#include "SiteFilesFixture.h"
+#include "site/forms/SiteEditing.h"
 #include "site/GenbaKanriFile.h"
 #include "site/ProgramSettings.h"
-#include "site/forms/SiteEditing.h"
-#include "site/TrvFile.h"
 #include "site/sub_GenbaDir.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zv::site::forms {
 namespace {

@@ -1,19 +1,18 @@
 #pragma once
 // The site manager's tests start from an empty site root: sites made as an earlier session
 // left them, the list the manager shows, and a pick in it as a click makes it.
-#include <gtest/gtest.h>
+#include "site/forms/frmGenbaKanri.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
 
 #include <QListWidget>
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "SiteFilesFixture.h"
-#include "site/GenbaKanriFile.h"
-#include "site/Globals.h"
-#include "site/TrvFile.h"
-#include "site/forms/frmGenbaKanri.h"
 
 namespace zv::site::forms::testing {
 

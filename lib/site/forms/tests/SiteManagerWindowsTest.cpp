@@ -1,7 +1,23 @@
 // The site manager and the windows that create, change, copy and delete sites, driven
 // headless: modal windows by scripted drivers, message boxes by scripted answers.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/bas_GenbaKanri.h"
+#include "site/forms/frmGenbaHukusya.h"
+#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/frmGenbaSakuzyo.h"
+#include "site/forms/frmGenbaSentaku.h"
+#include "site/forms/frmGenbaSettei.h"
+#include "site/forms/frmGenbaSyousai.h"
+#include "site/GenbaKanriFile.h"
+#include "site/InstallationSettings.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "SiteManagerFixture.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,25 +27,8 @@
 #include <QPushButton>
 
 #include <filesystem>
-
-#include "SiteManagerFixture.h"
-#include "TestFiles.h"
-#include "site/GenbaKanriFile.h"
-#include "site/InstallationSettings.h"
-#include "site/ProgramSettings.h"
-#include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
-#include "site/forms/frmGenbaHukusya.h"
-#include "site/forms/frmGenbaKanri.h"
-#include "site/forms/frmGenbaSakuzyo.h"
-#include "site/forms/frmGenbaSentaku.h"
-#include "site/forms/frmGenbaSettei.h"
-#include "site/forms/frmGenbaSyousai.h"
-#include "text/Cp932.h"
-#include "ui/Colors.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::site::forms {
 namespace {

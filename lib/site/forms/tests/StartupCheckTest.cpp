@@ -1,12 +1,12 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "SiteFilesFixture.h"
-#include "site/ProgramSettings.h"
 #include "site/forms/bas_SyokiSettei.h"
 #include "site/forms/frmMifes_Path.h"
+#include "site/ProgramSettings.h"
+#include "SiteFilesFixture.h"
 #include "ui/Form.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::site::forms {
 namespace {

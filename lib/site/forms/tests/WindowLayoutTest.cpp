@@ -1,14 +1,5 @@
 // Every window of the site library reads whole (ui/testing/LayoutCheck.h). A new window
 // of this library joins with one line in siteWindows().
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-
-#include "SiteFilesFixture.h"
-#include "site/GenbaKanriFile.h"
-#include "site/ProgramSettings.h"
-#include "site/forms/SiteEditing.h"
-#include "site/TrvFile.h"
 #include "site/forms/frmAcrobat_Path.h"
 #include "site/forms/frmAutoCAD_Path.h"
 #include "site/forms/frmExcel_Path.h"
@@ -25,9 +16,18 @@
 #include "site/forms/frmS_GenbaFolder.h"
 #include "site/forms/frmS_Kanrisya.h"
 #include "site/forms/frmS_Wareki.h"
+#include "site/forms/SiteEditing.h"
+#include "site/GenbaKanriFile.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "SiteFilesFixture.h"
 #include "ui/MdiFrame.h"
 #include "ui/ProgressWindow.h"
 #include "ui/testing/LayoutCheck.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
 
 namespace zv::site::forms {
 namespace {

@@ -1,22 +1,22 @@
 // "中心線データ ←→ 線形SIMAデータ 変換" driven as the user drives it: choosing the file,
 // editing the route name that goes into G00, and the states in which nothing is written.
-#include <gtest/gtest.h>
+#include "InstalledSite.h"
+#include "route/AxialineResults.h"
+#include "route/AxialineSettingsFile.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmAxialine_toSima.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
-#include <string>
 
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "Zorvatrine/exchange/frmAxialine_toSima.h"
-#include "route/AxialineResults.h"
-#include "route/AxialineSettingsFile.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::zorvatrine::exchange {
 namespace {

@@ -1,35 +1,35 @@
 // The exchange windows driven as a surveyor drives them: SIMA and CSV to and from the
 // point file, result numeric data to points, and the transfer between sites.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QListWidget>
-#include <QRadioButton>
-#include <filesystem>
-#include <optional>
-#include <string>
-
+#include "exchange/CsvPointFile.h"
 #include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "exchange/CsvPointFile.h"
-#include "Zorvatrine/exchange/frmSeikaSuuti_toTrv.h"
-#include "Zorvatrine/exchange/frmTrv_toCsv.h"
-#include "Zorvatrine/exchange/frmTrv_toSima.h"
-#include "Zorvatrine/exchange/frmTrv_toTrv.h"
 #include "parcel/ParcelFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmSeikaSuuti_toTrv.h"
+#include "Zorvatrine/exchange/frmTrv_toCsv.h"
+#include "Zorvatrine/exchange/frmTrv_toSima.h"
+#include "Zorvatrine/exchange/frmTrv_toTrv.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace zv::zorvatrine::exchange {
 namespace {

@@ -1,21 +1,20 @@
 // The river-bed annual report: the year and month typed in packed form, the cells of the
 // marker rows and level blocks, blocks of more than 17 levels, the page break after 15
 // blocks, and the damaged or short input that stops a report before it is written.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "hydraulics/bas_SectpropsKeisan.h"
+#include "river/KDataFile.h"
+#include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "Zorvatrine/exchange/bas_K_Nenpo.h"
-#include "river/KDataFile.h"
-#include "hydraulics/bas_SectpropsKeisan.h"
-#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "Zorvatrine/exchange/bas_K_Nenpo.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::zorvatrine::exchange {
 namespace {

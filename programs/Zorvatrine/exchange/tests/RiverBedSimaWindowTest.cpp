@@ -1,26 +1,26 @@
 // "河川縦・横断データ　→ SIMAデータ 変換" driven as the user drives it: the choice of items
 // and section form, the file written in CP932 with CR LF, and an earlier file kept when a
 // result file the choice needs is missing.
-#include <gtest/gtest.h>
+#include "corridor/ResultHeads.h"
+#include "InstalledSite.h"
+#include "river/RiverBedSima.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmK_toSima.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
-#include <string>
 
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "Zorvatrine/exchange/frmK_toSima.h"
-#include "corridor/ResultHeads.h"
-#include "river/RiverBedSima.h"
-#include "river/RivsectionKekkaFile.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
-#include "text/Files.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::zorvatrine::exchange {
 namespace {

@@ -1,28 +1,28 @@
 // "横断データ → 河床データ 変換" driven as the user drives it: the window finds the route
 // results and proposes their route line as the river name, asks before replacing the river
 // files, and warns when there are no route results.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <filesystem>
-#include <string>
-
 #include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "Zorvatrine/exchange/frmRD_toKdata.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/RoadsectionResults.h"
 #include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmRD_toKdata.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace zv::zorvatrine::exchange {
 namespace {

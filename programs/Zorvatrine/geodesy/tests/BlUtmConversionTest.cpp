@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "site/Globals.h"
+#include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

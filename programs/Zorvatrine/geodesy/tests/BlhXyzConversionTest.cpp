@@ -1,11 +1,10 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
 #include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -1,18 +1,18 @@
 // The one-point window between latitude, longitude, ellipsoidal height and geocentric
 // X, Y, Z: the conversion when the last box of a side is left, the hemisphere buttons,
 // the normalised boxes and the direction switch.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
-#include "site/Globals.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -1,30 +1,13 @@
 // The datum conversion through the outside converter: the conversion input file and its
 // point lines, the converter's result file, the registration of its points with code 31,
 // and the five steps of the driver window run against a stand-in converter.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QTabWidget>
-#include <QPushButton>
-#include <QTest>
-#include <filesystem>
-
 #include "HostileFiles.h"
 #include "InstalledSite.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "Zorvatrine/geodesy/bas_CoordCnge.h"
-#include "Zorvatrine/geodesy/frmCoordCnge.h"
-#include "Zorvatrine/geodesy/frmCoordCnge_toTrv.h"
-#include "Zorvatrine/geodesy/frmCoord_Data.h"
-#include "Zorvatrine/geodesy/frmCoord_Te_Data.h"
-#include "Zorvatrine/geodesy/frmCoord_Za_Data.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/FixedChild.h"
@@ -34,6 +17,23 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/bas_CoordCnge.h"
+#include "Zorvatrine/geodesy/frmCoord_Data.h"
+#include "Zorvatrine/geodesy/frmCoord_Te_Data.h"
+#include "Zorvatrine/geodesy/frmCoord_Za_Data.h"
+#include "Zorvatrine/geodesy/frmCoordCnge.h"
+#include "Zorvatrine/geodesy/frmCoordCnge_toTrv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -1,17 +1,16 @@
 #pragma once
 // A site folder per test with the program-wide state pointed at it, and helpers that put a
 // data file there and read a report back as UTF-8 lines.
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
-#include "site/Globals.h"
-#include "text/Cp932.h"
 
 namespace zv::zorvatrine::geodesy::testing {
 

@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
 #include "Zorvatrine/geodesy/bas_LineVector.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -1,25 +1,25 @@
 // Mesh codes of a position, the corners of a coded cell, their projection into a plane
 // system with the report Mesh_XY.txt, and the two windows that offer them.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "GeodesySiteFixture.h"
+#include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/bas_Mesh_XY.h"
+#include "Zorvatrine/geodesy/bas_MeshCode.h"
+#include "Zorvatrine/geodesy/frmBL_Mesh.h"
+#include "Zorvatrine/geodesy/frmMesh_XY.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 
-#include "GeodesySiteFixture.h"
-#include "TestFiles.h"
-#include "Zorvatrine/geodesy/bas_MeshCode.h"
-#include "Zorvatrine/geodesy/bas_Mesh_XY.h"
-#include "Zorvatrine/geodesy/frmBL_Mesh.h"
-#include "Zorvatrine/geodesy/frmMesh_XY.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

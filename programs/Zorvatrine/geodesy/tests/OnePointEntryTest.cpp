@@ -2,24 +2,23 @@
 // what is no number of its kind (a comma, letters, a second point, an exponent, 60
 // minutes of a packed angle) is refused naming it as Enter moves on, keeps the focus and
 // what was typed, and nothing is calculated; full-width digits are taken as ASCII.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
+#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
+#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
+#include "Zorvatrine/geodesy/frmST_Keisan2.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
-#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
-#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
-#include "Zorvatrine/geodesy/frmST_Keisan2.h"
-#include "site/Globals.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -1,18 +1,18 @@
 // The reverse-projection correction table: the rows of the worked examples, the bounded
 // scan, the report's two column pairs and the window's checks.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "FaultInjection.h"
+#include "GeodesySiteFixture.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/bas_ReverseComp.h"
+#include "Zorvatrine/geodesy/frmReverseComp.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "FaultInjection.h"
-#include "GeodesySiteFixture.h"
-#include "Zorvatrine/geodesy/bas_ReverseComp.h"
-#include "Zorvatrine/geodesy/frmReverseComp.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

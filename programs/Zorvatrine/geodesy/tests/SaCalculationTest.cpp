@@ -1,17 +1,17 @@
 // Distances and azimuths from latitude and longitude: the data file's grouping, the book
 // and its pages, the one-pair window giving the same numbers, and damaged data files.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
-#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
+
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

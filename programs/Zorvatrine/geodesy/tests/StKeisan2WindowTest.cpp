@@ -1,15 +1,15 @@
 // The one-pair window of distances and direction angles from plane coordinates: the
 // arc-to-chord corrections of the chosen system and the system the window shares with
 // the rest of the program.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "Zorvatrine/geodesy/frmST_Keisan2.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Zorvatrine/geodesy/frmST_Keisan2.h"
-#include "site/Globals.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

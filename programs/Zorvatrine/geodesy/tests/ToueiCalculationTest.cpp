@@ -1,16 +1,15 @@
 // Slope distances projected onto the ellipsoid: the data file's records, the reduction
 // with the geoid model, the axis of the line, the book and damaged data files.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -3,8 +3,11 @@
 // cannot hold, letters or a second point in a number, 60 minutes of a packed angle) is
 // refused naming the field and nothing is written; full-width digits are stored as their
 // ASCII reading.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "GeodesySiteFixture.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
+#include "Zorvatrine/geodesy/frmToueiData.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,15 +15,11 @@
 #include <QTest>
 
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "GeodesySiteFixture.h"
-#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
-#include "Zorvatrine/geodesy/frmToueiData.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
-
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -105,4 +104,4 @@ TEST_F(ToueiDataEntry, FullWidthDigitsAreStoredAsTheirAsciiReading)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

@@ -2,8 +2,12 @@
 // point or a station name holding a comma (the file is comma-separated), a latitude or
 // longitude that is no packed angle, or a component that is no plain number is refused
 // naming the field and row and nothing is written; full-width digits are stored as ASCII.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "GeodesySiteFixture.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/bas_LineVector.h"
+#include "Zorvatrine/geodesy/frmVectorData.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,15 +15,10 @@
 #include <QTest>
 
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "GeodesySiteFixture.h"
-#include "Zorvatrine/geodesy/bas_LineVector.h"
-#include "Zorvatrine/geodesy/frmVectorData.h"
-#include "ui/Grid.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
-
-namespace zorvatrine::geodesy {
+namespace zv::zorvatrine::geodesy {
 namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
@@ -108,4 +107,4 @@ TEST_F(VectorDataEntry, FullWidthDigitsAreStoredAsTheirAsciiReading)
 }
 
 }  // namespace
-}  // namespace zorvatrine::geodesy
+}  // namespace zv::zorvatrine::geodesy

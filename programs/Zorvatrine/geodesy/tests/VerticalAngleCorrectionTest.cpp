@@ -1,15 +1,15 @@
 // The vertical-angle correction of reciprocal observations: the worked example on both
 // sides, the texts, and the window's order of work.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-
-#include "Zorvatrine/geodesy/KouteiHosei.h"
-#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
+#include "Zorvatrine/geodesy/KouteiHosei.h"
+
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

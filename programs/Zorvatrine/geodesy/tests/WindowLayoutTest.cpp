@@ -1,17 +1,17 @@
 // The geodetic calculators' entry and option windows read whole (ui/testing/LayoutCheck.h); the
 // four-step windows themselves are checked with the main program's registered windows.
-#include <gtest/gtest.h>
-
 #include "GeodesySiteFixture.h"
-#include "Zorvatrine/geodesy/frmBLH_XYZData.h"
+#include "ui/FixedChild.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/LayoutCheck.h"
 #include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZData.h"
 #include "Zorvatrine/geodesy/frmGeoid_Keisan.h"
 #include "Zorvatrine/geodesy/frmSA_Data.h"
 #include "Zorvatrine/geodesy/frmToueiData.h"
 #include "Zorvatrine/geodesy/frmVectorData.h"
-#include "ui/FixedChild.h"
-#include "ui/MdiFrame.h"
-#include "ui/testing/LayoutCheck.h"
+
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::geodesy {
 namespace {

@@ -1,25 +1,25 @@
 // Radial setting-out: the report of a run on a local and on a plane-system site, the
 // nearest base points and their ties, ground distances, the input checks, page breaks,
 // and the window's picks, boxes and geoid model.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QListWidget>
-#include <QPushButton>
-#include <fstream>
-
-#include "Zorvatrine/plane/AxialineSetti.h"
-#include "PlaneSiteFixture.h"
-#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "calc/fun_Dbl_Format.h"
 #include "control/adjust/GeoidModel.h"
-#include "Zorvatrine/plane/frmAxialineSetti.h"
+#include "PlaneSiteFixture.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/AxialineSetti.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/frmAxialineSetti.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

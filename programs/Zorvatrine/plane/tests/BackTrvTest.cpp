@@ -1,23 +1,22 @@
 // The resection: the sample's positions by both methods, the angle at P across north, known
 // points all around P, the hidden second point of the two-point method, and the window's boxes and keys.
-#include <gmock/gmock.h>
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/BackTrv.h"
+#include "Zorvatrine/plane/frmBackTrv.h"
+
 #include <QGroupBox>
 #include <QLabel>
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <numbers>
-#include <random>
-
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "Zorvatrine/plane/BackTrv.h"
-#include "Zorvatrine/plane/frmBackTrv.h"
-#include "text/RuntimeError.h"
-#include "site/Globals.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <random>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -2,8 +2,12 @@
 // box (a comma, letters, a second point, an exponent, 60 minutes of a packed angle, a
 // slope's ratio typed while the unit is an angle) is refused naming the box as Enter
 // moves on; the box keeps the focus and what was typed, and nothing is computed.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/frmBackTrv.h"
+#include "Zorvatrine/plane/frmCompSlope.h"
+#include "Zorvatrine/plane/frmGyakuTrvST2.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,15 +15,10 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-#include "Zorvatrine/plane/frmBackTrv.h"
-#include "Zorvatrine/plane/frmCompSlope.h"
-#include "Zorvatrine/plane/frmGyakuTrvST2.h"
-#include "site/Globals.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,18 +1,18 @@
 // The composite slope: the worked cases in both units, the 割分厘 text, the faults, and
 // the window's boxes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/AngleText.h"
+#include "Zorvatrine/plane/CompSlope.h"
+#include "Zorvatrine/plane/frmCompSlope.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "Zorvatrine/plane/AngleText.h"
-#include "Zorvatrine/plane/CompSlope.h"
-#include "Zorvatrine/plane/frmCompSlope.h"
-#include "site/Globals.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,13 +1,12 @@
 // The inverse calculation with the included angle: the angle, the result texts and the
 // report "GyakuTrvSA.txt" for single triples and chains.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "calc/sub_Str_Hms.h"
+#include "PlaneSiteFixture.h"
+#include "Zorvatrine/plane/GyakuTrvSA.h"
 
 #include <cmath>
-
-#include "Zorvatrine/plane/GyakuTrvSA.h"
-#include "PlaneSiteFixture.h"
-#include "calc/sub_Str_Hms.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,16 +1,16 @@
 // The window "逆座標（Ｓ・A）計算": single triples, chains and how they are closed in the
 // report, and the page state kept on closing.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "PointWindowsFixture.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/frmGyakuTrvSA.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "PointWindowsFixture.h"
-#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
-#include "Zorvatrine/plane/frmGyakuTrvSA.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,17 +1,17 @@
 // The window "逆座標（Ｓ・Ｔ）計算" on typed coordinates: its three ways of working and
 // the decimals it shares with the point-file windows.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/frmGyakuTrvST2.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Zorvatrine/plane/frmGyakuTrvST2.h"
-#include "site/Globals.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

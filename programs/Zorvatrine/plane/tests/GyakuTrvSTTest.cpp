@@ -1,17 +1,16 @@
 // The inverse calculation between points of the point file: result texts, the report
 // "GyakuTrvST.txt" and its pages, and the radial and continuous range calculations.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "calc/sub_Gyaku.h"
+#include "PlaneSiteFixture.h"
+#include "site/TrvFile.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+#include "Zorvatrine/plane/GyakuTrvST.h"
 
 #include <algorithm>
-
-#include "Zorvatrine/plane/GyakuTrvST.h"
-#include "calc/sub_Gyaku.h"
-#include "text/Cp932.h"
-#include "PlaneSiteFixture.h"
-#include "TestFiles.h"
-#include "site/TrvFile.h"
-#include "text/RuntimeError.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,19 +1,19 @@
 // The window "逆座標（Ｓ・Ｔ）計算" on the point file: opening, picks of each kind, the
 // range calculations, the report buttons and the page state kept on closing.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "PointWindowsFixture.h"
 #include "TestFiles.h"
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "Zorvatrine/plane/frmGyakuTrvST.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

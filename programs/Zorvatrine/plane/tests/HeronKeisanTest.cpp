@@ -1,23 +1,8 @@
 // Heron areas: the data file the entry window writes group by group, the reader, the
 // calculation book and the summary table with their pages and columns, the records that
 // close no triangle, and the step window with its options window.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QPointer>
-#include <QTest>
-#include <algorithm>
-
-#include "Zorvatrine/plane/HeronKeisan.h"
 #include "HostileFiles.h"
 #include "PlaneSiteFixture.h"
-#include "Zorvatrine/plane/StepMembers.h"
-#include "Zorvatrine/plane/frmHeronKeisan.h"
-#include "Zorvatrine/plane/frmHeron_Data.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -25,6 +10,21 @@
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/frmHeron_Data.h"
+#include "Zorvatrine/plane/frmHeronKeisan.h"
+#include "Zorvatrine/plane/HeronKeisan.h"
+#include "Zorvatrine/plane/StepMembers.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

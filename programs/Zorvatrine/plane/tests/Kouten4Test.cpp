@@ -1,20 +1,20 @@
 // The four-point intersection: where lines meet and where they do not, the names it
 // proposes, the report's pages, and the window's registration into the point file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "PointWindowsFixture.h"
+#include "ui/testing/Keyboard.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/frm4Ten_Kouten.h"
+#include "Zorvatrine/plane/Kouten4.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
-#include "Zorvatrine/plane/Kouten4.h"
-#include "PointWindowsFixture.h"
-#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
-#include "Zorvatrine/plane/frm4Ten_Kouten.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,23 +1,23 @@
 // Systems of linear equations: the data file's layout and what reads back from it, the
 // report of square and least-squares systems and its pages, the faults, the entry window
 // and the step window's calculate step.
-#include <gmock/gmock.h>
+#include "HostileFiles.h"
+#include "PlaneSiteFixture.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/bas_MatrixKeisan.h"
+#include "Zorvatrine/plane/frmMatrixData.h"
+#include "Zorvatrine/plane/StepMembers.h"
+
 #include <QGroupBox>
 #include <QLabel>
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "HostileFiles.h"
-#include "PlaneSiteFixture.h"
-#include "Zorvatrine/plane/StepMembers.h"
-#include "Zorvatrine/plane/bas_MatrixKeisan.h"
-#include "Zorvatrine/plane/frmMatrixData.h"
-#include "text/LegacyText.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

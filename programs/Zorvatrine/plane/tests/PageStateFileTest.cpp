@@ -1,11 +1,11 @@
 // The page-state file "4Ten_Gyaku.sav": its rows, defaults, rewriting one row, and
 // damaged files.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "HostileFiles.h"
 #include "PlaneSiteFixture.h"
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,17 +1,16 @@
 #pragma once
 // A site folder per test with a point file, the program-wide state pointed at it, and
 // helpers that register points and read a report back.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::zorvatrine::plane::testing {
 

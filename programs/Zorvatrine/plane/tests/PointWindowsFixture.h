@@ -1,13 +1,13 @@
 #pragma once
 // The point-file calculator windows on a test site: opening a window, picking a point
 // by clicking its line as the user does, and the box script.
-#include <QListWidget>
-#include <QTest>
-
+#include "forms/bas_TrvAllList.h"
 #include "PlaneSiteFixture.h"
 #include "plot/PointListPanel.h"
-#include "forms/bas_TrvAllList.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QListWidget>
+#include <QTest>
 
 namespace zv::zorvatrine::plane::testing {
 

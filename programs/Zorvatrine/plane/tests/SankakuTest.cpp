@@ -1,22 +1,22 @@
 // The triangle solution: the worked cases of the three kinds, triangles that do not
 // close, and the window's boxes and captions.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "site/Globals.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/AngleText.h"
+#include "Zorvatrine/plane/frmSankaku.h"
+#include "Zorvatrine/plane/Sankaku.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <cmath>
 
-#include "Zorvatrine/plane/AngleText.h"
-#include "Zorvatrine/plane/Sankaku.h"
-#include "Zorvatrine/plane/frmSankaku.h"
-#include "site/Globals.h"
-#include "text/RuntimeError.h"
-#include "ui/testing/Keyboard.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

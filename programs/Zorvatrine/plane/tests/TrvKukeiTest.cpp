@@ -1,19 +1,19 @@
 // The bounding rectangle of a polygon: the square, ties between sides, a named side, the
 // list lines the calculation reads its coordinates from, and the window's picks and boxes.
-#include <gmock/gmock.h>
-#include <QGroupBox>
-#include <gtest/gtest.h>
+#include "PlaneSiteFixture.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/frmTrvKukei.h"
+#include "Zorvatrine/plane/TrvKukei.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "PlaneSiteFixture.h"
-#include "Zorvatrine/plane/TrvKukei.h"
-#include "Zorvatrine/plane/frmTrvKukei.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

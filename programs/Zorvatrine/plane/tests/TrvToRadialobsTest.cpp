@@ -1,20 +1,20 @@
 // Radial observation data from the observation data: the station blocks and their
 // lines, appending, and the window's choices and boxes; the result reads back through
 // the radial data reader.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "control/files/ObservationData.h"
+#include "fieldbook/RadialobsData.h"
+#include "PlaneSiteFixture.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
+#include "Zorvatrine/plane/TrvToRadialobs.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "PlaneSiteFixture.h"
-#include "Zorvatrine/plane/TrvToRadialobs.h"
-#include "control/files/ObservationData.h"
-#include "fieldbook/RadialobsData.h"
-#include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
-#include "text/LegacyText.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

@@ -1,15 +1,16 @@
 // The plane calculators' entry windows read whole (ui/testing/LayoutCheck.h); the windows
 // the menu opens are checked with the main program's registered windows.
-#include <gtest/gtest.h>
-
 #include "PlaneSiteFixture.h"
-#include "Zorvatrine/plane/frmHeronKeisan.h"
-#include "Zorvatrine/plane/frmHeron_Data.h"
-#include "Zorvatrine/plane/frmMatrixData.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
+#include "Zorvatrine/plane/frmHeron_Data.h"
+#include "Zorvatrine/plane/frmHeronKeisan.h"
+#include "Zorvatrine/plane/frmMatrixData.h"
+
 #include <QGroupBox>
+
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::plane {
 namespace {

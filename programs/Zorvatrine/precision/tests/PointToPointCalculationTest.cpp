@@ -1,16 +1,15 @@
 // The point-to-point calculation and its precision table: the tolerances of the kinds,
 // the reduction of a measured leg, the lists, the missing point and the paging of the
 // table.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-
+#include "calc/sub_ST_Hosei.h"
 #include "PrecisionSite.h"
 #include "Zorvatrine/precision/bas_KyoukaiTenkan_Keisan.h"
 #include "Zorvatrine/precision/bas_KyoukaiTenkan_Seido.h"
-#include "calc/sub_ST_Hosei.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::precision::testing {
 namespace {

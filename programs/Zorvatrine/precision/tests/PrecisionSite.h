@@ -1,23 +1,22 @@
 #pragma once
 // A site with a point file and the data file of a point-to-point survey, written by the
 // entry window's own line builders, for the calculation and table tests.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "InstalledSite.h"
-#include "TempFolder.h"
-#include "Zorvatrine/precision/TenkanKinds.h"
 #include "geodesy/TenkanDataFile.h"
+#include "InstalledSite.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "Zorvatrine/precision/TenkanKinds.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zv::zorvatrine::precision::testing {
 

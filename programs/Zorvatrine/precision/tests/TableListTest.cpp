@@ -2,17 +2,17 @@
 // viewer (some after the printing hints), spreadsheet tables are copied from their
 // template when the site has none, and the quality-evaluation window needs the
 // spreadsheet program's path file.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "PrecisionSite.h"
+#include "site/ProgramSettings.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/precision/frmSeidoKanri_Lis.h"
+#include "Zorvatrine/precision/frmTikei_SeidoKanri.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "PrecisionSite.h"
-#include "Zorvatrine/precision/frmSeidoKanri_Lis.h"
-#include "Zorvatrine/precision/frmTikei_SeidoKanri.h"
-#include "site/ProgramSettings.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::precision::testing {
 namespace {

@@ -2,16 +2,16 @@
 // (ui/testing/LayoutCheck.h): the data choice and calculation windows of each kind, the
 // quality-evaluation window and the result list as a calculation fills it. A new window joins with one line.
 // The route and river table panels are shared windows and read whole with them.
-#include <gtest/gtest.h>
-
-#include <QRadioButton>
-
 #include "PrecisionSite.h"
+#include "site/ProgramSettings.h"
+#include "ui/testing/LayoutCheck.h"
 #include "Zorvatrine/precision/frmKyoukaiTenkanDa.h"
 #include "Zorvatrine/precision/frmKyoukaiTenkanKeisan.h"
 #include "Zorvatrine/precision/frmTikei_SeidoKanri.h"
-#include "site/ProgramSettings.h"
-#include "ui/testing/LayoutCheck.h"
+
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::precision::testing {
 namespace {

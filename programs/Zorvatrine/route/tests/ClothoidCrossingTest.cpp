@@ -1,13 +1,12 @@
 // Crossings of a clothoid with a line, a circle and a second clothoid, checked against
 // an independent clothoid (IndependentClothoid.h).
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "IndependentClothoid.h"
-#include "Zorvatrine/route/bas_RD_CloKoutenKeisan.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+#include "Zorvatrine/route/bas_RD_CloKoutenKeisan.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::route {
 namespace {

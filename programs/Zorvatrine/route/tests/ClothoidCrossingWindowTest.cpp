@@ -1,7 +1,14 @@
 // The windows of the clothoid crossings: the menu that opens a fresh calculator and
 // sketch per kind, the calculator's fields and checks, and the result list it shows.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "IndependentClothoid.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/route/frmRD_CloKouten.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -13,17 +20,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
-#include "IndependentClothoid.h"
-#include "Zorvatrine/route/frmRD_CloKouten.h"
-#include "site/Globals.h"
-#include "site/forms/frmKaniGosa.h"
-#include "text/Cp932.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/testing/ScriptedDialogs.h"
-#include "ui/testing/Keyboard.h"
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::route {
 namespace {

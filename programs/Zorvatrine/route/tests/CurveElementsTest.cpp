@@ -1,21 +1,21 @@
 // The curve element calculator: the elements of each curve type (the worked values of
 // an IA of 60 degrees), the angle text, the faults of curves that cannot be built, and
 // the entry window with its two tables.
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <cmath>
-
-#include "Zorvatrine/route/bas_RD_YousoKeisan.h"
-#include "Zorvatrine/route/frmRD_YousoData.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/route/bas_RD_YousoKeisan.h"
+#include "Zorvatrine/route/frmRD_YousoData.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::route {
 namespace {

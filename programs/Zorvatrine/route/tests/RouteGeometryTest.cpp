@@ -1,15 +1,14 @@
 // The route geometry modules: the foot of a perpendicular, the point at a chainage and
 // the planned height on a vertical curve, with the shared result texts.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "Zorvatrine/route/bas_RD_SuisenKeisan.h"
-#include "Zorvatrine/route/bas_RD_TyukanKeisan.h"
-#include "Zorvatrine/route/bas_RoadprofilePlan.h"
 #include "calc/bas_RD_Curve.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "Zorvatrine/route/bas_RD_SuisenKeisan.h"
+#include "Zorvatrine/route/bas_RD_TyukanKeisan.h"
+#include "Zorvatrine/route/bas_RoadprofilePlan.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::route {
 namespace {

@@ -1,20 +1,20 @@
 // The route calculators' windows: checks of empty fields, the results they show, the
 // kind a calculator keeps, the vertical-curve rows, and offscreen pictures of each
 // window (saved when ZV_SCREENSHOTS names a folder).
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/route/frmRD_Suisen.h"
+#include "Zorvatrine/route/frmRD_Tyukan.h"
+#include "Zorvatrine/route/frmRoadprofilePlan.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <cstdlib>
 
-#include "Zorvatrine/route/frmRD_Suisen.h"
-#include "Zorvatrine/route/frmRD_Tyukan.h"
-#include "Zorvatrine/route/frmRoadprofilePlan.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::route {
 namespace {

@@ -1,16 +1,16 @@
 // The route calculators' windows that are not registered in the main frame read whole
 // (ui/testing/LayoutCheck.h): each calculator and sketch of a kind menu as its kind shows
 // it, and the result list as a calculation fills it. A new window joins with one line.
-#include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QRadioButton>
-
-#include "Zorvatrine/route/frmRD_CloKouten.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
+#include "Zorvatrine/route/frmRD_CloKouten.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 namespace zv::zorvatrine::route {
 namespace {
