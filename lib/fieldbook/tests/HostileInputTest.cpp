@@ -396,7 +396,10 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
          true, {"cut at 60 % inside a row"}},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_TSJData.dat",
          lines({"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0", " ?+00123456+0901020+1234530", "!/`1.5",
-                "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"})},
+                "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"}),
+         // The route record takes the line after it as its date, whatever that line is:
+         // the repeated date line is read as a second route record, which is the layout's.
+         true, {"one extra line after the first"}},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_TSJData.dat",
          lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
@@ -428,6 +431,44 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
         expectTextReaderSound(file, text::toCp932(r.good), account, true);
         if (r.rowAware)
             testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, {}, r.readsDifferently);
+    }
+}
+
+// The Topcon profile book's fixed-column sight and its target height are refused
+// naming the book and the line when cut or garbled, never read as other digits or 0;
+// a book ending inside a route or a sight record names its last line.
+TEST(FieldbookHostileInputTest, TopconProfileBookDamageIsRefusedNamingTheLine)
+{
+    using testing::lines;
+    TempFolder folder;
+    const std::vector<std::string> book = {"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0",
+                                           " ?+00123456+0901020+1234530", "!/`1.5", "!-`0.30", "!.`No.1",
+                                           " ?+00045120+0895000+0450000"};
+    const struct {
+        const char* name;
+        std::vector<std::string> book;
+        size_t refusedLine;
+    } cases[] = {
+        {"sight cut inside its vertical angle", [&] { auto b = book; b[6] = " ?+00123456+09010"; return b; }(), 7},
+        {"distance with a letter", [&] { auto b = book; b[6] = " ?+0012345x+0901020+1234530"; return b; }(), 7},
+        {"target height empty", [&] { auto b = book; b[7] = "!/`"; return b; }(), 8},
+        {"target height NaN", [&] { auto b = book; b[7] = "!/`NaN"; return b; }(), 8},
+        {"book ending after a target", std::vector<std::string>(book.begin(), book.begin() + 10), 10},
+        {"book ending after the route record", std::vector<std::string>(book.begin(), book.begin() + 1), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string raw = text::toCp932(lines(c.book));
+        int sights = 0;
+        ProfileFieldValues v;
+        const ProfileFieldSink sink{[](const ProfileFieldValues&) {}, [&](const ProfileFieldValues&) { ++sights; }};
+        try {
+            profileReaderFor("ﾄﾌﾟｺﾝ Fc-5")(raw, v, sink, "Fc_TSJData.dat");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("Fc_TSJData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
     }
 }
 
