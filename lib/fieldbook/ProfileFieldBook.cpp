@@ -142,7 +142,8 @@ private:
 // ---------------------------------------------------------------------------------
 // Sokkia SDR: fixed columns, the record code the first three characters.
 
-void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void profileSdrRecord(const std::string& line, const text::RowReader& in, ProfileFieldValues& v,
+                      const ProfileFieldSink& sink)
 {
     const std::string lead = columns(line, 1, 2);
     if (lead != "D2" && lead != "J0" && lead != "K0")
@@ -157,10 +158,34 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
     } else if (rec == "K09") {
         sink.routeHeader(v);
     } else if (rec == "D27") {
+        // The fixed fields as plain numbers, each refused naming the book and the line
+        // when cut away, empty where a number is due or garbled (`place`: the field's
+        // place in the record, from 0).
+        auto field = [&](int from, int to, size_t place, std::optional<double> blank = std::nullopt) {
+            const std::string f = columns(line, from, to);
+            if (blank && text::trimmed(f).empty())
+                return *blank;
+            return text::plainNumberItem(f, in.fileName(), in.line(), place);
+        };
+        // A record the instrument wrote ends after a whole field, its digits right-aligned
+        // to the field's last column: one ending inside a number field was cut short, and
+        // its number would read as other digits or the sight be lost without a word.
+        const int length = charCount(line);
+        const struct { int from, to; size_t place; } numbers[] = {{27, 33, 3}, {37, 44, 4}, {48, 55, 5}, {59, 66, 6}};
+        for (const auto& n : numbers)
+            if (length >= n.from && length < n.to)
+                throw in.error("（記録が " + std::to_string(n.place + 1) + " 番目の項目の途中で切れています）");
         v.target = columns(line, 12, 19);
-        v.targetHeight = number(columns(line, 27, 33));
         v.stake = columns(line, 68, 76);
-        keptProfileSight(v, number(columns(line, 37, 44)), number(columns(line, 48, 55)), number(columns(line, 59, 66)), sink);
+        // A blank distance is no measurement (no sight); a measured sight needs its
+        // angles and target height.
+        const double distance = field(59, 66, 6, 0.0);
+        if (std::fabs(distance) >= kNoDistance) {
+            v.targetHeight = field(27, 33, 3);
+            keptProfileSight(v, field(37, 44, 4), field(48, 55, 5), distance, sink);
+        } else {
+            v.targetHeight = field(27, 33, 3, 0.0);
+        }
     }
 }
 
@@ -292,14 +317,13 @@ void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const Profil
     TopconProfile(raw, v, sink, fileName).run();
 }
 
-void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view)
+void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view fileName)
 {
-    text::ItemReader in = detail::openRaw(raw);
-    detail::recordLoop<std::string>([&in] { return in.eof(); }, [&in] { return in.lineInput(); },
-                                    [&](const std::string& line) -> std::optional<std::string> {
-                                        profileSdrRecord(line, v, sink);
-                                        return std::nullopt;
-                                    });
+    text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName));
+    while (!in.atEnd()) {
+        const std::string line = in.wholeLine();
+        profileSdrRecord(line, in, v, sink);
+    }
 }
 
 void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,

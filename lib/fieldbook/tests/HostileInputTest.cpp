@@ -401,7 +401,8 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
          // the repeated date line is read as a second route record, which is the layout's.
          true, {"one extra line after the first"}},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_TSJData.dat",
-         lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27})},
+         lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27}),
+         true},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,No.1", "C10NM,1013,20,x,10", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d",
                 "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"}),
@@ -434,27 +435,42 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
     }
 }
 
-// The Topcon profile book's fixed-column sight and its target height are refused
-// naming the book and the line when cut or garbled, never read as other digits or 0;
-// a book ending inside a route or a sight record names its last line.
-TEST(FieldbookHostileInputTest, TopconProfileBookDamageIsRefusedNamingTheLine)
+// The Topcon and SDR7 profile books' fixed-column sights and target heights are refused
+// naming the book and the line when cut or garbled, never read as other digits or 0; a
+// book ending inside a route or a sight record names its last line.
+TEST(FieldbookHostileInputTest, ProfileBookDamageIsRefusedNamingTheLine)
 {
+    using testing::at;
     using testing::lines;
     TempFolder folder;
-    const std::vector<std::string> book = {"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0",
-                                           " ?+00123456+0901020+1234530", "!/`1.5", "!-`0.30", "!.`No.1",
-                                           " ?+00045120+0895000+0450000"};
+    const std::vector<std::string> topcon = {"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0",
+                                             " ?+00123456+0901020+1234530", "!/`1.5", "!-`0.30", "!.`No.1",
+                                             " ?+00045120+0895000+0450000"};
+    const std::string d27 = at(at(at(at(at(at("D27", 12, "No.0    "), 27, "  1.500"), 37, "123.4530"), 48, " 90.1020"),
+                                  59, "  10.000"),
+                               68, "0.30");
+    const std::vector<std::string> sdr = {at("J01", 12, "No.5"), at("K01", 12, "BM1"), "K09", d27};
+    auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
+        book[index] = line;
+        return book;
+    };
     const struct {
         const char* name;
+        const char* model;
         std::vector<std::string> book;
         size_t refusedLine;
     } cases[] = {
-        {"sight cut inside its vertical angle", [&] { auto b = book; b[6] = " ?+00123456+09010"; return b; }(), 7},
-        {"distance with a letter", [&] { auto b = book; b[6] = " ?+0012345x+0901020+1234530"; return b; }(), 7},
-        {"target height empty", [&] { auto b = book; b[7] = "!/`"; return b; }(), 8},
-        {"target height NaN", [&] { auto b = book; b[7] = "!/`NaN"; return b; }(), 8},
-        {"book ending after a target", std::vector<std::string>(book.begin(), book.begin() + 10), 10},
-        {"book ending after the route record", std::vector<std::string>(book.begin(), book.begin() + 1), 1},
+        {"Topcon sight cut inside its vertical angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+00123456+09010"), 7},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+0012345x+0901020+1234530"), 7},
+        {"Topcon target height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`"), 8},
+        {"Topcon target height NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`NaN"), 8},
+        {"Topcon book ending after a target", "ﾄﾌﾟｺﾝ Fc-5", std::vector<std::string>(topcon.begin(), topcon.begin() + 10), 10},
+        {"Topcon book ending after the route record", "ﾄﾌﾟｺﾝ Fc-5", {topcon[0]}, 1},
+        {"SDR7 sight cut inside its distance", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, d27.substr(0, 62)), 4},
+        {"SDR7 sight cut inside its vertical angle", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, d27.substr(0, 50)), 4},
+        {"SDR7 target height empty", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 27, "       ")), 4},
+        {"SDR7 distance NaN", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 59, "     NaN")), 4},
+        {"SDR7 angle with a letter", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 37, "123.453x")), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -463,10 +479,10 @@ TEST(FieldbookHostileInputTest, TopconProfileBookDamageIsRefusedNamingTheLine)
         ProfileFieldValues v;
         const ProfileFieldSink sink{[](const ProfileFieldValues&) {}, [&](const ProfileFieldValues&) { ++sights; }};
         try {
-            profileReaderFor("ﾄﾌﾟｺﾝ Fc-5")(raw, v, sink, "Fc_TSJData.dat");
+            profileReaderFor(c.model)(raw, v, sink, "TSJData.dat");
             ADD_FAILURE() << "read";
         } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("Fc_TSJData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
+            EXPECT_EQ(e.description().rfind("TSJData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
                 << e.description();
         }
     }
