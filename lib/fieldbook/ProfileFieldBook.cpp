@@ -158,33 +158,19 @@ void profileSdrRecord(const std::string& line, const text::RowReader& in, Profil
     } else if (rec == "K09") {
         sink.routeHeader(v);
     } else if (rec == "D27") {
-        // The fixed fields as plain numbers, each refused naming the book and the line
-        // when cut away, empty where a number is due or garbled (`place`: the field's
-        // place in the record, from 0).
-        auto field = [&](int from, int to, size_t place, std::optional<double> blank = std::nullopt) {
-            const std::string f = columns(line, from, to);
-            if (blank && text::trimmed(f).empty())
-                return *blank;
-            return text::plainNumberItem(f, in.fileName(), in.line(), place);
-        };
-        // A record the instrument wrote ends after a whole field, its digits right-aligned
-        // to the field's last column: one ending inside a number field was cut short, and
-        // its number would read as other digits or the sight be lost without a word.
-        const int length = charCount(line);
-        const struct { int from, to; size_t place; } numbers[] = {{27, 33, 3}, {37, 44, 4}, {48, 55, 5}, {59, 66, 6}};
-        for (const auto& n : numbers)
-            if (length >= n.from && length < n.to)
-                throw in.error("（記録が " + std::to_string(n.place + 1) + " 番目の項目の途中で切れています）");
+        constexpr detail::SdrFields::Field height{27, 33, 3}, horizontal{37, 44, 4}, vertical{48, 55, 5},
+            distanceField{59, 66, 6};
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distanceField});
         v.target = columns(line, 12, 19);
         v.stake = columns(line, 68, 76);
         // A blank distance is no measurement (no sight); a measured sight needs its
         // angles and target height.
-        const double distance = field(59, 66, 6, 0.0);
+        const double distance = f.numberOr(distanceField, 0);
         if (std::fabs(distance) >= kNoDistance) {
-            v.targetHeight = field(27, 33, 3);
-            keptProfileSight(v, field(37, 44, 4), field(48, 55, 5), distance, sink);
+            v.targetHeight = f.number(height);
+            keptProfileSight(v, f.number(horizontal), f.number(vertical), distance, sink);
         } else {
-            v.targetHeight = field(27, 33, 3, 0.0);
+            v.targetHeight = f.numberOr(height, 0);
         }
     }
 }
