@@ -268,7 +268,8 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
     using testing::at;
     using testing::lines;
     TempFolder folder;
-    const std::string sdrSight = at(at(at(at("D27", 6, "  1"), 12, "P1      "), 37, " 10.0000"), 59, " 123.456");
+    const std::string sdrSight =
+        at(at(at(at(at(at("D27", 6, "  1"), 12, "P1      "), 27, "  1.600"), 37, " 10.0000"), 48, " 90.3000"), 59, " 123.456");
     const struct {
         const char* model;
         const char* file;
@@ -284,7 +285,7 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
                 "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"})},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_RadialobsData.dat",
-         lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"})},
+         lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"}), true, "D00"},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_RadialobsData.dat",
          lines({"C00TP,S1,b,c,d,1.500,f", "E00TP,S1,P1,x,0.0000,90.3000,123.456,1.600,m1,x",
                 "E01TP,S1,P1,123.460,123.462,1.650,m1,x", "D00TP,x"}),
