@@ -327,15 +327,15 @@ void sdr7Record(const std::string& line, const text::RowReader& in, RadialFieldS
         const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontalField, verticalField, distanceField});
         st.n = sdr7SightNumber(line, in);
         auto& s = st.sight(st.n);
-        // Blank fields read 0, as a record without a measurement leaves them; a kept
-        // sight needs its target height and angles (its distance may be blank: a
-        // direction only).
+        // Blank fields read 0, as a record without a measurement leaves them (a kept
+        // sight's target height may be blank too: a book records none for a sight
+        // without a target); a kept sight needs its angles.
         const double horizontal = f.numberOr(horizontalField, 0);
         const double vertical = f.numberOr(verticalField, 0);
         const double distance = f.numberOr(distanceField, 0);
         if (horizontal + vertical + distance >= 0.0001) {
             s.name = columns(line, 12, 19);
-            s.targetHeight = f.number(height);
+            s.targetHeight = f.numberOr(height, 0);
             s.horizontal = degrees(f.number(horizontalField));
             s.vertical = degrees(f.number(verticalField));
             s.distance1 = distance;

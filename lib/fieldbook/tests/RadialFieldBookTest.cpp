@@ -283,7 +283,7 @@ TEST(RadialFieldBookTest, Sdr7SightNumberOutsideTheTableIsADataError)
 // A station must close with its D00: a book ending after a sight would lose that
 // station's sights without a word, so it is refused naming the book's last line. A sight
 // record cut inside a number field, with a sight number that is no number, or with its
-// height or angle empty or garbled is refused naming its line, never read as 0.
+// angle empty or garbled, or a height garbled, is refused naming its line, never read as 0.
 TEST(RadialFieldBookTest, Sdr7DamageIsRefusedNamingTheLine)
 {
     const std::string k01 = sdr("K01", {{12, "S1      "}, {26, "   1.500"}});
@@ -298,7 +298,7 @@ TEST(RadialFieldBookTest, Sdr7DamageIsRefusedNamingTheLine)
         {"sight cut inside its distance", {k01, sight.substr(0, 62), "D00"}, 2},
         {"instrument height cut", {k01.substr(0, 29), sight, "D00"}, 1},
         {"sight number with a letter", {k01, at(sight, 6, " 1x"), "D00"}, 2},
-        {"target height empty", {k01, at(sight, 27, "       "), "D00"}, 2},
+        {"target height with a letter", {k01, at(sight, 27, "  1.60x"), "D00"}, 2},
         {"vertical angle NaN", {k01, at(sight, 48, "     NaN"), "D00"}, 2},
         {"second distance with a letter", {k01, sight, sdr("D21", {{6, "  1"}, {59, " 123.45x"}}), "D00"}, 3},
     };
