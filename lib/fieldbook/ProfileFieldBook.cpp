@@ -47,11 +47,11 @@ std::string rightIn10(const std::string& s) { return text::fitToWidth(s, 10, 1);
 
 // The integer part of a Topcon field and its fixed digits after the point: "00123" and
 // "456" give "123.456". The fixed digits must all be there: a cut or garbled field would
-// otherwise be read as another number.
-std::string topconNumber(const std::string& whole, const std::string& fraction, size_t digits)
+// otherwise be read as another number, so it is refused naming the book and its line.
+std::string topconNumber(const text::RowReader& in, const std::string& whole, const std::string& fraction, size_t digits)
 {
     if (fraction.size() != digits || !digitsOnly(fraction) || !digitsOnly(text::trimmed(whole)))
-        recordError();
+        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
     return std::to_string(integerOf(whole)) + "." + fraction;
 }
 
@@ -60,14 +60,14 @@ std::string topconNumber(const std::string& whole, const std::string& fraction, 
 
 class TopconProfile {
 public:
-    TopconProfile(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
-        : in_(detail::openRaw(raw)), v_(v), sink_(sink)
+    TopconProfile(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view fileName)
+        : in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName))), v_(v), sink_(sink)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return ended_ || in_.eof(); }, [this] { return in_.lineInput(); },
+        detail::recordLoop<std::string>([this] { return ended_ || in_.atEnd(); }, [this] { return in_.wholeLine(); },
                                         [this](const std::string& line) { return record(line); });
     }
 
@@ -83,8 +83,9 @@ private:
             return std::nullopt;
         if (code == "!!") {
             v.route = value;
-            // The date line belongs to the route record, whatever its code.
-            v.date = columnsFrom(in_.lineInput(), 3);
+            // The date line belongs to the route record, whatever its code: the one
+            // record of this book that continues on the next line.
+            v.date = columnsFrom(in_.wholeLine("路線の記録"), 3);
         } else if (code == "!*")
             v.station = TextAfterBackquote(value);
         else if (code == "t'")
@@ -102,23 +103,25 @@ private:
     std::optional<std::string> sight()
     {
         auto& v = v_;
-        const std::string line = in_.lineInput();
+        const std::string line = in_.wholeLine("視準の記録");
         if (columns(line, 1, 2) != " ?")
-            recordError();
-        v.distanceText = rightIn10(topconNumber(columns(line, 4, 8), columns(line, 9, 11), 3));
-        v.verticalText = rightIn10(topconNumber(columns(line, 13, 15), columns(line, 16, 19), 4));
-        v.horizontalText = rightIn10(topconNumber(columns(line, 21, 23), columns(line, 24, 27), 4));
+            throw in_.error("（記録の並びが合っていません）");
+        v.distanceText = rightIn10(topconNumber(in_, columns(line, 4, 8), columns(line, 9, 11), 3));
+        v.verticalText = rightIn10(topconNumber(in_, columns(line, 13, 15), columns(line, 16, 19), 4));
+        v.horizontalText = rightIn10(topconNumber(in_, columns(line, 21, 23), columns(line, 24, 27), 4));
         for (int k = 0; k < 2; ++k) {
-            if (in_.eof()) {
+            if (in_.atEnd()) {
                 // The raw text ends with this sight: it is written and the run ends.
                 sink_.sight(v);
                 ended_ = true;
                 return std::nullopt;
             }
-            const std::string next = in_.lineInput();
+            const std::string next = in_.wholeLine();
             const std::string code = columns(next, 1, 2);
             if (code == "!/")
-                v.targetHeight = number(tagged(next));
+                // The target height is a plain number: an empty or garbled one is refused,
+                // never read as 0.
+                v.targetHeight = text::plainNumberItem(tagged(next), in_.fileName(), in_.line(), 0);
             else if (code == "!-")
                 v.stake = tagged(next);
             else {
@@ -130,7 +133,7 @@ private:
         return std::nullopt;
     }
 
-    text::ItemReader in_;
+    text::RowReader in_;
     ProfileFieldValues& v_;
     const ProfileFieldSink& sink_;
     bool ended_ = false;
@@ -139,7 +142,8 @@ private:
 // ---------------------------------------------------------------------------------
 // Sokkia SDR: fixed columns, the record code the first three characters.
 
-void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void profileSdrRecord(const std::string& line, const text::RowReader& in, ProfileFieldValues& v,
+                      const ProfileFieldSink& sink)
 {
     const std::string lead = columns(line, 1, 2);
     if (lead != "D2" && lead != "J0" && lead != "K0")
@@ -154,10 +158,20 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
     } else if (rec == "K09") {
         sink.routeHeader(v);
     } else if (rec == "D27") {
+        constexpr detail::SdrFields::Field height{27, 33, 3}, horizontal{37, 44, 4}, vertical{48, 55, 5},
+            distanceField{59, 66, 6};
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distanceField});
         v.target = columns(line, 12, 19);
-        v.targetHeight = number(columns(line, 27, 33));
         v.stake = columns(line, 68, 76);
-        keptProfileSight(v, number(columns(line, 37, 44)), number(columns(line, 48, 55)), number(columns(line, 59, 66)), sink);
+        // A blank distance is no measurement (no sight); a measured sight needs its
+        // angles and target height.
+        const double distance = f.numberOr(distanceField, 0);
+        if (std::fabs(distance) >= kNoDistance) {
+            v.targetHeight = f.number(height);
+            keptProfileSight(v, f.number(horizontal), f.number(vertical), distance, sink);
+        } else {
+            v.targetHeight = f.numberOr(height, 0);
+        }
     }
 }
 
@@ -283,19 +297,19 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
 
 }  // namespace
 
-void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view)
+void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                       std::string_view fileName)
 {
-    TopconProfile(raw, v, sink).run();
+    TopconProfile(raw, v, sink, fileName).run();
 }
 
-void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view)
+void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view fileName)
 {
-    text::ItemReader in = detail::openRaw(raw);
-    detail::recordLoop<std::string>([&in] { return in.eof(); }, [&in] { return in.lineInput(); },
-                                    [&](const std::string& line) -> std::optional<std::string> {
-                                        profileSdrRecord(line, v, sink);
-                                        return std::nullopt;
-                                    });
+    text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName));
+    while (!in.atEnd()) {
+        const std::string line = in.wholeLine();
+        profileSdrRecord(line, in, v, sink);
+    }
 }
 
 void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,

@@ -282,12 +282,27 @@ private:
 // Sokkia SDR7: fixed columns, the first three characters the record code; "D00" ends
 // a station, sights are addressed by their numbers.
 
-void sdr7Record(const std::string& line, RadialFieldStation& st)
+// The sight number of a D27 or D21 record (columns 6 to 8): digits naming a sight the
+// station can hold, or the record is refused naming the book and its line.
+int sdr7SightNumber(const std::string& line, const text::RowReader& in)
+{
+    const std::string digits = text::trimmed(columns(line, 6, 8));
+    if (!detail::digitsOnly(digits))
+        throw in.error("（視準の番号「" + digits + "」が数字ではありません）");
+    const int n = integerOf(digits);
+    if (n < 1 || n > kMaxRadialSights)
+        throw in.error("（視準の番号 " + std::to_string(n) + " は 1 から " + std::to_string(kMaxRadialSights) +
+                       " のはずです）");
+    return n;
+}
+
+void sdr7Record(const std::string& line, const text::RowReader& in, RadialFieldStation& st)
 {
     const std::string rec = columns(line, 1, 3);
     if (rec == "K01") {
+        constexpr detail::SdrFields::Field height{26, 33, 2};
         st.station = columns(line, 12, 19);
-        st.instrumentHeight = number(columns(line, 26, 33));
+        st.instrumentHeight = detail::SdrFields(line, in.fileName(), in.line(), {height}).numberOr(height, 0);
         st.eccentricity = fixed10(columns(line, 35, 42));
     } else if (rec == "K02") {
         st.instrumentName = fixed10("ｿｷｱ" + columns(columns(line, 12, 19), 1, 7));
@@ -307,23 +322,32 @@ void sdr7Record(const std::string& line, RadialFieldStation& st)
     } else if (rec == "K07") {
         st.endTime = fixed10(columns(line, 45, 49));
     } else if (rec == "D27") {
-        st.n = integerOf(columns(line, 6, 8));
+        constexpr detail::SdrFields::Field height{27, 33, 3}, horizontalField{37, 44, 4}, verticalField{48, 55, 5},
+            distanceField{59, 66, 6};
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontalField, verticalField, distanceField});
+        st.n = sdr7SightNumber(line, in);
         auto& s = st.sight(st.n);
-        const double target = number(columns(line, 27, 33));
-        const double horizontal = number(columns(line, 37, 44));
-        const double vertical = number(columns(line, 48, 55));
-        const double distance = number(columns(line, 59, 66));
+        // Blank fields read 0, as a record without a measurement leaves them (a kept
+        // sight's target height may be blank too: a book records none for a sight
+        // without a target); a kept sight needs its angles.
+        const double horizontal = f.numberOr(horizontalField, 0);
+        const double vertical = f.numberOr(verticalField, 0);
+        const double distance = f.numberOr(distanceField, 0);
         if (horizontal + vertical + distance >= 0.0001) {
             s.name = columns(line, 12, 19);
-            s.targetHeight = target;
-            s.horizontal = degrees(horizontal);
-            s.vertical = degrees(vertical);
+            s.targetHeight = f.numberOr(height, 0);
+            s.horizontal = degrees(f.number(horizontalField));
+            s.vertical = degrees(f.number(verticalField));
             s.distance1 = distance;
             s.memo = columns(line, 68, 77);
+        } else {
+            f.numberOr(height, 0);   // a garbled height is refused all the same
         }
     } else if (rec == "D21") {
-        st.n = integerOf(columns(line, 6, 8));
-        st.sight(st.n).distance2 = number(columns(line, 59, 66));
+        constexpr detail::SdrFields::Field distanceField{59, 66, 6};
+        const detail::SdrFields f(line, in.fileName(), in.line(), {distanceField});
+        st.n = sdr7SightNumber(line, in);
+        st.sight(st.n).distance2 = f.number(distanceField);
     }
 }
 
@@ -678,19 +702,27 @@ void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const Radial
     RadialTopconReader(raw, st, done).run();
 }
 
-void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
+void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                    std::string_view fileName)
 {
-    auto in = detail::openRaw(raw);
-    while (!in.eof()) {
-        const std::string line = in.lineInput();
+    text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName));
+    // A sight read since the last "D00": the station must close before the book ends,
+    // or its sights would be lost without a word.
+    bool sightsOpen = false;
+    while (!in.atEnd()) {
+        const std::string line = in.wholeLine();
         if (columns(line, 1, 3) == "D00") {
             handOver(st, done);
+            sightsOpen = false;
             continue;
         }
         const std::string two = columns(line, 1, 2);
         if (two == "D2" || two == "J0" || two == "K0")
-            sdr7Record(line, st);
+            sdr7Record(line, in, st);
+        sightsOpen = sightsOpen || two == "D2";
     }
+    if (sightsOpen)
+        throw in.endsInside("測点の観測");
 }
 
 void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,

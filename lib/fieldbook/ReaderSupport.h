@@ -234,6 +234,40 @@ private:
     size_t count_ = 0, at_ = 0, first_ = 0;
 };
 
+// The fixed number fields of one SDR record, each read as a plain number and refused
+// naming the book and the line when empty where a number is due or garbled (`place`:
+// the field's place in the record, from 0, for the message). A record the instrument
+// wrote ends after a whole field, its digits right-aligned to the field's last column,
+// so one ending inside a number field was cut short: its number would read as other
+// digits, or its sight be lost without a word.
+class SdrFields {
+public:
+    struct Field {
+        int from, to;
+        size_t place;
+    };
+    SdrFields(const std::string& line, std::string_view file, size_t lineNo, std::initializer_list<Field> numbers)
+        : line_(line), file_(bookName(file)), lineNo_(lineNo)
+    {
+        const int length = charCount(line);
+        for (const auto& n : numbers)
+            if (length >= n.from && length < n.to)
+                throw text::badLine(file_, lineNo_,
+                                    "（記録が " + std::to_string(n.place + 1) + " 番目の項目の途中で切れています）");
+    }
+    double number(Field f) const { return text::plainNumberItem(columns(line_, f.from, f.to), file_, lineNo_, f.place); }
+    // As number, a blank field being `blank` (a field the record may leave empty).
+    double numberOr(Field f, double blank) const
+    {
+        return text::trimmed(columns(line_, f.from, f.to)).empty() ? blank : number(f);
+    }
+
+private:
+    const std::string& line_;
+    std::string_view file_;
+    size_t lineNo_;
+};
+
 // The time of a Geodimeter value: "13.45" gives "13:45" (the text before the first point
 // within the first five characters, ":", the two after it); without such a point the
 // field keeps what it held.

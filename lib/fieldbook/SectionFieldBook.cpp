@@ -40,11 +40,12 @@ SectionShot shotOf(const SectionFieldValues& v)
     return s;
 }
 
-// "95" and "0423" give "95.0423"; the minutes and seconds must be four digits.
-std::string packedText(const std::string& degreesField, const std::string& minutesSeconds)
+// "95" and "0423" give "95.0423"; the degrees must be digits and the minutes and seconds
+// four digits, or the record is refused naming the book and its line.
+std::string packedText(const text::RowReader& in, const std::string& degreesField, const std::string& minutesSeconds)
 {
-    if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds))
-        recordError();
+    if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds) || !digitsOnly(text::trimmed(degreesField)))
+        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
     return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
 }
 
@@ -53,19 +54,22 @@ std::string packedText(const std::string& degreesField, const std::string& minut
 
 class TopconSection {
 public:
-    TopconSection(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
-        : in_(detail::openRaw(raw)), v_(v), sink_(sink)
+    TopconSection(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view fileName)
+        : in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName))), v_(v), sink_(sink)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.wholeLine(); },
                                         [this](const std::string& line) { return record(line); });
     }
 
 private:
     static std::string tagged(const std::string& line) { return TextAfterBackquote(columnsFrom(line, 3)); }
+    // A value the record needs as a plain number: an empty or garbled one is refused
+    // naming the book and the line, never read as 0.
+    double plain(const std::string& value) const { return text::plainNumberItem(value, in_.fileName(), in_.line(), 0); }
 
     std::optional<std::string> record(const std::string& line)
     {
@@ -76,11 +80,12 @@ private:
             return std::nullopt;
         if (tag == "!!") {
             v.station = value;
-            v.date = columnsFrom(in_.lineInput(), 3);
+            // The date line belongs to the station record, whatever its tag.
+            v.date = columnsFrom(in_.wholeLine("測点の記録"), 3);
         } else if (tag == "!*")
             v.instrumentPoint = TextAfterBackquote(value);
         else if (tag == "!,")
-            v.instrumentHeight = number(TextAfterBackquote(value));
+            v.instrumentHeight = plain(TextAfterBackquote(value));
         else if (tag == "!+")
             v.instrumentCode = TextAfterBackquote(value);
         else if (tag == "t'")
@@ -98,23 +103,23 @@ private:
     std::optional<std::string> measurement()
     {
         auto& v = v_;
-        const std::string line = in_.lineInput();
+        const std::string line = in_.wholeLine("視準の記録");
         const std::string tag = columns(line, 1, 2);
         if (tag == " ?") {
             const std::string metres = columns(line, 4, 8), millimetres = columns(line, 9, 11);
-            if (millimetres.size() != 3 || !digitsOnly(millimetres))
-                recordError();
+            if (millimetres.size() != 3 || !digitsOnly(millimetres) || !digitsOnly(text::trimmed(metres)))
+                throw in_.error("（測定値の桁が足りないか、数字でない文字があります）");
             const std::string distance = std::to_string(integerOf(metres)) + "." + millimetres;
-            const std::string vertical = packedText(columns(line, 13, 15), columns(line, 16, 19));
-            const std::string horizontal = packedText(columns(line, 21, 23), columns(line, 24, 27));
+            const std::string vertical = packedText(in_, columns(line, 13, 15), columns(line, 16, 19));
+            const std::string horizontal = packedText(in_, columns(line, 21, 23), columns(line, 24, 27));
             v.distance = number(distance);
             v.vertical = number(vertical);
             v.horizontal = number(horizontal);
             for (int k = 0; k < 2; ++k) {
-                const std::string next = in_.lineInput();
+                const std::string next = in_.wholeLine("視準の記録");
                 const std::string t = columns(next, 1, 2);
                 if (t == "!/")
-                    v.targetHeight = number(tagged(next));
+                    v.targetHeight = plain(tagged(next));
                 else if (t == "!-")
                     v.targetCode = tagged(next);
                 else
@@ -126,19 +131,22 @@ private:
             s.horizontalText = right10(horizontal);
             sink_.shot(s);
         } else if (tag == "!?") {
-            // The five values stand on this line and the four after it.
-            v.horizontal = number(columnsFrom(line, 3));
-            v.vertical = number(columnsFrom(in_.lineInput(), 3));
-            v.distance = number(columnsFrom(in_.lineInput(), 3));
-            v.targetHeight = number(TextAfterBackquote(columnsFrom(in_.lineInput(), 3)));
-            const std::string code = TextAfterBackquote(columnsFrom(in_.lineInput(), 3));
+            // The five values stand on this line and the four after it: the one record
+            // of this book read on over line ends, each line read explicitly.
+            v.horizontal = plain(columnsFrom(line, 3));
+            v.vertical = plain(columnsFrom(in_.wholeLine("視準の記録"), 3));
+            v.distance = plain(columnsFrom(in_.wholeLine("視準の記録"), 3));
+            v.targetHeight = plain(TextAfterBackquote(columnsFrom(in_.wholeLine("視準の記録"), 3)));
+            const std::string code = TextAfterBackquote(columnsFrom(in_.wholeLine("視準の記録"), 3));
             if (columns(code, 1, 1) == "P") {
-                double step = 0, offset = 0;
-                SplitStation(code, step, offset);
+                // The pile: its step number and offset, both plain numbers.
+                const size_t at = code.find_last_of("-+");
+                if (at == std::string::npos)
+                    throw in_.error("（杭の記録に符号付きの距離がありません）");
                 SectionShot s = shotOf(v);
                 s.targetName = "P";
-                s.targetHeight = step;
-                s.verticalText = Dbl_Format2(offset, 9, 3) + " ";
+                s.targetHeight = plain(columnsFrom(code.substr(0, at), 2));
+                s.verticalText = Dbl_Format2(plain(code.substr(at)), 9, 3) + " ";
                 s.distanceText = std::string(10, ' ');
                 s.code.clear();
                 sink_.shot(s);
@@ -147,12 +155,12 @@ private:
                 sink_.shot(shotOf(v));
             }
         } else {
-            recordError();
+            throw in_.error("（記録の並びが合っていません）");
         }
         return std::nullopt;
     }
 
-    text::ItemReader in_;
+    text::RowReader in_;
     SectionFieldValues& v_;
     const SectionFieldSink& sink_;
 };
@@ -160,7 +168,7 @@ private:
 // ---------------------------------------------------------------------------------
 // Sokkia SDR: fixed columns, the record code the first three characters.
 
-void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFieldSink& sink)
+void sdrRecord(const std::string& line, const text::RowReader& in, SectionFieldValues& v, const SectionFieldSink& sink)
 {
     const std::string lead = columns(line, 1, 2);
     if (lead != "D2" && lead != "J0" && lead != "K0")
@@ -169,19 +177,31 @@ void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFiel
     if (detail::sdrConditionRecord(rec, line, v))
         return;
     if (rec == "K01") {
+        constexpr detail::SdrFields::Field height{26, 33, 2};
         v.instrumentPoint = columns(line, 12, 19);
-        v.instrumentHeight = number(columns(line, 26, 33));
+        v.instrumentHeight = detail::SdrFields(line, in.fileName(), in.line(), {height}).numberOr(height, 0);
     } else if (rec == "K08") {
         v.station = columns(line, 12, 21);
     } else if (rec == "K09") {
         sink.stationHeader(v);
     } else if (rec == "D27") {
+        constexpr detail::SdrFields::Field height{27, 33, 3}, horizontal{37, 44, 4}, vertical{48, 55, 5},
+            distance{59, 66, 6};
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distance});
         v.targetName = columns(line, 12, 19);
-        v.targetHeight = number(columns(line, 27, 33));
-        v.horizontal = number(columns(line, 37, 44));
-        v.vertical = number(columns(line, 48, 55));
-        v.distance = number(columns(line, 59, 66));
         v.targetCode = columns(line, 68, 76);
+        // A blank distance is no measurement (no shot); a shot needs its readings and
+        // target height.
+        v.distance = f.numberOr(distance, 0);
+        if (std::fabs(v.distance) >= kNone) {
+            v.targetHeight = f.number(height);
+            v.horizontal = f.number(horizontal);
+            v.vertical = f.number(vertical);
+        } else {
+            v.targetHeight = f.numberOr(height, 0);
+            v.horizontal = f.numberOr(horizontal, 0);
+            v.vertical = f.numberOr(vertical, 0);
+        }
         const double sum = std::fabs(v.horizontal) + std::fabs(v.vertical) + std::fabs(v.distance);
         if (sum >= kNone && std::fabs(v.distance) >= kNone)
             sink.shot(shotOf(v));
@@ -418,16 +438,19 @@ void SplitStation(std::string_view code, double& stepNumber, double& offset)
     offset = number(code.substr(at));
 }
 
-void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view)
+void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                       std::string_view fileName)
 {
-    TopconSection(raw, v, sink).run();
+    TopconSection(raw, v, sink, fileName).run();
 }
 
-void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view)
+void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view fileName)
 {
-    text::ItemReader in = detail::openRaw(raw);
-    while (!in.eof())
-        sdrRecord(in.lineInput(), v, sink);
+    text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName));
+    while (!in.atEnd()) {
+        const std::string line = in.wholeLine();
+        sdrRecord(line, in, v, sink);
+    }
 }
 
 void readSectionSdFormat(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,

@@ -268,7 +268,8 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
     using testing::at;
     using testing::lines;
     TempFolder folder;
-    const std::string sdrSight = at(at(at(at("D27", 6, "  1"), 12, "P1      "), 37, " 10.0000"), 59, " 123.456");
+    const std::string sdrSight =
+        at(at(at(at(at(at("D27", 6, "  1"), 12, "P1      "), 27, "  1.600"), 37, " 10.0000"), 48, " 90.3000"), 59, " 123.456");
     const struct {
         const char* model;
         const char* file;
@@ -284,7 +285,7 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
                 "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"})},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_RadialobsData.dat",
-         lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"})},
+         lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"}), true, "D00"},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_RadialobsData.dat",
          lines({"C00TP,S1,b,c,d,1.500,f", "E00TP,S1,P1,x,0.0000,90.3000,123.456,1.600,m1,x",
                 "E01TP,S1,P1,123.460,123.462,1.650,m1,x", "D00TP,x"}),
@@ -336,6 +337,7 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
         const char* file;
         std::string good;
         bool rowAware = false;   // read row by row: the row damage is refused naming the line
+        std::vector<std::string> readsDifferently = {};
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_KOdnData.dat",
          lines({"B,No.1,GF-300,1,OBS,2026/04/01,", "C,1,2,12.5,1013,10,1,", "D,K1,0.150,1.500,", "E,",
@@ -343,9 +345,14 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
          true},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_KOdnData.dat",
          lines({"!!No.1", "!!2026/04/01", "t)1013", "!*`K1", "!,`1.5", "t'x", "!.`A1", " ? 00012345 0950423 0450000",
-                "!/`1.6", "!-`CO", "!.`X", "!?45.0000", "!?90.0000", "!?12.000", "!?`1.5", "!?`P12.5-0.350"})},
+                "!/`1.6", "!-`CO", "!.`X", "!?45.0000", "!?90.0000", "!?12.000", "!?`1.5", "!?`P12.5-0.350"}),
+         // The station record takes the line after it as its date, whatever that line is:
+         // the repeated date line is read as a second station record, which is the layout's.
+         true, {"one extra line after the first"}},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_KOdnData.dat",
-         lines({at("K08", 12, "No.1"), "K09", at(at("K01", 12, "K1      "), 26, "   1.500"), d27})},
+         lines({at("K08", 12, "No.1"), "K09", at(at("K01", 12, "K1      "), 26, "   1.500"), d27}),
+         // A repeated station-end record is a second station header, as the layout reads it.
+         true, {"one extra line after the first"}},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_KOdnData.dat",
          lines({"A00NM,a,b,c,d,001,f", "C00TP,K1,b,c,d,1.500,No.1", "C10NM,1013,12,x,10", "D00TP,a,b,c,d",
                 "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"}),
@@ -370,7 +377,60 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
         };
         expectTextReaderSound(file, text::toCp932(r.good), account, true);
         if (r.rowAware)
-            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account);
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, {}, r.readsDifferently);
+    }
+}
+
+// The Topcon and SDR7 section books: an instrument or target height, a fixed-column
+// measurement, a value of the five-line shot or a pile offset cut, empty or garbled is
+// refused naming the book and the line, never read as other digits or 0; a book ending
+// inside a shot names its last line.
+TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
+{
+    using testing::at;
+    using testing::lines;
+    const std::vector<std::string> topcon = {"!!No.1", "!!2026/04/01", "t)1013", "!*`K1", "!,`1.5", "t'x", "!.`A1",
+                                             " ? 00012345 0950423 0450000", "!/`1.6", "!-`CO", "!.`X", "!?45.0000",
+                                             "!?90.0000", "!?12.000", "!?`1.5", "!?`P12.5-0.350"};
+    const std::string k01 = at(at("K01", 12, "K1      "), 26, "   1.500");
+    const std::string d27 = at(at(at(at(at("D27", 12, "A1      "), 27, "  1.600"), 37, " 45.0000"), 48, " 90.0000"), 59,
+                               "  12.345");
+    const std::vector<std::string> sdr = {at("K08", 12, "No.1"), "K09", k01, d27};
+    auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
+        book[index] = line;
+        return book;
+    };
+    const struct {
+        const char* name;
+        const char* model;
+        std::vector<std::string> book;
+        size_t refusedLine;
+    } cases[] = {
+        {"Topcon instrument height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 4, "!,`"), 5},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 0001x345 0950423 0450000"), 8},
+        {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 00012345 0950423 04500"), 8},
+        {"Topcon target height NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 8, "!/`NaN"), 9},
+        {"Topcon five-line shot with its distance empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 13, "!?"), 14},
+        {"Topcon book ending inside the five-line shot", "ﾄﾌﾟｺﾝ Fc-5",
+         std::vector<std::string>(topcon.begin(), topcon.begin() + 14), 14},
+        {"Topcon pile offset with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P12.5-0.35x"), 16},
+        {"SDR7 instrument height cut", "ｿｷｱ SDR7(SDR3P)", with(sdr, 2, k01.substr(0, 30)), 3},
+        {"SDR7 shot cut inside its distance", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, d27.substr(0, 62)), 4},
+        {"SDR7 target height NaN", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 27, "    NaN")), 4},
+        {"SDR7 measured shot without its horizontal angle", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 37, "        ")), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shots = 0;
+        SectionFieldValues v;
+        const SectionFieldSink sink{[](const SectionFieldValues&) {}, [&](const SectionShot&) { ++shots; }};
+        try {
+            sectionReaderFor(c.model)(text::toCp932(lines(c.book)), v, sink, "KOdnData.dat");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("KOdnData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
     }
 }
 
@@ -396,9 +456,13 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
          true, {"cut at 60 % inside a row"}},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_TSJData.dat",
          lines({"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0", " ?+00123456+0901020+1234530", "!/`1.5",
-                "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"})},
+                "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"}),
+         // The route record takes the line after it as its date, whatever that line is:
+         // the repeated date line is read as a second route record, which is the layout's.
+         true, {"one extra line after the first"}},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_TSJData.dat",
-         lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27})},
+         lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27}),
+         true},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,No.1", "C10NM,1013,20,x,10", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d",
                 "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"}),
@@ -428,6 +492,59 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
         expectTextReaderSound(file, text::toCp932(r.good), account, true);
         if (r.rowAware)
             testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, {}, r.readsDifferently);
+    }
+}
+
+// The Topcon and SDR7 profile books' fixed-column sights and target heights are refused
+// naming the book and the line when cut or garbled, never read as other digits or 0; a
+// book ending inside a route or a sight record names its last line.
+TEST(FieldbookHostileInputTest, ProfileBookDamageIsRefusedNamingTheLine)
+{
+    using testing::at;
+    using testing::lines;
+    TempFolder folder;
+    const std::vector<std::string> topcon = {"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0",
+                                             " ?+00123456+0901020+1234530", "!/`1.5", "!-`0.30", "!.`No.1",
+                                             " ?+00045120+0895000+0450000"};
+    const std::string d27 = at(at(at(at(at(at("D27", 12, "No.0    "), 27, "  1.500"), 37, "123.4530"), 48, " 90.1020"),
+                                  59, "  10.000"),
+                               68, "0.30");
+    const std::vector<std::string> sdr = {at("J01", 12, "No.5"), at("K01", 12, "BM1"), "K09", d27};
+    auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
+        book[index] = line;
+        return book;
+    };
+    const struct {
+        const char* name;
+        const char* model;
+        std::vector<std::string> book;
+        size_t refusedLine;
+    } cases[] = {
+        {"Topcon sight cut inside its vertical angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+00123456+09010"), 7},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+0012345x+0901020+1234530"), 7},
+        {"Topcon target height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`"), 8},
+        {"Topcon target height NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`NaN"), 8},
+        {"Topcon book ending after a target", "ﾄﾌﾟｺﾝ Fc-5", std::vector<std::string>(topcon.begin(), topcon.begin() + 10), 10},
+        {"Topcon book ending after the route record", "ﾄﾌﾟｺﾝ Fc-5", {topcon[0]}, 1},
+        {"SDR7 sight cut inside its distance", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, d27.substr(0, 62)), 4},
+        {"SDR7 sight cut inside its vertical angle", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, d27.substr(0, 50)), 4},
+        {"SDR7 target height empty", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 27, "       ")), 4},
+        {"SDR7 distance NaN", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 59, "     NaN")), 4},
+        {"SDR7 angle with a letter", "ｿｷｱ SDR7(SDR3P)", with(sdr, 3, at(d27, 37, "123.453x")), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string raw = text::toCp932(lines(c.book));
+        int sights = 0;
+        ProfileFieldValues v;
+        const ProfileFieldSink sink{[](const ProfileFieldValues&) {}, [&](const ProfileFieldValues&) { ++sights; }};
+        try {
+            profileReaderFor(c.model)(raw, v, sink, "TSJData.dat");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("TSJData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
     }
 }
 

@@ -254,8 +254,7 @@ TEST(RadialFieldBookTest, Sdr7AddressesSightsByNumberAndEndsStationsAtD00)
                sdr("D21", {{6, "  1"}, {59, " 123.458"}}),
                sdr("D27", {{6, "  3"}, {12, "P3      "}, {27, "  1.700"}, {37, " 45.3020"}, {48, " 85.0000"}, {59, " 200.100"}}),
                sdr("D27", {{6, "  4"}, {12, "PX      "}, {27, "  1.700"}, {37, "  0.0000"}, {48, "  0.0000"}, {59, "   0.000"}}),
-               "D00", sdr("K01", {{12, "S2      "}, {26, "   1.400"}}), "D00",
-               sdr("D27", {{6, "  1"}, {12, "LOST    "}, {37, "  1.0000"}})}));
+               "D00", sdr("K01", {{12, "S2      "}, {26, "   1.400"}}), "D00"}));
     ASSERT_EQ(seen.size(), 2u);
     const auto& h = seen[0].header;
     EXPECT_EQ(h.station, "S1      ");
@@ -279,6 +278,44 @@ TEST(RadialFieldBookTest, Sdr7SightNumberOutsideTheTableIsADataError)
 {
     expectDataError("ｿｷｱ SDR7(SDR3P)", lines({sdr("D27", {{6, "  0"}, {37, "  1.0000"}})}));
     expectDataError("ｿｷｱ SDR7(SDR3P)", lines({sdr("D21", {{6, " -1"}})}));
+}
+
+// A station must close with its D00: a book ending after a sight would lose that
+// station's sights without a word, so it is refused naming the book's last line. A sight
+// record cut inside a number field, with a sight number that is no number, or with its
+// angle empty or garbled, or a height garbled, is refused naming its line, never read as 0.
+TEST(RadialFieldBookTest, Sdr7DamageIsRefusedNamingTheLine)
+{
+    const std::string k01 = sdr("K01", {{12, "S1      "}, {26, "   1.500"}});
+    const std::string sight =
+        sdr("D27", {{6, "  1"}, {12, "P1      "}, {27, "  1.600"}, {37, "  1.0000"}, {48, " 90.0000"}, {59, " 123.456"}});
+    const struct {
+        const char* name;
+        std::vector<std::string> book;
+        size_t refusedLine;
+    } cases[] = {
+        {"book ending inside a station", {k01, sight, "D00", sight}, 4},
+        {"sight cut inside its distance", {k01, sight.substr(0, 62), "D00"}, 2},
+        {"instrument height cut", {k01.substr(0, 29), sight, "D00"}, 1},
+        {"sight number with a letter", {k01, at(sight, 6, " 1x"), "D00"}, 2},
+        {"target height with a letter", {k01, at(sight, 27, "  1.60x"), "D00"}, 2},
+        {"vertical angle NaN", {k01, at(sight, 48, "     NaN"), "D00"}, 2},
+        {"second distance with a letter", {k01, sight, sdr("D21", {{6, "  1"}, {59, " 123.45x"}}), "D00"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int stations = 0;
+        RadialFieldStation st;
+        try {
+            readRadialSdr7(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
+                           "Sk_RadialobsData.dat");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("Sk_RadialobsData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
+                      0u)
+                << e.description();
+        }
+    }
 }
 
 // ---- Sokkia SD format

@@ -125,7 +125,8 @@ TEST_F(IndiprofileConversion, TopconTargetWithoutItsMeasurementIsADataError)
     const Outcome o = convert(kTopcon, {"!!No.1", "!!2024/01/05", "!*`BM1", "t'", "!.`No.0", topconMeasure(),
                                         "!.`No.1", "!/`1.5", "!.`No.2", topconMeasure()});
     EXPECT_FALSE(o.result.ok);
-    EXPECT_EQ(o.result.errorMessage, "測 点： BM1  データエラー 観測結果を参照してください。");
+    EXPECT_EQ(o.result.errorMessage, "測 点： BM1  データエラー 観測結果を参照してください。\n\n"
+                                     "Fc_TSJData.dat の 8 行目を読めません。（記録の並びが合っていません）");
     EXPECT_THAT(o.result.listLines, Contains("  ** データエラー **"));
     // The lines before the fault stay; no end line follows them.
     ASSERT_FALSE(o.lines.empty());

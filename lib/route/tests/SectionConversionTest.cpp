@@ -201,7 +201,8 @@ TEST_F(SectionConversion, TopconMeasurementForms)
     r = convert(kTopcon, with({"!.`A1", " ? 00012345 0950423 0450000", "!/`1.6", "!-`CO", "!.`A2", "!!No.2",
                                "!!2026/04/02", "t'x"}));
     EXPECT_FALSE(r.result.ok);
-    EXPECT_EQ(r.result.errorMessage, "測 点： K1  データエラー 観測結果を参照してください。");
+    EXPECT_EQ(r.result.errorMessage, "測 点： K1  データエラー 観測結果を参照してください。\n\n"
+                                     "Fc_KOdnData.dat の 11 行目を読めません。（記録の並びが合っていません）");
     EXPECT_EQ(shotLines(r).size(), 1u);
     EXPECT_NE(r.lines.back(), "End,,,,,,,,*** DATA END ***");
     EXPECT_THAT(r.result.listLines,

@@ -88,7 +88,9 @@ TEST_F(DataMenuTest, DataErrorShowsTheBoxAndTheReportInTheList)
     frmIndiprofileData& menu = dataMenu();
     choose(menu, "ﾄﾌﾟｺﾝ Fc-5");
     ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "観測データファイル作成", "測 点： BM1  データエラー 観測結果を参照してください。");
+    dialogs->expectMessage(Answer::OK, "観測データファイル作成",
+                           "測 点： BM1  データエラー 観測結果を参照してください。\n\n"
+                           "Fc_TSJData.dat の 6 行目を読めません。（記録の並びが合っていません）");
     menu.cmdSyubo->click();
     ASSERT_NE(menu.resultList(), nullptr);
     EXPECT_THAT(menu.resultList()->lines(), Contains(" 「観測生データ」をチェックしてください。"));
