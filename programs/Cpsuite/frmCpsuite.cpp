@@ -264,14 +264,20 @@ void frmCpsuite::cmdSeido_Click()
         if (ui::MsgBox("既存の精度管理表が書き換えられます。\n\nよろしいですか ？", ui::Icon::Question,
                        ui::Buttons::OKCancel, "精度管理表作成") != ui::Answer::OK)
             return;
+    }
+    // The two tables are made on a copy of the site and replace those before together, so
+    // that a missing result file or a full disk leaves the tables of the run before, never
+    // a new first table beside an old second one.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool made = site::bas_GenbaKanri::RunOnStagedSite([] {
         site::bas_GenbaKanri::RemoveSiteFile(bas_T_SeidoKanri::kTable1);
         site::bas_GenbaKanri::RemoveSiteFile(bas_T_SeidoKanri::kTable2);
-    }
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         bas_T_SeidoKanri::WriteAccuracyTables();
-        QApplication::restoreOverrideCursor();
-    }
+        return site::gs().AbortFlag == 0;
+    });
+    QApplication::restoreOverrideCursor();
+    if (!made)
+        site::gs().AbortFlag = 1;
     if (site::gs().AbortFlag == 0)
         ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "精度管理表作成");
 }

@@ -122,69 +122,83 @@ void frmRivsectionKeisan::cmdStart_Click()
     keisan::Request request;
     request.accuracyClass = accuracyClass;
     request.sortOrder = order_;
+    // The observation files of a header alone go before the calculation reads them, and
+    // the results made from the station records before go after it: the run goes on a copy
+    // of the site, so that both reach the site with the new results only when the run went
+    // through, and a run that stops leaves every file as it was.
     route::ProfileOutcome out;
-    try {
-        request.riverName = river::readMarkerRiverName(site);
-        for (const river::MarkerRow& r : river::readMarkerTable(site))
-            request.markers.push_back(markerOf(r));
-        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRiverFile); });
-        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRiverHandFile); });
-        list_->clearList();
+    bool copied = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        copied = true;
+        const std::filesystem::path site = g.GenbaFolder;
+        try {
+            request.riverName = river::readMarkerRiverName(site);
+            for (const river::MarkerRow& r : river::readMarkerTable(site))
+                request.markers.push_back(markerOf(r));
+            quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRiverFile); });
+            quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRiverHandFile); });
+            list_->clearList();
 
-        // The count of the marker table's lines after its first three: one more than
-        // its rows.
-        const int count = static_cast<int>(request.markers.size()) + 1;
-        if (count > 1) {
-            ProgressBar1->setRange(1, count);
-            ProgressBar1->setValue(1);
-            ProgressBar1->setVisible(true);
-        }
-        // The station records start empty: records of an earlier run beyond this one's
-        // must not stay behind, and a damaged earlier file is no input of this run.
-        std::vector<river::KDataRecord> records;
-        out = keisan::ComputeSections(
-            site, request,
-            [&records](int n, const keisan::StationValues& v) {
-                if (static_cast<int>(records.size()) < n)
-                    records.resize(static_cast<size_t>(n), river::emptyKDataRecord());
-                river::KDataRecord& r = records[static_cast<size_t>(n - 1)];
-                river::bas_Rivsection::ClearStationRecord(r);
-                r.StationName = v.StationName;
-                r.ThalwegTD = v.ThalwegTD;
-                r.LeftPileHead = v.LeftPileHead;
-                r.LeftPileGround = v.LeftPileGround;
-                r.RightPileHead = v.RightPileHead;
-                r.PileSpacing = v.PileSpacing;
-                r.LeftBankTD = v.LeftBankTD;
-                r.RightBankTD = v.RightBankTD;
-                r.PlanLeveeHeight = v.PlanLeveeHeight;
-                r.PlanHWL = v.PlanHWL;
-                r.PlanDischarge = v.PlanDischarge;
-                r.Roughness = v.Roughness;
-                r.PlanBed = v.PlanBed;
-                r.StructFlag = v.StructFlag;
-                r.SurveyDate = v.SurveyDate;
-            },
-            [this](int row) {
-                if (ProgressBar1->isVisible())
-                    ProgressBar1->setValue(std::min(row, ProgressBar1->maximum()));
-            },
-            // The station records go with the book and the results: a full disk at any
-            // of them leaves all four of the previous run.
-            [&] { return std::vector<text::FileBytes>{river::kDataRecordsFile(site, records)}; });
-        // A run that stopped replaced none of its outputs (the calculation kept its files
-        // as they were); only a whole run takes away the results made from the previous
-        // station records.
-        if (!out.abort && !out.error) {
-            for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"}) {
-                quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
-                text::removeFile(text::sitePath(site, f));
+            // The count of the marker table's lines after its first three: one more than
+            // its rows.
+            const int count = static_cast<int>(request.markers.size()) + 1;
+            if (count > 1) {
+                ProgressBar1->setRange(1, count);
+                ProgressBar1->setValue(1);
+                ProgressBar1->setVisible(true);
             }
+            // The station records start empty: records of an earlier run beyond this one's
+            // must not stay behind, and a damaged earlier file is no input of this run.
+            std::vector<river::KDataRecord> records;
+            out = keisan::ComputeSections(
+                site, request,
+                [&records](int n, const keisan::StationValues& v) {
+                    if (static_cast<int>(records.size()) < n)
+                        records.resize(static_cast<size_t>(n), river::emptyKDataRecord());
+                    river::KDataRecord& r = records[static_cast<size_t>(n - 1)];
+                    river::bas_Rivsection::ClearStationRecord(r);
+                    r.StationName = v.StationName;
+                    r.ThalwegTD = v.ThalwegTD;
+                    r.LeftPileHead = v.LeftPileHead;
+                    r.LeftPileGround = v.LeftPileGround;
+                    r.RightPileHead = v.RightPileHead;
+                    r.PileSpacing = v.PileSpacing;
+                    r.LeftBankTD = v.LeftBankTD;
+                    r.RightBankTD = v.RightBankTD;
+                    r.PlanLeveeHeight = v.PlanLeveeHeight;
+                    r.PlanHWL = v.PlanHWL;
+                    r.PlanDischarge = v.PlanDischarge;
+                    r.Roughness = v.Roughness;
+                    r.PlanBed = v.PlanBed;
+                    r.StructFlag = v.StructFlag;
+                    r.SurveyDate = v.SurveyDate;
+                },
+                [this](int row) {
+                    if (ProgressBar1->isVisible())
+                        ProgressBar1->setValue(std::min(row, ProgressBar1->maximum()));
+                },
+                // The station records go with the book and the results: a full disk at any
+                // of them leaves all four of the previous run.
+                [&] { return std::vector<text::FileBytes>{river::kDataRecordsFile(site, records)}; });
+            // A run that stopped replaced none of its outputs (the calculation kept its files
+            // as they were); only a whole run takes away the results made from the previous
+            // station records.
+            if (!out.abort && !out.error) {
+                for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"}) {
+                    quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
+                    text::removeFile(text::sitePath(site, f));
+                }
+            }
+        } catch (const text::RuntimeError& e) {
+            out.error = e;
+            out.abort = 1;
         }
-    } catch (const text::RuntimeError& e) {
-        out.error = e;
+        return !out.abort && !out.error;
+    });
+    // A copy that could not be made, or results that could not be replaced, has shown its
+    // box already: a stop, with nothing more to say.
+    if (!copied || (!through && !out.abort && !out.error))
         out.abort = 1;
-    }
     ProgressBar1->setVisible(false);
     list_->addLines(out.list);
     g.AbortFlag = out.abort;

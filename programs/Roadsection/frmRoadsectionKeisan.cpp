@@ -81,30 +81,42 @@ void frmRoadsectionKeisan::cmdStart_Click()
     g.AbortFlag = 0;
     g.PageNo = wholeNumber(txtPage->text());
     // The field book and the results of the run before are replaced by the calculation
-    // only when it goes through; a run that stops leaves them as they were.
+    // only when it goes through. The observation files of a header alone go before the
+    // calculation reads them, so the run goes on a copy of the site: their removal reaches
+    // the site with the results, and a run that stops leaves the files as they were.
 
     resultList()->load();
     list_->setCaption("横断測量計算");
 
     route::ProfileOutcome out;
-    try {
-        StationCount = keisan::CountStations(site);
-        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRouteFile); });
-        quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRouteHandFile); });
-        list_->clearList();
-        if (StationCount > 1) {
-            ProgressBar1->setRange(1, StationCount);
-            ProgressBar1->setValue(1);
-            ProgressBar1->setVisible(true);
+    bool copied = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        copied = true;
+        const std::filesystem::path staged = g.GenbaFolder;
+        try {
+            StationCount = keisan::CountStations(staged);
+            quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRouteFile); });
+            quietly([&] { removeHeaderOnlyFile(route::bas_RoadsectionDataFile::kRouteHandFile); });
+            list_->clearList();
+            if (StationCount > 1) {
+                ProgressBar1->setRange(1, StationCount);
+                ProgressBar1->setValue(1);
+                ProgressBar1->setVisible(true);
+            }
+            out = keisan::ComputeSections(staged, StationCount, SortKind, [this](int value) {
+                if (ProgressBar1->isVisible())
+                    ProgressBar1->setValue(std::min(value, ProgressBar1->maximum()));
+            });
+        } catch (const text::RuntimeError& e) {
+            out.error = e;
+            out.abort = 1;
         }
-        out = keisan::ComputeSections(site, StationCount, SortKind, [this](int value) {
-            if (ProgressBar1->isVisible())
-                ProgressBar1->setValue(std::min(value, ProgressBar1->maximum()));
-        });
-    } catch (const text::RuntimeError& e) {
-        out.error = e;
+        return out.abort == 0;
+    });
+    // A copy that could not be made, or results that could not be replaced, has shown its
+    // box already: a stop, with nothing more to say.
+    if (!copied || (!through && out.abort == 0))
         out.abort = 1;
-    }
     ProgressBar1->setVisible(false);
     list_->addLines(out.list);
     // A fault inside the calculation is reported and counts as a stop: the list does not

@@ -94,20 +94,28 @@ void frmGenmituSeika::cmdEnd_Click()
         return;
     }
     QApplication::processEvents();
-    try {
-        for (const char* name : {control::kGradeTableFile, control::kRuledTableFile, control::kStPageFile})
-            text::removeFile(text::sitePath(g.GenbaFolder, name));
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    RigorousResultTableRun::WriteStTables();
-    if (g.AbortFlag != 0)
-        return;   // the data can be corrected and the tables made again
-    if (formats_) {
-        formats_();
+    // The tables and the result formats are made on a copy of the site and, with the
+    // removal of the tables before, reach the site together only when all were made: a
+    // name the tables refuse, a missing result file or a full disk leaves those of the
+    // run before, never new tables beside old formats.
+    const bool made = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            for (const char* name : {control::kGradeTableFile, control::kRuledTableFile, control::kStPageFile})
+                text::removeFile(text::sitePath(g.GenbaFolder, name));
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        RigorousResultTableRun::WriteStTables();
         if (g.AbortFlag != 0)
-            return;
+            return false;
+        if (formats_)
+            formats_();
+        return g.AbortFlag == 0;
+    });
+    if (!made) {
+        g.AbortFlag = 1;
+        return;   // the data can be corrected and the tables made again
     }
     ui::MsgBox("**  成果表作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "成果表の作成");
     unload();

@@ -342,12 +342,10 @@ void frmRoadsectionDataIn::Form_Load()
     try {
         loadExistingFile();
     } catch (const text::RuntimeError& e) {
-        // A file too short to hold its header lines is started afresh.
+        // A file too short to hold its header lines is started afresh; it is replaced only
+        // when the first block is written, so leaving the entry before keeps it as it was.
         site::bas_GenbaKanri::ShowError(e);
-        try {
-            text::removeFile(text::sitePath(g.GenbaFolder, DataFileName));
-        } catch (const text::RuntimeError&) {
-        }
+        ReplaceDamagedFile = true;
         g.HeaderWritten = 0;
         loadExistingFile();
     }
@@ -372,7 +370,7 @@ void frmRoadsectionDataIn::Form_Load()
 void frmRoadsectionDataIn::loadExistingFile()
 {
     auto& g = site::gs();
-    const auto found = text::findFile(g.GenbaFolder, DataFileName);
+    const auto found = ReplaceDamagedFile ? std::nullopt : text::findFile(g.GenbaFolder, DataFileName);
     if (!found) {
         // A file that is not there needs its header lines, whatever the menu said.
         g.HeaderWritten = 0;
@@ -422,12 +420,16 @@ void frmRoadsectionDataIn::cmdWrite_Click()
     const bool left = OptionL->isChecked();
     std::vector<std::string> out;
     auto append = [&] {
-        text::TextWriter w(text::sitePath(g.GenbaFolder, DataFileName), text::TextWriter::Mode::Append);
+        text::TextWriter w(text::sitePath(g.GenbaFolder, DataFileName),
+                           ReplaceDamagedFile ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
         for (const auto& l : out)
             w.line(l);
         w.close();
+        ReplaceDamagedFile = false;
         out.clear();
     };
+    const int16_t headerBefore = g.HeaderWritten;
+    const std::string stationBefore = LastStation;
     if (g.HeaderWritten == 0) {
         g.WorkName = textOf(txtSagyou);
         RouteName = text::trimmed(txtRosenMei->toPlainText().toStdString());
@@ -519,6 +521,10 @@ void frmRoadsectionDataIn::cmdWrite_Click()
     try {
         append();
     } catch (const text::RuntimeError& e) {
+        // Nothing of the block reached the file: the next write brings the header lines
+        // and the station lines still owed.
+        g.HeaderWritten = headerBefore;
+        LastStation = stationBefore;
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
@@ -534,6 +540,12 @@ void frmRoadsectionDataIn::Form_Unload(bool& cancel)
     const auto answer = ui::MsgBox(route ? "横断データ作成を終了しますか ？" : "河川横断データ作成を終了しますか ？",
                                    ui::Icon::Question, ui::Buttons::YesNo, route ? "横断データ作成" : "河川横断データ作成");
     const auto path = text::sitePath(site::gs().GenbaFolder, DataFileName);
+    if (ReplaceDamagedFile) {
+        // Nothing was written over the unreadable file: it stays as it was.
+        if (answer != ui::Answer::Yes)
+            cancel = true;
+        return;
+    }
     try {
         if (answer == ui::Answer::Yes) {
             text::TextWriter w(path, text::TextWriter::Mode::Append);

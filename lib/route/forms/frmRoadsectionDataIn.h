@@ -70,6 +70,9 @@ public:
     std::string RouteName;
     std::string LastStation = std::string(13, ' ');
     bool BlockWritten = false;
+    // The file on the site could not be read (too short for its header lines): the entry
+    // starts afresh and the first block written replaces it whole; until then it stays.
+    bool ReplaceDamagedFile = false;
 
     void cmdWrite_Click();
     void cmdEnd_Click();

@@ -1,8 +1,13 @@
 // The total system's frame and workflow panel on an installed site: the flag file of a new
 // site, the plot button, the tests each step makes of the earlier steps, the end with its
 // question, and the results list with its listings, read-only books and report form.
+#include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/EccentricFiles.h"
+#include "control/files/HorizontalCheckFiles.h"
+#include "control/files/KnownPointData.h"
 #include "control/files/ReducedObservations.h"
+#include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/StepFlags.h"
 #include "control/forms/frmKaniKeisan.h"
@@ -10,6 +15,7 @@
 #include "control/forms/frmT_SeikaComment.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "CpsuiteSteps.h"
+#include "FaultInjection.h"
 #include "frmCpsuite.h"
 #include "frmT_Heikin.h"
 #include "frmT_KekkaLis.h"
@@ -21,6 +27,7 @@
 #include "MDICpsuite.h"
 #include "ProgramSiteFixture.h"
 #include "SimpleNetworkSample.h"
+#include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -313,8 +320,67 @@ TEST_F(WorkflowPanelTest, AccuracyTablesAreReplacedOnlyAfterOk)
     dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", ::testing::_);
     dialogs->expectMessage(ui::Answer::OK, "エラー", HasSubstr("[ 各種計算 ]、[ 平均計算 ] からやり直してください。"));
     panel().cmdSeido->click();
-    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "T_SeidoKanri_1.sei"));
+    // The tables of the run before stay as they were.
+    EXPECT_EQ(lines("T_SeidoKanri_1.sei"), std::vector<std::string>{"old"});
     EXPECT_EQ(gs().AbortFlag, 1);
+}
+
+TEST_F(WorkflowPanelTest, AccuracyTablesThatCannotBeMadeLeaveThoseBefore)
+{
+    // A simple adjustment's results, as its run leaves them.
+    site::writeEraFile({"令和", 2018});
+    control::resetOldRegulationFlag(siteFolder());
+    control::resetEccentricDistances(siteFolder());
+    control::writeAdjustmentKind(siteFolder(), {2, 3});
+    control::writeRouteDeviation(siteFolder(), 1, {1, 0, 0, 0});
+    control::writeRouteDeviation(siteFolder(), 2, {4, 0.021, 0.018, 0});
+    control::writeRouteDeviation(siteFolder(), 3, {1, 12, 0.05, 0});
+    control::RouteCoordinates xy;
+    xy.areaNo = 9;
+    xy.gradeCode = 3;
+    xy.routes.push_back({"  1", {{"K1", 0, 0, 100, 0}, {"P1", 100, 0, 100, 0}, {"P2", 200, 0, 0, 0}}});
+    control::writeRouteCoordinates(siteFolder(), xy);
+    text::atomicWriteLines(siteFolder() / control::kKnownPointDataFile,
+                           {"", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
+                            "    0, 測点名", control::knownPointDataRow(1, {"1", "K1", 0, 0, 5, 0})});
+    text::atomicWrite(siteFolder() / control::kAccuracyRecordFile, "");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", "**  作成 終了  **");
+        panel().cmdSeido->click();
+    }
+    ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_FALSE(lines("T_SeidoKanri_1.sei").empty());
+    ASSERT_FALSE(lines("T_SeidoKanri_2.sei").empty());
+    const std::filesystem::path deviations = siteFolder() / control::kRouteDeviationFile;
+    const std::filesystem::path aside = siteFolder().parent_path() / "deviations.kept";
+
+    // A missing result file: its box, and both tables of the sound run as they were.
+    std::filesystem::rename(deviations, aside);
+    auto before = testing_support::treeState(siteFolder());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", ::testing::_);
+        dialogs->expectMessage(ui::Answer::OK, "エラー", HasSubstr("* 平均計算結果のファイルがありません。"));
+        panel().cmdSeido->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+
+    // A full disk: one box, and the site as it was.
+    std::filesystem::rename(aside, deviations);
+    before = testing_support::treeState(siteFolder());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", ::testing::_);
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        testing_support::FileSizeLimit full(64);
+        panel().cmdSeido->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
 }
 
 TEST_F(WorkflowPanelTest, ResultsListListsMarksAndOpens)

@@ -262,6 +262,10 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
     std::map<std::string, std::string> before;
     for (const auto& f : outputs)
         before[f] = testing_support::fileBytes(sitePath(f));
+    // A converted observation file of its header alone, which only a whole run takes away.
+    std::vector<std::string> headerOnly = df::handHeaderLines(2, "河川横断の作業", "一級河川 多摩川");
+    headerOnly.emplace_back(df::kEndLine);
+    ASSERT_LE(headerOnly.size(), 5u);
 
     struct Case {
         std::string name;
@@ -297,6 +301,8 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
     ui::DialogService::instance().setBackend(answering);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        putLines(df::kRiverFile, headerOnly);
+        const std::string headerOnlyBytes = testing_support::fileBytes(sitePath(df::kRiverFile));
         c.spoil();
         answering->shown.clear();
         if (c.sizeLimit) {
@@ -308,7 +314,9 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
         if (site::gs().AbortFlag) {
             for (const auto& f : outputs)
                 EXPECT_EQ(testing_support::fileBytes(sitePath(f)), before[f]) << f;
+            EXPECT_EQ(testing_support::fileBytes(sitePath(df::kRiverFile)), headerOnlyBytes);
         } else {
+            EXPECT_FALSE(siteHas(df::kRiverFile));
             // A shape the reader takes (other line ends, or a cut it does not notice) made
             // whole files, and the later steps' results of the earlier ones are gone.
             const std::string kekka = testing_support::fileBytes(sitePath("RivsectionKekka.sav"));
@@ -415,6 +423,7 @@ TEST_F(CalculationDialogTest, AFullDiskReplacesTheResultsAndTheStationRecordsTog
         largest = std::max(largest, after.at(f).size());
     }
     limits.push_back(largest + 1);
+    limits.push_back(1 << 20);   // room for the copy of the site too
     for (const rlim_t limit : limits) {
         SCOPED_TRACE(limit);
         for (const auto& f : outputs)
@@ -425,7 +434,13 @@ TEST_F(CalculationDialogTest, AFullDiskReplacesTheResultsAndTheStationRecordsTog
             w->cmdStart->click();
         }
         const std::map<std::string, std::string> now = state();
-        if (limit < largest) {
+        // The run goes on a copy of the site: it needs room for the largest file there as
+        // well as for the largest new one.
+        size_t needed = largest;
+        for (const auto& e : std::filesystem::directory_iterator(siteFolder()))
+            if (e.is_regular_file())
+                needed = std::max(needed, static_cast<size_t>(e.file_size()));
+        if (limit < needed) {
             EXPECT_EQ(site::gs().AbortFlag, 1);
             EXPECT_EQ(now, before);
             EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(text::RuntimeError::describe(text::err::DiskFull))));

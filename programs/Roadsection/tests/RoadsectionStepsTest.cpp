@@ -3,6 +3,7 @@
 // of header-only observation files and its first page, the results list that keeps the
 // field book read-only, the results table, and the end.
 #include "corridor/forms/frmGR_Oudan.h"
+#include "FaultInjection.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace zv::roadsection::tests {
 namespace {
@@ -133,6 +135,53 @@ TEST_F(RoadsectionTest, ComputeRunDropsHeaderOnlyFilesAndComputes)
     dialog->cmdStart->click();
     EXPECT_TRUE(siteHas(data::kRouteFile));
     EXPECT_THAT(lines(kSyubo)[1], HasSubstr(std::string(100, ' ') + "Page   0"));
+}
+
+// A run that stops, on a cut observation file or a full disk, leaves every file of the site
+// as the sound run before left it: the book, the results and the observation file of a
+// header alone, which goes only with the results of a run that went through.
+TEST_F(RoadsectionTest, ARunThatStopsLeavesTheSiteAsItWas)
+{
+    putProfile();
+    putHandFile();
+    panel()->cmdKeisan->click();
+    frmRoadsectionKeisan* dialog = panel()->computeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    ASSERT_TRUE(route::readRoadsectionResults(siteFolder()));
+    const std::vector<std::string> sound = lines(data::kRouteHandFile);
+    std::vector<std::string> five = header();
+    five.emplace_back(data::kEndLine);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> hand;
+        rlim_t fileLimit;   // 0: none
+    };
+    const Case cases[] = {
+        {"a cut observation file", std::vector<std::string>(sound.begin(), sound.end() - 3), 0},
+        {"a full disk", sound, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putLines(data::kRouteHandFile, c.hand);
+        putLines(data::kRouteFile, five);
+        const auto before = testing_support::treeState(siteFolder());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::_);
+            std::optional<testing_support::FileSizeLimit> full;
+            if (c.fileLimit)
+                full.emplace(c.fileLimit);
+            dialog->cmdStart->click();
+            dialogs->verifyAllUsed();
+            if (c.fileLimit)
+                EXPECT_THAT(dialogs->records()[0].text, HasSubstr("ディスクの空き容量が不足しています。"));
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    }
 }
 
 // The results list: every click, on any entry, leaves the field book read-only; each entry

@@ -8,6 +8,7 @@
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmT_Seika.h"
+#include "FaultInjection.h"
 #include "plot/PlotPicking.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -20,7 +21,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::control::forms {
 namespace {
@@ -150,6 +153,85 @@ TEST_F(ResultTableMenuTest, MisspeltStNameStopsTheTablesAndKeepsTheMenuOpen)
     dialogs_->verifyAllUsed();
     EXPECT_TRUE(exists(control::kRuledTableFile));
     EXPECT_TRUE(exists(control::kStPageFile));
+}
+
+TEST_F(ResultTableMenuTest, StTablesThatStopLeaveTheTablesAndFormatsBefore)
+{
+    control::writeAdjustmentKind(folder(), {1, 4});
+    writeEntryFiles();
+    frmT_Seika menu;
+    menu.showModeless();
+    dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    menu.cmdSeika->click();
+    ASSERT_NE(menu.stMenu(), nullptr);
+    frmGenmituSeika* st = menu.stMenu();
+    // The result formats stand in for the adjustment's: a file of the run, or a stop.
+    bool formatsStop = false;
+    st->setResultFormatWriter([&] {
+        if (formatsStop) {
+            gs().AbortFlag = 1;
+            return;
+        }
+        text::atomicWriteLines(std::filesystem::path(gs().GenbaFolder) / "formats.txt", {"new"});
+    });
+    const auto soundLines = [] {
+        auto lines = control::stDataHeadLines("基準点測量");
+        lines.push_back(control::stStationLine(2, "K1"));
+        lines.push_back(control::stStationLine(3, "P1"));
+        lines.push_back(control::stBreakLine(4));
+        lines.push_back(control::stEndLine(5));
+        return lines;
+    }();
+    text::atomicWriteLines(folder() / control::kStDataFile, soundLines);
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    st->cmdEnd->click();
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists(control::kRuledTableFile));
+    ASSERT_TRUE(exists(control::kStPageFile));
+    ASSERT_TRUE(exists("formats.txt"));
+    st->showModeless();
+
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* box;
+    };
+    auto misspelt = soundLines;
+    misspelt[3] = control::stStationLine(2, "X");
+    auto reversed = soundLines;
+    reversed[3] = control::stStationLine(2, "P1");
+    reversed[4] = control::stStationLine(3, "K1");
+    const Case cases[] = {
+        {"a name the tables refuse", [&] { text::atomicWriteLines(folder() / control::kStDataFile, misspelt); },
+         "入力データ ( X ) は計算された点名に有りません。"},
+        // Other sound data, so that tables made anyway would differ from those before.
+        {"result formats that stop",
+         [&] {
+             text::atomicWriteLines(folder() / control::kStDataFile, reversed);
+             formatsStop = true;
+         },
+         nullptr},
+        {"a full disk", [] {}, "ディスクの空き容量が不足しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        text::atomicWriteLines(folder() / control::kStDataFile, soundLines);
+        formatsStop = false;
+        c.arrange();
+        const auto before = testing_support::treeState(folder());
+        if (c.box)
+            dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr(c.box));
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (std::string(c.what) == "a full disk")
+                full.emplace(64);
+            st->cmdEnd->click();
+        }
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_TRUE(st->isLoaded());
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+    }
 }
 
 TEST_F(ResultTableMenuTest, StMenuWithoutDataWarnsAndDeletesNoTable)

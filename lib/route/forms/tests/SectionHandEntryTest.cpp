@@ -2,6 +2,7 @@
 // started on the level page, both sides of a station on the total-station page and a
 // second station on the result-table page, the warnings that stop a write, the close
 // question, adding to a file, and the code picks of both kinds.
+#include "FaultInjection.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
@@ -243,6 +244,54 @@ TEST_F(HandEntryTest, ClosingLeavesNoFileWhenNothingWasWritten)
     EXPECT_TRUE(form_->isLoaded());
     closeYes();
     EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+// A file too short for its header lines is named and started afresh: closing before a
+// block is written leaves it as it was, a full disk at the first block too (one box), and
+// the first block that is written replaces it whole, as it would have been written where
+// there was no file: header and station lines are not lost to the write that failed.
+TEST_F(HandEntryTest, AnUnreadableFileIsReplacedOnlyByTheFirstBlockWritten)
+{
+    const std::string damaged = text::toCp932("       ※※  河川横断データ作成  ※※\r\n");
+    testing_support::putBytes(file(), damaged);
+    dialogs_->expectMessage(Answer::OK);
+    open(2, 1);
+    dialogs_->verifyAllUsed();
+    closeYes();
+    EXPECT_EQ(testing_support::fileBytes(file()), damaged);
+    delete form_;
+    form_ = nullptr;
+
+    dialogs_->expectMessage(Answer::OK);
+    auto& w = open(2, 1);
+    dialogs_->verifyAllUsed();
+    station("No.1", true);
+    w.SSTab->setCurrentIndex(2);
+    row(w.SS3, 1, {"LP", "0.000", "10.000", "", ""});
+    dialogs_->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+    {
+        testing_support::FileSizeLimit full(64);
+        w.cmdWrite_Click();
+    }
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::fileBytes(file()), damaged);
+
+    w.cmdWrite_Click();
+    closeYes();
+    const std::string replaced = testing_support::fileBytes(file());
+    EXPECT_EQ(lines()[1], "作業名 ： 河川測量");
+
+    // The same as the same block written where there was no file.
+    delete form_;
+    form_ = nullptr;
+    std::filesystem::remove(file());
+    auto& fresh = open(2, 1);
+    station("No.1", true);
+    fresh.SSTab->setCurrentIndex(2);
+    row(fresh.SS3, 1, {"LP", "0.000", "10.000", "", ""});
+    fresh.cmdWrite_Click();
+    closeYes();
+    EXPECT_EQ(replaced, testing_support::fileBytes(file()));
 }
 
 TEST_F(HandEntryTest, AddingToAnExistingFileGoesOnAfterItsSeparator)
