@@ -495,7 +495,7 @@ bool frmRoadprofileSyuboData::refuse(const char* message, QWidget* field)
 
 void frmRoadprofileSyuboData::cmdWrite_Click()
 {
-    if (!ui::entriesAccepted(this))
+    if (!ui::entriesAccepted(this) || !ui::textAccepted(txtRosenMei, routeNameText(), "路線名"))
         return;
     routeName_ = routeNameText();
     const auto blank = [](const QLineEdit* box) { return text::trimmed(textOf(box)).empty(); };

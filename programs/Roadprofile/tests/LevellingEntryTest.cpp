@@ -274,6 +274,7 @@ TEST_F(LevellingEntryTest, TypedKnownPointsAndReadingsFollowTheEntryRule)
         {"txtBs", "1a.5", "「後視」の 「1a.5」"},
         {"txtFs", "0,903", "「前視」の 「0,903」"},
         {"txtSTA", "TP,1", "「地点」に「,」"},
+        {"txtRosenMei", "県道𠮷号", "「路線名」の「𠮷」"},
         {"txtEpH", "１２．５", ""},
     };
     for (const Case& c : cases) {
@@ -283,7 +284,7 @@ TEST_F(LevellingEntryTest, TypedKnownPointsAndReadingsFollowTheEntryRule)
             typeKnownPoints(w, "県道１号", "1", "BM1", "12", "BM2", "12.5");
             forwardRow(w, "", "", "1.5", "");
             forwardRow(w, "BM2", "", "", "0.903");
-            QLineEdit* box = w.findChild<QLineEdit*>(c.box);
+            QWidget* box = w.findChild<QWidget*>(c.box);
             ASSERT_NE(box, nullptr);
             clickAndType(box, c.typed);
             if (*c.named)
@@ -292,8 +293,8 @@ TEST_F(LevellingEntryTest, TypedKnownPointsAndReadingsFollowTheEntryRule)
             QApplication::processEvents();
             EXPECT_EQ(siteHas("RoadprofileData.dat"), !*c.named);
             EXPECT_TRUE(w.Option1->isChecked() == static_cast<bool>(*c.named));
-            if (*c.named)
-                box->clear();
+            if (auto* line = qobject_cast<QLineEdit*>(box); line && *c.named)
+                line->clear();
             closeAnsweringYes(w);
         });
         if (!*c.named) {
