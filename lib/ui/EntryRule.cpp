@@ -122,4 +122,12 @@ bool entriesAccepted(QWidget* window) {
     return true;
 }
 
+bool textAccepted(QWidget* box, std::string_view text, std::string_view field, TextKind kind) {
+    const EntryCheck c = checkText(text, kind);
+    if (c) return true;
+    showRefusal(c, field, 0, box, false);
+    if (box && box->isVisible()) putFocusBack(box);
+    return false;
+}
+
 }  // namespace zv::ui

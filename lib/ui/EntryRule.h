@@ -16,6 +16,7 @@
 #include "ui/EntryChecks.h"
 
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 class QWidget;
@@ -36,5 +37,10 @@ bool entryAccepted(QLineEdit* box);
 // focus, and false is returned (the window writes nothing). A cell being edited that
 // passes is entered into its grid, so that the window reads what the user sees.
 bool entriesAccepted(QWidget* window);
+
+// What a box the marks cannot take (a rich-text box) holds, checked as text as the
+// window's button is pressed: false (message naming `field`, focus back on `box`) when
+// refused.
+bool textAccepted(QWidget* box, std::string_view text, std::string_view field, TextKind kind = {});
 
 }  // namespace zv::ui

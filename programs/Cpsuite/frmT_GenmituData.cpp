@@ -27,6 +27,8 @@ namespace zv::cpsuite {
 namespace {
 constexpr uint32_t kWhite = 0xFFFFFFu;
 constexpr uint32_t kLightYellow = 0x00FFFFu;
+// The columns of a fixed direction's station and sighted point in the data file.
+constexpr int kNameBytes = 10;
 
 }  // namespace
 
@@ -42,10 +44,11 @@ frmT_1tenData::frmT_1tenData(QWidget* parent) : ui::Form(parent) {
     Text3 = ui::makeTextBox(this, "Text3", {3360, 420, 1560, 300});
     Label4 = ui::makeLabel(this, "Label4", "複数の固定データ入力は、データの修正時に追加入力してください。", {60, 840, 5085, 255});
     cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {4140, 1110, 780, 300});
-    // The names go unquoted into the comma-separated data file; the direction is
+    // The names go unquoted into the comma-separated data file, 10 columns each (a longer
+    // name would be cut unseen, and may then be another point's); the direction is
     // degrees.minutes seconds.
-    ui::textEntry(Text1, "測点名", {true});
-    ui::textEntry(Text2, "視準点名", {true});
+    ui::textEntry(Text1, "測点名", {.refuseComma = true, .maxBytes = kNameBytes});
+    ui::textEntry(Text2, "視準点名", {.refuseComma = true, .maxBytes = kNameBytes});
     ui::NumberKind direction;
     direction.shape = ui::NumberKind::Shape::PackedAngle;
     ui::numberEntry(Text3, "固定方向角", direction);
@@ -156,8 +159,8 @@ void frmT_GenmituData::cmdSakusei_Click() {
     const std::filesystem::path folder = g.GenbaFolder;
     control::bas_T_GenmituData::FixedDirection fixed;
     if (fixed_ && fixed_->isLoaded()) {
-        fixed.station = text::fitToWidth(fixed_->Text1->text().toStdString(), 10, 0);
-        fixed.sighted = text::fitToWidth(fixed_->Text2->text().toStdString(), 10, 0);
+        fixed.station = text::fitToWidth(fixed_->Text1->text().toStdString(), kNameBytes, 0);
+        fixed.sighted = text::fitToWidth(fixed_->Text2->text().toStdString(), kNameBytes, 0);
         fixed.direction = text::Val(fixed_->Text3->text().toStdString());
         fixed_->unload();
     }

@@ -71,7 +71,9 @@ frmI_KouteiData::frmI_KouteiData(PolywalkState& state, ui::MdiFrame* frame, QWid
 
     Frame1 = ui::makeFrame(this, "Frame1", "　　　　路線", {120, 1460, 4240, 2040});
     txtRosen = ui::makeTextBox(this, "txtRosen", {240, 1400, 600, 300});
-    ui::textEntry(txtRosen, "路線");
+    // The route number takes 5 columns of the route file; a longer one would push the
+    // columns after it out of place.
+    ui::textEntry(txtRosen, "路線", {.maxBytes = 5});
     const char* captions[] = {"１．結合トラバース",   "２．結合方向取付（片方）", "３．結合方向取付（無し）",
                               "４．閉合トラバース",   "５．開放トラバース",       "６．放射トラバース"};
     for (int t = 1; t <= 6; ++t) {

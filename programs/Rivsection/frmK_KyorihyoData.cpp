@@ -145,6 +145,8 @@ void frmK_KyorihyoData::cmdWrite_Click()
         txtKasenMei->setFocus();
         return;
     }
+    if (!ui::textAccepted(txtKasenMei, river, "河川名"))
+        return;
     std::vector<river::MarkerCells> rows;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
         river::MarkerCells cells;

@@ -14,6 +14,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -279,6 +280,8 @@ void frmK_SinsenDataIn::cmdWrite_Click()
             return;
         }
     }
+    if (!ui::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名"))
+        return;
 
     auto& g = site::gs();
     river::SoundingBlock b;

@@ -147,6 +147,8 @@ void frmRoadprofileSeikaData::cmdWrite_Click()
         txtRosenMei->setFocus();
         return;
     }
+    if (!ui::textAccepted(txtRosenMei, routeName, "路線名"))
+        return;
     std::vector<route::SeikaDataRow> rows;
     rows.reserve(kRows);
     for (int r = 1; r <= SS1->MaxRows(); ++r)

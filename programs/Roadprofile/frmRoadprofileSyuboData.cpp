@@ -15,6 +15,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -161,6 +162,21 @@ frmRoadprofileSyuboData::frmRoadprofileSyuboData(QWidget* parent) : ui::Form(par
     cmdDataClear = ui::makeButton(this, "cmdDataClear", "データクリア", {2580, 6720, 1800, 420});
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {5340, 6720, 1800, 420});
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {8100, 6720, 1800, 420});
+
+    // Every field goes unquoted into the comma-separated data file: the route number in
+    // 3 columns, the known points' names in 10 and heights in 8 with 3 decimals, the
+    // readings in 10 with 3 decimals.
+    ui::textEntry(txtRoban, "路線番号", {.refuseComma = true, .maxBytes = 3});
+    ui::textEntry(txtBpTen, "往路出発の点名", {.refuseComma = true, .maxBytes = 10});
+    ui::textEntry(txtEpTen, "往路到着の点名", {.refuseComma = true, .maxBytes = 10});
+    const ui::NumberKind height{.min = -999.999, .max = 9999.999};
+    ui::numberEntry(txtBpH, "往路出発の標高", height);
+    ui::numberEntry(txtEpH, "往路到着の標高", height);
+    ui::textEntry(txtSTA, "地点", {.refuseComma = true});
+    const ui::NumberKind reading{.min = -99999.999, .max = 999999.999};
+    ui::numberEntry(txtTD, "距離", reading);
+    ui::numberEntry(txtBs, "後視", reading);
+    ui::numberEntry(txtFs, "前視", reading);
 
     ui::onKeyPress(txtRosenMei, [this](int& k) { txtRosenMei_KeyPress(k); });
     ui::onGotFocus(txtRosenMei, [this] { txtRosenMei_GotFocus(); });
@@ -353,6 +369,8 @@ void frmRoadprofileSyuboData::List2_Click(int index)
 
 void frmRoadprofileSyuboData::StoreRow()
 {
+    if (!ui::entriesAccepted(Frame1))
+        return;
     const int row = static_cast<int>(text::Val(textOf(txtNo)));
     if (row < 1 || row > kMaxRows) {
         // No row number yet: the known points are not confirmed (Enter in the arrival
@@ -477,6 +495,8 @@ bool frmRoadprofileSyuboData::refuse(const char* message, QWidget* field)
 
 void frmRoadprofileSyuboData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this) || !ui::textAccepted(txtRosenMei, routeNameText(), "路線名"))
+        return;
     routeName_ = routeNameText();
     const auto blank = [](const QLineEdit* box) { return text::trimmed(textOf(box)).empty(); };
     if (routeName_.empty()) {

@@ -31,6 +31,7 @@
 namespace zv::cpsuite {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using site::gs;
 
@@ -126,6 +127,12 @@ TEST_F(RigorousMenuTest, CreationRecordsTheKindAndGradeAndWritesTheFixedDirectio
     fixed->Text3->setText("-10.3000");
     fixed->Text3_LostFocus();
     EXPECT_EQ(ui::backColor(fixed->Text3), 0x00FFFFu);  // marked, still passed on
+    // A name beyond its 10 columns is refused, not cut into what may be another point.
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", AllOf(HasSubstr("「測点名」"), HasSubstr("半角 10 文字")));
+    w.cmdSakusei_Click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+    fixed->Text1->setText("K123456789");
     dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", HasSubstr("**  厳密網平均データ作成 終了  **"));
     w.cmdSakusei_Click();
     EXPECT_FALSE(w.isLoaded());
@@ -135,7 +142,7 @@ TEST_F(RigorousMenuTest, CreationRecordsTheKindAndGradeAndWritesTheFixedDirectio
     const auto d = control::bas_T_GenmituData::readRigorousData(folder());
     EXPECT_EQ(d.accuracies.mt, 13.5);
     ASSERT_EQ(d.fixed.size(), 1u);
-    EXPECT_EQ(d.fixed[0].station, "K123456789");  // cut to 10
+    EXPECT_EQ(d.fixed[0].station, "K123456789");  // the full 10 columns, as typed
     EXPECT_EQ(d.fixed[0].angle, -10.3);
     EXPECT_EQ(d.workNameLine, "作業名 ： 試験作業");
 }
@@ -156,6 +163,7 @@ TEST_F(RigorousMenuTest, TypedAccuraciesAndTheFixedDirectionFollowTheEntryRule) 
         {"txtMg", "1e300", "「γ」の 「1e300」"},
         {"Text1", "K,1", "「測点名」に「,」"},
         {"Text2", "𠮷2", "「視準点名」の「𠮷」"},
+        {"Text2", "視準点視準点", "「視準点名」の 「視準点視準点」 は長すぎて"},  // 12 bytes in CP932
         {"Text3", "10.6000", "「固定方向角」の 「10.6000」"},
         {"Text3", "10,3", "「固定方向角」の 「10,3」"},
         {"Text3", "１０．３０００", ""},

@@ -12,14 +12,18 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "TraverseRouteFile.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::polywalk::tests {
@@ -164,6 +168,28 @@ TEST_F(RouteEditorTest, RefusalsWriteNothing)
         e.cmdWrite_Click();
         EXPECT_FALSE(exists(kTraverseRouteFile));
     }
+}
+
+// The route number typed as a surveyor types it, then 書き込み: one beyond the 5 columns
+// of the route file is refused naming the box; one of 5 is written as typed.
+TEST_F(RouteEditorTest, ARouteNumberBeyondItsColumnsIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& e = open(kTraverseRouteMode);
+    e.Option[5]->click();
+    pick(e, {"P1", "K1"});
+    keyboard::clickInto(e.txtRosen);
+    keyboard::retypeInto(e.txtRosen, "123456");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                            ::testing::AllOf(::testing::HasSubstr("「路線」の 「123456」 は長すぎて"), ::testing::HasSubstr("半角 5 文字")));
+    QTest::mouseClick(e.cmdWrite, Qt::LeftButton);
+    EXPECT_FALSE(exists(kTraverseRouteFile));
+    keyboard::retypeInto(e.txtRosen, "12345");
+    QTest::mouseClick(e.cmdWrite, Qt::LeftButton);
+    e.cmdEnd_Click();
+    const std::vector<std::string> written = file(kTraverseRouteFile);
+    ASSERT_GT(written.size(), 2u);
+    EXPECT_EQ(written[2], "    1,12345,路線 , 5, 開放トラバース");
 }
 
 TEST_F(RouteEditorTest, ClosingAfterAWriteInAnyWayEndsTheFile)

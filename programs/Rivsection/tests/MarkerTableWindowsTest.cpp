@@ -132,6 +132,18 @@ TEST_F(MarkerStepTest, TypedRowsAreStoredAsTypedOrRefusedNamingTheField)
             keyboard::press(Qt::Key_Escape);
             w.SS1->ClearRange(1, 1, 14, 1);
         }
+        // The river name box takes no mark of its own: it is checked as 書き込み is pressed.
+        keyboard::clickInto(w.txtKasenMei);
+        keyboard::retypeInto(w.txtKasenMei, "多摩𠮷川");
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「河川名」の「𠮷」は Shift-JIS にない文字"));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(w.txtKasenMei));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
+        keyboard::retypeInto(w.txtKasenMei, "多摩川");
         keyboard::clickInto(w.SS1);
         w.SS1->SetActiveCell(1, 1);
         keyboard::type("No.1");

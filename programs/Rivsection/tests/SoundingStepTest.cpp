@@ -18,6 +18,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -205,6 +206,30 @@ TEST_F(SoundingStepTest, AdditionsWithoutAFileStartANewFileWithItsHeader)
     ASSERT_EQ(file.size(), 14u);
     EXPECT_EQ(file[0], "       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]");
     EXPECT_EQ(file[2], "河川名 ： 二級河川");
+}
+
+TEST_F(SoundingStepTest, ARiverNameTheFileCannotHoldIsRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    data->cmdDataAppend->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    typeBlock(entry, "No.1");
+    keyboard::clickInto(entry->txtKasenMei);
+    keyboard::retypeInto(entry->txtKasenMei, "二級𠮷川");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「河川名」の「𠮷」は Shift-JIS にない文字"));
+        entry->cmdWrite->click();
+    }
+    EXPECT_FALSE(siteHas(kData));
+    EXPECT_TRUE(keyboard::hasFocus(entry->txtKasenMei));
+    keyboard::retypeInto(entry->txtKasenMei, "二級吉川");
+    entry->cmdWrite->click();
+    closeEntry(entry);
+    EXPECT_EQ(lines(kData)[2], "河川名 ： 二級吉川");
 }
 
 TEST_F(SoundingStepTest, AnUnreadableFileIsSetAsideAndTheNewBlockGetsAHeader)

@@ -10,14 +10,17 @@
 #include "route/AxialineResults.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -247,6 +250,59 @@ TEST_F(LevellingEntryTest, RefusalsWriteNothingAndKeepTheTyping)
     // An opening that wrote no route leaves no file; the name typed is kept for the next.
     EXPECT_FALSE(siteHas("RoadprofileData.dat"));
     EXPECT_EQ(text::trimmed(corridor::bas_RD_RosenMei::ReadRouteName(1)), "県道１号");
+}
+
+// Typed known points and readings go unquoted into the comma-separated file in fixed
+// columns: a value that is no number, a comma, a character CP932 lacks or a name beyond
+// its columns is refused naming the field, and nothing is written; full-width digits are
+// stored as their ASCII reading.
+TEST_F(LevellingEntryTest, TypedKnownPointsAndReadingsFollowTheEntryRule)
+{
+    struct Case {
+        const char* box;    // the object name of the box retyped before the write
+        const char* typed;
+        const char* named;  // "" when written
+    };
+    const Case cases[] = {
+        {"txtBpH", "12,5", "「往路出発の標高」の 「12,5」"},
+        {"txtEpH", "1e300", "「往路到着の標高」の 「1e300」"},
+        {"txtEpH", "12345", "「往路到着の標高」の 「12345」"},
+        {"txtBpTen", "BM,1", "「往路出発の点名」に「,」"},
+        {"txtEpTen", "BM𠮷2", "「往路到着の点名」の「𠮷」"},
+        {"txtEpTen", "BM23456789X", "「往路到着の点名」の 「BM23456789X」 は長すぎて"},
+        {"txtRoban", "1,2", "「路線番号」に「,」"},
+        {"txtBs", "1a.5", "「後視」の 「1a.5」"},
+        {"txtFs", "0,903", "「前視」の 「0,903」"},
+        {"txtSTA", "TP,1", "「地点」に「,」"},
+        {"txtRosenMei", "県道𠮷号", "「路線名」の「𠮷」"},
+        {"txtEpH", "１２．５", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        text::removeFile(siteFolder() / "RoadprofileData.dat");
+        withEntry([&](frmRoadprofileSyuboData& w) {
+            typeKnownPoints(w, "県道１号", "1", "BM1", "12", "BM2", "12.5");
+            forwardRow(w, "", "", "1.5", "");
+            forwardRow(w, "BM2", "", "", "0.903");
+            QWidget* box = w.findChild<QWidget*>(c.box);
+            ASSERT_NE(box, nullptr);
+            clickAndType(box, c.typed);
+            if (*c.named)
+                dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(siteHas("RoadprofileData.dat"), !*c.named);
+            EXPECT_TRUE(w.Option1->isChecked() == static_cast<bool>(*c.named));
+            if (auto* line = qobject_cast<QLineEdit*>(box); line && *c.named)
+                line->clear();
+            closeAnsweringYes(w);
+        });
+        if (!*c.named) {
+            const std::vector<std::string> written = lines("RoadprofileData.dat");
+            ASSERT_GT(written.size(), 5u);
+            EXPECT_EQ(written[5], "    2,                到着 =, BM2       ,  12.500,");
+        }
+    }
 }
 
 TEST_F(LevellingEntryTest, EditingARowWritesItBackUnderItsNumber)
