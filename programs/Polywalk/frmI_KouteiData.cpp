@@ -32,6 +32,8 @@ namespace picks = control::forms::RoutePicks;
 
 namespace {
 
+constexpr ui::NumberKind kRouteNumber{.decimals = 0, .min = 1, .max = 32767};
+
 const char* orderHint(int mode, int type) {
     static const char* const heights[] = {"＊ 起点、節点、・ ・ ・ 、終点の順に入力してください。",
                                           "＊ 起点、節点、・ ・ ・ 、終点の順に入力してください。",
@@ -71,9 +73,10 @@ frmI_KouteiData::frmI_KouteiData(PolywalkState& state, ui::MdiFrame* frame, QWid
 
     Frame1 = ui::makeFrame(this, "Frame1", "　　　　路線", {120, 1460, 4240, 2040});
     txtRosen = ui::makeTextBox(this, "txtRosen", {240, 1400, 600, 300});
-    // The route number takes 5 columns of the route file; a longer one would push the
-    // columns after it out of place.
-    ui::textEntry(txtRosen, "路線", {.maxBytes = 5});
+    // The route number is a whole number of the route file's 5 columns that the
+    // calculation holds in 16 bits: "12a" is no route number (never its leading 12), and
+    // a route numbered 0 would read as the end of the routes.
+    ui::numberEntry(txtRosen, "路線", kRouteNumber);
     const char* captions[] = {"１．結合トラバース",   "２．結合方向取付（片方）", "３．結合方向取付（無し）",
                               "４．閉合トラバース",   "５．開放トラバース",       "６．放射トラバース"};
     for (int t = 1; t <= 6; ++t) {
@@ -241,6 +244,14 @@ int frmI_KouteiData::chosenType() const {
 void frmI_KouteiData::cmdWrite_Click() {
     if (!ui::entriesAccepted(this))
         return;
+    if (txtRosen->text().trimmed().isEmpty()) {
+        // An empty box would write route 0, the end of the routes for every reader.
+        ui::EntryCheck empty = ui::checkNumber("0", kRouteNumber);
+        empty.typed.clear();
+        ui::showRefusal(empty, "路線", 0, txtRosen, false);
+        txtRosen->setFocus();
+        return;
+    }
     auto& g = site::gs();
     g.WorkName = oneLine(txtSagyou->toPlainText().toStdString());
     const int type = chosenType();

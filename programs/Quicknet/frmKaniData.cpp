@@ -108,7 +108,9 @@ frmKaniData::frmKaniData(QWidget* parent) : ui::Form(parent)
     txtRosen = ui::makeTextBox(page2, "txtRosen", {600, 15, 735, 315});
     txtRosen->setAlignment(Qt::AlignCenter);
     txtRosen->setMaxLength(5);
-    ui::textEntry(txtRosen, "路線");
+    // A whole route number of the route head's columns: "12a" or "12,5" is no route number
+    // (never its leading 12), and 0 would read as the end of the routes.
+    ui::numberEntry(txtRosen, "路線", {.decimals = 0, .min = 1, .max = 999});
     QLabel* red = ui::makeLabel(page2, "Label10", kPerRoute, {1440, 60, 3300, 255});
     ui::setForeColor(red, ui::RGB(255, 0, 0));
     ui::makeLabel(page2, "Label11", kAngleExample, {4800, 60, 3600, 255});
@@ -244,8 +246,8 @@ void frmKaniData::cmdKakikomi_Click()
     }
     int routeNo = RouteNo;
     if (SSTab->currentIndex() == 2) {
-        // A route numbered 0 would read as the end of the routes, and the adjustment keeps
-        // route numbers of three digits.
+        // The entry rule has refused what is no whole number of 1 to 999; an empty box is
+        // still no route number.
         const double typed = text::Val(txtRosen->text().toStdString());
         routeNo = typed > -1 && typed < 1000 ? text::CInt(typed) : 0;
         if (routeNo < 1 || routeNo > 999) {

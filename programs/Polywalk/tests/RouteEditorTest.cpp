@@ -170,26 +170,56 @@ TEST_F(RouteEditorTest, RefusalsWriteNothing)
     }
 }
 
-// The route number typed as a surveyor types it, then 書き込み: one beyond the 5 columns
-// of the route file is refused naming the box; one of 5 is written as typed.
-TEST_F(RouteEditorTest, ARouteNumberBeyondItsColumnsIsRefusedNamingTheBox)
+// The route number typed as a surveyor types it, then 書き込み: a whole number of 1 to
+// 32767 (what the route file's 5 columns and the calculation's 16 bits hold) is the route
+// row's number, full-width digits as ASCII; anything else is refused naming the box, never
+// read by its leading digits, and nothing is written.
+TEST_F(RouteEditorTest, ARouteNumberIsAWholeNumberOfItsColumnsOrRefusedNamingTheBox)
 {
     namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        const char* typed;
+        const char* route;    // the route number as the route row holds it; "" refused
+        const char* message;  // what the refusal says
+    };
+    const Case cases[] = {
+        {"12345", "12345", ""},
+        {"３２７６７", "32767", ""},
+        {"12a", "", "「路線」の 「12a」 は数値として読めません。"},
+        {"1,2", "", "「路線」の 「1,2」 は数値として読めません。"},
+        {"12.5", "", "「路線」の 「12.5」 は小数以下 0 桁までで入力してください。"},
+        {"32768", "", "「路線」の 「32768」 は入力できる範囲を外れています。\n\n1 ～ 32767 で入力してください。"},
+        {"123456", "", "「路線」の 「123456」 は入力できる範囲を外れています。"},
+        {"0", "", "「路線」の 「0」 は入力できる範囲を外れています。"},
+        {"-3", "", "「路線」の 「-3」 は入力できる範囲を外れています。"},
+        {"", "", "「路線」の 「」 は入力できる範囲を外れています。\n\n1 ～ 32767 で入力してください。"},
+    };
     auto& e = open(kTraverseRouteMode);
-    e.Option[5]->click();
-    pick(e, {"P1", "K1"});
-    keyboard::clickInto(e.txtRosen);
-    keyboard::retypeInto(e.txtRosen, "123456");
-    dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
-                            ::testing::AllOf(::testing::HasSubstr("「路線」の 「123456」 は長すぎて"), ::testing::HasSubstr("半角 5 文字")));
-    QTest::mouseClick(e.cmdWrite, Qt::LeftButton);
-    EXPECT_FALSE(exists(kTraverseRouteFile));
-    keyboard::retypeInto(e.txtRosen, "12345");
-    QTest::mouseClick(e.cmdWrite, Qt::LeftButton);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = exists(kTraverseRouteFile) ? file(kTraverseRouteFile).size() : 0;
+        if (gs().InputRow == 1) {
+            e.Option[5]->click();
+            pick(e, {"P1", "K1"});
+        }
+        keyboard::clickInto(e.txtRosen);
+        keyboard::retypeInto(e.txtRosen, c.typed);
+        if (*c.route == '\0')
+            dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.message));
+        QTest::mouseClick(e.cmdWrite, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        const std::vector<std::string> written = exists(kTraverseRouteFile) ? file(kTraverseRouteFile) : std::vector<std::string>{};
+        if (*c.route == '\0') {
+            EXPECT_EQ(written.size(), before);  // nothing written
+            EXPECT_EQ(gs().InputRow, 3);        // the stations stay to be written
+            EXPECT_TRUE(keyboard::hasFocus(e.txtRosen));
+            continue;
+        }
+        ASSERT_GT(written.size(), before);
+        EXPECT_EQ(written[before == 0 ? 2 : before], std::string(before == 0 ? "    1," : "    5,") + c.route + ",路線 , 5, 開放トラバース");
+    }
     e.cmdEnd_Click();
-    const std::vector<std::string> written = file(kTraverseRouteFile);
-    ASSERT_GT(written.size(), 2u);
-    EXPECT_EQ(written[2], "    1,12345,路線 , 5, 開放トラバース");
+    EXPECT_EQ(readTraverseRoutes(folder() / kTraverseRouteFile).size(), 2u);
 }
 
 TEST_F(RouteEditorTest, ClosingAfterAWriteInAnyWayEndsTheFile)

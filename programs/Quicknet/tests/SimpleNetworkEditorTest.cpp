@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -161,26 +162,42 @@ TEST_F(SimpleNetworkEditorTest, AnEmptyJunctionWriteAppendsExactlyTwoLines)
     EXPECT_EQ(editor_->LineNo, 11);
 }
 
-TEST_F(SimpleNetworkEditorTest, RouteNumbersAreTakenToTheNearestWholeNumberWithinOneTo999)
+// The route number typed into its box as a surveyor types it, then 書き込み: a whole
+// number of 1 to 999 is the route head's number (full-width digits as ASCII); anything
+// else is refused naming the box, never read by its leading digits, and nothing is written.
+TEST_F(SimpleNetworkEditorTest, RouteNumbersAreWholeNumbersOfOneTo999OrRefusedNamingTheBox)
 {
     struct Case {
         const char* typed;
-        const char* head;   // "" refused
+        const char* head;     // "" refused
+        const char* message;  // what the refusal says
     };
-    const Case cases[] = {{"12.7", "  13"}, {"3", "   3"}, {"999", " 999"}, {"0", ""}, {"abc", ""}, {"1000", ""}, {"-2", ""}};
+    const Case cases[] = {
+        {"3", "   3", ""},
+        {"999", " 999", ""},
+        {"１２", "  12", ""},
+        {"12a", "", "「路線」の 「12a」 は数値として読めません。"},
+        {"12,5", "", "「路線」の 「12,5」 は数値として読めません。"},
+        {"12.7", "", "「路線」の 「12.7」 は小数以下 0 桁までで入力してください。"},
+        {"0", "", "「路線」の 「0」 は入力できる範囲を外れています。\n\n1 ～ 999 で入力してください。"},
+        {"1000", "", "「路線」の 「1000」 は入力できる範囲を外れています。"},
+        {"-2", "", "「路線」の 「-2」 は入力できる範囲を外れています。"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         std::filesystem::remove(dataFile());
         editor_->SSTab->setCurrentIndex(2);
         typeRow(1, {"R1"});
-        editor_->txtRosen->setText(c.typed);
+        ui::testing::keyboard::clickInto(editor_->txtRosen);
+        ui::testing::keyboard::retypeInto(editor_->txtRosen, c.typed);
         if (*c.head == '\0')
-            dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "路線番号は 1 ～ 999 で入力してください。");
-        editor_->cmdKakikomi->click();
+            dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.message));
+        QTest::mouseClick(editor_->cmdKakikomi, Qt::LeftButton);
         dialogs_->verifyAllUsed();
         if (*c.head == '\0') {
             EXPECT_FALSE(std::filesystem::exists(dataFile()));
             EXPECT_EQ(editor_->SS3->GetText(1, 1), "R1");   // the route stays to be corrected
+            EXPECT_TRUE(ui::testing::keyboard::hasFocus(editor_->txtRosen));
             continue;
         }
         const auto lines = dataLines();
@@ -188,6 +205,14 @@ TEST_F(SimpleNetworkEditorTest, RouteNumbersAreTakenToTheNearestWholeNumberWithi
         EXPECT_EQ(lines[0].substr(6, 4), c.head);
         EXPECT_EQ(editor_->RouteNo, std::stoi(c.head) + 1);
     }
+    // An emptied box holds no route number either.
+    std::filesystem::remove(dataFile());
+    typeRow(1, {"R1"});
+    ui::testing::keyboard::clickInto(editor_->txtRosen);
+    ui::testing::keyboard::retypeInto(editor_->txtRosen, "");
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "路線番号は 1 ～ 999 で入力してください。");
+    QTest::mouseClick(editor_->cmdKakikomi, Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
 }
 
 TEST_F(SimpleNetworkEditorTest, NamesWithDelimitersAndWorkNamesWithLineBreaksAreRefused)
