@@ -65,6 +65,13 @@ EntryCheck checkNumber(std::string_view typed, const NumberKind& kind) {
         c.why = Refusal::Decimals;
         return c;
     }
+    // The writer keeps the box's text as it stands, blanks and all, and cuts it at the
+    // field's width: a longer number would be stored as another one.
+    if (kind.maxChars > 0 && asciiOf(qs(typed)).size() > kind.maxChars) {
+        c.why = Refusal::TooLong;
+        c.maxChars = kind.maxChars;
+        return c;
+    }
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < kind.min || v > kind.max) {
@@ -101,6 +108,9 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind) {
         if (kind.maxBytes > 0 && zv::text::toCp932(typed).size() > static_cast<size_t>(kind.maxBytes)) {
             c.why = Refusal::TooLong;
             c.maxBytes = kind.maxBytes;
+        } else if (kind.maxChars > 0 && qs(typed).toUcs4().size() > kind.maxChars) {
+            c.why = Refusal::TooLong;
+            c.maxChars = kind.maxChars;
         }
         return c;
     }
@@ -144,6 +154,9 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
     case Refusal::Comma:
         return where + "に「,」は使えません（カンマ区切りのファイルの項目がずれます）。";
     case Refusal::TooLong:
+        if (check.maxChars > 0)
+            return where + "の " + typed + " は長すぎて、ファイルの項目に入りきりません。\n\n" +
+                   std::to_string(check.maxChars) + " 文字以内で入力してください。";
         return where + "の " + typed + " は長すぎて、ファイルの項目に入りきりません。\n\n半角 " +
                std::to_string(check.maxBytes) + " 文字（全角 " + std::to_string(check.maxBytes / 2) +
                " 文字）以内で入力してください。";

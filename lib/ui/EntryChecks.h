@@ -24,6 +24,9 @@ struct NumberKind {
     double max = 2147483647.0;
     bool exponent = false;  // "1e3" is a number of this field
     Shape shape = Shape::Decimal;
+    // The characters of the field in its file, where the writer keeps the text as typed
+    // and cuts what is longer (0: no limit).
+    int maxChars = 0;
 };
 
 struct TextKind {
@@ -31,6 +34,9 @@ struct TextKind {
     // The bytes of the field in its file, counted in CP932 (a full-width character takes
     // two); a longer text would be cut unseen when written. 0: no limit.
     int maxBytes = 0;
+    // The characters of the field in its file, where the writer counts characters rather
+    // than columns (a full-width character takes one). 0: no limit.
+    int maxChars = 0;
 };
 
 enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong };
@@ -43,6 +49,7 @@ struct EntryCheck {
     int decimals = -1;
     double min = 0, max = 0;
     int maxBytes = 0;  // text fields: the limit a refused text is beyond
+    int maxChars = 0;  // the limit in characters a refused text or number is beyond
     explicit operator bool() const { return why == Refusal::None; }
 };
 

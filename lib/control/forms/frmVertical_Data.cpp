@@ -23,6 +23,7 @@ namespace zv::control::forms {
 namespace {
 
 constexpr const char* kTitle = "データ入力";
+constexpr ui::NumberKind kRouteNumber{.decimals = 0, .min = 1, .max = 999};
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 // The name or text cut to `width` display columns and trimmed, put back into the box.
@@ -76,15 +77,14 @@ frmVertical_Data::frmVertical_Data(QWidget* parent) : ui::Form(parent) {
         if (c == 2) f.shape = ui::NumberKind::Shape::PackedAngle;
         SS1->setCellFormat(c, f);
     }
-    const ui::TextKind name{.refuseComma = true};
-    ui::textEntry(txtRosenMei, "路線名", name);
+    // The route name holds 34 columns and a point name the 10 of its field; Enter cuts a
+    // longer one in the box, and one never cut there is refused rather than cut unseen.
+    ui::textEntry(txtRosenMei, "路線名", {.refuseComma = true, .maxBytes = 34});
+    const ui::TextKind name{.refuseComma = true, .maxBytes = 10};
     ui::textEntry(txtBpTen, "出発点", name);
     ui::textEntry(txtEpTen, "到着点", name);
-    ui::NumberKind routeNo;
-    routeNo.decimals = 0;
-    routeNo.min = 0;
-    routeNo.max = 999;
-    ui::numberEntry(txtRoban, "路線番号", routeNo);
+    // A route line numbered 0 ends the data for the reader.
+    ui::numberEntry(txtRoban, "路線番号", kRouteNumber);
     // Heights are written in 10 columns with 3 decimals.
     ui::NumberKind height;
     height.min = -99999.999;
@@ -206,6 +206,14 @@ void frmVertical_Data::cmdEnd_Click() { unload(); }
 
 void frmVertical_Data::cmdWrite_Click() {
     if (!ui::entriesAccepted(this)) return;
+    if (txtRoban->text().trimmed().isEmpty()) {
+        // An empty box would write route 0, which ends the data for every reader.
+        ui::EntryCheck empty = ui::checkNumber("0", kRouteNumber);
+        empty.typed.clear();
+        ui::showRefusal(empty, "路線番号", 0, txtRoban, false);
+        txtRoban->setFocus();
+        return;
+    }
     auto& g = site::gs();
     g.WorkName = textOf(txtSagyou);
     const std::string routeName = textOf(txtRosenMei);

@@ -31,6 +31,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 namespace zv::route::forms {
@@ -217,12 +218,20 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
 
     // Point-name help beside each grid, one frame per kind.
     QWidget* pages[3] = {p0, p1, p2};
-    for (auto [box, field] : {std::pair{txtSTA, "測点名"}, std::pair{txtKisyu, "機種"}, std::pair{txtKikai, "器械番号"},
-                              std::pair{txtName, "観測者"}, std::pair{txtKiten, "器械点"}})
-        ui::textEntry(box, field);
-    for (auto [box, field] : {std::pair{txtOndo, "温度"}, std::pair{txtKiatu, "気圧"}, std::pair{txtPPM, "気象補正値"},
-                              std::pair{txtIH, "器械高"}, std::pair{txtKH, "杭高"}})
+    // What each box's field of the block lines holds: the station, the instrument point,
+    // the date, model and number and the two heights are cut at their width in characters,
+    // the observer at 10 columns; a longer entry is refused rather than written cut.
+    for (auto [box, field, kind] : {std::tuple{txtSTA, "測点名", ui::TextKind{.maxChars = 13}},
+                                    std::tuple{txtDate, "観測年月日", ui::TextKind{.maxChars = 10}},
+                                    std::tuple{txtKisyu, "機種", ui::TextKind{.maxChars = 10}},
+                                    std::tuple{txtKikai, "器械番号", ui::TextKind{.maxChars = 10}},
+                                    std::tuple{txtName, "観測者", ui::TextKind{.maxBytes = 10}},
+                                    std::tuple{txtKiten, "器械点", ui::TextKind{.maxChars = 13}}})
+        ui::textEntry(box, field, kind);
+    for (auto [box, field] : {std::pair{txtOndo, "温度"}, std::pair{txtKiatu, "気圧"}, std::pair{txtPPM, "気象補正値"}})
         ui::numberEntry(box, field);
+    ui::numberEntry(txtIH, "器械高", {.maxChars = 10});
+    ui::numberEntry(txtKH, "杭高", {.maxChars = 9});
     for (int p = 0; p < 3; ++p) {
         const int top = p == 0 ? 780 : 60;
         const int height = p == 0 ? 3480 : 4200;
@@ -401,6 +410,12 @@ ui::Grid* frmRoadsectionDataIn::pageGrid() const
 void frmRoadsectionDataIn::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The name goes into the file's name line with the first block; Enter cuts it to the
+    // 34 columns its titles hold, and one never cut there is refused.
+    if (site::gs().HeaderWritten == 0 &&
+        !ui::textAccepted(txtRosenMei, text::trimmed(txtRosenMei->toPlainText().toStdString()),
+                          kind_ == 1 ? "路線名" : "河川名", {.maxBytes = 34}))
         return;
     if (trimmedOf(txtSTA).empty()) {
         warn("測点名を入力してください。");

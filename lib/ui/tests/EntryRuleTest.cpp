@@ -122,6 +122,46 @@ TEST(EntryRule, ANameLongerThanItsFileFieldIsRefused) {
               "3 行目の「点名」の 「ABCDEFGHIJK」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字（全角 5 文字）以内で入力してください。");
 }
 
+// Where a writer counts characters (cuts the text at the field's width in characters),
+// a full-width character takes one; a number kept as typed is held to its field's width
+// the same way, blanks and all, since the writer cuts it there.
+TEST(EntryRule, AFieldOfCharactersRefusesWhatIsLongerThanItsWidth) {
+    const TextKind thirteen{.maxChars = 13};
+    struct Case {
+        const char* typed;
+        Refusal why;
+    };
+    const Case texts[] = {
+        {"No.1+12.50", Refusal::None},
+        {"ABCDEFGHIJKLM", Refusal::None},       // 13 exactly
+        {"ABCDEFGHIJKLMN", Refusal::TooLong},
+        {"測点一二三四五六七八九十", Refusal::None},  // 12 full-width characters: 24 bytes, 12 characters
+        {"測点一二三四五六七八九十壱弐", Refusal::TooLong},
+        {"𠮷", Refusal::NotCp932},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(checkText(c.typed, thirteen).why, c.why);
+    }
+    const NumberKind twelve{.shape = NumberKind::Shape::PackedAngle, .maxChars = 12};
+    const Case numbers[] = {
+        {"35.042318461", Refusal::None},        // 12 characters
+        {"３５．０４２３１８４６１", Refusal::None},  // its full-width typing
+        {"35.0423184612", Refusal::TooLong},    // would be stored as 35.042318461
+        {" 35.042318461", Refusal::TooLong},    // the writer keeps the blank
+        {"35.0423a", Refusal::NotNumber},       // no number before its length
+        {"35.6000", Refusal::NotAngle},
+    };
+    for (const auto& c : numbers) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(checkNumber(c.typed, twelve).why, c.why);
+    }
+    EXPECT_EQ(refusalMessage(checkText("ABCDEFGHIJKLMN", thirteen), "測点"),
+              "「測点」の 「ABCDEFGHIJKLMN」 は長すぎて、ファイルの項目に入りきりません。\n\n13 文字以内で入力してください。");
+    EXPECT_EQ(refusalMessage(checkNumber("35.0423184612", twelve), "緯度"),
+              "「緯度」の 「35.0423184612」 は長すぎて、ファイルの項目に入りきりません。\n\n12 文字以内で入力してください。");
+}
+
 // A window in miniature: a height box and a point-name box before the write button.
 class HeightForm : public Form {
 public:

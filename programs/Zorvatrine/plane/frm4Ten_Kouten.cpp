@@ -111,7 +111,8 @@ frm4Ten_Kouten::frm4Ten_Kouten(QWidget* parent) : zv::ui::Form(parent)
     zv::ui::NumberKind number;
     number.decimals = 0;
     zv::ui::numberEntry(txtPNo, "登録No", number);
-    zv::ui::textEntry(txtPName, "点名");
+    // The point file holds 15 columns of a name: a longer one is refused, never registered cut.
+    zv::ui::textEntry(txtPName, "点名", {.maxBytes = 15});
     onKeyPress(txtPNo, [this](int& key) {
         if (key == 13) {
             key = 0;

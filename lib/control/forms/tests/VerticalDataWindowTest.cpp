@@ -122,8 +122,13 @@ TEST_F(VerticalDataWindowTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheFiel
     };
     const Case cases[] = {
         {window_.txtRosenMei, 0, "路線,A", "「路線名」に「,」は使えません"},
+        {window_.txtRosenMei, 0, "一般国道第百二十三号線道路改良工事区間Ａ", "「路線名」の 「一般国道第百二十三号線道路改良工事区間Ａ」 は長すぎて"},
         {window_.txtRoban, 0, "1a", "「路線番号」の 「1a」"},
+        {window_.txtRoban, 0, "0", "「路線番号」の 「0」 は入力できる範囲を外れています。\n\n1 ～ 999"},
+        {window_.txtRoban, 0, "", "「路線番号」の 「」 は入力できる範囲を外れています。"},
         {window_.txtBpTen, 0, "𠮷A", "「出発点」の「𠮷」は Shift-JIS にない文字"},
+        {window_.txtBpTen, 0, "基準点一二三", "「出発点」の 「基準点一二三」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字"},
+        {window_.txtEpTen, 0, "ＢＭ１２３４", "「到着点」の 「ＢＭ１２３４」 は長すぎて"},
         {window_.txtBpH, 0, "10,5", "「出発点の標高」の 「10,5」"},
         {window_.txtEpH, 0, "1e300", "「到着点の標高」の 「1e300」"},
         {nullptr, 1, "A,1", "1 行目の「測点名」に「,」は使えません"},

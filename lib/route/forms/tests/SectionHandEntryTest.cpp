@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gmock/gmock.h>
@@ -123,6 +124,66 @@ TEST_F(HandEntryTest, AnglesAndHeightsThatAreNoNumberOfTheirFieldAreRefused)
     dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「器械高」の 「1,5」"));
     w.cmdWrite_Click();
     EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+// The boxes of a station typed as the surveyor types them, then 書き込み: an entry longer
+// than its field of the block lines (in characters where the file cuts characters, in
+// columns for the observer and the name line) is refused naming the box and nothing is
+// written; entries that fill their fields exactly are written whole.
+TEST_F(HandEntryTest, EntriesLongerThanTheirFieldsAreRefusedNamingTheBox)
+{
+    auto& w = open(2, 0);
+    w.activateWindow();
+    auto retype = [](QWidget* box, const char* text) {
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, text);
+    };
+    const std::pair<QWidget*, const char*> sound[] = {
+        {w.txtRosenMei, "一級河川"},          {w.txtSTA, "No.12+345.678"},    {w.txtDate, "2026/04/01"},
+        {w.txtKisyu, "ABCDEFGHIJ"},           {w.txtKikai, "器械番号一二三四五六"}, {w.txtName, "観測者ＡＢ"},
+        {w.txtKiten, "器械点一二三四五六七八九十"}, {w.txtIH, "１．５"},            {w.txtKH, "0.1234567"},
+    };
+    for (auto [box, text] : sound)
+        retype(box, text);
+    w.OptionR->click();
+    keyboard::clickInto(w.SS1);
+    w.SS1->SetActiveCell(1, 1);
+    keyboard::type("A1");
+    struct Case {
+        QWidget* box;
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {w.txtSTA, "No.123+456.789", "「測点名」の 「No.123+456.789」 は長すぎて、ファイルの項目に入りきりません。\n\n13 文字以内"},
+        {w.txtDate, "2026/004/01", "「観測年月日」の 「2026/004/01」 は長すぎて"},
+        {w.txtKisyu, "ABCDEFGHIJK", "「機種」の 「ABCDEFGHIJK」 は長すぎて、ファイルの項目に入りきりません。\n\n10 文字以内"},
+        {w.txtKikai, "器械番号一二三四五六七", "「器械番号」の 「器械番号一二三四五六七」 は長すぎて"},
+        {w.txtName, "観測者一二三", "「観測者」の 「観測者一二三」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字"},
+        {w.txtKiten, "ABCDEFGHIJKLMN", "「器械点」の 「ABCDEFGHIJKLMN」 は長すぎて"},
+        {w.txtIH, "1.23456789012", "「器械高」の 「1.23456789012」 は長すぎて、ファイルの項目に入りきりません。\n\n10 文字以内"},
+        {w.txtKH, "0.12345678", "「杭高」の 「0.12345678」 は長すぎて、ファイルの項目に入りきりません。\n\n9 文字以内"},
+        {w.txtRosenMei, "一級河川第一二三四五六七八九十号支川", "「河川名」の 「一級河川第一二三四五六七八九十号支川」 は長すぎて"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        retype(c.box, c.typed);
+        dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        for (auto [box, text] : sound)
+            if (box == c.box)
+                keyboard::retypeInto(box, text);
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    const auto got = lines();
+    ASSERT_GE(got.size(), 9u);
+    EXPECT_EQ(got[2], "河川名 ： 一級河川");
+    EXPECT_EQ(got[4], "Tr1, No.12+345.678,2026/04/01,ABCDEFGHIJ,器械番号一二三四五六,観測者ＡＢ,");
+    EXPECT_EQ(got[7], "Tr4, 器械点一二三四五六七八九十,1.5       ,          ,          , 0.1234567,");
+    EXPECT_EQ(got[8].substr(0, 8), "TrR, A1 ");
 }
 
 TEST_F(HandEntryTest, BothSidesOfAStationThenASecondStationOnTheResultPage)

@@ -273,7 +273,8 @@ TEST_F(Kouten4Window, TypedNumberAndNameFollowTheEntryRule)
         const char* named;
     };
     for (const Case& c : {Case{w.txtPNo, "7,5", "「登録No」の 「7,5」"}, Case{w.txtPNo, "7a", "「登録No」の 「7a」"},
-                          Case{w.txtPName, "𠮷田交点", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
+                          Case{w.txtPName, "𠮷田交点", "「点名」の「𠮷」は Shift-JIS にない文字"},
+                          Case{w.txtPName, "交点一二三四五六", "「点名」の 「交点一二三四五六」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 15 文字"}}) {
         keyboard::clickInto(c.box);
         keyboard::retypeInto(c.box, c.typed);
         ScopedDialogs dialogs;
@@ -285,12 +286,15 @@ TEST_F(Kouten4Window, TypedNumberAndNameFollowTheEntryRule)
         EXPECT_EQ(zv::testing_support::fileBytes(folder() / zv::site::TrvFileName), before) << c.typed;
         keyboard::retypeInto(c.box, c.box == w.txtPNo ? "7" : "交点");
     }
+    // A name of the field's 15 columns is registered whole.
+    keyboard::clickInto(w.txtPName);
+    keyboard::retypeInto(w.txtPName, "交点一二三四五A");
     keyboard::clickInto(w.txtPNo);
     keyboard::retypeInto(w.txtPNo, "８");
     QTest::mouseClick(w.cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(stored(8).No, 8);
-    EXPECT_EQ(zv::text::trimmed(stored(8).Name), "交点");
+    EXPECT_EQ(zv::text::trimmed(stored(8).Name), "交点一二三四五A");
     EXPECT_DOUBLE_EQ(stored(8).X, 5);
 }
 
