@@ -172,7 +172,10 @@ frmRoadprofileSyuboData::frmRoadprofileSyuboData(QWidget* parent) : ui::Form(par
     const ui::NumberKind height{.min = -999.999, .max = 9999.999};
     ui::numberEntry(txtBpH, "往路出発の標高", height);
     ui::numberEntry(txtEpH, "往路到着の標高", height);
-    ui::textEntry(txtSTA, "地点", {.refuseComma = true});
+    // A row's station and remark take 15 columns each; longer ones are refused rather
+    // than stored cut (the remark is the text of its editable list).
+    ui::textEntry(txtSTA, "地点", {.refuseComma = true, .maxBytes = 15});
+    ui::textEntry(Combo1->lineEdit(), "備考", {.refuseComma = true, .maxBytes = 15});
     const ui::NumberKind reading{.min = -99999.999, .max = 999999.999};
     ui::numberEntry(txtTD, "距離", reading);
     ui::numberEntry(txtBs, "後視", reading);

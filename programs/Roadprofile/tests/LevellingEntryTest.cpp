@@ -274,6 +274,10 @@ TEST_F(LevellingEntryTest, TypedKnownPointsAndReadingsFollowTheEntryRule)
         {"txtBs", "1a.5", "「後視」の 「1a.5」"},
         {"txtFs", "0,903", "「前視」の 「0,903」"},
         {"txtSTA", "TP,1", "「地点」に「,」"},
+        {"txtSTA", "測点一二三四五六", "「地点」の 「測点一二三四五六」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 15 文字"},
+        {"Combo1", "CO,AS", "「備考」に「,」"},
+        {"Combo1", "𠮷田", "「備考」の「𠮷」"},
+        {"Combo1", "ｺﾝｸﾘｰﾄ舗装の端部", "「備考」の 「ｺﾝｸﾘｰﾄ舗装の端部」 は長すぎて"},
         {"txtRosenMei", "県道𠮷号", "「路線名」の「𠮷」"},
         {"txtEpH", "１２．５", ""},
     };
@@ -295,6 +299,8 @@ TEST_F(LevellingEntryTest, TypedKnownPointsAndReadingsFollowTheEntryRule)
             EXPECT_TRUE(w.Option1->isChecked() == static_cast<bool>(*c.named));
             if (auto* line = qobject_cast<QLineEdit*>(box); line && *c.named)
                 line->clear();
+            if (auto* list = qobject_cast<QComboBox*>(box); list && *c.named)
+                list->setEditText({});
             closeAnsweringYes(w);
         });
         if (!*c.named) {
