@@ -138,16 +138,16 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { ClearAllRows(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 
-    const ui::TextKind rowText{.refuseComma = true};
+    // The route line holds the route, date, model and number in 10 characters each and
+    // the observer in 10 columns: a longer entry is refused rather than written cut.
+    const ui::TextKind tenCharacters{.refuseComma = true, .maxChars = 10};
     ui::textEntry(txtSagyou, "作業名");
-    ui::textEntry(txtRosen, "路線名", rowText);
-    ui::textEntry(txtDate, "年月日", rowText);
-    ui::textEntry(txtKisyu, "機種", rowText);
-    ui::textEntry(txtKikai, "器械番号", rowText);
-    ui::textEntry(txtName, "観測者", rowText);
-    ui::numberEntry(txtOndo, "温度");
-    ui::numberEntry(txtKiatu, "気圧");
-    ui::numberEntry(txtPPM, "気象補正値");
+    ui::textEntry(txtRosen, "路線名", tenCharacters);
+    ui::textEntry(txtDate, "年月日", tenCharacters);
+    ui::textEntry(txtKisyu, "機種", tenCharacters);
+    ui::textEntry(txtKikai, "器械番号", tenCharacters);
+    ui::textEntry(txtName, "観測者", {.refuseComma = true, .maxBytes = 10});
+    fieldbook::forms::markConditionBoxes(Combo1, Combo2, txtOndo, txtKiatu, Combo4, txtPPM);
 
     // Enter moves along the header; the date, model, number and observer first take their
     // ten-column form.

@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,6 +51,22 @@ void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressure
     pressureUnit->setCurrentIndex(0);
     // The unit box is narrow beside the pressure: "mmHg" reads whole a little below the window's font.
     ui::shrinkFontToFit(pressureUnit);
+}
+
+void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperature, QLineEdit* pressure,
+                        QComboBox* pressureUnit, QLineEdit* ppm)
+{
+    const ui::TextKind tenColumns{.refuseComma = true, .maxBytes = 10};
+    ui::textEntry(weather->lineEdit(), "天候", tenColumns);
+    ui::textEntry(wind->lineEdit(), "風力", tenColumns);
+    ui::numberEntry(temperature, "温度", {.maxChars = 8});
+    // The pressure shares its field with a blank and the unit chosen.
+    auto markPressure = [pressure, pressureUnit] {
+        ui::numberEntry(pressure, "気圧", {.maxChars = 9 - static_cast<int>(pressureUnit->currentText().size())});
+    };
+    markPressure();
+    QObject::connect(pressureUnit, &QComboBox::currentTextChanged, pressure, markPressure);
+    ui::numberEntry(ppm, "気象補正値", {.maxChars = 10});
 }
 
 }  // namespace zv::fieldbook::forms

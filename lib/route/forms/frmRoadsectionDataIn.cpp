@@ -228,8 +228,7 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
                                     std::tuple{txtName, "観測者", ui::TextKind{.maxBytes = 10}},
                                     std::tuple{txtKiten, "器械点", ui::TextKind{.maxChars = 13}}})
         ui::textEntry(box, field, kind);
-    for (auto [box, field] : {std::pair{txtOndo, "温度"}, std::pair{txtKiatu, "気圧"}, std::pair{txtPPM, "気象補正値"}})
-        ui::numberEntry(box, field);
+    fieldbook::forms::markConditionBoxes(Combo1, Combo2, txtOndo, txtKiatu, Combo4, txtPPM);
     ui::numberEntry(txtIH, "器械高", {.maxChars = 10});
     ui::numberEntry(txtKH, "杭高", {.maxChars = 9});
     for (int p = 0; p < 3; ++p) {

@@ -180,7 +180,7 @@ TEST_F(IndiheightProgram, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
 {
     frmIndiheightDataIn& w = entry();
     struct Case {
-        QLineEdit* box;  // the box typed into, or none for the grid cell
+        QWidget* box;  // the box or list typed into, or none for the grid cell
         int col;
         const char* typed;
         const char* named;
@@ -190,6 +190,15 @@ TEST_F(IndiheightProgram, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         {w.txtName, 0, "𠮷田", "「観測者」の「𠮷」は Shift-JIS にない文字"},
         {w.txtOndo, 0, "20,5", "「温度」の 「20,5」"},
         {w.txtPPM, 0, "1e3", "「気象補正値」の 「1e3」"},
+        // Beyond their fields of the route lines: never written cut.
+        {w.txtRosen, 0, "ROUTE-12345", "「路線名」の 「ROUTE-12345」 は長すぎて、ファイルの項目に入りきりません。\n\n10 文字以内"},
+        {w.txtName, 0, "測量太郎次郎", "「観測者」の 「測量太郎次郎」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字"},
+        {w.Combo1, 0, "晴,曇", "「天候」に「,」は使えません"},
+        {w.Combo2, 0, "𠮷風", "「風力」の「𠮷」は Shift-JIS にない文字"},
+        {w.Combo1, 0, "晴のち曇一時雨", "「天候」の 「晴のち曇一時雨」 は長すぎて"},
+        {w.txtOndo, 0, "-12.34567", "「温度」の 「-12.34567」 は長すぎて、ファイルの項目に入りきりません。\n\n8 文字以内"},
+        {w.txtKiatu, 0, "1013.2", "「気圧」の 「1013.2」 は長すぎて、ファイルの項目に入りきりません。\n\n5 文字以内"},
+        {w.txtPPM, 0, "12.345678901", "「気象補正値」の 「12.345678901」 は長すぎて"},
         {nullptr, 1, "A,1", "1 行目の「器械点」に「,」は使えません"},
         {nullptr, 3, "35.6", "1 行目の「水平角」の 「35.6」 は角度として読めません"},
         {nullptr, 6, "25,25", "1 行目の「斜距離」の 「25,25」"},
@@ -226,6 +235,11 @@ TEST_F(IndiheightProgram, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
     }
     keyboard::clickInto(w.txtOndo);
     keyboard::retypeInto(w.txtOndo, "２０");
+    // In hectopascals the pressure has a character more of its field.
+    keyboard::clickInto(w.Combo4);
+    keyboard::press(Qt::Key_Down);
+    keyboard::clickInto(w.txtKiatu);
+    keyboard::retypeInto(w.txtKiatu, "1013.2");
     keyboard::clickInto(w.SS1);
     w.SS1->SetActiveCell(1, 1);
     for (int col = 1; col <= 6; ++col) {
@@ -236,6 +250,7 @@ TEST_F(IndiheightProgram, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
     const auto all = lines(kDataFile);
     ASSERT_GE(all.size(), 7u);
     EXPECT_THAT(all[4], ::testing::HasSubstr("20℃"));
+    EXPECT_THAT(all[4], ::testing::HasSubstr(",1013.2 hPa,"));
     EXPECT_EQ(all[6], "    4, P1        , BM1       ,   35.0423,   90.0000,     1.500,    25.250,");
 }
 

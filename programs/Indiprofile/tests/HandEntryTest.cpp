@@ -74,7 +74,7 @@ TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
 {
     frmIndiprofileDataIn& w = entry();
     struct Case {
-        QLineEdit* box;  // the box typed into, or none for the grid cell
+        QWidget* box;  // the box or list typed into, or none for the grid cell
         int col;
         const char* typed;
         const char* named;
@@ -84,6 +84,13 @@ TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         {w.txtKisyu, 0, "GTS𠮷", "「機種」の「𠮷」は Shift-JIS にない文字"},
         {w.txtKiatu, 0, "1013,2", "「気圧」の 「1013,2」"},
         {w.txtPPM, 0, "1e1", "「気象補正値」の 「1e1」"},
+        // Beyond their fields of the route lines: never written cut.
+        {w.txtKikai, 0, "SN-1234567X", "「器械番号」の 「SN-1234567X」 は長すぎて、ファイルの項目に入りきりません。\n\n10 文字以内"},
+        {w.txtName, 0, "ｿｸﾘｮｳ太郎次", "「観測者」の 「ｿｸﾘｮｳ太郎次」 は長すぎて"},
+        {w.Combo2, 0, "北,3", "「風力」に「,」は使えません"},
+        {w.Combo1, 0, "晴𠮷", "「天候」の「𠮷」は Shift-JIS にない文字"},
+        {w.Combo2, 0, "北北西の風強し", "「風力」の 「北北西の風強し」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字"},
+        {w.txtKiatu, 0, "760.25", "「気圧」の 「760.25」 は長すぎて、ファイルの項目に入りきりません。\n\n5 文字以内"},
         {nullptr, 2, "No,0", "1 行目の「視準点名」に「,」は使えません"},
         {nullptr, 3, "0a", "1 行目の「追加距離」の 「0a」"},
         {nullptr, 5, "90.6", "1 行目の「鉛直角」の 「90.6」 は角度として読めません"},
@@ -121,6 +128,13 @@ TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
     }
     keyboard::clickInto(w.txtOndo);
     keyboard::retypeInto(w.txtOndo, "２０");
+    keyboard::clickInto(w.txtKiatu);
+    keyboard::retypeInto(w.txtKiatu, "760.5");
+    // Weather and wind typed in full: what the list boxes hold is written.
+    keyboard::clickInto(w.Combo1);
+    keyboard::retypeInto(w.Combo1, "曇のち雨");
+    keyboard::clickInto(w.Combo2);
+    keyboard::retypeInto(w.Combo2, "和風");
     keyboard::clickInto(w.SS1);
     w.SS1->SetActiveCell(1, 1);
     for (int col = 1; col <= 8; ++col) {
@@ -130,7 +144,8 @@ TEST_F(HandEntryTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
     QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
     const auto written = lines(route::kIndiprofileDataFile);
     ASSERT_GE(written.size(), 7u);
-    EXPECT_THAT(written[4], ::testing::HasSubstr(",20℃      ,"));
+    EXPECT_THAT(written[4], ::testing::HasSubstr(",20℃      ,760.5 mmHg,"));
+    EXPECT_THAT(written[4], ::testing::HasSubstr(", 曇のち雨  , 和風" + std::string(9, ' ') + ","));
     EXPECT_EQ(written[6], "    4, BM1       , No.0         ,     0.000,   35.0423,   90.1000,     1.500,    25.250, 1.25     ,");
 }
 

@@ -142,6 +142,7 @@ TEST_F(HandEntryTest, EntriesLongerThanTheirFieldsAreRefusedNamingTheBox)
         {w.txtRosenMei, "一級河川"},          {w.txtSTA, "No.12+345.678"},    {w.txtDate, "2026/04/01"},
         {w.txtKisyu, "ABCDEFGHIJ"},           {w.txtKikai, "器械番号一二三四五六"}, {w.txtName, "観測者ＡＢ"},
         {w.txtKiten, "器械点一二三四五六七八九十"}, {w.txtIH, "１．５"},            {w.txtKH, "0.1234567"},
+        {w.Combo1, "晴"},                     {w.txtKiatu, "760"},
     };
     for (auto [box, text] : sound)
         retype(box, text);
@@ -163,6 +164,8 @@ TEST_F(HandEntryTest, EntriesLongerThanTheirFieldsAreRefusedNamingTheBox)
         {w.txtKiten, "ABCDEFGHIJKLMN", "「器械点」の 「ABCDEFGHIJKLMN」 は長すぎて"},
         {w.txtIH, "1.23456789012", "「器械高」の 「1.23456789012」 は長すぎて、ファイルの項目に入りきりません。\n\n10 文字以内"},
         {w.txtKH, "0.12345678", "「杭高」の 「0.12345678」 は長すぎて、ファイルの項目に入りきりません。\n\n9 文字以内"},
+        {w.Combo1, "晴,曇", "「天候」に「,」は使えません"},
+        {w.txtKiatu, "1013.25", "「気圧」の 「1013.25」 は長すぎて、ファイルの項目に入りきりません。\n\n5 文字以内"},
         {w.txtRosenMei, "一級河川第一二三四五六七八九十号支川", "「河川名」の 「一級河川第一二三四五六七八九十号支川」 は長すぎて"},
     };
     for (const Case& c : cases) {
