@@ -76,21 +76,24 @@ frmToueiData::frmToueiData(QWidget* parent) : zv::ui::Form(parent)
         });
     }
     // The work name heads the data file; the names and numbers go into its comma-separated
-    // rows, latitudes and longitudes packed as dd.mmss.
+    // rows, latitudes and longitudes packed as dd.mmss. A name takes 12 columns of its row
+    // and a value its text as typed in 12 characters: a longer one is refused, since the
+    // row would hold it cut (another name, another number).
     zv::ui::textEntry(txtSagyou, "作業名");
     const char* fields[] = {"測点名", "緯度", "経度", "標高", "測器高", "測器偏心量", "器械定数"};
     const char* ends[] = {"器械点", "反射点"};
     for (int e = 0; e < 2; ++e) {
         const std::string end = ends[e];
-        zv::ui::textEntry(Text[1 + e * 7], end + "の" + fields[0], {.refuseComma = true});
+        zv::ui::textEntry(Text[1 + e * 7], end + "の" + fields[0], {.refuseComma = true, .maxBytes = 12});
         for (int k = 1; k < 7; ++k) {
             zv::ui::NumberKind kind;
+            kind.maxChars = 12;
             if (k <= 2)
                 kind.shape = zv::ui::NumberKind::Shape::PackedAngle;
             zv::ui::numberEntry(Text[1 + e * 7 + k], end + "の" + fields[k], kind);
         }
     }
-    zv::ui::numberEntry(Text[15], "斜距離");
+    zv::ui::numberEntry(Text[15], "斜距離", {.maxChars = 12});
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });

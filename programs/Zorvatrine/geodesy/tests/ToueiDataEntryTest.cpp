@@ -51,6 +51,11 @@ TEST_F(ToueiDataEntry, ABoxHoldingNoValueOfItsFieldIsRefusedNamingItAndNothingIs
         {6, "0.0.1", "「器械点の測器偏心量」の 「0.0.1」"},
         {14, "1e3", "「反射点の器械定数」の 「1e3」"},
         {15, "123,456", "「斜距離」の 「123,456」"},
+        // Beyond the 12 characters or columns of their fields: never written cut.
+        {2, "35.0423184612", "「器械点の緯度」の 「35.0423184612」 は長すぎて、ファイルの項目に入りきりません。\n\n12 文字以内"},
+        {15, "1234.56789012", "「斜距離」の 「1234.56789012」 は長すぎて"},
+        {11, "-12345.678901", "「反射点の標高」の 「-12345.678901」 は長すぎて"},
+        {1, "器械点一二三四", "「器械点の測点名」の 「器械点一二三四」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 12 文字"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
