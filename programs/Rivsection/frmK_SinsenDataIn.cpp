@@ -161,6 +161,25 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
     ui::onLostFocus(txtRWP_S, [this] { txtRWP_S_LostFocus(); });
     ui::onLostFocus(txtRWP_H, [this] { txtRWP_H_LostFocus(); });
 
+    // What the block's comma-separated lines hold: the station and the observer in 10
+    // columns, the date, model and number in 10 characters, the weather and wind in 10
+    // columns, the piles as numbers of 10 columns with 3 decimals. A longer entry, a comma,
+    // a character the file cannot hold or a pile value that is no number of its field is
+    // refused naming the box, never written cut or read by its leading number.
+    const ui::TextKind tenColumns{.refuseComma = true, .maxBytes = 10};
+    const ui::TextKind tenCharacters{.refuseComma = true, .maxChars = 10};
+    ui::textEntry(txtSTA, "測点", tenColumns);
+    ui::textEntry(txtDate, "年月日", tenCharacters);
+    ui::textEntry(txtKisyu, "機種", tenCharacters);
+    ui::textEntry(txtKikai, "器械番号", tenCharacters);
+    ui::textEntry(txtName, "観測者", tenColumns);
+    fieldbook::forms::markWeatherAndWind(Combo1, Combo2);
+    const ui::NumberKind pile{.decimals = 3, .min = -99999.999, .max = 999999.999};
+    ui::numberEntry(txtLWP_S, "左岸水際杭の距離", pile);
+    ui::numberEntry(txtLWP_H, "左岸水際杭の標高", pile);
+    ui::numberEntry(txtRWP_S, "右岸水際杭の距離", pile);
+    ui::numberEntry(txtRWP_H, "右岸水際杭の標高", pile);
+
     ui::onKeyPress(txtKasenMei, [this](int& key) {
         if (key != 13)
             return;
@@ -256,6 +275,8 @@ void frmK_SinsenDataIn::Combo3_Click()
 
 void frmK_SinsenDataIn::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const std::pair<QLineEdit*, const char*> required[] = {{txtSTA, "測点名を入力してください。"},
                                                            {txtDate, "測量年月日を入力してください。"}};
     for (const auto& [box, message] : required) {
@@ -280,7 +301,10 @@ void frmK_SinsenDataIn::cmdWrite_Click()
             return;
         }
     }
-    if (!ui::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名"))
+    // Enter cuts the name of a new file to the 34 columns its titles hold; one never cut
+    // there is refused.
+    if (!ui::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名",
+                          {.maxBytes = site::gs().HeaderWritten == 0 ? 34 : 0}))
         return;
 
     auto& g = site::gs();

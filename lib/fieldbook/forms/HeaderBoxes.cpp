@@ -53,12 +53,17 @@ void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressure
     ui::shrinkFontToFit(pressureUnit);
 }
 
-void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperature, QLineEdit* pressure,
-                        QComboBox* pressureUnit, QLineEdit* ppm)
+void markWeatherAndWind(QComboBox* weather, QComboBox* wind)
 {
     const ui::TextKind tenColumns{.refuseComma = true, .maxBytes = 10};
     ui::textEntry(weather->lineEdit(), "天候", tenColumns);
     ui::textEntry(wind->lineEdit(), "風力", tenColumns);
+}
+
+void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperature, QLineEdit* pressure,
+                        QComboBox* pressureUnit, QLineEdit* ppm)
+{
+    markWeatherAndWind(weather, wind);
     ui::numberEntry(temperature, "温度", {.maxChars = 8});
     // The pressure shares its field with a blank and the unit chosen.
     auto markPressure = [pressure, pressureUnit] {

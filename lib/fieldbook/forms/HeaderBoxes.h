@@ -23,8 +23,11 @@ void fillWeatherAndWind(QComboBox* weather, QComboBox* wind);
 // the usual day: "晴", "軟風", mmHg.
 void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit);
 
-// The entry rule of the weather line of a route header: the weather and wind lists take
-// free text, which the comma-separated line holds in 10 columns each without a comma; the
+// The entry rule of the weather and wind lists: they take free text, which the
+// comma-separated weather line holds in 10 columns each without a comma.
+void markWeatherAndWind(QComboBox* weather, QComboBox* wind);
+
+// The entry rule of the weather line of a route header: the weather and wind as above; the
 // temperature with its "℃", the pressure with a blank and its unit and the correction
 // each fill a 10-character field, so a longer value is refused rather than written cut.
 void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperature, QLineEdit* pressure,

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -230,6 +231,70 @@ TEST_F(SoundingStepTest, ARiverNameTheFileCannotHoldIsRefusedNamingIt)
     entry->cmdWrite->click();
     closeEntry(entry);
     EXPECT_EQ(lines(kData)[2], "河川名 ： 二級吉川");
+}
+
+// The boxes and lists of a block typed as the surveyor types them, then 書き込み: a comma,
+// a character the file cannot hold, an entry longer than its field, and a pile value that
+// is no number of its field are refused naming the box, and nothing is written; a pile
+// typed in full-width digits is stored as its ASCII reading.
+TEST_F(SoundingStepTest, TypedEntriesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    data->cmdDataAppend->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    typeBlock(entry, "No.1");
+    keyboard::clickInto(entry->txtKasenMei);
+    keyboard::retypeInto(entry->txtKasenMei, "二級河川");
+    struct Case {
+        QWidget* box;
+        const char* typed;
+        const char* named;
+        const char* restored;  // what the box held before
+    };
+    const Case cases[] = {
+        {entry->txtSTA, "No.1,2", "「測点」に「,」は使えません", "No.1"},
+        {entry->txtSTA, "測点一二三四五", "「測点」の 「測点一二三四五」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字", "No.1"},
+        {entry->txtDate, "2026/04/01x", "「年月日」の 「2026/04/01x」 は長すぎて、ファイルの項目に入りきりません。\n\n10 文字以内", "2026/04/01"},
+        {entry->txtKisyu, "AT𠮷", "「機種」の「𠮷」は Shift-JIS にない文字", "AT-G2"},
+        {entry->txtKikai, "No,5", "「器械番号」に「,」は使えません", ""},
+        {entry->txtName, "山田太郎次郎", "「観測者」の 「山田太郎次郎」 は長すぎて", "山田"},
+        {entry->Combo1, "晴,曇", "「天候」に「,」は使えません", "晴"},
+        {entry->Combo2, "やや強い北風", "「風力」の 「やや強い北風」 は長すぎて", "軟風"},
+        {entry->txtLWP_S, "12a", "「左岸水際杭の距離」の 「12a」 は数値として読めません。", "12.5"},
+        {entry->txtLWP_H, "9.2505", "「左岸水際杭の標高」の 「9.2505」 は小数以下 3 桁までで入力してください。", "9.250"},
+        {entry->txtRWP_S, "1e3", "「右岸水際杭の距離」の 「1e3」 は数値として読めません。", "48.25"},
+        {entry->txtRWP_H, "9,3", "「右岸水際杭の標高」の 「9,3」", "9.300"},
+        {entry->txtKasenMei, "一級河川第一二三四五六七八九十号支川", "「河川名」の 「一級河川第一二三四五六七八九十号支川」 は長すぎて", "二級河川"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+            QTest::mouseClick(entry->cmdWrite, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(siteHas(kData));
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        keyboard::retypeInto(c.box, c.restored);
+    }
+    keyboard::clickInto(entry->txtLWP_S);
+    keyboard::retypeInto(entry->txtLWP_S, "１２．５");
+    keyboard::clickInto(entry->txtDate);
+    keyboard::retypeInto(entry->txtDate, "2026/04/01");
+    QTest::mouseClick(entry->cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    closeEntry(entry);
+    const std::vector<std::string> file = lines(kData);
+    ASSERT_GE(file.size(), 8u);
+    EXPECT_EQ(file[2], "河川名 ： 二級河川");
+    EXPECT_EQ(file[4], "Le1, No.1      ,2026/04/01,AT-G2     ,          ,山田      ,");
+    EXPECT_EQ(file[6], "Le2, 左岸水際杭,    12.500,     9.250,          ,          ,");
 }
 
 TEST_F(SoundingStepTest, AnUnreadableFileIsSetAsideAndTheNewBlockGetsAHeader)
