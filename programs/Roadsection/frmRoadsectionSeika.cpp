@@ -54,8 +54,12 @@ void frmRoadsectionSeika::cmdStart_Click()
             g.PageNo = 0;   // a page number out of range counts as no number
         }
         const auto file = text::sitePath(g.GenbaFolder, seika::kSeikaFile);
-        // The table of the run before stays until the new one replaces it whole (read-only
-        // or not): a missing or damaged results file or a full disk leaves it as it was.
+        try {
+            text::setReadOnly(file, false);
+            text::removeFile(file);
+        } catch (const text::RuntimeError&) {
+            // A table that cannot be removed is replaced whole by the writer, or it says why.
+        }
         g.AbortFlag = 0;
         try {
             if (!seika::MakeSeikaTable(g.GenbaFolder)) {

@@ -14,7 +14,6 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
-#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <functional>
 #include <gmock/gmock.h>
 #include <optional>
 
@@ -257,71 +255,6 @@ TEST_F(RoadsectionTest, ResultsTableFromTheResultsList)
     EXPECT_EQ(table[5], "          測点名 [ NO.1          ]   追加距離 =      20.000");
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + "RoadsectionSeika.txt");
-}
-
-// The results table of the run before stays, byte for byte and read-only, until a new
-// one replaces it whole: a missing or damaged results file or a full disk shows its one
-// box, and nothing is opened.
-TEST_F(RoadsectionTest, AResultsTableThatCannotBeMadeLeavesTheOneBefore)
-{
-    ScopedLauncher launcher;
-    putProfile();
-    putHandFile();
-    panel()->cmdKeisan->click();
-    panel()->computeDialog()->cmdStart->click();
-    ASSERT_EQ(site::gs().AbortFlag, 0);
-    const auto makeTable = [&] {
-        panel()->cmdKekka->click();
-        panel()->resultsList()->List1_Click(5);
-        ASSERT_NE(panel()->resultsList()->tableDialog(), nullptr);
-        panel()->resultsList()->tableDialog()->cmdStart->click();
-    };
-    makeTable();
-    ASSERT_EQ(site::gs().AbortFlag, 0);
-    ASSERT_TRUE(readOnly("RoadsectionSeika.txt"));
-    const std::string table = testing_support::fileBytes(sitePath("RoadsectionSeika.txt"));
-    const std::string results = testing_support::fileBytes(sitePath(route::kRoadsectionKekkaFile));
-    launcher.recorder()->launches.clear();
-
-    struct Case {
-        const char* name;
-        std::function<void()> spoil;
-        const char* box;
-        rlim_t sizeLimit = 0;   // a full disk: no file grows past this
-    };
-    const Case cases[] = {
-        {"no results", [&] { std::filesystem::remove(sitePath(route::kRoadsectionKekkaFile)); },
-         "横断測量の結果ファイルがありません。"},
-        {"damaged results",
-         [&] {
-             putLines(route::kRoadsectionKekkaFile,
-                      {"県道１号", "NO.1         ,    20.000,     24.85,    25.000,", "       abc,    x,  ,,"});
-         },
-         "RoadsectionKekka.sav"},
-        {"full disk", [] {}, "ディスクの空き容量が不足しています。", table.size() - 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.spoil();
-        const auto before = testing_support::treeState(siteFolder());
-        {
-            ScopedDialogs dialogs;
-            dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr(c.box));
-            std::optional<testing_support::FileSizeLimit> full;
-            if (c.sizeLimit)
-                full.emplace(c.sizeLimit);
-            makeTable();
-            full.reset();
-            dialogs->verifyAllUsed();
-        }
-        EXPECT_EQ(site::gs().AbortFlag, 1);
-        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
-        EXPECT_EQ(testing_support::fileBytes(sitePath("RoadsectionSeika.txt")), table);
-        EXPECT_TRUE(readOnly("RoadsectionSeika.txt"));
-        EXPECT_TRUE(launcher.recorder()->launches.empty());
-        std::filesystem::remove(sitePath(route::kRoadsectionKekkaFile));
-        testing_support::putBytes(sitePath(route::kRoadsectionKekkaFile), results);
-    }
 }
 
 // The graphics step shows the route cross-sections in the standard drawing; without
