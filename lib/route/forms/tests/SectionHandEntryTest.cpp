@@ -291,8 +291,9 @@ TEST_F(HandEntryTest, AWriteStoppedForTheInstrumentPointLeavesTheFileAsItWas)
             EXPECT_EQ(lines().size(), 4u);
         } else {
             ASSERT_EQ(std::filesystem::exists(file()), start.has_value());
-            if (start)
+            if (start) {
                 EXPECT_EQ(testing_support::fileBytes(file()), *start);
+            }
         }
 
         w.txtKiten->setText("K1");
