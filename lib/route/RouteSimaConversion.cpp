@@ -173,10 +173,15 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
         sections.push_back(kImportedStationEnd);
         sections.push_back(kRoadsectionEndLine);
     }
+    // Both results of the import replace those before together: a full disk at the second
+    // never leaves the new longitudinal results beside the cross-sections of other data.
+    std::vector<text::FileBytes> files;
     if (includesProfile(range))
-        text::atomicWriteLines(text::sitePath(siteFolder, kRoadprofileKekkaFile), profile);
+        files.push_back({text::sitePath(siteFolder, kRoadprofileKekkaFile), text::linesBytes(profile)});
     if (includesSections(range))
-        text::atomicWriteLines(text::sitePath(siteFolder, kRoadsectionKekkaFile), sections);
+        files.push_back({text::sitePath(siteFolder, kRoadsectionKekkaFile), text::linesBytes(sections)});
+    if (!files.empty())
+        text::atomicWriteAll(files);
 }
 
 }  // namespace zv::route

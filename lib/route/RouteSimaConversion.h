@@ -35,7 +35,8 @@ bool routeResultsExist(const std::filesystem::path& siteFolder);
 // other is not touched. An H00 or I00 name that is blank takes the work name of the last
 // G00 line. Station names are cut to 10 columns. A section point at the centre whose
 // height is the station's pile height carries that height as its second height. Raises
-// FileNotFound for a missing source and the reader's faults before any file is replaced.
+// FileNotFound for a missing source and the reader's faults before any file is replaced;
+// the files of both kinds are replaced together or, on a full disk, neither.
 void importRouteSima(const std::filesystem::path& siteFolder, const std::filesystem::path& source, int range);
 
 }  // namespace zv::route

@@ -123,12 +123,14 @@ std::optional<text::RuntimeError> MakeRuledTable(const std::filesystem::path& si
     }
     if (!opened)
         return fault;  // no work file: no table either
-    try {
-        text::TextWriter f(text::sitePath(siteFolder, kTableFile));
-        f.line();
-        Table table(f, lines.empty() || !lines.front().heading ? std::string() : lines.front().name);
-        table.ensurePage();
-        if (!fault) {
+    // A work file that cannot be read gives no table: the one there before stays whole
+    // rather than a table of its page head alone.
+    if (!fault) {
+        try {
+            text::TextWriter f(text::sitePath(siteFolder, kTableFile));
+            f.line();
+            Table table(f, lines.empty() || !lines.front().heading ? std::string() : lines.front().name);
+            table.ensurePage();
             bool haveBase = false;
             double base = 0;
             for (size_t i = 0; i < lines.size(); ++i) {
@@ -153,11 +155,10 @@ std::optional<text::RuntimeError> MakeRuledTable(const std::filesystem::path& si
                 table.row(dataRow(r, marked, single));
             }
             table.finishPage();
-        }
-        f.close();
-    } catch (const text::RuntimeError& e) {
-        if (!fault)
+            f.close();
+        } catch (const text::RuntimeError& e) {
             fault = e;
+        }
     }
     try {
         text::removeFile(work);

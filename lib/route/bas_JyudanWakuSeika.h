@@ -15,8 +15,8 @@ constexpr int kRowsPerPage = 34;
 // Reads "JyudanKekka.sav", writes the table and deletes the work file (also after a
 // fault, when it could be opened). Each route heading of the work file opens a page of
 // its own. Sets PageNo to 1 first. A fault (missing work file, a field that is not a
-// number, more than 5000 rows) comes back for the common error box; the table then holds
-// what was written before it.
+// number, more than 5000 rows) comes back for the common error box; the table is then
+// not written, and a table there before stays as it was (never a table cut short).
 std::optional<text::RuntimeError> MakeRuledTable(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::route::bas_JyudanWakuSeika

@@ -9,6 +9,7 @@
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/bas_Seido_TitlePrint.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -273,7 +274,8 @@ public:
     {
     }
 
-    void write()
+    // The table's bytes; the file is left to the caller.
+    std::string write()
     {
         out_.line();
         PrintTitle();
@@ -297,7 +299,7 @@ public:
             titleBlock();
         }
         PrintCheckSurveyBlock();
-        out_.close();
+        return out_.release();
     }
 
 private:
@@ -501,7 +503,7 @@ void PrintDeviationPageHead(text::TextWriter& out, int kind)
     }
 }
 
-void writeTable2(const std::filesystem::path& file, const TableData& d)
+std::string table2(const std::filesystem::path& file, const TableData& d)
 {
     site::gs().PageNo = 1;
     text::TextWriter out(file);
@@ -542,32 +544,47 @@ void writeTable2(const std::filesystem::path& file, const TableData& d)
         out.line(row);
         ++counter;
     }
-    out.close();
+    return out.release();
 }
 
 }  // namespace
 
-void writeAccuracyTables(const std::filesystem::path& siteFolder)
+std::vector<text::FileBytes> accuracyTables(const std::filesystem::path& siteFolder)
 {
     const TableData d = readInputs(siteFolder);
     const std::string workAmount = " " + gradeLabel(d.grade) + rightIn(intText(d.newPoints), 5) + " 点 ";
-    Table1(siteFolder / kTable1, d, workAmount).write();
-    writeTable2(siteFolder / kTable2, d);
+    std::vector<text::FileBytes> tables;
+    tables.push_back({siteFolder / kTable1, Table1(siteFolder / kTable1, d, workAmount).write()});
+    tables.push_back({siteFolder / kTable2, table2(siteFolder / kTable2, d)});
+    return tables;
 }
+
+void writeAccuracyTables(const std::filesystem::path& siteFolder) { text::atomicWriteAll(accuracyTables(siteFolder)); }
 
 void WriteAccuracyTables()
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
+    std::vector<text::FileBytes> tables;
     try {
-        writeAccuracyTables(g.GenbaFolder);
+        tables = accuracyTables(g.GenbaFolder);
     } catch (const site::MissingSettingFile& e) {
         ui::MsgBox(e.description(), ui::Icon::Critical, ui::Buttons::OK, "エラー");
         g.AbortFlag = 1;
+        return;
     } catch (const text::RuntimeError&) {
         ui::MsgBox("* 点検計算結果のファイルがありません。\n\n* 平均計算結果のファイルがありません。\n\n* その他\n\n\n"
                    "[ 各種計算 ]、[ 平均計算 ] からやり直してください。",
                    ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        g.AbortFlag = 1;
+        return;
+    }
+    // The inputs were read whole: what fails now is the writing (a full disk, a folder
+    // that may not be written), which its own box names, not a result file to make again.
+    try {
+        text::atomicWriteAll(tables);
+    } catch (const text::RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
 }

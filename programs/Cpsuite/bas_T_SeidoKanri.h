@@ -17,12 +17,15 @@ inline constexpr const char* kTable2 = "T_SeidoKanri_2.sei";
 // left in AdjustKind and GradeCode), "T_KakuHeigou.sav", "T_SeidoKanri.sav", the
 // deviation file of the kind, "Kani_XY.sav" and "T_KititenData.dat" (new points of a
 // simple adjustment), "T_HensinKyori.sav" and, when present, "T_Tenken.sav" and
-// "T_KisyuKikai.sav". Throws RuntimeError when an input is missing or damaged; what was
-// written until then stays.
+// "T_KisyuKikai.sav". Both tables are made before either is written and replace those
+// before together: an input that is missing or damaged throws RuntimeError, a full disk
+// DiskFull, and the tables before stay as they were.
 void writeAccuracyTables(const std::filesystem::path& siteFolder);
 
 // The panel's run in the current site: AbortFlag 0 when both tables were written, else
-// 1 after the failure box that sends the user back to the calculations.
+// 1 after one box: the failure box that sends the user back to the calculations when an
+// input is missing or damaged, the common error box when the tables could not be written
+// (a full disk).
 void WriteAccuracyTables();
 
 }  // namespace zv::cpsuite::bas_T_SeidoKanri

@@ -34,11 +34,8 @@ bool RunRecordBook(int order) {
     const std::filesystem::path folder = site::gs().GenbaFolder;
     {
         WaitPointer wait;
-        try {
-            if (const auto old = text::findFile(folder, control::bas_T_Kibo::kBookFile)) text::removeFile(*old);
-        } catch (const text::RuntimeError&) {
-            // The new book replaces the old one whole anyway.
-        }
+        // The book of the run before stays until the new one replaces it whole, read-only
+        // or not: a missing input or a full disk leaves it and its page list as they were.
         try {
             control::bas_T_Kibo::WriteRecordBook(folder, order == 2 ? control::bas_T_Kibo::SpecifiedOrder
                                                                     : control::bas_T_Kibo::HandbookOrder);

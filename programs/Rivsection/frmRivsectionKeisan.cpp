@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace zv::rivsection {
 
 namespace keisan = bas_RivsectionKeisan;
@@ -111,7 +113,6 @@ void frmRivsectionKeisan::txtPage_Enter() { cmdStart->setFocus(); }
 void frmRivsectionKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
     txtPage->setVisible(false);
     g.AbortFlag = 0;
     const int accuracyClass = Option1->isChecked() ? 1 : 2;
@@ -122,11 +123,14 @@ void frmRivsectionKeisan::cmdStart_Click()
     keisan::Request request;
     request.accuracyClass = accuracyClass;
     request.sortOrder = order_;
-    // The observation files of a header alone go before the calculation reads them, and
-    // the results made from the station records before go after it: the run goes on a copy
-    // of the site, so that both reach the site with the new results only when the run went
-    // through, and a run that stops leaves every file as it was.
+    // The observation files of a header alone go before the calculation reads them, the
+    // results made from the station records before go after it, and the station-record
+    // pass, the merge marker and the removal of a result file without a station follow:
+    // the run goes on a copy of the site, so that all of it reaches the site together only
+    // when every step went through, and a run that stops, in the calculation or in the
+    // pass after it, leaves every file as it was.
     route::ProfileOutcome out;
+    std::optional<river::bas_K_DataSeiri::Message> recordStop;
     bool copied = false;
     const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
         copied = true;
@@ -183,12 +187,16 @@ void frmRivsectionKeisan::cmdStart_Click()
             // A run that stopped replaced none of its outputs (the calculation kept its files
             // as they were); only a whole run takes away the results made from the previous
             // station records.
-            if (!out.abort && !out.error) {
-                for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"}) {
-                    quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
-                    text::removeFile(text::sitePath(site, f));
-                }
+            if (out.abort || out.error)
+                return false;
+            for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"}) {
+                quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
+                text::removeFile(text::sitePath(site, f));
             }
+            if ((recordStop = river::bas_K_DataSeiri::K_DataSeiri(site)))
+                return false;
+            text::atomicWriteLines(text::sitePath(site, MergeMarkerFile), {"\"123\""});
+            quietly([] { site::sub_FileNot_Kill::FileNot_Kill(river::kSectionResultFile); });
         } catch (const text::RuntimeError& e) {
             out.error = e;
             out.abort = 1;
@@ -197,31 +205,21 @@ void frmRivsectionKeisan::cmdStart_Click()
     });
     // A copy that could not be made, or results that could not be replaced, has shown its
     // box already: a stop, with nothing more to say.
-    if (!copied || (!through && !out.abort && !out.error))
+    if (!copied || (!through && !out.abort && !out.error && !recordStop))
         out.abort = 1;
     ProgressBar1->setVisible(false);
     list_->addLines(out.list);
     g.AbortFlag = out.abort;
     showOutcome(out);
     g.AbortFlag = out.abort;
-
-    if (!g.AbortFlag) {
-        if (const auto stop = river::bas_K_DataSeiri::K_DataSeiri(site)) {
-            ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
-            g.AbortFlag = 1;
-        } else {
-            try {
-                text::atomicWriteLines(text::sitePath(site, MergeMarkerFile), {"\"123\""});
-                for (const char* l : {"計算が正常に終了しました。", "計算簿・成果表の出力は、断面確認後にして",
-                                      "                                 ください。", ""})
-                    list_->addLine(l);
-            } catch (const text::RuntimeError& e) {
-                site::bas_GenbaKanri::ShowError(e);
-            }
-        }
+    if (recordStop) {
+        ui::MsgBox(recordStop->text, ui::Icon::Critical, ui::Buttons::OK, recordStop->title);
+        g.AbortFlag = 1;
+    } else if (!g.AbortFlag) {
+        for (const char* l : {"計算が正常に終了しました。", "計算簿・成果表の出力は、断面確認後にして",
+                              "                                 ください。", ""})
+            list_->addLine(l);
     }
-    if (!g.AbortFlag)
-        quietly([] { site::sub_FileNot_Kill::FileNot_Kill(river::kSectionResultFile); });
     txtPage->setVisible(true);
     showResultList(7000, 2100);
 }

@@ -500,8 +500,9 @@ std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::stri
 void writeCalculationBook(const std::filesystem::path& siteFolder,
                           const std::vector<const std::vector<std::string>*>& parts)
 {
+    // The new book replaces the old one whole, read-only or not; a book that cannot be
+    // written (a full disk) leaves the old one as it was, its read-only mark too.
     const auto file = siteFolder / kBookFile;
-    text::setReadOnly(file, false);
     text::atomicWriteLines(file, JoinBooks(parts));
     text::setReadOnly(file, true);
 }

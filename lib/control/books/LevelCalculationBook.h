@@ -115,7 +115,8 @@ void endPage(Part& d, const std::string& workName);
 std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts);
 
 // Writes the joined parts as Level_Keisan.txt in the site folder, whole (replacing a
-// read-only one), and marks it read-only.
+// read-only one), and marks it read-only. A failed write (a full disk) throws and leaves
+// the old book as it was, read-only as it was.
 void writeCalculationBook(const std::filesystem::path& siteFolder,
                           const std::vector<const std::vector<std::string>*>& parts);
 

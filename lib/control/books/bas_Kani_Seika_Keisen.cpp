@@ -156,9 +156,10 @@ void MakeResultTable(const std::filesystem::path& siteFolder, const geoid::Geoid
     }
     bas_T_Seika::FillPage(page);
     bas_T_Seika::PrintTableFoot(page, scale);
-    // The data file goes first: a table is never left without the points it shows.
-    text::atomicWriteLines(siteFolder / kResultFile, resultFileLines(results));
-    table.close();
+    // The data file and the table go together: a table is never left without the points
+    // it shows, nor the points of a new run beside the table of the one before.
+    text::atomicWriteAll({{siteFolder / kResultFile, text::linesBytes(resultFileLines(results))},
+                          {siteFolder / kTableFile, table.release()}});
 }
 
 }  // namespace zv::control::bas_Kani_Seika_Keisen

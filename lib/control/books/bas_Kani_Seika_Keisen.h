@@ -42,7 +42,7 @@ SimpleResults readSimpleResults(const std::filesystem::path& siteFolder);
 // ("I_Kyori.sav" not 101). Throws RuntimeError for a missing or damaged file.
 bool usesGeoidModel(const std::filesystem::path& siteFolder);
 
-// Writes both files whole (nothing when anything fails). `model` is the loaded geoid
+// Writes both files whole and together (nothing when anything fails, a full disk too). `model` is the loaded geoid
 // model when usesGeoidModel, else null (every geoid height 0). Reads gs().AdjustKind and
 // sets gs().AreaNo, GradeCode and PageNo. Throws RuntimeError.
 void MakeResultTable(const std::filesystem::path& siteFolder, const geoid::GeoidGrid* model);

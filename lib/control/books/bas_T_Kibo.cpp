@@ -358,8 +358,10 @@ void WriteRecordBook(const std::filesystem::path& siteFolder, OrderMode order) {
         if (in.eccentric.size() > static_cast<size_t>(kMaxEccentricLines)) throw text::RuntimeError::of(text::err::Subscript);
 
         const Book book = MakeRecordBook(in, 1);
-        text::atomicWriteLines(text::sitePath(siteFolder, kBookFile), book.lines);
-        text::atomicWriteLines(text::sitePath(siteFolder, kRecordBookPageList), book.pageList);
+        // The page list goes with its book: the contents pages never show the pages of
+        // another book than the one beside them.
+        text::atomicWriteAll({{text::sitePath(siteFolder, kBookFile), text::linesBytes(book.lines)},
+                              {text::sitePath(siteFolder, kRecordBookPageList), text::linesBytes(book.pageList)}});
         g.PageNo = static_cast<int16_t>(book.nextPage);
     } catch (const text::RuntimeError&) {
         g.AbortFlag = 1;

@@ -55,7 +55,7 @@ std::string MetreUnitRow(int columns);
 Book MakeRecordBook(const BookInputs& in, int firstPage = 1);
 
 // Reads the site files, makes the book and writes "T_Kibo.txt" and "T_KiboMokuzi.sav"
-// (each whole). Sets gs().AbortFlag to 0 and gs().PageNo to 1 at its start; afterwards
+// together (on a full disk neither). Sets gs().AbortFlag to 0 and gs().PageNo to 1 at its start; afterwards
 // PageNo holds the next page's number and gs().AreaNo the system number of the
 // known-point data file. A missing "T_KititenData.dat", "T_KititenGeoid.sav",
 // "T_HensinKyori.sav" or (specified order) "T_KiboData.dat", an unreadable item, more

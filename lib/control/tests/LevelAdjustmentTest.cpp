@@ -3,9 +3,12 @@
 #include "control/checks/bas_Level_DataCheck.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
+#include "FaultInjection.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cstring>
 #include <filesystem>
@@ -197,6 +200,39 @@ TEST_F(LevelAdjustmentTest, JoinedBookNumbersItsPagesWithoutGaps)
     ASSERT_GT(firstHeader, 0u);
     EXPECT_EQ(book[firstHeader - 1], "\f");
     EXPECT_EQ(book.back(), "                                                                                     ***  END  ***");
+}
+
+// A book that cannot be written at any free size leaves the read-only book before it as it
+// was, its mark too; room for it gives the new book, read-only.
+TEST_F(LevelAdjustmentTest, AFullDiskLeavesTheBookBeforeReadOnlyAsItWas)
+{
+    const auto r = run(oneJunction());
+    ASSERT_FALSE(r.stopped);
+    level_book::writeCalculationBook(folder(), {&r.partA, &r.partB, &r.partC, &r.partD});
+    const std::string book = testing_support::fileBytes(folder() / level_book::kBookFile);
+    for (const size_t limit : {size_t{1}, book.size() / 2, book.size() - 1, book.size()}) {
+        SCOPED_TRACE(limit);
+        text::setReadOnly(folder() / level_book::kBookFile, false);
+        text::atomicWriteLines(folder() / level_book::kBookFile, {"old book"});
+        text::setReadOnly(folder() / level_book::kBookFile, true);
+        const auto before = testing_support::treeState(folder());
+        int error = 0;
+        {
+            testing_support::FileSizeLimit full(limit);
+            error = testing_support::errorNumberOf(
+                [&] { level_book::writeCalculationBook(folder(), {&r.partA, &r.partB, &r.partC, &r.partD}); });
+        }
+        if (limit >= book.size()) {
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(testing_support::fileBytes(folder() / level_book::kBookFile), book);
+            EXPECT_EQ(std::filesystem::status(folder() / level_book::kBookFile).permissions() &
+                          std::filesystem::perms::owner_write,
+                      std::filesystem::perms::none);
+        } else {
+            EXPECT_EQ(error, text::err::DiskFull);
+            EXPECT_EQ(testing_support::treeState(folder()), before);
+        }
+    }
 }
 
 TEST_F(LevelAdjustmentTest, DataErrorListsEveryFaultyPointOnceWithOneHeading)

@@ -8,13 +8,16 @@
 #include "control/files/bas_T_SeikaComment.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "FaultInjection.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -332,6 +335,37 @@ TEST_F(ResultTableTest, SimpleTableWritesTheResultFileAndRepeatsAPointAfterAPage
     for (const auto& line : table) {
         if (line.rfind("               ┃", 0) == 0 || line.rfind("               ┠", 0) == 0) {
             EXPECT_EQ(text::displayWidth(line), 103) << line;
+        }
+    }
+}
+
+// The table and its data file are one run's: a disk that fills at either, whatever room
+// it leaves, keeps both of the run before; room for both gives both new.
+TEST_F(ResultTableTest, AFullDiskLeavesTheSimpleTableAndItsDataFileBothOldOrBothNew)
+{
+    site::gs().AdjustKind = 2;
+    writeRoutes(folder(), 0, 3, {straightRoute("  1", "A", 30), straightRoute("  2", "B", 3)});
+    bas_Kani_Seika_Keisen::MakeResultTable(folder(), nullptr);
+    const std::string table = testing_support::fileBytes(folder() / bas_Kani_Seika_Keisen::kTableFile);
+    const std::string data = testing_support::fileBytes(folder() / bas_Kani_Seika_Keisen::kResultFile);
+    ASSERT_LT(data.size(), table.size());
+    for (const size_t limit : {size_t{1}, data.size() - 1, data.size(), table.size() - 1, table.size()}) {
+        SCOPED_TRACE(limit);
+        text::atomicWriteLines(folder() / bas_Kani_Seika_Keisen::kTableFile, {"old table"});
+        text::atomicWriteLines(folder() / bas_Kani_Seika_Keisen::kResultFile, {"old data"});
+        const auto before = testing_support::treeState(folder());
+        int error = 0;
+        {
+            testing_support::FileSizeLimit full(limit);
+            error = testing_support::errorNumberOf([&] { bas_Kani_Seika_Keisen::MakeResultTable(folder(), nullptr); });
+        }
+        if (limit >= table.size()) {
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(testing_support::fileBytes(folder() / bas_Kani_Seika_Keisen::kTableFile), table);
+            EXPECT_EQ(testing_support::fileBytes(folder() / bas_Kani_Seika_Keisen::kResultFile), data);
+        } else {
+            EXPECT_EQ(error, text::err::DiskFull);
+            EXPECT_EQ(testing_support::treeState(folder()), before);
         }
     }
 }

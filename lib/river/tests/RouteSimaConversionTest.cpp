@@ -1,4 +1,5 @@
 // Route longitudinal and cross-section results to a SIMA file and back.
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "river/RiverProfileResults.h"
 #include "route/ProfileFiles.h"
@@ -11,6 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -224,6 +226,39 @@ TEST_F(RouteSimaConversionTest, MissingSourceReplacesNothing)
               text::err::FileNotFound);
     EXPECT_EQ(testing_support::fileBytes(folder() / route::kRoadprofileKekkaFile), before);
     EXPECT_FALSE(std::filesystem::exists(folder() / route::kRoadsectionKekkaFile));
+}
+
+// The two result files of an import are one conversion's: a disk that fills at either,
+// whatever room it leaves, keeps both of before; room for both gives both new.
+TEST_F(RouteSimaConversionTest, AFullDiskReplacesBothResultFilesOrNeither)
+{
+    writeProfile();
+    writeSections();
+    const auto sim = folder() / "out.sim";
+    exportRouteSima(folder(), sim, "工事", route::kSimaBoth);
+    importRouteSima(folder(), sim, route::kSimaBoth);
+    const std::string profile = testing_support::fileBytes(folder() / route::kRoadprofileKekkaFile);
+    const std::string sections = testing_support::fileBytes(folder() / route::kRoadsectionKekkaFile);
+    for (const size_t limit : {size_t{1}, profile.size() - 1, profile.size(), sections.size() - 1, sections.size(),
+                               std::max(profile.size(), sections.size())}) {
+        SCOPED_TRACE(limit);
+        writeLines(route::kRoadprofileKekkaFile, {"old profile"});
+        writeLines(route::kRoadsectionKekkaFile, {"old sections"});
+        const auto before = testing_support::treeState(folder());
+        int error = 0;
+        {
+            testing_support::FileSizeLimit full(limit);
+            error = testing_support::errorNumberOf([&] { importRouteSima(folder(), sim, route::kSimaBoth); });
+        }
+        if (limit >= std::max(profile.size(), sections.size())) {
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(testing_support::fileBytes(folder() / route::kRoadprofileKekkaFile), profile);
+            EXPECT_EQ(testing_support::fileBytes(folder() / route::kRoadsectionKekkaFile), sections);
+        } else {
+            EXPECT_EQ(error, text::err::DiskFull);
+            EXPECT_EQ(testing_support::treeState(folder()), before);
+        }
+    }
 }
 
 }  // namespace

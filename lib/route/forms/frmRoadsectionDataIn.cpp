@@ -486,7 +486,21 @@ void frmRoadsectionDataIn::cmdWrite_Click()
     };
     if (page == 0) {
         if (trimmedOf(txtKiten).empty()) {
-            append();
+            // The header lines that were due are written before the warning; a file too
+            // short for them is replaced only by a block, so it stays as it was and they
+            // stay owed. A write that fails adds nothing, shows its own box in place of
+            // the warning and leaves the header lines owed for the next write.
+            if (ReplaceDamagedFile) {
+                g.HeaderWritten = headerBefore;
+            } else {
+                try {
+                    append();
+                } catch (const text::RuntimeError& e) {
+                    g.HeaderWritten = headerBefore;
+                    site::bas_GenbaKanri::ShowError(e);
+                    return;
+                }
+            }
             warn("器械点を入力してください。");
             return;
         }

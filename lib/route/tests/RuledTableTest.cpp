@@ -1,16 +1,19 @@
 // The ruled longitudinal results table: its page geometry (every table line 102 bytes of
 // CP932, 34 row slots a page), the single distances between marked stations, and routes
 // of a work file from several routes.
+#include "FaultInjection.h"
 #include "route/bas_JyudanWakuSeika.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,15 +167,39 @@ TEST_F(RuledTable, FaultsComeBackForTheErrorBox)
 {
     EXPECT_EQ(bas_JyudanWakuSeika::MakeRuledTable(folder.path())->number(), text::err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "JyudanWakuSeika.txt"));
+    // A table of an earlier run, then a work file that cannot be read.
+    testing_support::putBytes(folder.path() / "JyudanWakuSeika.txt", "old table\r\n");
     work({"路線名 : R", "No.0           ,       x.000,      10.00,     10.150,"});
     const auto fault = bas_JyudanWakuSeika::MakeRuledTable(folder.path());
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->number(), text::err::TypeMismatch);
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "JyudanKekka.sav"));
-    // Only the leading empty line and the first page header are left.
+    // No table cut short at its page head: the earlier one stays whole.
+    EXPECT_EQ(fileBytes(folder.path() / "JyudanWakuSeika.txt"), "old table\r\n");
+}
+
+// A disk that fills while the table is written leaves the table before as it was.
+TEST_F(RuledTable, AFullDiskLeavesTheTableBefore)
+{
+    const std::vector<std::string> rows{"路線名 : R", "No.0           ,       0.000,      10.00,     10.150,",
+                                        "No.1           ,      20.000,      10.50,           ,"};
+    work(rows);
+    ASSERT_FALSE(bas_JyudanWakuSeika::MakeRuledTable(folder.path()));
     const std::string table = fileBytes(folder.path() / "JyudanWakuSeika.txt");
-    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);
+    for (const size_t limit : {size_t{1}, table.size() / 2, table.size() - 1}) {
+        SCOPED_TRACE(limit);
+        testing_support::putBytes(folder.path() / "JyudanWakuSeika.txt", "old table\r\n");
+        work(rows);
+        std::optional<text::RuntimeError> fault;
+        {
+            testing_support::FileSizeLimit full(limit);
+            fault = bas_JyudanWakuSeika::MakeRuledTable(folder.path());
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->number(), text::err::DiskFull);
+        EXPECT_EQ(fileBytes(folder.path() / "JyudanWakuSeika.txt"), "old table\r\n");
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "SitePoints.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
@@ -30,9 +31,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::area {
 namespace {
@@ -334,6 +337,71 @@ TEST_F(AreaProgram, AFullDiskIsNamedAndThePreviousAreaRecordsStay)
     }
     EXPECT_EQ(testing_support::fileBytes(file), before);
     EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+// The two books and Area.sav belong to one run: a disk that fills at any of them, whatever
+// room it leaves, keeps the three of the run before, with the one full-disk box; room for
+// the largest gives the three of the new run.
+TEST_F(AreaProgram, AFullDiskAtAnyFreeSizeLeavesTheBooksAndRecordsAllOldOrAllNew)
+{
+    registerPoints();
+    const std::vector<std::string> outputs{parcel::bas_ZArea_Keisan::BookFileName,
+                                           parcel::bas_ZArea_Keisan::SummaryFileName, parcel::AreaRecordFileName};
+    const auto state = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& f : outputs)
+            m[f] = testing_support::fileBytes(siteFolder() / f);
+        return m;
+    };
+    const auto put = [&](const std::map<std::string, std::string>& m) {
+        for (const auto& [f, bytes] : m) {
+            std::filesystem::remove(siteFolder() / f);
+            testing_support::putBytes(siteFolder() / f, bytes);
+        }
+    };
+    ScopedDialogs dialogs;
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,前回           ,1,", "B01,    5,K5             ,",
+                                 "B01,    8,K8             ,", "B01,    9,K9             ,", "B01,   10,K10            ,",
+                                 "D99,"});
+    stepPanel().cmdKeisan_Click();
+    frame->settingsWindow()->cmdKeisan_Click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::map<std::string, std::string> before = state();
+    // The new run has a second parcel: every output grows.
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,四角           ,1,", "B01,    5,K5             ,",
+                                 "B01,    8,K8             ,", "B01,    9,K9             ,", "B01,   10,K10            ,",
+                                 "D99,", "D00,    2,三角           ,1,", "B01,    5,K5             ,", "B01,    9,K9             ,",
+                                 "B01,   10,K10            ,", "D99,"});
+    frame->settingsWindow()->cmdKeisan_Click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::map<std::string, std::string> after = state();
+    size_t largest = 0;
+    for (const auto& f : outputs) {
+        ASSERT_NE(before.at(f), after.at(f)) << f;
+        largest = std::max(largest, after.at(f).size());
+    }
+    // Just below and at each new file's size, so that each in turn is the first that does
+    // not fit, and room for all.
+    std::vector<rlim_t> limits{1};
+    for (const auto& f : outputs) {
+        limits.push_back(after.at(f).size() - 1);
+        limits.push_back(after.at(f).size());
+    }
+    limits.push_back(largest + 1);
+    for (const rlim_t limit : limits) {
+        SCOPED_TRACE(limit);
+        put(before);
+        const bool fits = limit >= largest;
+        if (!fits)
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", "ｴﾗｰ番号  61  ｴﾗｰが発生しました。\n\nディスクの空き容量が不足しています。");
+        {
+            testing_support::FileSizeLimit full(limit);
+            frame->settingsWindow()->cmdKeisan_Click();
+        }
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(site::gs().AbortFlag, fits ? 0 : 1);
+        EXPECT_EQ(state(), fits ? after : before);
+    }
 }
 
 TEST_F(AreaProgram, QuickGridFromTheMenuLeavesTheStepsWindowsOpen)

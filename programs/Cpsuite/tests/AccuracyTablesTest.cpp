@@ -9,11 +9,13 @@
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RouteResultFiles.h"
+#include "FaultInjection.h"
 #include "InstalledSite.h"
 #include "ProgramSiteFixture.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -199,6 +201,43 @@ TEST_F(AccuracyTablesTest, MissingDeviationsGiveTheFailureBox)
     bas_T_SeidoKanri::WriteAccuracyTables();
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+}
+
+// The two tables are made before either is written: a disk that fills while they are
+// written, at any of several free sizes, leaves both tables before as they were and shows
+// the one full-disk box, not the box that sends the user back to the calculations.
+TEST_F(AccuracyTablesTest, AFullDiskLeavesBothTablesBeforeWithTheFullDiskBoxAlone)
+{
+    routes(12);
+    bas_T_SeidoKanri::WriteAccuracyTables();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    const std::string table1 = testing_support::fileBytes(folder() / bas_T_SeidoKanri::kTable1);
+    const std::string table2 = testing_support::fileBytes(folder() / bas_T_SeidoKanri::kTable2);
+    ASSERT_GT(table1.size(), table2.size());
+    // Tables of a run before, of other data.
+    text::atomicWriteLines(folder() / bas_T_SeidoKanri::kTable1, {"old 1"});
+    text::atomicWriteLines(folder() / bas_T_SeidoKanri::kTable2, {"old 2"});
+    const auto before = testing_support::treeState(folder());
+    for (const rlim_t limit : {rlim_t{1}, rlim_t{table2.size() - 1}, rlim_t{table2.size()}, rlim_t{table1.size() - 1}}) {
+        SCOPED_TRACE(limit);
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        {
+            testing_support::FileSizeLimit full(limit);
+            bas_T_SeidoKanri::WriteAccuracyTables();
+        }
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+    }
+    // Room for both: the two new tables.
+    {
+        testing_support::FileSizeLimit full(table1.size());
+        bas_T_SeidoKanri::WriteAccuracyTables();
+    }
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_EQ(testing_support::fileBytes(folder() / bas_T_SeidoKanri::kTable1), table1);
+    EXPECT_EQ(testing_support::fileBytes(folder() / bas_T_SeidoKanri::kTable2), table2);
 }
 
 TEST_F(AccuracyTablesTest, AMissingEraFileIsNamedNotGuessedAt)

@@ -6,12 +6,14 @@
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RecordBookFiles.h"
 #include "control/files/ReducedObservations.h"
+#include "FaultInjection.h"
 #include "frmT_Kibo.h"
 #include "frmT_KiboData.h"
 #include "frmT_KiboDataIn.h"
 #include "KiboOrder.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -24,7 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace zv::cpsuite {
@@ -249,6 +253,62 @@ TEST_F(RecordBookWindowTest, BookInHandbookOrderEnablesTheDisplayButton) {
     // Made again, the read-only book is replaced.
     dialogs_->expectMessage(ui::Answer::OK, "観測記簿");
     w.cmdKaisi->click();
+}
+
+// The book and its page list of the run before stay, byte for byte and read-only, until a
+// new pair replaces them: a missing input or a full disk at any free size shows one box.
+TEST_F(RecordBookWindowTest, ABookThatCannotBeMadeLeavesTheBookAndPageListBefore) {
+    frmT_Kibo w;
+    w.showModeless();
+    w.Option2->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測記簿", "**  作成 終了  **");
+    w.cmdKaisi->click();
+    dialogs_->verifyAllUsed();
+    const std::string book = testing_support::fileBytes(folder() / control::bas_T_Kibo::kBookFile);
+    const std::string pages = testing_support::fileBytes(folder() / control::kRecordBookPageList);
+    const std::string eccentric = testing_support::fileBytes(folder() / control::kEccentricDistanceFile);
+    const auto putOld = [&] {
+        text::setReadOnly(folder() / control::bas_T_Kibo::kBookFile, false);
+        write(control::bas_T_Kibo::kBookFile, {"old book"});
+        text::setReadOnly(folder() / control::bas_T_Kibo::kBookFile, true);
+        write(control::kRecordBookPageList, {"old pages"});
+    };
+    struct Case {
+        const char* name;
+        rlim_t sizeLimit;   // a full disk: no file grows past this (0: none)
+        const char* box;
+    };
+    const Case cases[] = {
+        {"no eccentric distances", 0, "ｴﾗｰ番号  53"},
+        {"full disk, no room", 1, "ディスクの空き容量が不足しています。"},
+        {"full disk, room for the page list", pages.size(), "ディスクの空き容量が不足しています。"},
+        {"full disk, just short of the book", book.size() - 1, "ディスクの空き容量が不足しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        putOld();
+        if (!c.sizeLimit) std::filesystem::remove(folder() / control::kEccentricDistanceFile);
+        const auto before = testing_support::treeState(folder());
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (c.sizeLimit) full.emplace(c.sizeLimit);
+            w.cmdKaisi->click();
+        }
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        testing_support::putBytes(folder() / control::kEccentricDistanceFile, eccentric);
+    }
+    // Room for both: the new pair replaces the old, read-only book too.
+    putOld();
+    dialogs_->expectMessage(ui::Answer::OK, "観測記簿", "**  作成 終了  **");
+    {
+        testing_support::FileSizeLimit full(book.size());
+        w.cmdKaisi->click();
+    }
+    EXPECT_EQ(testing_support::fileBytes(folder() / control::bas_T_Kibo::kBookFile), book);
+    EXPECT_EQ(testing_support::fileBytes(folder() / control::kRecordBookPageList), pages);
 }
 
 TEST_F(RecordBookWindowTest, BookInSpecifiedOrderIsMadeFromTheMenu) {

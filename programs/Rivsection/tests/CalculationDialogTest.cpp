@@ -9,6 +9,7 @@
 #include "frmRivsectionPitch.h"
 #include "frmRivsectionSeika.h"
 #include "HostileFiles.h"
+#include "river/bas_K_DataSeiri.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -33,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <map>
 #include <sys/stat.h>
@@ -283,6 +285,19 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
                          observe(other);
                      }});
     cases.push_back({"full disk", [] {}, 600});
+    // A section the calculation takes but the station-record pass after it refuses: more
+    // ground points than a station record holds.
+    cases.push_back({"too many ground points", [&] {
+                         std::vector<std::string> crowded = station("No.1");
+                         const auto rp = std::find_if(crowded.begin(), crowded.end(),
+                                                      [](const std::string& l) { return l.find("RP") != std::string::npos; });
+                         std::vector<std::string> ground;
+                         for (int i = 1; i <= river::bas_K_DataSeiri::kMaxGroundLines + 1; ++i)
+                             ground.push_back(row("TrR", "G" + std::to_string(i), "1.500", "90.0000",
+                                                  text::writeNumber(30 + 0.25 * i), "2"));
+                         crowded.insert(rp, ground.begin(), ground.end());
+                         observe(crowded);
+                     }});
     for (const testing_support::HostileCase& c : testing_support::hostileCases(goodBytes))
         cases.push_back({"observations " + c.name, [this, c] {
                              std::error_code ec;
@@ -328,8 +343,14 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
                 before[f] = siteHas(f) ? testing_support::fileBytes(sitePath(f)) : std::string();
         }
         // The box or the list says what stopped the run.
-        if (c.name == "data order" || c.name == "no marker table" || c.name == "full disk")
+        if (c.name == "data order" || c.name == "no marker table" || c.name == "full disk" ||
+            c.name == "too many ground points")
             EXPECT_EQ(answering->shown.size(), 1u) << ::testing::PrintToString(answering->shown);
+        if (c.name == "too many ground points") {
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            EXPECT_THAT(answering->shown,
+                        ElementsAre(::testing::StartsWith(std::string(river::bas_K_DataSeiri::kTitle) + " / ")));
+        }
         if (c.name == "full disk")
             EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(text::RuntimeError::describe(text::err::DiskFull))));
         if (c.name == "no observed station")

@@ -21,8 +21,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::route::forms {
 namespace {
@@ -298,6 +300,79 @@ TEST_F(HandEntryTest, MissingEntriesStopTheWrite)
     dialogs_->expectMessage(Answer::OK, "横断データ", "器械点を入力してください。");
     w.cmdWrite_Click();
     EXPECT_EQ(lines().size(), 4u);
+}
+
+// A write stopped for its missing instrument point adds only the header lines that were
+// due to a new file. A file too short for its header lines stays as it was (only a block
+// replaces it), a full disk adds nothing and shows its own box in place of the warning,
+// and the header lines still owed go with the next write, once.
+TEST_F(HandEntryTest, AWriteStoppedForTheInstrumentPointLeavesTheFileAsItWas)
+{
+    const std::string title = "       ※※  河川横断データ作成  ※※       [ RivsectionData_T.dat ]";
+    const std::string damaged = text::toCp932("       ※※  河川横断データ作成  ※※\r\n");
+    const std::string sound = text::toCp932(title + "\r\n作業名 ： 前の作業\r\n河川名 ： 二級河川\r\nTrE," + kSep59 +
+                                            "\r\nXy1, old\r\nLeE," + kSep59 + "\r\n");
+    const char* warning = "器械点を入力してください。";
+    const char* diskFull = "ディスクの空き容量が不足しています。";
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        int16_t headerWritten;
+        rlim_t sizeLimit;   // a full disk: no file grows past this
+        const char* box;
+    };
+    const Case cases[] = {
+        {"new file", std::nullopt, 0, 0, warning},
+        {"new file, full disk", std::nullopt, 0, 64, diskFull},
+        {"damaged file", damaged, 1, 0, warning},
+        {"damaged file, full disk", damaged, 1, 64, warning},
+        {"sound file", sound, 1, 0, warning},
+        {"sound file, full disk", sound, 1, 64, warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file());
+        if (c.before) {
+            testing_support::putBytes(file(), *c.before);
+            if (*c.before == damaged)
+                dialogs_->expectMessage(Answer::OK);   // the file is named at loading
+        }
+        auto& w = open(2, c.headerWritten);
+        dialogs_->verifyAllUsed();
+        std::optional<std::string> start;
+        if (std::filesystem::exists(file()))
+            start = testing_support::fileBytes(file());
+        station("No.1", true);
+        dialogs_->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        if (c.sizeLimit) {
+            testing_support::FileSizeLimit full(c.sizeLimit);
+            w.cmdWrite_Click();
+        } else {
+            w.cmdWrite_Click();
+        }
+        dialogs_->verifyAllUsed();
+        if (std::string(c.name) == "new file") {
+            EXPECT_EQ(lines().size(), 4u);
+        } else {
+            ASSERT_EQ(std::filesystem::exists(file()), start.has_value());
+            if (start) {
+                EXPECT_EQ(testing_support::fileBytes(file()), *start);
+            }
+        }
+
+        w.txtKiten->setText("K1");
+        row(w.SS1, 1, {"A1", "1.600", "95.0423", "12.345", ""});
+        w.cmdWrite_Click();
+        dialogs_->verifyAllUsed();
+        const auto l = lines();
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0], title);
+        EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& x) { return x.starts_with("作業名 ： "); }), 1);
+        EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& x) { return x.starts_with("Tr1, No.1"); }), 1);
+        closeYes();
+        delete form_;
+        form_ = nullptr;
+    }
 }
 
 TEST_F(HandEntryTest, ClosingLeavesNoFileWhenNothingWasWritten)
