@@ -9,6 +9,7 @@
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace zv::route::forms {
 
@@ -85,23 +88,37 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
     if (!direct && g.ViewKind != 3)
         return;
     const int16_t tolerance = wholeNumber(txtSeigen->text());
-    const std::filesystem::path site = g.GenbaFolder;
     const route::ProfileConfirm confirm = [](const std::string& title, const std::string& text) {
         return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
     };
-    const route::ProfileOutcome out = direct ? route::bas_RoadprofileKeisan::ComputeProfile(site, tolerance, confirm)
-                                               : route::bas_IndiprofileKeisan::ComputeProfile(site, tolerance, confirm);
+    // The computation replaces its books and results whole, and the ruled table made from
+    // the earlier ones goes before it is made again from the new: the run goes on a copy of
+    // the site, so that the books, the results and the ruled table reach the site together
+    // only when all were made. A run that stops, or a full disk at any of them, leaves
+    // those of the run before, which still belong together.
+    route::ProfileOutcome out;
+    std::optional<text::RuntimeError> tableFault;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path site = g.GenbaFolder;
+        out = direct ? route::bas_RoadprofileKeisan::ComputeProfile(site, tolerance, confirm)
+                     : route::bas_IndiprofileKeisan::ComputeProfile(site, tolerance, confirm);
+        if (out.abort)
+            return false;
+        quietly([&] { text::removeFile(text::sitePath(site, route::bas_JyudanWakuSeika::kTableFile)); });
+        tableFault = route::bas_JyudanWakuSeika::MakeRuledTable(site);
+        return !tableFault;
+    });
     g.AbortFlag = out.abort;
     showOutcome(out);
     g.AbortFlag = out.abort;
-    // A run that stopped replaced none of its files, and the ruled table of the run before
-    // still belongs to them. The computation has replaced its books and results whole; the
-    // ruled table made from the earlier ones goes before it is made again.
-    if (out.abort)
+    if (tableFault)
+        site::bas_GenbaKanri::ShowError(*tableFault);
+    // A copy that could not be made, or outputs that could not be replaced, has shown its
+    // box already.
+    if (!through) {
+        g.AbortFlag = 1;
         return;
-    quietly([&] { text::removeFile(text::sitePath(site, route::bas_JyudanWakuSeika::kTableFile)); });
-    if (const auto fault = route::bas_JyudanWakuSeika::MakeRuledTable(site))
-        site::bas_GenbaKanri::ShowError(*fault);
+    }
     if (!list_)
         list_ = new site::forms::frmKaniGosa(frame_);
     list_->load();

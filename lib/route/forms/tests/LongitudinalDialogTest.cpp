@@ -1,6 +1,7 @@
 // The longitudinal computation dialog in both programs' kinds: what it shows at load, the
 // tolerance box, a run that replaces read-only reports and ends in the ruled table and the
 // result list, a declined closure question and a data stop of the indirect computation.
+#include "FaultInjection.h"
 #include "LongitudinalSurveys.h"
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "route/ProfileFiles.h"
@@ -18,8 +19,10 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::route::forms {
 namespace {
@@ -141,6 +144,84 @@ TEST_F(LongitudinalDialogTest, DirectRunWritesTheRouteResultsAndTheRuledTable)
     ASSERT_TRUE(list_);
     EXPECT_EQ(list_->caption(), "縦断計算");
     EXPECT_THAT(listLines(), Contains("No.5               -0.002     ○"));
+}
+
+// The book, the results and the ruled table made from them are one run's: a disk that
+// fills at any of them, whatever room it leaves, keeps those of the run before (and no
+// list of the run that did not reach the site) with one box; room for all gives the new.
+TEST_F(LongitudinalDialogTest, AFullDiskLeavesTheBookResultsAndRuledTableAllOldOrAllNew)
+{
+    auto& w = open(1);
+    dialogs_->expectMessage(ui::Answer::Yes, "縦断計算", HasSubstr("計算を続ける ?"));
+    w.cmdKeisan->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    dialogs_->verifyAllUsed();
+    const std::vector<std::string> outputs{"RoadprofileSyubo.txt", "RoadprofileSeika.txt", "RoadprofileKekka.sav",
+                                           "JyudanWakuSeika.txt"};
+    std::map<std::string, std::string> after;
+    size_t largest = 0;
+    for (const auto& f : outputs) {
+        ASSERT_TRUE(exists(f.c_str())) << f;
+        after[f] = fileBytes(temp_.path() / f);
+        largest = std::max(largest, after[f].size());
+    }
+    const auto putOld = [&] {
+        for (const auto& f : outputs) {
+            text::setReadOnly(temp_.path() / f, false);
+            std::filesystem::remove(temp_.path() / f);
+            oldReadOnly(f.c_str());
+        }
+    };
+    // Just below and at each new file's size, so that each in turn is the first that does
+    // not fit, and room for all.
+    std::vector<rlim_t> limits{1};
+    for (const auto& f : outputs) {
+        limits.push_back(after[f].size() - 1);
+        limits.push_back(after[f].size());
+    }
+    limits.push_back(largest + 1);
+    for (const rlim_t limit : limits) {
+        SCOPED_TRACE(limit);
+        putOld();
+        const auto before = testing_support::treeState(temp_.path());
+        if (list_)
+            list_->clearList();
+        // The run goes on a copy of the site, which needs room for the largest file there:
+        // without it the run stops before its question.
+        size_t needed = 0;
+        for (const auto& e : std::filesystem::directory_iterator(temp_.path()))
+            if (e.is_regular_file())
+                needed = std::max(needed, static_cast<size_t>(e.file_size()));
+        const bool fits = limit >= std::max(largest, needed);
+        if (limit >= needed)
+            dialogs_->expectMessage(ui::Answer::Yes, "縦断計算", HasSubstr("計算を続ける ?"));
+        if (!fits)
+            dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        {
+            testing_support::FileSizeLimit full(limit);
+            w.cmdKeisan->click();
+        }
+        dialogs_->verifyAllUsed();
+        if (fits) {
+            EXPECT_EQ(site::gs().AbortFlag, 0);
+            for (const auto& f : outputs)
+                EXPECT_EQ(fileBytes(temp_.path() / f), after[f]) << f;
+            EXPECT_FALSE(exists("JyudanKekka.sav"));
+            EXPECT_THAT(listLines(), Contains("No.5               -0.002     ○"));
+        } else {
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+            EXPECT_TRUE(listLines().empty());
+        }
+    }
+    // A run the surveyor stops at the closure question leaves them too, with no box more.
+    putOld();
+    const auto before = testing_support::treeState(temp_.path());
+    dialogs_->expectMessage(ui::Answer::No, "縦断計算", HasSubstr("計算を続ける ?"));
+    w.cmdKeisan->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(temp_.path()), before);
 }
 
 TEST_F(LongitudinalDialogTest, DecliningTheClosureQuestionLeavesNoTableAndNoList)
