@@ -43,6 +43,11 @@ constexpr const char* kTitle = "中心線・幅杭座標計算";
 
 void removeEvenReadOnly(const char* name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
+// Added to the box of a run that stops when the results of the run before were there:
+// they go with it.
+constexpr const char* kResultsRemovedNote =
+    "前回の計算結果 ( Axialine.sav ) は、別のデータの結果として登録されないよう削除しました。";
+
 }  // namespace
 
 frmAxialineKeisan::frmAxialineKeisan(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
@@ -222,14 +227,19 @@ void frmAxialineKeisan::cmdStart_Click()
     // the coordinate book is made from its working book afterwards: both run on a copy of
     // the site, so that the coordinate book reaches the site with the others, or none of
     // them does.
+    // A run that stops takes the results of the run before with it (below); when there
+    // were any, its box says so.
+    const bool earlier = text::findFile(g.GenbaFolder, route::kAxialineResultFile).has_value();
+    const std::string note = earlier ? std::string("\n\n") + kResultsRemovedNote : std::string();
     bool computed = false;
     const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
         try {
             const K::Outcome out = K::ComputeCentreline(settings, ask, progress);
             if (out.error)
-                ui::MsgBox(out.error->text, ui::Icon::Critical, ui::Buttons::OK, out.error->title);
+                ui::MsgBox(out.error->text + (g.AbortFlag == 1 ? note : std::string()), ui::Icon::Critical,
+                           ui::Buttons::OK, out.error->title);
         } catch (const text::RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
+            site::bas_GenbaKanri::ShowError(text::RuntimeError(e.number(), e.description() + note));
             g.AbortFlag = 1;
         }
         if (g.AbortFlag == 1)
@@ -239,7 +249,7 @@ void frmAxialineKeisan::cmdStart_Click()
         try {
             bas_AxialineScan::MakeCoordinateBook();
         } catch (const text::RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
+            site::bas_GenbaKanri::ShowError(text::RuntimeError(e.number(), e.description() + note));
             return false;
         }
         return true;

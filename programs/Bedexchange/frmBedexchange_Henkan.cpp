@@ -362,20 +362,26 @@ void frmBedexchange_Henkan::importRiverBed()
                                ui::Buttons::YesNo, "書き込みファイルの確認") != ui::Answer::Yes)
         return;
 
+    // The river files, the station file built anew from them and its arranging run on a
+    // copy of the site and reach it together, only when all went through: a stop in the
+    // arranging, a damaged file or a full disk leaves every river file as it was.
     std::optional<ExportStop> stop;
+    bool through = false;
     {
         ui::WaitCursor wait;
-        try {
-            stop = JacicToRiverBed(site, in);
-        } catch (const text::RuntimeError& e) {
-            // Nothing of the site was replaced.
-            site::bas_GenbaKanri::ShowError(e);
-            site::gs().AbortFlag = 0;
-            return;
-        }
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            try {
+                stop = JacicToRiverBed(site::gs().GenbaFolder, in);
+            } catch (const text::RuntimeError& e) {
+                site::bas_GenbaKanri::ShowError(e);
+                return false;
+            }
+            return !stop;
+        });
     }
-    if (stop) {
+    if (stop)
         ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
+    if (!through) {
         site::gs().AbortFlag = 0;
         return;
     }
@@ -425,20 +431,29 @@ void frmBedexchange_Henkan::exportRiverBed()
         site::bas_K_ErrMsg::K_ErrMsg(kSectionWork);
         return;
     }
+    // The JACIC files, the mean beds stored into the station records and their arranging
+    // run on a copy of the site and reach it together, only when all went through: a stop
+    // in the arranging, a damaged file or a full disk leaves every file as it was.
     std::optional<ExportStop> stop;
+    bool through = false;
     {
         ui::WaitCursor wait;
-        try {
-            stop = RiverBedToJacic(site::gs().GenbaFolder, names);
-        } catch (const text::RuntimeError& e) {
-            // Nothing of the site was replaced; the files of an earlier run stay as they were.
-            site::bas_GenbaKanri::ShowError(e);
-            return;
-        }
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            try {
+                stop = RiverBedToJacic(site::gs().GenbaFolder, names);
+            } catch (const text::RuntimeError& e) {
+                site::bas_GenbaKanri::ShowError(e);
+                return false;
+            }
+            return !stop;
+        });
     }
-    if (stop) {
+    if (stop)
         ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
-        site::gs().AbortFlag = 0;
+    if (!through) {
+        // A fault keeps the flag its box raised; a stop lowers it, as the stop's box says all.
+        if (stop)
+            site::gs().AbortFlag = 0;
         return;
     }
     cmdList->setEnabled(true);

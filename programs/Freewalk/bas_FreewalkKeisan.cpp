@@ -169,14 +169,21 @@ Outcome CalculateDataFile(const std::filesystem::path& siteFolder)
     fd::Data data;
     try {
         data = fd::ReadRoutes(text::sitePath(siteFolder, DataFileName));
-    } catch (const text::RuntimeError&) {
-        // No system known: an empty report and no result files of an earlier run.
+    } catch (const text::RuntimeError& e) {
+        // No system known: an empty report and no result files of an earlier run, which
+        // would otherwise be registered as the results of these data; the box says so.
         text::TextWriter report(siteFolder / ReportFileName);
         report.line();
         report.close();
+        bool removed = false;
         for (const char* name : {control::kRouteCoordinateFile, control::kRouteHeightFile, control::kOpenTraverseKnownFile})
-            if (const auto found = text::findFile(siteFolder, name)) text::removeFile(*found);
-        throw;
+            if (const auto found = text::findFile(siteFolder, name)) {
+                text::removeFile(*found);
+                removed = true;
+            }
+        if (!removed)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n\n" + ResultsRemovedNote);
     }
     g.AreaNo = data.areaNo;
     const int areaNo = data.areaNo;

@@ -15,6 +15,10 @@ namespace zv::freewalk::bas_FreewalkKeisan {
 
 inline constexpr const char* DataFileName = "FreewalkData.dat";
 inline constexpr const char* ReportFileName = "Freewalk.txt";
+// Added to the error of a data file without its system line when the result files of an
+// earlier run were there and went with it.
+inline constexpr const char* ResultsRemovedNote =
+    "前回の計算結果 ( Kani_XY.sav・Kani_H.sav・OpenKititen.sav ) は、別のデータの結果として登録されないよう削除しました。";
 
 // The back direction of a route at its start point, decimal degrees: the typed direction
 // angle as it is, or the grid direction to the backsight point less the direction
@@ -57,7 +61,8 @@ std::string StopMessage(const Outcome& outcome);
 // stops the run: the registration would read it as the end of its route. A data file
 // that breaks inside a block raises its RuntimeError after the routes before it are
 // written; one that breaks before its system line leaves an empty report and no result
-// files, so nothing of an earlier run is registered by mistake.
+// files, so nothing of an earlier run is registered by mistake (its error then ends with
+// ResultsRemovedNote when there were such files).
 Outcome CalculateDataFile(const std::filesystem::path& siteFolder);
 
 // ---- The point-by-point window ----

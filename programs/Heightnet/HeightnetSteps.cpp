@@ -51,7 +51,7 @@ HeightnetSteps makeHeightnetSteps(ui::MdiFrame* frame, HeightnetState& state)
         if (!result.workName.empty() || !result.fault)
             g.WorkName = result.workName;
         g.AbortFlag = static_cast<int16_t>(result.outcome);
-        if (result.outcome != 0)
+        if (result.outcome != 0 && !result.summaryFailed)
             ui::MsgBox("「チェック結果」を参照してください。", ui::Icon::Critical, ui::Buttons::OK, "水準網 データエラー");
         forms::showResultList(windows->list, frame, result.lines, 3050, 2100);
         windows->list->setCaption("水準網 観測データチェック");
@@ -74,7 +74,9 @@ HeightnetSteps makeHeightnetSteps(ui::MdiFrame* frame, HeightnetState& state)
         if (run.grade != 0)
             state.LevelGrade = run.grade;
         g.AbortFlag = run.written ? 0 : 1;
-        if (!run.written)
+        if (run.fault)
+            site::bas_GenbaKanri::ShowError(*run.fault);
+        else if (!run.written)
             ui::MsgBox(run.missingSetting.empty() ? bas_Level_SeidoKanri::failureText() : run.missingSetting,
                        ui::Icon::Critical, ui::Buttons::OK, "エラー");
     };

@@ -158,12 +158,14 @@ void WriteSimpleTable(const std::filesystem::path& siteFolder, const control::Le
 Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
 {
     Result result;
+    bool writing = false;   // the inputs are read; what fails now is the table's write
     try {
         const auto checks = control::readLevelCheckResults(siteFolder);
         result.grade = checks.grade;
         if (checks.routes.size() > static_cast<size_t>(kMaxRows))
             return result;
         if (checks.grade == 5) {
+            writing = true;
             WriteSimpleTable(siteFolder, checks);
             result.written = true;
             return result;
@@ -200,6 +202,7 @@ Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
         const std::string m0 = Dbl_Format(hensa.m0, 7, 2);
         const std::string workAmount = " " + gradeText(checks.grade) + "水準" + Dbl_Format(hensa.totalDistance, 8, 3) + " ㎞";
 
+        writing = true;
         text::TextWriter out(siteFolder / kTableFile);
         int counter = 0;
         const auto head = [&](bool withColumns) {
@@ -242,8 +245,10 @@ Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
         result.written = true;
     } catch (const site::MissingSettingFile& e) {
         result.missingSetting = e.description();
-    } catch (const text::RuntimeError&) {
+    } catch (const text::RuntimeError& e) {
         result.written = false;
+        if (writing)
+            result.fault = e;
     }
     return result;
 }

@@ -5,6 +5,7 @@
 // for hand entry). Simple levelling (grade 5): the check routes alone, two columns of 16
 // a page, in LevelKani_SeidoKanri.sei. Window-free.
 #include "control/files/LevelCheckFiles.h"
+#include "text/RuntimeError.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,9 @@ struct Result {
     // Not written because a settings file of the program folder is missing: the message
     // naming it, which the caller shows instead of failureText().
     std::string missingSetting;
+    // Not written because the table could not be written (a full disk, a folder that may
+    // not be written): the caller shows the common error box of it instead.
+    std::optional<text::RuntimeError> fault;
 };
 
 // Writes the table of the grade found in LevelTenken.sav of `siteFolder` (the title

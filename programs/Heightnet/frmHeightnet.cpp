@@ -191,15 +191,12 @@ void frmHeightnet::cmdSeido_Click()
     // Without the table writer nothing is asked and nothing is deleted.
     if (!steps_.accuracyTables)
         return;
-    if (siteFileExists("Level_SeidoKanri.sei")) {
-        if (ui::MsgBox("既存の精度管理表が書き換えられます。\n\nよろしいですか？", ui::Icon::Question,
-                       ui::Buttons::OKCancel, "精度管理表作成") != ui::Answer::OK)
-            return;
-        try {
-            text::removeFile(std::filesystem::path(site::gs().GenbaFolder) / "Level_SeidoKanri.sei");
-        } catch (...) {
-        }
-    }
+    // The table is replaced whole once the new one is made: a missing input or a full
+    // disk leaves the table before as it was.
+    if (siteFileExists("Level_SeidoKanri.sei") &&
+        ui::MsgBox("既存の精度管理表が書き換えられます。\n\nよろしいですか？", ui::Icon::Question, ui::Buttons::OKCancel,
+                   "精度管理表作成") != ui::Answer::OK)
+        return;
     site::gs().AbortFlag = 0;
     steps_.accuracyTables();
     if (site::gs().AbortFlag == 0)

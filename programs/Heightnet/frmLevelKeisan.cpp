@@ -140,7 +140,6 @@ void frmLevelKeisan::cmdStart_Click()
         }
     }
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
     state_.LevelCalcDate =
         text::Val(str(txtNen->text())) + text::Val(str(txtTuki->text())) / 100 + text::Val(str(txtDay->text())) / 10000;
     g.WorkName = str(txtSagyou->toPlainText());
@@ -150,9 +149,6 @@ void frmLevelKeisan::cmdStart_Click()
         if (grades[i]->isChecked())
             state_.LevelGrade = i + 1;
     const int decimals = Option6->isChecked() ? 3 : 4;
-    removeQuietly(site / control::level_book::kBookFile);
-    removeQuietly(site / control::kLevelHensaFile);
-
     control::level_adjustment::Settings settings;
     settings.decimals = decimals;
     settings.grade = state_.LevelGrade;
@@ -178,17 +174,28 @@ void frmLevelKeisan::cmdStart_Click()
     };
     hooks.fault = [](const text::RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
 
+    // The adjustment writes its results and deviations, then the book: the run goes on a
+    // copy of the site, and the three, with the removal of the book and deviations before,
+    // reach the site together only when all were made. A stop, a damaged input or a full
+    // disk leaves those of the run before, never new results beside the book of another run.
     g.AbortFlag = 0;
-    const auto run = control::level_adjustment::AdjustNetwork(site, settings, hooks);
-    g.AbortFlag = run.stopped ? 1 : 0;
-    if (!run.stopped) {
+    control::level_adjustment::RunResult run;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        removeQuietly(staged / control::level_book::kBookFile);
+        removeQuietly(staged / control::kLevelHensaFile);
+        run = control::level_adjustment::AdjustNetwork(staged, settings, hooks);
+        if (run.stopped)
+            return false;
         try {
-            control::level_book::writeCalculationBook(site, {&run.partA, &run.partB, &run.partC, &run.partD});
+            control::level_book::writeCalculationBook(staged, {&run.partA, &run.partB, &run.partC, &run.partD});
         } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
-            g.AbortFlag = 1;
+            return false;
         }
-    }
+        return true;
+    });
+    g.AbortFlag = through ? 0 : 1;
     // A stopped run leaves the result file of an earlier run: the mean-result step must
     // not make its table from that.
     if (g.AbortFlag != 0)

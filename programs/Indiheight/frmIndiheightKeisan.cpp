@@ -98,31 +98,40 @@ void frmIndiheightKeisan::cmdKeisan_Click()
 {
     auto& g = site::gs();
     const int limit = limitOf(txtSeigen->text());
-    const std::filesystem::path site = g.GenbaFolder;
     using namespace bas_IndiheightKeisan;
-    // The results list leaves the books read-only; a book that cannot go is passed over
-    // and written anew by the calculation.
-    for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
-        try {
-            text::setReadOnly(site / book, false);
-        } catch (const text::RuntimeError&) {
-        }
-    }
-    for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
-        try {
-            text::removeFile(site / book);
-        } catch (const text::RuntimeError&) {
-        }
-    }
     Hooks hooks;
     hooks.askContinue = [](const std::string& text) {
         return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, "間接水準計算") == ui::Answer::Yes;
     };
-    hooks.dataError = [] {
+    bool dataError = false;
+    hooks.dataError = [&dataError] {
+        dataError = true;
         ui::MsgBox("「計算過程表示」を参照してください。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
     };
     hooks.fault = [](const text::RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
-    const Outcome run = ComputeLevelling(site, limit, hooks);
+    // The books grow route by route: the run goes on a copy of the site, and the three
+    // books, with the removal of those before, reach the site together only when every
+    // route went through. A data error, a declined closure, a damaged input or a full
+    // disk leaves the books of the run before as they were.
+    Outcome run;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        // The results list leaves the books read-only; a book that cannot go is passed
+        // over and written anew by the calculation.
+        for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
+            try {
+                text::setReadOnly(staged / book, false);
+                text::removeFile(staged / book);
+            } catch (const text::RuntimeError&) {
+            }
+        }
+        run = ComputeLevelling(staged, limit, hooks);
+        return g.AbortFlag == 0 && !dataError;
+    });
+    // A copy that could not be made, or books that could not be replaced, has shown its
+    // box: a stop, as a fault in the run is.
+    if (!through && !dataError)
+        g.AbortFlag = 1;
     if (g.AbortFlag == 1) {
         g.AbortFlag = 0;
         // A list still open from an earlier run shows this run's lines.

@@ -94,27 +94,37 @@ void frmInstheightKeisan::cmdKeisan_Click()
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    for (const char* book : {K::kFieldBook, K::kResultsTable}) {
-        try {
-            const auto path = text::sitePath(g.GenbaFolder, book);
-            text::setReadOnly(path, false);
-            text::removeFile(path);
-        } catch (const text::RuntimeError&) {
-            // No former book.
-        }
-    }
+    // The field book and the results table grow setup by setup: the run goes on a copy of
+    // the site, and both, with the removal of those before, reach the site together only
+    // when the calculation went through. A stop, a damaged or missing input or a full
+    // disk leaves the books of the run before as they were.
     std::vector<std::string> lines;
-    try {
-        lines = K::InstheightCalculation(g.GenbaFolder, limit, [](const std::string& text) {
-            return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, kTitle) == ui::Answer::Yes;
-        });
-    } catch (const K::CalculationStop& stop) {
-        if (!stop.text.empty())
-            ui::MsgBox(stop.text, ui::Icon::Critical, ui::Buttons::OK, stop.title);
-        g.AbortFlag = 1;
-        return;
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        for (const char* book : {K::kFieldBook, K::kResultsTable}) {
+            try {
+                const auto path = text::sitePath(staged, book);
+                text::setReadOnly(path, false);
+                text::removeFile(path);
+            } catch (const text::RuntimeError&) {
+                // No former book.
+            }
+        }
+        try {
+            lines = K::InstheightCalculation(staged, limit, [](const std::string& text) {
+                return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, kTitle) == ui::Answer::Yes;
+            });
+        } catch (const K::CalculationStop& stop) {
+            if (!stop.text.empty())
+                ui::MsgBox(stop.text, ui::Icon::Critical, ui::Buttons::OK, stop.title);
+            return false;
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        return true;
+    });
+    if (!through) {
         g.AbortFlag = 1;
         return;
     }

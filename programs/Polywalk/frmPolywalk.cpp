@@ -8,6 +8,7 @@
 #include "MDI_Polywalk.h"
 #include "plot/bas_Kakuti.h"
 #include "PolywalkState.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -133,18 +134,26 @@ void frmPolywalk::cmdSeika_Click()
     // Without the table writer nothing is deleted.
     if (!steps_.resultTables)
         return;
-    for (const char* name : {"Kani_Seika_Keisen.txt", "Seika_ST.txt"}) {
-        try {
-            text::removeFile(std::filesystem::path(g.GenbaFolder) / name);
-        } catch (const text::RuntimeError&) {
-        }
-    }
+    // The table and its S・T page are made on a copy of the site: they, with the removal
+    // of those before, reach the site together only when both were made. A missing result
+    // file, a model that is not there or a full disk leaves the tables before as they were.
+    bool made = false;
     {
         ui::WaitCursor wait;
         g.AbortFlag = 0;
-        steps_.resultTables();
+        made = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            for (const char* name : {"Kani_Seika_Keisen.txt", "Seika_ST.txt"}) {
+                try {
+                    text::removeFile(std::filesystem::path(g.GenbaFolder) / name);
+                } catch (const text::RuntimeError&) {
+                }
+            }
+            steps_.resultTables();
+            return g.AbortFlag == 0;
+        });
     }
-    if (g.AbortFlag == 0)
+    g.AbortFlag = made ? 0 : 1;
+    if (made)
         ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "成果表作成");
 }
 

@@ -467,8 +467,10 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     try {
         writeLines(text::sitePath(folder, fieldbook::kRadialobsDataFile), books.data, append);
         writeLines(text::sitePath(folder, kSyuboFile), books.control, append);
-    } catch (const text::RuntimeError&) {
-        failed = true;
+        result.wrote = true;
+    } catch (const text::RuntimeError& e) {
+        result.fault = e;
+        return dataError(std::move(list));
     }
     if (failed)
         return dataError(std::move(list));
@@ -480,10 +482,15 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     try {
         books.paginate(append);
         result.page2 = books.pageNo();
+    } catch (const text::RuntimeError&) {
+        return dataError(std::move(list));
+    }
+    try {
         writeLines(text::sitePath(folder, kSyubo2File), books.general, append);
         text::atomicWriteLines(text::sitePath(folder, kPageFile), {options.title + "," + std::to_string(result.page1) +
                                                                    "," + std::to_string(result.page2)});
-    } catch (const text::RuntimeError&) {
+    } catch (const text::RuntimeError& e) {
+        result.fault = e;
         return dataError(std::move(list));
     }
     for (const char* l : {"", " 観測データファイルの作成が正常に終了", " しました。", "", " 続いて追加作成する場合、",

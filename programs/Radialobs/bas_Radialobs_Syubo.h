@@ -6,7 +6,10 @@
 // "Radialobs_Syubo2.txt", which is paginated after the last station; the page counter
 // file "Radialobs_SyuboPage.sav" closes a successful run. No window: the settings
 // window shows what the run returns.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,12 @@ struct ConversionResult {
     std::string errorMessage;             // the data-error box text ("" when ok)
     std::vector<std::string> listLines;   // lines added to the window's list
     int page1 = 1, page2 = 1;             // next free page of each book (on success)
+    // The data file and the control-point book took the stations completed (also before
+    // a data error in the raw data): what the run wrote is to be kept.
+    bool wrote = false;
+    // A file that could not be written (a full disk, a folder that may not be written):
+    // its common error box is the one thing to show, and nothing of the run is kept.
+    std::optional<text::RuntimeError> fault;
 };
 
 // Runs a conversion. `dataLineNo` is the running number of the data-file lines for the
@@ -45,6 +54,7 @@ struct ConversionResult {
 // number outside 1..1000, a page number beyond 32767) ends the run: the data file and
 // the control-point book keep the stations completed before it (both untouched when
 // the raw file could not be read), the general book and the page file are not written.
+// A file that cannot be written ends it too, with `fault` set.
 ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLineNo);
 
 // Clears the read-only mark of both field books and deletes them and the calculation

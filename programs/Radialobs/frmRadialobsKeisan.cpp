@@ -43,6 +43,11 @@ namespace {
 
 void removeQuietly(const char* name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
+// Added to the box of a run that stops when the computed points of the run before were
+// there: they go with it.
+constexpr const char* kResultsRemovedNote =
+    "前回の計算結果 ( RadialobsKekka.sav ) は、別のデータの結果として登録されないよう削除しました。";
+
 }  // namespace
 
 frmRadialobsKeisan::frmRadialobsKeisan(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
@@ -210,15 +215,20 @@ void frmRadialobsKeisan::cmdKaisi_Click()
 
     K::RunResult result;
     g.AbortFlag = 0;
+    // A run that stops takes the computed points of the run before with it (below); when
+    // there were any, its box says so.
+    const bool earlier = text::findFile(g.GenbaFolder, fieldbook::kRadialobsResultFile).has_value();
+    const std::string note = earlier ? std::string("\n\n") + kResultsRemovedNote : std::string();
     try {
         K::RadialCalculation(settings, callbacks, result);
         if (result.stop)
-            ui::MsgBox(result.stop->text, ui::Icon::Critical, ui::Buttons::OK, result.stop->title);
+            ui::MsgBox(result.stop->text + (result.complete ? std::string() : note), ui::Icon::Critical,
+                       ui::Buttons::OK, result.stop->title);
         if (!result.complete)
             g.AbortFlag = 1;
     } catch (const text::RuntimeError& e) {
         ProgressBar1->setVisible(false);
-        site::bas_GenbaKanri::ShowError(e);
+        site::bas_GenbaKanri::ShowError(text::RuntimeError(e.number(), e.description() + note));
         g.AbortFlag = 1;
     }
     for (const auto& line : result.summary)

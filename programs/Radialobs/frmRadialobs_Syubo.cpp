@@ -3,6 +3,7 @@
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsData.h"
 #include "RadialobsState.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -155,10 +156,7 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();
     g.HTModel = txtKisyu->text().toStdString();
-    bs::DeleteBooks(g.GenbaFolder);
-
     bs::ConversionOptions options;
-    options.siteFolder = g.GenbaFolder;
     options.model = g.HTModel;
     options.workName = g.WorkName;
     options.append = Option2->isChecked();
@@ -177,7 +175,28 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         addTitle_ = options.title;
     }
     g.AbortFlag = 0;
-    const auto result = bs::ConvertFieldBook(options, state_.DataLineNo);
+    // The conversion runs on a copy of the site: the books, the data file and the page
+    // file, with the removal of the books before, reach the site together when the run
+    // went through, or when a data error in the raw data left the stations completed
+    // before it in the data file and the control-point book. A raw file that cannot be
+    // read or a full disk leaves every file as it was.
+    bs::ConversionResult result;
+    bool ran = false;
+    const int lineNo = state_.DataLineNo;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        ran = true;
+        bs::DeleteBooks(g.GenbaFolder);
+        options.siteFolder = g.GenbaFolder;
+        result = bs::ConvertFieldBook(options, state_.DataLineNo);
+        return result.ok || (result.wrote && !result.fault);
+    });
+    if (!through)
+        state_.DataLineNo = lineNo;
+    // A copy that could not be made, or files that could not be replaced: its box is shown.
+    if (!ran || (!through && !result.fault && (result.ok || result.wrote))) {
+        g.AbortFlag = 1;
+        return;
+    }
     if (result.clearList)
         List1->clear();
     for (const auto& l : result.listLines)
@@ -187,7 +206,10 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
     unsetOptions();
     if (!result.ok) {
         g.AbortFlag = 1;
-        ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK, bs::kErrorTitle);
+        if (result.fault)
+            site::bas_GenbaKanri::ShowError(*result.fault);
+        else
+            ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK, bs::kErrorTitle);
         return;
     }
     g.PageNo = static_cast<int16_t>(result.page2);

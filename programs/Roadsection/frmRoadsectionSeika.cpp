@@ -53,13 +53,10 @@ void frmRoadsectionSeika::cmdStart_Click()
         } catch (const text::RuntimeError&) {
             g.PageNo = 0;   // a page number out of range counts as no number
         }
+        // The table of the run before stays until the new one, made whole from the results,
+        // replaces it (the read-only mark the viewer gave it too): missing results or a full
+        // disk leave it as it was.
         const auto file = text::sitePath(g.GenbaFolder, seika::kSeikaFile);
-        try {
-            text::setReadOnly(file, false);
-            text::removeFile(file);
-        } catch (const text::RuntimeError&) {
-            // A table that cannot be removed is replaced whole by the writer, or it says why.
-        }
         g.AbortFlag = 0;
         try {
             if (!seika::MakeSeikaTable(g.GenbaFolder)) {

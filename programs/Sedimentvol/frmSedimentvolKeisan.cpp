@@ -120,35 +120,49 @@ void frmSedimentvolKeisan::cmdStart_Click()
                    kRunTitle) != ui::Answer::OK)
         return;
     auto& g = site::gs();
+    // The table and the blank book that replaces the user's edited one are made on a copy
+    // of the site and reach it together, only when the run went through: a stop, a
+    // damaged input or a full disk leaves the edited book and the earlier table as they
+    // were, with one box. Only a blank form missing from the program folder lets the
+    // table through without its book, as the surveyor is told.
     K::RunResult result;
-    try {
-        result = K::Calculate(g.GenbaFolder, usePrevious, suikei, sisen, current);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    if (result.missingResults) {
+    bool ran = false, noTemplate = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            result = K::Calculate(g.GenbaFolder, usePrevious, suikei, sisen, current);
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        ran = true;
+        if (result.missingResults || result.stop || g.AbortFlag != 0)
+            return false;
+        site::bas_GenbaKanri::RemoveSiteFile(kResultsBook);
+        try {
+            site::copyTemplate(kTemplateBook, kResultsBook);
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::FileNotFound) {
+                site::bas_GenbaKanri::ShowError(e);
+                return false;
+            }
+            noTemplate = true;
+        }
+        return true;
+    });
+    if (ran && result.missingResults) {
         site::bas_K_ErrMsg::K_ErrMsg("河川横断");
         return;
     }
-    if (result.stop) {
+    if (ran && result.stop) {
         ui::MsgBox(result.stop->text, ui::Icon::Critical, ui::Buttons::OK, result.stop->title);
         return;
     }
-    if (g.AbortFlag != 0)
+    if (!through)
         return;
-    // The user's edited book is replaced by the blank form only now that the table was
-    // made: a run that stops leaves both as they were.
-    site::bas_GenbaKanri::RemoveSiteFile(kResultsBook);
-    try {
-        site::copyTemplate(kTemplateBook, kResultsBook);
-    } catch (const text::RuntimeError& e) {
+    if (noTemplate) {
         // The table is still worth having; the user learns why the book is missing.
-        if (e.number() == text::err::FileNotFound)
-            ui::MsgBox(std::string("基本シート ( ") + kTemplateBook + " ) がプログラムフォルダにありません。",
-                       ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
-        else
-            site::bas_GenbaKanri::ShowError(e);
+        ui::MsgBox(std::string("基本シート ( ") + kTemplateBook + " ) がプログラムフォルダにありません。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
         g.AbortFlag = 0;
     }
     ui::MsgBox(completionText(result.PageCount), ui::Icon::Information, ui::Buttons::OK, kRunTitle);

@@ -65,13 +65,29 @@ PlanePoint ConvertPoint(int source, int target, double X, double Y)
     return {xy.X, xy.Y};
 }
 
+// The report and the converted points of the data file, replaced together.
+static void WriteConversion(const std::filesystem::path& siteFolder);
+
 void ConvertDataFile(const std::filesystem::path& siteFolder)
 {
     auto& g = site::gs();
     g.PageNo = 1;
     // The converted points of the run before go before anything is read: points of
-    // other data must never be registered after a run that failed.
+    // other data must never be registered after a run that failed. When they were there,
+    // the error of a run that fails says that they went.
+    const bool earlier = text::findFile(siteFolder, ResultFileName).has_value();
     text::removeFile(siteFolder / ResultFileName);
+    try {
+        WriteConversion(siteFolder);
+    } catch (const text::RuntimeError& e) {
+        if (!earlier)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n\n" + ResultsRemovedNote);
+    }
+}
+
+static void WriteConversion(const std::filesystem::path& siteFolder)
+{
     const geodesy::ZoneswitchData data = geodesy::readZoneswitchData(text::sitePath(siteFolder, DataFileName));
     const int source = data.source, target = data.target;
     text::TextWriter report(siteFolder / ReportFileName);

@@ -13,13 +13,17 @@ namespace zv::zoneswitch::bas_Zoneswitch_keisan {
 inline constexpr const char* DataFileName = "Zoneswitch.dat";
 inline constexpr const char* ReportFileName = "Zoneswitch.txt";
 inline constexpr const char* ResultFileName = "Zoneswitch.csv";
+// Added to the error of a conversion that fails when the converted points of an earlier
+// run were there and went with it.
+inline constexpr const char* ResultsRemovedNote =
+    "前回の変換結果 ( Zoneswitch.csv ) は、別のデータの結果として登録されないよう削除しました。";
 inline constexpr const char* SimaFileName = "Zoneswitch.sim";
 
 // Reads Zoneswitch.dat of the site folder and writes Zoneswitch.txt (one empty line, then
 // per page of 20 points the page head and the points, pages parted by a form-feed line)
 // and Zoneswitch.csv (the target system, then name, X', Y' per point) anew. The former
 // result file goes first, so a run that fails never leaves the results of an earlier run
-// behind. The datum line of the page head follows the target system; the site's system
+// behind; its error then ends with ResultsRemovedNote when there was one. The datum line of the page head follows the target system; the site's system
 // is left alone. A data file that cannot be read raises RuntimeError before anything is
 // written.
 void ConvertDataFile(const std::filesystem::path& siteFolder);

@@ -224,7 +224,13 @@ Result CheckData(const std::filesystem::path& siteFolder)
         r.fault = e;
         r.outcome = 1;
     }
-    writeLevelSummary(siteFolder, summaries);
+    try {
+        writeLevelSummary(siteFolder, summaries);
+    } catch (const text::RuntimeError& e) {
+        r.fault = e;
+        r.outcome = 1;
+        r.summaryFailed = true;
+    }
     finish(r);
     return r;
 }

@@ -19,6 +19,9 @@ struct Result {
     // A fault while reading or computing (a damaged file, a zero day count): the caller
     // shows the common error box; the outcome is then 1.
     std::optional<text::RuntimeError> fault;
+    // The summary could not be written (a full disk, a folder that may not be written):
+    // `fault` says why, and it is the one thing to tell; no summary is left.
+    bool summaryFailed = false;
 };
 
 // The check. Level_Syukei.sav is written with the routes that passed before a data

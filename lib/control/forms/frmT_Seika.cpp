@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <functional>
 #include <initializer_list>
 
 namespace zv::control::forms {
@@ -53,6 +54,23 @@ bool removeSiteFiles(std::initializer_list<const char*> names)
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
+}
+
+// Makes tables on a copy of the site: the removal of the `stale` files and what `make`
+// writes reach the site together, only when it went through (AbortFlag 0). A run that
+// stops, on a missing result file, a name the tables refuse or a full disk, leaves the
+// tables of the run before as they were; AbortFlag is then 1.
+bool makeOnStagedSite(std::initializer_list<const char*> stale, const std::function<void()>& make)
+{
+    auto& g = site::gs();
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        if (!removeSiteFiles(stale))
+            return false;
+        make();
+        return g.AbortFlag == 0;
+    });
+    g.AbortFlag = through ? 0 : 1;
+    return through;
 }
 
 void markReadOnlyQuietly(const char* name, bool readOnly)
@@ -226,8 +244,6 @@ void frmT_Seika::cmdSeika_Click()
     } else if (g.AdjustKind == 2 || g.AdjustKind == 3) {
         ui::WaitCursor wait;
         CreateSimpleTables();
-        if (g.AbortFlag == 0)
-            SimpleResultTableRun::WriteResultFormats();
     }
 }
 
@@ -240,11 +256,8 @@ void frmT_Seika::CreateRigorousTables()
             if (ui::MsgBox("今までの 「編集済み」 成果表が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                            "成果表の作成") != ui::Answer::OK)
                 return;
-            if (!removeSiteFiles({control::kGradeTableFile}))
-                return;
         }
-        RigorousResultTableRun::WriteGradeTable();
-        if (g.AbortFlag == 0)
+        if (makeOnStagedSite({control::kGradeTableFile}, RigorousResultTableRun::WriteGradeTable))
             ui::MsgBox("**  成果表作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "成果表の作成");
         return;
     }
@@ -260,10 +273,7 @@ void frmT_Seika::CreateRigorousTables()
         ui::showFixedChild(frame_, w);
         return;
     }
-    if (!removeSiteFiles({control::kRuledTableFile, control::kStPageFile}))
-        return;
-    RigorousResultTableRun::WriteRuledTable();
-    if (g.AbortFlag == 0)
+    if (makeOnStagedSite({control::kRuledTableFile, control::kStPageFile}, RigorousResultTableRun::WriteRuledTable))
         ui::MsgBox("**  成果表作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "成果表の作成");
 }
 
@@ -271,14 +281,16 @@ void frmT_Seika::CreateSimpleTables()
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
-    if (!removeSiteFiles({control::bas_Kani_Seika_Keisen::kTableFile, control::kStPageFile})) {
-        g.AbortFlag = 1;
-        return;
-    }
-    SimpleResultTableRun::MakeResultTable();
-    if (g.AbortFlag == 0)
-        RigorousResultTableRun::WriteSimpleStPage();
-    if (g.AbortFlag == 0)
+    // The table, its S・T page and the result formats made from the same results go
+    // together: never new tables beside the formats of another run.
+    const bool made = makeOnStagedSite({control::bas_Kani_Seika_Keisen::kTableFile, control::kStPageFile}, [&] {
+        SimpleResultTableRun::MakeResultTable();
+        if (g.AbortFlag == 0)
+            RigorousResultTableRun::WriteSimpleStPage();
+        if (g.AbortFlag == 0)
+            SimpleResultTableRun::WriteResultFormats();
+    });
+    if (made)
         ui::MsgBox("**  成果表作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "簡易網 成果表作成");
 }
 

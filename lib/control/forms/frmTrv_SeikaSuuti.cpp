@@ -166,13 +166,9 @@ void frmTrv_成果数値::cmdSakusei_Click()
     const std::string business = text::trimmed(txtTitol->text().toStdString());
     if (mode_ == 3)
         Option2->setChecked(true);
-    const std::string file = fileOf(mode_);
-    try {
-        text::removeFile(std::filesystem::path(g.GenbaFolder) / file);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
+    // The data file of the run before stays until the new one, made whole from the
+    // results, replaces it: a choice still to make, a missing result file or a full disk
+    // leaves it as it was.
     if (!Option1->isChecked() && !Option2->isChecked()) {
         ui::MsgBox("ジオイド高表示の有無を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK,
                    "成果数値データ作成");

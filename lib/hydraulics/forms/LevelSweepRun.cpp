@@ -21,44 +21,57 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
                    const LevelSweepCalculation& calculate)
 {
     auto& g = site::gs();
-    const std::filesystem::path siteFolder = g.GenbaFolder;
     hydraulics::level_sweep::Outcome out;
-    try {
-        const std::optional<int> sections = river::bas_K_Danmensu::CountSections(siteFolder);
-        if (!sections) {
-            site::bas_K_ErrMsg::K_ErrMsg("河川横断");
-            return;
-        }
-        g.WorkName = workName->text().toStdString();
-        for (const char* book : books) {
-            try {
-                if (const auto path = text::findFile(siteFolder, book)) {
-                    text::setReadOnly(*path, false);
-                    text::removeFile(*path);
-                }
-            } catch (const text::RuntimeError&) {
-                if (stale == StaleBook::Stop)
-                    throw;
+    bool noSections = false;
+    // The books grow level by level: the run goes on a copy of the site, and the books,
+    // with the removal of those before, reach the site together only when every level
+    // went through. A data error, a damaged or missing input or a full disk leaves the
+    // books of the run before as they were.
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path siteFolder = g.GenbaFolder;
+        try {
+            const std::optional<int> sections = river::bas_K_Danmensu::CountSections(siteFolder);
+            if (!sections) {
+                noSections = true;
+                return false;
             }
+            g.WorkName = workName->text().toStdString();
+            for (const char* book : books) {
+                try {
+                    if (const auto path = text::findFile(siteFolder, book)) {
+                        text::setReadOnly(*path, false);
+                        text::removeFile(*path);
+                    }
+                } catch (const text::RuntimeError&) {
+                    if (stale == StaleBook::Stop)
+                        throw;
+                }
+            }
+            if (levelCount > 1) {
+                bar->setRange(1, levelCount);
+                bar->setValue(1);
+                bar->setVisible(true);
+            }
+            out = calculate(siteFolder, *sections, [bar](int k) {
+                if (bar->isVisible())
+                    bar->setValue(std::min(k, bar->maximum()));
+            });
+        } catch (const text::RuntimeError& e) {
+            out.error = e;
         }
-        if (levelCount > 1) {
-            bar->setRange(1, levelCount);
-            bar->setValue(1);
-            bar->setVisible(true);
-        }
-        out = calculate(siteFolder, *sections, [bar](int k) {
-            if (bar->isVisible())
-                bar->setValue(std::min(k, bar->maximum()));
-        });
-    } catch (const text::RuntimeError& e) {
-        out.error = e;
+        return !out.failed();
+    });
+    if (noSections) {
+        site::bas_K_ErrMsg::K_ErrMsg("河川横断");
+        return;
     }
     bar->setVisible(false);
     if (out.box)
         ui::MsgBox(out.box->text, ui::Icon::Critical, ui::Buttons::OK, out.box->title);
     if (out.error)
         site::bas_GenbaKanri::ShowError(*out.error);
-    if (out.failed()) {
+    // A copy that could not be made, or books that could not be replaced, has shown its box.
+    if (out.failed() || !through) {
         g.AbortFlag = 0;
         return;
     }

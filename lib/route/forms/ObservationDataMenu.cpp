@@ -178,13 +178,13 @@ void ObservationDataMenu::cmdSyubo_Click()
     // The model is checked before anything is deleted: a refused conversion loses nothing.
     if (!CheckModel() || !conversionAllowed())
         return;
-    if (siteHas(settings_.convertedFile)) {
-        if (ui::MsgBox(settings_.convertQuestion, ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                       settings_.questionTitle) != ui::Answer::OK)
-            return;
-        if (!removeSiteFile(settings_.convertedFile))
-            return;
-    }
+    // The conversion replaces the observation file whole once it has read the raw data:
+    // a raw file that cannot be read, a full disk or a creation dialog cancelled leaves
+    // the file before as it was.
+    if (siteHas(settings_.convertedFile) &&
+        ui::MsgBox(settings_.convertQuestion, ui::Icon::Exclamation, ui::Buttons::OKCancel, settings_.questionTitle) !=
+            ui::Answer::OK)
+        return;
     if (settings_.surveyKind != 0)
         site::gs().SurveyKind = static_cast<int16_t>(settings_.surveyKind);
     convert();

@@ -306,15 +306,17 @@ TEST_F(ComputationDialogTest, TheFirstPageNumbersTheBook)
     EXPECT_TRUE(page3);
 }
 
-// The result goes, so that nothing of other data can be registered or plotted; the
-// coordinate book of the good run stays as it was.
+// The result goes, so that nothing of other data can be registered or plotted, and the
+// box says so; the coordinate book of the good run stays as it was.
 TEST_F(ComputationDialogTest, ARunThatStopsLeavesNoResultAndClosesTheDialog)
 {
     run(k);   // a first, good run leaves its result and book
     const std::string book = testing_support::fileBytes(siteFolder() / "Axialine.txt");
     writeData({{0, 0, 0}, {0, 200, 1, 0, 100}});   // no EP
     ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "エラー", "ＩＰデータ Over Flow   MAX = 200 点");
+    dialogs->expectMessage(Answer::OK, "エラー",
+                           "ＩＰデータ Over Flow   MAX = 200 点\n\n"
+                           "前回の計算結果 ( Axialine.sav ) は、別のデータの結果として登録されないよう削除しました。");
     k.cmdStart_Click();
     EXPECT_FALSE(k.isLoaded());
     EXPECT_FALSE(siteHas("Axialine.sav"));
@@ -336,7 +338,7 @@ TEST_F(ComputationDialogTest, ACoordinateBookThatCannotBeMadeKeepsTheBooksOfTheR
     std::filesystem::remove(siteFolder() / "Axialine.txt");
     std::filesystem::create_directory(siteFolder() / "Axialine.txt");
     ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("( Axialine.sav ) は、別のデータの結果として"));
     k.cmdStart_Click();
     dialogs->verifyAllUsed();
     for (size_t i = 0; i < books.size(); ++i)

@@ -2,6 +2,7 @@
 // the base and cross-section files chosen from anywhere (in the wrong order first), the
 // first marker's distance, the replace question, and the chooser of the written files.
 #include "CurrentSiteFixture.h"
+#include "FaultInjection.h"
 #include "frmBedexchange_Henkan.h"
 #include "JacicToRiverBed.h"
 #include "river/KyorihyoFile.h"
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace zv::bedexchange {
 namespace {
@@ -109,6 +113,50 @@ TEST_F(ImportDialogTest, FilesChosenInTurnAreConvertedAndOfferedInTheViewer)
     chooser->cmdJyudan->click();
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + river::kMarkerTableFile);
+}
+
+// The station file cannot be written after the river files were made (a folder holds its
+// name), or the disk is full: the import stops with the one error box and leaves the
+// marker table and the section results of the import before byte for byte.
+TEST_F(ImportDialogTest, AnImportThatStopsLeavesTheRiverFilesOfTheOneBefore)
+{
+    chooseBase("基礎.csv");
+    chooseSections("横断.csv", false);
+    dialog->txtTD->setText("1000");
+    start(Answer::OK, kImportTitle, "**  作成 終了  **");
+    const std::string markers = testing_support::fileBytes(sitePath(river::kMarkerTableFile));
+    const std::string results = testing_support::fileBytes(sitePath(river::kSectionResultFile));
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"a folder for the station file",
+         [&] {
+             std::filesystem::remove(sitePath("K_Data.sav"));
+             std::filesystem::create_directory(sitePath("K_Data.sav"));
+         },
+         HasSubstr("ｴﾗｰが発生しました。")},
+        {"a full disk", [&] { full.emplace(64); }, HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog->txtTD->setText("2000");
+        c.spoil();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::Yes, "書き込みファイルの確認", HasSubstr("書き換えますか。"));
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", c.box);
+            dialog->cmdStart->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(testing_support::fileBytes(sitePath(river::kMarkerTableFile)), markers);
+        EXPECT_EQ(testing_support::fileBytes(sitePath(river::kSectionResultFile)), results);
+        std::filesystem::remove_all(sitePath("K_Data.sav"));
+    }
 }
 
 TEST_F(ImportDialogTest, AnsweringNoToTheReplaceQuestionLeavesTheRiverFiles)

@@ -168,7 +168,8 @@ TEST_F(DamsedimentTest, APitchUnderTheFinestBecomesTheFinest)
 }
 
 // An earlier summary that cannot be removed (a folder holds its name) does not stop the
-// run: the book is written and the summary's own write then fails with the error box.
+// run, but the summary's own write then fails with the error box: the book, which goes
+// with the summary or not at all, is not written either.
 TEST_F(DamsedimentTest, AnEarlierSummaryThatWillNotGoLeavesTheRunToReplaceIt)
 {
     putRiver();
@@ -190,7 +191,7 @@ TEST_F(DamsedimentTest, AnEarlierSummaryThatWillNotGoLeavesTheRunToReplaceIt)
         keisan->cmdKeisan->click();
     }
     EXPECT_EQ(panel()->calculationWindow(), keisan);
-    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "DamsedimentKeisan.txt"));
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "DamsedimentKeisan.txt"));
     EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Damsediment_HV.dat"));
     EXPECT_EQ(lines("DamsedimentSyukei.txt/kept.txt"), std::vector<std::string>{"kept"});
 }

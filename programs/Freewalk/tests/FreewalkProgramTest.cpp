@@ -28,6 +28,7 @@ namespace zv::freewalk {
 namespace {
 
 namespace K = bas_FreewalkKeisan;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -155,6 +156,25 @@ TEST_F(FreewalkProgram, AHandEditedRowCutShortIsRefusedNamingItsLine)
     for (const char* name : {"Kani_XY.sav", "Kani_H.sav", "OpenKititen.sav"})
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / name)) << name;
     EXPECT_THAT(lines(K::ReportFileName), ::testing::Each(""));
+}
+
+// The result files of an earlier run go with a data file refused before its routes, so
+// that they are never registered as the results of these data: the one box says so.
+TEST_F(FreewalkProgram, ARefusedDataFileTakesTheEarlierResultsAndSaysSo)
+{
+    for (const char* name : {"Kani_XY.sav", "Kani_H.sav", "OpenKititen.sav"})
+        putLines(name, {"earlier"});
+    putLines(K::DataFileName, {"banner", "作業名 ： 開放", "    0,Area =,  0", "    1,路線 =,  3",
+                               "    2, K1        ,        100.000,        100.000,", "    3, K2        ,"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                               AllOf(HasSubstr("FreewalkData.dat の 6 行目を読めません。"), HasSubstr(K::ResultsRemovedNote)));
+        panel().cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    for (const char* name : {"Kani_XY.sav", "Kani_H.sav", "OpenKititen.sav"})
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / name)) << name;
 }
 
 TEST_F(FreewalkProgram, PointByPointRadialAndContinuous)

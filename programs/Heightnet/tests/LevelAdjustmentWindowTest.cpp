@@ -1,10 +1,12 @@
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
+#include "FaultInjection.h"
 #include "frmHeightnet.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
 #include "HeightnetFixture.h"
 #include "HeightnetSteps.h"
+#include "HostileFiles.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -17,8 +19,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::heightnet::testing {
 namespace {
@@ -128,7 +135,7 @@ TEST_F(LevelAdjustmentWindowTest, FinishedRunLeavesTheReadOnlyBookAndResultFiles
     EXPECT_TRUE(siteHas("Level_Keisan.txt"));
 }
 
-TEST_F(LevelAdjustmentWindowTest, AnsweringNoLeavesNoBookAndNoAccuracyRecords)
+TEST_F(LevelAdjustmentWindowTest, AnsweringNoKeepsTheBookAndAccuracyRecordsOfTheRunBefore)
 {
     text::atomicWriteLines(sitePath("Level_Keisan.txt"), {"old"});
     text::atomicWriteLines(sitePath("LevelHensa.sav"), {"old"});
@@ -138,10 +145,78 @@ TEST_F(LevelAdjustmentWindowTest, AnsweringNoLeavesNoBookAndNoAccuracyRecords)
     dialogs->expectMessage(ui::Answer::No, "水準網平均計算", HasSubstr("判定：×"));
     w.cmdStart->click();
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    for (const char* f : {"Level_A.txt", "Level_B.txt", "Level_C.txt", "Level_D.txt", "Level_Keisan.txt", "LevelHensa.sav"})
+    EXPECT_EQ(state.LevelCalcDate, 0);
+    for (const char* f : {"Level_A.txt", "Level_B.txt", "Level_C.txt", "Level_D.txt"})
         EXPECT_FALSE(siteHas(f)) << f;
+    for (const char* f : {"Level_Keisan.txt", "LevelHensa.sav"})
+        EXPECT_EQ(text::readLines(sitePath(f)), std::vector<std::string>{"old"}) << f;
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
+}
+
+// A run that stops, on the answer No, a missing administrator, a damaged data file or a
+// full disk, shows its box once and leaves the book, the results and the accuracy records
+// of the sound run before, and every other file, byte for byte.
+TEST_F(LevelAdjustmentWindowTest, ARunThatStopsKeepsEveryFileOfTheRunBefore)
+{
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    w.Option3->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+    }
+    for (const char* f : {"Level_Keisan.txt", "LevelHensa.sav", "Level_Seika_New.dat"})
+        ASSERT_TRUE(siteHas(f)) << f;
+    const std::string goodData = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+    const auto sound = testing_support::treeState(siteFolder());
+    std::string nan;
+    for (const auto& c : testing_support::hostileCases(goodData))
+        if (c.name == "NaN for numbers")
+            nan = c.bytes;
+
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Step {
+        ui::Answer answer;
+        ::testing::Matcher<const std::string&> title, box;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        std::vector<Step> boxes;
+    } cases[] = {
+        {"the answer No", [] {}, {{ui::Answer::No, ::testing::Eq("水準網平均計算"), HasSubstr("計算を続ける ？")}}},
+        {"no administrator", [&] { std::filesystem::remove(programFolder() / "S_Kanrisya.sav"); },
+         {{ui::Answer::Yes, ::testing::Eq("水準網平均計算"), HasSubstr("計算を続ける ？")},
+          {ui::Answer::OK, ::testing::Eq("エラー"), HasSubstr("会社名・Program管理者が登録されていません。")}}},
+        {"heights spelled NaN", [&] { testing_support::putBytes(sitePath(control::kLevelDataFile), nan); },
+         {{ui::Answer::OK, ::testing::_, HasSubstr("Level_Data.dat")}}},
+        {"a full disk", [&] { full.emplace(64); },
+         {{ui::Answer::OK, ::testing::Eq("ｴﾗｰ"), HasSubstr("ディスクの空き容量が不足しています。")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        {
+            ScopedDialogs dialogs;
+            for (const Step& b : c.boxes)
+                dialogs->expectMessage(b.answer, b.title, b.box);
+            w.cmdStart->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(state.LevelCalcDate, 0);
+        // The data file is what a case changed; every output is as the sound run left it.
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        expected.erase(control::kLevelDataFile);
+        now.erase(control::kLevelDataFile);
+        EXPECT_EQ(now, expected);
+        testing_support::putBytes(sitePath(control::kLevelDataFile), goodData);
+        text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"試験測量株式会社", "測量太郎"});
+    }
 }
 
 TEST_F(LevelAdjustmentWindowTest, MissingAdministratorStopsAfterTheQuestion)
@@ -173,6 +248,25 @@ TEST_F(LevelAdjustmentWindowTest, DataCheckStepShowsItsFindingsAndWritesTheSumma
     EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
     EXPECT_TRUE(siteHas("Level_Syukei.sav"));
     panel.cmdKeisan->click();
+}
+
+// A summary that does not fit on the disk is the one thing the check tells: one box, no
+// summary, and the adjustment step sends the surveyor back to the check.
+TEST_F(LevelAdjustmentWindowTest, ADataCheckOnAFullDiskShowsOneBoxAndLeavesNoSummary)
+{
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+    {
+        testing_support::FileSizeLimit full(16);
+        panel.cmdDataCheck->click();
+    }
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(siteHas("Level_Syukei.sav"));
+    dialogs->expectMessage(ui::Answer::Cancel, "水準網 平均計算", HasSubstr("観測データのチェックがされていません。"));
+    panel.cmdKeisan->click();
+    dialogs->verifyAllUsed();
 }
 
 // A known point's row the surveyor cut short in the viewer (its height gone) is refused

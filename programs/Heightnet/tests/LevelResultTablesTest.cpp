@@ -4,13 +4,19 @@
 #include "bas_Level_SeidoKanri.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelResultFiles.h"
+#include "FaultInjection.h"
+#include "frmHeightnet.h"
 #include "HeightnetFixture.h"
 #include "HeightnetSteps.h"
 #include "site/InstallationSettings.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::heightnet::testing {
 namespace {
@@ -134,6 +140,52 @@ TEST_F(LevelResultTablesTest, WithoutTheEraFileTheAccuracyStepNamesIt)
     dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", "**  作成 終了  **");
     panel.cmdSeido->click();
     EXPECT_TRUE(siteHas(bas_Level_SeidoKanri::kTableFile));
+}
+
+// A table that cannot be made, for a missing accuracy record file or a full disk, shows
+// one box and leaves the table before byte for byte, after the question to replace it.
+TEST_F(LevelResultTablesTest, AnAccuracyTableThatCannotBeMadeKeepsTheTableBefore)
+{
+    writeChecks(1, 2);
+    writeObservers(2);
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", "**  作成 終了  **");
+        panel.cmdSeido->click();
+        dialogs->verifyAllUsed();
+    }
+    const std::string table = testing_support::fileBytes(sitePath(bas_Level_SeidoKanri::kTableFile));
+    ASSERT_FALSE(table.empty());
+    const std::string records = testing_support::fileBytes(sitePath(control::kLevelHensaFile));
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* title;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no accuracy records", [&] { std::filesystem::remove(sitePath(control::kLevelHensaFile)); }, "エラー",
+         ::testing::Eq(bas_Level_SeidoKanri::failureText())},
+        {"a full disk", [&] { full.emplace(64); }, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        {
+            ui::testing::ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", HasSubstr("既存の精度管理表が書き換えられます。"));
+            dialogs->expectMessage(ui::Answer::OK, c.title, c.box);
+            panel.cmdSeido->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::fileBytes(sitePath(bas_Level_SeidoKanri::kTableFile)), table);
+        testing_support::putBytes(sitePath(control::kLevelHensaFile), records);
+    }
 }
 
 TEST(LevelSimpleTableCells, RoundClosuresHalfUpAndFloorLimits)

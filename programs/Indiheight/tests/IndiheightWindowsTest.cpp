@@ -1,4 +1,5 @@
 // The compute dialog and the known-point windows, driven as the user clicks them.
+#include "FaultInjection.h"
 #include "frmIndiheightKeisan.h"
 #include "frmIndiheightKititen.h"
 #include "frmIndiheightKititenData.h"
@@ -18,8 +19,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::indiheight::testing {
 namespace {
@@ -142,6 +146,75 @@ TEST_F(IndiheightWindows, ADataErrorPointsToTheListThatHoldsIt)
     ASSERT_TRUE(list);
     EXPECT_THAT(list->lines(), ::testing::Contains("視準点 [ P1 ] 直・反の目標高が違います。"));
     EXPECT_EQ(list->lines().back(), "間接水準計算を中止します。");
+}
+
+// A run that stops, on a data error, a declined closure, a damaged or missing input or a
+// full disk, shows one box and leaves the books of the sound run before, and every other
+// file, byte for byte.
+TEST_F(IndiheightWindows, ARunThatStopsKeepsTheBooksOfTheRunBefore)
+{
+    putWorkedExample();
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    dialog.txtSeigen->setText("5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "間接水準計算", HasSubstr("往路の閉合差"));
+        dialog.cmdKeisan->click();
+        dialogs->verifyAllUsed();
+    }
+    for (const char* book : {bas_IndiheightKeisan::kSyuboFile, bas_IndiheightKeisan::kKeisanFile,
+                             bas_IndiheightKeisan::kSeikaFile})
+        ASSERT_TRUE(siteHas(book)) << book;
+    const std::string goodData = testing_support::fileBytes(sitePath(kDataFile));
+    const std::string goodKnown = testing_support::fileBytes(sitePath(kKititenFile));
+    const auto sound = testing_support::treeState(siteFolder());
+
+    Route mismatched = workedRoute();
+    mismatched.forward[0][1].f2 = "1.5002";
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ui::Answer answer;
+        const char* title;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"targets that do not match", [&] { putData({mismatched}); }, ui::Answer::OK, "エラー",
+         ::testing::Eq("「計算過程表示」を参照してください。")},
+        {"a declined closure", [] {}, ui::Answer::No, "間接水準計算", HasSubstr("往路の閉合差")},
+        {"a folder for the data file",
+         [&] {
+             std::filesystem::remove(sitePath(kDataFile));
+             std::filesystem::create_directory(sitePath(kDataFile));
+         },
+         ui::Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。")},
+        {"no known-point file", [&] { std::filesystem::remove(sitePath(kKititenFile)); }, ui::Answer::OK, "ｴﾗｰ",
+         HasSubstr("53  ｴﾗｰが発生しました。")},
+        {"a full disk", [&] { full.emplace(64); }, ui::Answer::OK, "ｴﾗｰ",
+         HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(c.answer, c.title, c.box);
+            dialog.cmdKeisan->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        // The inputs are what the case changed; every output is as the sound run left it.
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        for (const char* input : {kDataFile, kKititenFile}) {
+            expected.erase(input);
+            now.erase(input);
+        }
+        EXPECT_EQ(now, expected);
+        std::filesystem::remove_all(sitePath(kDataFile));
+        testing_support::putBytes(sitePath(kDataFile), goodData);
+        testing_support::putBytes(sitePath(kKititenFile), goodKnown);
+    }
 }
 
 TEST_F(IndiheightWindows, AMissingKnownPointFileShowsTheCommonErrorBox)

@@ -2,12 +2,14 @@
 // from the step panel: the model chosen before anything is lost, the conversion with its
 // list and its data error, the model without a grammar, and the append step that takes
 // the end line off (or starts a file that is not there).
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmIndiprofileDataIn.h"
 #include "IndiprofileFixture.h"
 #include "route/ProfileFiles.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -15,8 +17,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::indiprofile::testing {
 namespace {
@@ -80,6 +85,47 @@ TEST_F(DataMenuTest, CancelKeepsTheOldFileAndOkConvertsIntoTheList)
     EXPECT_THAT(list->lines(), Contains(" 観測データファイル作成が正常終了しました。"));
     menu.cmdDataFileMi->click();   // another step closes the list
     EXPECT_EQ(menu.resultList(), nullptr);
+}
+
+// A conversion whose raw data cannot be read (none there, a folder in its place), or
+// one on a full disk, shows one box after the question and leaves the observation file
+// before byte for byte.
+TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
+{
+    putOldFile();
+    const std::string before = testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile);
+    frmIndiprofileData& menu = dataMenu();
+    choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* title;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no raw file", [] {}, "観測データファイル作成", ::testing::HasSubstr("データエラー")},
+        {"a folder for the raw file", [&] { std::filesystem::create_directory(siteFolder() / "Zv_TSJData.dat"); },
+         "観測データファイル作成", ::testing::HasSubstr("データエラー")},
+        {"a full disk",
+         [&] {
+             std::filesystem::remove_all(siteFolder() / "Zv_TSJData.dat");
+             putLines("Zv_TSJData.dat", {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,",
+                                         "F,No.0,,1.5,,10.0,90.0,25.0,"});
+             full.emplace(64);
+         },
+         "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
+        dialogs->expectMessage(Answer::OK, c.title, c.box);
+        menu.cmdSyubo->click();
+        full.reset();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
+    }
 }
 
 TEST_F(DataMenuTest, DataErrorShowsTheBoxAndTheReportInTheList)

@@ -2,9 +2,11 @@
 // into InstheightData.dat, the options window with its limit, the calculation with its
 // question and result list, the books in the viewer, and the levelling grid without books.
 #include "bas_InstheightKeisan.h"
+#include "FaultInjection.h"
 #include "frmInstheightData.h"
 #include "frmInstheightKeisan.h"
 #include "frmInstheightKeisan2.h"
+#include "HostileFiles.h"
 #include "InstheightDataFile.h"
 #include "MDIInstheight.h"
 #include "ProgramSiteFixture.h"
@@ -22,8 +24,10 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::instheight {
 namespace {
@@ -302,6 +306,82 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
     // Both books are marked read-only, and the next calculation replaces them all the same.
     EXPECT_EQ(std::filesystem::status(siteFolder() / K::kResultsTable).permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
+}
+
+// A calculation that stops, on a declined misclosure, a damaged or missing data file or a
+// full disk, shows one box and leaves the books of the sound run before, and every other
+// file, byte for byte.
+TEST_F(InstheightProgram, ACalculationThatStopsKeepsTheBooksOfTheRunBefore)
+{
+    {
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "", "1.2");
+        typeRow(w, "BM2", "", "1.0");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
+        options->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::kFieldBook));
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
+    const std::string good = testing_support::fileBytes(siteFolder() / kDataFile);
+    const auto sound = testing_support::treeState(siteFolder());
+
+    std::string nan;
+    for (const auto& c : testing_support::hostileCases(good))
+        if (c.name == "NaN for numbers")
+            nan = c.bytes;
+    ASSERT_NE(nan, good);
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        Answer answer;
+        ::testing::Matcher<const std::string&> title, box;
+    } cases[] = {
+        {"a declined misclosure", [] {}, Answer::No, ::testing::Eq("器高式レベル計算"), HasSubstr("往路の閉合差")},
+        {"sights spelled NaN", [&] { testing_support::putBytes(siteFolder() / kDataFile, nan); }, Answer::OK,
+         ::testing::Eq("ｴﾗｰ"), HasSubstr("InstheightData.dat の ")},
+        {"a folder for the data file",
+         [&] {
+             std::filesystem::remove(siteFolder() / kDataFile);
+             std::filesystem::create_directory(siteFolder() / kDataFile);
+         },
+         Answer::OK, ::testing::Eq("ｴﾗｰ"), HasSubstr("ｴﾗｰが発生しました。")},
+        {"no data file", [&] { std::filesystem::remove(siteFolder() / kDataFile); }, Answer::OK, ::testing::Eq("ｴﾗｰ"),
+         HasSubstr("53  ｴﾗｰが発生しました。")},
+        {"a full disk", [&] { full.emplace(64); }, Answer::OK, ::testing::Eq("ｴﾗｰ"),
+         HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(c.answer, c.title, c.box);
+            options->cmdKeisan_Click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        // The data file is what a case changed; every output is as the sound run left it.
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        expected.erase(kDataFile);
+        now.erase(kDataFile);
+        EXPECT_EQ(now, expected);
+        std::filesystem::remove_all(siteFolder() / kDataFile);
+        testing_support::putBytes(siteFolder() / kDataFile, good);
+    }
 }
 
 // A route closed after its forward run is a route without return data: the file the

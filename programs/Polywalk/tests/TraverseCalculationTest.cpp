@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -488,6 +489,72 @@ TEST_F(TraverseCalculationTest, TheResultFilesCarryTheSystemTheGradeAndTheDateAn
     // In a plane system the distances are on the ellipsoid: a little longer than the plane ones here.
     EXPECT_GT(resultXY().at("A").S, 0);
     EXPECT_NE(resultXY().at("A").S, distance(s["A"], s["P1"]));
+}
+
+// A table step that stops, on a missing route result file or a full disk, shows one box
+// and leaves the table and the S・T page before, and every other file, byte for byte.
+TEST_F(TraverseCalculationTest, AResultTableStepThatStopsKeepsTheTablesBefore) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    site::GenbaInfo info;
+    info.Trvmax = 1000;
+    info.WorkName = "試験";
+    site::writeGenbaInfo(folder(), info);
+    {
+        QPointer<site::forms::frmKaniGosa> results;
+        frmPolywalkKeisan settingsWindow(results);
+        settingsWindow.showModeless();
+        settingsWindow.txtNen->setText("2024");
+        settingsWindow.txtTuki->setText("12");
+        settingsWindow.txtDay->setText("5");
+        settingsWindow.cmdStart->click();
+        ASSERT_EQ(gs().AbortFlag, 0);
+        delete results.data();
+    }
+    PolywalkState state;
+    frmPolywalk panel(state, nullptr, makePolywalkSteps(nullptr, state));
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "成果表作成", "**  作成 終了  **");
+        panel.cmdSeika_Click();
+        dialogs->verifyAllUsed();
+    }
+    ASSERT_TRUE(exists("Kani_Seika_Keisen.txt"));
+    ASSERT_TRUE(exists("Seika_ST.txt"));
+    const std::string coordinates = testing_support::fileBytes(folder() / control::kRouteCoordinateFile);
+    const auto sound = testing_support::treeState(folder());
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ::testing::Matcher<const std::string&> box;
+        bool inputGone;
+    } cases[] = {
+        {"no route coordinates", [&] { std::filesystem::remove(folder() / control::kRouteCoordinateFile); },
+         ::testing::HasSubstr("53  ｴﾗｰが発生しました。"), true},
+        {"a full disk", [&] { full.emplace(64); }, ::testing::HasSubstr("ディスクの空き容量が不足しています。"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        {
+            ui::testing::ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", c.box);
+            panel.cmdSeika_Click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(gs().AbortFlag, 1);
+        auto expected = sound, now = testing_support::treeState(folder());
+        if (c.inputGone) {
+            expected.erase(control::kRouteCoordinateFile);
+            now.erase(control::kRouteCoordinateFile);
+        }
+        EXPECT_EQ(now, expected);
+        testing_support::putBytes(folder() / control::kRouteCoordinateFile, coordinates);
+    }
 }
 
 TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteResults) {

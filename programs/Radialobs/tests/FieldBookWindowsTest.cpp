@@ -1,12 +1,15 @@
 // The field-book conversion driven from the observation data window as a user would:
 // the settings window with its new and added runs and its data-error box, and the
 // window that shows the printed field books.
+#include "bas_Radialobs_Keisan.h"
 #include "bas_Radialobs_Syubo.h"
+#include "FaultInjection.h"
 #include "frmRadialobs_Syubo.h"
 #include "frmRadialobs_SyuboLis.h"
 #include "frmRadialobsData.h"
 #include "RadialobsFixture.h"
 #include "RadialobsState.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -19,8 +22,10 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::radialobs::testing {
 namespace {
@@ -117,6 +122,57 @@ TEST_F(FieldBookWindowsTest, MissingRawFileShowsTheDataErrorAndKeepsTheStartButt
     EXPECT_THAT(listLines(w->List1), Contains("「観測生データ」をチェックしてください。"));
     EXPECT_FALSE(siteHas(bas_Radialobs_Syubo::kSyubo2File));
     EXPECT_FALSE(siteHas(bas_Radialobs_Syubo::kPageFile));
+}
+
+// A conversion that stops, on a raw file that is gone or a full disk, shows one box and
+// leaves the books, the data file and the page file of the run before, and the books of
+// the calculation, byte for byte.
+TEST_F(FieldBookWindowsTest, AConversionThatStopsLeavesTheFilesOfTheRunBefore)
+{
+    writeApa("S1");
+    frmRadialobsData data(state, nullptr);
+    frmRadialobs_Syubo* w = openSettings(data);
+    ASSERT_NE(w, nullptr);
+    w->Option1->click();
+    w->cmdKaisi->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    text::atomicWriteLines(sitePath(bas_Radialobs_Keisan::kCheckBookFile), {"check book"});
+    const std::string raw = testing_support::fileBytes(sitePath("Zv_RadialobsData.dat"));
+    const auto sound = testing_support::treeState(siteFolder());
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* title;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no raw file", [&] { std::filesystem::remove(sitePath("Zv_RadialobsData.dat")); }, "観測データファイル作成",
+         ::testing::HasSubstr("データエラー")},
+        {"a full disk", [&] { full.emplace(64); }, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool added : {false, true}) {
+            // A settings window of its own for each run, as the data window opens it.
+            frmRadialobsData again(state, nullptr);
+            frmRadialobs_Syubo* run = openSettings(again);
+            ASSERT_NE(run, nullptr);
+            (added ? run->Option2 : run->Option1)->click();
+            c.spoil();
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, c.title, c.box);
+            run->cmdKaisi->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            auto expected = sound, now = testing_support::treeState(siteFolder());
+            expected.erase("Zv_RadialobsData.dat");
+            now.erase("Zv_RadialobsData.dat");
+            EXPECT_EQ(now, expected) << (added ? "added" : "new");
+            testing_support::putBytes(sitePath("Zv_RadialobsData.dat"), raw);
+        }
+    }
 }
 
 TEST_F(FieldBookWindowsTest, BookListShowsEachBookReadOnly)

@@ -413,7 +413,8 @@ TEST_F(CalculationWindowTest, TypedPageAndHeightFollowTheEntryRule)
 }
 
 // After a sound run, a stopped one keeps that run's books and station file byte for byte
-// and removes only its computed points, which must not be registered as this data's.
+// and removes only its computed points, which must not be registered as this data's: its
+// box says that they went.
 TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)
 {
     writeData({{"A", 1.5, {{"B", "0", "0", "1.5", "100"}, {"P", "90", "0", "1.5", "1000"}}}});
@@ -429,7 +430,9 @@ TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)
 
     writeData({{"X", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
     ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "放射観測点の計算", "測点名 ： X  データエラー 計算結果を参照してください。");
+    dialogs->expectMessage(Answer::OK, "放射観測点の計算",
+                           "測点名 ： X  データエラー 計算結果を参照してください。\n\n"
+                           "前回の計算結果 ( RadialobsKekka.sav ) は、別のデータの結果として登録されないよう削除しました。");
     w.cmdKaisi->click();
     EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
     EXPECT_FALSE(siteHas("RadialobsKekka.sav"));

@@ -1,5 +1,6 @@
 // The frame and step panel of the reservoir capacity program, taken in the order a
 // surveyor takes them: search and create the levels, calculate, show the curve, end.
+#include "FaultInjection.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
@@ -17,7 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <optional>
 #include <utility>
 
 namespace zv::reservoirvol::tests {
@@ -140,6 +144,71 @@ TEST_F(ReservoirvolTest, APitchUnderTheFinestInSizeBecomesTheFinest)
         data->txtPitch->setText(typed);
         data->txtPitch_LostFocus();
         EXPECT_EQ(data->txtPitch->text().toStdString(), kept) << "typed " << typed;
+    }
+}
+
+// A calculation that stops, on section results that are gone or cut short or on a full
+// disk, shows one box and leaves the books and the curve of the run before, and every
+// other file, byte for byte; the window stays for another try.
+TEST_F(ReservoirvolTest, ACalculationThatStopsKeepsTheBooksOfTheRunBefore)
+{
+    putRiver();
+    panel()->cmdData->click();
+    frmReservoirvolData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    data->txtBP->setText("14");
+    data->txtEP->setText("11");
+    data->txtPitch->setText("1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "貯水容量データ作成", "**  作成 終了  **");
+        data->cmdWrite->click();
+    }
+    auto calculate = [&](const ::testing::Matcher<const std::string&>& title,
+                         const ::testing::Matcher<const std::string&>& box) {
+        panel()->cmdKeisan->click();
+        frmReservoirvolKeisan* keisan = panel()->calculationWindow();
+        ASSERT_NE(keisan, nullptr);
+        keisan->Option1->setChecked(true);
+        keisan->Opt_3->setChecked(true);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, title, box);
+        keisan->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+    };
+    calculate(::testing::Eq("貯水容量計算"), ::testing::Eq("**  計算 終了  **"));
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / "ReservoirvolKeisan.txt"));
+    const std::string results = testing_support::fileBytes(siteFolder() / river::kSectionResultFile);
+    const auto sound = testing_support::treeState(siteFolder());
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* title;
+        ::testing::Matcher<const std::string&> box;
+        bool resultsChanged;
+    } cases[] = {
+        {"no section results", [&] { std::filesystem::remove(siteFolder() / river::kSectionResultFile); }, "エラー",
+         HasSubstr("河川横断の結果ファイルがありません。"), true},
+        {"section results cut short",
+         [&] { testing_support::putBytes(siteFolder() / river::kSectionResultFile, results.substr(0, results.size() / 2)); },
+         "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"), true},
+        {"a full disk", [&] { full.emplace(64); }, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        calculate(::testing::Eq(c.title), c.box);
+        full.reset();
+        EXPECT_NE(panel()->calculationWindow(), nullptr);
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        if (c.resultsChanged) {
+            expected.erase(river::kSectionResultFile);
+            now.erase(river::kSectionResultFile);
+        }
+        EXPECT_EQ(now, expected);
+        testing_support::putBytes(siteFolder() / river::kSectionResultFile, results);
     }
 }
 

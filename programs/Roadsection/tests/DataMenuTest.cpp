@@ -101,9 +101,13 @@ TEST_F(RoadsectionDataMenuTest, ConversionChecksTheModelBeforeAskingToDelete)
         dialogs->expectMessage(Answer::OK, "横断データ作成", "今までの 「編集済み」 横断データが失われます。");
         menu().cmdSyubo->click();
     }
-    EXPECT_FALSE(siteHas(data::kRouteFile));
+    // The edited file stays until the creation dialog's conversion replaces it whole:
+    // cancelling the dialog loses nothing.
+    EXPECT_THAT(lines(data::kRouteFile), ElementsAre("edited"));
     ASSERT_NE(menu().conversionWindow(), nullptr);
     EXPECT_EQ(menu().conversionWindow()->txtFileName->text().toStdString(), "RoadsectionData.dat");
+    menu().conversionWindow()->cmdCAN->click();
+    EXPECT_THAT(lines(data::kRouteFile), ElementsAre("edited"));
 }
 
 // "追加" with no hand-typed file: the entry starts the file with its header lines, and a

@@ -14,6 +14,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <optional>
 
@@ -255,6 +258,54 @@ TEST_F(RoadsectionTest, ResultsTableFromTheResultsList)
     EXPECT_EQ(table[5], "          測点名 [ NO.1          ]   追加距離 =      20.000");
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + "RoadsectionSeika.txt");
+}
+
+// A results table that cannot be made, for results that are gone or a full disk, shows
+// one box and leaves the table before (read-only, as the viewer left it) byte for byte.
+TEST_F(RoadsectionTest, AResultsTableThatCannotBeMadeKeepsTheTableBefore)
+{
+    ScopedLauncher launcher;
+    putProfile();
+    putHandFile();
+    panel()->cmdKeisan->click();
+    panel()->computeDialog()->cmdStart->click();
+    panel()->cmdKekka->click();
+    panel()->resultsList()->List1_Click(5);
+    panel()->resultsList()->tableDialog()->cmdStart->click();
+    ASSERT_TRUE(readOnly("RoadsectionSeika.txt"));
+    const std::filesystem::path table = siteFolder() / "RoadsectionSeika.txt";
+    const std::filesystem::path results = siteFolder() / "RoadsectionKekka.sav";
+    const std::string before = testing_support::fileBytes(table);
+    const std::string resultBytes = testing_support::fileBytes(results);
+    const auto mode = std::filesystem::status(table).permissions();
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* title;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no results", [&] { std::filesystem::remove(results); }, "エラー", HasSubstr("横断測量の結果ファイルがありません。")},
+        {"a full disk", [&] { full.emplace(64); }, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        panel()->resultsList()->List1_Click(5);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, c.title, c.box);
+            panel()->resultsList()->tableDialog()->cmdStart->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::fileBytes(table), before);
+        EXPECT_EQ(std::filesystem::status(table).permissions(), mode);
+        testing_support::putBytes(results, resultBytes);
+    }
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
 }
 
 // The graphics step shows the route cross-sections in the standard drawing; without

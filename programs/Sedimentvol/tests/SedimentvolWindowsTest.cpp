@@ -2,6 +2,7 @@
 // panel, the previous-survey entry writing SedimentvolData.dat, the calculation window
 // writing Sedimentvol.csv beside a fresh copy of the results book, and the spreadsheet
 // program opening both.
+#include "FaultInjection.h"
 #include "frmSedimentvolData.h"
 #include "frmSedimentvolKeisan.h"
 #include "hydraulics/bas_SedimentvolKeisan.h"
@@ -392,6 +393,35 @@ TEST_F(SedimentvolWindows, AStoppedRunKeepsTheEditedBookAndTheTable)
         dialogs->expectMessage(Answer::OK, "データエラー", HasSubstr("が対応しない"));
         k->cmdStart->click();
         EXPECT_EQ(dialogs->pending(), 0u);
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(kBook)), "edited book");
+    EXPECT_EQ(testing_support::fileBytes(sitePath(kTable)), "earlier table\r\n");
+}
+
+// The blank book does not fit on the disk after the table did: one box, and the user's
+// edited book and the earlier table stay byte for byte, never a new table beside no book.
+TEST_F(SedimentvolWindows, AFullDiskKeepsTheEditedBookAndTheTable)
+{
+    writeResults({{"No.0", 0}});
+    installTemplate(std::string(100000, 'T'));
+    frmSedimentvol* panel = start();
+    enterPrevious(panel, {{"No.0", "11", "100"}}, "1.05");
+    testing_support::putBytes(sitePath(kBook), "edited book");
+    testing_support::putBytes(sitePath(kTable), "earlier table\r\n");
+    frmSedimentvolKeisan* k = openCalculation(panel);
+    ASSERT_NE(k, nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(siteFolder()))
+        ASSERT_LT(entry.file_size(), 50000u) << entry.path();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成", HasSubstr("失われます"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        {
+            testing_support::FileSizeLimit full(50000);
+            k->cmdStart->click();
+        }
+        EXPECT_EQ(dialogs->pending(), 0u);
+        dialogs->verifyAllUsed();
     }
     EXPECT_EQ(testing_support::fileBytes(sitePath(kBook)), "edited book");
     EXPECT_EQ(testing_support::fileBytes(sitePath(kTable)), "earlier table\r\n");

@@ -8,6 +8,7 @@
 #include "MDI_Zoneswitch.h"
 #include "ProgramSiteFixture.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/Keyboard.h"
@@ -160,6 +161,32 @@ TEST_F(ZoneswitchProgram, ADamagedDataRowIsRefusedNamingFileAndLineAndWritesNoRe
         frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::ResultFileName));
     }
+}
+
+// The converted points of an earlier run go with a conversion that fails, so that they
+// are never registered as those of these data, and its one box says so; the report of
+// the run before stays as it was.
+TEST_F(ZoneswitchProgram, AFailedConversionTakesTheEarlierPointsAndSaysSo)
+{
+    putData(9, 10, {{"P1", "0", "0"}});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標系座標変換", "**  計算 終了  **");
+        frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+    }
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::ResultFileName));
+    const std::string report = testing_support::fileBytes(siteFolder() / K::ReportFileName);
+    putLines(K::DataFileName, {"banner", "作業名 ： 作業", "    0, AREA =,  9,   ---→   , 10,", "    0,",
+                               "    1, P1,  1.0,"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                               AllOf(HasSubstr(" の 5 行目を読めません。"), HasSubstr(K::ResultsRemovedNote)));
+        frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::ResultFileName));
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), report);
 }
 
 // A coordinate typed as no number is refused as its box is left, naming it, and nothing

@@ -14,22 +14,14 @@ namespace zv::zorvatrine::plane {
 
 namespace {
 
-// The calculate step of the Heron areas: the data file must be there; the old reports go
-// before the options window opens, which calculates.
+// The calculate step of the Heron areas: the data file must be there; the options window
+// calculates, and replaces the reports of the run before only by a run that went through.
 zv::ui::Form* openHeronKeisan(zv::ui::MdiFrame*)
 {
     auto& g = zv::site::gs();
     zv::site::bas_GenbaKanri::CheckDataFile(HeronKeisan::DataFileName, HeronKeisan::Title);
     if (g.AbortFlag != 0)
         return nullptr;
-    const std::filesystem::path folder = g.GenbaFolder;
-    for (const char* report : {HeronKeisan::ReportFileName, HeronKeisan::SummaryFileName}) {
-        try {
-            zv::text::removeFile(folder / report);
-        } catch (const zv::text::RuntimeError&) {
-            // A report that cannot go is replaced when the calculation writes it.
-        }
-    }
     return new frmHeronKeisan();
 }
 

@@ -76,19 +76,23 @@ void Convert(const std::filesystem::path& folder, bool newFile, const std::strin
     const auto rows = zv::control::readObservationData(zv::text::sitePath(folder, zv::control::kObservationDataFile));
     const auto target = zv::text::sitePath(folder, zv::fieldbook::kRadialobsDataFile);
     const bool exists = zv::text::findFile(folder, zv::fieldbook::kRadialobsDataFile).has_value();
-    if (newFile && exists)
-        zv::text::removeFile(target);
-    zv::text::TextWriter out(target, zv::text::TextWriter::Mode::Append);
-    if (newFile || !exists)
-        for (const auto& line : zv::fieldbook::radialobsTitleLines(workName, title))
-            out.line(line);
+    // The whole conversion is made before the radial data file is touched: a station cut
+    // off by the end of the source stops it with that file as it was, never cut or
+    // replaced by a part of the new data.
     int lineNo = 1;
     const auto converted = ConvertRows(rows, lineNo);
+    if (!converted.complete)
+        throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
+    if (newFile || !exists) {
+        std::vector<std::string> lines = zv::fieldbook::radialobsTitleLines(workName, title);
+        lines.insert(lines.end(), converted.lines.begin(), converted.lines.end());
+        zv::text::atomicWriteLines(target, lines);
+        return;
+    }
+    zv::text::TextWriter out(target, zv::text::TextWriter::Mode::Append);
     for (const auto& line : converted.lines)
         out.line(line);
     out.close();
-    if (!converted.complete)
-        throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
 }
 
 }  // namespace zv::zorvatrine::plane::TrvToRadialobs

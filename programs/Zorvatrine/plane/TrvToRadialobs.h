@@ -25,8 +25,9 @@ Converted ConvertRows(const std::vector<zv::control::ObservationRow>& rows, int&
 
 // The conversion: reads the observation data of `folder` and appends the stations to
 // the radial data file, after its four title lines with `title` when `newFile` is set or
-// the file is missing (a new file replaces the old one). Raises RuntimeError; the
-// stations converted before a fault stay in the file.
+// the file is missing (a new file replaces the old one whole). Raises RuntimeError; a
+// source that cannot be read or converted to its end leaves the radial data file as it
+// was.
 void Convert(const std::filesystem::path& folder, bool newFile, const std::string& workName,
              const std::string& title);
 

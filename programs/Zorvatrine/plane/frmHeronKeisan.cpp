@@ -87,16 +87,34 @@ void frmHeronKeisan::cmdKeisan_Click()
         unload();
         return;
     }
+    // The two reports are made on a copy of the site and, with the removal of those
+    // before, reach the site together only when the calculation went through: a triangle
+    // that cannot be, a damaged data file or a full disk leaves the reports before.
     HeronKeisan::Outcome outcome;
-    try {
-        // The decimals of this window: another window may have set the program-wide value
-        // since the option was clicked.
-        g.CoordDecimals = static_cast<int16_t>(decimals_);
-        outcome = HeronKeisan::Run(folder, decimals_);
-    } catch (const zv::text::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+    bool read = false;
+    const bool through = zv::site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        for (const char* report : {HeronKeisan::ReportFileName, HeronKeisan::SummaryFileName}) {
+            try {
+                zv::text::removeFile(staged / report);
+            } catch (const zv::text::RuntimeError&) {
+                // A report that cannot go is replaced when the calculation writes it.
+            }
+        }
+        try {
+            // The decimals of this window: another window may have set the program-wide
+            // value since the option was clicked.
+            g.CoordDecimals = static_cast<int16_t>(decimals_);
+            outcome = HeronKeisan::Run(staged, decimals_);
+        } catch (const zv::text::RuntimeError& e) {
+            zv::site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        read = true;
+        return !outcome.error && !outcome.fault;
+    });
+    if (!read)
         return;
-    }
     g.PageNo = outcome.pageNo;
     if (outcome.error) {
         ShowTriangleError(outcome.error->group, outcome.error->mark);
@@ -107,6 +125,8 @@ void frmHeronKeisan::cmdKeisan_Click()
         zv::site::bas_GenbaKanri::ShowError(*outcome.fault);
         return;
     }
+    if (!through)
+        return;
     zv::ui::MsgBox("**  計算 終了  **", zv::ui::Icon::Information, zv::ui::Buttons::OK, HeronKeisan::Title);
 }
 

@@ -780,4 +780,60 @@ TEST_F(FourStepWindow, HeronAreasFromTheMenuToBothReports)
     EXPECT_THAT(summary[10], HasSubstr("合計 =          18.000"));
 }
 
+// A Heron calculation that stops, on a triangle that cannot be or a full disk, shows one
+// box and leaves both reports of the calculation before byte for byte.
+TEST_F(FourStepWindow, AHeronCalculationThatStopsKeepsTheReportsBefore)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "I_Heron_Click", "frmHeron");
+    ASSERT_NE(window, nullptr);
+    auto enter = [&](const char* third) {
+        ScopedDialogs dialogs;
+        if (std::filesystem::exists(site() / "HeronData.dat"))
+            dialogs->expectMessage(Answer::OK, ::testing::_, "今までのデータが失われます。");
+        dialogs->expectMessage(Answer::Yes, "ヘロンデータ作成", "ヘロンデータ作成 を終了しますか ？");
+        ScopedModals modals;
+        modals.expect<zv::zorvatrine::plane::frmHeron_Data>([&](zv::zorvatrine::plane::frmHeron_Data& data) {
+            data.txtGurup->setText("A");
+            const char* row[4] = {"T1", "3", "4", third};
+            for (int c = 0; c < 4; ++c)
+                data.SS1->SetText(c + 1, 1, row[c]);
+            data.cmdWrite->click();
+            data.cmdEnd->click();
+        });
+        window->cmdDataSinki->click();
+        dialogs->verifyAllUsed();
+    };
+    auto calculate = [&](const ::testing::Matcher<const std::string&>& title,
+                         const ::testing::Matcher<const std::string&>& box) {
+        window->cmdKeisan->click();
+        auto* options = dynamic_cast<zv::zorvatrine::plane::frmHeronKeisan*>(window->keisanWindow());
+        ASSERT_NE(options, nullptr);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, title, box);
+        options->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+    };
+    enter("5");
+    calculate(::testing::Eq("ヘロン面積計算"), ::testing::Eq("**  計算 終了  **"));
+    const std::string book = zv::testing_support::fileBytes(site() / "Heron.txt");
+    const std::string summary = zv::testing_support::fileBytes(site() / "HeronSyukei.txt");
+    ASSERT_FALSE(book.empty());
+
+    enter("9");   // 3 + 4 < 9: no triangle
+    calculate(::testing::Eq("データエラー"), ::testing::_);
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / "Heron.txt"), book);
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / "HeronSyukei.txt"), summary);
+
+    enter("6");
+    {
+        zv::testing_support::FileSizeLimit full(64);
+        calculate(::testing::Eq("ｴﾗｰ"), HasSubstr("ディスクの空き容量が不足しています。"));
+    }
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / "Heron.txt"), book);
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / "HeronSyukei.txt"), summary);
+}
+
 }  // namespace

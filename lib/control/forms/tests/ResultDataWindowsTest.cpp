@@ -12,9 +12,11 @@
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/SimpleResultTableRun.h"
+#include "FaultInjection.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
@@ -236,6 +238,54 @@ TEST_F(ResultDataWindowsTest, NumericDataAsksForTheGeoidChoiceThenWritesAndShows
     f.cmdHyouzi->click();
     EXPECT_FALSE(f.isLoaded());
     dialogs_->verifyAllUsed();
+}
+
+// A run that stops, on a geoid choice not made, a missing result format or a full disk,
+// leaves the numeric data of the run before byte for byte, with one box.
+TEST_F(ResultDataWindowsTest, ANumericDataRunThatStopsKeepsTheFileBefore)
+{
+    writeSimpleResults(folder());
+    gs().PlotPickForm = 2;
+    gs().AdjustKind = 2;
+    gs().GradeCode = 3;
+    {
+        frmTrv_成果数値 f;
+        f.showModeless();
+        f.Option2->setChecked(true);
+        dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+        f.cmdSakusei->click();
+        dialogs_->verifyAllUsed();
+    }
+    const std::filesystem::path data = folder() / "基準点成果数値データ.txt";
+    const std::string made = testing_support::fileBytes(data);
+    ASSERT_FALSE(made.empty());
+
+    frmTrv_成果数値 f;
+    f.showModeless();
+    dialogs_->expectMessage(ui::Answer::OK, "成果数値データ作成", "ジオイド高表示の有無を選択してください。");
+    f.cmdSakusei->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::fileBytes(data), made);
+
+    f.Option2->setChecked(true);
+    const std::filesystem::path formats = folder() / control::kControlPointFormatFile;
+    const std::string formatBytes = testing_support::fileBytes(formats);
+    std::filesystem::remove(formats);
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰが発生しました。"));
+    f.cmdSakusei->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::fileBytes(data), made);
+    testing_support::putBytes(formats, formatBytes);
+
+    f.txtTitol->setText("別の業務");
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+    {
+        testing_support::FileSizeLimit full(16);
+        f.cmdSakusei->click();
+    }
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::fileBytes(data), made);
 }
 
 TEST_F(ResultDataWindowsTest, LevellingModeWritesTheYearOfTheMeanResults)

@@ -14,6 +14,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -103,6 +104,51 @@ TEST_F(ResultTableMenuTest, GradeThreeAnsweredNoMakesTheRuledTableAndDropsTheStP
     EXPECT_EQ(std::filesystem::status(folder() / control::kRuledTableFile).permissions() &
                   std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
+}
+
+// A table run that stops, on a missing result file or a full disk, shows one box after
+// its question and leaves the ruled table before, with the S・T page it drops, and every
+// other file byte for byte.
+TEST_F(ResultTableMenuTest, TablesThatStopKeepTheTablesBefore)
+{
+    writeEntryFiles();
+    const std::string adjusted = testing_support::fileBytes(folder() / control::kAdjustedPointFile);
+    control::writeAdjustmentKind(folder(), {1, 3});
+    frmT_Seika menu;
+    menu.showModeless();
+    dialogs_->expectMessage(ui::Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    menu.cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists(control::kRuledTableFile));
+    text::atomicWriteLines(folder() / control::kStPageFile, {"old"});
+    const auto sound = testing_support::treeState(folder());
+
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no adjusted points", [&] { std::filesystem::remove(folder() / control::kAdjustedPointFile); },
+         HasSubstr("53  ｴﾗｰが発生しました。")},
+        {"a full disk", [&] { full.emplace(64); }, HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        dialogs_->expectMessage(ui::Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", c.box);
+        menu.cmdSeika->click();
+        full.reset();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        auto expected = sound, now = testing_support::treeState(folder());
+        expected.erase(control::kAdjustedPointFile);
+        now.erase(control::kAdjustedPointFile);
+        EXPECT_EQ(now, expected);
+        testing_support::putBytes(folder() / control::kAdjustedPointFile, adjusted);
+    }
 }
 
 TEST_F(ResultTableMenuTest, KindZeroMakesNothingAndRefusesTheNumericData)

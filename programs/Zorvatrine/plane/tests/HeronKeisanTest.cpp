@@ -529,7 +529,7 @@ TEST_F(HeronSteps, CreateStepWarnsDeletesAndOpensTheEntryWindow)
     EXPECT_EQ(groups[0].name, "NEW");
 }
 
-TEST_F(HeronSteps, CalculateStepChecksTheDataAndRemovesTheOldReports)
+TEST_F(HeronSteps, CalculateStepChecksTheDataAndKeepsTheOldReportsForTheRunToReplace)
 {
     geodesy::frmFourStep w(member(), nullptr);
     w.showModeless();
@@ -549,8 +549,10 @@ TEST_F(HeronSteps, CalculateStepChecksTheDataAndRemovesTheOldReports)
     w.cmdKeisan->click();
     auto* options = dynamic_cast<frmHeronKeisan*>(w.keisanWindow());
     ASSERT_NE(options, nullptr);
-    EXPECT_FALSE(exists(hk::ReportFileName));
-    EXPECT_FALSE(exists(hk::SummaryFileName));
+    // Opening the options removes nothing: only a calculation that went through replaces
+    // the reports, read-only ones too.
+    for (const char* report : {hk::ReportFileName, hk::SummaryFileName})
+        EXPECT_EQ(zv::testing_support::fileBytes(folder() / report), "old\r\n") << report;
     EXPECT_TRUE(options->Option3->isChecked());
     EXPECT_EQ(zv::site::gs().CoordDecimals, 3);
 

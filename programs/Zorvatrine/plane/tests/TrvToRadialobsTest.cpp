@@ -1,9 +1,11 @@
 // Radial observation data from the observation data: the station blocks and their
-// lines, appending, and the window's choices and boxes; the result reads back through
-// the radial data reader.
+// lines, appending, a conversion that stops, and the window's choices and boxes; the
+// result reads back through the radial data reader.
 #include "control/files/ObservationData.h"
+#include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
 #include "PlaneSiteFixture.h"
+#include "TestFiles.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
@@ -13,8 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace zv::zorvatrine::plane {
 namespace {
@@ -80,11 +86,43 @@ TEST_F(TrvToRadialobsFiles, AppendingRestartsTheNumbersAndAMissingFileGetsItsTit
     EXPECT_EQ(zv::fieldbook::readRadialobsData(folder()).stations.size(), 4u);
 }
 
-TEST_F(TrvToRadialobsFiles, AStationCutOffKeepsTheStationsBefore)
+// A conversion that stops, on a station cut off by the end of the source or a full disk,
+// shows one box and leaves the radial data file the surveyor had byte for byte, whether
+// it was to be replaced or appended to.
+TEST_F(TrvToRadialobsFiles, AConversionThatStopsLeavesTheRadialDataAsItWas)
 {
-    writeObservations(false);
-    EXPECT_THROW(TrvToRadialobs::Convert(folder(), true, "w", "t"), zv::text::RuntimeError);
-    EXPECT_EQ(lines(zv::fieldbook::kRadialobsDataFile).size(), 4u + 6);
+    writeObservations();
+    TrvToRadialobs::Convert(folder(), true, "作業名", "境　界　点");
+    const std::filesystem::path data = folder() / zv::fieldbook::kRadialobsDataFile;
+    const std::string before = zv::testing_support::fileBytes(data);
+    frmTrv_toRadialobsData w;
+    w.showModeless();
+    std::optional<zv::testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"a station cut off", [&] { writeObservations(false); }, HasSubstr("ｴﾗｰが発生しました。")},
+        {"a full disk", [&] { full.emplace(64); }, HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const bool replace : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (replace ? ", replacing" : ", appending"));
+            writeObservations();
+            (replace ? w.Option1 : w.Option2)->click();
+            c.spoil();
+            ScopedDialogs dialogs;
+            if (replace)
+                dialogs->expectMessage(Answer::OK, "対回データ → 放射観測点データ 変換", HasSubstr("書き換えられます"));
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", c.box);
+            w.cmdStart->click();
+            full.reset();
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(w.cmdStart->isEnabled());
+            EXPECT_EQ(zv::testing_support::fileBytes(data), before);
+        }
+    }
 }
 
 TEST_F(TrvToRadialobsFiles, WindowChoicesAndBoxes)
