@@ -186,19 +186,6 @@ void CorrectionFrame::MDIForm_Unload(bool&)
 
 void CorrectionFrame::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }
 
-void deleteFormerReport(const std::string& reportFile)
-{
-    const std::string path = site::gs().GenbaFolder + reportFile;
-    try {
-        if (std::filesystem::exists(path)) {
-            text::setReadOnly(path, false);
-            std::filesystem::remove(path);
-        }
-    } catch (...) {
-        // A report that cannot be removed is replaced by the run or reported by it.
-    }
-}
-
 void showResultList(QPointer<site::forms::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
                     int left, int top)
 {

@@ -105,10 +105,6 @@ private:
     QPointer<CorrectionStepPanel> panel_;
 };
 
-// The report of a run is replaced: its read-only mark is cleared and it is deleted
-// (no report is no error).
-void deleteFormerReport(const std::string& reportFile);
-
 // The result list beside the calculation window: emptied, filled with `lines`, placed
 // and shown modeless. The window is made on first use and kept in `slot`.
 void showResultList(QPointer<site::forms::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
