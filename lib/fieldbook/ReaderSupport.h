@@ -234,6 +234,77 @@ private:
     size_t count_ = 0, at_ = 0, first_ = 0;
 };
 
+// The "label=value" lines of the Geodimeter books read row by row, each line checked as
+// text. A line splits as SplitLabelValue splits it (the label the whole number before the
+// first "=" among its first 15 characters, 0 when that is no number; the value all after
+// it), with three refusals naming the book and the line where the old reading took a
+// damaged line without a word: a line of text without that "=" (which would repeat the
+// label and value of the line before, a sight's angle read again as its distance, a
+// station header or a sight written twice), a label beyond the integers (the bare
+// overflow) and a book that ends inside a record. A blank line holds no record: label 0.
+class LabelRows {
+public:
+    LabelRows(std::string_view raw, std::string_view fileName)
+        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName)))
+    {
+    }
+
+    bool atEnd() const { return rows_.atEnd(); }
+    // The next line, split into label() and value(); at the end of the book refused as
+    // one that ends inside `what`.
+    const std::string& next(std::string_view what = {})
+    {
+        if (rows_.atEnd())
+            throw rows_.endsInside(what);
+        line_ = text::trimmed(rows_.wholeLine(what));
+        const size_t at = columns(line_, 1, 15).find('=');
+        if (at == std::string::npos) {
+            if (!line_.empty())
+                throw error("（ラベルの後に「=」がありません）");
+            label_ = 0;
+            value_.clear();
+            return line_;
+        }
+        label_ = static_cast<int16_t>(wholeNumber(line_.substr(0, at), "ラベル"));
+        value_ = line_.substr(at + 1);
+        return line_;
+    }
+    int16_t label() const { return label_; }
+    const std::string& value() const { return value_; }
+
+    // The value as the plain number its label carries: refused when empty, garbled or
+    // not finite.
+    double number() const
+    {
+        if (text::trimmed(value_).empty())
+            throw error("（ラベル " + std::to_string(label_) + " の値がありません）");
+        return text::plainNumberItem(value_, rows_.fileName(), rows_.line(), 1);
+    }
+    // The leading number of a text of this line (a code, a part of the value), as the
+    // layout reads it: refused only when not finite.
+    double leadingNumber(std::string_view text) const { return text::numberItem(text, rows_.fileName(), rows_.line()); }
+    // The leading number of `text` rounded to a 16-bit integer, as the layout reads its
+    // codes and counts; one beyond the integers is refused, naming `what`.
+    int wholeNumber(std::string_view text, std::string_view what) const
+    {
+        const double v = leadingNumber(text);
+        try {
+            return text::CInt(v);
+        } catch (const text::RuntimeError&) {
+            throw error("（" + std::string(what) + "「" + text::trimmed(text) + "」が整数の範囲を超えています）");
+        }
+    }
+
+    text::RuntimeError error(std::string_view why) const { return rows_.error(why); }
+    const std::string& fileName() const { return rows_.fileName(); }
+    size_t line() const { return rows_.line(); }
+
+private:
+    text::RowReader rows_;
+    std::string line_, value_;
+    int16_t label_ = 0;
+};
+
 // The fixed number fields of one SDR record, each read as a plain number and refused
 // naming the book and the line when empty where a number is due or garbled (`place`:
 // the field's place in the record, from 0, for the message). A record the instrument
@@ -290,6 +361,39 @@ inline std::string geodimeterPressure(std::string_view value)
     if (number(p) < 1000)
         p = columns(value, 1, 5);
     return p;
+}
+// As geodimeterPressure, its number read on a line of `in` (a value that is not finite
+// refused naming the book and the line).
+inline std::string geodimeterPressure(const LabelRows& in)
+{
+    std::string p = columns(in.value(), 1, 6);
+    if (in.leadingNumber(p) < 1000)
+        p = columns(in.value(), 1, 5);
+    return p;
+}
+
+// "00123" and "456" give "123.456": the metres must be digits of a whole number up to
+// 32767 (as the instrument's field holds) and the millimetres three digits, or the
+// record is refused naming the book and its line.
+inline std::string distanceText(const text::RowReader& in, const std::string& metres, const std::string& millimetres)
+{
+    const std::string m = text::trimmed(metres);
+    if (millimetres.size() != 3 || !digitsOnly(millimetres) || !digitsOnly(m))
+        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
+    const long whole = std::stol(m.substr(0, std::min<size_t>(m.size(), 9)));
+    if (m.size() > 9 || whole > 32767)
+        throw in.error("（距離の m の桁「" + m + "」が整数の範囲を超えています）");
+    return std::to_string(whole) + "." + millimetres;
+}
+
+// "95" and "0423" give "95.0423"; the degrees must be digits and the minutes and seconds
+// four digits, or the record is refused naming the book and its line.
+inline std::string packedText(const text::RowReader& in, const std::string& degreesField,
+                              const std::string& minutesSeconds)
+{
+    if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds) || !digitsOnly(text::trimmed(degreesField)))
+        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
+    return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
 }
 
 // Weather and wind codes of the comma formats.

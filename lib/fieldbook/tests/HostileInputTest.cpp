@@ -359,7 +359,9 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
          true},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_KOdnData.dat",
          lines({"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00", "52=9.30", "5=B", "7=0", "9=10",
-                "93=", "5=A1", "7=45.0000", "9=12.345", "93="})},
+                "93=", "5=A1", "7=45.0000", "9=12.345", "93="}),
+         // The repeated pressure line sets the same pressure again.
+         true},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
@@ -396,6 +398,8 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
     const std::string d27 = at(at(at(at(at("D27", 12, "A1      "), 27, "  1.600"), 37, " 45.0000"), 48, " 90.0000"), 59,
                                "  12.345");
     const std::vector<std::string> sdr = {at("K08", 12, "No.1"), "K09", k01, d27};
+    const std::vector<std::string> gd = {"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00",
+                                         "52=9.30", "5=B", "7=0", "9=10", "93=", "5=A1", "7=45.0000", "9=12.345", "93="};
     auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
         book[index] = line;
         return book;
@@ -406,6 +410,26 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
         std::vector<std::string> book;
         size_t refusedLine;
     } cases[] = {
+        // A line cut before its "=" would take the label and value of the line before:
+        // the angle read again, the distance left 0.
+        {"Geodimeter line cut before its label's equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 14, "9"), 15},
+        {"Geodimeter angle with a letter", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 13, "7=45.00x0"), 14},
+        {"Geodimeter instrument height empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 4, "3="), 5},
+        {"Geodimeter distance NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 14, "9=NaN"), 15},
+        {"Geodimeter label beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 2, "99999=1"), 3},
+        {"Geodimeter pressure unit beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 2, "96=1e9"), 3},
+        {"Geodimeter pressure NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 1, "74=NaN"), 2},
+        {"Geodimeter observation count beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "91=00001e9"), 6},
+        {"Geodimeter book ending inside an observation", "ｼﾞｵｼﾞﾒｰﾀｰ 600",
+         std::vector<std::string>(gd.begin(), gd.begin() + 14), 14},
+        {"Geodimeter book ending before the count of observations", "ｼﾞｵｼﾞﾒｰﾀｰ 600",
+         std::vector<std::string>(gd.begin(), gd.begin() + 12), 12},
+        {"Geodimeter book ending after the set's first time", "ｼﾞｵｼﾞﾒｰﾀｰ 600",
+         std::vector<std::string>(gd.begin(), gd.begin() + 7), 7},
+        {"Geodimeter pile code NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(with(gd, 12, "5=P"), 13, "4=NaN"), 14},
+        {"Topcon pile without its step number", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P-0.350"), 16},
+        {"Topcon pile without a signed offset", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P12.5"), 16},
+        {"Topcon distance beyond the integers", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 99999345 0950423 0450000"), 8},
         {"Topcon instrument height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 4, "!,`"), 5},
         {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 0001x345 0950423 0450000"), 8},
         {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 00012345 0950423 04500"), 8},
