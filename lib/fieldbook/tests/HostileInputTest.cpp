@@ -283,7 +283,9 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          true, "Z,"},
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_RadialobsData.dat",
          lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
-                "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"})},
+                "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"}),
+         // The sights' blank closing line is followed by the end-time line of the station.
+         true, "t'11:30"},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_RadialobsData.dat",
          lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"}), true, "D00"},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_RadialobsData.dat",
@@ -292,7 +294,9 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          true, "D00TP"},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_RadialobsData.dat",
          lines({"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "7=10.0000", "8=90.3000", "9=12.345", "93=",
-                "2=S2"})},
+                "2=S2"}),
+         // A sight's block closes with its label 93.
+         true, "93="},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
@@ -322,6 +326,98 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
         } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
         }
+    }
+}
+
+// The Topcon and Geodimeter radial books: a sight record cut, empty or garbled, a
+// value before any sight name, a label line without its "=" or beyond the integers, and
+// a book ending inside a station or a sight are refused naming the book and the line,
+// and no station is handed over.
+TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
+{
+    using testing::lines;
+    // Layout A (a tagged line a value) and layout B (the tagged sight, then compact ones).
+    const std::vector<std::string> topconA = {"!*`S1",  "!,`1.5",  "t'09:00", "!.`P1", "!/`1.6",
+                                              " ?  00123456 0903000 0453020", "tv10:00", "!*`S2"};
+    const std::vector<std::string> topconB = {"!*`S1",      "!,`1.5",     "t'09:00",   "t (",       "t'09:05",
+                                              "x",          "x",          "r `P1",     "r0`1.6",    "z 0100000",
+                                              "z00900000",  "z@00010000", "y@00010002", "r!`P2",    "r0`1.7",
+                                              "z 0200000",  "z00910000",  "z@00020000", "y@00020002", " ",
+                                              "t'11:30"};
+    const std::vector<std::string> gd = {"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "6=1.6",
+                                         "7=10.0000", "8=90.3000", "9=12.345", "93=", "2=S2"};
+    auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
+        book[index] = line;
+        return book;
+    };
+    auto cut = [](const std::vector<std::string>& book, size_t count) {
+        return std::vector<std::string>(book.begin(), book.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    const struct {
+        const char* name;
+        const char* model;
+        std::vector<std::string> book;
+        size_t refusedLine;
+    } cases[] = {
+        {"Topcon instrument height empty", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 1, "!,`"), 2},
+        {"Topcon pressure NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 1, "t)NaN"), 2},
+        {"Topcon value before any sight name", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 3, "!-`memo"), 4},
+        {"Topcon target height with letters", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 4, "!/`1.6m"), 5},
+        {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ GTS-700",
+         with(topconA, 5, " ?  00123456 0903000 04530"), 6},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 5, " ?  001x3456 0903000 0453020"), 6},
+        {"Topcon book ending after the date record", "ﾄﾌﾟｺﾝ GTS-700", {"!!"}, 1},
+        {"Topcon tagged sight's height empty", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 8, "r0`"), 9},
+        {"Topcon compact height NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 14, "r0`NaN"), 15},
+        {"Topcon compact distance cut", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 17, "z@000200"), 18},
+        {"Topcon book ending inside a compact sight", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 17), 17},
+        {"Topcon book ending before the station's end time", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 20), 20},
+        {"Geodimeter line cut before its label's equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 9, "9"), 10},
+        {"Geodimeter angle with a letter", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 7, "7=10.00x0"), 8},
+        {"Geodimeter target height empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 6, "6="), 7},
+        {"Geodimeter instrument height NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 1, "3=NaN"), 2},
+        {"Geodimeter label beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 8, "80000=1"), 9},
+        {"Geodimeter pressure unit beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 1, "96=4e4"), 2},
+        {"Geodimeter sight number that is none", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "92=Rxx"), 6},
+        {"Geodimeter sight number beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "92=R19e9"), 6},
+        {"Geodimeter book ending inside a sight", "ｼﾞｵｼﾞﾒｰﾀｰ 600", cut(gd, 9), 9},
+        {"Geodimeter book ending at the station's first time", "ｼﾞｵｼﾞﾒｰﾀｰ 600", cut(gd, 3), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int stations = 0;
+        RadialFieldStation st;
+        applyRadialPresets(c.model, st);
+        try {
+            radialReaderFor(c.model)(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
+                                     "RadialobsData.dat");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("RadialobsData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+        EXPECT_EQ(stations, 0);
+    }
+    // The sound books the damage was done to read whole.
+    const struct {
+        const char* model;
+        std::vector<std::string> book;
+        std::string account;
+    } sound[] = {{"ﾄﾌﾟｺﾝ GTS-700", topconA, "S1:P1/1.6/12.345,"},
+                 {"ﾄﾌﾟｺﾝ GTS-700", topconB, "S1:P1/1.6/10,P2/1.7/20,"},
+                 {"ｼﾞｵｼﾞﾒｰﾀｰ 600", gd, "S1:P1/1.6/12.345,"}};
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.model);
+        RadialFieldStation st;
+        applyRadialPresets(c.model, st);
+        std::string account;
+        radialReaderFor(c.model)(text::toCp932(lines(c.book)), st, [&](RadialFieldStation& s) {
+            account += s.station + ":";
+            for (int i = 1; i <= s.n; ++i)
+                account += s.sight(i).name + "/" + text::writeNumber(s.sight(i).targetHeight) + "/" +
+                           text::writeNumber(s.sight(i).distance1) + ",";
+        }, "RadialobsData.dat");
+        EXPECT_EQ(account, c.account);
     }
 }
 
