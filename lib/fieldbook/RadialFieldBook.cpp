@@ -694,35 +694,31 @@ private:
 
     // One sight's block, up to its label 93: the values without a label in the block
     // keep those of the sight before, the four distances start at 0; the set number in
-    // characters 3 to 5 of label 92 must be a number. A book that ends inside the block,
-    // and a height, angle or distance that is empty or no plain number, are refused.
+    // characters 3 to 5 of label 92 must be a number.
     void block()
     {
-        distances_ = {};
-        size_t distances = 0;
-        for (;;) {
-            in_.next("視準の記録");
-            switch (in_.label()) {
-            case 4: code_ = in_.value(); break;
-            case 6: targetHeight_ = in_.number(); break;
-            case 7:
-            case 17: horizontal_ = in_.number(); break;
-            case 8:
-            case 18: vertical_ = in_.number(); break;
-            case 9:
-                if (distances < distances_.size())
-                    distances_[distances++] = in_.number();
-                break;
-            case 92: {
-                const std::string set = text::trimmed(columns(in_.value(), 3, 5));
-                if (set.empty() || !(std::isdigit(static_cast<unsigned char>(set[0])) || set[0] == '-' ||
-                                     set[0] == '+' || set[0] == '.'))
-                    throw in_.error("（ラベル 92 の 3 から 5 文字目「" + set + "」が視準の番号ではありません）");
-                in_.wholeNumber(set, "視準の番号");
-                break;
-            }
-            case 93: return;
-            default: break;
+        size_t setLine = 0;
+        const auto b = detail::labelBlock(in_, &setLine);
+        if (b.code)
+            code_ = *b.code;
+        if (b.targetHeight)
+            targetHeight_ = *b.targetHeight;
+        if (b.horizontal)
+            horizontal_ = *b.horizontal;
+        if (b.vertical)
+            vertical_ = *b.vertical;
+        distances_ = b.distances;
+        if (b.faceSet) {
+            const std::string set = text::trimmed(columns(*b.faceSet, 3, 5));
+            const auto refused = [&](const std::string& why) { return text::badLine(in_.fileName(), setLine, why); };
+            if (set.empty() ||
+                !(std::isdigit(static_cast<unsigned char>(set[0])) || set[0] == '-' || set[0] == '+' || set[0] == '.'))
+                throw refused("（ラベル 92 の 3 から 5 文字目「" + set + "」が視準の番号ではありません）");
+            const double number = text::numberItem(set, in_.fileName(), setLine);
+            try {
+                text::CInt(number);
+            } catch (const text::RuntimeError&) {
+                throw refused("（視準の番号「" + set + "」が整数の範囲を超えています）");
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the record readers share inside this library.
 #include "calc/sub_Hr.h"
+#include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"
@@ -63,43 +64,6 @@ inline int directionsForSets(const StationObservations& st)
         countError();
     return st.DirectionCount;
 }
-
-// The comma-field stream of the comma formats: items run on over line ends (a record
-// with fewer fields continues on the next line), and the rest of a record's line can be
-// skipped, which is nothing when its last item ended the line.
-class FieldStream {
-public:
-    explicit FieldStream(std::string_view raw) : lines_(openRaw(raw)) {}
-
-    bool eof() const { return line_.eof() && lines_.eof(); }
-    std::string item()
-    {
-        if (line_.eof())
-            line_ = text::ItemReader::fromText(lines_.lineInput() + "\n");
-        return line_.item();
-    }
-    // The next `count` items, numbered from 1 as the record layouts count them.
-    std::vector<std::string> items(int count)
-    {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(item());
-        return f;
-    }
-    // Through the shared number reader: a non-finite spelling is refused naming its line.
-    double number()
-    {
-        const std::string value = item();
-        return text::numberItem(value, {}, lines_.line());
-    }
-    int integer() { return text::CInt(number()); }
-    std::string restOfLine() { return line_.eof() ? std::string() : line_.lineInput(); }
-    void skipRest() { restOfLine(); }
-
-private:
-    text::ItemReader lines_;
-    text::ItemReader line_ = text::ItemReader::fromText("");
-};
 
 // The name a refusal gives a book read without its file name.
 inline std::string_view bookName(std::string_view file) { return file.empty() ? std::string_view("観測生データ") : file; }
@@ -244,8 +208,10 @@ private:
 // overflow) and a book that ends inside a record. A blank line holds no record: label 0.
 class LabelRows {
 public:
-    LabelRows(std::string_view raw, std::string_view fileName)
-        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName)))
+    // `keptLine`: a line the layout writes without "=" (the traverse book's station end
+    // ">"), which keeps the label and value of the line before as the layout reads it.
+    LabelRows(std::string_view raw, std::string_view fileName, std::string_view keptLine = {})
+        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName))), kept_(keptLine)
     {
     }
 
@@ -259,6 +225,8 @@ public:
         line_ = text::trimmed(rows_.wholeLine(what));
         const size_t at = columns(line_, 1, 15).find('=');
         if (at == std::string::npos) {
+            if (!kept_.empty() && line_ == kept_)
+                return line_;
             if (!line_.empty())
                 throw error("（ラベルの後に「=」がありません）");
             label_ = 0;
@@ -301,9 +269,42 @@ public:
 
 private:
     text::RowReader rows_;
-    std::string line_, value_;
+    std::string kept_, line_, value_;
     int16_t label_ = 0;
 };
+
+// One sight of a "label=value" book, read from the line after the sight's name up to
+// its label 93 (what the labels gave, angles still packed as the book holds them): a
+// book that ends before label 93, and a height, angle or distance that is empty or no
+// plain number, are refused naming the book and the line. `faceSetLine` (when given)
+// gets the line of the label 92 the block kept, for a check of its own.
+inline bas_DensiyatyouData::LabelBlock labelBlock(LabelRows& in, size_t* faceSetLine = nullptr)
+{
+    bas_DensiyatyouData::LabelBlock block;
+    size_t distances = 0;
+    for (;;) {
+        in.next("視準の記録");
+        switch (in.label()) {
+        case 4: block.code = in.value(); break;
+        case 6: block.targetHeight = in.number(); break;
+        case 7:
+        case 17: block.horizontal = in.number(); break;
+        case 8:
+        case 18: block.vertical = in.number(); break;
+        case 9:
+            if (distances < block.distances.size())
+                block.distances[distances++] = in.number();
+            break;
+        case 92:
+            block.faceSet = in.value();
+            if (faceSetLine)
+                *faceSetLine = in.line();
+            break;
+        case 93: return block;
+        default: break;
+        }
+    }
+}
 
 // The fixed number fields of one SDR record, each read as a plain number and refused
 // naming the book and the line when empty where a number is due or garbled (`place`:
@@ -353,17 +354,9 @@ inline void geodimeterTime(std::string_view value, std::string& field)
 }
 
 // The Geodimeter date (a point after the seventh character) and pressure (six
-// characters, five below 1000).
+// characters, five below 1000; a value that is not finite is refused naming the book
+// and the line).
 inline std::string geodimeterDate(std::string_view value) { return columns(value, 1, 7) + "." + columns(value, 8, 9); }
-inline std::string geodimeterPressure(std::string_view value)
-{
-    std::string p = columns(value, 1, 6);
-    if (number(p) < 1000)
-        p = columns(value, 1, 5);
-    return p;
-}
-// As geodimeterPressure, its number read on a line of `in` (a value that is not finite
-// refused naming the book and the line).
 inline std::string geodimeterPressure(const LabelRows& in)
 {
     std::string p = columns(in.value(), 1, 6);

@@ -200,6 +200,14 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         {"Geodimeter instrument height NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 11, "3=NaN", 12},
         {"Geodimeter horizontal reading empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 19, "7=", 20},
         {"Geodimeter distance NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 21, "9=NaN", 22},
+        // A line cut before its "=" took the label and value of the line before: the
+        // vertical angle set again, the second distance read as the first.
+        {"Geodimeter distance line cut before its equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 21, "9", 22},
+        {"Geodimeter instrument height with letters", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 11, "3=1.5m", 12},
+        {"Geodimeter pressure unit beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 9, "96=1e9", 10},
+        {"Geodimeter direction count beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 13, "91=1   1e9",
+         14},
+        {"Geodimeter label beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 22, "99999=1", 23},
         {"Geodimeter book ending inside a sighting", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat",
          std::vector<std::string>(gd.begin(), gd.begin() + 23), 22, std::nullopt, 22},
         // The comma books: a record's fields come from its own row, never from the next.
