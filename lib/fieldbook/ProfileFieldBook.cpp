@@ -79,7 +79,7 @@ private:
         const std::string code = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
-        if (detail::topconConditionRecord(code, value, v))
+        if (detail::topconConditionRecord(code, value, v, in_.fileName(), in_.line()))
             return std::nullopt;
         if (code == "!!") {
             v.route = value;
@@ -190,7 +190,7 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
     while (!pendingTag.empty() || !in.atEnd()) {
         const std::string tag = pendingTag.empty() ? in.tag({}) : pendingTag;
         pendingTag.clear();
-        if (detail::sdConditionRecord(tag, items, v))
+        if (detail::sdConditionRecord(tag, in, v))
             continue;
         if (tag == "A00NM") {
             const auto f = items(6);
@@ -272,7 +272,7 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
             v.date = f[6];
         } else if (kind == "C") {
             need(7);
-            detail::commaConditions(f, v);
+            detail::commaConditions(f, v, book, in.line());
         } else if (kind == "D") {
             need(2);
             v.station = f[2];

@@ -44,6 +44,9 @@ void RadialFieldStation::clearSights()
 
 namespace {
 
+// The refusal of a sight beyond the station's table.
+std::string tooManySights() { return "（視準の数が " + std::to_string(kMaxRadialSights) + " を超えています）"; }
+
 // A complete station goes to the caller, then its sights are cleared.
 void handOver(RadialFieldStation& st, const RadialStationDone& done)
 {
@@ -93,7 +96,7 @@ private:
         if (i < 1)
             throw in_.error("（視準点の名前の前に観測の記録があります）");
         if (i > kMaxRadialSights)
-            throw in_.error("（視準の数が " + std::to_string(kMaxRadialSights) + " を超えています）");
+            throw in_.error(tooManySights());
         return st_.sight(i);
     }
 
@@ -281,7 +284,7 @@ private:
         if (st_.n > taggedCount)
             --st_.n;
         if (st_.n > kMaxRadialSights)
-            throw in_.error("（視準の数が " + std::to_string(kMaxRadialSights) + " を超えています）");
+            throw in_.error(tooManySights());
         handOver(st_, done_);
         return std::nullopt;
     }
@@ -410,7 +413,7 @@ private:
             st.pressure = fixed10(f[1]);
             st.temperature = fixed10(f[2]);
             st.weatherCorrection = fixed10(f[4]);
-            st.pressureUnit = pressureUnitOf(f[1]);
+            st.pressureUnit = detail::pressureUnitAt(f[1], in_.fileName(), in_.line());
         } else if (code == "G00TS") {
             const std::string f = fields(1)[1];
             st.date = fixed10(columns(f, 1, 8));
@@ -448,8 +451,11 @@ private:
                 const auto f = fields(angles ? 9 : 7);
                 const std::string& name = f[2];
                 const bool repeat = previous && name == st.sight(st.n).name;
-                if (!repeat)
+                if (!repeat) {
+                    if (st.n == kMaxRadialSights)
+                        throw in_.error(tooManySights());
                     ++st.n;
+                }
                 auto& s = st.sight(st.n);
                 s.name = name;
                 if (angles) {
@@ -532,21 +538,17 @@ private:
             st.date = fixed10(f_[6]);
         } else if (tag == "C") {
             need(7);
-            st.weather = detail::weatherName(integerOf(f_[2]), false);
-            st.wind = detail::windName(integerOf(f_[3]));
+            st.weather = detail::weatherName(detail::integerAt(f_[2], book_, in_.line(), "天候の番号"), false);
+            st.wind = detail::windName(detail::integerAt(f_[3], book_, in_.line(), "風の番号"));
             st.temperature = fixed10(f_[4]);
             st.pressure = fixed10(f_[5]);
             st.weatherCorrection = fixed10(f_[6]);
-            try {
-                st.pressureUnit = requiredInteger(f_[7]);
-            } catch (const text::RuntimeError&) {
-                throw in_.error("（気圧の単位（7 番目の項目）が数字ではありません）");
-            }
+            st.pressureUnit = detail::requiredIntegerAt(f_[7], book_, in_.line(), "気圧の単位（7 番目の項目）");
         } else if (tag == "D") {
             need(8);
             st.station = f_[2];
             st.instrumentHeight = plain(4);
-            st.eccentricity = fixed10(integerOf(f_[5]) != 0 ? "B=P≠C" : "B=P=C");
+            st.eccentricity = fixed10(detail::integerAt(f_[5], book_, in_.line(), "偏心の印") != 0 ? "B=P≠C" : "B=P=C");
             st.startTime = fixed10(f_[7]);
             st.endTime = fixed10(f_[8]);
         } else if (tag == "E" && f_[2] == "0") {
@@ -565,6 +567,8 @@ private:
             const std::string& tag = f_[1];
             if (tag == "F") {
                 need(9);
+                if (st.n == kMaxRadialSights)
+                    throw in_.error(tooManySights());
                 ++st.n;
                 auto& s = st.sight(st.n);
                 s.name = f_[2];
@@ -676,7 +680,7 @@ private:
                 return true;
             }
             if (k > kMaxRadialSights)
-                throw in_.error("（視準の数が " + std::to_string(kMaxRadialSights) + " を超えています）");
+                throw in_.error(tooManySights());
             const std::string name = in_.value();
             block();
             auto& s = st.sight(k);

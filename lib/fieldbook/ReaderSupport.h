@@ -9,6 +9,7 @@
 #include "text/TextChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace zv::fieldbook::detail {
-
-inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932OrUtf8(raw)); }
 
 // The bytes of a field-book file, once its lines are checked as text: a line holding a
 // control byte (a name "\x01\x1bK1" would be stored as "??K1"), bytes that are not
@@ -57,35 +56,41 @@ void recordLoop(AtEnd atEnd, Next next, Dispatch dispatch)
     }
 }
 
-// The direction count a set loop works with: 1 to 9, or the loop could not go on.
-inline int directionsForSets(const StationObservations& st)
-{
-    if (st.DirectionCount < 1 || st.DirectionCount > kMaxDirections)
-        countError();
-    return st.DirectionCount;
-}
-
 // The name a refusal gives a book read without its file name.
 inline std::string_view bookName(std::string_view file) { return file.empty() ? std::string_view("観測生データ") : file; }
 
-// The next line of a book read line by line; at its end the book is refused as one that
-// ends inside `what`, naming its last line, never with the bare read past the end.
-inline std::string nextLine(text::ItemReader& in, std::string_view file, std::string_view what)
+// A code or count of a record as integerOf reads it (the leading number rounded to a
+// 16-bit integer, 0 when the text holds none), on `line` of the book `file`: a number
+// that is not finite or beyond the integers is refused naming the book and the line
+// instead of the bare overflow. `what` names the item in the refusal.
+inline int integerAt(std::string_view value, std::string_view file, size_t line, std::string_view what)
 {
-    if (in.eof())
-        throw text::badLine(bookName(file), std::max<size_t>(1, in.line()),
-                            "（" + std::string(what) + "の途中でファイルが終わっています）");
-    return in.lineInput();
+    const std::string_view book = bookName(file);
+    const size_t at = std::max<size_t>(1, line);
+    const double v = text::numberItem(value, book, at);
+    try {
+        return text::CInt(v);
+    } catch (const text::RuntimeError&) {
+        throw text::badLine(book, at, "（" + std::string(what) + "「" + text::trimmed(value) + "」が整数の範囲を超えています）");
+    }
 }
-
-// The data errors of the line readers, naming the book and the line in hand.
-[[noreturn]] inline void recordErrorAt(std::string_view file, size_t line)
+// As integerAt, where the record must hold a whole number (requiredInteger's reading):
+// a text that does not begin, after its blanks, with a digit, a sign or a point is
+// refused too.
+inline int requiredIntegerAt(std::string_view value, std::string_view file, size_t line, std::string_view what)
 {
-    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（記録の並びが合っていません）");
+    const size_t first = value.find_first_not_of(' ');
+    const char c = first == std::string_view::npos ? '\0' : value[first];
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.'))
+        throw text::badLine(bookName(file), std::max<size_t>(1, line),
+                            "（" + std::string(what) + "「" + text::trimmed(value) + "」が数字ではありません）");
+    return integerAt(value, file, line, what);
 }
-[[noreturn]] inline void countErrorAt(std::string_view file, size_t line)
+// The pressure unit a pressure text stands in (pressureUnitOf), a pressure that is not
+// finite refused naming the book and the line.
+inline int pressureUnitAt(std::string_view pressure, std::string_view file, size_t line)
 {
-    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（方向の数が多すぎます）");
+    return text::numberItem(pressure, bookName(file), std::max<size_t>(1, line)) >= 850 ? 1 : 0;
 }
 
 // The comma records of the APA and SD books read row by row: the fields of a record
@@ -447,9 +452,10 @@ inline void keepFirstSetOne(StationObservations& st, int d, bool withFaceLDistan
 // The model name of a Sokkia record: the maker's name before it, ten characters in all.
 inline std::string sokkiaModel(std::string_view name) { return columns("ｿｷｱ" + std::string(name), 1, 10); }
 
-// Topcon: the two-character code and the text after it.
+// Topcon: the two-character code and the text after it, on `line` of the book `file`.
 template <typename Values>
-bool topconConditionRecord(const std::string& code, const std::string& value, Values& v)
+bool topconConditionRecord(const std::string& code, const std::string& value, Values& v, std::string_view file,
+                           size_t line)
 {
     if (code == "!%")
         v.number = value;
@@ -463,7 +469,7 @@ bool topconConditionRecord(const std::string& code, const std::string& value, Va
         v.temperature = value;
     else if (code == "t)") {
         v.pressure = value;
-        v.pressureUnit = pressureUnitOf(value);
+        v.pressureUnit = pressureUnitAt(value, file, line);
     } else if (code == "tu")
         v.ppm = value;
     else
@@ -494,37 +500,38 @@ bool sdrConditionRecord(const std::string& rec, const std::string& line, Values&
     return true;
 }
 
-// Sokkia SD format: the tag and `items(n)`, which reads its n items (numbered from 1).
-template <typename Values, typename Items>
-bool sdConditionRecord(const std::string& tag, Items items, Values& v)
+// Sokkia SD format: the tag and the rows `in` the record's items are read from.
+template <typename Values>
+bool sdConditionRecord(const std::string& tag, RecordRows& in, Values& v)
 {
     if (tag == "C20NM") {
-        const auto f = items(3);
-        v.weather = weatherName(integerOf(f[1]), true);
-        v.wind = windName(integerOf(f[2]));
+        const auto f = in.fields(3);
+        v.weather = weatherName(integerAt(f[1], in.fileName(), in.line(), "天候の番号"), true);
+        v.wind = windName(integerAt(f[2], in.fileName(), in.line(), "風の番号"));
         v.observer = f[3];
     } else if (tag == "C10NM") {
-        const auto f = items(4);
+        const auto f = in.fields(4);
         v.pressure = f[1];
         v.temperature = f[2];
         v.ppm = f[4];
-        v.pressureUnit = pressureUnitOf(f[1]);
+        v.pressureUnit = pressureUnitAt(f[1], in.fileName(), in.line());
     } else {
         return false;
     }
     return true;
 }
 
-// The "C" record of the comma formats (its fields numbered from 1).
+// The "C" record of the comma formats (its fields numbered from 1), on `line` of the
+// book `file`.
 template <typename Values, typename Fields>
-void commaConditions(const Fields& f, Values& v)
+void commaConditions(const Fields& f, Values& v, std::string_view file, size_t line)
 {
-    v.weather = weatherName(integerOf(f[2]), false);
-    v.wind = windName(integerOf(f[3]));
+    v.weather = weatherName(integerAt(f[2], file, line, "天候の番号"), false);
+    v.wind = windName(integerAt(f[3], file, line, "風の番号"));
     v.temperature = f[4];
     v.pressure = f[5];
     v.ppm = f[6];
-    v.pressureUnit = requiredInteger(f[7]);
+    v.pressureUnit = requiredIntegerAt(f[7], file, line, "気圧の単位（7 番目の項目）");
 }
 
 }  // namespace zv::fieldbook::detail

@@ -68,7 +68,7 @@ private:
         const std::string tag = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
-        if (detail::topconConditionRecord(tag, value, v))
+        if (detail::topconConditionRecord(tag, value, v, in_.fileName(), in_.line()))
             return std::nullopt;
         if (tag == "!!") {
             v.station = value;
@@ -205,7 +205,7 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
     bool dateArmed = false;
     while (!in.atEnd()) {
         const std::string name = in.tag({});
-        if (detail::sdConditionRecord(name, items, v))
+        if (detail::sdConditionRecord(name, in, v))
             continue;
         if (name == "A00NM") {
             const auto f = items(6);
@@ -288,7 +288,7 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
             v.date = f[6];
         } else if (letter == "C") {
             need(7);
-            detail::commaConditions(f, v);
+            detail::commaConditions(f, v, book, in.line());
         } else if (letter == "D") {
             need(4);
             v.instrumentPoint = f[2];

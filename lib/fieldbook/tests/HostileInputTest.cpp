@@ -233,6 +233,14 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
          "E00SC,x,P2,L,,0,200.104,1.700", 15},
         {"SD eccentric code beyond the integers", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 7,
          "C30NM,0,2,x,1e9,0,0,0,0,0", 8},
+        {"SD pressure NaN", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 3, "C10NM,NaN,15,x,12", 4},
+        {"Topcon pressure NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 3, "t)NaN", 4},
+        {"Topcon set count that is no number", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 12,
+         "cnt        x2", 13},
+        {"SDR7 instrument height cut inside its field", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 1, sdr[1].substr(0, 29),
+         2},
+        {"APA direction count beyond the integers", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
+         "D,S1,,1.500,0,1   1e9,09:00,10:00,", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,6 +369,14 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
     auto cut = [](const std::vector<std::string>& book, size_t count) {
         return std::vector<std::string>(book.begin(), book.begin() + static_cast<std::ptrdiff_t>(count));
     };
+    // One sight more than a station holds, in the comma books.
+    std::vector<std::string> sdMany = {"C00TP,S1,b,c,d,1.500,f"}, apaMany = {"D,S1,,1.500,0,x,09:00,10:00,", "E,0,"};
+    for (int i = 1; i <= kMaxRadialSights + 1; ++i) {
+        sdMany.push_back("E00TP,S1,P" + std::to_string(i) + ",x,0.0000,90.3000,10.000,1.600,m,x");
+        apaMany.push_back("F,P" + std::to_string(i) + ",,1.6,x,0.0000,90.3000,10.0,0,");
+    }
+    sdMany.push_back("D00TP,x");
+    apaMany.push_back("Z,");
     const struct {
         const char* name;
         const char* model;
@@ -389,6 +405,8 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
         {"Geodimeter sight number that is none", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "92=Rxx"), 6},
         {"Geodimeter sight number beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "92=R19e9"), 6},
         {"Geodimeter book ending inside a sight", "ｼﾞｵｼﾞﾒｰﾀｰ 600", cut(gd, 9), 9},
+        {"SD station of 1001 sights", "ｿｷｱ POWER SET(SD_format)", sdMany, 1002},
+        {"APA station of 1001 sights", "標準ﾌｫｰﾏｯﾄ(APA)", apaMany, 1003},
         {"Geodimeter book ending at the station's first time", "ｼﾞｵｼﾞﾒｰﾀｰ 600", cut(gd, 3), 3},
     };
     for (const auto& c : cases) {
@@ -502,6 +520,10 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
     const std::string d27 = at(at(at(at(at("D27", 12, "A1      "), 27, "  1.600"), 37, " 45.0000"), 48, " 90.0000"), 59,
                                "  12.345");
     const std::vector<std::string> sdr = {at("K08", 12, "No.1"), "K09", k01, d27};
+    const std::vector<std::string> apa = {"B,No.1,GF-300,1,OBS,2026/04/01,", "C,1,2,12.5,1013,10,1,", "D,K1,0.150,1.500,",
+                                          "E,", "F,A1,CO,1.600,,45.0000,90.0000,12.345,"};
+    const std::vector<std::string> sd = {"A00NM,a,b,c,d,001,f", "C00TP,K1,b,c,d,1.500,No.1", "C10NM,1013,12,x,10",
+                                         "D00TP,a,b,c,d", "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"};
     const std::vector<std::string> gd = {"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00",
                                          "52=9.30", "5=B", "7=0", "9=10", "93=", "5=A1", "7=45.0000", "9=12.345", "93="};
     auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
@@ -534,6 +556,11 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
         {"Topcon pile without its step number", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P-0.350"), 16},
         {"Topcon pile without a signed offset", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P12.5"), 16},
         {"Topcon distance beyond the integers", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 99999345 0950423 0450000"), 8},
+        {"Topcon pressure NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 2, "t)NaN"), 3},
+        {"APA weather code beyond the integers", "標準ﾌｫｰﾏｯﾄ(APA)", with(apa, 1, "C,1e9,2,12.5,1013,10,1,"), 2},
+        {"APA pressure unit that is no number", "標準ﾌｫｰﾏｯﾄ(APA)", with(apa, 1, "C,1,2,12.5,1013,10,x,"), 2},
+        {"SD pressure NaN", "ｿｷｱ POWER SET(SD_format)", with(sd, 2, "C10NM,NaN,12,x,10"), 3},
+        {"SD weather code beyond the integers", "ｿｷｱ POWER SET(SD_format)", with(sd, 2, "C20NM,1e9,2,OBS"), 3},
         {"Topcon instrument height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 4, "!,`"), 5},
         {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 0001x345 0950423 0450000"), 8},
         {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 00012345 0950423 04500"), 8},

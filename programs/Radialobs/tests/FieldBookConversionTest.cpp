@@ -273,7 +273,9 @@ TEST_F(FieldBookConversionTest, DataErrorKeepsTheCompletedStationsAndWritesNoGen
     writeApa({apaStation("S1", 2), apaStation("S2", 1001)});
     const auto r = convert();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorMessage, "測 点： S2  データエラー 観測結果を参照してください。");
+    // The 1001st sight of S2 is refused where it stands.
+    EXPECT_EQ(r.errorMessage, "測 点： S2  データエラー 観測結果を参照してください。\n\n"
+                              "Zv_RadialobsData.dat の 1009 行目を読めません。（視準の数が 1000 を超えています）");
     const auto data = fieldbook::readRadialobsData(siteFolder());
     ASSERT_EQ(data.stations.size(), 1u);
     EXPECT_EQ(data.stations[0].name, "S1");
