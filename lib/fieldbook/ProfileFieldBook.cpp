@@ -50,9 +50,14 @@ std::string rightIn10(const std::string& s) { return text::fitToWidth(s, 10, 1);
 // otherwise be read as another number, so it is refused naming the book and its line.
 std::string topconNumber(const text::RowReader& in, const std::string& whole, const std::string& fraction, size_t digits)
 {
-    if (fraction.size() != digits || !digitsOnly(fraction) || !digitsOnly(text::trimmed(whole)))
+    const std::string w = text::trimmed(whole);
+    if (fraction.size() != digits || !digitsOnly(fraction) || !digitsOnly(w))
         throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
-    return std::to_string(integerOf(whole)) + "." + fraction;
+    // The whole part is the instrument's 16-bit integer: more is no reading of it.
+    const long n = std::stol(w.substr(0, std::min<size_t>(w.size(), 9)));
+    if (w.size() > 9 || n > 32767)
+        throw in.error("（測定値の整数部「" + w + "」が整数の範囲を超えています）");
+    return std::to_string(n) + "." + fraction;
 }
 
 // ---------------------------------------------------------------------------------

@@ -677,6 +677,7 @@ TEST(FieldbookHostileInputTest, ProfileBookDamageIsRefusedNamingTheLine)
     } cases[] = {
         {"Topcon sight cut inside its vertical angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+00123456+09010"), 7},
         {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+0012345x+0901020+1234530"), 7},
+        {"Topcon distance beyond the integers", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+99999456+0901020+1234530"), 7},
         {"Topcon target height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`"), 8},
         {"Topcon target height NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`NaN"), 8},
         {"Topcon book ending after a target", "ﾄﾌﾟｺﾝ Fc-5", std::vector<std::string>(topcon.begin(), topcon.begin() + 10), 10},
