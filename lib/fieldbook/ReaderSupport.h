@@ -86,8 +86,8 @@ inline int requiredIntegerAt(std::string_view value, std::string_view file, size
                             "（" + std::string(what) + "「" + text::trimmed(value) + "」が数字ではありません）");
     return integerAt(value, file, line, what);
 }
-// The pressure unit a pressure text stands in (pressureUnitOf), a pressure that is not
-// finite refused naming the book and the line.
+// The pressure unit a pressure text stands in: 1 (hPa) from 850 up, 0 (mmHg) below; a
+// pressure that is not finite is refused naming the book and the line.
 inline int pressureUnitAt(std::string_view pressure, std::string_view file, size_t line)
 {
     return text::numberItem(pressure, bookName(file), std::max<size_t>(1, line)) >= 850 ? 1 : 0;
