@@ -167,7 +167,7 @@ private:
             std::string counts = columns(f[5], 1, 7);
             counts.append(static_cast<size_t>(7 - charCount(counts)), ' ');
             st_.SetCount = integerOf(columns(counts, 1, 1));
-            st_.DirectionCount = integerOf(columns(counts, 5, 7));
+            st_.DirectionCount = detail::integerAt(columns(counts, 5, 7), in_.fileName(), in_.line(), "方向数");
             st_.StartTime = fixed10(f[6]);
             st_.EndTime = fixed10(f[7]);
             in_.skipRest();

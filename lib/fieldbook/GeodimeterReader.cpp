@@ -1,6 +1,9 @@
 // Geodimeter 600 field books: one "label=value" pair a line. Header labels fill the
 // station, label 98 opens its sets, label 5 starts a sighting whose readings follow up
-// to label 93; the first other label where a sighting is due ends the station.
+// to label 93; the first other label where a sighting is due ends the station. Read
+// row by row: a line without its "=" (but the station end ">"), a number that is empty or
+// garbled, a code beyond the integers and a book ending inside a station are refused
+// naming the book and its line.
 #include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
@@ -9,7 +12,6 @@
 
 namespace zv::fieldbook {
 
-using bas_DensiyatyouData::SplitLabelValue;
 using detail::degrees;
 using detail::ix;
 
@@ -19,14 +21,14 @@ class GeodimeterReader {
 public:
     GeodimeterReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
                      std::string_view fileName)
-        : in_(detail::openRaw(raw)), file_(detail::bookName(fileName)), st_(st), done_(done), open_(open)
+        : in_(raw, fileName, ">"), st_(st), done_(done), open_(open)
     {
     }
 
     // A line handed back is dispatched again by the label and value it left.
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return readLine(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return readLine(); },
                                         [this](const std::string& line) -> std::optional<std::string> {
                                             if (header())
                                                 return line;
@@ -35,22 +37,17 @@ public:
     }
 
 private:
-    std::string readLine()
-    {
-        std::string line = detail::nextLine(in_, file_, "測点の観測");
-        SplitLabelValue(line, label_, value_);
-        return line;
-    }
+    std::string readLine() { return in_.next("測点の観測"); }
 
-    void timeInto(std::string& field) const { detail::geodimeterTime(value_, field); }
+    void timeInto(std::string& field) const { detail::geodimeterTime(in_.value(), field); }
 
     // The label in hand as a header record; true when the set loop ended with a label
     // that is to be dispatched in its turn.
     bool header()
     {
         auto& st = st_;
-        const std::string& v = value_;
-        switch (label_) {
+        const std::string& v = in_.value();
+        switch (in_.label()) {
         case 99: st.InstrumentName = fixed10("GDM608DR"); break;
         case 55: st.InstrumentNumber = fixed10(v); break;
         case 53: st.Observer = fixed10(v); break;
@@ -69,21 +66,21 @@ private:
             break;
         }
         case 56: st.Temperature = fixed10(v); break;
-        case 74: st.Pressure = fixed10(detail::geodimeterPressure(v)); break;
+        case 74: st.Pressure = fixed10(detail::geodimeterPressure(in_)); break;
         case 30: st.MeteoCorrection = fixed10(v); break;
-        case 96: st.PressureUnit = integerOf(v); break;
+        case 96: st.PressureUnit = in_.wholeNumber(v, "気圧の単位"); break;
         case 2: st.StationName = v; break;
-        case 3: st.InstrumentHeight = text::numberItem(v, file_, in_.line()); break;
+        case 3: st.InstrumentHeight = in_.number(); break;
         case 97: st.Eccentricity = fixed10(v == "0" ? "B=P=C" : "(B=P)≠C"); break;
         case 91:
-            st.SetCount = integerOf(columns(v, 1, 1));
-            st.DirectionCount = integerOf(columns(v, 5, 7));
+            st.SetCount = in_.wholeNumber(columns(v, 1, 1), "セット数");
+            st.DirectionCount = in_.wholeNumber(columns(v, 5, 7), "方向数");
             break;
         case 52:
             timeInto(st.StartTime);
             readLine();
             timeInto(st.EndTime);
-            if (label_ == 98)
+            if (in_.label() == 98)
                 return setLoop();
             break;
         case 98: return setLoop();
@@ -102,7 +99,7 @@ private:
     // the sighting before when this one lacks them.
     Sighting sighting()
     {
-        const auto block = bas_DensiyatyouData::readLabelBlock(in_, file_);
+        const auto block = detail::labelBlock(in_);
         if (block.targetHeight)
             targetHeight_ = *block.targetHeight;
         if (block.faceSet)
@@ -116,7 +113,7 @@ private:
 
     void startSets()
     {
-        st_.RemeasureFlag = integerOf(value_);
+        st_.RemeasureFlag = in_.wholeNumber(in_.value(), "再測の印");
         if (st_.RemeasureFlag == 0)
             ClearStationMarks(st_);
         open_ = true;
@@ -141,7 +138,7 @@ private:
         auto& st = st_;
         startSets();
         if (st.DirectionCount < 1 || st.DirectionCount > kMaxDirections)
-            detail::countErrorAt(file_, in_.line());
+            throw in_.error("（方向の数が多すぎます）");
         const int dc = st.DirectionCount;
         for (;;) {
             bool restart = false;
@@ -151,17 +148,17 @@ private:
                     complete();
                     return true;
                 }
-                if (label_ == 98) {
+                if (in_.label() == 98) {
                     startSets();
                     restart = true;
                     break;
                 }
-                if (label_ != 5) {
+                if (in_.label() != 5) {
                     complete();
                     return true;
                 }
                 const size_t x = ix(d);
-                st.SightName[x] = value_;
+                st.SightName[x] = in_.value();
                 const Sighting s = sighting();
                 const bool remeasure = st.RemeasureFlag == 1;
                 if (s.face == "r1") {
@@ -192,7 +189,7 @@ private:
                     }
                     st.HzR[3][x] = s.horizontal;
                 } else {
-                    detail::recordErrorAt(file_, in_.line());
+                    throw in_.error("（記録の並びが合っていません）");
                 }
             }
             if (restart)
@@ -200,10 +197,10 @@ private:
             for (int d = dc; d >= 1; --d) {
                 readLine();
                 // Another label leaves the sets with the station still open.
-                if (label_ != 5)
+                if (in_.label() != 5)
                     return true;
                 const size_t x = ix(d);
-                st.SightName[x] = value_;
+                st.SightName[x] = in_.value();
                 const Sighting s = sighting();
                 if (s.face == "l1") {
                     st.HzL[1][x] = s.horizontal;
@@ -215,19 +212,16 @@ private:
                 } else if (s.face == "l3") {
                     st.HzL[3][x] = s.horizontal;
                 } else {
-                    detail::recordErrorAt(file_, in_.line());
+                    throw in_.error("（記録の並びが合っていません）");
                 }
             }
         }
     }
 
-    text::ItemReader in_;
-    std::string file_;
+    detail::LabelRows in_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;
-    int16_t label_ = 0;
-    std::string value_;
     double targetHeight_ = 0, horizontal_ = 0, vertical_ = 0;
     std::string face_;
 };

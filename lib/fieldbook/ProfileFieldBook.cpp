@@ -50,9 +50,14 @@ std::string rightIn10(const std::string& s) { return text::fitToWidth(s, 10, 1);
 // otherwise be read as another number, so it is refused naming the book and its line.
 std::string topconNumber(const text::RowReader& in, const std::string& whole, const std::string& fraction, size_t digits)
 {
-    if (fraction.size() != digits || !digitsOnly(fraction) || !digitsOnly(text::trimmed(whole)))
+    const std::string w = text::trimmed(whole);
+    if (fraction.size() != digits || !digitsOnly(fraction) || !digitsOnly(w))
         throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
-    return std::to_string(integerOf(whole)) + "." + fraction;
+    // The whole part is the instrument's 16-bit integer: more is no reading of it.
+    const long n = std::stol(w.substr(0, std::min<size_t>(w.size(), 9)));
+    if (w.size() > 9 || n > 32767)
+        throw in.error("（測定値の整数部「" + w + "」が整数の範囲を超えています）");
+    return std::to_string(n) + "." + fraction;
 }
 
 // ---------------------------------------------------------------------------------
@@ -79,7 +84,7 @@ private:
         const std::string code = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
-        if (detail::topconConditionRecord(code, value, v))
+        if (detail::topconConditionRecord(code, value, v, in_.fileName(), in_.line()))
             return std::nullopt;
         if (code == "!!") {
             v.route = value;
@@ -190,7 +195,7 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
     while (!pendingTag.empty() || !in.atEnd()) {
         const std::string tag = pendingTag.empty() ? in.tag({}) : pendingTag;
         pendingTag.clear();
-        if (detail::sdConditionRecord(tag, items, v))
+        if (detail::sdConditionRecord(tag, in, v))
             continue;
         if (tag == "A00NM") {
             const auto f = items(6);
@@ -272,7 +277,7 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
             v.date = f[6];
         } else if (kind == "C") {
             need(7);
-            detail::commaConditions(f, v);
+            detail::commaConditions(f, v, book, in.line());
         } else if (kind == "D") {
             need(2);
             v.station = f[2];

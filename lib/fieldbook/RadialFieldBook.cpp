@@ -44,6 +44,9 @@ void RadialFieldStation::clearSights()
 
 namespace {
 
+// The refusal of a sight beyond the station's table.
+std::string tooManySights() { return "（視準の数が " + std::to_string(kMaxRadialSights) + " を超えています）"; }
+
 // A complete station goes to the caller, then its sights are cleared.
 void handOver(RadialFieldStation& st, const RadialStationDone& done)
 {
@@ -51,42 +54,51 @@ void handOver(RadialFieldStation& st, const RadialStationDone& done)
     st.clearSights();
 }
 
-// A packed angle from a degrees field and a four-digit minutes-seconds field, in
-// decimal degrees ("35" and "3020" are 35.3020).
-double packedAngle(const std::string& degreesField, const std::string& minutesSeconds)
-{
-    if (!detail::digitsOnly(minutesSeconds) || minutesSeconds.size() != 4)
-        recordError();
-    return degrees(number(std::to_string(integerOf(degreesField)) + "." + minutesSeconds));
-}
-
-// A distance from a metres field (a whole number up to 32767) and a millimetres field.
-double distanceOf(const std::string& metres, const std::string& millimetres)
-{
-    if (!detail::digitsOnly(millimetres))
-        recordError();
-    return number(std::to_string(integerOf(metres)) + "." + millimetres);
-}
-
 // ---------------------------------------------------------------------------------
 // Topcon: one record a line, the first two characters its code. Header lines up to
-// "t'", then the observations in one of two layouts.
+// "t'", then the observations in one of two layouts. Read row by row: a record cut
+// short or garbled, a value before any sight name, more sights than the station holds
+// and a book that ends inside a station are refused naming the book and the line.
 
 class RadialTopconReader {
 public:
-    RadialTopconReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
-        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    RadialTopconReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                       std::string_view fileName)
+        : in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName))), st_(st), done_(done)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.wholeLine(); },
                                         [this](const std::string& line) { return header(line); });
     }
 
 private:
     static std::string tagged(const std::string& line) { return TextAfterBackquote(columnsFrom(line, 3)); }
+
+    // A value the record needs as a plain number: an empty or garbled one is refused.
+    double plain(const std::string& value) const { return text::plainNumberItem(value, in_.fileName(), in_.line(), 0); }
+    // A packed angle from a degrees field and a four-digit minutes-seconds field, in
+    // decimal degrees ("35" and "3020" are 35.3020).
+    double packedAngle(const std::string& degreesField, const std::string& minutesSeconds) const
+    {
+        return degrees(number(detail::packedText(in_, degreesField, minutesSeconds)));
+    }
+    double distanceOf(const std::string& metres, const std::string& millimetres) const
+    {
+        return number(detail::distanceText(in_, metres, millimetres));
+    }
+    // The slot of sight `i`, the sight the record in hand belongs to: a record before
+    // any sight name, or a sight beyond the station's table, is refused.
+    RadialFieldSight& sight(int i)
+    {
+        if (i < 1)
+            throw in_.error("（視準点の名前の前に観測の記録があります）");
+        if (i > kMaxRadialSights)
+            throw in_.error(tooManySights());
+        return st_.sight(i);
+    }
 
     std::optional<std::string> header(const std::string& line)
     {
@@ -94,7 +106,7 @@ private:
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!")
-            st.date = fixed10(columnsFrom(in_.lineInput(), 3));
+            st.date = fixed10(columnsFrom(in_.wholeLine("測点の記録"), 3));
         else if (code == "!%")
             st.instrumentNo = fixed10(value);
         else if (code == "!&")
@@ -107,13 +119,13 @@ private:
             st.temperature = fixed10(value);
         else if (code == "t)") {
             st.pressure = fixed10(value);
-            st.pressureUnit = pressureUnitOf(value);
+            st.pressureUnit = text::numberItem(value, in_.fileName(), in_.line()) >= 850 ? 1 : 0;
         } else if (code == "tu")
             st.weatherCorrection = fixed10(value);
         else if (code == "!*")
             st.station = TextAfterBackquote(value);
         else if (code == "!,")
-            st.instrumentHeight = number(TextAfterBackquote(value));
+            st.instrumentHeight = plain(TextAfterBackquote(value));
         else if (code == "t'") {
             st.startTime = fixed10(value);
             st.endTime = RadialFieldStation::blank10();
@@ -127,31 +139,31 @@ private:
     {
         auto& st = st_;
         for (;;) {
-            if (in_.eof()) {
+            if (in_.atEnd()) {
                 handOver(st, done_);
                 return std::nullopt;
             }
-            const std::string line = in_.lineInput();
+            const std::string line = in_.wholeLine();
             if (columns(line, 1, 3) == "t (")
                 return layoutB();
             const std::string code = columns(line, 1, 2);
             if (code == "!.") {
+                sight(st.n + 1).name = tagged(line);
                 ++st.n;
-                st.sight(st.n).name = tagged(line);
             } else if (code == " <") {
-                auto& s = st.sight(st.n);
+                auto& s = sight(st.n);
                 s.vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
                 s.horizontal = packedAngle(columns(line, 11, 13), columns(line, 14, 17));
             } else if (code == " ?") {
-                auto& s = st.sight(st.n);
+                auto& s = sight(st.n);
                 s.distance1 = distanceOf(columns(line, 4, 8), columns(line, 9, 11));
                 s.distance2 = 0;
                 s.vertical = packedAngle(columns(line, 13, 15), columns(line, 16, 19));
                 s.horizontal = packedAngle(columns(line, 21, 23), columns(line, 24, 27));
             } else if (code == "!/") {
-                st.sight(st.n).targetHeight = number(tagged(line));
+                sight(st.n).targetHeight = plain(tagged(line));
             } else if (code == "!-") {
-                st.sight(st.n).memo = tagged(line);
+                sight(st.n).memo = tagged(line);
             } else if (code == "tv") {
                 st.endTime = fixed10(columns(line, 3, 7));
             } else {
@@ -161,34 +173,36 @@ private:
         }
     }
 
-    // The first sight as tagged lines, every further one as a compact group.
+    // The first sight as tagged lines, every further one as a compact group. The lines
+    // up to the blank one that closes the sights, and the end-time line after it, belong
+    // to the station: a book that ends among them is refused.
     std::optional<std::string> layoutB()
     {
         auto& st = st_;
-        std::string line = in_.lineInput();
+        std::string line = in_.wholeLine("測点の観測");
         if (columns(line, 1, 2) == "t'")
             st.startTime = fixed10(columnsFrom(line, 3));
-        in_.lineInput();
-        in_.lineInput();
-        if (in_.eof()) {
+        in_.wholeLine("測点の観測");
+        in_.wholeLine("測点の観測");
+        if (in_.atEnd()) {
             handOver(st, done_);
             return std::nullopt;
         }
-        line = in_.lineInput();
+        line = in_.wholeLine();
         const std::string first = columns(line, 1, 1);
         if (first != "y" && first != "z" && first != "r")
-            recordError();
+            throw in_.error("（記録の並びが合っていません）");
         bool withHeight = false, withMemo = false;
         if (columns(line, 1, 2) == "r ") {
+            sight(st.n + 1).name = tagged(line);
             ++st.n;
-            st.sight(st.n).name = tagged(line);
         }
         // The count of the tagged sight: the closing step takes back only a count
         // raised past it, so a station of that one sight keeps it.
         int taggedCount = 0;
         std::string hand;
         for (;;) {
-            line = in_.lineInput();
+            line = in_.wholeLine("測点の観測");
             const std::string code = columns(line, 1, 2);
             if (code == "r!") {
                 taggedCount = st.n;
@@ -198,18 +212,18 @@ private:
             }
             if (code == "r0") {
                 withHeight = true;
-                st.sight(st.n).targetHeight = number(tagged(line));
+                sight(st.n).targetHeight = plain(tagged(line));
             } else if (code == "r@") {
                 withMemo = true;
-                st.sight(st.n).memo = tagged(line);
+                sight(st.n).memo = tagged(line);
             } else if (code == "z ") {
-                st.sight(st.n).horizontal = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
+                sight(st.n).horizontal = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
             } else if (code == "z0") {
-                st.sight(st.n).vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
+                sight(st.n).vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
             } else if (code == "z@") {
-                st.sight(st.n).distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
+                sight(st.n).distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
             } else if (code == "y@") {
-                st.sight(st.n).distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
+                sight(st.n).distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
             } else {
                 taggedCount = st.n;
                 hand = line;
@@ -221,16 +235,16 @@ private:
         bool countTest = true;
         for (;;) {
             if (countTest && st.n > 2)
-                hand = in_.lineInput();
+                hand = in_.wholeLine("測点の観測");
             countTest = true;
             const std::string lead = columns(hand, 1, 1);
             if (lead == "r") {
-                st.sight(st.n).name = tagged(hand);
+                sight(st.n).name = tagged(hand);
                 if (withHeight)
-                    st.sight(st.n).targetHeight = number(tagged(in_.lineInput()));
+                    sight(st.n).targetHeight = plain(tagged(in_.wholeLine("視準の記録")));
                 if (withMemo)
-                    st.sight(st.n).memo = tagged(in_.lineInput());
-                hand = in_.lineInput();
+                    sight(st.n).memo = tagged(in_.wholeLine("視準の記録"));
+                hand = in_.wholeLine("測点の観測");
                 countTest = false;
             } else if (lead == "z") {
                 compactGroup(hand);
@@ -246,13 +260,13 @@ private:
     // then stands one past it.
     void compactGroup(const std::string& horizontalLine)
     {
-        auto& s = st_.sight(st_.n);
+        auto& s = sight(st_.n);
         s.horizontal = packedAngle(columns(horizontalLine, 3, 5), columns(horizontalLine, 6, 9));
-        std::string line = in_.lineInput();
+        std::string line = in_.wholeLine("視準の記録");
         s.vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
-        line = in_.lineInput();
+        line = in_.wholeLine("視準の記録");
         s.distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
-        line = in_.lineInput();
+        line = in_.wholeLine("視準の記録");
         s.distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
         ++st_.n;
     }
@@ -261,7 +275,7 @@ private:
     std::optional<std::string> close(int taggedCount)
     {
         for (;;) {
-            const std::string line = in_.lineInput();
+            const std::string line = in_.wholeLine("測点の観測");
             if (columns(line, 1, 2) == "t'") {
                 st_.endTime = fixed10(columnsFrom(line, 3));
                 break;
@@ -269,11 +283,13 @@ private:
         }
         if (st_.n > taggedCount)
             --st_.n;
+        if (st_.n > kMaxRadialSights)
+            throw in_.error(tooManySights());
         handOver(st_, done_);
         return std::nullopt;
     }
 
-    text::ItemReader in_;
+    text::RowReader in_;
     RadialFieldStation& st_;
     const RadialStationDone& done_;
 };
@@ -397,7 +413,7 @@ private:
             st.pressure = fixed10(f[1]);
             st.temperature = fixed10(f[2]);
             st.weatherCorrection = fixed10(f[4]);
-            st.pressureUnit = pressureUnitOf(f[1]);
+            st.pressureUnit = detail::pressureUnitAt(f[1], in_.fileName(), in_.line());
         } else if (code == "G00TS") {
             const std::string f = fields(1)[1];
             st.date = fixed10(columns(f, 1, 8));
@@ -435,8 +451,11 @@ private:
                 const auto f = fields(angles ? 9 : 7);
                 const std::string& name = f[2];
                 const bool repeat = previous && name == st.sight(st.n).name;
-                if (!repeat)
+                if (!repeat) {
+                    if (st.n == kMaxRadialSights)
+                        throw in_.error(tooManySights());
                     ++st.n;
+                }
                 auto& s = st.sight(st.n);
                 s.name = name;
                 if (angles) {
@@ -519,21 +538,17 @@ private:
             st.date = fixed10(f_[6]);
         } else if (tag == "C") {
             need(7);
-            st.weather = detail::weatherName(integerOf(f_[2]), false);
-            st.wind = detail::windName(integerOf(f_[3]));
+            st.weather = detail::weatherName(detail::integerAt(f_[2], book_, in_.line(), "天候の番号"), false);
+            st.wind = detail::windName(detail::integerAt(f_[3], book_, in_.line(), "風の番号"));
             st.temperature = fixed10(f_[4]);
             st.pressure = fixed10(f_[5]);
             st.weatherCorrection = fixed10(f_[6]);
-            try {
-                st.pressureUnit = requiredInteger(f_[7]);
-            } catch (const text::RuntimeError&) {
-                throw in_.error("（気圧の単位（7 番目の項目）が数字ではありません）");
-            }
+            st.pressureUnit = detail::requiredIntegerAt(f_[7], book_, in_.line(), "気圧の単位（7 番目の項目）");
         } else if (tag == "D") {
             need(8);
             st.station = f_[2];
             st.instrumentHeight = plain(4);
-            st.eccentricity = fixed10(integerOf(f_[5]) != 0 ? "B=P≠C" : "B=P=C");
+            st.eccentricity = fixed10(detail::integerAt(f_[5], book_, in_.line(), "偏心の印") != 0 ? "B=P≠C" : "B=P=C");
             st.startTime = fixed10(f_[7]);
             st.endTime = fixed10(f_[8]);
         } else if (tag == "E" && f_[2] == "0") {
@@ -552,6 +567,8 @@ private:
             const std::string& tag = f_[1];
             if (tag == "F") {
                 need(9);
+                if (st.n == kMaxRadialSights)
+                    throw in_.error(tooManySights());
                 ++st.n;
                 auto& s = st.sight(st.n);
                 s.name = f_[2];
@@ -585,15 +602,16 @@ private:
 
 class RadialGeodimeterReader {
 public:
-    RadialGeodimeterReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
-        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    RadialGeodimeterReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                           std::string_view fileName)
+        : in_(raw, fileName), st_(st), done_(done)
     {
     }
 
     // A line handed back is dispatched again by the label and value it left.
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return readLine(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.next(); },
                                         [this](const std::string& line) -> std::optional<std::string> {
                                             if (header())
                                                 return line;
@@ -602,13 +620,6 @@ public:
     }
 
 private:
-    std::string readLine()
-    {
-        std::string line = in_.lineInput();
-        bas_DensiyatyouData::SplitLabelValue(line, label_, value_);
-        return line;
-    }
-
     static std::string weatherOf(const std::string& v, const std::string& kept)
     {
         for (int i = 1; i <= 4; ++i)
@@ -620,8 +631,8 @@ private:
     bool header()
     {
         auto& st = st_;
-        const std::string& v = value_;
-        switch (label_) {
+        const std::string& v = in_.value();
+        switch (in_.label()) {
         case 99: st.instrumentName = fixed10(v); break;
         case 55: st.instrumentNo = fixed10(v); break;
         case 53: st.observer = fixed10(v); break;
@@ -633,16 +644,16 @@ private:
                     st.wind = detail::windName(i);
             break;
         case 56: st.temperature = fixed10(v); break;
-        case 74: st.pressure = fixed10(detail::geodimeterPressure(v)); break;
+        case 74: st.pressure = fixed10(detail::geodimeterPressure(in_)); break;
         case 30: st.weatherCorrection = fixed10(v); break;
-        case 96: st.pressureUnit = integerOf(v); break;
+        case 96: st.pressureUnit = in_.wholeNumber(v, "気圧の単位"); break;
         case 2: st.station = v; break;
-        case 3: st.instrumentHeight = number(v); break;
+        case 3: st.instrumentHeight = in_.number(); break;
         case 97: st.eccentricity = fixed10(v == "0" ? "B=P=C" : "(B=P)≠C"); break;
         case 52:
-            detail::geodimeterTime(value_, st.startTime);
-            readLine();
-            detail::geodimeterTime(value_, st.endTime);
+            detail::geodimeterTime(in_.value(), st.startTime);
+            in_.next("観測の時刻");
+            detail::geodimeterTime(in_.value(), st.endTime);
             return sights();
         default: break;
         }
@@ -657,20 +668,21 @@ private:
         auto& st = st_;
         int k = 1;
         for (;;) {
-            if (in_.eof()) {
+            if (in_.atEnd()) {
                 handOver(st, done_);
                 return false;
             }
-            readLine();
-            if (k == 1 && (label_ == 50 || label_ == 94 || label_ == 2))
+            in_.next();
+            if (k == 1 && (in_.label() == 50 || in_.label() == 94 || in_.label() == 2))
                 return true;
-            if (label_ != 5) {
+            if (in_.label() != 5) {
                 handOver(st, done_);
                 return true;
             }
-            const std::string name = value_;
-            bas_DensiyatyouData::ReadLabelBlock(in_, targetHeight_, setNumber_, horizontal_, vertical_, distances_,
-                                                code_);
+            if (k > kMaxRadialSights)
+                throw in_.error(tooManySights());
+            const std::string name = in_.value();
+            block();
             auto& s = st.sight(k);
             s.name = name;
             s.targetHeight = targetHeight_;
@@ -684,22 +696,51 @@ private:
         }
     }
 
-    text::ItemReader in_;
+    // One sight's block, up to its label 93: the values without a label in the block
+    // keep those of the sight before, the four distances start at 0; the set number in
+    // characters 3 to 5 of label 92 must be a number.
+    void block()
+    {
+        size_t setLine = 0;
+        const auto b = detail::labelBlock(in_, &setLine);
+        if (b.code)
+            code_ = *b.code;
+        if (b.targetHeight)
+            targetHeight_ = *b.targetHeight;
+        if (b.horizontal)
+            horizontal_ = *b.horizontal;
+        if (b.vertical)
+            vertical_ = *b.vertical;
+        distances_ = b.distances;
+        if (b.faceSet) {
+            const std::string set = text::trimmed(columns(*b.faceSet, 3, 5));
+            const auto refused = [&](const std::string& why) { return text::badLine(in_.fileName(), setLine, why); };
+            if (set.empty() ||
+                !(std::isdigit(static_cast<unsigned char>(set[0])) || set[0] == '-' || set[0] == '+' || set[0] == '.'))
+                throw refused("（ラベル 92 の 3 から 5 文字目「" + set + "」が視準の番号ではありません）");
+            const double number = text::numberItem(set, in_.fileName(), setLine);
+            try {
+                text::CInt(number);
+            } catch (const text::RuntimeError&) {
+                throw refused("（視準の番号「" + set + "」が整数の範囲を超えています）");
+            }
+        }
+    }
+
+    detail::LabelRows in_;
     RadialFieldStation& st_;
     const RadialStationDone& done_;
-    int16_t label_ = 0;
-    std::string value_;
     double targetHeight_ = 0, horizontal_ = 0, vertical_ = 0;
-    int16_t setNumber_ = 0;
     std::array<double, 4> distances_{};
     std::string code_;
 };
 
 }  // namespace
 
-void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
+void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                      std::string_view fileName)
 {
-    RadialTopconReader(raw, st, done).run();
+    RadialTopconReader(raw, st, done, fileName).run();
 }
 
 void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
@@ -737,9 +778,10 @@ void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialSta
     RadialApaReader(raw, st, done, fileName).run();
 }
 
-void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
+void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                          std::string_view fileName)
 {
-    RadialGeodimeterReader(raw, st, done).run();
+    RadialGeodimeterReader(raw, st, done, fileName).run();
 }
 
 RadialReader radialReaderFor(std::string_view model)

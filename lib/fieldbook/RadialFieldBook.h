@@ -2,8 +2,9 @@
 // The raw field-book files of the radial observation program and their grammars: the
 // station being assembled (header fields and a table of up to 1000 sights) and one
 // reader per instrument family that fills it and hands every complete station over.
-// A record the grammar cannot place, a read past the end where the grammar needs more,
-// or a sight number outside 1..1000 raises RuntimeError (the conversion's data error).
+// A record the grammar cannot place, a record cut short or garbled, a book that ends
+// where the grammar needs more, or a sight number outside 1..1000 raises RuntimeError
+// (the conversion's data error), naming the book and its line.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 // What the record readers share inside this library.
 #include "calc/sub_Hr.h"
+#include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"
@@ -8,6 +9,7 @@
 #include "text/TextChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +17,6 @@
 #include <vector>
 
 namespace zv::fieldbook::detail {
-
-inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932OrUtf8(raw)); }
 
 // The bytes of a field-book file, once its lines are checked as text: a line holding a
 // control byte (a name "\x01\x1bK1" would be stored as "??K1"), bytes that are not
@@ -56,72 +56,41 @@ void recordLoop(AtEnd atEnd, Next next, Dispatch dispatch)
     }
 }
 
-// The direction count a set loop works with: 1 to 9, or the loop could not go on.
-inline int directionsForSets(const StationObservations& st)
-{
-    if (st.DirectionCount < 1 || st.DirectionCount > kMaxDirections)
-        countError();
-    return st.DirectionCount;
-}
-
-// The comma-field stream of the comma formats: items run on over line ends (a record
-// with fewer fields continues on the next line), and the rest of a record's line can be
-// skipped, which is nothing when its last item ended the line.
-class FieldStream {
-public:
-    explicit FieldStream(std::string_view raw) : lines_(openRaw(raw)) {}
-
-    bool eof() const { return line_.eof() && lines_.eof(); }
-    std::string item()
-    {
-        if (line_.eof())
-            line_ = text::ItemReader::fromText(lines_.lineInput() + "\n");
-        return line_.item();
-    }
-    // The next `count` items, numbered from 1 as the record layouts count them.
-    std::vector<std::string> items(int count)
-    {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(item());
-        return f;
-    }
-    // Through the shared number reader: a non-finite spelling is refused naming its line.
-    double number()
-    {
-        const std::string value = item();
-        return text::numberItem(value, {}, lines_.line());
-    }
-    int integer() { return text::CInt(number()); }
-    std::string restOfLine() { return line_.eof() ? std::string() : line_.lineInput(); }
-    void skipRest() { restOfLine(); }
-
-private:
-    text::ItemReader lines_;
-    text::ItemReader line_ = text::ItemReader::fromText("");
-};
-
 // The name a refusal gives a book read without its file name.
 inline std::string_view bookName(std::string_view file) { return file.empty() ? std::string_view("観測生データ") : file; }
 
-// The next line of a book read line by line; at its end the book is refused as one that
-// ends inside `what`, naming its last line, never with the bare read past the end.
-inline std::string nextLine(text::ItemReader& in, std::string_view file, std::string_view what)
+// A code or count of a record as integerOf reads it (the leading number rounded to a
+// 16-bit integer, 0 when the text holds none), on `line` of the book `file`: a number
+// that is not finite or beyond the integers is refused naming the book and the line
+// instead of the bare overflow. `what` names the item in the refusal.
+inline int integerAt(std::string_view value, std::string_view file, size_t line, std::string_view what)
 {
-    if (in.eof())
-        throw text::badLine(bookName(file), std::max<size_t>(1, in.line()),
-                            "（" + std::string(what) + "の途中でファイルが終わっています）");
-    return in.lineInput();
+    const std::string_view book = bookName(file);
+    const size_t at = std::max<size_t>(1, line);
+    const double v = text::numberItem(value, book, at);
+    try {
+        return text::CInt(v);
+    } catch (const text::RuntimeError&) {
+        throw text::badLine(book, at, "（" + std::string(what) + "「" + text::trimmed(value) + "」が整数の範囲を超えています）");
+    }
 }
-
-// The data errors of the line readers, naming the book and the line in hand.
-[[noreturn]] inline void recordErrorAt(std::string_view file, size_t line)
+// As integerAt, where the record must hold a whole number (requiredInteger's reading):
+// a text that does not begin, after its blanks, with a digit, a sign or a point is
+// refused too.
+inline int requiredIntegerAt(std::string_view value, std::string_view file, size_t line, std::string_view what)
 {
-    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（記録の並びが合っていません）");
+    const size_t first = value.find_first_not_of(' ');
+    const char c = first == std::string_view::npos ? '\0' : value[first];
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.'))
+        throw text::badLine(bookName(file), std::max<size_t>(1, line),
+                            "（" + std::string(what) + "「" + text::trimmed(value) + "」が数字ではありません）");
+    return integerAt(value, file, line, what);
 }
-[[noreturn]] inline void countErrorAt(std::string_view file, size_t line)
+// The pressure unit a pressure text stands in: 1 (hPa) from 850 up, 0 (mmHg) below; a
+// pressure that is not finite is refused naming the book and the line.
+inline int pressureUnitAt(std::string_view pressure, std::string_view file, size_t line)
 {
-    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（方向の数が多すぎます）");
+    return text::numberItem(pressure, bookName(file), std::max<size_t>(1, line)) >= 850 ? 1 : 0;
 }
 
 // The comma records of the APA and SD books read row by row: the fields of a record
@@ -234,6 +203,114 @@ private:
     size_t count_ = 0, at_ = 0, first_ = 0;
 };
 
+// The "label=value" lines of the Geodimeter books read row by row, each line checked as
+// text. A line splits as SplitLabelValue splits it (the label the whole number before the
+// first "=" among its first 15 characters, 0 when that is no number; the value all after
+// it), with three refusals naming the book and the line where the old reading took a
+// damaged line without a word: a line of text without that "=" (which would repeat the
+// label and value of the line before, a sight's angle read again as its distance, a
+// station header or a sight written twice), a label beyond the integers (the bare
+// overflow) and a book that ends inside a record. A blank line holds no record: label 0.
+class LabelRows {
+public:
+    // `keptLine`: a line the layout writes without "=" (the traverse book's station end
+    // ">"), which keeps the label and value of the line before as the layout reads it.
+    LabelRows(std::string_view raw, std::string_view fileName, std::string_view keptLine = {})
+        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName))), kept_(keptLine)
+    {
+    }
+
+    bool atEnd() const { return rows_.atEnd(); }
+    // The next line, split into label() and value(); at the end of the book refused as
+    // one that ends inside `what`.
+    const std::string& next(std::string_view what = {})
+    {
+        if (rows_.atEnd())
+            throw rows_.endsInside(what);
+        line_ = text::trimmed(rows_.wholeLine(what));
+        const size_t at = columns(line_, 1, 15).find('=');
+        if (at == std::string::npos) {
+            if (!kept_.empty() && line_ == kept_)
+                return line_;
+            if (!line_.empty())
+                throw error("（ラベルの後に「=」がありません）");
+            label_ = 0;
+            value_.clear();
+            return line_;
+        }
+        label_ = static_cast<int16_t>(wholeNumber(line_.substr(0, at), "ラベル"));
+        value_ = line_.substr(at + 1);
+        return line_;
+    }
+    int16_t label() const { return label_; }
+    const std::string& value() const { return value_; }
+
+    // The value as the plain number its label carries: refused when empty, garbled or
+    // not finite.
+    double number() const
+    {
+        if (text::trimmed(value_).empty())
+            throw error("（ラベル " + std::to_string(label_) + " の値がありません）");
+        return text::plainNumberItem(value_, rows_.fileName(), rows_.line(), 1);
+    }
+    // The leading number of a text of this line (a code, a part of the value), as the
+    // layout reads it: refused only when not finite.
+    double leadingNumber(std::string_view text) const { return text::numberItem(text, rows_.fileName(), rows_.line()); }
+    // The leading number of `text` rounded to a 16-bit integer, as the layout reads its
+    // codes and counts; one beyond the integers is refused, naming `what`.
+    int wholeNumber(std::string_view text, std::string_view what) const
+    {
+        const double v = leadingNumber(text);
+        try {
+            return text::CInt(v);
+        } catch (const text::RuntimeError&) {
+            throw error("（" + std::string(what) + "「" + text::trimmed(text) + "」が整数の範囲を超えています）");
+        }
+    }
+
+    text::RuntimeError error(std::string_view why) const { return rows_.error(why); }
+    const std::string& fileName() const { return rows_.fileName(); }
+    size_t line() const { return rows_.line(); }
+
+private:
+    text::RowReader rows_;
+    std::string kept_, line_, value_;
+    int16_t label_ = 0;
+};
+
+// One sight of a "label=value" book, read from the line after the sight's name up to
+// its label 93 (what the labels gave, angles still packed as the book holds them): a
+// book that ends before label 93, and a height, angle or distance that is empty or no
+// plain number, are refused naming the book and the line. `faceSetLine` (when given)
+// gets the line of the label 92 the block kept, for a check of its own.
+inline bas_DensiyatyouData::LabelBlock labelBlock(LabelRows& in, size_t* faceSetLine = nullptr)
+{
+    bas_DensiyatyouData::LabelBlock block;
+    size_t distances = 0;
+    for (;;) {
+        in.next("視準の記録");
+        switch (in.label()) {
+        case 4: block.code = in.value(); break;
+        case 6: block.targetHeight = in.number(); break;
+        case 7:
+        case 17: block.horizontal = in.number(); break;
+        case 8:
+        case 18: block.vertical = in.number(); break;
+        case 9:
+            if (distances < block.distances.size())
+                block.distances[distances++] = in.number();
+            break;
+        case 92:
+            block.faceSet = in.value();
+            if (faceSetLine)
+                *faceSetLine = in.line();
+            break;
+        case 93: return block;
+        default: break;
+        }
+    }
+}
+
 // The fixed number fields of one SDR record, each read as a plain number and refused
 // naming the book and the line when empty where a number is due or garbled (`place`:
 // the field's place in the record, from 0, for the message). A record the instrument
@@ -282,14 +359,39 @@ inline void geodimeterTime(std::string_view value, std::string& field)
 }
 
 // The Geodimeter date (a point after the seventh character) and pressure (six
-// characters, five below 1000).
+// characters, five below 1000; a value that is not finite is refused naming the book
+// and the line).
 inline std::string geodimeterDate(std::string_view value) { return columns(value, 1, 7) + "." + columns(value, 8, 9); }
-inline std::string geodimeterPressure(std::string_view value)
+inline std::string geodimeterPressure(const LabelRows& in)
 {
-    std::string p = columns(value, 1, 6);
-    if (number(p) < 1000)
-        p = columns(value, 1, 5);
+    std::string p = columns(in.value(), 1, 6);
+    if (in.leadingNumber(p) < 1000)
+        p = columns(in.value(), 1, 5);
     return p;
+}
+
+// "00123" and "456" give "123.456": the metres must be digits of a whole number up to
+// 32767 (as the instrument's field holds) and the millimetres three digits, or the
+// record is refused naming the book and its line.
+inline std::string distanceText(const text::RowReader& in, const std::string& metres, const std::string& millimetres)
+{
+    const std::string m = text::trimmed(metres);
+    if (millimetres.size() != 3 || !digitsOnly(millimetres) || !digitsOnly(m))
+        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
+    const long whole = std::stol(m.substr(0, std::min<size_t>(m.size(), 9)));
+    if (m.size() > 9 || whole > 32767)
+        throw in.error("（距離の m の桁「" + m + "」が整数の範囲を超えています）");
+    return std::to_string(whole) + "." + millimetres;
+}
+
+// "95" and "0423" give "95.0423"; the degrees must be digits and the minutes and seconds
+// four digits, or the record is refused naming the book and its line.
+inline std::string packedText(const text::RowReader& in, const std::string& degreesField,
+                              const std::string& minutesSeconds)
+{
+    if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds) || !digitsOnly(text::trimmed(degreesField)))
+        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
+    return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
 }
 
 // Weather and wind codes of the comma formats.
@@ -350,9 +452,10 @@ inline void keepFirstSetOne(StationObservations& st, int d, bool withFaceLDistan
 // The model name of a Sokkia record: the maker's name before it, ten characters in all.
 inline std::string sokkiaModel(std::string_view name) { return columns("ｿｷｱ" + std::string(name), 1, 10); }
 
-// Topcon: the two-character code and the text after it.
+// Topcon: the two-character code and the text after it, on `line` of the book `file`.
 template <typename Values>
-bool topconConditionRecord(const std::string& code, const std::string& value, Values& v)
+bool topconConditionRecord(const std::string& code, const std::string& value, Values& v, std::string_view file,
+                           size_t line)
 {
     if (code == "!%")
         v.number = value;
@@ -366,7 +469,7 @@ bool topconConditionRecord(const std::string& code, const std::string& value, Va
         v.temperature = value;
     else if (code == "t)") {
         v.pressure = value;
-        v.pressureUnit = pressureUnitOf(value);
+        v.pressureUnit = pressureUnitAt(value, file, line);
     } else if (code == "tu")
         v.ppm = value;
     else
@@ -397,37 +500,38 @@ bool sdrConditionRecord(const std::string& rec, const std::string& line, Values&
     return true;
 }
 
-// Sokkia SD format: the tag and `items(n)`, which reads its n items (numbered from 1).
-template <typename Values, typename Items>
-bool sdConditionRecord(const std::string& tag, Items items, Values& v)
+// Sokkia SD format: the tag and the rows `in` the record's items are read from.
+template <typename Values>
+bool sdConditionRecord(const std::string& tag, RecordRows& in, Values& v)
 {
     if (tag == "C20NM") {
-        const auto f = items(3);
-        v.weather = weatherName(integerOf(f[1]), true);
-        v.wind = windName(integerOf(f[2]));
+        const auto f = in.fields(3);
+        v.weather = weatherName(integerAt(f[1], in.fileName(), in.line(), "天候の番号"), true);
+        v.wind = windName(integerAt(f[2], in.fileName(), in.line(), "風の番号"));
         v.observer = f[3];
     } else if (tag == "C10NM") {
-        const auto f = items(4);
+        const auto f = in.fields(4);
         v.pressure = f[1];
         v.temperature = f[2];
         v.ppm = f[4];
-        v.pressureUnit = pressureUnitOf(f[1]);
+        v.pressureUnit = pressureUnitAt(f[1], in.fileName(), in.line());
     } else {
         return false;
     }
     return true;
 }
 
-// The "C" record of the comma formats (its fields numbered from 1).
+// The "C" record of the comma formats (its fields numbered from 1), on `line` of the
+// book `file`.
 template <typename Values, typename Fields>
-void commaConditions(const Fields& f, Values& v)
+void commaConditions(const Fields& f, Values& v, std::string_view file, size_t line)
 {
-    v.weather = weatherName(integerOf(f[2]), false);
-    v.wind = windName(integerOf(f[3]));
+    v.weather = weatherName(integerAt(f[2], file, line, "天候の番号"), false);
+    v.wind = windName(integerAt(f[3], file, line, "風の番号"));
     v.temperature = f[4];
     v.pressure = f[5];
     v.ppm = f[6];
-    v.pressureUnit = requiredInteger(f[7]);
+    v.pressureUnit = requiredIntegerAt(f[7], file, line, "気圧の単位（7 番目の項目）");
 }
 
 }  // namespace zv::fieldbook::detail

@@ -78,10 +78,6 @@ int requiredInteger(std::string_view text)
     throw text::RuntimeError::of(text::err::TypeMismatch);
 }
 
-int pressureUnitOf(std::string_view pressure) { return number(pressure) >= 850 ? 1 : 0; }
-
-void recordError() { throw text::RuntimeError::of(text::err::TypeMismatch); }
-
 void countError() { throw text::RuntimeError::of(text::err::Subscript); }
 
 }  // namespace zv::fieldbook

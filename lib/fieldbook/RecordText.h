@@ -24,12 +24,9 @@ int integerOf(std::string_view text);
 // A whole number where the record must hold one: raises TypeMismatch when the text,
 // without blanks, does not begin with a digit, a sign or a point.
 int requiredInteger(std::string_view text);
-// The pressure unit a pressure text stands in: 1 (hPa) from 850 up, 0 (mmHg) below.
-int pressureUnitOf(std::string_view pressure);
 
-// The data-error exits of the readers: a record that is not the one the format needs at
-// that point (TypeMismatch), a count the station model cannot hold (Subscript).
-[[noreturn]] void recordError();
+// The data-error exit of a sight slot the station model cannot hold (Subscript), behind
+// the readers' own refusals that name the book and the line.
 [[noreturn]] void countError();
 
 }  // namespace zv::fieldbook

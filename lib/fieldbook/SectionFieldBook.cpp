@@ -17,6 +17,7 @@ namespace zv::fieldbook {
 using bas_DensiyatyouData::TextAfterBackquote;
 using calc::fun_Dbl_Format2::Dbl_Format2;
 using detail::digitsOnly;
+using detail::packedText;
 
 namespace {
 
@@ -38,15 +39,6 @@ SectionShot shotOf(const SectionFieldValues& v)
     s.targetHeight = v.targetHeight;
     s.code = v.targetCode;
     return s;
-}
-
-// "95" and "0423" give "95.0423"; the degrees must be digits and the minutes and seconds
-// four digits, or the record is refused naming the book and its line.
-std::string packedText(const text::RowReader& in, const std::string& degreesField, const std::string& minutesSeconds)
-{
-    if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds) || !digitsOnly(text::trimmed(degreesField)))
-        throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
-    return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
 }
 
 // ---------------------------------------------------------------------------------
@@ -76,7 +68,7 @@ private:
         const std::string tag = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
-        if (detail::topconConditionRecord(tag, value, v))
+        if (detail::topconConditionRecord(tag, value, v, in_.fileName(), in_.line()))
             return std::nullopt;
         if (tag == "!!") {
             v.station = value;
@@ -106,10 +98,7 @@ private:
         const std::string line = in_.wholeLine("視準の記録");
         const std::string tag = columns(line, 1, 2);
         if (tag == " ?") {
-            const std::string metres = columns(line, 4, 8), millimetres = columns(line, 9, 11);
-            if (millimetres.size() != 3 || !digitsOnly(millimetres) || !digitsOnly(text::trimmed(metres)))
-                throw in_.error("（測定値の桁が足りないか、数字でない文字があります）");
-            const std::string distance = std::to_string(integerOf(metres)) + "." + millimetres;
+            const std::string distance = detail::distanceText(in_, columns(line, 4, 8), columns(line, 9, 11));
             const std::string vertical = packedText(in_, columns(line, 13, 15), columns(line, 16, 19));
             const std::string horizontal = packedText(in_, columns(line, 21, 23), columns(line, 24, 27));
             v.distance = number(distance);
@@ -139,14 +128,12 @@ private:
             v.targetHeight = plain(TextAfterBackquote(columnsFrom(in_.wholeLine("視準の記録"), 3)));
             const std::string code = TextAfterBackquote(columnsFrom(in_.wholeLine("視準の記録"), 3));
             if (columns(code, 1, 1) == "P") {
-                // The pile: its step number and offset, both plain numbers.
-                const size_t at = code.find_last_of("-+");
-                if (at == std::string::npos)
-                    throw in_.error("（杭の記録に符号付きの距離がありません）");
+                // The pile: its step number and offset.
                 SectionShot s = shotOf(v);
+                double offset = 0;
+                SplitStation(code, s.targetHeight, offset, in_.fileName(), in_.line());
                 s.targetName = "P";
-                s.targetHeight = plain(columnsFrom(code.substr(0, at), 2));
-                s.verticalText = Dbl_Format2(plain(code.substr(at)), 9, 3) + " ";
+                s.verticalText = Dbl_Format2(offset, 9, 3) + " ";
                 s.distanceText = std::string(10, ' ');
                 s.code.clear();
                 sink_.shot(s);
@@ -218,7 +205,7 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
     bool dateArmed = false;
     while (!in.atEnd()) {
         const std::string name = in.tag({});
-        if (detail::sdConditionRecord(name, items, v))
+        if (detail::sdConditionRecord(name, in, v))
             continue;
         if (name == "A00NM") {
             const auto f = items(6);
@@ -301,7 +288,7 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
             v.date = f[6];
         } else if (letter == "C") {
             need(7);
-            detail::commaConditions(f, v);
+            detail::commaConditions(f, v, book, in.line());
         } else if (letter == "D") {
             need(4);
             v.instrumentPoint = f[2];
@@ -323,35 +310,29 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
 }
 
 // ---------------------------------------------------------------------------------
-// Label records (Geodimeter): "label=value" lines.
+// Label records (Geodimeter): "label=value" lines, read row by row.
 
 class LabelSection {
 public:
-    LabelSection(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
-        : in_(detail::openRaw(raw)), v_(v), sink_(sink)
+    LabelSection(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view fileName)
+        : in_(raw, fileName), v_(v), sink_(sink)
     {
     }
 
     void run()
     {
-        while (!in_.eof()) {
-            next();
+        while (!in_.atEnd()) {
+            in_.next();
             record();
         }
     }
 
 private:
-    void next()
-    {
-        std::string line = in_.lineInput();
-        bas_DensiyatyouData::SplitLabelValue(line, label_, value_);
-    }
-
     void record()
     {
         auto& v = v_;
-        const std::string& value = value_;
-        switch (label_) {
+        const std::string& value = in_.value();
+        switch (in_.label()) {
         case 54: v.station = value; break;
         case 99: v.model = value; break;
         case 55: v.number = value; break;
@@ -368,40 +349,45 @@ private:
                     v.wind = detail::windName(i);
             break;
         case 56: v.temperature = value; break;
-        case 74: v.pressure = detail::geodimeterPressure(value); break;
+        case 74: v.pressure = detail::geodimeterPressure(in_); break;
         case 30: v.ppm = value; break;
         case 96:
-            v.pressureUnit = integerOf(value);
+            v.pressureUnit = in_.wholeNumber(value, "気圧の単位");
             sink_.stationHeader(v);
             break;
         case 2: v.instrumentPoint = value; break;
-        case 3: v.instrumentHeight = number(value); break;
-        case 91: count_ = integerOf(columns(value, 5, 7)); break;
+        case 3: v.instrumentHeight = in_.number(); break;
+        case 91: count_ = in_.wholeNumber(columns(value, 5, 7), "観測の数"); break;
         case 52: observations(); break;
         default: break;
         }
     }
 
     // An observation set: the first observation is the backsight and is not written.
+    // The set's lines belong to it: a book that ends before the count of observations is
+    // read, or inside one, is refused naming its last line.
     void observations()
     {
         auto& v = v_;
-        next();
-        if (label_ != 52)
+        in_.next("観測の記録");
+        if (in_.label() != 52)
             return;
         for (int k = 1; k <= count_; ++k) {
             v.distance = 0;
             for (int n = 0; n < 10; ++n) {
-                next();
-                if (label_ == 93)
+                in_.next("視準の記録");
+                if (in_.label() == 93)
                     break;
-                switch (label_) {
-                case 5: v.targetName = value_; break;
-                case 4: v.targetCode = value_; break;
-                case 6: v.targetHeight = number(value_); break;
-                case 7: v.horizontal = number(value_); break;
-                case 8: v.vertical = number(value_); break;
-                case 9: v.distance = number(value_); break;
+                switch (in_.label()) {
+                case 5: v.targetName = in_.value(); break;
+                case 4:
+                    v.targetCode = in_.value();
+                    codeLine_ = in_.line();
+                    break;
+                case 6: v.targetHeight = in_.number(); break;
+                case 7: v.horizontal = in_.number(); break;
+                case 8: v.vertical = in_.number(); break;
+                case 9: v.distance = in_.number(); break;
                 default: break;
                 }
             }
@@ -409,33 +395,34 @@ private:
                 continue;
             SectionShot s = shotOf(v);
             if (text::trimmed(v.targetName) == "P") {
+                // A pile step: its height is the leading number of the code, named by
+                // the line the code stands on.
                 s.verticalText = Dbl_Format2(v.targetHeight, 10, 4);
                 s.distanceText = std::string(10, ' ');
-                s.targetHeight = number(v.targetCode);
+                s.targetHeight = text::numberItem(v.targetCode, in_.fileName(), std::max<size_t>(1, codeLine_));
                 s.code.clear();
             }
             sink_.shot(s);
         }
     }
 
-    text::ItemReader in_;
+    detail::LabelRows in_;
     SectionFieldValues& v_;
     const SectionFieldSink& sink_;
-    int16_t label_ = 0;
-    std::string value_;
     int count_ = 0;
+    size_t codeLine_ = 0;
 };
 
 }  // namespace
 
-void SplitStation(std::string_view code, double& stepNumber, double& offset)
+void SplitStation(std::string_view code, double& stepNumber, double& offset, std::string_view fileName, size_t line)
 {
+    const std::string book(detail::bookName(fileName));
     const size_t at = code.find_last_of("-+");
     if (at == std::string_view::npos)
-        recordError();
-    const std::string head(code.substr(0, at));
-    stepNumber = number(columnsFrom(head, 2));
-    offset = number(code.substr(at));
+        throw text::badLine(book, std::max<size_t>(1, line), "（杭の記録に符号付きの距離がありません）");
+    stepNumber = text::plainNumberItem(columnsFrom(code.substr(0, at), 2), book, std::max<size_t>(1, line), 0);
+    offset = text::plainNumberItem(code.substr(at), book, std::max<size_t>(1, line), 0);
 }
 
 void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
@@ -465,9 +452,10 @@ void readSectionComma(std::string_view raw, SectionFieldValues& v, const Section
     commaRecords(raw, v, sink, fileName);
 }
 
-void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view)
+void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                       std::string_view fileName)
 {
-    LabelSection(raw, v, sink).run();
+    LabelSection(raw, v, sink, fileName).run();
 }
 
 SectionReader sectionReaderFor(std::string_view model)

@@ -7,6 +7,7 @@
 // that ends inside a record spanning lines, or a number missing where one is required
 // raises RuntimeError: the conversion's data error, reported with the instrument point
 // the working record then holds.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,9 +52,10 @@ using SectionReader = std::function<void(std::string_view raw, SectionFieldValue
 SectionReader sectionReaderFor(std::string_view model);
 
 // A pole-step code such as "P12.5-0.350": the number between the first character and the
-// last "-" or "+" (12.5), and the offset from that sign on (-0.35). A code without a sign
-// raises RuntimeError.
-void SplitStation(std::string_view code, double& number, double& offset);
+// last "-" or "+" (12.5), and the offset from that sign on (-0.35). A code without a sign,
+// and a number or offset that is empty or no plain number, is refused naming the book
+// `fileName` (a name of its own when empty) and its `line`.
+void SplitStation(std::string_view code, double& number, double& offset, std::string_view fileName, std::size_t line);
 
 void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
                        std::string_view fileName = {});

@@ -107,14 +107,15 @@ class Sdr7Reader {
 public:
     Sdr7Reader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
                std::string_view fileName)
-        : in_(detail::openRaw(raw)), file_(fileName), st_(st), done_(done), open_(open)
+        : in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName))), file_(fileName), st_(st),
+          done_(done), open_(open)
     {
     }
 
     void run()
     {
-        while (!in_.eof()) {
-            const std::string line = in_.lineInput();
+        while (!in_.atEnd()) {
+            const std::string line = in_.wholeLine();
             const std::string two = columns(line, 1, 2);
             if (two == "J0" || two == "K0")
                 header(line);
@@ -128,7 +129,9 @@ private:
         const std::string rec = columns(line, 1, 3);
         if (rec == "K01") {
             st.StationName = columns(line, 12, 19);
-            st.InstrumentHeight = text::numberItem(columns(line, 26, 33), detail::bookName(file_), in_.line());
+            // A blank height is 0; one cut inside its field or garbled is refused.
+            constexpr detail::SdrFields::Field height{26, 33, 2};
+            st.InstrumentHeight = detail::SdrFields(line, file_, in_.line(), {height}).numberOr(height, 0);
             st.Eccentricity = fixed10(columns(line, 35, 42));
         } else if (rec == "K02") {
             st.InstrumentName = fixed10("ｿｷｱ" + columns(line, 12, 18));
@@ -174,47 +177,47 @@ private:
         int count = 0;
         std::string turn;
         for (;;) {
-            std::string line = detail::nextLine(in_, file_, "測点の観測");
+            std::string line = in_.wholeLine("測点の観測");
             st.RemeasureMark[1] = markOf(line);
             if (observation(line, {"L1"})) {
                 turn = std::move(line);
                 break;
             }
             if (!observation(line, {"R1"}))
-                detail::recordErrorAt(file_, in_.line());
+                throw in_.error("（記録の並びが合っていません）");
             if (count == kMaxDirections)
-                detail::countErrorAt(file_, in_.line());
+                throw in_.error("（方向の数が多すぎます）");
             ++count;
             storeSdr(st, "R1", count, !blankMark(markOf(line)), observationAt(line));
         }
         if (count == 0)
-            detail::recordErrorAt(file_, in_.line());
+            throw in_.error("（記録の並びが合っていません）");
         st.DirectionCount = count;
         const bool setOneMarked = !blankMark(st.RemeasureMark[1]);
         storeSdr(st, "L1", count, setOneMarked, observationAt(turn));
         for (int d = count - 1; d >= 1; --d) {
-            const std::string line = detail::nextLine(in_, file_, "測点の観測");
+            const std::string line = in_.wholeLine("測点の観測");
             if (!observation(line, {"L1"}))
-                detail::recordErrorAt(file_, in_.line());
+                throw in_.error("（記録の並びが合っていません）");
             storeSdr(st, "L1", d, setOneMarked, observationAt(line));
         }
         // Later sets, named by their faces, up to the "D1" record.
         for (;;) {
             for (int d = 1; d <= count; ++d) {
-                const std::string line = detail::nextLine(in_, file_, "測点の観測");
+                const std::string line = in_.wholeLine("測点の観測");
                 if (columns(line, 1, 2) == "D1") {
                     done_(st);
                     open_ = false;
                     return;
                 }
                 if (!observation(line, {"R1", "L2", "R3"}))
-                    detail::recordErrorAt(file_, in_.line());
+                    throw in_.error("（記録の並びが合っていません）");
                 later(line, d);
             }
             for (int d = count; d >= 1; --d) {
-                const std::string line = detail::nextLine(in_, file_, "測点の観測");
+                const std::string line = in_.wholeLine("測点の観測");
                 if (!observation(line, {"L1", "R2", "L3"}))
-                    detail::recordErrorAt(file_, in_.line());
+                    throw in_.error("（記録の並びが合っていません）");
                 later(line, d);
             }
         }
@@ -232,7 +235,7 @@ private:
         storeSdr(st_, face, d, marked, observationAt(line));
     }
 
-    text::ItemReader in_;
+    text::RowReader in_;
     std::string file_;
     StationObservations& st_;
     const StationDone& done_;
@@ -294,7 +297,7 @@ private:
             st.Pressure = fixed10(f[1]);
             st.Temperature = fixed10(f[2]);
             st.MeteoCorrection = fixed10(f[4]);
-            st.PressureUnit = pressureUnitOf(st.Pressure);
+            st.PressureUnit = detail::pressureUnitAt(st.Pressure, in_.fileName(), in_.line());
         } else if (tag == "G00TS") {
             const std::string first = in_.fields(1)[1];
             st.ObsDate = fixed10(columns(first, 1, 8));

@@ -52,13 +52,13 @@ class TopconReader {
 public:
     TopconReader(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
                  bool& open, std::string_view fileName)
-        : in_(detail::openRaw(raw)), file_(fileName), gts6_(model == "ﾄﾌﾟｺﾝ GTS-6"), st_(st), done_(done), open_(open)
+        : in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), detail::bookName(fileName))), file_(fileName), gts6_(model == "ﾄﾌﾟｺﾝ GTS-6"), st_(st), done_(done), open_(open)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.wholeLine(); },
                                         [this](const std::string& line) -> std::optional<std::string> {
                                             try {
                                                 return dispatch(line);
@@ -72,7 +72,7 @@ public:
 private:
     std::string next()
     {
-        std::string line = detail::nextLine(in_, file_, "測点の観測");
+        std::string line = in_.wholeLine("測点の観測");
         if (text::trimmed(line) == "t !")
             throw Interrupted{};
         return line;
@@ -84,7 +84,7 @@ private:
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!")
-            st.ObsDate = fixed10(columnsFrom(detail::nextLine(in_, file_, "日付の記録"), 3));
+            st.ObsDate = fixed10(columnsFrom(in_.wholeLine("日付の記録"), 3));
         else if (code == "!%")
             st.InstrumentNumber = fixed10(value);
         else if (code == "!&")
@@ -97,7 +97,7 @@ private:
             st.Temperature = fixed10(value);
         else if (code == "t)")
             st.Pressure = fixed10(value);
-        st.PressureUnit = pressureUnitOf(st.Pressure);
+        st.PressureUnit = detail::pressureUnitAt(st.Pressure, file_, in_.line());
         if (code == "tu")
             st.MeteoCorrection = fixed10(value);
         else if (code == "!*")
@@ -123,7 +123,7 @@ private:
         if (code == "s ") {
             std::string end;
             do
-                end = detail::nextLine(in_, file_, "測点の終わりの記録");
+                end = in_.wholeLine("測点の終わりの記録");
             while (columns(end, 1, 2) != "t'");
             st_.EndTime = fixed10(columnsFrom(end, 3));
             complete();
@@ -150,7 +150,7 @@ private:
         if (take()) {
             for (;;) {
                 if (d > kMaxDirections + 1)
-                    detail::countErrorAt(file_, in_.line());
+                    throw in_.error("（方向の数が多すぎます）");
                 st.SightName[ix(d)] = TextAfterBackquote(st.StartTime);
                 // The target height line that follows the sight name: an empty or
                 // damaged height would be a target at the station's own height.
@@ -165,12 +165,12 @@ private:
         }
         st.DirectionCount = d - 1;
         if (st.DirectionCount < 2)
-            detail::recordErrorAt(file_, in_.line());
+            throw in_.error("（記録の並びが合っていません）");
         ClearStationMarks(st);
         buffer_.fill(std::string());
         open_ = true;
         const std::string counts = next();
-        st.SetCount = requiredInteger(columns(counts, 12, 13));
+        st.SetCount = detail::requiredIntegerAt(columns(counts, 12, 13), file_, in_.line(), "セット数");
     }
 
     std::optional<std::string> setBlock(const std::string& first)
@@ -217,7 +217,7 @@ private:
                 break;
             }
             if (filled == buffer_.size())
-                detail::recordErrorAt(file_, in_.line());
+                throw in_.error("（記録の並びが合っていません）");
             bufferLine_[filled] = in_.line();
             buffer_[filled++] = std::move(line);
         }
@@ -305,7 +305,7 @@ private:
             complete();
     }
 
-    text::ItemReader in_;
+    text::RowReader in_;
     std::string file_;
     bool gts6_;
     StationObservations& st_;

@@ -200,6 +200,14 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         {"Geodimeter instrument height NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 11, "3=NaN", 12},
         {"Geodimeter horizontal reading empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 19, "7=", 20},
         {"Geodimeter distance NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 21, "9=NaN", 22},
+        // A line cut before its "=" took the label and value of the line before: the
+        // vertical angle set again, the second distance read as the first.
+        {"Geodimeter distance line cut before its equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 21, "9", 22},
+        {"Geodimeter instrument height with letters", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 11, "3=1.5m", 12},
+        {"Geodimeter pressure unit beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 9, "96=1e9", 10},
+        {"Geodimeter direction count beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 13, "91=1   1e9",
+         14},
+        {"Geodimeter label beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 22, "99999=1", 23},
         {"Geodimeter book ending inside a sighting", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat",
          std::vector<std::string>(gd.begin(), gd.begin() + 23), 22, std::nullopt, 22},
         // The comma books: a record's fields come from its own row, never from the next.
@@ -225,6 +233,14 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
          "E00SC,x,P2,L,,0,200.104,1.700", 15},
         {"SD eccentric code beyond the integers", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 7,
          "C30NM,0,2,x,1e9,0,0,0,0,0", 8},
+        {"SD pressure NaN", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 3, "C10NM,NaN,15,x,12", 4},
+        {"Topcon pressure NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 3, "t)NaN", 4},
+        {"Topcon set count that is no number", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 12,
+         "cnt        x2", 13},
+        {"SDR7 instrument height cut inside its field", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 1, sdr[1].substr(0, 29),
+         2},
+        {"APA direction count beyond the integers", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
+         "D,S1,,1.500,0,1   1e9,09:00,10:00,", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +299,9 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          true, "Z,"},
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_RadialobsData.dat",
          lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
-                "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"})},
+                "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"}),
+         // The sights' blank closing line is followed by the end-time line of the station.
+         true, "t'11:30"},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_RadialobsData.dat",
          lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"}), true, "D00"},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_RadialobsData.dat",
@@ -292,7 +310,9 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          true, "D00TP"},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_RadialobsData.dat",
          lines({"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "7=10.0000", "8=90.3000", "9=12.345", "93=",
-                "2=S2"})},
+                "2=S2"}),
+         // A sight's block closes with its label 93.
+         true, "93="},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
@@ -322,6 +342,108 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
         } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
         }
+    }
+}
+
+// The Topcon and Geodimeter radial books: a sight record cut, empty or garbled, a
+// value before any sight name, a label line without its "=" or beyond the integers, and
+// a book ending inside a station or a sight are refused naming the book and the line,
+// and no station is handed over.
+TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
+{
+    using testing::lines;
+    // Layout A (a tagged line a value) and layout B (the tagged sight, then compact ones).
+    const std::vector<std::string> topconA = {"!*`S1",  "!,`1.5",  "t'09:00", "!.`P1", "!/`1.6",
+                                              " ?  00123456 0903000 0453020", "tv10:00", "!*`S2"};
+    const std::vector<std::string> topconB = {"!*`S1",      "!,`1.5",     "t'09:00",   "t (",       "t'09:05",
+                                              "x",          "x",          "r `P1",     "r0`1.6",    "z 0100000",
+                                              "z00900000",  "z@00010000", "y@00010002", "r!`P2",    "r0`1.7",
+                                              "z 0200000",  "z00910000",  "z@00020000", "y@00020002", " ",
+                                              "t'11:30"};
+    const std::vector<std::string> gd = {"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "6=1.6",
+                                         "7=10.0000", "8=90.3000", "9=12.345", "93=", "2=S2"};
+    auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
+        book[index] = line;
+        return book;
+    };
+    auto cut = [](const std::vector<std::string>& book, size_t count) {
+        return std::vector<std::string>(book.begin(), book.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    // One sight more than a station holds, in the comma books.
+    std::vector<std::string> sdMany = {"C00TP,S1,b,c,d,1.500,f"}, apaMany = {"D,S1,,1.500,0,x,09:00,10:00,", "E,0,"};
+    for (int i = 1; i <= kMaxRadialSights + 1; ++i) {
+        sdMany.push_back("E00TP,S1,P" + std::to_string(i) + ",x,0.0000,90.3000,10.000,1.600,m,x");
+        apaMany.push_back("F,P" + std::to_string(i) + ",,1.6,x,0.0000,90.3000,10.0,0,");
+    }
+    sdMany.push_back("D00TP,x");
+    apaMany.push_back("Z,");
+    const struct {
+        const char* name;
+        const char* model;
+        std::vector<std::string> book;
+        size_t refusedLine;
+    } cases[] = {
+        {"Topcon instrument height empty", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 1, "!,`"), 2},
+        {"Topcon pressure NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 1, "t)NaN"), 2},
+        {"Topcon value before any sight name", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 3, "!-`memo"), 4},
+        {"Topcon target height with letters", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 4, "!/`1.6m"), 5},
+        {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ GTS-700",
+         with(topconA, 5, " ?  00123456 0903000 04530"), 6},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 5, " ?  001x3456 0903000 0453020"), 6},
+        {"Topcon book ending after the date record", "ﾄﾌﾟｺﾝ GTS-700", {"!!"}, 1},
+        {"Topcon tagged sight's height empty", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 8, "r0`"), 9},
+        {"Topcon compact height NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 14, "r0`NaN"), 15},
+        {"Topcon compact distance cut", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 17, "z@000200"), 18},
+        {"Topcon book ending inside a compact sight", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 17), 17},
+        {"Topcon book ending before the station's end time", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 20), 20},
+        {"Geodimeter line cut before its label's equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 9, "9"), 10},
+        {"Geodimeter angle with a letter", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 7, "7=10.00x0"), 8},
+        {"Geodimeter target height empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 6, "6="), 7},
+        {"Geodimeter instrument height NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 1, "3=NaN"), 2},
+        {"Geodimeter label beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 8, "80000=1"), 9},
+        {"Geodimeter pressure unit beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 1, "96=4e4"), 2},
+        {"Geodimeter sight number that is none", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "92=Rxx"), 6},
+        {"Geodimeter sight number beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "92=R19e9"), 6},
+        {"Geodimeter book ending inside a sight", "ｼﾞｵｼﾞﾒｰﾀｰ 600", cut(gd, 9), 9},
+        {"SD station of 1001 sights", "ｿｷｱ POWER SET(SD_format)", sdMany, 1002},
+        {"APA station of 1001 sights", "標準ﾌｫｰﾏｯﾄ(APA)", apaMany, 1003},
+        {"Geodimeter book ending at the station's first time", "ｼﾞｵｼﾞﾒｰﾀｰ 600", cut(gd, 3), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int stations = 0;
+        RadialFieldStation st;
+        applyRadialPresets(c.model, st);
+        try {
+            radialReaderFor(c.model)(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
+                                     "RadialobsData.dat");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("RadialobsData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+        EXPECT_EQ(stations, 0);
+    }
+    // The sound books the damage was done to read whole.
+    const struct {
+        const char* model;
+        std::vector<std::string> book;
+        std::string account;
+    } sound[] = {{"ﾄﾌﾟｺﾝ GTS-700", topconA, "S1:P1/1.6/12.345,"},
+                 {"ﾄﾌﾟｺﾝ GTS-700", topconB, "S1:P1/1.6/10,P2/1.7/20,"},
+                 {"ｼﾞｵｼﾞﾒｰﾀｰ 600", gd, "S1:P1/1.6/12.345,"}};
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.model);
+        RadialFieldStation st;
+        applyRadialPresets(c.model, st);
+        std::string account;
+        radialReaderFor(c.model)(text::toCp932(lines(c.book)), st, [&](RadialFieldStation& s) {
+            account += s.station + ":";
+            for (int i = 1; i <= s.n; ++i)
+                account += s.sight(i).name + "/" + text::writeNumber(s.sight(i).targetHeight) + "/" +
+                           text::writeNumber(s.sight(i).distance1) + ",";
+        }, "RadialobsData.dat");
+        EXPECT_EQ(account, c.account);
     }
 }
 
@@ -359,7 +481,9 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
          true},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_KOdnData.dat",
          lines({"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00", "52=9.30", "5=B", "7=0", "9=10",
-                "93=", "5=A1", "7=45.0000", "9=12.345", "93="})},
+                "93=", "5=A1", "7=45.0000", "9=12.345", "93="}),
+         // The repeated pressure line sets the same pressure again.
+         true},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
@@ -396,6 +520,12 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
     const std::string d27 = at(at(at(at(at("D27", 12, "A1      "), 27, "  1.600"), 37, " 45.0000"), 48, " 90.0000"), 59,
                                "  12.345");
     const std::vector<std::string> sdr = {at("K08", 12, "No.1"), "K09", k01, d27};
+    const std::vector<std::string> apa = {"B,No.1,GF-300,1,OBS,2026/04/01,", "C,1,2,12.5,1013,10,1,", "D,K1,0.150,1.500,",
+                                          "E,", "F,A1,CO,1.600,,45.0000,90.0000,12.345,"};
+    const std::vector<std::string> sd = {"A00NM,a,b,c,d,001,f", "C00TP,K1,b,c,d,1.500,No.1", "C10NM,1013,12,x,10",
+                                         "D00TP,a,b,c,d", "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"};
+    const std::vector<std::string> gd = {"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00",
+                                         "52=9.30", "5=B", "7=0", "9=10", "93=", "5=A1", "7=45.0000", "9=12.345", "93="};
     auto with = [](std::vector<std::string> book, size_t index, const std::string& line) {
         book[index] = line;
         return book;
@@ -406,6 +536,31 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
         std::vector<std::string> book;
         size_t refusedLine;
     } cases[] = {
+        // A line cut before its "=" would take the label and value of the line before:
+        // the angle read again, the distance left 0.
+        {"Geodimeter line cut before its label's equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 14, "9"), 15},
+        {"Geodimeter angle with a letter", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 13, "7=45.00x0"), 14},
+        {"Geodimeter instrument height empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 4, "3="), 5},
+        {"Geodimeter distance NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 14, "9=NaN"), 15},
+        {"Geodimeter label beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 2, "99999=1"), 3},
+        {"Geodimeter pressure unit beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 2, "96=1e9"), 3},
+        {"Geodimeter pressure NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 1, "74=NaN"), 2},
+        {"Geodimeter observation count beyond the integers", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 5, "91=00001e9"), 6},
+        {"Geodimeter book ending inside an observation", "ｼﾞｵｼﾞﾒｰﾀｰ 600",
+         std::vector<std::string>(gd.begin(), gd.begin() + 14), 14},
+        {"Geodimeter book ending before the count of observations", "ｼﾞｵｼﾞﾒｰﾀｰ 600",
+         std::vector<std::string>(gd.begin(), gd.begin() + 12), 12},
+        {"Geodimeter book ending after the set's first time", "ｼﾞｵｼﾞﾒｰﾀｰ 600",
+         std::vector<std::string>(gd.begin(), gd.begin() + 7), 7},
+        {"Geodimeter pile code NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(with(gd, 12, "5=P"), 13, "4=NaN"), 14},
+        {"Topcon pile without its step number", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P-0.350"), 16},
+        {"Topcon pile without a signed offset", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 15, "!?`P12.5"), 16},
+        {"Topcon distance beyond the integers", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 99999345 0950423 0450000"), 8},
+        {"Topcon pressure NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 2, "t)NaN"), 3},
+        {"APA weather code beyond the integers", "標準ﾌｫｰﾏｯﾄ(APA)", with(apa, 1, "C,1e9,2,12.5,1013,10,1,"), 2},
+        {"APA pressure unit that is no number", "標準ﾌｫｰﾏｯﾄ(APA)", with(apa, 1, "C,1,2,12.5,1013,10,x,"), 2},
+        {"SD pressure NaN", "ｿｷｱ POWER SET(SD_format)", with(sd, 2, "C10NM,NaN,12,x,10"), 3},
+        {"SD weather code beyond the integers", "ｿｷｱ POWER SET(SD_format)", with(sd, 2, "C20NM,1e9,2,OBS"), 3},
         {"Topcon instrument height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 4, "!,`"), 5},
         {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 0001x345 0950423 0450000"), 8},
         {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, " ? 00012345 0950423 04500"), 8},
@@ -522,6 +677,7 @@ TEST(FieldbookHostileInputTest, ProfileBookDamageIsRefusedNamingTheLine)
     } cases[] = {
         {"Topcon sight cut inside its vertical angle", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+00123456+09010"), 7},
         {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+0012345x+0901020+1234530"), 7},
+        {"Topcon distance beyond the integers", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 6, " ?+99999456+0901020+1234530"), 7},
         {"Topcon target height empty", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`"), 8},
         {"Topcon target height NaN", "ﾄﾌﾟｺﾝ Fc-5", with(topcon, 7, "!/`NaN"), 8},
         {"Topcon book ending after a target", "ﾄﾌﾟｺﾝ Fc-5", std::vector<std::string>(topcon.begin(), topcon.begin() + 10), 10},

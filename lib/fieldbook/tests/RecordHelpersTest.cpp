@@ -2,6 +2,7 @@
 // records and label=value lines.
 #include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/RecordText.h"
+#include "fieldbook/SectionFieldBook.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -135,6 +136,26 @@ TEST(RecordHelpersTest, ReadLabelBlockRaisesAtTheEndOfTheFileOrABadSetNumber)
     }
     auto bad = text::ItemReader::fromText("92=r1\r\n93=\r\n");
     EXPECT_THROW(ReadLabelBlock(bad, th, set, h, v, dist, code), text::RuntimeError);
+}
+
+TEST(RecordHelpersTest, SplitStationReadsThePoleStepOrRefusesNamingBookAndLine)
+{
+    double step = -1, offset = -1;
+    SplitStation("P12.5-0.350", step, offset, "KOdnData.dat", 7);
+    EXPECT_DOUBLE_EQ(step, 12.5);
+    EXPECT_DOUBLE_EQ(offset, -0.35);
+    // The last sign splits: a signed step keeps its own sign.
+    SplitStation("P-2+1.25", step, offset, "KOdnData.dat", 7);
+    EXPECT_DOUBLE_EQ(step, -2);
+    EXPECT_DOUBLE_EQ(offset, 1.25);
+    for (const char* code : {"P12.5", "P-0.350", "P12x-0.350", "P12.5-", "P12.5-0.3x", "PNaN-1"}) {
+        try {
+            SplitStation(code, step, offset, "KOdnData.dat", 7);
+            ADD_FAILURE() << code << " read as " << step << ", " << offset;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("KOdnData.dat の 7 行目を読めません。", 0), 0u) << e.description();
+        }
+    }
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ TEST_F(IndiprofileConversion, ApaConditionsWithoutAUnitAreADataError)
 {
     const Outcome o = convert(kApa, {"B,R1,GF,1,OBS,2024/1/5,", "D,BM1,", "C,1,2,20,1013,10,,", "E,"});
     EXPECT_FALSE(o.result.ok);
-    EXPECT_EQ(o.result.errorMessage, "測 点： BM1  データエラー 観測結果を参照してください。");
+    EXPECT_EQ(o.result.errorMessage, "測 点： BM1  データエラー 観測結果を参照してください。\n\n"
+                                     "Zv_TSJData.dat の 3 行目を読めません。（気圧の単位（7 番目の項目）「」が数字ではありません）");
 }
 
 TEST_F(IndiprofileConversion, RawTextWithLfOrNoLastLineEndReadsTheSame)

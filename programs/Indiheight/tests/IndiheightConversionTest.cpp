@@ -154,7 +154,8 @@ TEST_F(IndiheightConversion, ApaConditionsWithoutAUnitAndTopconWithoutMeasuremen
 {
     ConversionOutcome o = convert(kApa, {"B,A,GF,1,OBS,2024/1/5,", "D,T1,", "C,1,2,20,1013,10,,", "E,"});
     EXPECT_FALSE(o.result.ok);
-    EXPECT_EQ(o.result.errorMessage, "測 点： T1  データエラー 観測結果を参照してください。");
+    EXPECT_EQ(o.result.errorMessage, "測 点： T1  データエラー 観測結果を参照してください。\n\n"
+                                     "Zv_TSLData.dat の 3 行目を読めません。（気圧の単位（7 番目の項目）「」が数字ではありません）");
     EXPECT_THAT(o.result.listLines, Contains(" 「観測生データ」をチェックしてください。"));
 
     o = convert(kTopcon, {"!!A", "!!d", "!*`T1", "t'", "!.`BM1", " ?+00123456+0901020+1234530", "!.`BM2", "!/`1.5"});

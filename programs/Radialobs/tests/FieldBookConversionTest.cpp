@@ -254,12 +254,28 @@ TEST_F(FieldBookConversionTest, DamagedSdRowIsADataErrorNamingTheBookAndLine)
         EXPECT_EQ(line.find("P1"), std::string::npos) << line;
 }
 
+// A Geodimeter distance line cut before its "=" once repeated the angle line before it
+// and left the distance 0; now the data error names the book and its line.
+TEST_F(FieldBookConversionTest, GeodimeterLineCutBeforeItsLabelIsADataErrorNamingTheBookAndLine)
+{
+    writeRaw("Gd_RadialobsData.dat", {"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "6=1.6", "7=10.0000",
+                                      "8=90.3000", "9", "93=", "2=S2"});
+    const auto r = convert(false, 1, 1, "ｼﾞｵｼﾞﾒｰﾀｰ 600");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorMessage, "測 点： S1  データエラー 観測結果を参照してください。\n\n"
+                              "Gd_RadialobsData.dat の 10 行目を読めません。（ラベルの後に「=」がありません）");
+    for (const auto& line : siteLines(fieldbook::kRadialobsDataFile))
+        EXPECT_EQ(line.find("P1"), std::string::npos) << line;
+}
+
 TEST_F(FieldBookConversionTest, DataErrorKeepsTheCompletedStationsAndWritesNoGeneralBook)
 {
     writeApa({apaStation("S1", 2), apaStation("S2", 1001)});
     const auto r = convert();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorMessage, "測 点： S2  データエラー 観測結果を参照してください。");
+    // The 1001st sight of S2 is refused where it stands.
+    EXPECT_EQ(r.errorMessage, "測 点： S2  データエラー 観測結果を参照してください。\n\n"
+                              "Zv_RadialobsData.dat の 1009 行目を読めません。（視準の数が 1000 を超えています）");
     const auto data = fieldbook::readRadialobsData(siteFolder());
     ASSERT_EQ(data.stations.size(), 1u);
     EXPECT_EQ(data.stations[0].name, "S1");
