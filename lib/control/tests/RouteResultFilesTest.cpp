@@ -86,7 +86,7 @@ TEST_F(RouteResultFilesTest, ARouteEndsAtItsFirstPointWithoutDistanceAndACutFile
         readRouteCoordinates(folder());
         FAIL() << "a route without its end point was read";
     } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.description(), std::string(kRouteCoordinateFile) + " の 3 行目を読めません。（路線の途中でファイルが終わっています）");
     }
 }
 
