@@ -49,15 +49,17 @@ std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path&
     const auto file = text::findFile(siteFolder, kOpenTraverseKnownFile);
     if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
     std::vector<std::string> names;
-    const std::string fileName = file->filename().string();
-    const std::vector<std::string> lines = text::readLines(*file);
-    for (size_t at = 0; at < lines.size(); ++at) {
-        auto reader = text::ItemReader::fromText(lines[at]);
-        if (reader.eof()) continue;
-        const std::string name = text::trimmed(reader.item());
-        // Only the names are taken, but a coordinate spelled "NaN" or "1.#QNAN" shows the
-        // file is damaged: refused naming the line rather than trusted for its names.
-        while (!reader.eof()) text::numberItem(reader.item(), fileName, at + 1);
+    auto rows = text::RowReader::fromFile(*file);
+    while (!rows.atEnd()) {
+        const text::LineItems items = rows.row();
+        if (items.size() == 0) continue;
+        // Only the names are taken, but a line cut short or a coordinate that is no plain
+        // number shows the file is damaged: refused naming the line rather than trusted
+        // for its names.
+        items.require(3);
+        items.plainNumber(1);
+        items.plainNumber(2);
+        const std::string name = items.name(0);
         if (!name.empty() && !contains(names, name)) names.push_back(name);
     }
     return names;
