@@ -117,12 +117,12 @@ void MakeResultTable(const std::filesystem::path& siteFolder, const geoid::Geoid
     results.workName = g.WorkName;
 
     if (heights.size() < xy.routes.size())
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw routeHeightsShort(heights, heights.size());
     for (size_t r = 0; r < xy.routes.size(); ++r) {
         const auto& route = xy.routes[r];
         const auto& hRoute = heights[r];
         if (hRoute.points.size() < route.points.size())
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw routeHeightsShort(heights, r);
         if (page.lineCount > 53) {
             bas_T_Seika::FillPage(page);
             bas_T_Seika::PrintTableFoot(page, scale);

@@ -28,13 +28,13 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 RouteRegistration readRouteRegistration(const std::filesystem::path& siteFolder) {
     const RouteCoordinates xy = readRouteCoordinates(siteFolder);
     const std::vector<RouteH> heights = readRouteHeights(siteFolder);
-    if (heights.size() < xy.routes.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
+    if (heights.size() < xy.routes.size()) throw routeHeightsShort(heights, heights.size());
     RouteRegistration out{xy.areaNo, xy.gradeCode, {}};
     std::vector<std::string> seen;   // 10-character names
     for (size_t r = 0; r < xy.routes.size(); ++r) {
         const auto& points = xy.routes[r].points;
         const auto& hs = heights[r].points;
-        if (hs.size() < points.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
+        if (hs.size() < points.size()) throw routeHeightsShort(heights, r);
         for (size_t i = 0; i < points.size(); ++i) {
             const std::string key = routeName10(hs[i].name);
             if (contains(seen, key)) continue;

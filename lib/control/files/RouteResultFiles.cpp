@@ -10,6 +10,8 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <algorithm>
+
 namespace zv::control {
 
 namespace {
@@ -158,7 +160,7 @@ std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder) {
     std::vector<RouteH> routes;
     for (const auto& [items, comma] : itemLines(siteFolder, kRouteHeightFile).lines) {
         if (!comma) {
-            routes.push_back({routeLabelOf({items, comma}), {}});
+            routes.push_back({routeLabelOf({items, comma}), {}, items.lineNumber()});
             continue;
         }
         if (routes.empty()) throw items.error("（路線番号の行がありません）");
@@ -166,6 +168,15 @@ std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder) {
         routes.back().points.push_back({items.name(0), items.plainNumber(1)});
     }
     return routes;
+}
+
+text::RuntimeError routeHeightsShort(const std::vector<RouteH>& heights, std::size_t route) {
+    const std::string other = std::string("座標ファイル ") + kRouteCoordinateFile + " ";
+    if (route < heights.size())
+        return text::badLine(kRouteHeightFile, std::max<std::size_t>(heights[route].line, 1),
+                             "（路線「" + text::trimmed(heights[route].label) + "」の点が" + other + "より少なくなっています）");
+    const std::size_t after = heights.empty() ? 1 : heights.back().line + heights.back().points.size();
+    return text::badLine(kRouteHeightFile, after, "（路線の数が" + other + "より少なくなっています）");
 }
 
 std::string routeWorkLine(const RouteWorkLine& l) {

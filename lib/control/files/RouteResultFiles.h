@@ -11,6 +11,8 @@
 //    unit weight, then per route its number and deviations.
 // The text files are written item by item (texts quoted, numbers bare); names are padded
 // to 10 characters.
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,7 +67,8 @@ struct RoutePointH {
 struct RouteH {
     std::string label;
     std::vector<RoutePointH> points;
-    bool operator==(const RouteH&) const = default;
+    std::size_t line = 0;   // the label's line in the file read (0 when not read from one)
+    bool operator==(const RouteH& o) const { return label == o.label && points == o.points; }
 };
 
 // The lines of each file. A label is written as quoted text; `bareLabels` writes it as a
@@ -90,6 +93,10 @@ RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder);
 // route, a point cut short and a height that is no plain number are refused naming the
 // file and line.
 std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder);
+// The refusal of a height file that holds fewer routes than the coordinate file, or
+// fewer points in route `route` (from 0): it names the height file and the route's label
+// line, or its last line.
+text::RuntimeError routeHeightsShort(const std::vector<RouteH>& heights, std::size_t route);
 
 // One line of the work file.
 struct RouteWorkLine {
