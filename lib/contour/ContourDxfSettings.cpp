@@ -85,7 +85,18 @@ void readSettingsFile(const std::filesystem::path& path, DxfSettingsFile file, C
     // One value a line: a line of several items gives its first, never lends the others to
     // the next values.
     auto in = text::RowReader::fromFile(path);
-    for (const Field& f : fieldsOf(file, s)) {
+    // The file holds its values and nothing after them: a line more would shift every
+    // value after it into the next field, so such a file is refused before any is taken.
+    const std::vector<Field> fields = fieldsOf(file, s);
+    {
+        auto check = in;
+        for (size_t i = 0; i < fields.size() && !check.atEnd(); ++i)
+            check.wholeLine();
+        while (!check.atEnd())
+            if (!text::trimmed(check.wholeLine()).empty())
+                throw check.error("（設定の行が " + std::to_string(fields.size()) + " 行より多くあります）");
+    }
+    for (const Field& f : fields) {
         if (in.atEnd())
             return;
         readInto(in.row().raw(0), f);

@@ -48,7 +48,9 @@ const char* settingsFileName(DxfSettingsFile file);
 std::vector<std::string> settingsLines(DxfSettingsFile file, const ContourDxfSettings& s);
 
 // Reads the values of one file over `s`, one value a line (the first item of each): a
-// value that is missing or is no number keeps what it had. Raises RuntimeError only when the file cannot be read at all.
+// value that is missing or is no number keeps what it had. Raises RuntimeError when the
+// file cannot be read at all, and refuses a file with more lines than values (a line
+// added would shift the values after it) naming the file and line before taking any.
 void readSettingsFile(const std::filesystem::path& path, DxfSettingsFile file, ContourDxfSettings& s);
 
 // The file's values set to their defaults, then read from the site folder when the file

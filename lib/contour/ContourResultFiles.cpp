@@ -28,8 +28,9 @@ void requireItems(const text::LineItems& row, const std::string& line, std::size
 }
 
 // The link records from the reader's position to the end, one a line: D00 (four items),
-// B01 (three) and D99 (one); a line of another tag is passed over. A record cut short
-// is refused naming the file and line.
+// B01 (three) and D99 (one); a line of another tag is passed over. A record cut short,
+// a D00 before the D99 of the line before and a file that ends inside a line's block are
+// refused naming the file and line.
 std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, size_t pointCount)
 {
     std::vector<ContourSima::Line> lines;
@@ -38,8 +39,15 @@ std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, s
         const std::string line = in.peek();
         const text::LineItems row = in.row();
         const std::string tag = text::trimmed(row.raw(0));
-        if (tag == "D00") {
+        if (tag == "Z00") {
+            // The section's title: a head cut after its tag has lost what followed it.
+            if (row.size() < 2)
+                throw row.error("（Z00 の表題がありません）");
+        } else if (tag == "D00") {
             requireItems(row, line, 5);
+            // A line's block closes with D99 before the next opens.
+            if (open)
+                throw row.error("（D99 のない結線の後に D00 があります）");
             ContourSima::Line l;
             // The level is its label's leading number, as the label is written.
             if (dialect == kDialectLabelFirst) {
@@ -61,6 +69,9 @@ std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, s
             open = false;
         }
     }
+    // A file that ends inside a line's block has lost the rest of its points.
+    if (open)
+        throw in.endsInside("結線データ");
     return lines;
 }
 
@@ -176,6 +187,9 @@ ContourSima readContourSima(const std::filesystem::path& siteFolder, int fileNo,
         p.level = row.plainNumber(5);
         sima.points.push_back(p);
     }
+    // The link section follows, opened by its Z00 title even when it holds no line.
+    if (in.atEnd())
+        throw in.endsInside("結線データ");
     sima.lines = readLinks(in, dialect, sima.points.size());
     return sima;
 }

@@ -6,6 +6,8 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace zv::dxf::bas_DXF_Const {
 
@@ -32,10 +34,11 @@ std::string integerPart(double v)
 int16_t scaleFromText(const std::string& fileText)
 {
     try {
-        auto in = text::ItemReader::fromText(fileText);
-        if (in.eof())
-            return DefaultScale;
-        const std::string item = in.item();
+        // The first item of the first line only: a line without a value is no scale, and
+        // the next line is never taken for it.
+        const std::string_view first = std::string_view(fileText).substr(0, fileText.find_first_of("\r\n"));
+        const std::vector<std::string> items = text::lineItems(first);
+        const std::string item = items.empty() ? std::string() : items[0];
         if (text::trimmed(item).empty())
             return DefaultScale;
         const double v = text::Val(item);

@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv::exchange {
@@ -19,36 +20,27 @@ std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, i
     const std::vector<std::string> lines = readCsvLines(file);
     const std::string fileName = file.filename().string();
     for (size_t at = 0; at < lines.size(); ++at) {
-        auto items = text::ItemReader::fromText(lines[at]);
-        // A coordinate spelled "NaN" or "1.#QNAN" would register the point at 0.
-        const auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at + 1); };
-        while (!items.eof()) {
-            if (items.item() != "A01")
-                continue;
-            std::vector<std::string> f;
-            for (int i = 0; i < 8; ++i) {
-                if (items.eof())
-                    throw text::badLine(fileName, at + 1, "（A01 の後の項目が 8 個のはずが " + std::to_string(i) + " 個です）");
-                f.push_back(items.item());
-            }
-            NumericPoint p;
-            p.name = f[1];
-            p.latitude = number(f[2]);
-            p.longitude = number(f[3]);
-            p.X = number(f[4]);
-            p.Y = number(f[5]);
-            try {
-                p.system = text::CInt(number(f[6]));
-            } catch (const text::RuntimeError& e) {
-                if (e.number() != text::err::Overflow)
-                    throw;
-                throw text::badLine(fileName, at + 1, "（座標系「" + text::trimmed(f[6]) + "」が整数の範囲を超えています）");
-            }
-            p.H = number(f[7]);
-            if (p.system == areaNo)
-                points.push_back(std::move(p));
-            break;   // the rest of the line is not used
-        }
+        const text::LineItems items(lines[at], fileName, at + 1);
+        const auto& all = items.items();
+        const auto a01 = std::find(all.begin(), all.end(), "A01");
+        if (a01 == all.end())
+            continue;
+        // The point number, name, latitude, longitude, X, Y, coordinate system and height
+        // follow the code on its line; the rest of the line is not used.
+        const size_t k = static_cast<size_t>(a01 - all.begin()) + 1;
+        if (all.size() < k + 8)
+            throw items.error("（A01 の後の項目が 8 個のはずが " + std::to_string(all.size() - k) + " 個です）");
+        NumericPoint p;
+        p.name = items.name(k + 1);
+        p.latitude = items.plainNumber(k + 2);
+        p.longitude = items.plainNumber(k + 3);
+        p.X = items.plainNumber(k + 4);
+        p.Y = items.plainNumber(k + 5);
+        p.system = items.integer(k + 6);
+        // An unknown height is written empty.
+        p.H = items.plainNumberOr(k + 7, 0);
+        if (p.system == areaNo)
+            points.push_back(std::move(p));
     }
     return points;
 }

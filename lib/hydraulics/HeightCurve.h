@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace zv::text {
-class ItemReader;
-}
-
 namespace zv::hydraulics::curve {
 
 inline constexpr const char* kSectionCurveFile = "Sectprops_HA.dat";

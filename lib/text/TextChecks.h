@@ -24,6 +24,7 @@ public:
 
     std::size_t size() const { return items_.size(); }
     std::size_t lineNumber() const { return line_; }
+    const std::string& fileName() const { return file_; }
     // Refused unless the line holds at least `count` items.
     const LineItems& require(std::size_t count) const;
     // The item at `index` (from 0), trimmed of blanks; refused past the end.

@@ -12,6 +12,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -292,9 +293,9 @@ void frmK_Sinsen::cmdGattai_Click()
     std::string marker;
     if (const auto file = text::findFile(siteFolder(), frmRivsectionKeisan::MergeMarkerFile)) {
         try {
-            auto items = text::ItemReader::fromFile(*file);
-            if (!items.eof())
-                marker = items.item();
+            auto rows = text::RowReader::fromFile(*file);
+            if (!rows.atEnd())
+                marker = rows.row().raw(0);
         } catch (const text::RuntimeError&) {
             marker.clear();
         }

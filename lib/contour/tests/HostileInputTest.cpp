@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "text/Cp932.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -20,6 +21,16 @@ namespace {
 
 using testing_support::expectTextReaderSound;
 using testing_support::TempFolder;
+
+// A reader that reads row by row: sound on the usual damage, and each row's damage refused
+// naming the file and line, or read as the sound file where the data stays whole.
+void expectRowAware(const std::filesystem::path& file, const std::string& good, const std::function<std::string()>& read,
+                    const std::string& endMarker = {}, const std::vector<std::string>& readsDifferently = {},
+                    bool refuseNonFinite = true)
+{
+    expectTextReaderSound(file, good, read, refuseNonFinite);
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, endMarker, readsDifferently);
+}
 
 std::string cp932Lines(const std::vector<std::string>& lines)
 {
@@ -35,14 +46,13 @@ TEST(ContourHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
     const auto f = site.path();
 
     const std::string ranges = cp932Lines(spotHeightRangeLines("作業", {{"1", "3"}, {"5", "9"}}));
-    expectTextReaderSound(f / kSpotHeightRangeFile, ranges, [&] {
+    expectRowAware(f / kSpotHeightRangeFile, ranges, [&] {
         std::string s;
         for (const auto& r : readSpotHeightRanges(f))
             s += std::to_string(r.first) + "-" + std::to_string(r.last) + ";";
         return s;
     });
-    expectTextReaderSound(f / kSpotHeightRangeFile, ranges,
-                          [&] { return checkSpotHeightRanges(f, 4).value_or("passed"); });
+    expectRowAware(f / kSpotHeightRangeFile, ranges, [&] { return checkSpotHeightRanges(f, 4).value_or("passed"); });
 
     const auto densified = [&] {
         std::vector<HeightPoint> table;
@@ -58,25 +68,36 @@ TEST(ContourHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
     testing_support::expectRowsRefusedNamingTheLine(f / kDensifiedPointFile, "2,0,10.5\r\n4,.5,-11\r\n6,1,12\r\n",
                                                     densified, {}, {"one extra line after the first"});
 
-    expectTextReaderSound(f / kContourRunFile, "11,12\r\n", [&] {
+    expectRowAware(f / kContourRunFile, "11,12\r\n", [&] {
         const ContourRun run = readContourRun(f);
         return std::to_string(run.method) + "," + std::to_string(run.dialect);
     });
 
-    expectTextReaderSound(f / "Keikyoku_1.dat", "2.5\r\n", [&] { return std::to_string(readIndexInterval(f, 1)); });
+    expectRowAware(f / "Keikyoku_1.dat", "2.5\r\n", [&] { return std::to_string(readIndexInterval(f, 1)); });
 
     const ContourResult result{{{10, 20, 5}, {11, 20, 5}, {12, 21, 5}}, {{5, {1, 2, 3}}}};
     const std::string sima = cp932Lines(contourSimaLines("作業", result, kDialectNumberFirst));
     for (const int16_t dialect : {kDialectNumberFirst, kDialectLabelFirst}) {
-        expectTextReaderSound(f / "Contour_1.sim", sima, [&] {
+        expectRowAware(f / "Contour_1.sim", sima, [&] {
             const ContourSima s = readContourSima(f, 1, dialect);
-            std::string out = s.workName + ";" + std::to_string(s.points.size());
-            for (const auto& line : s.lines)
-                out += ";" + std::to_string(line.number) + ":" + std::to_string(line.points.size());
+            std::string out = s.workName;
+            for (const auto& p : s.points)
+                out += ";" + std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.level);
+            for (const auto& line : s.lines) {
+                out += ";" + std::to_string(line.number) + ":" + std::to_string(line.level);
+                for (const int32_t no : line.points)
+                    out += "," + std::to_string(no);
+            }
             return out;
         });
-        expectTextReaderSound(f / "GR_Contour_1.txt", cp932Lines(contourLinkSection(result.lines, dialect)), [&] {
-            return std::to_string(readContourLinks(f, 1, dialect, 3).size());
+        expectRowAware(f / "GR_Contour_1.txt", cp932Lines(contourLinkSection(result.lines, dialect)), [&] {
+            std::string out;
+            for (const auto& line : readContourLinks(f, 1, dialect, 3)) {
+                out += ";" + std::to_string(line.number) + ":" + std::to_string(line.level);
+                for (const int32_t no : line.points)
+                    out += "," + std::to_string(no);
+            }
+            return out;
         });
     }
 }
@@ -87,14 +108,15 @@ TEST(ContourHostileInputTest, DrawingSettingsReadOrRaiseOnDamagedFiles)
     TempFolder site;
     for (const auto kind : {DxfSettingsFile::Mesh, DxfSettingsFile::Line, DxfSettingsFile::Mark, DxfSettingsFile::Text}) {
         const auto file = site.path() / settingsFileName(kind);
-        expectTextReaderSound(file, cp932Lines(settingsLines(kind, ContourDxfSettings{})), [&] {
+        // A value that is no number keeps its default, so numbers spelled "NaN" read.
+        expectRowAware(file, cp932Lines(settingsLines(kind, ContourDxfSettings{})), [&] {
             ContourDxfSettings s;
             readSettingsFile(file, kind, s);
             std::string out;
             for (const auto& line : settingsLines(kind, s))
                 out += line + ";";
             return out;
-        });
+        }, {}, {}, false);
         // The loader of the window never reports, whatever the file holds.
         for (const auto& c : testing_support::hostileCases(cp932Lines(settingsLines(kind, ContourDxfSettings{})))) {
             std::filesystem::remove_all(file);
@@ -125,11 +147,13 @@ TEST(ContourHostileInputTest, DensificationReadsOrRaisesOnDamagedBreakLines)
         file.flush();
     }
     const std::string good = cp932Lines(breakLineBlock(1, {{"1", "A"}, {"2", "B"}}));
-    expectTextReaderSound(f / kBreakLineFile, good, [&] {
+    expectRowAware(f / kBreakLineFile, good, [&] {
         site::TrvFile file(points, 20, false);
         auto reader = openBreakLineFile(f);
-        const auto got = densifyBreakLines(reader, {{1, 5}}, [&file](int32_t no) { return file.read(no); });
-        return std::to_string(got.size());
+        std::string out;
+        for (const auto& p : densifyBreakLines(reader, {{1, 5}}, [&file](int32_t no) { return file.read(no); }))
+            out += std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.H) + ";";
+        return out;
     });
 }
 

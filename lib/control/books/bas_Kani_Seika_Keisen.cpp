@@ -34,30 +34,32 @@ std::vector<std::string> resultFileLines(const SimpleResults& results)
 
 SimpleResults readSimpleResults(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kResultFile));
-    if (lines.empty())
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kResultFile));
+    if (rows.empty())
+        throw rows.emptyFile();
     SimpleResults r;
-    auto head = text::ItemReader::fromText(lines[0]);
-    r.areaNo = head.integer();
-    r.adjustKind = head.integer();
-    r.gradeCode = head.integer();
-    r.workName = head.item();
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].empty())
+    const text::LineItems head = rows.row(4, "見出し");
+    r.areaNo = head.integer(0);
+    r.adjustKind = head.integer(1);
+    r.gradeCode = head.integer(2);
+    r.workName = head.raw(3);
+    while (!rows.atEnd()) {
+        const text::LineItems items = rows.row();
+        if (items.size() == 0)
             continue;
-        auto items = text::ItemReader::fromText(lines[i]);
         ResultLine l;
-        l.name = text::trimmed(items.item());
+        // The route's end line ",,,," holds no name.
+        l.name = items.name(0);
         if (l.name.empty()) {
             l.routeEnd = true;
             r.lines.push_back(l);
             continue;
         }
-        l.X = items.number();
-        l.Y = items.number();
-        l.H = items.number();
-        l.N = items.number();
+        items.require(5);
+        l.X = items.plainNumber(1);
+        l.Y = items.plainNumber(2);
+        l.H = items.plainNumber(3);
+        l.N = items.plainNumber(4);
         r.lines.push_back(l);
     }
     return r;
@@ -115,12 +117,12 @@ void MakeResultTable(const std::filesystem::path& siteFolder, const geoid::Geoid
     results.workName = g.WorkName;
 
     if (heights.size() < xy.routes.size())
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw routeHeightsShort(heights, heights.size());
     for (size_t r = 0; r < xy.routes.size(); ++r) {
         const auto& route = xy.routes[r];
         const auto& hRoute = heights[r];
         if (hRoute.points.size() < route.points.size())
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw routeHeightsShort(heights, r);
         if (page.lineCount > 53) {
             bas_T_Seika::FillPage(page);
             bas_T_Seika::PrintTableFoot(page, scale);

@@ -33,8 +33,9 @@ struct SimpleResults {
     std::vector<ResultLine> lines;
 };
 std::vector<std::string> resultFileLines(const SimpleResults& results);
-// The whole file. Throws RuntimeError FileNotFound when missing, InputPastEnd when line 1
-// or a point line is cut short.
+// The whole file. Throws RuntimeError FileNotFound when missing; an empty file, a head
+// line or a point line cut short and a value that is no plain number are refused naming
+// the file and line.
 SimpleResults readSimpleResults(const std::filesystem::path& siteFolder);
 
 // Whether the table of the site's route results takes geoid heights from the model: a

@@ -149,66 +149,59 @@ void writeAttributeFile(const std::filesystem::path& siteFolder, std::string_vie
 
 namespace {
 
-// The lines after `head` head lines of a file that must have them.
-std::vector<std::string> bodyLines(const std::filesystem::path& file, size_t head, std::vector<std::string>& headLines)
+// A number column the results print as it stands: blank, or a plain number ("1.20x" or
+// "NaN" would reach the tables as it stands, or as 0).
+void checkNumberText(const text::LineItems& items, size_t index)
 {
-    auto lines = text::readLines(file);
-    if (lines.size() < head)
-        throw text::RuntimeError::of(text::err::InputPastEnd);
-    headLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
-    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
-    return lines;
-}
-
-std::vector<std::string> itemsOf(const std::string& line, size_t count)
-{
-    auto reader = text::ItemReader::fromText(line);
-    std::vector<std::string> items;
-    while (items.size() < count)
-        items.push_back(reader.eof() ? std::string() : text::trimmed(reader.item()));
-    return items;
+    if (!text::trimmed(items.raw(index)).empty())
+        items.plainNumber(index);
 }
 
 }  // namespace
 
 std::vector<AttributeRecord> readAttributeFile(const std::filesystem::path& siteFolder)
 {
-    std::vector<std::string> head;
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kAttributeFile));
+    for (int i = 0; i < 4; ++i)
+        rows.wholeLine("見出し");
     std::vector<AttributeRecord> records;
-    const auto body = bodyLines(text::sitePath(siteFolder, kAttributeFile), 4, head);
-    for (size_t at = 0; at < body.size(); ++at) {
-        const std::string& line = body[at];
-        if (text::trimmed(line).empty())
+    while (!rows.atEnd()) {
+        const text::LineItems i = rows.row();
+        if (i.size() == 0 || (i.size() == 1 && text::trimmed(i.raw(0)).empty()))
             continue;
         if (records.size() >= static_cast<size_t>(kMaxAttributeRows))
             throw text::RuntimeError::of(text::err::Subscript);
-        const auto i = itemsOf(line, 8);
-        // The pillar length is printed as it stands: "NaN" or "1.#QNAN" is refused here.
-        text::numberItem(i[2], kAttributeFile, at + 5);
-        records.push_back({i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7]});
+        // Eight items, the remark and the date may be blank.
+        i.require(8);
+        checkNumberText(i, 2);
+        records.push_back({i.name(0), i.name(1), i.text(2), i.name(3), i.name(4), i.name(5), i.name(6), i.name(7)});
     }
     return records;
 }
 
 LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
 {
-    std::vector<std::string> head;
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kLevelAttributeFile));
     LevelAttributes result;
-    const auto body = bodyLines(text::sitePath(siteFolder, kLevelAttributeFile), 4, head);
-    result.areaText = itemsOf(head[2], 2)[1];
-    text::numberItem(result.areaText, kLevelAttributeFile, 3);   // the system number, taken by the results
-    for (size_t at = 0; at < body.size(); ++at) {
-        const std::string& line = body[at];
-        if (text::trimmed(line).empty())
+    rows.wholeLine("見出し");
+    rows.wholeLine("見出し");
+    // "Area =,  9": the system number, taken by the results.
+    const text::LineItems area = rows.row(2, "見出し");
+    result.areaText = area.text(1);
+    area.plainNumber(1);
+    rows.wholeLine("見出し");
+    while (!rows.atEnd()) {
+        const text::LineItems i = rows.row();
+        if (i.size() == 0 || (i.size() == 1 && text::trimmed(i.raw(0)).empty()))
             continue;
         if (result.records.size() >= static_cast<size_t>(kMaxLevelAttributeRecords))
             throw text::RuntimeError::of(text::err::Subscript);
-        const auto i = itemsOf(line, 4);
-        // The coordinates stay texts, but one spelled "NaN" or "1.#QNAN" would reach the
-        // results as 0: refused naming the line.
-        text::numberItem(i[2], kLevelAttributeFile, at + 5);
-        text::numberItem(i[3], kLevelAttributeFile, at + 5);
-        result.records.push_back({i[0], i[1], i[2], i[3]});
+        // The coordinates stay texts (blank when none was known), but one that is no plain
+        // number would reach the results as 0: refused naming the line.
+        i.require(4);
+        checkNumberText(i, 2);
+        checkNumberText(i, 3);
+        result.records.push_back({i.name(0), i.name(1), i.text(2), i.text(3)});
     }
     return result;
 }

@@ -64,8 +64,9 @@ struct AttributeRecord {
     std::string name, grade, pillar, burial, marker, markerNo, remark, date;
 };
 // The records after the 4 head lines; an empty line is passed over. Throws RuntimeError
-// FileNotFound when missing, InputPastEnd when the head is cut short, Subscript past
-// 700 records.
+// FileNotFound when missing, Subscript past 700 records; a head cut short, a record of
+// fewer than 8 items, a pillar length that is neither blank nor a plain number and
+// control bytes in an item are refused naming the file and line.
 std::vector<AttributeRecord> readAttributeFile(const std::filesystem::path& siteFolder);
 
 struct LevelAttributeRecord {
@@ -75,8 +76,9 @@ struct LevelAttributes {
     std::string areaText;            // the system number of line 3, trimmed
     std::vector<LevelAttributeRecord> records;
 };
-// Throws RuntimeError FileNotFound when missing, InputPastEnd when the head is cut
-// short, Subscript past 30000 records.
+// Throws RuntimeError FileNotFound when missing, Subscript past 30000 records; a head cut
+// short, a system number or a coordinate that is no plain number and a record of fewer
+// than 4 items are refused naming the file and line.
 LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder);
 
 // The nine class texts of levelling points ("11:一等水準点" … "25:簡易水準点").

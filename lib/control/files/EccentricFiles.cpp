@@ -13,32 +13,6 @@ namespace {
 
 std::string n5(int n) { return text::padLeft(std::to_string(n), 5); }
 
-// The third comma-separated item of a line, trimmed ("" when the line has fewer).
-std::string thirdItem(const std::string& line) {
-    size_t at = 0;
-    for (int comma = 0; comma < 2; ++comma) {
-        at = line.find(',', at);
-        if (at == std::string::npos) return {};
-        ++at;
-    }
-    const size_t end = line.find(',', at);
-    return text::trimmed(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
-}
-
-class LineSource {
-public:
-    explicit LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-    bool eof() const { return next_ >= lines_.size(); }
-    const std::string& line() {
-        if (eof()) throw text::RuntimeError::of(text::err::InputPastEnd);
-        return lines_[next_++];
-    }
-
-private:
-    std::vector<std::string> lines_;
-    size_t next_ = 0;
-};
-
 }  // namespace
 
 std::vector<std::string> eccentricDataBanner(std::string_view workName) {
@@ -71,29 +45,32 @@ void appendEccentricData(const std::filesystem::path& siteFolder, const std::vec
 }
 
 std::vector<EccentricBlock> readEccentricData(const std::filesystem::path& siteFolder) {
-    LineSource in(text::readLines(text::sitePath(siteFolder, kEccentricDataFile)));
-    in.line();  // banner
-    in.line();  // work name
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kEccentricDataFile));
+    rows.wholeLine("見出し");  // banner
+    rows.wholeLine("見出し");  // work name
+    // Each line of a block holds its number, a caption and the name (the third item); a
+    // line cut before its name, and a file that ends before the end line, are refused.
+    const auto name = [&] { return rows.row(3, "偏心データ").name(2); };
     std::vector<EccentricBlock> blocks;
-    while (!in.eof()) {
+    // An entry window closed from the menu writes no end line: the file may end between
+    // two blocks, never inside one.
+    while (!rows.atEnd()) {
         // A block opens with its rule line; the end line (or a blank block) stands in its
         // place or in that of the observation point, and ends the data either way.
-        const std::string& first = in.line();
-        const size_t comma = first.find(',');
-        const bool rule = comma != std::string::npos && text::trimmed(first.substr(comma + 1)).starts_with("-");
-        if (rule && in.eof()) break;
+        const text::LineItems first = rows.row(0, "偏心データ");
+        const bool rule = first.size() == 2 && text::trimmed(first.raw(1)).starts_with("-");
+        if (rule && rows.atEnd()) break;
         EccentricBlock b;
-        b.observation = thirdItem(rule ? in.line() : first);
+        b.observation = rule ? name() : first.require(3).name(2);
         if (b.observation.empty()) break;
-        b.zeroDirection = thirdItem(in.line());
-        b.main = thirdItem(in.line());
-        in.line();  // separator
+        b.zeroDirection = name();
+        b.main = name();
+        rows.row(3, "偏心データ");  // separator
         for (;;) {
-            if (in.eof()) break;  // a block cut short keeps the sighted points it has
-            const std::string name = thirdItem(in.line());
-            if (name.empty()) break;
+            const std::string sighted = name();
+            if (sighted.empty()) break;
             if (static_cast<int>(b.sighted.size()) >= kMaxSightedPerBlock) throw text::RuntimeError::of(text::err::Subscript);
-            b.sighted.push_back(name);
+            b.sighted.push_back(sighted);
         }
         blocks.push_back(std::move(b));
     }
@@ -114,16 +91,16 @@ std::vector<EccentricDistance> readEccentricDistances(const std::filesystem::pat
     std::vector<EccentricDistance> entries;
     const auto file = text::findFile(siteFolder, kEccentricDistanceFile);
     if (!file) return entries;
-    const std::string fileName = file->filename().string();
-    const std::vector<std::string> lines = text::readLines(*file);
-    for (size_t at = 0; at < lines.size(); ++at) {
-        const std::string& line = lines[at];
-        const size_t comma = line.find(',');
+    auto rows = text::RowReader::fromFile(*file);
+    while (!rows.atEnd()) {
+        // A name and its eccentric distance a line; a line without a name (the reset file's
+        // " ,") is no entry.
+        const text::LineItems items = rows.row();
+        if (items.size() == 0 || text::trimmed(items.raw(0)).empty()) continue;
         EccentricDistance e;
-        e.observation = text::trimmed(line.substr(0, comma));
-        if (e.observation.empty()) continue;
-        // "NaN" or "1.#QNAN" would correct every direction of the block by 0.
-        if (comma != std::string::npos) e.e = text::numberItem(line.substr(comma + 1), fileName, at + 1);
+        e.observation = items.name(0);
+        // A distance cut off or "NaN" would correct every direction of the block by 0.
+        e.e = items.plainNumber(1);
         entries.push_back(std::move(e));
     }
     return entries;

@@ -43,8 +43,9 @@ void appendEccentricData(const std::filesystem::path& siteFolder, const std::vec
 // The blocks up to the first whose observation point is blank (the end line), or up to
 // the end of the file where it ends between two blocks (an entry window closed from the
 // menu writes no end line). Throws RuntimeError FileNotFound for a missing file,
-// InputPastEnd when the file ends inside the two header lines or inside a block's head,
-// Subscript for a block of more than kMaxSightedPerBlock sighted lines.
+// Subscript for a block of more than kMaxSightedPerBlock sighted lines; a file that ends
+// inside the two header lines or inside a block, and a line cut before its name, are
+// refused naming the file and line.
 std::vector<EccentricBlock> readEccentricData(const std::filesystem::path& siteFolder);
 
 struct EccentricDistance {
@@ -61,7 +62,8 @@ void writeEccentricDistances(const std::filesystem::path& siteFolder, const std:
 // The distance step's reset: the one line " ," (no eccentric point).
 void resetEccentricDistances(const std::filesystem::path& siteFolder);
 // Two items a line; lines with a blank name (the reset line) are left out. A missing
-// file gives none. Throws RuntimeError for a file that cannot be read.
+// file gives none. Throws RuntimeError for a file that cannot be read; a line without
+// its distance or with one that is no plain number is refused naming file and line.
 std::vector<EccentricDistance> readEccentricDistances(const std::filesystem::path& siteFolder);
 
 // Rewrites "T_HensinHyoko.sav" whole (atomically), one line per entry in order.

@@ -20,10 +20,11 @@ void writeComputedNewPoints(const std::filesystem::path& siteFolder, const std::
 
 std::vector<std::string> readComputedNewPoints(const std::filesystem::path& siteFolder) {
     std::vector<std::string> names;
-    for (const auto& line : text::readLines(text::sitePath(siteFolder, kComputedNewPointFile))) {
-        if (text::trimmed(line).empty()) continue;
-        auto in = text::ItemReader::fromText(line);
-        std::string name = text::trimmed(in.item());
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kComputedNewPointFile));
+    while (!rows.atEnd()) {
+        const text::LineItems items = rows.row();
+        if (items.size() == 0) continue;
+        std::string name = items.name(0);
         if (!name.empty()) names.push_back(std::move(name));
     }
     return names;

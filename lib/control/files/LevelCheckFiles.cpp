@@ -5,6 +5,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -12,25 +13,6 @@ namespace zv::control {
 namespace {
 
 std::string number5(int lineNo) { return text::fitToWidth(std::to_string(lineNo), 5, 1); }
-
-// The comma-separated items of one line, trimmed (at least `count` of them).
-std::vector<std::string> itemsOf(const std::string& line, size_t count)
-{
-    auto reader = text::ItemReader::fromText(line);
-    std::vector<std::string> items;
-    while (!reader.eof())
-        items.push_back(text::trimmed(reader.item()));
-    while (items.size() < count)
-        items.emplace_back();
-    return items;
-}
-
-// A 16-bit integer of a numeric item, rounded half to even (a text reads as 0).
-int integerOf(const std::string& item)
-{
-    auto reader = text::ItemReader::fromText(text::plainNumber(text::Val(item)));
-    return reader.integer();
-}
 
 }  // namespace
 
@@ -65,26 +47,24 @@ void appendLevelCheckData(const std::filesystem::path& siteFolder, const std::ve
 
 LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kLevelCheckDataFile));
-    if (lines.size() < 3)
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kLevelCheckDataFile));
+    rows.wholeLine("見出し");
+    rows.wholeLine("見出し");
     LevelCheckData data;
-    data.grade = integerOf(itemsOf(lines[2], 2)[1]);
-    size_t at = 3;
-    const auto next = [&]() -> const std::string& {
-        if (at >= lines.size())
-            throw text::RuntimeError::of(text::err::InputPastEnd);
-        return lines[at++];
-    };
+    data.grade = rows.row(2, "見出し").integer(1);
+    // Check routes up to the data end, whose head holds no route number; a file that
+    // ends before it has lost its last routes.
     for (;;) {
-        const auto head = itemsOf(next(), 4);
+        const text::LineItems head = rows.row(2, "点検路線");
+        if (text::trimmed(head.raw(1)).empty())
+            break;
         LevelCheckRoute route;
-        route.number = integerOf(head[1]);
+        route.number = head.integer(1);
         if (route.number == 0)
             break;
-        route.kind = integerOf(head[3]);
+        route.kind = head.require(4).integer(3);
         for (;;) {
-            const std::string name = itemsOf(next(), 2)[1];
+            const std::string name = rows.row(2, "点検路線").name(1);
             if (name.empty())
                 break;
             if (route.routes.size() >= static_cast<size_t>(kMaxCheckRouteRoutes))

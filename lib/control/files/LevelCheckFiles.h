@@ -42,9 +42,10 @@ struct LevelCheckData {
     int grade = 0;
     std::vector<LevelCheckRoute> checkRoutes;  // up to the header numbered 0
 };
-// Throws RuntimeError: FileNotFound; InputPastEnd when the file ends inside the head or
-// before a check route's blank-name line or the end line; Overflow for a number beyond
-// 16 bits; Subscript past 1000 routes in one check route.
+// Throws RuntimeError: FileNotFound; Subscript past 1000 routes in one check route. A
+// file that ends inside the head or before a check route's blank-name line or the end
+// line, a row cut short, a number that is no plain number or beyond 16 bits and control
+// bytes in a name are refused naming the file and line.
 LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder);
 
 // ---- LevelTenken.sav ----------------------------------------------------------------

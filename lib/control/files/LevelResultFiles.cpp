@@ -47,19 +47,23 @@ void writeLevelSummary(const std::filesystem::path& siteFolder, const std::vecto
 std::vector<LevelRouteSummary> readLevelSummary(const std::filesystem::path& siteFolder)
 {
     std::vector<LevelRouteSummary> out;
-    for (const auto& line : text::readTextLines(text::sitePath(siteFolder, kLevelSummaryFile))) {
-        if (line.empty())
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kLevelSummaryFile));
+    while (!rows.atEnd()) {
+        if (rows.peek().empty()) {
+            rows.wholeLine();
             continue;
-        auto in = text::ItemReader::fromText(line);
+        }
+        // The names as written (quoted, padded), then the five numbers.
+        const text::LineItems in = rows.row(8);
         LevelRouteSummary s;
-        s.route = in.item();
-        s.start = in.item();
-        s.end = in.item();
-        s.distance = in.number();
-        s.heightDifference = in.number();
-        s.rodCorrection = in.number();
-        s.ellipsoidal = in.number();
-        s.variation = in.number();
+        s.route = in.raw(0);
+        s.start = in.raw(1);
+        s.end = in.raw(2);
+        s.distance = in.plainNumber(3);
+        s.heightDifference = in.plainNumber(4);
+        s.rodCorrection = in.plainNumber(5);
+        s.ellipsoidal = in.plainNumber(6);
+        s.variation = in.plainNumber(7);
         out.push_back(std::move(s));
     }
     return out;
@@ -91,28 +95,48 @@ std::string levelResultDistanceLine(double distanceKm)
 double LevelResultLine::height() const { return text::Val(item2); }
 double LevelResultLine::distance() const { return text::Val(item1); }
 
+namespace {
+
+// A height as the result lines print it: a height of 1000 m and more holds a blank
+// between its digit groups (" 1 010.0000"), which is no damage; anything else must be a
+// plain number.
+void checkHeight(const text::LineItems& items, const text::RowReader& rows, size_t index)
+{
+    std::string digits = items.raw(index);
+    std::erase(digits, ' ');
+    text::plainNumberItem(digits, rows.fileName(), rows.line(), index);
+}
+
+}  // namespace
+
 LevelResultFile readLevelResults(const std::filesystem::path& file)
 {
-    const auto lines = text::readLines(text::sitePath(file.parent_path(), file.filename().string()));
-    if (lines.size() < 2)
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+    auto rows = text::RowReader::fromFile(text::sitePath(file.parent_path(), file.filename().string()));
     LevelResultFile out;
-    out.workName = lines[0];
+    out.workName = rows.wholeLine("見出し");
     {
-        auto in = text::ItemReader::fromText(lines[1]);
-        out.decimals = in.integer();
-        out.referenceDate = in.number();
+        const text::LineItems in = rows.row(2, "見出し");
+        out.decimals = in.integer(0);
+        out.referenceDate = in.plainNumber(1);
     }
-    for (size_t i = 2; i < lines.size(); ++i) {
-        if (text::trimmed(lines[i]).empty())
+    // Lines of three items: the kind, then a route name (1), a point and its height (2),
+    // a distance (3); any other kind is a note, read as it stands.
+    while (!rows.atEnd()) {
+        if (text::trimmed(rows.peek()).empty()) {
+            rows.wholeLine();
             continue;
-        auto in = text::ItemReader::fromText(lines[i]);
+        }
+        const text::LineItems in = rows.inputRow(2);
         LevelResultLine l;
-        l.kind = in.integer();
-        if (!in.eof())
-            l.item1 = in.item();
-        if (!in.eof())
-            l.item2 = in.item();
+        l.kind = in.integer(0);
+        l.item1 = in.raw(1);
+        l.item2 = in.raw(2);
+        if (l.kind == 1 || l.kind == 2)
+            in.name(1);
+        if (l.kind == 2)
+            checkHeight(in, rows, 2);
+        else if (l.kind == 3)
+            in.plainNumber(1);
         out.lines.push_back(std::move(l));
     }
     return out;

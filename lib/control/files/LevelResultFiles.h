@@ -38,8 +38,9 @@ struct LevelRouteSummary {
 
 std::string levelSummaryLine(const LevelRouteSummary& summary);
 void writeLevelSummary(const std::filesystem::path& siteFolder, const std::vector<LevelRouteSummary>& routes);
-// Every line of the file; an empty line is passed over. Throws RuntimeError
-// (FileNotFound, InputPastEnd for a line of fewer than eight items).
+// Every line of the file; an empty line is passed over. Throws RuntimeError FileNotFound;
+// a line of fewer than eight items or a value that is no plain number is refused naming
+// the file and line.
 std::vector<LevelRouteSummary> readLevelSummary(const std::filesystem::path& siteFolder);
 
 // ---- Level_Seika_New.dat / Level_Seika_Old.dat -----------------------------------------
@@ -66,8 +67,9 @@ struct LevelResultFile {
     std::vector<LevelResultLine> lines;
 };
 
-// Reads either file. Throws RuntimeError (FileNotFound; InputPastEnd when line 2 is
-// missing; Overflow or TypeMismatch for a line kind that is not a whole number).
+// Reads either file. Throws RuntimeError FileNotFound; a file that ends before line 2, a
+// line kind that is no whole number, a point without its height, a height or distance
+// that is no number are refused naming the file and line.
 LevelResultFile readLevelResults(const std::filesystem::path& file);
 
 // ---- LevelHensa.sav ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <cstdio>
 
@@ -34,13 +35,23 @@ void writeOrderData(const std::filesystem::path& siteFolder, std::string_view wo
 }
 
 std::vector<std::string> readOrderData(const std::filesystem::path& siteFolder) {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kOrderDataFile));
-    if (lines.size() < static_cast<size_t>(kOrderHeadingLines)) throw text::RuntimeError::of(text::err::InputPastEnd);
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kOrderDataFile));
+    for (int k = 0; k < kOrderHeadingLines; ++k) rows.wholeLine("見出し");
     std::vector<std::string> names;
-    for (size_t k = kOrderHeadingLines; k < lines.size(); ++k) {
-        const auto items = text::lineItems(lines[k]);
-        const std::string name = items.size() > 1 ? text::trimmed(items[1]) : std::string();
-        if (name.empty()) break;
+    // Station lines up to the end line "    n,,** DATA END **"; a line without a name that
+    // is not the end line is a station line cut short, and a file that ends before the
+    // end line has lost its last stations.
+    for (;;) {
+        if (!rows.atEnd() && text::trimmed(rows.peek()).empty()) {
+            rows.wholeLine();
+            continue;
+        }
+        const text::LineItems items = rows.row(0, "観測順序");
+        const std::string name = items.size() > 1 ? items.name(1) : std::string();
+        if (name.empty()) {
+            if (items.raw(2).find("DATA END") == std::string::npos) throw items.error("（測点名がありません）");
+            break;
+        }
         names.push_back(name);
     }
     return names;
@@ -52,13 +63,18 @@ std::string pageListLine(int page, std::string_view name) {
 
 std::vector<PageListEntry> readPageList(const std::filesystem::path& file) {
     std::vector<PageListEntry> entries;
-    for (const auto& line : text::readLines(file)) {
+    const std::string fileName = file.filename().string();
+    const std::vector<std::string> lines = text::readTextLines(file);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
         if (text::trimmed(line).empty()) continue;
         if (entries.size() == static_cast<size_t>(kMaxPageListEntries)) throw text::RuntimeError::of(text::err::Subscript);
-        auto in = text::ItemReader::fromText(line);
+        const text::LineItems in(line, fileName, at + 1);
+        // The page and the name the page begins with: a line cut before its name has lost it.
         PageListEntry e;
-        e.page = in.integer();
-        e.name = in.eof() ? std::string() : text::trimmed(in.item());
+        e.page = in.integer(0);
+        e.name = in.name(1);
+        if (e.name.empty()) throw in.error("（名前がありません）");
         entries.push_back(std::move(e));
     }
     return entries;

@@ -26,8 +26,10 @@ std::vector<std::string> orderDataLines(std::string_view workName, const std::ve
 void writeOrderData(const std::filesystem::path& siteFolder, std::string_view workName,
                     const std::vector<std::string>& names);
 // The station names of the order file, trimmed, in file order, up to the first line
-// whose second item is blank (the end line) or the end of the file. Throws RuntimeError
-// FileNotFound when the file is missing, InputPastEnd when it ends inside its heading.
+// whose second item is blank, the end line "** DATA END **". Throws RuntimeError
+// FileNotFound when the file is missing; a file that ends inside its heading or before
+// its end line, and a line without a name that is not the end line, are refused naming
+// the file and line.
 std::vector<std::string> readOrderData(const std::filesystem::path& siteFolder);
 
 struct PageListEntry {
@@ -38,9 +40,9 @@ struct PageListEntry {
 std::string pageListLine(int page, std::string_view name);
 // Every entry of a page list file ("T_KiboMokuzi.sav" or "T_SyuboMokuzi.sav"), in file
 // order; empty lines are passed over, the rest of a line after its name is ignored.
-// A page is read by its leading number (text without one reads as 0). Throws
-// RuntimeError FileNotFound for a missing file, Overflow for a page beyond a 16-bit
-// integer, Subscript for a 30001st entry.
+// Throws RuntimeError FileNotFound for a missing file, Subscript for a 30001st entry; a
+// page that is no whole number or beyond a 16-bit integer and a line without its name
+// are refused naming the file and line.
 std::vector<PageListEntry> readPageList(const std::filesystem::path& file);
 
 }  // namespace zv::control

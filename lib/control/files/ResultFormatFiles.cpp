@@ -34,25 +34,28 @@ std::string joined(const std::vector<std::string>& items) {
     return line;
 }
 
-// The trimmed items of one line, with the file and line they came from.
-struct LineOfItems : std::vector<std::string> {
-    std::string_view file;
-    size_t line = 0;
-};
+// The items of one line, with the file and line they came from.
+using LineOfItems = text::LineItems;
 
-LineOfItems itemsOf(const std::vector<std::string>& lines, size_t at, std::string_view file) {
-    LineOfItems items;
-    items.file = file;
-    items.line = at + 1;
-    auto in = text::ItemReader::fromText(lines[at]);
-    while (!in.eof()) items.push_back(text::trimmed(in.item()));
-    return items;
+std::string itemAt(const LineOfItems& items, size_t k) { return text::trimmed(items.raw(k)); }
+// A blank item reads as 0, and so does the overflow form of a value wider than its field
+// ("*.***"); anything else must be a plain number (the formatter's blanks between digit
+// groups aside): "1x2" or "NaN" is refused naming the line, never printed into the
+// results.
+double numberAt(const LineOfItems& items, size_t k) {
+    std::string t = items.raw(k);
+    std::erase(t, ' ');
+    if (t.empty() || t.front() == '*') return 0;
+    return text::plainNumberItem(t, items.fileName(), items.lineNumber(), k);
 }
-std::string itemAt(const LineOfItems& items, size_t k) { return k < items.size() ? items[k] : std::string(); }
-// A blank item reads as 0; one spelled "NaN" or "1.#QNAN" is refused naming the line,
-// never printed into the results.
-double numberAt(const LineOfItems& items, size_t k) { return text::numberItem(itemAt(items, k), items.file, items.line); }
-int integerAt(const LineOfItems& items, size_t k) { return text::CLng(numberAt(items, k)); }
+int integerAt(const LineOfItems& items, size_t k) {
+    const double v = numberAt(items, k);
+    try {
+        return text::CLng(v);
+    } catch (const text::RuntimeError&) {
+        throw items.error("（" + std::to_string(k + 1) + " 番目の項目「" + itemAt(items, k) + "」が整数の範囲を超えています）");
+    }
+}
 FormatAngle angleAt(const LineOfItems& items, size_t k) {
     return {integerAt(items, k), integerAt(items, k + 1), numberAt(items, k + 2)};
 }
@@ -61,10 +64,12 @@ FormatAngle angleAt(const LineOfItems& items, size_t k) {
 bool closing(const LineOfItems& items) { return itemAt(items, 0).empty(); }
 
 FormatHead headOf(const LineOfItems& items) {
+    items.require(4);
     return {integerAt(items, 0), integerAt(items, 1), integerAt(items, 2), itemAt(items, 3)};
 }
 
 ControlPointLine pointOf(const LineOfItems& it) {
+    it.require(18);
     ControlPointLine p;
     p.code = integerAt(it, 0);
     p.name = itemAt(it, 1);
@@ -84,6 +89,7 @@ ControlPointLine pointOf(const LineOfItems& it) {
 }
 
 SightingLine sightingOf(const LineOfItems& it) {
+    it.require(9);
     SightingLine s;
     s.code = integerAt(it, 0);
     s.name = itemAt(it, 1);
@@ -96,22 +102,21 @@ SightingLine sightingOf(const LineOfItems& it) {
 
 template <typename Line, typename Parse>
 std::vector<FormatSection<Line>> readSections(const std::filesystem::path& file, Parse parse) {
-    const std::vector<std::string> lines = text::readLines(file);
-    const std::string fileName = file.filename().string();
+    auto rows = text::RowReader::fromFile(file);
     std::vector<FormatSection<Line>> sections;
-    size_t k = 0;
     // Blank lines between sections (an end-of-file mark, a trailing line end) end nothing.
     auto skipBlank = [&] {
-        while (k < lines.size() && text::trimmed(lines[k]).empty()) ++k;
+        while (!rows.atEnd() && text::trimmed(rows.peek()).empty()) rows.wholeLine();
     };
     skipBlank();
-    while (k < lines.size() && sections.size() < 2) {
+    while (!rows.atEnd() && sections.size() < 2) {
         FormatSection<Line> s;
-        s.head = headOf(itemsOf(lines, k++, fileName));
+        s.head = headOf(rows.row());
+        // The known points, then the new points, each closed by a line whose first item
+        // is empty: a file that ends before the second has lost points.
         for (std::vector<Line>* group : {&s.known, &s.fresh}) {
             for (;;) {
-                if (k >= lines.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
-                const auto items = itemsOf(lines, k++, fileName);
+                const text::LineItems items = rows.row(0, "成果の区分");
                 if (closing(items)) break;
                 group->push_back(parse(items));
             }

@@ -75,9 +75,10 @@ inline constexpr const char* kSightingSeparator = ",,,,,,,,,";
 void writeResultFormats(const std::filesystem::path& siteFolder, const std::vector<ControlPointSection>& points,
                         const std::vector<SightingSection>& sightings, int directionDecimals);
 
-// Reads up to two sections. Throws RuntimeError FileNotFound for a missing file,
-// InputPastEnd when a section ends before its second closing line, Overflow for a
-// whole number out of range; other items read as far as they are numbers.
+// Reads up to two sections. Throws RuntimeError FileNotFound for a missing file; a file
+// that ends before a section's second closing line, a line of fewer items than its
+// layout, a number that is neither blank nor a plain number (nor a field's overflow
+// form) and a whole number out of range are refused naming the file and line.
 std::vector<ControlPointSection> readControlPointFormat(const std::filesystem::path& siteFolder);
 std::vector<SightingSection> readSightingFormat(const std::filesystem::path& siteFolder);
 

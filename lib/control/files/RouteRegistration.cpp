@@ -28,13 +28,13 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 RouteRegistration readRouteRegistration(const std::filesystem::path& siteFolder) {
     const RouteCoordinates xy = readRouteCoordinates(siteFolder);
     const std::vector<RouteH> heights = readRouteHeights(siteFolder);
-    if (heights.size() < xy.routes.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
+    if (heights.size() < xy.routes.size()) throw routeHeightsShort(heights, heights.size());
     RouteRegistration out{xy.areaNo, xy.gradeCode, {}};
     std::vector<std::string> seen;   // 10-character names
     for (size_t r = 0; r < xy.routes.size(); ++r) {
         const auto& points = xy.routes[r].points;
         const auto& hs = heights[r].points;
-        if (hs.size() < points.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
+        if (hs.size() < points.size()) throw routeHeightsShort(heights, r);
         for (size_t i = 0; i < points.size(); ++i) {
             const std::string key = routeName10(hs[i].name);
             if (contains(seen, key)) continue;
@@ -49,15 +49,17 @@ std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path&
     const auto file = text::findFile(siteFolder, kOpenTraverseKnownFile);
     if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
     std::vector<std::string> names;
-    const std::string fileName = file->filename().string();
-    const std::vector<std::string> lines = text::readLines(*file);
-    for (size_t at = 0; at < lines.size(); ++at) {
-        auto reader = text::ItemReader::fromText(lines[at]);
-        if (reader.eof()) continue;
-        const std::string name = text::trimmed(reader.item());
-        // Only the names are taken, but a coordinate spelled "NaN" or "1.#QNAN" shows the
-        // file is damaged: refused naming the line rather than trusted for its names.
-        while (!reader.eof()) text::numberItem(reader.item(), fileName, at + 1);
+    auto rows = text::RowReader::fromFile(*file);
+    while (!rows.atEnd()) {
+        const text::LineItems items = rows.row();
+        if (items.size() == 0) continue;
+        // Only the names are taken, but a line cut short or a coordinate that is no plain
+        // number shows the file is damaged: refused naming the line rather than trusted
+        // for its names.
+        items.require(3);
+        items.plainNumber(1);
+        items.plainNumber(2);
+        const std::string name = items.name(0);
         if (!name.empty() && !contains(names, name)) names.push_back(name);
     }
     return names;

@@ -34,7 +34,8 @@ struct RouteRegistration {
 RouteRegistration readRouteRegistration(const std::filesystem::path& siteFolder);
 
 // The names of "OpenKititen.sav": the first item of each line, trimmed, each once.
-// Throws RuntimeError FileNotFound when missing.
+// Throws RuntimeError FileNotFound when missing; a line of fewer than its three items
+// (name, X, Y) or a coordinate that is no plain number is refused naming file and line.
 std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path& siteFolder);
 
 // One line of "OpenKititen.sav": the start point of an open traverse route, its name as

@@ -10,6 +10,8 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <algorithm>
+
 namespace zv::control {
 
 namespace {
@@ -19,16 +21,40 @@ constexpr double kRouteEnd = 0.000001;   // a point whose S is below this ends i
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // The lines of a site file, with lines that hold nothing skipped; each keeps its file
-// and line, so that a number spelled "NaN" or "1.#QNAN" is refused where it stands.
-std::vector<text::LineItems> itemLines(const std::filesystem::path& siteFolder, const char* name) {
+// and line, so that a row cut short or a number that is no plain number is refused where
+// it stands. A route's label line holds no comma, which tells it from a point line cut
+// down to its name.
+struct ItemLine {
+    text::LineItems items;
+    bool comma = false;
+};
+struct ItemLines {
+    std::vector<ItemLine> lines;
+    std::string fileName;
+    // The refusal of a file that ends inside a route, naming its last line.
+    text::RuntimeError endsInside() const {
+        return text::badLine(fileName, lines.empty() ? 1 : lines.back().items.lineNumber(), "（路線の途中でファイルが終わっています）");
+    }
+};
+
+ItemLines itemLines(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
     if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
-    const std::string fileName = file->filename().string();
+    ItemLines out;
+    out.fileName = file->filename().string();
     const std::vector<std::string> lines = text::readTextLines(*file);
-    std::vector<text::LineItems> out;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find_first_not_of(' ') != std::string::npos) out.emplace_back(lines[i], fileName, i + 1);
+        if (lines[i].find_first_not_of(' ') != std::string::npos)
+            out.lines.push_back({text::LineItems(lines[i], out.fileName, i + 1), lines[i].find(',') != std::string::npos});
     return out;
+}
+
+// A route's label line: its route number alone, quoted or bare. A point line cut down to
+// its name, or any other line where a label belongs, is refused.
+std::string routeLabelOf(const ItemLine& line) {
+    if (line.comma || line.items.size() != 1) throw line.items.error("（路線番号の行のはずです）");
+    line.items.integer(0);
+    return line.items.raw(0);
 }
 
 text::Item labelItem(const std::string& label, bool bare) {
@@ -101,11 +127,12 @@ std::vector<RouteH> heightsNotComputed(const RouteCoordinates& file) {
 }
 
 RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
-    const auto lines = itemLines(siteFolder, kRouteCoordinateFile);
-    if (lines.empty()) throw text::RuntimeError::of(text::err::InputPastEnd);
-    lines[0].require(5);
+    const auto read = itemLines(siteFolder, kRouteCoordinateFile);
+    const auto& lines = read.lines;
+    if (lines.empty()) throw text::badLine(read.fileName, 1, "（ファイルが空です）");
+    const auto& head = lines[0].items;
+    head.require(5);
     RouteCoordinates file;
-    const auto& head = lines[0];
     file.areaNo = head.integer(0);
     file.gradeCode = head.integer(1);
     file.year = head.integer(2);
@@ -113,32 +140,43 @@ RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
     file.day = head.integer(4);
     bool inRoute = false;
     for (size_t i = 1; i < lines.size(); ++i) {
-        const auto& items = lines[i];
+        const auto& items = lines[i].items;
         if (!inRoute) {
-            file.routes.push_back({items.raw(0), {}});
+            file.routes.push_back({routeLabelOf(lines[i]), {}});
             inRoute = true;
             continue;
         }
-        if (items.size() < 5) throw text::RuntimeError::of(text::err::InputPastEnd);
-        RoutePointXY p{items.text(0), items.number(1), items.number(2), items.number(3), items.number(4)};
+        items.require(5);
+        RoutePointXY p{items.name(0), items.plainNumber(1), items.plainNumber(2), items.plainNumber(3),
+                       items.plainNumber(4)};
         inRoute = p.S >= kRouteEnd;
         file.routes.back().points.push_back(std::move(p));
     }
-    if (inRoute) throw text::RuntimeError::of(text::err::InputPastEnd);
+    if (inRoute) throw read.endsInside();
     return file;
 }
 
 std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder) {
     std::vector<RouteH> routes;
-    for (const auto& items : itemLines(siteFolder, kRouteHeightFile)) {
-        if (items.size() < 2) {
-            routes.push_back({items.raw(0), {}});
+    for (const auto& [items, comma] : itemLines(siteFolder, kRouteHeightFile).lines) {
+        if (!comma) {
+            routes.push_back({routeLabelOf({items, comma}), {}, items.lineNumber()});
             continue;
         }
-        if (routes.empty()) throw text::RuntimeError::of(text::err::InputPastEnd);
-        routes.back().points.push_back({items.text(0), items.number(1)});
+        if (routes.empty()) throw items.error("（路線番号の行がありません）");
+        items.require(2);
+        routes.back().points.push_back({items.name(0), items.plainNumber(1)});
     }
     return routes;
+}
+
+text::RuntimeError routeHeightsShort(const std::vector<RouteH>& heights, std::size_t route) {
+    const std::string other = std::string("座標ファイル ") + kRouteCoordinateFile + " ";
+    if (route < heights.size())
+        return text::badLine(kRouteHeightFile, std::max<std::size_t>(heights[route].line, 1),
+                             "（路線「" + text::trimmed(heights[route].label) + "」の点が" + other + "より少なくなっています）");
+    const std::size_t after = heights.empty() ? 1 : heights.back().line + heights.back().points.size();
+    return text::badLine(kRouteHeightFile, after, "（路線の数が" + other + "より少なくなっています）");
 }
 
 std::string routeWorkLine(const RouteWorkLine& l) {
@@ -153,10 +191,10 @@ void writeRouteWork(const std::filesystem::path& siteFolder, const std::vector<R
 
 std::vector<RouteWorkLine> readRouteWork(const std::filesystem::path& siteFolder) {
     std::vector<RouteWorkLine> out;
-    for (const auto& items : itemLines(siteFolder, kRouteWorkFile)) {
-        if (items.size() < 6) throw text::RuntimeError::of(text::err::InputPastEnd);
-        out.push_back({items.raw(0), items.text(1), items.text(2), text::CInt(items.number(3)),
-                       text::CInt(items.number(4)), items.number(5)});
+    for (const auto& line : itemLines(siteFolder, kRouteWorkFile).lines) {
+        const auto& items = line.items;
+        items.require(6);
+        out.push_back({items.raw(0), items.name(1), items.name(2), items.integer(3), items.integer(4), items.plainNumber(5)});
     }
     return out;
 }

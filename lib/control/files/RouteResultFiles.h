@@ -11,6 +11,8 @@
 //    unit weight, then per route its number and deviations.
 // The text files are written item by item (texts quoted, numbers bare); names are padded
 // to 10 characters.
+#include "text/RuntimeError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,7 +67,8 @@ struct RoutePointH {
 struct RouteH {
     std::string label;
     std::vector<RoutePointH> points;
-    bool operator==(const RouteH&) const = default;
+    std::size_t line = 0;   // the label's line in the file read (0 when not read from one)
+    bool operator==(const RouteH& o) const { return label == o.label && points == o.points; }
 };
 
 // The lines of each file. A label is written as quoted text; `bareLabels` writes it as a
@@ -81,12 +84,19 @@ void writeRouteHeights(const std::filesystem::path& siteFolder, const std::vecto
 std::vector<RouteH> heightsNotComputed(const RouteCoordinates& file);
 
 // The whole coordinate file: a route ends at its first point whose S is below 0.000001.
-// Throws RuntimeError FileNotFound when missing, InputPastEnd when the file ends inside
-// its first line or inside a route.
+// Throws RuntimeError FileNotFound when missing; an empty file, a line cut short, a number
+// that is no plain number and a file that ends inside a route are refused naming the file
+// and line.
 RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder);
-// The whole height file: a line of one item is a route label, of two a point. Throws
-// RuntimeError FileNotFound when missing, InputPastEnd for a point before any route.
+// The whole height file: a line without a comma is a route label, one with a comma a
+// point (name, height). Throws RuntimeError FileNotFound when missing; a point before any
+// route, a point cut short and a height that is no plain number are refused naming the
+// file and line.
 std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder);
+// The refusal of a height file that holds fewer routes than the coordinate file, or
+// fewer points in route `route` (from 0): it names the height file and the route's label
+// line, or its last line.
+text::RuntimeError routeHeightsShort(const std::vector<RouteH>& heights, std::size_t route);
 
 // One line of the work file.
 struct RouteWorkLine {
@@ -99,7 +109,8 @@ struct RouteWorkLine {
 };
 std::string routeWorkLine(const RouteWorkLine& line);
 void writeRouteWork(const std::filesystem::path& siteFolder, const std::vector<RouteWorkLine>& lines);
-// Throws RuntimeError FileNotFound when missing, InputPastEnd for a line cut short.
+// Throws RuntimeError FileNotFound when missing; a line cut short or a number that is no
+// plain number is refused naming the file and line.
 std::vector<RouteWorkLine> readRouteWork(const std::filesystem::path& siteFolder);
 // Removes the work file when it goes out of scope, however the adjustment ends: the
 // file only lives for one run.

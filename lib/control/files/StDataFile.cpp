@@ -3,6 +3,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 #include <cstdio>
 
@@ -62,16 +63,18 @@ void appendStDataLines(const std::filesystem::path& siteFolder, const std::vecto
 
 std::vector<std::string> readStNames(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kStDataFile));
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kStDataFile));
+    for (int i = 0; i < 3; ++i)
+        rows.wholeLine("見出し");
     std::vector<std::string> names;
     bool lastBlank = true;   // a blank before any name ends nothing but starts no route
-    for (size_t i = 3; i < lines.size(); ++i) {
-        auto items = text::ItemReader::fromText(lines[i]);
-        std::string name;
-        if (!items.eof())
-            items.item();
-        if (!items.eof())
-            name = text::trimmed(items.item());
+    // The second item of each line is the name; a blank name ends a route and two in a row
+    // (a break line and the end line) end the data, so a file that ends before them has
+    // lost its last names.
+    for (;;) {
+        // An empty line holds a blank name, as it always has.
+        const bool empty = !rows.atEnd() && text::trimmed(rows.peek()).empty();
+        const std::string name = empty ? (rows.wholeLine(), std::string()) : rows.row(2, "Ｓ・Ｔデータ").name(1);
         if (name.empty()) {
             if (lastBlank)
                 return names;
@@ -82,9 +85,6 @@ std::vector<std::string> readStNames(const std::filesystem::path& siteFolder)
         names.push_back(name);
         lastBlank = false;
     }
-    if (!lastBlank)
-        names.emplace_back();
-    return names;
 }
 
 std::vector<std::vector<std::string>> stRoutes(const std::vector<std::string>& names)

@@ -33,10 +33,10 @@ std::vector<std::string> stWriteLines(const std::vector<std::string>& names, int
 void appendStDataLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
 
 // The names after the head lines, trimmed, a blank one for each route end, up to the end
-// of the data: two blank names in a row, or the end of the file (a file cut short or
-// edited without its end line keeps the routes it holds). The list never ends with a
-// route still open: a blank is added after its last name. Throws RuntimeError
-// FileNotFound when the file is missing.
+// of the data: two blank names in a row (a break line and the end line). Throws
+// RuntimeError FileNotFound when the file is missing; a file that ends before them (cut
+// short or edited without its end line) and a line cut before its name are refused
+// naming the file and line.
 std::vector<std::string> readStNames(const std::filesystem::path& siteFolder);
 
 // The routes of the names: consecutive non-blank names, each route at least one name.

@@ -598,15 +598,17 @@ int readNextPage(const std::filesystem::path& siteFolder)
 std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& siteFolder)
 {
     std::vector<InstrumentPair> list;
-    for (const auto& l : readLinesIfAny(siteFolder / kInstrumentFile)) {
+    const std::vector<std::string> lines = readLinesIfAny(siteFolder / kInstrumentFile);
+    for (size_t at = 0; at < lines.size(); ++at) {
         if (static_cast<int>(list.size()) >= kMaxInstruments)
             break;
-        if (text::trimmed(l).empty())
+        if (text::trimmed(lines[at]).empty())
             continue;
-        auto items = text::ItemReader::fromText(l);
+        // The instrument and its number, which may be blank.
+        const text::LineItems items(lines[at], kInstrumentFile, at + 1);
         InstrumentPair p;
-        p.name = pad10(items.item());
-        p.number = items.eof() ? pad10("") : pad10(items.item());
+        p.name = pad10(items.name(0));
+        p.number = pad10(text::trimmed(items.raw(1)));
         list.push_back(p);
     }
     return list;
@@ -615,13 +617,17 @@ std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& site
 std::vector<ObservationDate> readObservationDates(const std::filesystem::path& siteFolder, int limit)
 {
     std::vector<ObservationDate> dates;
-    for (const auto& l : readLinesIfAny(siteFolder / kDayFile)) {
+    const std::vector<std::string> lines = readLinesIfAny(siteFolder / kDayFile);
+    for (size_t at = 0; at < lines.size(); ++at) {
         if (static_cast<int>(dates.size()) >= limit)
             break;
-        auto items = text::ItemReader::fromText(l);
+        if (text::trimmed(lines[at]).empty())
+            continue;
+        // The station and its date, which may be blank.
+        const text::LineItems items(lines[at], kDayFile, at + 1);
         ObservationDate d;
-        d.station = text::trimmed(items.item());
-        std::string date = items.eof() ? std::string() : text::trimmed(items.item());
+        d.station = items.name(0);
+        std::string date = text::trimmed(items.raw(1));
         d.date = text::trimmed(text::fitToWidth(date, 9, 0));
         dates.push_back(d);
     }
@@ -638,12 +644,15 @@ std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& s
             continue;
         if (static_cast<int>(rows.size()) >= kMaxCheckComparisons)
             throw text::RuntimeError::of(text::err::Subscript);
-        auto items = text::ItemReader::fromText(l);
+        // Eleven items: the station, the target and three triples of check, adopted value
+        // and difference; a row cut short has lost some of them.
+        const text::LineItems items = text::LineItems(l, kCheckComparisonFile, at + 1).require(11);
         CheckComparison c;
+        size_t k = 0;
         for (std::string* field : {&c.station, &c.target, &c.distanceCheck, &c.distanceAdopted, &c.distanceDifference,
                                    &c.horizontalCheck, &c.horizontalAdopted, &c.horizontalDifference, &c.verticalCheck,
                                    &c.verticalAdopted, &c.verticalDifference})
-            *field = items.eof() ? std::string() : items.item();
+            *field = items.raw(k++);
         // The values are printed as they stand; one spelled "NaN" or "1.#QNAN" (an angle
         // "35.30.20" reads as a number) is refused naming the line.
         for (const std::string* value : {&c.distanceCheck, &c.distanceAdopted, &c.distanceDifference, &c.horizontalCheck,

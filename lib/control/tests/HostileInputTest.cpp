@@ -84,15 +84,18 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         return s;
     });
 
-    expectTextReaderSound(f / bas_T_Syubo::kPageFile, crlf({" 12 "}),
+    expectRowAware(f / bas_T_Syubo::kPageFile, crlf({" 12 "}),
                           [&] { return std::to_string(bas_T_Syubo::readNextPage(f)); });
-    expectTextReaderSound(f / bas_T_Syubo::kInstrumentFile, crlf({"GTS       ,N123      ,", "ＳＥＴ    ,9,"}), [&] {
+    expectRowAware(f / bas_T_Syubo::kInstrumentFile, crlf({"GTS       ,N123      ,", "ＳＥＴ    ,9,"}), [&] {
         std::string s;
         for (const auto& p : bas_T_Syubo::readInstrumentList(f))
             s += p.name + "/" + p.number + ";";
         return s;
-    });
-    expectTextReaderSound(f / bas_T_Syubo::kCheckComparisonFile,
+    },
+                   // A list without a head: a line more is one instrument more; an instrument's number may
+                   // be blank, so a row cut after its name's comma is an instrument without one.
+                   {}, {"one extra line after the first", "cut at 60 % inside a row"});
+    expectRowAware(f / bas_T_Syubo::kCheckComparisonFile,
                           crlf({"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
                                 "\" 0.10.00\",\" 0.10.05\",\"  -5\""}),
                           [&] {
@@ -101,7 +104,9 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += c.station + "/" + c.target + "/" + c.distanceDifference + "/" +
                                        c.verticalDifference + ";";
                               return s;
-                          }, true);
+                          },
+                   // A list without a head: a line more is one comparison more.
+                   {}, {"one extra line after the first"});
 
     expectRowAware(f / kKnownPointDataFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
@@ -134,12 +139,12 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                        text::writeNumber(r.H) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s + (knownPointEntriesOverflow(f) ? "over" : "");
                           });
-    expectTextReaderSound(f / kOpenTraverseKnownFile, crlf({"\"基準１    \",1000.000,2000.000", "\"K2        \",0,0"}), [&] {
+    expectRowAware(f / kOpenTraverseKnownFile, crlf({"\"基準１    \",1000.000,2000.000", "\"K2        \",0,0"}), [&] {
         std::string s;
         for (const auto& name : readOpenTraverseKnownNames(f))
             s += name + ";";
         return s;
-    }, true);
+    });
     expectRowAware(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
                           [&] { return text::writeNumber(readMeanScaleFactor(f)); });
     expectRowAware(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0.5"}), [&] {
@@ -236,13 +241,15 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
 
     // The levelling result files: the route summary, the adjusted heights (a height of
     // 1000 m and more holds a blank between its digit groups) and the accuracy records.
-    expectTextReaderSound(f / kLevelSummaryFile, crlf({"\"R1    \",\"A         \",\"J         \",1,1.01,0,-1E-05,0"}), [&] {
+    expectRowAware(f / kLevelSummaryFile, crlf({"\"R1    \",\"A         \",\"J         \",1,1.01,0,-1E-05,0"}), [&] {
         std::string s;
         for (const auto& r : readLevelSummary(f))
             s += r.route + "/" + r.end + "/" + text::writeNumber(r.heightDifference) + "/" + text::writeNumber(r.ellipsoidal) + ";";
         return s;
-    });
-    expectTextReaderSound(f / kLevelResultFile,
+    },
+                   // A list without a head: a line more is one route more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / kLevelResultFile,
                           crlf({"試験網", "4,    0.0000,年 成果", "1,R1,路線", "2, A         , 1 010.0000", "3,      1.000,",
                                 "2, J         ,   11.0150"}),
                           [&] {
@@ -251,7 +258,9 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& l : r.lines)
                                   s += std::to_string(l.kind) + "/" + l.item1 + "/" + text::writeNumber(l.height()) + ";";
                               return s;
-                          });
+                          },
+                   // A line of a kind other than 1 to 3 is a note: the second head line repeated reads as one.
+                   {}, {"one extra line after the first"});
     LevelHensaRecord record;
     record.observerCount = 1;
     std::string hensa = encodeLevelHensaRecord(record);
@@ -276,7 +285,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     }
 
     // The check routes of the levelling program and their 32-byte results.
-    expectTextReaderSound(f / kLevelCheckDataFile,
+    expectRowAware(f / kLevelCheckDataFile,
                           crlf({"banner", "作業名 ： 試験", "  等級 =, 3", "    1,     1,点検路線 , 2, 環閉合路線",
                                 "    2, R1        ,", "    3,           ,", "    4,,,,** DATA END **"}),
                           [&] {
@@ -306,7 +315,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     }
 
     // The route result files of the simple adjustment and the traverses.
-    expectTextReaderSound(f / kRouteCoordinateFile,
+    expectRowAware(f / kRouteCoordinateFile,
                           crlf({"9,3,2026,12,17", "\"  1\"", "\"K1        \",1000,2000,150.25,45.5",
                                 "\"J         \",1106.25,2106.25,0,0", "7", "\"J         \",1106.25,2106.25,80,-.5",
                                 "\"K2        \",1106.25,2186.25,0,0"}),
@@ -318,8 +327,8 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   for (const auto& p : route.points) s += "/" + p.name + text::writeNumber(p.X) + text::writeNumber(p.T);
                               }
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kRouteHeightFile,
+                          });
+    expectRowAware(f / kRouteHeightFile,
                           crlf({"\"  1\"", "\"K1        \",8888.888", "\"J         \",12.5"}), [&] {
                               std::string s;
                               for (const auto& route : readRouteHeights(f)) {
@@ -327,13 +336,17 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   for (const auto& p : route.points) s += "/" + p.name + text::writeNumber(p.H);
                               }
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kRouteWorkFile, crlf({"\"  1\",\"K1        \",\"J         \",5,0,1234.5"}), [&] {
+                          },
+                   // A point line repeated after the label is one point more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / kRouteWorkFile, crlf({"\"  1\",\"K1        \",\"J         \",5,0,1234.5"}), [&] {
         std::string s;
         for (const auto& l : readRouteWork(f))
             s += l.label + l.start + l.end + std::to_string(l.angles) + std::to_string(l.bothKnown) + text::writeNumber(l.length) + ";";
         return s;
-    }, true);
+    },
+                   // A list without a head: a line more is one route more.
+                   {}, {"one extra line after the first"});
     const std::string deviations = encodeRouteDeviation({3, 0, 0, 0}) + encodeRouteDeviation({6, 0.012, 0.034, 0}) +
                                    encodeRouteDeviation({1, -7, 0.25, 0});
     for (const auto& c : hostileCases(deviations)) {
@@ -398,7 +411,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               }
                               return s;
                           }, "    5,,,,** DATA END **");
-    expectTextReaderSound(f / kEccentricDataFile,
+    expectRowAware(f / kEccentricDataFile,
                           crlf({"      ※※  偏心補正計算 データ作成  ※※      [ T_HensinData.dat ]", "作業名 ： 試験",
                                 "    1,------------------------", "    2,   観測点 =, C1        ,",
                                 "    3, 零方向点 =, K1        ,", "    4,   本  点 =, B1        ,",
@@ -413,11 +426,13 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               }
                               return s;
                           });
-    expectTextReaderSound(f / kEccentricDistanceFile, crlf({"C1        ,1.5", "偏心点    ,0.25"}), [&] {
+    expectRowAware(f / kEccentricDistanceFile, crlf({"C1        ,1.5", "偏心点    ,0.25"}), [&] {
         std::string s;
         for (const auto& e : readEccentricDistances(f)) s += e.observation + "," + text::writeNumber(e.e) + ";";
         return s;
-    }, true);
+    },
+                   // A list without a head: a line more is one station more.
+                   {}, {"one extra line after the first"});
     expectRowAware(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
         std::string s;
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
@@ -446,11 +461,13 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
     });
-    expectTextReaderSound(f / kComputedNewPointFile, crlf({"P1,", "新点２,"}), [&] {
+    expectRowAware(f / kComputedNewPointFile, crlf({"P1,", "新点２,"}), [&] {
         std::string s;
         for (const auto& n : readComputedNewPoints(f)) s += n + ";";
         return s;
-    });
+    },
+                   // A list without a head: a line more is one point more.
+                   {}, {"one extra line after the first"});
     expectRowAware(f / bas_T_GenmituData::kDataFile,
                           crlf({"                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]", "作業名 ： 試験",
                                 "    1,", "    2,     9,  3.50,  1.00,  5.00,",
@@ -489,7 +506,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                        text::writeNumber(r.distance);
                               return s;
                           }, "   17,");
-    expectTextReaderSound(f / kControlPointFormatFile,
+    expectRowAware(f / kControlPointFormatFile,
                           crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
                                 ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),
                           [&] {
@@ -498,16 +515,18 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                   s += std::to_string(sec.head.areaNo) + ";" + std::to_string(sec.known.size()) + ";" +
                                        std::to_string(sec.fresh.size()) + ";";
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kSightingFormatFile,
+                          },
+                   // A point line repeated after the head is one known point more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / kSightingFormatFile,
                           crlf({"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,100.000,", ",,,,,,,,,", "1,P1,K1,1,,225,0,0.5,100.000,", ",,,,,,,,,"}),
                           [&] {
                               std::string s;
                               for (const auto& sec : readSightingFormat(f))
                                   for (const auto& l : sec.fresh) s += l.sighted + ";" + text::writeNumber(l.distance) + ";";
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kAttributeFile,
+                          });
+    expectRowAware(f / kAttributeFile,
                           crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
                                 "P1        , 23:３級基準点,   1.20, 1:地中  , 0:標石  , A-1       ,          , 20240512,"}),
                           [&] {
@@ -515,8 +534,8 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               for (const auto& r : readAttributeFile(f))
                                   s += r.name + "/" + r.grade + "/" + r.pillar + "/" + r.date + ";";
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kStDataFile,
+                          });
+    expectRowAware(f / kStDataFile,
                           crlf({"banner", "作業名 ： 試験", "    1,", "    2, K1        ,", "    3, P1        ,",
                                 "    4,           ,", "    5,,** DATA END **"}),
                           [&] {
@@ -524,7 +543,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               for (const auto& n : readStNames(f)) s += n + ";";
                               return s;
                           });
-    expectTextReaderSound(f / kLevelAttributeFile,
+    expectRowAware(f / kLevelAttributeFile,
                           crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
                                 "BM1       , 13:３級水準点 ,   -1234.567,    2345.678,"}),
                           [&] {
@@ -533,29 +552,36 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               for (const auto& r : a.records)
                                   s += r.name + "/" + r.grade + "/" + r.X + "/" + r.Y + ";";
                               return s;
-                          }, true);
-    expectTextReaderSound(f / bas_T_SeikaComment::kCommentFile, crlf({"ＴＳ測量による。", "", "a, b", "", "c"}), [&] {
+                          });
+    expectRowAware(f / bas_T_SeikaComment::kCommentFile, crlf({"ＴＳ測量による。", "", "a, b", "", "c"}), [&] {
         std::string s;
         const auto lines = bas_T_SeikaComment::readCommentFile(f);
         for (const auto& l : lines.value())
             s += l + ";";
         return s;
-    });
-    expectTextReaderSound(f / bas_Kani_Seika_Keisen::kResultFile,
+    },
+                   // Free text: a line more is a line more of the comment.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / bas_Kani_Seika_Keisen::kResultFile,
                           crlf({"9,2,3,\"試験\"", "\"K1        \",-30000,-20000,10,40.1", ",,,,"}), [&] {
                               const auto r = bas_Kani_Seika_Keisen::readSimpleResults(f);
                               std::string s = std::to_string(r.areaNo) + r.workName + ";";
                               for (const auto& l : r.lines)
                                   s += l.name + "/" + text::writeNumber(l.X) + "/" + text::writeNumber(l.N) + ";";
                               return s;
-                          });
-    expectTextReaderSound(f / bas_T_Syubo::kDayFile, crlf({"P1,20240512,", "P2,2024051299,"}), [&] {
+                          },
+                   // A point line repeated after the head is one point more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / bas_T_Syubo::kDayFile, crlf({"P1,20240512,", "P2,2024051299,"}), [&] {
         std::string s;
         for (const auto& d : bas_T_Syubo::readObservationDates(f))
             s += d.station + "/" + d.date + ";";
         return s;
-    });
-    expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
+    },
+                   // A list without a head: a line more is one station more; a date may be blank, so a
+                   // row cut after its station's comma is a station without one.
+                   {}, {"one extra line after the first", "cut at 60 % inside a row"});
+    expectRowAware(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {
@@ -605,7 +631,7 @@ TEST(ControlHostileInputTest, RecordBookOrderAndPageListsReadOrRaise)
 {
     TempFolder folder;
     const auto f = folder.path();
-    expectTextReaderSound(f / kOrderDataFile,
+    expectRowAware(f / kOrderDataFile,
                           crlf({"      ※※  観測記簿出力データ作成  ※※   [ T_KiboData.dat ]", "作業名 ： 試験", "    0,",
                                 "    1, T1        ,", "    2, 基準１    ,", "    3,,** DATA END **"}),
                           [&] {
@@ -613,11 +639,13 @@ TEST(ControlHostileInputTest, RecordBookOrderAndPageListsReadOrRaise)
                               for (const auto& name : readOrderData(f)) s += name + ";";
                               return s;
                           });
-    expectTextReaderSound(f / kRecordBookPageList, crlf({"1,T1        ,", "3,基準１    ,", "0,点検測量,"}), [&] {
+    expectRowAware(f / kRecordBookPageList, crlf({"1,T1        ,", "3,基準１    ,", "0,点検測量,"}), [&] {
         std::string s;
         for (const auto& e : readPageList(f / kRecordBookPageList)) s += std::to_string(e.page) + "/" + e.name + ";";
         return s;
-    });
+    },
+                   // A list without a head: a line more is one page more.
+                   {}, {"one extra line after the first"});
 }
 
 // A number spelled as a non-finite value, as C libraries and Windows print one, is read by

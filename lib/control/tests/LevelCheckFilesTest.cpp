@@ -73,7 +73,7 @@ TEST_F(LevelCheckFilesTest, CheckDataWithoutItsEndLineIsCutShort)
         readLevelCheckData(folder());
         FAIL() << "read past the end";
     } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.description(), "Level_TenkenData.dat の 5 行目を読めません。（点検路線の途中でファイルが終わっています）");
     }
 }
 

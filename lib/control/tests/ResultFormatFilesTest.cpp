@@ -123,7 +123,7 @@ TEST(ResultFormatFilesTest, ASectionWithoutItsSecondClosingLineIsRefused) {
         readSightingFormat(f);
         FAIL() << "read";
     } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.description(), std::string(kSightingFormatFile) + " の 3 行目を読めません。（成果の区分の途中でファイルが終わっています）");
     }
     EXPECT_THROW(readControlPointFormat(f), text::RuntimeError);   // missing
 }

@@ -153,9 +153,23 @@ TEST_F(RigorousResultTablesTest, EmptyEntryWritesOneBreakAndTwoBreaksEndTheData)
     EXPECT_EQ(stWriteLines(std::vector<std::string>(302), 2, next), std::vector<std::string>{"    2,           ,"});
     writeStData({"A", "B", "", "", "C", ""});
     EXPECT_EQ(readStNames(folder()), (std::vector<std::string>{"A", "B", ""}));
-    // A file edited without its end line keeps its last route.
+    // A file that ends before its break and end lines has lost its last names: refused
+    // naming the line where it ends, and so is a station line cut before its name.
     text::atomicWriteLines(folder() / kStDataFile, {"h", "w", "    1,", "    2, A         ,", "    3, B         ,"});
-    EXPECT_EQ(stRoutes(readStNames(folder())), (std::vector<std::vector<std::string>>{{"A", "B"}}));
+    try {
+        readStNames(folder());
+        ADD_FAILURE() << "read without its end line";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(kStDataFile) + " の 5 行目を読めません。（Ｓ・Ｔデータの途中でファイルが終わっています）");
+    }
+    text::atomicWriteLines(folder() / kStDataFile,
+                           {"h", "w", "    1,", "    2, A         ,", "    3", "    4,           ,", "    5,,** DATA END **"});
+    try {
+        readStNames(folder());
+        ADD_FAILURE() << "read a line cut before its name";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(kStDataFile) + " の 5 行目を読めません。（項目が 2 個のはずが 1 個です）");
+    }
 }
 
 // ---- ruled tables ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The route result files: the lines each writer gives, what the readers take back (route
 // ends, labels of both writers, names of full-width characters), the leg S and T, and the
 // deviation records byte for byte.
+#include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -86,7 +87,38 @@ TEST_F(RouteResultFilesTest, ARouteEndsAtItsFirstPointWithoutDistanceAndACutFile
         readRouteCoordinates(folder());
         FAIL() << "a route without its end point was read";
     } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.description(), std::string(kRouteCoordinateFile) + " の 3 行目を読めません。（路線の途中でファイルが終わっています）");
+    }
+}
+
+TEST_F(RouteResultFilesTest, HeightsShortOfTheCoordinatesAreRefusedNamingTheHeightFile) {
+    const RouteCoordinates f = threeRoutes();
+    writeRouteCoordinates(folder(), f);
+    const std::vector<std::string> heights = routeHeightLines(heightsNotComputed(f));
+    const size_t firstRoute = 1 + f.routes[0].points.size();
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string refusal;
+    };
+    std::vector<std::string> lastRouteGone(heights.begin(), heights.end() - static_cast<long>(f.routes[2].points.size() + 1));
+    std::vector<std::string> pointGone = heights;
+    pointGone.erase(pointGone.begin() + static_cast<long>(firstRoute - 1));
+    const std::vector<Case> cases = {
+        {"cut before the last route", lastRouteGone,
+         "Kani_H.sav の " + std::to_string(lastRouteGone.size()) + " 行目を読めません。（路線の数が座標ファイル Kani_XY.sav より少なくなっています）"},
+        {"a point line taken out", pointGone,
+         "Kani_H.sav の 1 行目を読めません。（路線「1」の点が座標ファイル Kani_XY.sav より少なくなっています）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        text::atomicWriteLines(folder() / kRouteHeightFile, c.lines);
+        try {
+            readRouteRegistration(folder());
+            ADD_FAILURE() << "registered without a word";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.refusal);
+        }
     }
 }
 

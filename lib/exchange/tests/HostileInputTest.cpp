@@ -74,14 +74,18 @@ TEST(ExchangeHostileInputTest, ResultNumericDataReadsOrRaises)
     const std::string good = text::toCp932("Z00,基準点成果数値データ,\r\nA01,1,T1,36.0000,139.5000,100.5,200.25,9,12.3456,\r\n"
                                            "A01,2,T2,36.0000,139.5000,0,0,9,1,\r\n");
     const auto file = folder / "seika.txt";
-    expectTextReaderSound(file, good, [&] {
+    const auto read = [&] {
         std::string summary;
         for (const auto& p : readNumericPoints(file, 9)) {
             const auto r = numericPointRecord(p, 9);
-            summary += r.Name + "," + text::writeNumber(r.X) + "," + text::writeNumber(r.Y) + ";";
+            summary += r.Name + "," + text::writeNumber(p.latitude) + "," + text::writeNumber(p.longitude) + "," +
+                       text::writeNumber(r.X) + "," + text::writeNumber(r.Y) + "," + text::writeNumber(p.H) + ";";
         }
         return summary;
-    }, true);
+    };
+    expectTextReaderSound(file, good, read, true);
+    // A line more after the first is one point more: the file has no count of its points.
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, {}, {"one extra line after the first"});
 }
 
 // Outside files the legacy readers took silently: each is refused with a message that

@@ -4,6 +4,7 @@
 #include "tablet/basComm.h"
 #include "TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -13,10 +14,19 @@ namespace {
 using testing_support::expectTextReaderSound;
 using testing_support::TempFolder;
 
+// Sound on the usual damage, and each row's damage refused naming the file and line, or
+// read as the sound file where the data stays whole.
+void expectRowAware(const std::filesystem::path& file, const std::string& good, const std::function<std::string()>& read,
+                    const std::vector<std::string>& readsDifferently = {})
+{
+    expectTextReaderSound(file, good, read);
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, {}, readsDifferently);
+}
+
 TEST(TabletHostileInputTest, SettingsFilesReadOrRaise)
 {
     TempFolder folder;
-    expectTextReaderSound(folder / TabletIniName,
+    expectRowAware(folder / TabletIniName,
                           "[Tablet]\r\nPortNo=3\r\nRecordLength=20\r\nFieldLength=6\r\nPositionX=1\r\nPositionY=8\r\n"
                           "PositionButton=16\r\nButtonMode=1\r\n",
                           [&] {
@@ -26,7 +36,7 @@ TEST(TabletHostileInputTest, SettingsFilesReadOrRaise)
                               return std::to_string(port) + "," + std::to_string(f.RecordLength) + "," +
                                      std::to_string(f.PositionButton) + "," + std::to_string(f.ButtonMode);
                           });
-    expectTextReaderSound(folder / PortsIniName, "[Ports]\r\nCOM1:=9600,n,8,1,x\r\nCOM2:=4800,e,7,2\r\n", [&] {
+    expectRowAware(folder / PortsIniName, "[Ports]\r\nCOM1:=9600,n,8,1,x\r\nCOM2:=4800,e,7,2\r\n", [&] {
         std::string settings;
         int handshake = 0;
         const bool ok = basComm::ReadPortSettings(folder.path(), 1, settings, handshake);

@@ -7,6 +7,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "Zorvatrine/geodesy/GeodesyData.h"
 
 #include <cmath>
@@ -179,20 +180,28 @@ std::string DataEndLine(int k) { return zv::site::entry::lineNumber(k + 1) + ",,
 
 std::vector<Group> ReadDataFile(const std::filesystem::path& file)
 {
-    const auto lines = zv::text::readLines(file);
+    auto rows = zv::text::RowReader::fromFile(file);
+    // The banner and the work name.
+    for (int i = 0; i < 2 && !rows.atEnd(); ++i)
+        rows.wholeLine();
     std::vector<Group> groups;
-    size_t at = 2;   // the banner and the work name
     const auto next = [&]() -> const std::string* {
-        while (at < lines.size() && blank(lines[at]))
-            ++at;
-        return at < lines.size() ? &lines[at++] : nullptr;
+        while (!rows.atEnd()) {
+            const std::string& line = rows.wholeLine();
+            if (!blank(line))
+                return &line;
+        }
+        return nullptr;
+    };
+    const auto tooFew = [&](size_t fields, size_t needed) {
+        return rows.error("（項目が " + std::to_string(needed) + " 個のはずが " + std::to_string(fields) + " 個です）");
     };
     while (const std::string* line = next()) {
         if (line->find(DataEndMark) != std::string::npos)
             break;
         const auto fields = fieldsOf(*line);
         if (fields.size() < 2)
-            throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
+            throw tooFew(fields.size(), 2);
         // The name stands between the first and the last comma; a head without a name is
         // the data end.
         if (zv::text::trimmed(fields[1]).empty())
@@ -204,12 +213,12 @@ std::vector<Group> ReadDataFile(const std::filesystem::path& file)
             if (record->find(DataEndMark) != std::string::npos) {
                 // The group's end line was taken out by hand: the data end closes it.
                 group.closed = true;
-                --at;
+                rows.unread();
                 break;
             }
             const auto f = fieldsOf(*record);
             if (f.size() < 6)
-                throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
+                throw tooFew(f.size(), 6);
             const size_t n = f.size();
             // A mark holding commas leaves the sides as the last three fields before the
             // trailing one.
@@ -219,8 +228,16 @@ std::vector<Group> ReadDataFile(const std::filesystem::path& file)
                 group.closed = true;
                 break;
             }
+            // A side is empty (0) or a plain number: "3x" or "NaN" is refused on its line,
+            // before any report is begun.
+            for (size_t k = n - 4; k <= n - 2; ++k)
+                if (!blank(f[k]))
+                    zv::text::plainNumberItem(f[k], rows.fileName(), rows.line(), k);
             group.triangles.push_back(std::move(t));
         }
+        // A file that ends inside a group has lost the group's end and whatever followed.
+        if (!group.closed)
+            throw rows.endsInside("ブロック「" + group.name + "」");
         groups.push_back(std::move(group));
     }
     return groups;

@@ -59,8 +59,9 @@ struct Group {
     bool closed = true;   // false when the file ends before the group's end line
 };
 // Reads the groups of the file in file order up to the data end. Blank lines are passed
-// over; a triangle line with fewer than six fields raises InputPastEnd, a missing file
-// FileNotFound. The side texts are not converted here (see SideValue).
+// over; a missing file raises FileNotFound. A record with fewer fields than its layout, a
+// side that is neither empty nor a plain number and a file that ends inside a group are
+// refused naming the file and line. The side texts are kept as they stand (see SideValue).
 std::vector<Group> ReadDataFile(const std::filesystem::path& file);
 
 // A side field as the calculation reads it: blank is 0; anything but a number raises

@@ -8,8 +8,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
-#include <cstdlib>
 #include <Eigen/Dense>
 
 namespace zv::zorvatrine::plane::bas_MatrixKeisan {
@@ -25,26 +25,22 @@ const std::string Ruler =
 const std::string Rule =
     "-----+---------+---------+---------+---------+---------+---------+---------+---------+---------+---------+";
 
-[[noreturn]] void bad(int number) { throw zv::text::RuntimeError::of(number); }
-
-// A value field as the calculation reads it: blank is 0, anything else must be a number.
-double fieldValue(const std::string& field)
+// A value field as the calculation reads it: blank is 0, anything else must be a plain
+// number, refused naming the file, the line and the field (`f`, from 0) otherwise.
+double fieldValue(const zv::text::RowReader& rows, const std::string& field, int f)
 {
-    const std::string t = zv::text::trimmed(field);
-    if (t.empty())
+    if (zv::text::trimmed(field).empty())
         return 0;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || *end != '\0')
-        bad(zv::text::err::TypeMismatch);
-    return v;
+    return zv::text::plainNumberItem(field, rows.fileName(), rows.line(), static_cast<size_t>(f));
 }
 
-int countOf(const std::string& item)
+// A count of the header line: 1 .. MaxCount, refused naming the line otherwise.
+int countOf(const zv::text::LineItems& header, size_t index)
 {
-    const double v = zv::text::Val(item);
+    const double v = header.plainNumber(index);
     if (!(v >= 1 && v <= MaxCount))
-        bad(zv::text::err::Subscript);
+        throw header.error("（" + std::to_string(index + 1) + " 番目の項目「" + zv::text::trimmed(header.raw(index)) +
+                           "」が 1 から " + std::to_string(MaxCount) + " の数ではありません）");
     return zv::text::CInt(v);
 }
 
@@ -113,36 +109,37 @@ void WriteDataFile(const std::filesystem::path& folder, const std::string& workN
 
 System ReadDataFile(const std::filesystem::path& folder)
 {
-    const auto lines = zv::text::readLines(zv::text::sitePath(folder, DataFileName));
-    if (lines.size() < 5)
-        bad(zv::text::err::InputPastEnd);
-    auto header = zv::text::ItemReader::fromText(lines[2]);
-    header.item();
-    const std::string nItem = header.item();
-    header.item();
-    const std::string mItem = header.item();
+    auto rows = zv::text::RowReader::fromFile(zv::text::sitePath(folder, DataFileName));
+    rows.wholeLine("見出し");
+    rows.wholeLine("見出し");
+    // "未知数 =, n, 式の数 =, m,": both counts on this one line.
+    const zv::text::LineItems header = rows.row(4, "見出し");
     System s;
-    s.n = countOf(nItem);
-    const int m = countOf(mItem);
+    s.n = countOf(header, 1);
+    const int m = countOf(header, 3);
+    rows.wholeLine("見出し");
+    rows.wholeLine("見出し");
     const int k = LinesPerEquation(s.n);
-    size_t at = 5;
     for (int i = 0; i < m; ++i) {
+        // An equation of more than ten values continues on the lines after its first, ten
+        // fixed columns a line: the layout's own continuation, read line by line here.
         Equation e(static_cast<size_t>(s.n) + 1, 0.0);
+        const std::string what = std::to_string(i + 1) + " 番目の式";
         for (int l = 0; l < k; ++l) {
-            if (at >= lines.size())
-                bad(zv::text::err::InputPastEnd);
-            const std::string bytes = zv::text::toCp932(lines[at++]);
+            const std::string bytes = zv::text::toCp932(rows.wholeLine(what));
             for (int f = 0; f < 10; ++f) {
                 const size_t v = static_cast<size_t>(l * 10 + f);
                 const size_t start = 5 + static_cast<size_t>(f) * FieldWidth;
                 const std::string field =
                     start < bytes.size() ? zv::text::fromCp932(bytes.substr(start, FieldWidth)) : std::string();
-                const double value = fieldValue(field);
+                const double value = fieldValue(rows, field, f);
                 if (v < e.size())
                     e[v] = value;
             }
         }
-        ++at;   // the empty line after the equation
+        // The empty line after the equation (the last one may be missing).
+        if (!rows.atEnd())
+            rows.wholeLine();
         s.equations.push_back(std::move(e));
     }
     return s;

@@ -40,8 +40,9 @@ struct System {
     int n = 0;
     std::vector<Equation> equations;   // m of them
 };
-// Reads the data file. A missing file, a count outside 1 .. 999, fewer lines than the
-// counts need or a field that is not a number raise RuntimeError.
+// Reads the data file. A missing file raises RuntimeError FileNotFound; a count outside
+// 1 .. 999, a field that is not a plain number and a file that ends inside an equation
+// are refused naming the file and line.
 System ReadDataFile(const std::filesystem::path& folder);
 
 // The report lines of a solved system.

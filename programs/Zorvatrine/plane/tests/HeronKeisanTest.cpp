@@ -434,13 +434,13 @@ TEST_F(HeronFiles, ReaderTakesFilesEditedByHand)
     ASSERT_EQ(groups[1].triangles.size(), 1u);
     EXPECT_EQ(groups[1].triangles[0].b, "");
     EXPECT_EQ(groups[1].triangles[0].c, "1");
-    // A triangle record with fewer than six fields cannot be read.
+    // A triangle record with fewer than six fields is refused on its line.
     putLines({kBanner, "w", "    0, A ,", "    1, T,3,4", "    2" + kGroupEnd});
     try {
         hk::ReadDataFile(folder() / hk::DataFileName);
         ADD_FAILURE() << "no error";
     } catch (const zv::text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::text::err::InputPastEnd);
+        EXPECT_THAT(e.description(), HasSubstr("HeronData.dat の 4 行目を読めません。（項目が 6 個のはずが 4 個です）"));
     }
 }
 
@@ -458,14 +458,37 @@ TEST_F(HeronFiles, DamagedDataFilesReadOrRaise)
         }
         return summary;
     });
-    // A side that is no number and a file cut inside a group stop the run as faults.
-    writeData({{"A", {{"T1", "3", "x4", "5"}}}});
-    EXPECT_EQ(hk::Run(folder(), 3).fault->number(), zv::text::err::TypeMismatch);
-    putLines({kBanner, "w", "    0, A ,", "    1, T,3,4,5,"});
-    const auto cut = hk::Run(folder(), 3);
-    ASSERT_TRUE(cut.fault);
-    EXPECT_EQ(cut.fault->number(), zv::text::err::InputPastEnd);
-    EXPECT_THAT(lines(hk::ReportFileName).back(), HasSubstr("6.000"));
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / hk::DataFileName, good, [this] {
+        std::string summary;
+        for (const auto& g : hk::ReadDataFile(folder() / hk::DataFileName)) {
+            summary += g.name + ":";
+            for (const auto& t : g.triangles)
+                summary += t.mark + "," + t.a + "," + t.b + "," + t.c + ";";
+        }
+        return summary;
+    });
+    // A side that is no number and a file cut inside a group are refused naming the line
+    // before any report is begun.
+    struct Case {
+        std::vector<std::string> lines;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {{kBanner, "w", "    0, A ,", "    1, T1,3,x4,5,", "    2" + kGroupEnd},
+         "HeronData.dat の 4 行目を読めません。（4 番目の項目「x4」が数値ではありません）"},
+        {{kBanner, "w", "    0, A ,", "    1, T1,3,4,5e,", "    2" + kGroupEnd}, "HeronData.dat の 4 行目"},
+        {{kBanner, "w", "    0, A ,", "    1, T,3,4,5,"}, "HeronData.dat の 4 行目を読めません。（ブロック「A」の途中でファイルが終わっています）"},
+    };
+    for (const auto& c : cases) {
+        putLines(c.lines);
+        try {
+            hk::Run(folder(), 3);
+            ADD_FAILURE() << "ran without a word";
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_THAT(e.description(), HasSubstr(c.refusal));
+        }
+        EXPECT_FALSE(exists(hk::ReportFileName));
+    }
 }
 
 // ---- the step window and its options window

@@ -153,6 +153,52 @@ TEST_F(MatrixFiles, DamagedDataFilesReadOrRaise)
     });
 }
 
+TEST_F(MatrixFiles, DamagedRowsAreRefusedNamingTheLine)
+{
+    // Twelve unknowns: each equation takes two lines, the constant on the second.
+    std::vector<mk::Equation> eq(2, mk::Equation(13, 1.5));
+    eq[1][12] = -2.25;
+    write(12, eq);
+    const auto good = lines(mk::DataFileName);
+    ASSERT_EQ(good.size(), 5u + 3 + 3);
+    struct Case {
+        const char* name;
+        std::vector<std::string> text;
+        std::string line;   // the line the refusal names
+    };
+    auto with = [&](size_t at, const std::string& line) {
+        auto t = good;
+        t[at] = line;
+        return t;
+    };
+    auto cut = [&](size_t count) { return std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(count)); };
+    std::string trailing = good[9];
+    trailing.replace(5, 4, "1x2 ");
+    const std::vector<Case> cases = {
+        {"a value with trailing letters", with(9, trailing), "10 行目"},
+        {"a value that is not finite", with(5, "1    NaN"), "6 行目"},
+        {"no count of equations", with(2, "未知数 =, 12, 式の数 =,"), "3 行目"},
+        {"a count of none", with(2, "未知数 =, 0, 式の数 =, 2,"), "3 行目"},
+        {"a count that is no number", with(2, "未知数 =, 1x2, 式の数 =, 2,"), "3 行目"},
+        {"cut inside the second equation", cut(9), "9 行目"},
+        {"cut before the equations", cut(4), "4 行目"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            zv::text::TextWriter out(folder() / mk::DataFileName);
+            for (const auto& l : c.text)
+                out.line(l);
+        }
+        try {
+            mk::ReadDataFile(folder());
+            ADD_FAILURE() << "read without a word";
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_THAT(e.description(), HasSubstr(std::string(mk::DataFileName) + " の " + c.line));
+        }
+    }
+}
+
 TEST_F(MatrixFiles, EntryWindowTakesTheValuesInTurn)
 {
     zv::site::gs().WorkName = "仕事";
