@@ -382,6 +382,34 @@ TEST_F(DatumConversion, PointFileWindowRefusesARangeNumberThatIsNoWholeNumber)
     EXPECT_TRUE(std::filesystem::exists(folder() / "CoordData.in"));
 }
 
+// The work name typed as a surveyor types it, then 作成開始: a character the data file
+// cannot hold is refused naming 作業名 and nothing is written; a name it can hold heads the
+// data file as typed.
+TEST_F(DatumConversion, PointFileWindowRefusesAWorkNameTheFileCannotHold)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    ScopedDialogs dialogs;
+    frmCoord_Za_Data za;
+    za.showModeless();
+    za.activateWindow();
+    keyboard::clickInto(za.txtSagyou);
+    keyboard::retypeInto(za.txtSagyou, "𠮷田地区");
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「作業名」の「𠮷」は Shift-JIS にない文字"));
+    QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(za.txtSagyou));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
+    EXPECT_EQ(za.txtSagyou->toPlainText().toStdString(), "𠮷田地区");
+
+    keyboard::retypeInto(za.txtSagyou, "吉田地区");
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", "座標データ   2 点 測地系変換データが作成されました。");
+    QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    const auto lines = zv::text::readLines(folder() / "CoordData.in");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "#作業名 ： 吉田地区");
+}
+
 // The windows of the conversion read whole (the driver is checked with the main program's
 // registered windows).
 class DatumConversionWindowLayout : public DatumConversion {};
