@@ -302,6 +302,41 @@ TEST_F(DatumConversion, RegistrationRefusesBadStartsAndKeepsTheResultOnFailure)
     EXPECT_EQ(lastNo(), 19);
 }
 
+// The start and the name prefix typed as a surveyor types them, then ＯＫ clicked: a start
+// that is no whole number and a prefix that is not one half-width character are refused
+// naming the box, and nothing is registered; full-width digits are taken as ASCII.
+TEST_F(DatumConversion, RegistrationRefusesAStartOrPrefixThatIsNoValueOfItsBox)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    C::WriteFromPointFile(folder(), 20, folder() / "CoordData.in", "作業", 9, 1, 3);
+    C::paths().result = convert().string();
+    ScopedDialogs dialogs;
+    frmCoordCnge_toTrv reg;
+    reg.showModeless();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    } cases[] = {{reg.Text1, "5,5", "「登録開始番号」の 「5,5」"},
+                 {reg.Text1, "5a", "「登録開始番号」の 「5a」"},
+                 {reg.txtReName, "あ", "「点名の先頭の文字」の 「あ」 は長すぎて"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(reg.cmdOK, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_EQ(lastNo(), 3);
+        keyboard::retypeInto(c.box, c.box == reg.Text1 ? "５" : "");
+    }
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "6 番まで書き込まれました。");
+    QTest::mouseClick(reg.cmdOK, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(zv::text::trimmed(point(5).Name), "T-1");
+}
+
 TEST_F(DatumConversion, RegistrationWithoutAResultFileCloses)
 {
     ScopedDialogs dialogs;
