@@ -397,6 +397,61 @@ TEST_F(PointregistryWindowsTest, RangeRenamePutsTheCharacterInFront)
     EXPECT_FALSE(frame->searchOpen());
 }
 
+// The ranges and the character typed as a surveyor types them, Enter from box to box and
+// on ＯＫ: a number that is no whole number and a character the point file cannot hold are
+// refused naming the box as it is left, and nothing is deleted or renamed; full-width
+// digits are taken as ASCII.
+TEST_F(PointregistryWindowsTest, RangeWindowsRefuseWhatIsNoValueOfTheirBox)
+{
+    writeNumberedPoints(20);
+    frmTrv_In& w = start();
+    const std::string before = fileBytes();
+    const auto refused = [](QLineEdit* box, const char* typed, const std::string& field) {
+        keyboard::retypeInto(box, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「" + field + "」の"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+    };
+    frame->Toolbar1_ButtonClick();
+    frmTrvDel& del = *frame->delWindow();
+    keyboard::clickInto(del.Text1);
+    refused(del.Text1, "5,5", "削除の範囲の始点");
+    keyboard::retypeInto(del.Text1, "１５");
+    keyboard::pressEnter();
+    refused(del.Text2, "1e2", "削除の範囲の終点");
+    keyboard::retypeInto(del.Text2, "３０");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "座標ファイル", "15 番 ～ 30 番までの座標値を削除します。\n\nよろしいですか ？");
+        keyboard::pressEnter(2);
+    }
+    EXPECT_EQ(fileBytes(), before);
+    del.cmdCAN_Click();
+
+    w.cmdReName_Click();
+    ASSERT_TRUE(frame->renameOpen());
+    frmTrvReName& rename = *frame->renameWindow();
+    keyboard::clickInto(rename.txtReName);
+    refused(rename.txtReName, "é", "点名の先頭の文字");
+    keyboard::retypeInto(rename.txtReName, "K");
+    keyboard::pressEnter();
+    refused(rename.txtBP, "1.5", "点名変更の範囲の始点");
+    keyboard::retypeInto(rename.txtBP, "１");
+    keyboard::pressEnter();
+    keyboard::retypeInto(rename.txtEP, "２");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標ファイル",
+                               "1 番 ～ 2 番まで 点名の頭に「 K 」を付して変更します。\n\nよろしいですか ？");
+        dialogs->expectMessage(Answer::OK, "座標ファイル", "**  点名変更 終了  **");
+        keyboard::pressEnter(2);
+    }
+    EXPECT_EQ(record(2).Name, "KP2            ");
+    EXPECT_EQ(record(3).Name, "P3             ");
+}
+
 TEST_F(PointregistryWindowsTest, WindowsDoNotOpenWithoutPoints)
 {
     frmTrv_In& w = start();
