@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,10 +114,26 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
 
     // Enter walks from the office (one the list does not hold) to the year and the river
     // name, and fits the river name to the 34 columns of its cell.
+    // A body the report cannot hold and a month that is no era year.month are refused
+    // naming the box as it is left; full-width digits are taken as ASCII.
     keyboard::clickInto(w->Combo1);
+    keyboard::retypeInto(w->Combo1, "𠮷田河川事務所");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「計画機関」の「𠮷」"));
+        keyboard::pressEnter();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(w->Combo1));
     keyboard::retypeInto(w->Combo1, "国土交通省 浜松河川国道事務所");
     keyboard::pressEnter();
-    keyboard::retypeInto(w->txtNen, "3.1");
+    for (const char* typed : {"3,1", "3.1abc"}) {
+        keyboard::retypeInto(w->txtNen, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「実測年月」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w->txtNen)) << typed;
+    }
+    keyboard::retypeInto(w->txtNen, "３．１");
     keyboard::pressEnter();
     std::string twenty;
     for (int i = 0; i < 20; ++i)
