@@ -94,6 +94,27 @@ TEST_F(ResultDataWindowsTest, WithoutAFileTheStandardCommentsAreOfferedWithBoxes
     EXPECT_EQ(text::trimmed(l[4]), standard[4]);
 }
 
+// A comment typed with a character the file cannot hold is refused naming it as 作成開始 is
+// clicked, and the comment file is not written.
+TEST_F(ResultDataWindowsTest, ACommentTheFileCannotHoldIsRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmT_SeikaComment f;
+    f.showModeless();
+    keyboard::clickInto(f.Text4);
+    keyboard::retypeInto(f.Text4, "𠮷田地区の既知点を使用した。");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「コメント４」の「𠮷」"));
+    QTest::mouseClick(f.cmdKaisi, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_TRUE(keyboard::hasFocus(f.Text4));
+    EXPECT_FALSE(text::findFile(folder(), comment::kCommentFile));
+    keyboard::retypeInto(f.Text4, "吉田地区の既知点を使用した。");
+    QTest::mouseClick(f.cmdKaisi, Qt::LeftButton);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(text::trimmed(lines(comment::kCommentFile)[4]), "吉田地区の既知点を使用した。");
+}
+
 TEST_F(ResultDataWindowsTest, NoCommentWritesFiveEmptyLinesAndPrintsNothing)
 {
     frmT_SeikaComment f;
