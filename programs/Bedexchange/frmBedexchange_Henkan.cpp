@@ -14,6 +14,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
@@ -150,6 +151,11 @@ frmBedexchange_Henkan::frmBedexchange_Henkan(QWidget* parent) : ui::Form(parent)
     connect(cmdHyouzi2, &QPushButton::clicked, this, [this] { cmdHyouzi2_Click(); });
     connect(cmdList, &QPushButton::clicked, this, [this] { cmdList_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    // The names go to the JACIC and river files (their own check refuses a comma or a
+    // quote); the thalweg distance of the first marker is a plain number.
+    ui::textEntry(txtSuikeiMei, "水系名");
+    ui::textEntry(txtKasenMei, "河川名");
+    ui::numberEntry(txtTD, "流心追加距離");
     ui::enterMovesTo(txtSuikeiMei, txtKasenBangou);
     ui::enterMovesTo(txtKasenBangou, cmdStart);
     // In this direction the first-marker distance box is hidden: Enter in the river name
@@ -227,6 +233,8 @@ void frmBedexchange_Henkan::Option1_Click()
 
 void frmBedexchange_Henkan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (!Option1->isChecked() && !Option2->isChecked()) {
         ui::MsgBox("変換方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "JACIC_Format変換");
         return;

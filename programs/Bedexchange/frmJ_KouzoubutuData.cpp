@@ -13,6 +13,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QGroupBox>
@@ -20,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <regex>
 
 namespace zv::bedexchange {
 
@@ -69,6 +73,65 @@ const std::array<KindTab, 4>& kindTabs()
 
 std::string boxText(const QLineEdit* box) { return box->text().toStdString(); }
 
+// The label of a box as a refusal names it: "堰幅：" is the field 堰幅.
+std::string fieldName(std::string label)
+{
+    const std::string colon = "：";
+    if (label.size() >= colon.size() && label.compare(label.size() - colon.size(), colon.size(), colon) == 0)
+        label.resize(label.size() - colon.size());
+    return label;
+}
+
+// A value of the data line is number text of 8 columns (3 decimals; the piers a whole
+// number with its sign blank): a longer one would be cut to another number.
+void markValue(QLineEdit* box, const ValueBox& value, bool pierCount)
+{
+    ui::NumberKind kind;
+    if (pierCount) {
+        kind.decimals = 0;
+        kind.min = -999999;
+        kind.max = 9999999;
+    } else {
+        kind.min = -999.999;
+        kind.max = 9999.999;
+    }
+    ui::numberEntry(box, fieldName(value.label), kind);
+}
+
+// The name and markers go to the file cut to 16 and 10 columns: a longer one, which the
+// conversion would no longer find by its station, is refused as a character the file
+// cannot hold is. A comma or a double quote keeps the window's own message.
+void markCommonFields(const frmJ_KouzoubutuData::Tab& tab, const KindTab& kind)
+{
+    ui::textEntry(tab.Namae, fieldName(kind.nameLabel), {.maxBytes = 16});
+    ui::textEntry(tab.Lkyorihyo, "左岸距離標", {.maxBytes = 10});
+    ui::textEntry(tab.Rkyorihyo, "右岸距離標", {.maxBytes = 10});
+}
+
+// A distance from its marker, checked as 書き込み is pressed: the window proposes it in the
+// grouped form ("1 234.500"), so blanks between groups of three digits are no fault; what
+// is no plain number of 8 columns once they are taken out is refused naming the box.
+bool acceptDistance(QLineEdit* box, const char* field, double& value)
+{
+    std::string typed = text::trimmed(ui::asciiDigits(boxText(box)));
+    static const std::regex grouped(R"(^[-+]?[0-9]{1,3}( [0-9]{3})+(\.[0-9]*)?$)");
+    if (std::regex_match(typed, grouped))
+        typed.erase(std::remove(typed.begin(), typed.end(), ' '), typed.end());
+    ui::NumberKind kind;
+    kind.min = -999.999;
+    kind.max = 9999.999;
+    ui::EntryCheck c = ui::checkNumber(typed, kind);
+    if (!c) {
+        c.typed = boxText(box);
+        ui::showRefusal(c, field, 0, box, false);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    value = text::Val(c.value);
+    return true;
+}
+
 // A marker and its distance in a frame of the tab.
 void makeMarkerFrame(QWidget* page, const std::string& prefix, const char* side, const char* caption, int left,
                      QLineEdit*& marker, QLineEdit*& distance)
@@ -117,7 +180,9 @@ frmJ_KouzoubutuData::frmJ_KouzoubutuData(QWidget* parent) : ui::Form(parent)
             edit->setAlignment(Qt::AlignRight);
             ui::makeLabel(page, prefix + box.name + "Tani", box.unit, {left + 2940, top + 30, 480, 300});
             tab.values[static_cast<size_t>(v)] = edit;
+            markValue(edit, box, v == river::pierCountIndex(t + 1));
         }
+        markCommonFields(tab, kind);
         // Enter moves on in the order of the file; from the last value to the write button.
         std::vector<QWidget*> order{tab.Namae, tab.Lkyorihyo, tab.Lkyori, tab.Rkyorihyo, tab.Rkyori};
         for (int v = 0; v < tab.valueCount; ++v)
@@ -144,6 +209,7 @@ frmJ_KouzoubutuData::frmJ_KouzoubutuData(QWidget* parent) : ui::Form(parent)
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     ui::onLostFocus(txtKasenMei, [this] { txtKasenMei_LostFocus(); });
+    ui::textEntry(txtKasenMei, "河川名");
 }
 
 void frmJ_KouzoubutuData::Form_Load()
@@ -216,8 +282,14 @@ void frmJ_KouzoubutuData::Namae_LostFocus(int t)
 
 void frmJ_KouzoubutuData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const int t = shownTab();
     const Tab& tab = tabs[static_cast<size_t>(t)];
+    double leftDistance = 0, rightDistance = 0;
+    if (!acceptDistance(tab.Lkyori, "左岸距離標からの距離", leftDistance) ||
+        !acceptDistance(tab.Rkyori, "右岸距離標からの距離", rightDistance))
+        return;
     river::RiverStructure s;
     s.kind = static_cast<int16_t>(t + 1);
     s.name = text::trimmed(boxText(tab.Namae));
@@ -234,8 +306,8 @@ void frmJ_KouzoubutuData::cmdWrite_Click()
     }
     BedexchangeState& state = bs();
     try {
-        s.leftDistance = text::Val(boxText(tab.Lkyori));
-        s.rightDistance = text::Val(boxText(tab.Rkyori));
+        s.leftDistance = leftDistance;
+        s.rightDistance = rightDistance;
         for (int v = 0; v < tab.valueCount; ++v)
             s.values[static_cast<size_t>(v)] = text::Val(boxText(tab.values[static_cast<size_t>(v)]));
         std::vector<std::string> banner;

@@ -16,6 +16,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
@@ -138,6 +139,14 @@ frmJ_Seirihyo::frmJ_Seirihyo(QWidget* parent) : ui::Form(parent)
     ui::onGotFocus(txtNen, [this] { txtNen_GotFocus(); });
     ui::onGotFocus(txtKasenMei, [this] { txtKasenMei_GotFocus(); });
     ui::enterMovesTo(txtZimusyo, txtNen);
+    // The office and river names stand in cells of the comma-separated tables, unquoted;
+    // the month is the era year plus month / 100.
+    ui::textEntry(txtZimusyo, "事務所名", {.refuseComma = true});
+    ui::NumberKind yearMonth;
+    yearMonth.decimals = 2;
+    yearMonth.min = 0;
+    yearMonth.max = 99.99;
+    ui::numberEntry(txtNen, "実測年月", yearMonth);
     ui::enterMovesTo(txtNen, [this]() -> QWidget* { return txtKasenMei; });
     ui::onKeyPress(txtKasenMei, [this](int& key) { txtKasenMei_KeyPress(key); });
 }
@@ -198,6 +207,9 @@ void frmJ_Seirihyo::txtKasenMei_KeyPress(int& keyAscii)
 
 void frmJ_Seirihyo::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this) ||
+        !ui::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名", {.refuseComma = true}))
+        return;
     auto& g = site::gs();
     g.WorkName = boxText(txtSagyou);
     const auto refuse = [](const char* text, QWidget* focus) {

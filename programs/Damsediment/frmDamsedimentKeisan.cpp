@@ -11,6 +11,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -73,6 +74,10 @@ frmDamsedimentKeisan::frmDamsedimentKeisan(QWidget* parent) : ui::Form(parent)
     ui::enterMovesTo(txt_I, txt_K);
     ui::enterMovesTo(txt_K, txt_C);
     ui::enterMovesTo(txt_C, cmdKeisan);
+    ui::textEntry(txtSagyou, "作業名");
+    ui::numberEntry(txt_I, "計画河床勾配");
+    ui::numberEntry(txt_K, "扞止量の厚み");
+    ui::numberEntry(txt_C, "調節量（貯砂量の％）");
     ui::onLostFocus(txt_K, [this] { txt_K_LostFocus(); });
     ui::onLostFocus(txt_C, [this] { txt_C_LostFocus(); });
 }
@@ -107,6 +112,8 @@ void frmDamsedimentKeisan::txt_C_LostFocus()
 
 void frmDamsedimentKeisan::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const double n = numberIn(txt_I->text());
     const double t = numberIn(txt_K->text());
     const double r = numberIn(txt_C->text()) * 0.01;

@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -44,6 +45,9 @@ frmDizi_toTrv::frmDizi_toTrv(int readingCount, QWidget* parent) : zu::Form(paren
     auto* frame = zu::makeFrame(this, "Frame1", "", {120, 840, 3315, 615});
     zu::makeLabel(frame, "Label3", "登録は", {120, 240, 660, 255});
     Text1 = zu::makeTextBox(frame, "Text1", {840, 180, 960, 315});
+    zu::NumberKind whole;
+    whole.decimals = 0;
+    zu::numberEntry(Text1, "登録開始番号", whole);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(6);
     zu::makeLabel(frame, "Label4", "番から行う", {1920, 240, 1200, 255});
@@ -91,6 +95,8 @@ void frmDizi_toTrv::proposeStart() { Text1->setText(QString::number(zv::site::gs
 
 void frmDizi_toTrv::cmdOK_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     const double typed = zv::text::Val(Text1->text().toStdString());
     const int64_t start = static_cast<int64_t>(std::trunc(std::clamp(typed, -1e12, 1e12)));

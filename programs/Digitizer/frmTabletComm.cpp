@@ -14,6 +14,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
@@ -181,6 +182,16 @@ frmTabletComm::frmTabletComm(QWidget* parent) : zu::Form(parent)
     for (auto* box : {txtX1, txtY1, txtX3, txtY3})
         zu::onGotFocus(box, [this] { txtCorner_GotFocus(); });
     zu::onLostFocus(txtY3, [this] { txtY3_LostFocus(); });
+    zu::numberEntry(txtScale, "図面縮尺");
+    zu::numberEntry(txtX1, "１ 座標 X");
+    zu::numberEntry(txtY1, "１ 座標 Y");
+    zu::numberEntry(txtX3, "３ 座標 X");
+    zu::numberEntry(txtY3, "３ 座標 Y");
+    // The readings' names are kept in 15 columns: a longer one would be stored cut.
+    zu::textEntry(txtName, "点名", {.maxBytes = 15});
+    zu::numberEntry(txtX, "Ｘ");
+    zu::numberEntry(txtY, "Ｙ");
+    zu::numberEntry(txtH, "Ｈ");
     zu::onKeyPress(txtH, [this](int& key) {
         if (key == 13) {
             key = 0;
@@ -294,6 +305,8 @@ void frmTabletComm::txtY3_LostFocus()
 
 void frmTabletComm::cmdZahyouKakutei_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     frame_.Scale = value(txtScale);
     frame_.X1 = value(txtX1);
     frame_.Y1 = value(txtY1);
@@ -410,6 +423,9 @@ void frmTabletComm::measure(double x, double y)
 
 void frmTabletComm::StorePoint()
 {
+    // A name or height refused keeps the reading in its boxes until it is mended.
+    if (!zu::entriesAccepted(this))
+        return;
     const int n = boxNumber(txtNo);
     if (n > MaxReadings) {
         zu::MsgBox("データ Over Flow  Max = 30000点", zu::Icon::Critical, zu::Buttons::OK, "エラー");
@@ -442,6 +458,9 @@ void frmTabletComm::suggestNext()
 
 void frmTabletComm::txtH_Enter()
 {
+    // A refused box keeps the focus: nothing is stored, and the name is not offered next.
+    if (!zu::entriesAccepted(this))
+        return;
     try {
         StorePoint();
     } catch (const zv::text::RuntimeError& e) {

@@ -13,6 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/sub_TextSentaku.h"
 
 #include <QEvent>
@@ -60,6 +61,14 @@ frmIndiheightKeisan::frmIndiheightKeisan(ui::MdiFrame* frame, QPointer<site::for
     cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {120, 2220, 975, 375});
     cmdCAN = ui::makeButton(this, "cmdCAN", "キャンセル", {3720, 2220, 1095, 375});
     connect(txtSeigen, &QLineEdit::returnPressed, this, [this] { txtSeigen_Enter(); });
+    // The limit is a number of millimetres within a 16-bit whole number once rounded: "abc"
+    // or "7mm" is refused naming it, not read as its leading digits.
+    {
+        ui::NumberKind limit;
+        limit.min = -32768;
+        limit.max = 32767;
+        ui::numberEntry(txtSeigen, "往復較差の制限", limit);
+    }
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
@@ -90,12 +99,16 @@ void frmIndiheightKeisan::Form_Load()
 
 void frmIndiheightKeisan::txtSeigen_Enter()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     txtSeigen->setText(QString::number(limitOf(txtSeigen->text())));
     cmdKeisan->setFocus();
 }
 
 void frmIndiheightKeisan::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const int limit = limitOf(txtSeigen->text());
     using namespace bas_IndiheightKeisan;

@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QLabel>
@@ -42,6 +43,14 @@ frmInstheightKeisan::frmInstheightKeisan(ShowList showList, std::function<void()
 
     ui::onGotFocus(txtSeigen, [this] { ui::selectAll(txtSeigen); });
     ui::onKeyPress(txtSeigen, [this](int& key) { txtSeigen_KeyPress(key); });
+    // The limit is a number of millimetres within a 16-bit whole number once rounded: "abc"
+    // or "7mm" is refused naming it, not read as its leading digits.
+    {
+        ui::NumberKind limit;
+        limit.min = -32768;
+        limit.max = 32767;
+        ui::numberEntry(txtSeigen, "往復較差の制限", limit);
+    }
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
@@ -73,6 +82,8 @@ void frmInstheightKeisan::txtSeigen_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
+    if (!ui::entriesAccepted(this))
+        return;
     try {
         txtSeigen->setText(QString::number(K::limitFromText(txtSeigen->text().toStdString())));
     } catch (const text::RuntimeError& e) {
@@ -84,6 +95,8 @@ void frmInstheightKeisan::txtSeigen_KeyPress(int& keyAscii)
 
 void frmInstheightKeisan::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.AbortFlag = 0;
     int limit = 0;

@@ -5,6 +5,7 @@
 #include "PointFileOps.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,6 +28,14 @@ bool rangeAccepted(const TypedRange& range)
         return false;
     }
     return true;
+}
+
+void markRange(QLineEdit* start, QLineEdit* end, const std::string& range)
+{
+    ui::NumberKind whole;
+    whole.decimals = 0;
+    ui::numberEntry(start, range + "の始点", whole);
+    ui::numberEntry(end, range + "の終点", whole);
 }
 
 void entryBox(QLineEdit* box, QWidget* next)

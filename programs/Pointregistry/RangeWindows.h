@@ -20,6 +20,11 @@ TypedRange typedRange(const QLineEdit* start, const QLineEdit* end);
 // "登録可能点番 を越えています。". True when the range may be asked for.
 bool rangeAccepted(const TypedRange& range);
 
+// Marks the two boxes of a range as whole-number fields of the entry rule, named after
+// the range ("削除の範囲" gives "削除の範囲の始点" and "削除の範囲の終点"): "1,5" is refused
+// naming its box rather than read as 1.
+void markRange(QLineEdit* start, QLineEdit* end, const std::string& range);
+
 // Selects the whole text of a box when it gets the focus, and moves on to `next` on Enter.
 void entryBox(QLineEdit* box, QWidget* next);
 

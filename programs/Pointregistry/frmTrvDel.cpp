@@ -9,6 +9,7 @@
 #include "site/TrvFile.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QLineEdit>
@@ -31,6 +32,7 @@ frmTrvDel::frmTrvDel(MDI_Pointregistry* frame) : ui::Form(frame), frame_(frame)
     cmdOK = ui::makeButton(this, "cmdOK", "OK", {120, 790, 1200, 300});
     cmdClear = ui::makeButton(this, "cmdClear", "ｸﾘｱ", {1440, 790, 1200, 300});
     cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {2760, 790, 1200, 300});
+    markRange(Text1, Text2, "削除の範囲");
     entryBox(Text1, Text2);
     entryBox(Text2, cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -54,6 +56,8 @@ void frmTrvDel::Form_Unload(bool&)
 
 void frmTrvDel::cmdOK_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const TypedRange range = typedRange(Text1, Text2);
     if (!rangeAccepted(range)) {
         Text1->setFocus();

@@ -3,6 +3,7 @@
 #include "frmTrv_In.h"
 #include "MDI_Pointregistry.h"
 #include "PointFileOps.h"
+#include "RangeWindows.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -10,6 +11,7 @@
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -58,6 +60,7 @@ frmTrvList::frmTrvList(MDI_Pointregistry* frame) : ui::Form(frame), frame_(frame
     Text2 = ui::makeTextBox(this, "Text2", {3360, 435, 900, 315});
     Text2->setMaxLength(6);
     Text2->setAlignment(Qt::AlignCenter);
+    markRange(Text1, Text2, "出力リストの範囲");
     ui::makeLabel(this, "Label5", "番まで", {4320, 480, 600, 255});
 
     ui::makeLabel(this, "Label6", "出力桁数　　小数点以下 ：", {120, 840, 2300, 255});
@@ -196,6 +199,8 @@ void frmTrvList::Text2_LostFocus()
 
 void frmTrvList::cmdKaisi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const ListRequest r = request();
     if (!anyKind(r)) {

@@ -9,6 +9,7 @@
 #include "site/TrvFile.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QLineEdit>
@@ -36,6 +37,9 @@ frmTrvReName::frmTrvReName(MDI_Pointregistry* frame) : ui::Form(frame), frame_(f
     cmdOK = ui::makeButton(this, "cmdOK", "OK", {120, 1170, 1300, 300});
     cmdClear = ui::makeButton(this, "cmdClear", "ｸﾘｱ", {1560, 1170, 1300, 300});
     cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {3000, 1170, 1300, 300});
+    markRange(txtBP, txtEP, "点名変更の範囲");
+    // The character goes in front of every name of the range in the point file.
+    ui::textEntry(txtReName, "点名の先頭の文字");
     entryBox(txtReName, txtBP);
     entryBox(txtBP, txtEP);
     entryBox(txtEP, cmdOK);
@@ -55,6 +59,8 @@ void frmTrvReName::Form_Load()
 
 void frmTrvReName::cmdOK_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const QString typed = txtReName->text();
     // One character: a pair of UTF-16 units when it lies beyond the basic plane.
     const QString first = typed.isEmpty() ? QStringLiteral(" ") : typed.left(typed.at(0).isHighSurrogate() ? 2 : 1);

@@ -10,6 +10,7 @@
 #include "site/TrvFile.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/ProgressPace.h"
 
@@ -50,7 +51,7 @@ constexpr CodeItem CodeTable[] = {
 class FieldFocus : public QObject {
 public:
     FieldFocus(QWidget* field, const bool& quiet, std::function<void()> got, std::function<void()> lost)
-        : QObject(field), quiet_(quiet), got_(std::move(got)), lost_(std::move(lost))
+        : QObject(field), field_(field), quiet_(quiet), got_(std::move(got)), lost_(std::move(lost))
     {
         field->installEventFilter(this);
     }
@@ -65,12 +66,14 @@ protected:
             return false;
         if (event->type() == QEvent::FocusIn && got_)
             got_();
-        else if (event->type() == QEvent::FocusOut && lost_)
+        else if (event->type() == QEvent::FocusOut && lost_ && ui::entryAccepted(static_cast<QLineEdit*>(field_)))
+            // A field whose entry is refused is not left: its rule keeps the focus there.
             lost_();
         return false;
     }
 
 private:
+    QWidget* field_;
     const bool& quiet_;
     std::function<void()> got_, lost_;
 };
@@ -170,10 +173,40 @@ frmTrv_In::frmTrv_In(MDI_Pointregistry* frame) : ui::Form(frame), frame_(frame)
     new FieldFocus(txtX, quiet_, [this] { txtCoordinate_GotFocus(txtX); }, nullptr);
     new FieldFocus(txtY, quiet_, [this] { txtCoordinate_GotFocus(txtY); }, [this] { txtY_LostFocus(); });
     new FieldFocus(txtH, quiet_, [this] { txtCoordinate_GotFocus(txtH); }, [this] { txtH_LostFocus(); });
+    markFields();
     ui::onGotFocus(txtCode, [this] {
         if (!quiet_)
             ui::selectAll(txtCode);
     });
+}
+
+void frmTrv_In::markFields()
+{
+    ui::NumberKind whole;
+    whole.decimals = 0;
+    ui::numberEntry(txtNo, "登録No", whole);
+    // The name field of the point file holds 15 columns: a longer name would be stored cut.
+    ui::textEntry(txtName, "点名", {.maxBytes = site::TrvNameBytes});
+    // Beyond ±999999 the window's own message names the coordinate.
+    ui::numberEntry(txtX, "Ｘ");
+    ui::numberEntry(txtY, "Ｙ");
+    ui::numberEntry(txtH, "Ｈ");
+    ui::NumberKind code = whole;
+    code.min = -32768;
+    code.max = 32767;
+    ui::numberEntry(txtCode, "ｺｰﾄﾞ", code);
+    ui::numberEntry(txtXkm, "Ｘの上位桁数", whole);
+    ui::numberEntry(txtYkm, "Ｙの上位桁数", whole);
+}
+
+bool frmTrv_In::fieldsAccepted()
+{
+    // The focus put back on a refused field is no leaving or entering of the others.
+    const bool before = quiet_;
+    quiet_ = true;
+    const bool accepted = ui::entriesAccepted(this);
+    quiet_ = before;
+    return accepted;
 }
 
 void frmTrv_In::Form_Load()
@@ -290,6 +323,8 @@ void frmTrv_In::LoadPoint(site::TrvFile& file, int32_t n)
 void frmTrv_In::SavePoint()
 {
     if (saving_)
+        return;
+    if (!fieldsAccepted())
         return;
     saving_ = true;
     auto& g = site::gs();
@@ -473,6 +508,9 @@ void frmTrv_In::List1_Click(int row)
 
 void frmTrv_In::cmdDel1_Click()
 {
+    // The number field names the record deleted: one refused is no number to delete.
+    if (!fieldsAccepted())
+        return;
     CloseSubForms();
     auto& g = site::gs();
     const int32_t d = fieldNumber(textOf(txtNo));

@@ -119,6 +119,9 @@ private:
     // The launching buttons: open `open` when points are registered, else `message`.
     void launch(int toolbarButton, const char* message, void (MDI_Pointregistry::*open)());
     void codeTableReset();
+    // The fields follow the entry rule; whether what they hold passes it (messages shown).
+    void markFields();
+    bool fieldsAccepted();
 
     MDI_Pointregistry* frame_;
     bool quiet_ = false;

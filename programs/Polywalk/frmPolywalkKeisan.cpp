@@ -3,6 +3,7 @@
 #include "bas_PolywalkKeisan.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointData.h"
+#include "control/forms/CalculationDateBoxes.h"
 #include "control/forms/DrawingDetailFields.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
@@ -13,6 +14,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
@@ -113,6 +115,16 @@ frmPolywalkKeisan::frmPolywalkKeisan(QPointer<site::forms::frmKaniGosa>& resultL
     connect(cmdDataClear, &QPushButton::clicked, this, [this] { cmdDataClear_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    control::forms::markCalculationDate(txtNen, txtTuki, txtDay);
+    // The tolerances go to the tolerance file as whole numbers (a fraction is rounded).
+    ui::NumberKind tolerance;
+    tolerance.min = -32768;
+    tolerance.max = 32767;
+    const std::pair<QLineEdit*, const char*> tolerances[] = {
+        {txtT1, "方向角の許容値（″）"}, {txtT2, "方向角の許容値（″√n）"}, {txtZ1, "座標の許容値（㎜）"},
+        {txtZ2, "座標の許容値（㎜√S）"}, {txtZ3, "閉合比の許容値"},       {txtH1, "標高の許容値（㎜）"},
+        {txtH2, "標高の許容値（㎜√N）"}};
+    for (const auto& [box, field] : tolerances) ui::numberEntry(box, field, tolerance);
     control::forms::detail_fields::enterChain({txtNen, txtTuki, txtDay, cmdStart});
     control::forms::detail_fields::enterChain({txtT1, txtT2, txtZ1, txtZ2, txtZ3, txtH1, txtH2, cmdStart});
     control::forms::detail_fields::selectOnFocus({txtNen, txtTuki, txtDay, txtT1, txtT2, txtZ1, txtZ2, txtZ3, txtH1, txtH2});
@@ -216,10 +228,15 @@ double frmPolywalkKeisan::packedDate() const {
 }
 
 void frmPolywalkKeisan::cmdStart_Click() {
+    // The date, the tolerances and the work name go to the reports and files as typed: what
+    // is no value of its box is refused naming it before anything is written.
+    if (!ui::entriesAccepted(this) || !control::forms::calculationDateAccepted(txtNen, txtTuki, txtDay) ||
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名"))
+        return;
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;
-    // Nothing is checked before the start: each setting is taken as typed, and a setting
-    // that cannot be stored does not stop the calculation.
+    // Past the entry rule each setting is taken as typed, and a setting that cannot be
+    // stored does not stop the calculation.
     bas_PolywalkKeisan::Settings settings;
     settings.calcDate = packedDate();
     try {

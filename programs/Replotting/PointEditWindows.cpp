@@ -37,8 +37,9 @@ PointEditWindow::PointEditWindow(frmGR_Kukaku& main, const char* objectName, con
     txtNo1 = ui::makeTextBox(this, "txtNo1", {120, 300, 720, 300});
     txtNo1->setAlignment(Qt::AlignRight);
     txtName1 = ui::makeTextBox(this, "txtName1", {900, 300, 1500, 300});
-    // The new name goes to the point file: a character it cannot hold is refused.
-    ui::textEntry(txtName1, "点名");
+    // The new name goes to the point file: a character it cannot hold, or a name beyond its
+    // name field, is refused rather than stored cut.
+    ui::textEntry(txtName1, "点名", {.maxBytes = site::TrvNameBytes});
     cmdDel = ui::makeButton(this, "cmdDel", action, {120, 720, 720, 315});
     cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {900, 720, 720, 315});
     cmdEND = ui::makeButton(this, "cmdEND", "終了", {1680, 720, 720, 315});

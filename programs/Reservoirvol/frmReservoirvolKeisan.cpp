@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
@@ -40,6 +41,7 @@ frmReservoirvolKeisan::frmReservoirvolKeisan(ui::MdiFrame*, QWidget* parent) : u
     SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 4380, 540});
     ui::setBackColor(ui::makeLabel(SSPanel1, "Label1", "作業名 ：", {120, 135, 900, 255}), 0xC0FFC0);
     txtSagyou = ui::makeTextBox(SSPanel1, "txtSagyou", {1080, 105, 3180, 330});
+    ui::textEntry(txtSagyou, "作業名");
     Frame1 = ui::makeFrame(this, "Frame1", "計算方法", {120, 780, 4380, 1020});
     Option1 = ui::makeOption(Frame1, "Option1", "平均断面法　（単純平均断面法）", {240, 300, 3960, 255});
     Option2 = ui::makeOption(Frame1, "Option2", "一般的方法　（水位による縦断勾配考慮）", {240, 630, 3960, 255});

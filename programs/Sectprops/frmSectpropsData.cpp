@@ -11,6 +11,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
@@ -100,6 +101,9 @@ frmSectpropsData::frmSectpropsData(QPointer<site::forms::frmKaniGosa>& resultLis
     ui::onGotFocus(txtPitch, [this] { ui::sub_TextSentaku::TextSentaku(txtPitch); });
     ui::onLostFocus(txtPitch, [this] { txtPitch_LostFocus(); });
     ui::enterMovesTo(txtPitch, cmdWrite);
+    // "0,5" is no pitch: read by its leading digit it became the least pitch unseen.
+    ui::textEntry(txtSagyou, "作業名");
+    ui::numberEntry(txtPitch, "作成水位のピッチ");
 }
 
 void frmSectpropsData::Form_Load()
@@ -140,6 +144,9 @@ void frmSectpropsData::txtPitch_LostFocus()
 
 void frmSectpropsData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this) ||
+        !ui::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名"))
+        return;
     auto& g = site::gs();
     // A pitch below the least one would never reach the top level.
     txtPitch_LostFocus();

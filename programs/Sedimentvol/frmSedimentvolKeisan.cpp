@@ -13,6 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/MdiFrame.h"
 
 #include <QCheckBox>
@@ -74,6 +75,14 @@ frmSedimentvolKeisan::frmSedimentvolKeisan(ui::MdiFrame*, QWidget* parent) : ui:
     ui::onGotFocus(txtDate2, [this] { ui::selectAll(txtDate2); });
     ui::enterMovesTo(txtSuikei, txtDate2);
     ui::enterMovesTo(txtDate2, cmdStart);
+    // The names head the table's rows; the month is the era year plus month / 100, as the
+    // previous data hold it ("3.10abc" is no month).
+    ui::textEntry(txtSuikei, "水系名");
+    ui::NumberKind yearMonth;
+    yearMonth.decimals = 2;
+    yearMonth.min = 0;
+    yearMonth.max = 99.99;
+    ui::numberEntry(txtDate2, "今回測量年月", yearMonth);
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdCSV, &QPushButton::clicked, this, [this] { cmdCSV_Click(); });
     connect(cmdXLS, &QPushButton::clicked, this, [this] { cmdXLS_Click(); });
@@ -97,6 +106,8 @@ void frmSedimentvolKeisan::Form_Load()
 
 void frmSedimentvolKeisan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto refuse = [](const std::string& message, QLineEdit* box) {
         ui::MsgBox(message, ui::Icon::Exclamation, ui::Buttons::OK, kInputTitle);
         if (box)

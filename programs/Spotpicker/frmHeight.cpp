@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/ProgressWindow.h"
 
 #include <QApplication>
@@ -40,6 +41,11 @@ frmHeight::frmHeight(QWidget* parent) : ui::Form(parent)
     cmdKeisan = ui::makeButton(this, "cmdKeisan", "抽出開始", {120, 3030, 1800, 435});
     cmdKekka = ui::makeButton(this, "cmdKekka", "SIMA_Format表示", {2040, 3030, 1800, 435});
     cmdEnd = ui::makeButton(this, "cmdEnd", "CAN", {2040, 3570, 1800, 435});
+    // The scale and the density are typed numbers of their lists ("4,5" was a density of 4).
+    if (QLineEdit* scale = Combo1->lineEdit())
+        ui::numberEntry(scale, "展開する図面の縮尺");
+    if (QLineEdit* density = Combo2->lineEdit())
+        ui::numberEntry(density, "抽出する標高点の密度");
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
@@ -68,6 +74,10 @@ void frmHeight::Form_Load()
 
 void frmHeight::cmdKeisan_Click()
 {
+    // The work name is an item of the SIMA file's comma-separated head line, unquoted.
+    if (!ui::entriesAccepted(this) ||
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.refuseComma = true}))
+        return;
     auto& g = site::gs();
     cmdKekka->setEnabled(false);
     const double c = cellSize(Combo2->currentText().toStdString(), Combo1->currentText().toStdString());

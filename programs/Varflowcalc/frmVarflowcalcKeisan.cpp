@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/MdiFrame.h"
 
 #include <QApplication>
@@ -91,6 +92,13 @@ frmVarflowcalcKeisan::frmVarflowcalcKeisan(QPointer<site::forms::frmKaniGosa>& r
     ui::enterMovesTo(txt_EL, cmdKeisan);
     for (QLineEdit* box : {txt_Alph, txt_Jyu, txt_Ga, txt_EL})
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
+    // The title heads the books; the conditions are plain numbers.
+    if (QLineEdit* title = cboTitle->lineEdit())
+        ui::textEntry(title, "ﾀｲﾄﾙ名");
+    ui::numberEntry(txt_Alph, "エネルギー補正係数");
+    ui::numberEntry(txt_Jyu, "重力加速度");
+    ui::numberEntry(txt_Ga, "計算精度");
+    ui::numberEntry(txt_EL, "計算開始水位");
 }
 
 void frmVarflowcalcKeisan::Form_Load()
@@ -110,6 +118,8 @@ void frmVarflowcalcKeisan::Form_Load()
 
 void frmVarflowcalcKeisan::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const std::pair<QLineEdit*, const char*> required[] = {
         {txt_Alph, "エネルギー補正係数 を入力してください。"},
         {txt_Jyu, "重力加速度 を入力してください。"},

@@ -1,6 +1,7 @@
 #include "control/forms/RegistrationForm.h"
 
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -25,6 +26,9 @@ RegistrationForm::RegistrationForm(const char* name, const std::string& caption,
     ui::makeLabel(Frame1, "Label5", "登録は", {180, 1530, 660, 255});
     Text1 = ui::makeTextBox(Frame1, "Text1", {900, 1470, 900, 315});
     Text1->setAlignment(Qt::AlignCenter);
+    ui::NumberKind whole;
+    whole.decimals = 0;
+    ui::numberEntry(Text1, "登録開始番号", whole);
     ui::makeLabel(Frame1, "Label6", "番から行う", {1920, 1530, 1200, 255});
     Check1 = ui::makeCheck(Frame1, "Check1", "既知点も登録する。", {180, 1830, 2880, 255});
     cmdOK = ui::makeButton(this, "cmdOK", "ＯＫ", {240, 2400, 1320, 435});

@@ -10,6 +10,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -75,6 +76,8 @@ void frmGenmitu_toTrv::Form_Load() {
 }
 
 void frmGenmitu_toTrv::cmdOK_Click() {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const double typed = text::Val(Text1->text().toStdString());
     const int64_t start = static_cast<int64_t>(std::nearbyint(std::clamp(typed, -1e12, 1e12)));

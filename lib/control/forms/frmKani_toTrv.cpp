@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -68,6 +69,8 @@ void frmKani_toTrv::Form_Load() {
 }
 
 void frmKani_toTrv::cmdOK_Click() {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const double typed = text::Val(Text1->text().toStdString());
     const int64_t start = static_cast<int64_t>(std::llround(std::clamp(typed, -1e12, 1e12)));

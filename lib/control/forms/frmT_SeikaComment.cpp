@@ -7,6 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -37,6 +38,10 @@ frmT_SeikaComment::frmT_SeikaComment(QWidget* parent) : ui::Form(parent)
     Text3[1] = ui::makeTextBox(frame, ui::arrayName("Text3", 1), {420, 1590, 7800, 315});
     Check4 = ui::makeCheck(frame, "Check4", "", {90, 2100, 315, 255});
     Text4 = ui::makeTextBox(frame, "Text4", {420, 2070, 7800, 315});
+    // Each comment is a line of the comment file printed under the result table.
+    const std::pair<QLineEdit*, const char*> comments[] = {
+        {Text1, "コメント１"}, {Text2, "コメント２"}, {Text3[0], "コメント３"}, {Text3[1], "コメント３の続き"}, {Text4, "コメント４"}};
+    for (const auto& [box, field] : comments) ui::textEntry(box, field);
     ui::makeLabel(frame, "Label2", "出力するコメント文にチェックを入れてください。", {420, 2550, 4800, 255});
     ui::makeLabel(frame, "Label3", "最大文字数＝全角43文字", {5400, 2550, 2820, 255});
     cmdKaisi = ui::makeButton(this, "cmdKaisi", "コメント文作成", {240, 3660, 1860, 495});
@@ -110,7 +115,12 @@ void frmT_SeikaComment::SaveComments()
     unload();
 }
 
-void frmT_SeikaComment::cmdKaisi_Click() { SaveComments(); }
+void frmT_SeikaComment::cmdKaisi_Click()
+{
+    if (!ui::entriesAccepted(this))
+        return;
+    SaveComments();
+}
 
 void frmT_SeikaComment::cmdComment_Click()
 {

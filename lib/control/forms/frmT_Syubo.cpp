@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QGroupBox>
@@ -41,6 +42,12 @@ frmT_Syubo::frmT_Syubo(QWidget* parent) : ui::Form(parent)
     Option2 = ui::makeOption(frame, "Option2", "追加作成", {120, 540, 2000, 255});
     ui::makeLabel(this, "lblPage1", "手簿のページは、", {2700, 1500, 1700, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {4400, 1450, 700, 315});
+    // The work name heads the handbooks and the observation data file; the page is a whole
+    // number ("1,5" was page 1); one beyond the integers stops the run with its error box.
+    ui::textEntry(txtSagyou, "作業名");
+    ui::NumberKind page;
+    page.decimals = 0;
+    ui::numberEntry(txtPage, "手簿のページ", page);
     ui::makeLabel(this, "lblPage2", "ページから付けます。 ", {5160, 1500, 2000, 255});
     ui::makeLabel(this, "lblNote1", "＊ 方向数  MAX = 9 方向 ", {120, 2340, 3000, 255});
     ui::makeLabel(this, "lblNote2", "仕様 　＊  1～ 3 対回 ", {3240, 2340, 3000, 255});
@@ -117,6 +124,8 @@ void frmT_Syubo::Option2_Click()
 
 void frmT_Syubo::cmdKaisi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (!Option1->isChecked() && !Option2->isChecked()) {
         ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kHandbookTitle);
         return;

@@ -12,6 +12,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -93,6 +94,8 @@ frmTrv_成果数値::frmTrv_成果数値(QWidget* parent) : ui::Form(parent)
     ui::enterMovesTo(txtNen, [this] { return cmdSakusei; });
     ui::onGotFocus(txtTitol, [this] { ui::sub_TextSentaku::TextSentaku(txtTitol); });
     ui::onGotFocus(txtNen, [this] { ui::sub_TextSentaku::TextSentaku(txtNen); });
+    // The business name is an item of the comma-separated numeric data, written unquoted.
+    ui::textEntry(txtTitol, "業務名", {.refuseComma = true});
     connect(cmdSakusei, &QPushButton::clicked, this, [this] { cmdSakusei_Click(); });
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
@@ -160,6 +163,8 @@ void frmTrv_成果数値::Form_Load()
 
 void frmTrv_成果数値::cmdSakusei_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     cmdHyouzi->setEnabled(false);
     const std::string kind = Combo1->currentText().toStdString();
@@ -177,7 +182,13 @@ void frmTrv_成果数値::cmdSakusei_Click()
     g.AbortFlag = 0;
     try {
         if (mode_ == 3) {
-            const double year = text::Val(txtNen->text().toStdString());
+            // A whole year of the calendar: "2024,5" or "2024年" is none, not its leading digits.
+            ui::NumberKind calendarYear;
+            calendarYear.decimals = 0;
+            calendarYear.min = 1;
+            calendarYear.max = 9999;
+            const ui::EntryCheck typedYear = ui::checkNumber(txtNen->text().toStdString(), calendarYear);
+            const double year = typedYear && !typedYear.value.empty() ? text::Val(typedYear.value) : 0;
             if (year < 1 || year > 9999 || year != static_cast<int>(year)) {
                 ui::MsgBox("作成年度を西暦で入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kNumericDataTitle);
                 ui::sub_TextSentaku::TextSentaku(txtNen);

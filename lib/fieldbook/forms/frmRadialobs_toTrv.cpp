@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -57,6 +58,9 @@ frmRadialobs_toTrv::frmRadialobs_toTrv(int toTrvMode, QWidget* parent) : ui::For
     Text1 = ui::makeTextBox(this, "Text1", {960, 960, 960, 315});
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(6);
+    ui::NumberKind whole;
+    whole.decimals = 0;
+    ui::numberEntry(Text1, "登録開始番号", whole);
     ui::makeLabel(this, "Label4", "番から行う", {2040, 1020, 1200, 255});
     cmdOK = ui::makeButton(this, "cmdOK", "ＯＫ", {480, 1560, 1095, 435});
     cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {1920, 1560, 1095, 435});
@@ -106,6 +110,8 @@ void frmRadialobs_toTrv::Form_Load()
 
 void frmRadialobs_toTrv::cmdOK_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const double typed = text::Val(Text1->text().toStdString());
     const int64_t a = static_cast<int64_t>(std::llround(std::clamp(typed, -1e12, 1e12)));

@@ -7,6 +7,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -91,6 +92,14 @@ LevelRangeWindow::LevelRangeWindow(const char* objectName, const LevelRangeLayou
     ui::enterMovesTo(txtEP, txtPitch);
     ui::enterMovesTo(txtPitch, cmdWrite);
     ui::onLostFocus(txtPitch, [this] { txtPitch_LostFocus(); });
+    // The levels are written as number text of 10 columns with 3 decimals.
+    ui::NumberKind level;
+    level.min = -99999.999;
+    level.max = 999999.999;
+    ui::textEntry(txtSagyou, "作業名");
+    ui::numberEntry(txtBP, "計算開始水位", level);
+    ui::numberEntry(txtEP, "計算終了水位", level);
+    ui::numberEntry(txtPitch, "計算水位のピッチ");
 }
 
 void LevelRangeWindow::Form_Load()
@@ -113,6 +122,8 @@ void LevelRangeWindow::txtPitch_LostFocus()
 
 void LevelRangeWindow::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const double bp = numberIn(txtBP->text());
     const double ep = numberIn(txtEP->text());
     const double p = std::fabs(numberIn(txtPitch->text()));

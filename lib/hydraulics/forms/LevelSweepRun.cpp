@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Form.h"
 
 #include <QLineEdit>
@@ -20,6 +21,9 @@ void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int
                    std::initializer_list<const char*> books, StaleBook stale, const char* title,
                    const LevelSweepCalculation& calculate)
 {
+    // The work name and the window's values are taken only as the entry rule passes them.
+    if (!ui::entriesAccepted(window))
+        return;
     auto& g = site::gs();
     hydraulics::level_sweep::Outcome out;
     bool noSections = false;

@@ -13,6 +13,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -112,6 +113,11 @@ frmParcelmakerIn::frmParcelmakerIn(int16_t& titleWritten, QWidget* parent) : ui:
             Combo1->setFocus();
         }
     });
+    // The name and the category are items of the parcel file's comma-separated start line,
+    // written unquoted.
+    ui::textEntry(txtKakutiMei, "画地名", {.refuseComma = true});
+    if (QLineEdit* category = Combo1->lineEdit())
+        ui::textEntry(category, "地目", {.refuseComma = true});
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdCan, &QPushButton::clicked, this, [this] { cmdCan_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
@@ -159,6 +165,8 @@ void frmParcelmakerIn::AddPoint(int32_t number) { plot::picked_points::addListed
 
 void frmParcelmakerIn::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     if (text::trimmed(txtKakutiMei->text().toStdString()).empty()) {
         ui::MsgBox("画地名を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, "入力データ");

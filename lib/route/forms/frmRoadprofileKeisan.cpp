@@ -13,6 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/MdiFrame.h"
 
 #include <QGroupBox>
@@ -45,6 +46,15 @@ frmRoadprofileKeisan::frmRoadprofileKeisan(QPointer<site::forms::frmKaniGosa>& r
     cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {480, 2040, 1800, 480});
     cmdCAN = ui::makeButton(this, "cmdCAN", "キャンセル", {2640, 2040, 1800, 480});
     onEnter(txtSeigen, [this] { txtSeigen_Enter(); });
+    // The limit is a number of millimetres within a 16-bit whole number once rounded: "abc"
+    // or "7mm" is refused naming it, not read as its leading digits.
+    {
+        ui::NumberKind limit;
+        limit.min = -32768;
+        limit.max = 32767;
+        ui::numberEntry(txtSeigen, "往復較差の制限", limit);
+    }
+    ui::textEntry(txtSagyou, "作業名");
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
@@ -77,12 +87,16 @@ void frmRoadprofileKeisan::Form_Load()
 
 void frmRoadprofileKeisan::txtSeigen_Enter()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     txtSeigen->setText(QString::number(wholeNumber(txtSeigen->text())));
     cmdKeisan->setFocus();
 }
 
 void frmRoadprofileKeisan::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const bool direct = g.ViewKind == 1;
     if (!direct && g.ViewKind != 3)

@@ -11,6 +11,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -152,6 +153,16 @@ frmGenbaSettei::frmGenbaSettei(SiteManagerView* manager, SiteEdit& edit, QWidget
     for (QLineEdit* box : {txtBikou, txtDate, txtSagyou, txtKanrisya})
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
     ui::onLostFocus(txtTrvmax, [this] { txtTrvmax_LostFocus(); });
+
+    // What the site identity file holds: the capacity a whole number ("1,000" is no 1),
+    // the texts characters its CP932 lines can hold (the name has its own check).
+    ui::NumberKind capacity;
+    capacity.decimals = 0;
+    ui::numberEntry(txtTrvmax, "座標ファイルの点数", capacity);
+    ui::textEntry(txtBikou, "備考");
+    ui::textEntry(txtDate, "作成年月日");
+    ui::textEntry(txtSagyou, "作業名");
+    ui::textEntry(txtKanrisya, "管理者");
 }
 
 void frmGenbaSettei::Form_Load()
@@ -215,6 +226,8 @@ void frmGenbaSettei::cmdCAN_Click()
 
 void frmGenbaSettei::cmdOK_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     SiteSettingsEntry entry;
     entry.name = textOf(txtGenbamei);
     entry.remarks = textOf(txtBikou);

@@ -5,6 +5,7 @@
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +123,23 @@ frmGenbaSyousai::frmGenbaSyousai(SiteEdit& edit, QWidget* parent) : ui::Form(par
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
     ui::onGotFocus(txtMokuteki, [this] { ui::selectAll(txtMokuteki); });
 
-    // The period fields turn yellow when they leave out of range; nothing is refused.
+    // The period is a date: a field that is no whole number of its range (a month 13, a
+    // day 45, "4月") is refused naming it; the texts are what the identity file can hold.
+    const std::pair<QLineEdit*, const char*> periodFields[] = {
+        {txtNen1, "期間（自）の年"}, {txtTuki1, "期間（自）の月"}, {txtDay1, "期間（自）の日"},
+        {txtNen2, "期間（至）の年"}, {txtTuki2, "期間（至）の月"}, {txtDay2, "期間（至）の日"}};
+    for (const auto& [box, field] : periodFields) {
+        ui::NumberKind kind;
+        kind.decimals = 0;
+        kind.min = 1;
+        kind.max = box == txtNen1 || box == txtNen2 ? 9999 : box == txtTuki1 || box == txtTuki2 ? 12 : 31;
+        ui::numberEntry(box, field, kind);
+    }
+    const std::pair<QLineEdit*, const char*> texts[] = {{txtTiku, "地区名"},     {txtKeikaku, "計画機関名"},
+                                                        {txtKaisya, "作業機関名"}, {txtHantyo, "作業班長"},
+                                                        {txtSyunin, "主任技術者"}};
+    for (const auto& [box, field] : texts) ui::textEntry(box, field);
+    // A field left blank stays white, one filled in range too (a refused one keeps the focus).
     struct Range {
         QLineEdit* box;
         int high;
@@ -162,6 +179,8 @@ void frmGenbaSyousai::Form_Load()
 
 void frmGenbaSyousai::cmdOK_Click()
 {
+    if (!ui::entriesAccepted(this) || !ui::textAccepted(txtMokuteki, purposeText(txtMokuteki), "目的"))
+        return;
     SiteDetailsEntry entry;
     entry.District = textOf(txtTiku);
     entry.Purpose = purposeText(txtMokuteki);

@@ -3,6 +3,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/InstallationSettings.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@ frmS_Kanrisya::frmS_Kanrisya(QWidget* parent) : ui::Form(parent)
     txtKaisya = ui::makeTextBox(this, "txtKaisya", {1980, 150, 3600, 300});
     ui::makeLabel(this, "Label2", "PROGRAM 管理者 ：", {120, 600, 1800, 255})->setAlignment(Qt::AlignRight);
     txtKanrisya = ui::makeTextBox(this, "txtKanrisya", {1980, 570, 3600, 300});
+    // Both go to the administrator file, which heads the reports.
+    ui::textEntry(txtKaisya, "会社名");
+    ui::textEntry(txtKanrisya, "PROGRAM 管理者");
     for (QLineEdit* box : {txtKaisya, txtKanrisya})
         box->setAlignment(Qt::AlignCenter);
     cmdKiteiti = ui::makeButton(this, "cmdKiteiti", "既定値", {1980, 1080, 1335, 375});
@@ -62,6 +66,8 @@ void frmS_Kanrisya::cmdKiteiti_Click()
 
 void frmS_Kanrisya::cmdTouroku_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     try {
         writeAdministratorFile({txtKaisya->text().toStdString(), txtKanrisya->text().toStdString()});
     } catch (...) {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
+
 namespace zv::axialine::tests {
 namespace {
 
@@ -143,7 +145,7 @@ TEST_F(AxialineRegistrationTest, AStartNumberOutsideTheUsableNumbersWritesNothin
     route::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(990);
     const std::string before = pointFile();
-    for (const char* typed : {"1000", "0", "-5", "999999", "x"}) {
+    for (const char* typed : {"1000", "0", "-5", "999999"}) {
         SCOPED_TRACE(typed);
         auto w = open();
         w->Text1->setText(typed);
@@ -153,6 +155,33 @@ TEST_F(AxialineRegistrationTest, AStartNumberOutsideTheUsableNumbersWritesNothin
         EXPECT_TRUE(w->isLoaded());   // the user may type another number
         EXPECT_EQ(pointFile(), before);
     }
+}
+
+// A start typed as a surveyor types it, Enter on to ＯＫ: what is no whole number is
+// refused naming the box as it is left, and nothing is written; full-width digits are
+// taken as ASCII.
+TEST_F(AxialineRegistrationTest, AStartNumberThatIsNoWholeNumberIsRefusedNamingTheBox)
+{
+    route::writeAxialineRecords(folder(), thirtyPoints());
+    setLastNo(500);
+    const std::string before = pointFile();
+    auto w = open();
+    keyboard::clickInto(w->Text1);
+    for (const char* typed : {"x", "10,5", "10.5", "1e1"}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w->Text1, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「登録開始番号」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w->Text1));
+        EXPECT_EQ(pointFile(), before);
+    }
+    keyboard::retypeInto(w->Text1, "１０");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "39 番まで書き込まれました。");
+    keyboard::pressEnter(2);
+    EXPECT_EQ(text::trimmed(point(39).Name), "EP");
 }
 
 // The start number's box selects its whole text when it gets the focus, so a typed number

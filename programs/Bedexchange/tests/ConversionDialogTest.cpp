@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -170,6 +172,34 @@ TEST_F(ConversionDialogTest, NamesWithACommaOrAQuoteAreRefusedBeforeAnyFile)
     dialog->cmdStart->click();
     EXPECT_FALSE(siteHas(jacic::kBaseFile));
     EXPECT_EQ(dialog->txtKasenMei->text().toStdString(), "天竜川,上流");
+}
+
+// The names typed as a surveyor types them, then 変換開始 clicked: a character the files
+// cannot hold is refused naming the box, and no file is written.
+TEST_F(ConversionDialogTest, NamesTheFilesCannotHoldAreRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    putRiver();
+    putStructures();
+    chooseExport();
+    keyboard::clickInto(dialog->txtKasenBangou);
+    keyboard::retypeInto(dialog->txtKasenBangou, "８５０５０５０００１");
+    ScopedDialogs dialogs;
+    for (auto [box, named] : {std::pair<QLineEdit*, const char*>{dialog->txtKasenMei, "「河川名」の「𠮷」"},
+                              {dialog->txtSuikeiMei, "「水系名」の「𠮷」"}}) {
+        const QString before = box->text();
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, "𠮷野川");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(dialog->cmdStart, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        EXPECT_FALSE(siteHas(jacic::kBaseFile));
+        keyboard::retypeInto(box, before.toStdString());
+    }
+    dialogs->expectMessage(Answer::OK, kDoneTitle, "**  作成 終了  **");
+    QTest::mouseClick(dialog->cmdStart, Qt::LeftButton);
+    EXPECT_EQ(siteLines(jacic::kBaseFile)[0], "8505050001,,天竜川");
 }
 
 TEST_F(ConversionDialogTest, ARiverCodeThatIsNotTenDigitsIsRefusedBeforeAnyFile)

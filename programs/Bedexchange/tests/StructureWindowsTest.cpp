@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -98,7 +99,6 @@ TEST_F(StructureStepsTest, ANewFileOfThreeStructuresThenAnAdditionInTheSameRun)
     entry->cmdWrite->click();
     entry->SSTab1->setCurrentIndex(2);
     type(entry->tabs[2].Namae, "落差工");
-    type(entry->txt3_H, "abc");   // not a number: written as 0
     entry->cmdWrite->click();
 
     auto lines = fileLines();
@@ -241,6 +241,67 @@ TEST_F(StructureStepsTest, EnterMovesThroughTheTabInFileOrderAndOnToTheWriteButt
     EXPECT_FALSE(siteHas(river::kRiverStructureFile));   // Enter in the boxes only moves
     keyboard::pressEnter();
     EXPECT_TRUE(siteHas(river::kRiverStructureFile));
+}
+
+// The bridge tab walked with Enter as a surveyor types it, from the name to 書き込み: a
+// value that is no number of its box or beyond its 8 columns, a pier count with decimals,
+// a name or marker beyond its columns or with a character the file cannot hold are
+// refused naming the box as it is left, and nothing is written; full-width digits are
+// stored as ASCII.
+TEST_F(StructureStepsTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheBox)
+{
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdSinki->click();
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    const auto& bridge = entry->tabs[0];
+    QLineEdit* const chain[] = {bridge.Namae,  bridge.Lkyorihyo, bridge.Lkyori,  bridge.Rkyorihyo,
+                                bridge.Rkyori, entry->txt1_LH,   entry->txt1_RH, entry->txt1_PW,
+                                entry->txt1_PN};
+    const char* const sound[] = {"第一橋", "No.1", "１２．５", "No.2", "-3.25", "１０", "10.5", "1.5", "３"};
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{bridge.Namae, "𠮷野橋", "「橋梁名」の「𠮷」は Shift-JIS にない文字"},
+                          Case{bridge.Namae, "第一橋梁第二橋梁第", "「橋梁名」の 「第一橋梁第二橋梁第」 は長すぎて"},
+                          Case{bridge.Lkyorihyo, "No.1+20.50m", "「左岸距離標」の 「No.1+20.50m」 は長すぎて"},
+                          Case{bridge.Lkyori, "12,5", "「左岸距離標からの距離」の 「12,5」"},
+                          Case{bridge.Rkyori, "1-0", "「右岸距離標からの距離」の 「1-0」"},
+                          Case{entry->txt1_LH, "12345.6", "「左岸敷高」の 「12345.6」 は入力できる範囲を外れています"},
+                          Case{entry->txt1_RH, "1e3", "「右岸敷高」の 「1e3」"},
+                          Case{entry->txt1_PN, "3.5", "「橋脚数」の 「3.5」 は小数以下 0 桁まで"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(bridge.Namae);
+        for (size_t i = 0; i < std::size(chain) && chain[i] != c.box; ++i) {
+            keyboard::retypeInto(chain[i], sound[i]);
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        keyboard::pressEnter();
+        // A distance, which the window proposes grouped, is checked as 書き込み is pressed.
+        if (c.box == bridge.Lkyori || c.box == bridge.Rkyori)
+            QTest::mouseClick(entry->cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_FALSE(siteHas(river::kRiverStructureFile));
+        keyboard::retypeInto(c.box, "");
+    }
+    keyboard::clickInto(bridge.Namae);
+    for (size_t i = 0; i < std::size(chain); ++i) {
+        keyboard::retypeInto(chain[i], sound[i]);
+        keyboard::pressEnter();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(entry->cmdWrite));
+    keyboard::pressEnter();
+    const auto lines = fileLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5], "    2,  1 ,第一橋          ,No.1      ,  12.500,No.2      ,  -3.250,  10.000,  10.500,   1.500,"
+                        "       3,");
 }
 
 TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)

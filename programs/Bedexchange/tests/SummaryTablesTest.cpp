@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <filesystem>
@@ -409,6 +410,44 @@ TEST_F(SummaryTables, TheWindowAsksThenCopiesTheSheetsWritesTheTablesAndCountsEa
 
 // A missing result file stops the run after its question and before anything changes:
 // the user's edited workbooks and the earlier tables stay byte for byte.
+// The office and the month typed as a surveyor types them, Enter walking to the river name:
+// an office with a comma (a cell more in the tables) and a month that is no era
+// year.month are refused naming the box as it is left, and no table is written;
+// full-width digits are taken as ASCII.
+TEST_F(SummaryTables, TheWindowRefusesAnOfficeOrMonthTheTablesCannotHold)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeMarkers(3);
+    writeBanks("", "");
+    writeStations(3);
+    installSheets();
+    frmJ_Seirihyo* w = openTables();
+    ASSERT_NE(w, nullptr);
+    ScopedDialogs dialogs;
+    const auto refused = [&](QLineEdit* box, const char* typed, const std::string& named) {
+        keyboard::retypeInto(box, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        EXPECT_FALSE(has(kSeirihyo1File)) << typed;
+    };
+    keyboard::clickInto(w->txtZimusyo);
+    refused(w->txtZimusyo, "浜松,河川国道事務所", "「事務所名」に「,」は使えません");
+    keyboard::retypeInto(w->txtZimusyo, "浜松河川国道事務所");
+    keyboard::pressEnter();
+    for (const char* typed : {"19,03", "19.03年", "19.031"})
+        refused(w->txtNen, typed, std::string("「実測年月」の 「") + typed + "」");
+    keyboard::retypeInto(w->txtNen, "１９．０３");
+    keyboard::pressEnter();
+    EXPECT_EQ(w->txtNen->text().toStdString(), "19.03");
+    dialogs->expectMessage(Answer::OK, kTitle, "今までの 編集済み縦・横断成果整理表 が失われます。");
+    dialogs->expectMessage(Answer::OK, kTitle, HasSubstr("作成されました。"));
+    QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(has(kSeirihyo1File));
+}
+
 TEST_F(SummaryTables, AMissingResultEndsTheRunWithTheEditedWorkbooksUnchanged)
 {
     writeMarkers(2);

@@ -11,11 +11,13 @@
 #include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <utility>
 
@@ -108,6 +110,65 @@ TEST_F(DamsedimentTest, LevelsAreCreatedCalculatedAndDrawn)
     panel()->cmdEnd->click();
     EXPECT_EQ(site::gs().CurveKind, 0);
     EXPECT_FALSE(frame->isLoaded());
+}
+
+// The levels and the calculation conditions typed as a surveyor types them, Enter walking
+// the chain to the button: what is no number of its box is refused naming it as it is
+// left, and nothing is written or calculated; full-width digits are taken as ASCII.
+TEST_F(DamsedimentTest, TypedLevelsAndConditionsAreTakenAsTypedOrRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    putRiver();
+    panel()->cmdData->click();
+    frmDamsedimentData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    ScopedDialogs dialogs;
+    const auto refused = [&](QLineEdit* box, const char* typed, const char* field) {
+        keyboard::retypeInto(box, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「") + field + "」の 「" + typed + "」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "DamsedimentData.dat")) << typed;
+    };
+    keyboard::clickInto(data->txtBP);
+    refused(data->txtBP, "100,5", "計算開始水位");
+    refused(data->txtBP, "1e7", "計算開始水位");
+    keyboard::retypeInto(data->txtBP, "１００");
+    keyboard::pressEnter();
+    refused(data->txtEP, "9O", "計算終了水位");
+    keyboard::retypeInto(data->txtEP, "９０");
+    keyboard::pressEnter();
+    refused(data->txtPitch, "1m", "計算水位のピッチ");
+    keyboard::retypeInto(data->txtPitch, "１");
+    dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **");
+    keyboard::pressEnter(2);   // to 書き込み, and 書き込み
+    dialogs->verifyAllUsed();
+    const auto levels = lines("DamsedimentData.dat");
+    ASSERT_EQ(levels.size(), 3u + 11u + 1u);
+    EXPECT_EQ(levels[3], "     1,   100.000,           ,");
+
+    panel()->cmdKeisan->click();
+    frmDamsedimentKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    keyboard::clickInto(keisan->txt_I);
+    keyboard::retypeInto(keisan->txt_I, "1/100");
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「計画河床勾配」の 「1/100」"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Damsediment_HV.dat"));
+    keyboard::retypeInto(keisan->txt_I, "１００");
+    keyboard::pressEnter();
+    keyboard::retypeInto(keisan->txt_K, "0,5");
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「扞止量の厚み」の 「0,5」"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    keyboard::retypeInto(keisan->txt_K, "０．５");
+    keyboard::pressEnter();
+    dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量計算", "**  計算 終了  **");
+    keyboard::pressEnter(2);   // the percent as proposed, and 計算開始
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "Damsediment_HV.dat"));
 }
 
 TEST_F(DamsedimentTest, StepsWithoutTheirFilesOrStorageSayWhatIsMissing)

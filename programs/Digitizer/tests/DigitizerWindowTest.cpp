@@ -221,6 +221,79 @@ TEST_F(DigitizerProgramTest, ListIsEditedDeletedAndCleared)
     dialogs->verifyAllUsed();
 }
 
+// The name and height of a reading typed as a surveyor types them, Enter in the height
+// storing the reading, and the start number typed into the registration dialog: what is
+// no value of its box is refused naming the box and nothing is stored or registered;
+// full-width digits are taken as ASCII.
+TEST_F(DigitizerProgramTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheBox)
+{
+    {
+        zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000);
+        f.setLastNo(120);
+    }
+    keyboard::clickInto(w->txtScale);
+    for (auto [box, typed] : {std::pair{w->txtScale, "５００"}, {w->txtX1, "1000"}, {w->txtY1, "2000"}, {w->txtX3, "1100"}}) {
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    keyboard::retypeInto(w->txtY3, "2150,5");
+    dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「３ 座標 Y」の 「2150,5」"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(w->txtY3));
+    keyboard::retypeInto(w->txtY3, "２１５０");
+    keyboard::pressEnter();
+    keyboard::pressEnter();   // 確定
+    EXPECT_EQ(w->lblXY->text(), "20㎝×30㎝");
+    readFrame();
+    w->cmdZukakuKakutei_Click();
+    w->SSTab1->setCurrentIndex(2);
+    readAndStore(2500, 1000);
+
+    w->List1->setCurrentRow(0);
+    w->List1_Click();
+    keyboard::clickInto(w->txtH);
+    for (const char* typed : {"3,5", "1e300", "3.5m"}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w->txtH, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「Ｈ」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w->txtH));
+        EXPECT_DOUBLE_EQ(w->store().entry(1).H, 0);
+    }
+    keyboard::retypeInto(w->txtH, "－３．５");
+    keyboard::pressEnter();
+    EXPECT_DOUBLE_EQ(w->store().entry(1).H, -3.5);
+    w->List1->setCurrentRow(0);
+    w->List1_Click();
+    ASSERT_TRUE(keyboard::hasFocus(w->txtName));
+    keyboard::retypeInto(w->txtName, "𠮷1");
+    dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「点名」の「𠮷」は Shift-JIS にない文字"));
+    keyboard::press(Qt::Key_Tab);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(w->txtName));
+    keyboard::retypeInto(w->txtName, "吉1");
+    EXPECT_EQ(w->store().entry(1).Name, "1              ");
+
+    w->cmdTouroku_Click();
+    frmDizi_toTrv* d = w->registrationDialog();
+    ASSERT_NE(d, nullptr);
+    keyboard::clickInto(d->Text1);
+    keyboard::retypeInto(d->Text1, "121a");
+    dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「登録開始番号」の 「121a」"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(d->Text1));
+    keyboard::retypeInto(d->Text1, "１３０");
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "130 番まで書き込まれました。");
+    keyboard::pressEnter(2);   // to ＯＫ, and ＯＫ
+    dialogs->verifyAllUsed();
+    zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000, false);
+    EXPECT_EQ(f.lastNo(), 130);
+    EXPECT_DOUBLE_EQ(f.read(130).H, -3.5);
+}
+
 TEST_F(DigitizerProgramTest, ReadingsAreRegisteredFromTheProposedNumber)
 {
     {
@@ -327,7 +400,10 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"1000", "登録可能点番 = 999 番までです。", Answer::OK, 0, 120},
         StartCase{"0", "登録可能点番 = 1 ～ 999 番です。", Answer::OK, 0, 120},
         StartCase{"-5", "登録可能点番 = 1 ～ 999 番です。", Answer::OK, 0, 120},
-        StartCase{"abc", "登録可能点番 = 1 ～ 999 番です。", Answer::OK, 0, 120}),
+        // What is no whole number is refused naming the box, not read by its leading digits.
+        StartCase{"abc", "「登録開始番号」の 「abc」", Answer::OK, 0, 120},
+        StartCase{"50,5", "「登録開始番号」の 「50,5」", Answer::OK, 0, 120},
+        StartCase{"50.5", "「登録開始番号」の 「50.5」", Answer::OK, 0, 120}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DigitizerProgramTest, SettingsDialogChangesThePort)

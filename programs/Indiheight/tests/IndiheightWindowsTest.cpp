@@ -68,13 +68,26 @@ TEST_F(IndiheightWindows, EnterTurnsTheLimitIntoWholeMillimetres)
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"12.5", "12"}, {"13.5", "14"}, {"abc", "0"}, {" 7mm", "7"}, {"-3.6", "-4"}, {"40000", "0"}};
+    } cases[] = {{"12.5", "12"}, {"13.5", "14"}, {"-3.6", "-4"}, {"１５", "15"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         keyboard::clickInto(dialog.txtSeigen);
         keyboard::retypeInto(dialog.txtSeigen, c.typed);
         keyboard::pressEnter();
         EXPECT_EQ(dialog.txtSeigen->text().toStdString(), c.shown);
+    }
+    // What is no number, or none a whole 16-bit number holds, is refused naming the box
+    // and kept as typed, not read as its leading digits or as 0.
+    for (const char* typed : {"abc", " 7mm", "1,5", "40000"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(dialog.txtSeigen);
+        keyboard::retypeInto(dialog.txtSeigen, typed);
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「往復較差の制限」の"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialog.txtSeigen->text().toStdString(), typed);
+        EXPECT_TRUE(keyboard::hasFocus(dialog.txtSeigen));
     }
 }
 

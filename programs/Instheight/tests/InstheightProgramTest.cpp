@@ -273,6 +273,16 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
         keyboard::pressEnter();
         EXPECT_EQ(options->txtSeigen->text().toStdString(), shown);
     }
+    // A limit with a comma or a unit is refused naming the box, not read as its leading digit.
+    for (const char* typed : {"5,5", "5mm"}) {
+        keyboard::clickInto(options->txtSeigen);
+        keyboard::retypeInto(options->txtSeigen, typed);
+        ScopedDialogs refusal;
+        refusal->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「往復較差の制限」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        refusal->verifyAllUsed();
+        EXPECT_EQ(options->txtSeigen->text().toStdString(), typed);
+    }
     // P differs by 6.0 mm between the runs: × against 5, ○ against 6.
     options->txtSeigen->setText("5");
     ScopedDialogs dialogs;

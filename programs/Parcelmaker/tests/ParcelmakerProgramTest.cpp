@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -25,6 +27,7 @@ namespace zv::parcelmaker {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 namespace keyboard = ui::testing::keyboard;
@@ -96,6 +99,41 @@ TEST_F(ParcelmakerProgram, EnterFromTheNameChoosesTheCategoryTextForTyping)
     EXPECT_EQ(entry().Combo1->lineEdit()->selectedText().toStdString(), "宅地");
     keyboard::type("畑");
     EXPECT_EQ(entry().Combo1->currentText().toStdString(), "畑");
+}
+
+// The name and the category typed as a surveyor types them: a comma (an item more on the
+// parcel's start line) and a character the file cannot hold are refused naming the field,
+// as Enter leaves the name or 書き込み is clicked, and no parcel is written.
+TEST_F(ParcelmakerProgram, ANameOrCategoryTheParcelFileCannotHoldIsRefused)
+{
+    registerPoints(4);
+    ScopedDialogs dialogs;
+    menu().cmdSinki_Click();
+    const auto parcels = [this] { return std::filesystem::exists(siteFolder() / "Parcelmaker.dat") ? lines("Parcelmaker.dat").size() : 0u; };
+    const std::size_t before = parcels();
+    keyboard::clickInto(entry().txtKakutiMei);
+    for (auto [typed, named] : {std::pair{"1,2", "「画地名」に「,」は使えません"}, {"𠮷", "「画地名」の「𠮷」"}}) {
+        keyboard::retypeInto(entry().txtKakutiMei, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(entry().txtKakutiMei)) << typed;
+    }
+    keyboard::retypeInto(entry().txtKakutiMei, "一番");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(entry().Combo1));
+    keyboard::retypeInto(entry().Combo1, "田,畑");
+    entry().Option1->setChecked(true);
+    listPick({1, 2, 3});
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「地目」に「,」は使えません"));
+    QTest::mouseClick(entry().cmdWrite, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(parcels(), before);
+    keyboard::clickInto(entry().Combo1);
+    keyboard::retypeInto(entry().Combo1, "田");
+    QTest::mouseClick(entry().cmdWrite, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_GT(parcels(), before);
 }
 
 TEST_F(ParcelmakerProgram, NewSetWritesTheTitlesAndEachParcelAsABlock)

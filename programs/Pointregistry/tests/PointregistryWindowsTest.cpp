@@ -173,7 +173,7 @@ TEST_F(PointregistryWindowsTest, RefusedNumbersAndCoordinatesWriteNothing)
         {{"-5", "A", "1", "2", "3", "1"}, "エラー", "登録可能点番 を越えています。"},
         {{"2", "A", "1000000", "2", "3", "1"}, "エラー", "Ｘ の値が ±999999 を越えています。"},
         {{"2", "A", "1", "-999999.5", "3", "1"}, "エラー", "Ｙ の値が ±999999 を越えています。"},
-        {{"2", "A", "1", "2", "1e7", "1"}, "エラー", "Ｈ の値が ±999999 を越えています。"},
+        {{"2", "A", "1", "2", "10000000", "1"}, "エラー", "Ｈ の値が ±999999 を越えています。"},
     };
     for (const auto& c : cases) {
         ScopedDialogs dialogs;
@@ -183,6 +183,61 @@ TEST_F(PointregistryWindowsTest, RefusedNumbersAndCoordinatesWriteNothing)
         EXPECT_EQ(fileBytes(), before) << c.message;
         EXPECT_EQ(text(w.txtNo), c.fields.No);
     }
+}
+
+// A point typed as a surveyor types it, Enter from field to field and Enter in the code
+// field saving it: a number, name, coordinate or code that is no value of its field is
+// refused naming the field as it is left (or as Enter saves), and the point file stays as
+// it was; full-width digits, point and minus are stored as their ASCII reading.
+TEST_F(PointregistryWindowsTest, TypedFieldsAreStoredAsTypedOrRefusedNamingTheField)
+{
+    writeNumberedPoints(3);
+    frmTrv_In& w = start();
+    const std::string before = fileBytes();
+    QLineEdit* const chain[] = {w.txtNo, w.txtName, w.txtX, w.txtY, w.txtH, w.txtCode};
+    const char* const sound[] = {"４", "K4", "－１２．５", "１０００", "3", "１"};
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {w.txtNo, "4,5", "「登録No」の 「4,5」"},
+        {w.txtNo, "4.5", "「登録No」の 「4.5」 は小数以下 0 桁まで"},
+        {w.txtName, "𠮷田測点", "「点名」の「𠮷」は Shift-JIS にない文字"},
+        {w.txtName, "境界点１２３４５", "「点名」の 「境界点１２３４５」 は長すぎて"},
+        {w.txtX, "1000,5", "「Ｘ」の 「1000,5」"},
+        {w.txtY, "12a.5", "「Ｙ」の 「12a.5」"},
+        {w.txtH, "1e300", "「Ｈ」の 「1e300」"},
+        {w.txtCode, "1.5", "「ｺｰﾄﾞ」の 「1.5」"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(w.txtNo);
+        for (size_t i = 0; i < std::size(chain) && chain[i] != c.box; ++i) {
+            keyboard::retypeInto(chain[i], sound[i]);
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_EQ(fileBytes(), before);
+        keyboard::retypeInto(c.box, c.box == w.txtNo ? "4" : "");
+    }
+    keyboard::clickInto(w.txtNo);
+    for (size_t i = 0; i < std::size(chain); ++i) {
+        keyboard::retypeInto(chain[i], sound[i]);
+        keyboard::pressEnter();
+    }
+    const site::TrvRecord r = record(4);
+    EXPECT_EQ(r.Name, "K4             ");
+    EXPECT_DOUBLE_EQ(r.X, -12.5);
+    EXPECT_DOUBLE_EQ(r.Y, 1000);
+    EXPECT_DOUBLE_EQ(r.H, 3);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(text(w.txtNo), "5");
 }
 
 TEST_F(PointregistryWindowsTest, EntryFormDecidesWhichFieldEndsAnEntry)
@@ -340,6 +395,61 @@ TEST_F(PointregistryWindowsTest, RangeRenamePutsTheCharacterInFront)
     w.cmdList1_Click();
     EXPECT_FALSE(frame->renameOpen());
     EXPECT_FALSE(frame->searchOpen());
+}
+
+// The ranges and the character typed as a surveyor types them, Enter from box to box and
+// on ＯＫ: a number that is no whole number and a character the point file cannot hold are
+// refused naming the box as it is left, and nothing is deleted or renamed; full-width
+// digits are taken as ASCII.
+TEST_F(PointregistryWindowsTest, RangeWindowsRefuseWhatIsNoValueOfTheirBox)
+{
+    writeNumberedPoints(20);
+    frmTrv_In& w = start();
+    const std::string before = fileBytes();
+    const auto refused = [](QLineEdit* box, const char* typed, const std::string& field) {
+        keyboard::retypeInto(box, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「" + field + "」の"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+    };
+    frame->Toolbar1_ButtonClick();
+    frmTrvDel& del = *frame->delWindow();
+    keyboard::clickInto(del.Text1);
+    refused(del.Text1, "5,5", "削除の範囲の始点");
+    keyboard::retypeInto(del.Text1, "１５");
+    keyboard::pressEnter();
+    refused(del.Text2, "1e2", "削除の範囲の終点");
+    keyboard::retypeInto(del.Text2, "３０");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "座標ファイル", "15 番 ～ 30 番までの座標値を削除します。\n\nよろしいですか ？");
+        keyboard::pressEnter(2);
+    }
+    EXPECT_EQ(fileBytes(), before);
+    del.cmdCAN_Click();
+
+    w.cmdReName_Click();
+    ASSERT_TRUE(frame->renameOpen());
+    frmTrvReName& rename = *frame->renameWindow();
+    keyboard::clickInto(rename.txtReName);
+    refused(rename.txtReName, "é", "点名の先頭の文字");
+    keyboard::retypeInto(rename.txtReName, "K");
+    keyboard::pressEnter();
+    refused(rename.txtBP, "1.5", "点名変更の範囲の始点");
+    keyboard::retypeInto(rename.txtBP, "１");
+    keyboard::pressEnter();
+    keyboard::retypeInto(rename.txtEP, "２");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標ファイル",
+                               "1 番 ～ 2 番まで 点名の頭に「 K 」を付して変更します。\n\nよろしいですか ？");
+        dialogs->expectMessage(Answer::OK, "座標ファイル", "**  点名変更 終了  **");
+        keyboard::pressEnter(2);
+    }
+    EXPECT_EQ(record(2).Name, "KP2            ");
+    EXPECT_EQ(record(3).Name, "P3             ");
 }
 
 TEST_F(PointregistryWindowsTest, WindowsDoNotOpenWithoutPoints)

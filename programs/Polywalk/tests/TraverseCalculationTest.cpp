@@ -14,6 +14,7 @@
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
 #include "PolywalkFixture.h"
+#include "PolywalkHeigousa.h"
 #include "PolywalkState.h"
 #include "PolywalkSteps.h"
 #include "site/forms/frmKaniGosa.h"
@@ -22,12 +23,16 @@
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 #include "TraverseRouteFile.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -625,6 +630,52 @@ TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteRes
     EXPECT_EQ(registered["P2"].Y, 160.0);
     EXPECT_EQ(registered["P2"].H, 11.25);
     EXPECT_EQ(registered.count("K0"), 0u);
+}
+
+// The date, a tolerance and the work name typed as a surveyor types them, then 計算開始
+// clicked: a month 13, a tolerance with a comma and a work name the reports cannot hold
+// are refused naming the field, and nothing is calculated or written; full-width digits
+// are taken as ASCII.
+TEST_F(TraverseCalculationTest, TheSettingsRefuseWhatIsNoValueOfTheirField) {
+    namespace keyboard = ui::testing::keyboard;
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    QPointer<site::forms::frmKaniGosa> results;
+    frmPolywalkKeisan w(results);
+    w.showModeless();
+    w.Option2->click();
+    ui::testing::ScopedDialogs dialogs;
+    const struct {
+        QWidget* box;
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {w.txtTuki, "13", "「計算年月日の月」の 「13」"},
+        {w.txtDay, "5a", "「計算年月日の日」の 「5a」"},
+        {w.txtT1, "12,5", "「方向角の許容値（″）」の 「12,5」"},
+        {w.txtSagyou, "𠮷田", "「作業名」の「𠮷」は Shift-JIS にない文字"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        const std::string before = c.box == w.txtSagyou ? w.txtSagyou->toPlainText().toStdString()
+                                                        : static_cast<QLineEdit*>(c.box)->text().toStdString();
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(exists(bas_PolywalkKeisan::kReportFile));
+        EXPECT_FALSE(exists(kToleranceFile));
+        keyboard::retypeInto(c.box, before);
+    }
+    keyboard::clickInto(w.txtT1);
+    keyboard::retypeInto(w.txtT1, "２０");
+    QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+    ASSERT_EQ(gs().AbortFlag, 0);
+    EXPECT_TRUE(exists(bas_PolywalkKeisan::kReportFile));
+    EXPECT_EQ(readTolerances(folder())->T1, 20);
+    delete results.data();
 }
 
 TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox) {

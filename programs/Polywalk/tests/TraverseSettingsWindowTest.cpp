@@ -147,7 +147,7 @@ TEST_F(TraverseSettingsTest, ClassesFillTheFieldsDecimalsAreRoundedAndHiddenValu
     form_->cmdDataClear->click();
     EXPECT_EQ(combo(), "その他");
     EXPECT_EQ(fields(), std::vector<std::string>(7, ""));
-    type({"2.5", "3.5", "", "x"});
+    type({"2.5", "3.5", "", ""});
     form_->Option1->click();
     EXPECT_EQ(form_->tolerancesTyped(), (Tolerances{2, 4, 0, 0, 0, 0, 0}));
     form_->cmdStart->click();

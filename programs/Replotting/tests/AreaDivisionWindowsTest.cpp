@@ -12,11 +12,14 @@
 #include "SitePoints.h"
 #include "TempFolder.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@ namespace {
 
 using ui::Answer;
 using ui::testing::ScopedDialogs;
+namespace keyboard = ui::testing::keyboard;
 
 std::string divisionText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
 
@@ -90,6 +94,77 @@ TEST_F(AreaDivisionWindows, FixedDirectionShowsProposesAndRegistersBothPoints)
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K9");
     EXPECT_TRUE(w->txtPX1->text().isEmpty());
     EXPECT_EQ(site::gs().InputRow, 1);
+}
+
+// A refused box, typed and left as a surveyor leaves it: the message names it and the
+// focus stays in it.
+struct Refused {
+    QLineEdit* box;
+    const char* typed;
+    const char* named;
+};
+
+// The area and direction walked with Enter to 計算開始, and the numbers and names to
+// register clicked to 登録: what is no value of its box is refused naming the box, nothing
+// is calculated or registered; full-width digits are taken as ASCII.
+TEST_F(AreaDivisionWindows, FixedDirectionRefusesWhatIsNoValueOfItsBox)
+{
+    putPolygon();
+    main().NextPointName = "K7";
+    main().K_TeiBun->trigger();
+    frmL_TeiBun* w = main().divisionWindow();
+    ASSERT_NE(w, nullptr);
+    pickPolygon();
+    for (const Refused& c : {Refused{w->txtArea1, "5000,5", "「分割面積」の 「5000,5」"},
+                             Refused{w->txtKaku, "5.6", "「方向角」の 「5.6」 は角度として読めません"},
+                             Refused{w->txtKaku, "5°", "「方向角」の 「5°」"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(w->txtArea1);
+        if (c.box == w->txtKaku) {
+            keyboard::retypeInto(w->txtArea1, "5000");
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_TRUE(w->txtPX1->text().isEmpty());
+        keyboard::retypeInto(c.box, "");
+    }
+    keyboard::clickInto(w->txtArea1);
+    keyboard::retypeInto(w->txtArea1, "５０００");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtKaku, "５");
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdKeisan));
+    keyboard::pressEnter();
+    EXPECT_EQ(divisionText(w->txtPX1), "105.079506");
+    EXPECT_EQ(divisionText(w->txtPY2), "37.467035");
+
+    for (const Refused& c : {Refused{w->txtPNo1, "121a", "「登録No 1」の 「121a」"},
+                             Refused{w->txtPName2, "𠮷8", "「点名 2」の「𠮷」は Shift-JIS にない文字"},
+                             Refused{w->txtPName1, "K7-LONGER-NAME-1", "「点名 1」の 「K7-LONGER-NAME-1」 は長すぎて"}}) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = divisionText(c.box);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_TRUE(divisionRecord(121).empty());
+        EXPECT_TRUE(divisionRecord(122).empty());
+        keyboard::retypeInto(c.box, before == "121" ? "１２１" : before);
+    }
+    QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
+    EXPECT_DOUBLE_EQ(divisionRecord(121).X, 105.079506);
+    EXPECT_EQ(text::trimmed(divisionRecord(122).Name), "K8");
 }
 
 TEST_F(AreaDivisionWindows, ParallelDivisionTakesPackedAnglesAndRefusesTooLargeAnArea)
@@ -216,6 +291,68 @@ TEST_F(AreaDivisionWindows, TriangleIsListedAndRegisteredAsASeries)
         w->cmdKeisan_Click();
     }
     EXPECT_EQ(w->List1->count(), 0);
+}
+
+// The triangle's two areas walked with Enter to 計算開始 and the start number clicked to
+// 登録: what is no value of its box is refused naming the box, nothing is calculated or
+// registered; full-width digits are taken as ASCII.
+TEST_F(AreaDivisionWindows, TriangleRefusesWhatIsNoValueOfItsBox)
+{
+    testing_support::putSitePoints({{1, "P1", 100, 50}, {2, "P2", 0, 0}, {3, "P3", 0, 120}, {300, "Z", 500, 500}});
+    main().cmdHyouzi_Click();
+    main().NextPointName = "S1";
+    main().K_SankakuBun->trigger();
+    frmL_SanBun* w = main().triangleWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    pick(3);
+    for (const Refused& c : {Refused{w->txtArea1, "2000,5", "「分割面積 １」の 「2000,5」"},
+                             Refused{w->txtArea2, "2e3", "「分割面積 ２」の 「2e3」"},
+                             Refused{w->txtArea2, "-2-0", "「分割面積 ２」の 「-2-0」"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(w->txtArea1);
+        if (c.box == w->txtArea2) {
+            keyboard::retypeInto(w->txtArea1, "2000");
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_EQ(w->List1->count(), 0);
+        keyboard::retypeInto(c.box, "");
+    }
+    keyboard::clickInto(w->txtArea1);
+    keyboard::retypeInto(w->txtArea1, "２０００");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtArea2, "２０００．０");
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdKeisan));
+    keyboard::pressEnter();
+    ASSERT_EQ(w->List1->count(), 5);
+    EXPECT_EQ(w->List1->item(4)->text().toStdString(), "   4      32.899405      58.345679");
+
+    for (const Refused& c : {Refused{w->txtPNo, "301.5", "「登録開始No」の 「301.5」 は小数以下 0 桁まで"},
+                             Refused{w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_TRUE(divisionRecord(301).empty());
+        keyboard::retypeInto(c.box, c.box == w->txtPNo ? "３０１" : "T1");
+    }
+    QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(text::trimmed(divisionRecord(301).Name), "T1");
+    EXPECT_DOUBLE_EQ(divisionRecord(302).Y, 58.345679);
 }
 
 TEST_F(AreaDivisionWindows, TrianglePointsPastTheFileCapacityStayUnwrittenAndListed)

@@ -494,6 +494,138 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
     EXPECT_TRUE(stored(500).empty());
 }
 
+// The tolerance, radius and width of the curve pitch, and the number and name to register,
+// typed as a surveyor types them (Tab or Enter leaves a box, Enter in the width calculates,
+// 登録 is clicked): what is no value of its box is refused naming the box, nothing is
+// calculated or registered; full-width digits are taken as ASCII.
+TEST_F(BlockPointWindows, CurvePitchRefusesWhatIsNoValueOfItsBox)
+{
+    testing_support::putSitePoints({{1, "A", -200, 1}, {2, "IP", 1, 1}, {3, "B", 1, 200}, {5, "S", -300, -100}});
+    main().cmdHyouzi_Click();
+    main().K_Kyoku->trigger();
+    frmL_GaikuKyoku* w = main().curvePitchWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    pick(3);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w->txtKakusa, "0,5", "「弧長と弦長との差」の 「0,5」"},
+                          Case{w->txtR, "1OO", "「半径(Ｒ)」の 「1OO」"},
+                          Case{w->txtR, "1e300", "「半径(Ｒ)」の 「1e300」"},
+                          Case{w->txtW, "6a", "「道路幅(W)」の 「6a」"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        if (c.box == w->txtKakusa)
+            keyboard::press(Qt::Key_Tab);
+        else
+            keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_EQ(w->List1->count(), 0);
+        keyboard::retypeInto(c.box, c.box == w->txtKakusa ? "５" : "");
+    }
+    keyboard::clickInto(w->txtR);
+    keyboard::retypeInto(w->txtR, "１００");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtW, "６");
+    keyboard::pressEnter();
+    ASSERT_GT(w->List1->count(), 0);
+    EXPECT_EQ(w->List1->item(w->List1->count() - 1)->text().toStdString(), "63点計算されました。");
+
+    for (const Case& c : {Case{w->txtPNo, "100,5", "「登録開始No」の 「100,5」"},
+                          Case{w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_EQ(storedLastNo(), 5);
+        keyboard::retypeInto(c.box, c.box == w->txtPNo ? "１００" : "C1");
+    }
+    QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(text::trimmed(stored(100).Name), "C1");
+    EXPECT_EQ(text::trimmed(stored(162).Name), "C63");
+}
+
+// The radii, widths and cut lengths of the two-curve corner walked with Enter as the
+// chain leads from box to box to 計算開始: a value that is no number of its box is refused
+// naming it as the box is left, nothing is calculated; full-width digits are taken as
+// ASCII, and a name the point file cannot hold is refused as 登録 is clicked.
+TEST_F(BlockPointWindows, CornerSetRefusesWhatIsNoValueOfItsBox)
+{
+    testing_support::putSitePoints({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "S", -50, -50}, {4, "N", 200, 200}});
+    main().cmdHyouzi_Click();
+    main().K_EnEn->trigger();
+    frmL_EnEn* w = main().twoCurveWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    const char* chain[] = {"txtR1", "txtR2", "txtW1", "txtW2", "txtL1", "txtL2", "txtL3", "txtL4"};
+    const char* sound[] = {"１００", "80", "１２", "10", "3", "４", "5", "６"};
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{"txtR1", "100,5", "「円１の半径（Ｒ１）」の 「100,5」"},
+                          Case{"txtW2", "1-0", "「円２の道路幅（Ｗ２）」の 「1-0」"},
+                          Case{"txtL4", "6a", "「隅切長（Ｌ４）」の 「6a」"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(w->box("txtR1"));
+        for (size_t i = 0; i < std::size(chain); ++i) {
+            if (std::string(chain[i]) == c.box) break;
+            keyboard::retypeInto(w->box(chain[i]), sound[i]);
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(w->box(c.box), c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w->box(c.box)));
+        EXPECT_EQ(w->List1->count(), 0);
+        keyboard::retypeInto(w->box(c.box), "");
+    }
+    keyboard::clickInto(w->box("txtR1"));
+    for (size_t i = 0; i < std::size(chain); ++i) {
+        keyboard::retypeInto(w->box(chain[i]), sound[i]);
+        keyboard::pressEnter();
+    }
+    // The chain ends on 計算開始, and Enter presses it.
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdKeisan));
+    keyboard::pressEnter();
+    ASSERT_EQ(w->List1->count(), 18);
+    EXPECT_EQ(w->List1->item(17)->text().toStdString(), " 4-2      52.238172      96.183893");
+
+    keyboard::clickInto(w->txtPName);
+    keyboard::retypeInto(w->txtPName, "𠮷1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「点名」の「𠮷」は Shift-JIS にない文字"));
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(storedLastNo(), 4);
+    keyboard::retypeInto(w->txtPName, "K1");
+    QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(text::trimmed(stored(5).Name), "K1");
+    EXPECT_NEAR(stored(17).X, 52.238172, 1e-9);
+}
+
 class SmallPointFile : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,12 +11,14 @@
 #include "text/LegacyText.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::replotting {
@@ -78,6 +80,35 @@ TEST_F(PointEditWindows, RenameKeepsTheWholeNameAndNamesABlankAfterTheNumber)
     w->cmdDel->click();
     EXPECT_EQ(text::trimmed(editedRecord(26).Name), "K100");
     EXPECT_EQ(editedLastNo(), 26);
+}
+
+// The new name typed after the pick and 変更 clicked: a name the point file cannot hold,
+// or longer than its 15 columns, is refused naming the box and the record keeps its old
+// name; a name that fits is stored whole.
+TEST_F(PointEditWindows, RenameRefusesANameThePointFileCannotHold)
+{
+    namespace keyboard = ui::testing::keyboard;
+    testing_support::putSitePoints({{26, "B", 50, 50}});
+    main().cmdHyouzi_Click();
+    main().E_TenHeiko->trigger();
+    frmL_TenHenkou* w = main().renameWindow();
+    ASSERT_NE(w, nullptr);
+    pick(26);
+    ASSERT_TRUE(keyboard::hasFocus(w->txtName1));
+    for (auto [typed, named] : {std::pair{"𠮷田測点", "「点名」の「𠮷」は Shift-JIS にない文字"},
+                                {"境界点１２３４５", "「点名」の 「境界点１２３４５」 は長すぎて"}}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w->txtName1, typed);
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+        w->cmdDel->click();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w->txtName1));
+        EXPECT_EQ(text::trimmed(editedRecord(26).Name), "B");
+    }
+    keyboard::retypeInto(w->txtName1, "境界点１２３４");
+    w->cmdDel->click();
+    EXPECT_EQ(text::trimmed(editedRecord(26).Name), "境界点１２３４");
 }
 
 TEST_F(PointEditWindows, DeletingTheLastPointLowersTheLastNumberPastEmptyRecords)

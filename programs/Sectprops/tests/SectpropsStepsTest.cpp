@@ -11,6 +11,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -93,6 +94,33 @@ TEST_F(SectpropsTest, PitchBelowACentimetreBecomesOne)
     EXPECT_EQ(data->txtPitch->text().toStdString(), "0.01");
     EXPECT_EQ(lines(kLevels)[5], "     2,           ,    10.240,           ,");
     EXPECT_EQ(lines(kLevels)[6], "     3,           ,    10.250,           ,");
+}
+
+// The pitch typed as a surveyor types it, Enter on to 作成開始: "0,5", which its leading
+// digit made the least pitch, and a letter are refused naming the box and nothing is
+// written; full-width digits are taken as ASCII.
+TEST_F(SectpropsTest, ATypedPitchThatIsNoNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    putRiver({"No.1"});
+    panel()->cmdData->click();
+    frmSectpropsData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    keyboard::clickInto(data->txtPitch);
+    for (const char* typed : {"0,5", "0.5m"}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(data->txtPitch, typed);
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                               ::testing::HasSubstr(std::string("「作成水位のピッチ」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(data->txtPitch));
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / kLevels));
+    }
+    keyboard::retypeInto(data->txtPitch, "０．５");
+    keyboard::pressEnter(2);   // to 作成開始, and 作成開始
+    EXPECT_EQ(lines(kLevels)[5], "     2,           ,    10.500,           ,");
 }
 
 TEST_F(SectpropsTest, CreatingAgainAsksBeforeTheOldLevelsAreLost)

@@ -319,7 +319,7 @@ TEST_F(SedimentvolWindows, TheRunChecksItsInputsFirst)
     }
     // Cancel at the overwrite warning changes nothing.
     k->txtSuikei->setText("利根川");
-    k->txtDate2->setText("3.10abc");
+    k->txtDate2->setText("3.10");
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::Cancel, "堆砂量計算成果表作成");
@@ -328,8 +328,7 @@ TEST_F(SedimentvolWindows, TheRunChecksItsInputsFirst)
     EXPECT_EQ(testing_support::fileBytes(sitePath(kBook)), "edited book");
     EXPECT_EQ(testing_support::fileBytes(sitePath(kTable)), "old table");
 
-    // Unchecked comparison: no previous values even though the data hold them; the month
-    // is read from the start of its text.
+    // Unchecked comparison: no previous values even though the data hold them.
     k->Check1->setChecked(false);
     {
         ScopedDialogs dialogs;
@@ -343,6 +342,42 @@ TEST_F(SedimentvolWindows, TheRunChecksItsInputsFirst)
     EXPECT_EQ(fields(table[5])[4], "        ");
     EXPECT_EQ(fields(table[7])[9], "");
     EXPECT_EQ(fields(table[7])[16], "");
+}
+
+// The water system and the month typed as a surveyor types them, Enter walking to 計算開始:
+// a month that is no year.month of its box and a name the table cannot hold are refused
+// naming the box as it is left, and nothing is calculated; full-width digits are taken
+// as ASCII.
+TEST_F(SedimentvolWindows, TheRunRefusesAMonthOrNameThatIsNoValueOfItsBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeResults({{"No.0", 0}, {"No.1", 50}});
+    installTemplate("TEMPLATE");
+    frmSedimentvol* panel = start();
+    enterPrevious(panel, {{"No.0", "11", "100"}, {"No.1", "11", "100"}}, "1.05");
+    frmSedimentvolKeisan* k = openCalculation(panel, "利根川", "6.10");
+    ASSERT_NE(k, nullptr);
+    ScopedDialogs dialogs;
+    const auto refused = [&](QLineEdit* box, const char* typed, const std::string& named) {
+        keyboard::retypeInto(box, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        EXPECT_FALSE(siteHas(kTable)) << typed;
+    };
+    keyboard::clickInto(k->txtSuikei);
+    refused(k->txtSuikei, "𠮷野川", "「水系名」の「𠮷」");
+    keyboard::retypeInto(k->txtSuikei, "利根川");
+    keyboard::pressEnter();
+    for (const char* typed : {"3.10abc", "3,10", "3.105"})
+        refused(k->txtDate2, typed, std::string("「今回測量年月」の 「") + typed + "」");
+    keyboard::retypeInto(k->txtDate2, "３．１０");
+    dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成");
+    dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成");
+    keyboard::pressEnter(2);   // to 計算開始, and 計算開始
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(fields(siteLines(kTable)[1])[10], " 3年10月");
 }
 
 TEST_F(SedimentvolWindows, AMissingTemplateIsToldAndTheTableStillWritten)

@@ -11,12 +11,14 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -116,6 +118,37 @@ TEST_F(SpotpickerProgram, SelectionThenExtractionWritesOnePointACell)
                 ElementsAre("G00,01,新しい作業,", "Z00,** 標高点抽出 座標データ **,", "A00,",
                             "A01,1,1,    111.00,    209.00,  11.50,", "A99,"));
     EXPECT_TRUE(d->cmdKekka->isEnabled());
+
+    // A density or scale that is no number of its list and a work name with a comma (an
+    // item more on the SIMA head line) are refused naming the field as 抽出開始 is clicked,
+    // and the file stays as it was; full-width digits are taken as ASCII.
+    {
+        namespace keyboard = ui::testing::keyboard;
+        const auto before = lines("Spotpicker.sim");
+        ScopedDialogs dialogs;
+        for (auto [box, typed, named] : {std::tuple<QWidget*, const char*, const char*>{d->Combo2, "4,5", "「抽出する標高点の密度」の 「4,5」"},
+                                         {d->Combo1, "1/500", "「展開する図面の縮尺」の 「1/500」"},
+                                         {d->txtSagyou, "新しい,作業", "「作業名」に「,」は使えません"}}) {
+            SCOPED_TRACE(typed);
+            const QString kept = box == d->txtSagyou ? d->txtSagyou->toPlainText() : static_cast<QComboBox*>(box)->currentText();
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+            QTest::mouseClick(d->cmdKeisan, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(keyboard::hasFocus(box));
+            EXPECT_EQ(lines("Spotpicker.sim"), before);
+            keyboard::retypeInto(box, kept.toStdString());
+        }
+        keyboard::clickInto(d->Combo2);
+        keyboard::retypeInto(d->Combo2, "１");
+        keyboard::clickInto(d->Combo1);
+        keyboard::retypeInto(d->Combo1, "１００");
+        dialogs->expectMessage(Answer::OK, "標高点の抽出", "3 点抽出しました。");
+        QTest::mouseClick(d->cmdKeisan, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(lines("Spotpicker.sim").size(), 7u);
+    }
 
     // Cells of 1 m keep every point, the first lying on the lower edges of the grid;
     // the file is written anew.

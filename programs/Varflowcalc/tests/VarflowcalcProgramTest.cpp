@@ -578,6 +578,39 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     EXPECT_EQ(menu_->conditionsWindow(), nullptr);
 }
 
+// The title and the conditions typed as a surveyor types them, Enter walking the chain:
+// a title the books cannot hold and a condition that is no plain number are refused
+// naming the field as it is left, and no book is made; full-width digits are taken as
+// ASCII.
+TEST_F(Varflowcalc, TypedConditionsAreTakenAsTypedOrRefusedNamingTheField)
+{
+    typeChannelWithDischarge();
+    writeMarkers(risingChannel());
+    menu_->cmdKeisan->click();
+    frmVarflowcalcKeisan* k = menu_->conditionsWindow();
+    ASSERT_NE(k, nullptr);
+    ScopedDialogs dialogs;
+    const auto refused = [&](QWidget* box, const char* typed, const char* named) {
+        keyboard::retypeInto(box, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::kTateFile)) << typed;
+    };
+    keyboard::clickInto(k->cboTitle);
+    refused(k->cboTitle, "𠮷川の洪水位", "「ﾀｲﾄﾙ名」の「𠮷」");
+    keyboard::retypeInto(k->cboTitle, "現在洪水位の計算");
+    keyboard::pressEnter(4);   // the coefficient, gravity and precision as proposed
+    refused(k->txt_EL, "11,6456", "「計算開始水位」の 「11,6456」");
+    refused(k->txt_EL, "11.6456m", "「計算開始水位」の 「11.6456m」");
+    keyboard::retypeInto(k->txt_EL, "１１．６４５６");
+    keyboard::pressEnter(2);   // to 計算開始, and 計算開始
+    EXPECT_EQ(k->txt_EL->text().toStdString(), "11.6456");
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kTateFile));
+    EXPECT_EQ(lines(K::kResultFile).size(), 5u);
+}
+
 // A discharge another tool printed as "not a number" stops the run naming its line, and
 // no book is begun from the stations before it.
 TEST_F(Varflowcalc, ADischargeSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)

@@ -6,6 +6,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Launcher.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -46,6 +47,13 @@ int32_t typedWhole(const QLineEdit* box)
 {
     const double v = std::clamp(zv::text::Val(box->text().toStdString()), -2147483648.0, 2147483647.0);
     return zv::text::CLng(v);
+}
+
+void markWhole(QLineEdit* box, std::string field)
+{
+    zu::NumberKind whole;
+    whole.decimals = 0;
+    zu::numberEntry(box, std::move(field), whole);
 }
 
 void setYellow(QLineEdit* box, bool yellow)

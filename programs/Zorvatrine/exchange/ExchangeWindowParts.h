@@ -24,6 +24,9 @@ int32_t numberOf(const QListWidget* list);
 // A typed number: its leading number rounded to a whole number, halves to even, held
 // within the 32-bit range.
 int32_t typedWhole(const QLineEdit* box);
+// Marks a box of a point number as a whole-number field of the entry rule named `field`:
+// "1,5" or "1a" is refused naming it rather than read as 1.
+void markWhole(QLineEdit* box, std::string field);
 // The box turns yellow while it has the focus and white when it loses it; `lost` runs
 // after the colour change.
 void yellowWhileFocused(QLineEdit* box);

@@ -11,6 +11,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 #include "ui/WaitCursor.h"
@@ -52,6 +53,8 @@ frmAxialine_toSima::frmAxialine_toSima(QWidget* parent) : zu::Form(parent)
     txtFileMei = zu::makeTextBox(fileFrame, "txtFileMei", {1620, 150, 2040, 300});
     lblRosenMei = zu::makeLabel(fileFrame, "lblRosenMei", "路線名 ：", {120, 540, 1500, 255});
     txtRosenMei = zu::makeTextBox(fileFrame, "txtRosenMei", {1620, 510, 2040, 300});
+    // The name is an item of the SIMA file's comma-separated route line, unquoted.
+    zu::textEntry(txtRosenMei, "路線名", {.refuseComma = true});
     cmdHenkan = zu::makeButton(this, "cmdHenkan", "変換開始", {120, 2520, 3780, 375});
     cmdKekka = zu::makeButton(this, "cmdKekka", "変換結果の表示", {120, 2960, 3780, 375});
     cmdCAN = zu::makeButton(this, "cmdCAN", "終了", {120, 3400, 3780, 375});
@@ -109,6 +112,8 @@ void frmAxialine_toSima::Option2_Click()
 
 void frmAxialine_toSima::cmdHenkan_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     auto& g = zs::gs();
     g.AbortFlag = 0;
     // Only the export is available: any other state says what to choose instead of

@@ -15,6 +15,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
@@ -122,6 +123,15 @@ frmK_Nenpo::frmK_Nenpo(QWidget* parent) : zu::Form(parent)
     cmdEnd = zu::makeButton(this, "cmdEnd", "終了", {120, 4140, 4740, 375});
 
     zu::enterMovesTo(Combo1, txtNen);
+    // The era year plus month / 100 ("3.1abc" is no month); the body a text the report can
+    // hold (its own check refuses a comma).
+    zu::NumberKind yearMonth;
+    yearMonth.decimals = 2;
+    yearMonth.min = 0;
+    yearMonth.max = 99.99;
+    zu::numberEntry(txtNen, "実測年月", yearMonth);
+    if (QLineEdit* body = Combo1->lineEdit())
+        zu::textEntry(body, "計画機関");
     connect(Combo1, &QComboBox::activated, this, [this] { txtNen->setFocus(); });
     zu::onGotFocus(txtNen, [this] { zu::selectAll(txtNen); });
     zu::enterMovesTo(txtNen, txtKasenMei);
@@ -170,6 +180,9 @@ void frmK_Nenpo::txtKasenMei_Enter()
 
 void frmK_Nenpo::cmdStart_Click()
 {
+    if (!zu::entriesAccepted(this) ||
+        !zu::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名"))
+        return;
     auto& g = zs::gs();
     g.AbortFlag = 0;
     auto refuse = [](const std::string& message, QWidget* box) {

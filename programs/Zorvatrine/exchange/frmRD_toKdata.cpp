@@ -11,6 +11,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
@@ -81,6 +82,8 @@ frmRD_toKdata::frmRD_toKdata(QWidget* parent) : zu::Form(parent)
     cmdList = zu::makeButton(this, "cmdList", "変換結果の表示", {120, 3500, 4020, 375});
     cmdEnd = zu::makeButton(this, "cmdEnd", "終了", {120, 3940, 4020, 375});
     zu::onGotFocus(txtKasenMei, [this] { zu::sub_TextSentaku::TextSentaku(txtKasenMei); });
+    // The name heads the comma-separated river files as an item of its own.
+    zu::textEntry(txtKasenMei, "河川名", {.refuseComma = true});
     zu::onKeyPress(txtKasenMei, [this](int& key) {
         if (key == 13) {
             key = 0;
@@ -128,6 +131,8 @@ void frmRD_toKdata::Roadsection_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::r
 
 void frmRD_toKdata::cmdStart_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     auto& g = zs::gs();
     g.AbortFlag = 0;
     // A route file gone since the window opened gets the same warning, not a bare error.

@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QGroupBox>
@@ -33,6 +34,7 @@ frm成果数値_toTrv::frm成果数値_toTrv(QWidget* parent) : zu::Form(parent)
     StartFrame = zu::makeFrame(this, "Frame2", "", {120, 1920, 5535, 555});
     zu::makeLabel(StartFrame, "Label5", "登録は", {240, 240, 720, 255});
     Text1 = zu::makeTextBox(StartFrame, "Text1", {1020, 210, 1000, 300});
+    markWhole(Text1, "登録開始番号");
     Text1->setAlignment(Qt::AlignRight);
     zu::makeLabel(StartFrame, "Label6", "番から行う", {2100, 240, 1200, 255});
     cmdKaisi = zu::makeButton(this, "cmdKaisi", "変換開始", {480, 2640, 1800, 435});
@@ -103,6 +105,8 @@ void frm成果数値_toTrv::cmdHyouzi_Click() { showInViewer(NumericDataPath); }
 
 void frm成果数値_toTrv::cmdKaisi_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     auto& g = zs::gs();
     const int32_t start = typedWhole(Text1);
     // A start below 1 would write no record: refused with the box of a start too high.

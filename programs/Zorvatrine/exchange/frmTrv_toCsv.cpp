@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/ProgressPace.h"
 
@@ -85,6 +86,8 @@ frmTrv_toCsv::frmTrv_toCsv(QWidget* parent) : zu::Form(parent)
     zu::makeLabel(f6, "Label15", "番から", {1080, 240, 600, 255});
     Text2 = zu::makeTextBox(f6, "Text2", {1740, 210, 900, 300});
     Label16 = zu::makeLabel(f6, "Label16", "番までの", {2700, 240, 840, 255});
+    markWhole(Text1, "変換する最初の点番号");
+    markWhole(Text2, "変換する最後の点番号");
     List7 = makeNumberList(f6, "List7", {1740, 570, 900, 285});
     Label17 = zu::makeLabel(f6, "Label17", "点を変換します。", {2700, 585, 2000, 255});
     for (auto* box : {Text1, Text2}) {
@@ -288,6 +291,8 @@ void frmTrv_toCsv::cmdHyouzi_Click()
 
 void frmTrv_toCsv::cmdKaisi_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     auto& g = zs::gs();
     const bool withHeight = Option1->isChecked();
     int32_t first = 0, last = 0;

@@ -12,6 +12,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/ProgressPace.h"
 
@@ -95,6 +96,9 @@ frmTrv_toSima::frmTrv_toSima(QWidget* parent) : zu::Form(parent)
         box->setAlignment(Qt::AlignRight);
         yellowWhileFocused(box);
     }
+    markWhole(Text1, "変換する最初の点番号");
+    markWhole(Text2, "変換する最後の点番号");
+    markWhole(Text3, "取り込む最初の点番号");
     ProgressBar1 = zu::makeProgressBar(this, "ProgressBar1", {120, 4520, 5775, 195});
     cmdKaisi = zu::makeButton(this, "cmdKaisi", "変換開始", {120, 4800, 1800, 435});
     cmdKekka = zu::makeButton(this, "cmdKekka", "変換ﾌｧｲﾙ表示", {2100, 4800, 1800, 435});
@@ -356,6 +360,8 @@ void frmTrv_toSima::Text2_LostFocus()
 
 void frmTrv_toSima::cmdKaisi_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     auto& g = zs::gs();
     if (direction_ == 0 || (!Option1->isChecked() && !Option2->isChecked())) {
         zu::MsgBox("変換方法を選択してください。", zu::Icon::Exclamation, zu::Buttons::OK, kTitle);

@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QGroupBox>
@@ -90,6 +91,9 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
         box->setAlignment(Qt::AlignRight);
         yellowWhileFocused(box);
     }
+    markWhole(Text1, "転送する最初の点番号");
+    markWhole(Text2, "転送する最後の点番号");
+    markWhole(Text3, "取り込む最初の点番号");
     cmdTensou = zu::makeButton(this, "cmdTensou", "転送開始", {120, 4380, 1500, 400});
     ProgressBar3 = zu::makeProgressBar(this, "ProgressBar3", {1740, 4480, 2400, 200});
     cmdEND = zu::makeButton(this, "cmdEND", "終了", {4305, 4380, 1500, 400});
@@ -231,6 +235,8 @@ void frmTrv_toTrv::Text2_LostFocus()
 
 void frmTrv_toTrv::cmdTensou_Click()
 {
+    if (!zu::entriesAccepted(this))
+        return;
     if (ReceiveSite == SendSite) {
         zu::MsgBox("現場名が送り側と同じです。", zu::Icon::Critical, zu::Buttons::OK, "エラー");
         return;

@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QButtonGroup>
@@ -57,6 +58,11 @@ frmCoordCnge_toTrv::frmCoordCnge_toTrv(QWidget* parent) : zv::ui::Form(parent)
     txtReName = makeTextBox(this, "txtReName", {2460, 2115, 400, 315});
     txtReName->setMaxLength(1);
     txtReName->setAlignment(Qt::AlignCenter);
+    zv::ui::NumberKind whole;
+    whole.decimals = 0;
+    zv::ui::numberEntry(Text1, "登録開始番号", whole);
+    // One half-width character goes in front of each name.
+    zv::ui::textEntry(txtReName, "点名の先頭の文字", {.maxBytes = 1});
     makeLabel(this, "Label6", "を付す", {2940, 2160, 600, 255});
     cmdOK = makeButton(this, "cmdOK", "ＯＫ", {300, 2760, 1320, 450});
     cmdCAN = makeButton(this, "cmdCAN", "ＣＡＮ", {1860, 2760, 1320, 450});
@@ -107,6 +113,8 @@ void frmCoordCnge_toTrv::Form_Load()
 
 void frmCoordCnge_toTrv::cmdOK_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     const std::string prefix = zv::text::trimmed(txtReName->text().toStdString());
     const double typed = zv::text::Val(Text1->text().toStdString());

@@ -5,6 +5,7 @@
 #include "corridor/bas_RD_RosenMei.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
 #include "MainFrameFixture.h"
+#include "river/RivsectionKekkaFile.h"
 #include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,10 +68,23 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     click(frame, "RD_toKdata_Click");
     auto* toK = dynamic_cast<zv::zorvatrine::exchange::frmRD_toKdata*>(frame.openWindow("frmRD_toKdata"));
     ASSERT_NE(toK, nullptr);
+    // A river name with a comma (an item more in the river files) or a character they cannot
+    // hold is refused naming the box as Enter leaves it, and nothing is converted.
+    keyboard::clickInto(toK->txtKasenMei);
+    const QString river = toK->txtKasenMei->text();
+    for (auto [typed, named] : {std::pair{"天竜,川", "「河川名」に「,」は使えません"}, {"𠮷川", "「河川名」の「𠮷」"}}) {
+        keyboard::retypeInto(toK->txtKasenMei, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(toK->txtKasenMei)) << typed;
+        EXPECT_FALSE(std::filesystem::exists(site() / zv::river::kSectionResultFile)) << typed;
+    }
+    keyboard::retypeInto(toK->txtKasenMei, river.toStdString());
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "Zorvatrine", "横断データ → 河床データ変換 終了");
-        toK->cmdStart->click();
+        keyboard::pressEnter(2);   // to 変換開始, and 変換開始
     }
     toK->cmdEnd->click();
     // What the river programs leave: the river's name and the section characteristics.
@@ -113,10 +128,26 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
 
     // Enter walks from the office (one the list does not hold) to the year and the river
     // name, and fits the river name to the 34 columns of its cell.
+    // A body the report cannot hold and a month that is no era year.month are refused
+    // naming the box as it is left; full-width digits are taken as ASCII.
     keyboard::clickInto(w->Combo1);
+    keyboard::retypeInto(w->Combo1, "𠮷田河川事務所");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「計画機関」の「𠮷」"));
+        keyboard::pressEnter();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(w->Combo1));
     keyboard::retypeInto(w->Combo1, "国土交通省 浜松河川国道事務所");
     keyboard::pressEnter();
-    keyboard::retypeInto(w->txtNen, "3.1");
+    for (const char* typed : {"3,1", "3.1abc"}) {
+        keyboard::retypeInto(w->txtNen, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「実測年月」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w->txtNen)) << typed;
+    }
+    keyboard::retypeInto(w->txtNen, "３．１");
     keyboard::pressEnter();
     std::string twenty;
     for (int i = 0; i < 20; ++i)

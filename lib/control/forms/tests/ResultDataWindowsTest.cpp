@@ -96,6 +96,27 @@ TEST_F(ResultDataWindowsTest, WithoutAFileTheStandardCommentsAreOfferedWithBoxes
     EXPECT_EQ(text::trimmed(l[4]), standard[4]);
 }
 
+// A comment typed with a character the file cannot hold is refused naming it as 作成開始 is
+// clicked, and the comment file is not written.
+TEST_F(ResultDataWindowsTest, ACommentTheFileCannotHoldIsRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmT_SeikaComment f;
+    f.showModeless();
+    keyboard::clickInto(f.Text4);
+    keyboard::retypeInto(f.Text4, "𠮷田地区の既知点を使用した。");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「コメント４」の「𠮷」"));
+    QTest::mouseClick(f.cmdKaisi, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_TRUE(keyboard::hasFocus(f.Text4));
+    EXPECT_FALSE(text::findFile(folder(), comment::kCommentFile));
+    keyboard::retypeInto(f.Text4, "吉田地区の既知点を使用した。");
+    QTest::mouseClick(f.cmdKaisi, Qt::LeftButton);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(text::trimmed(lines(comment::kCommentFile)[4]), "吉田地区の既知点を使用した。");
+}
+
 TEST_F(ResultDataWindowsTest, NoCommentWritesFiveEmptyLinesAndPrintsNothing)
 {
     frmT_SeikaComment f;
@@ -317,11 +338,50 @@ TEST_F(ResultDataWindowsTest, LevellingModeWritesTheYearOfTheMeanResults)
     EXPECT_EQ(l, (std::vector<std::string>{"Z00,新設,3,02.00,", "Z01,基準点測量,", "Z03,2024年度平均成果,", "S00,",
                                            "S01,10000000001,BM1,,,,,,12.3456,,", "S01,00000000001,N1,,,,,,15.5000,13,",
                                            "S99,"}));
-    // A year that is no number is refused.
-    f.txtNen->setText("令和");
-    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "作成年度を西暦で入力してください。");
+    // A year that is no whole number is refused, not read by its leading digits; a year in
+    // full-width digits is the year.
+    for (const char* typed : {"令和", "2024,5", "2024年", "2024.5"}) {
+        SCOPED_TRACE(typed);
+        f.txtNen->setText(typed);
+        dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "作成年度を西暦で入力してください。");
+        f.cmdSakusei->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(f.isLoaded());
+    }
+    f.txtNen->setText("２０２５");
+    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
     f.cmdSakusei->click();
-    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(lines("水準成果数値データ.txt")[2], "Z03,2025年度平均成果,");
+}
+
+// The business name typed as a surveyor types it, then 作成 clicked: a comma, which would
+// add an item to the comma-separated line, and a character the file cannot hold are
+// refused naming the box, and no file is written.
+TEST_F(ResultDataWindowsTest, NumericDataRefusesABusinessNameTheFileCannotHold)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeSimpleResults(folder());
+    gs().PlotPickForm = 2;
+    gs().AdjustKind = 2;
+    gs().GradeCode = 3;
+    frmTrv_成果数値 f;
+    f.showModeless();
+    f.Option2->setChecked(true);
+    keyboard::clickInto(f.txtTitol);
+    for (auto [typed, named] : {std::pair{"令和6年度,基準点", "「業務名」に「,」は使えません"},
+                                {"𠮷田地区業務", "「業務名」の「𠮷」は Shift-JIS にない文字"}}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(f.txtTitol, typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+        QTest::mouseClick(f.cmdSakusei, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(f.txtTitol));
+        EXPECT_FALSE(text::findFile(folder(), "基準点成果数値データ.txt"));
+    }
+    keyboard::retypeInto(f.txtTitol, "令和6年度業務");
+    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+    QTest::mouseClick(f.cmdSakusei, Qt::LeftButton);
+    EXPECT_EQ(lines("基準点成果数値データ.txt")[1], "Z01,令和6年度業務,");
 }
 
 TEST_F(ResultDataWindowsTest, MissingInputGivesTheErrorBoxAndNoEndMessage)

@@ -8,14 +8,18 @@
 #include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::control::forms {
@@ -99,13 +103,38 @@ TEST_F(RigorousRegistrationWindowTest, KnownPointsLeftOutTakeNoNumberAndALowerRa
     auto& f = open();
     EXPECT_EQ(f.Text1->text().toStdString(), "21");
     f.Check1->setChecked(false);
-    f.Text1->setText("10.5");   // halves to even
+    f.Text1->setText("10");
     dialogs_->expectMessage(ui::Answer::OK, "座標ファイル", "11 番まで書き込まれました。");
     f.cmdOK_Click();
     EXPECT_EQ(text::trimmed(point(10).Name), "新点１");
     EXPECT_EQ(text::trimmed(point(11).Name), "P2");
     EXPECT_TRUE(point(12).empty());
     EXPECT_EQ(lastNo(), 20);
+}
+
+// The start typed as a surveyor types it, then ＯＫ clicked: what is no whole number (a
+// comma, letters, decimals) is refused naming the box, and nothing is registered;
+// full-width digits are taken as ASCII.
+TEST_F(RigorousRegistrationWindowTest, AStartThatIsNoWholeNumberIsRefusedNamingTheBox) {
+    namespace keyboard = ui::testing::keyboard;
+    auto& f = open();
+    keyboard::clickInto(f.Text1);
+    for (const char* typed : {"1,5", "1a", "10.5"}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(f.Text1, typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string("「登録開始番号」の 「") + typed + "」"));
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(f.Text1));
+        EXPECT_EQ(lastNo(), 0);
+        EXPECT_TRUE(resultsKept());
+    }
+    keyboard::retypeInto(f.Text1, "１０");
+    dialogs_->expectMessage(ui::Answer::OK, "座標ファイル", "13 番まで書き込まれました。");
+    QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(text::trimmed(point(10).Name), "基準１");
 }
 
 TEST_F(RigorousRegistrationWindowTest, ARangePastTheFileCountsTheKnownPointsAndWritesNothing) {

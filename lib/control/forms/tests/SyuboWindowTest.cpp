@@ -9,16 +9,19 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <tuple>
 
 namespace zv::control::forms {
 namespace {
@@ -113,6 +116,33 @@ TEST_F(SyuboWindowTest, NewRunConvertsAndLeavesOnlyAddedRuns)
     window_.Option2->click();
     EXPECT_TRUE(window_.cmdKaisi->isEnabled());
     EXPECT_EQ(window_.txtPage->text().toStdString(), "5");
+}
+
+// The work name and the first page typed as a surveyor types them, then 作成開始 clicked:
+// a name the files cannot hold and a page that is no whole number are refused naming the
+// box, and nothing is converted; full-width digits are taken as ASCII.
+TEST_F(SyuboWindowTest, AWorkNameOrPageThatIsNoValueOfItsBoxIsRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    window_.Option1->click();
+    for (auto [box, typed, named] : {std::tuple{window_.txtSagyou, "𠮷田地区", "「作業名」の「𠮷」"},
+                                     {window_.txtPage, "3,5", "「手簿のページ」の 「3,5」"},
+                                     {window_.txtPage, "3a", "「手簿のページ」の 「3a」"}}) {
+        SCOPED_TRACE(typed);
+        const std::string before = box->text().toStdString();
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(window_.cmdKaisi, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        EXPECT_TRUE(text::findFile(temp_.path(), "T_Tenken.sav").has_value());
+        EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+        keyboard::retypeInto(box, before);
+    }
+    keyboard::retypeInto(window_.txtPage, "３");
+    QTest::mouseClick(window_.cmdKaisi, Qt::LeftButton);
+    EXPECT_EQ(bs::readNextPage(temp_.path()), 5);
 }
 
 TEST_F(SyuboWindowTest, EveryRunEndsWithNeitherChoiceMade)

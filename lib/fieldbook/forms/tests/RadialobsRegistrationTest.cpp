@@ -8,6 +8,7 @@
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -138,6 +139,36 @@ TEST_F(RadialobsRegistration, StartBelowOneWritesNothingAndKeepsTheResults)
     EXPECT_TRUE(has(fieldbook::kRadialobsResultFile));
     EXPECT_EQ(points().lastNo(), 120);
     EXPECT_TRUE(points().read(1).empty());
+}
+
+// A start typed as a surveyor types it, Enter on to ＯＫ: what is no whole number is
+// refused naming the box as it is left and nothing is written; full-width digits are
+// taken as ASCII.
+TEST_F(RadialobsRegistration, AStartThatIsNoWholeNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeResults(2);
+    frmRadialobs_toTrv w(1);
+    w.showModeless();
+    keyboard::clickInto(w.Text1);
+    for (const char* typed : {"12a", "50,5", "50.5"}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w.Text1, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「登録開始番号」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w.Text1));
+        EXPECT_TRUE(has(fieldbook::kRadialobsResultFile));
+        EXPECT_TRUE(points().read(50).empty());
+    }
+    keyboard::retypeInto(w.Text1, "５０");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "51 番まで書き込まれました。");
+    keyboard::pressEnter(2);
+    dialogs->verifyAllUsed();
+    EXPECT_DOUBLE_EQ(points().read(51).X, 102);
+    EXPECT_EQ(points().lastNo(), 120);
 }
 
 TEST_F(RadialobsRegistration, MissingResultsCloseTheWindow)

@@ -105,11 +105,21 @@ TEST_F(LongitudinalDialogTest, EnterLeavesTheWholeNumberOfTheTolerance)
         const char* typed;
         const char* left;
     };
-    for (const Case& c : {Case{"7.5", "8"}, Case{"6.5", "6"}, Case{"abc", "0"}, Case{"12", "12"}, Case{"99999", "0"}}) {
+    for (const Case& c : {Case{"7.5", "8"}, Case{"6.5", "6"}, Case{"12", "12"}, Case{"１２", "12"}}) {
         keyboard::clickInto(w.txtSeigen);
         keyboard::retypeInto(w.txtSeigen, c.typed);
         keyboard::pressEnter();
         EXPECT_EQ(w.txtSeigen->text().toStdString(), c.left) << c.typed;
+    }
+    // What is no number, or none a 16-bit whole number holds, is refused naming the box
+    // rather than made 0.
+    for (const char* typed : {"abc", "99999", "1,2"}) {
+        keyboard::clickInto(w.txtSeigen);
+        keyboard::retypeInto(w.txtSeigen, typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(std::string("「往復較差の制限」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(w.txtSeigen->text().toStdString(), typed);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -112,6 +113,43 @@ TEST_F(TrvSyokikaTest, InitialisesThePointFileOfTheChosenSiteWithProgress)
     TrvFile trv(rootPath() / "Site1" / "Trvxyz.sav", 1000);
     EXPECT_EQ(trv.read(999).No, 999);
     EXPECT_EQ(trv.lastNo(), 0);
+}
+
+// The capacity and the work name typed as a surveyor types them, Enter walking the chain:
+// a capacity with a comma ("1,000", which was read as 1) and a work name the identity file
+// cannot hold are refused naming the box, and no site is made until they are mended;
+// full-width digits are taken as ASCII.
+TEST_F(TrvSyokikaTest, ACapacityOrWorkNameThatIsNoValueOfItsBoxIsRefused)
+{
+    frmGenbaKanri m;
+    m.showModeless();
+    ScopedModals modals;
+    modals.expect<frmGenbaSettei>([&](frmGenbaSettei& w) {
+        ui::testing::ScopedDialogs dialogs;
+        keyboard::clickInto(w.txtGenbamei);
+        keyboard::enterInto(w.txtGenbamei, "Site1");
+        keyboard::pressEnter();   // no remark
+        keyboard::retypeInto(w.txtTrvmax, "1,000");
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「座標ファイルの点数」の 「1,000」"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w.txtTrvmax));
+        keyboard::retypeInto(w.txtTrvmax, "１０００");
+        keyboard::pressEnter(3);   // the coordinate system and the date as proposed
+        keyboard::retypeInto(w.txtSagyou, "𠮷田地区");
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「作業名」の「𠮷」は Shift-JIS にない文字"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w.txtSagyou));
+        EXPECT_FALSE(std::filesystem::exists(rootPath() / "Site1"));
+        keyboard::retypeInto(w.txtSagyou, "吉田地区");
+        keyboard::pressEnter();
+        keyboard::enterInto(w.txtKanrisya, "山田");
+        keyboard::pressEnter();   // OK
+    });
+    m.cmdSinki->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(std::filesystem::file_size(rootPath() / "Site1" / "Trvxyz.sav"), 45000u);
 }
 
 TEST_F(TrvSyokikaTest, CapacityOneShowsNoProgressWindow)

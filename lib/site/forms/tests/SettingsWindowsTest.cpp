@@ -171,6 +171,34 @@ TEST_F(SettingsWindowsTest, AdministratorIsRegisteredWithEnterAlone)
     EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
 }
 
+// A company or administrator the file cannot hold is refused naming the box as Enter
+// leaves it, and the file is not written.
+TEST_F(SettingsWindowsTest, AdministratorRefusesACharacterTheFileCannotHold)
+{
+    writeAdministratorFile({"測量社", "山田"});
+    const std::string before = readBytes(programFolder() / "S_Kanrisya.sav");
+    frmS_Kanrisya w;
+    w.showModeless();
+    ui::testing::ScopedDialogs dialogs;
+    keyboard::clickInto(w.txtKaisya);
+    keyboard::retypeInto(w.txtKaisya, "𠮷田測量");
+    dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「会社名」の「𠮷」"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(w.txtKaisya));
+    keyboard::retypeInto(w.txtKaisya, "吉田測量");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w.txtKanrisya, "髙橋𠮷");
+    dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「PROGRAM 管理者」の「𠮷」"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), before);
+    keyboard::retypeInto(w.txtKanrisya, "髙橋");
+    keyboard::pressEnter(2);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("\"吉田測量\"\r\n\"髙橋\"\r\n"));
+}
+
 TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
 {
     frmGeoidPath w;

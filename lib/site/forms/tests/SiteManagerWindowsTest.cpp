@@ -397,6 +397,52 @@ TEST_F(SiteManagerTest, DetailsAndTheLastSystemEntryReachTheIdentityFile)
     EXPECT_EQ(readArea(), 0);
 }
 
+// The details typed as a surveyor types them, Enter walking the fields: a month 13, a day
+// 45 and a district the identity file cannot hold are refused naming the field as it is
+// left; full-width digits are taken as ASCII.
+TEST_F(SiteManagerTest, DetailsRefuseAPeriodThatIsNoDateAndTextTheFileCannotHold)
+{
+    frmGenbaKanri m;
+    m.showModeless();
+    ScopedModals modals;
+    modals.expect<frmGenbaSettei>([](frmGenbaSettei& w) {
+        w.txtGenbamei->setText("S");
+        w.txtTrvmax->setText("10");
+        w.txtSagyou->setText("作業");
+        w.cmdSyousai->click();
+        w.cmdOk->click();
+    });
+    modals.expect<frmGenbaSyousai>([](frmGenbaSyousai& w) {
+        ui::testing::ScopedDialogs dialogs;
+        const auto refused = [&](QWidget* box, const char* typed, const std::string& named) {
+            keyboard::retypeInto(box, typed);
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+            keyboard::pressEnter();
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        };
+        keyboard::clickInto(w.txtTiku);
+        refused(w.txtTiku, "𠮷野地区", "「地区名」の「𠮷」");
+        keyboard::retypeInto(w.txtTiku, "吉野地区");
+        keyboard::pressEnter(2);   // to the purpose, and on to the year
+        keyboard::retypeInto(w.txtNen1, "２００５");
+        keyboard::pressEnter();
+        refused(w.txtTuki1, "13", "「期間（自）の月」の 「13」");
+        keyboard::retypeInto(w.txtTuki1, "４");
+        keyboard::pressEnter();
+        refused(w.txtDay1, "45", "「期間（自）の日」の 「45」");
+        refused(w.txtDay1, "1日", "「期間（自）の日」の 「1日」");
+        keyboard::retypeInto(w.txtDay1, "1");
+        keyboard::pressEnter();
+        w.cmdOk->click();
+    });
+    m.cmdSinki->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    const std::string file = text::fromCp932(readBytes(rootPath() / "S" / "GenbaKanri.sav"));
+    EXPECT_NE(file.find("\"吉野地区"), std::string::npos) << file;
+    EXPECT_NE(file.find("\"2005\"\r\n\" 4\"\r\n\" 1\"\r\n"), std::string::npos) << file;
+}
+
 TEST_F(SiteManagerTest, ANewSiteAfterViewingDetailsStartsWithABlankPeriod)
 {
     makeSite("a", 8, "2005/04/01");

@@ -7,14 +7,17 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/exchange/frmAxialine_toSima.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -80,6 +83,35 @@ TEST_F(AlignmentSimaWindowTest, WritesTheEditedRouteNameIntoTheChosenFile)
     EXPECT_EQ(lines[2], "G00,04,市道 ３号,");
     EXPECT_EQ(lines[3], "Z00,／ 第 7 系座標データ ／,");
     EXPECT_TRUE(w.cmdKekka->isEnabled());
+}
+
+// The route name typed as a surveyor types it, then 変換開始 clicked: a comma (an item more
+// on the SIMA route line) and a character the file cannot hold are refused naming the
+// box, and nothing is written.
+TEST_F(AlignmentSimaWindowTest, ARouteNameTheSimaFileCannotHoldIsRefused)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    writeCentreline();
+    const auto out = root.path() / "line.sim";
+    frmAxialine_toSima w;
+    w.showModeless();
+    chooseFile(w, out.string());
+    keyboard::clickInto(w.txtRosenMei);
+    for (auto [typed, named] : {std::pair{"市道,３号", "「路線名」に「,」は使えません"},
+                                {"𠮷田線", "「路線名」の「𠮷」は Shift-JIS にない文字"}}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w.txtRosenMei, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(w.cmdHenkan, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w.txtRosenMei));
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    keyboard::retypeInto(w.txtRosenMei, "市道 ３号");
+    dialogs->expectMessage(Answer::OK, "中心線線形データ → SIMAデータ 変換", "**  変換 終了  **");
+    QTest::mouseClick(w.cmdHenkan, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(zv::text::readLines(out).at(2), "G00,04,市道 ３号,");
 }
 
 TEST_F(AlignmentSimaWindowTest, NothingIsWrittenWithoutCentrelineOrExportChoice)

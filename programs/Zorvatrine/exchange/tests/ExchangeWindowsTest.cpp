@@ -430,9 +430,29 @@ TEST_F(ExchangeWindowTest, TransferCopiesRegisteredPointsIntoAnotherSite)
     EXPECT_EQ(w.Text1->text(), "1");
     EXPECT_EQ(w.Text2->text(), "10");
     EXPECT_EQ(w.Text3->text(), "1");
-    w.Text3->setText("101");
+    // The numbers typed as a surveyor types them: one that is no whole number is refused
+    // naming its box as it is left, and nothing is transferred; full-width digits are
+    // taken as ASCII.
+    w.showModeless();
+    const std::pair<QLineEdit*, const char*> refused[] = {
+        {w.Text1, "「転送する最初の点番号」の 「1a」"},
+        {w.Text2, "「転送する最後の点番号」の 「10,5」"},
+        {w.Text3, "「取り込む最初の点番号」の 「101.5」"},
+    };
+    const char* typed[] = {"1a", "10,5", "101.5"};
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        SCOPED_TRACE(typed[i]);
+        auto [box, named] = refused[i];
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed[i]);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        keyboard::retypeInto(box, box == w.Text1 ? "１" : box == w.Text2 ? "１０" : "１０１");
+    }
     dialogs->expectMessage(Answer::OK, "座標データの転送", "107 番まで書き込まれました。");
-    w.cmdTensou_Click();
+    keyboard::pressEnter(2);   // to 転送開始, and 転送開始
     dialogs->verifyAllUsed();
     zs::TrvFile f(other / "Trvxyz.sav", 500, false);
     EXPECT_EQ(f.lastNo(), 107);

@@ -302,6 +302,41 @@ TEST_F(DatumConversion, RegistrationRefusesBadStartsAndKeepsTheResultOnFailure)
     EXPECT_EQ(lastNo(), 19);
 }
 
+// The start and the name prefix typed as a surveyor types them, then ＯＫ clicked: a start
+// that is no whole number and a prefix that is not one half-width character are refused
+// naming the box, and nothing is registered; full-width digits are taken as ASCII.
+TEST_F(DatumConversion, RegistrationRefusesAStartOrPrefixThatIsNoValueOfItsBox)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    C::WriteFromPointFile(folder(), 20, folder() / "CoordData.in", "作業", 9, 1, 3);
+    C::paths().result = convert().string();
+    ScopedDialogs dialogs;
+    frmCoordCnge_toTrv reg;
+    reg.showModeless();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    } cases[] = {{reg.Text1, "5,5", "「登録開始番号」の 「5,5」"},
+                 {reg.Text1, "5a", "「登録開始番号」の 「5a」"},
+                 {reg.txtReName, "あ", "「点名の先頭の文字」の 「あ」 は長すぎて"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(reg.cmdOK, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_EQ(lastNo(), 3);
+        keyboard::retypeInto(c.box, c.box == reg.Text1 ? "５" : "");
+    }
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "6 番まで書き込まれました。");
+    QTest::mouseClick(reg.cmdOK, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(zv::text::trimmed(point(5).Name), "T-1");
+}
+
 TEST_F(DatumConversion, RegistrationWithoutAResultFileCloses)
 {
     ScopedDialogs dialogs;
@@ -380,6 +415,34 @@ TEST_F(DatumConversion, PointFileWindowRefusesARangeNumberThatIsNoWholeNumber)
     QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
     dialogs->verifyAllUsed();
     EXPECT_TRUE(std::filesystem::exists(folder() / "CoordData.in"));
+}
+
+// The work name typed as a surveyor types it, then 作成開始: a character the data file
+// cannot hold is refused naming 作業名 and nothing is written; a name it can hold heads the
+// data file as typed.
+TEST_F(DatumConversion, PointFileWindowRefusesAWorkNameTheFileCannotHold)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    ScopedDialogs dialogs;
+    frmCoord_Za_Data za;
+    za.showModeless();
+    za.activateWindow();
+    keyboard::clickInto(za.txtSagyou);
+    keyboard::retypeInto(za.txtSagyou, "𠮷田地区");
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「作業名」の「𠮷」は Shift-JIS にない文字"));
+    QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(za.txtSagyou));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
+    EXPECT_EQ(za.txtSagyou->toPlainText().toStdString(), "𠮷田地区");
+
+    keyboard::retypeInto(za.txtSagyou, "吉田地区");
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", "座標データ   2 点 測地系変換データが作成されました。");
+    QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    const auto lines = zv::text::readLines(folder() / "CoordData.in");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "#作業名 ： 吉田地区");
 }
 
 // The windows of the conversion read whole (the driver is checked with the main program's
