@@ -36,9 +36,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace zv::varflowcalc::tests {
 namespace {
@@ -576,6 +578,56 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     k->cmdEnd->click();
     EXPECT_EQ(menu_->resultList(), nullptr);
     EXPECT_EQ(menu_->conditionsWindow(), nullptr);
+}
+
+// The two books and the result file of a run belong together: a full disk at any of
+// them leaves all three of the run before, with the one full-disk box; a run that fits
+// replaces all three.
+TEST_F(Varflowcalc, AFullDiskReplacesTheBooksAndTheResultsTogetherOrNotAtAll)
+{
+    const std::vector<Station> st = risingChannel();
+    typeChannelWithDischarge();
+    writeMarkers(st);
+    menu_->cmdKeisan->click();
+    frmVarflowcalcKeisan* k = menu_->conditionsWindow();
+    ASSERT_NE(k, nullptr);
+    k->txt_EL->setText("11.6456");
+    k->txt_Ga->setText("0.001");
+    k->cmdKeisan->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const char* const outputs[] = {K::kTateFile, K::kYokoFile, K::kResultFile};
+    std::map<std::string, std::string> made;
+    std::vector<size_t> sizes;
+    for (const char* f : outputs) {
+        made[f] = testing_support::fileBytes(siteFolder() / f);
+        sizes.push_back(made[f].size());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    ASSERT_LT(sizes.front(), sizes.back());
+
+    // Each limit lets the smaller files through and stops at the largest.
+    for (const size_t limit : {sizes.front(), sizes[1], sizes.back() - 1}) {
+        SCOPED_TRACE(limit);
+        for (const char* f : outputs) {
+            text::setReadOnly(siteFolder() / f, false);
+            text::atomicWriteLines(siteFolder() / f, {"前の計算"});
+        }
+        const std::map<std::string, std::string> before = testing_support::treeState(siteFolder());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+            {
+                testing_support::FileSizeLimit full(limit);
+                k->cmdKeisan->click();
+            }
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "all old";
+    }
+    k->cmdKeisan->click();
+    for (const char* f : outputs)
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / f), made[f]) << f;
 }
 
 // A discharge another tool printed as "not a number" stops the run naming its line, and
