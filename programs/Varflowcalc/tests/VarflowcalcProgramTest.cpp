@@ -693,6 +693,51 @@ TEST_F(Varflowcalc, TransferStopsOnStationsInAnotherOrderAndLeavesTheTable)
     EXPECT_EQ(menu_->transferWindow(), nullptr);
 }
 
+// The transfer writes the copy of the table before beside the table rewritten: a full
+// disk at the table leaves both as they were (no copy appears), with the one box.
+TEST_F(Varflowcalc, TransferOnAFullDiskLeavesTheTableAndItsCopyAsTheyWere)
+{
+    std::vector<Station> st = risingChannel();
+    writeMarkers(st);
+    typeChannelWithDischarge();
+    menu_->cmdKeisan->click();
+    ASSERT_NE(menu_->conditionsWindow(), nullptr);
+    menu_->conditionsWindow()->txt_EL->setText("11.6456");
+    menu_->conditionsWindow()->cmdKeisan->click();
+    ASSERT_NE(menu_->resultList(), nullptr);
+
+    // The table as an editor saved it, with LF line ends: the transfer writes it again with
+    // CR LF, a little longer than its copy.
+    std::string table = text::readBytes(siteFolder() / river::kMarkerTableFile);
+    for (size_t at; (at = table.find("\r\n")) != std::string::npos;)
+        table.erase(at, 1);
+    testing_support::putBytes(siteFolder() / river::kMarkerTableFile, table);
+    const std::map<std::string, std::string> before = testing_support::treeState(siteFolder());
+    menu_->cmdKyorihyou->click();
+    frmVarflowcalc_toKyorihyo* t = menu_->transferWindow();
+    ASSERT_NE(t, nullptr);
+    t->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        {
+            // The copy of the table fits, the table rewritten with its numbers not.
+            testing_support::FileSizeLimit full(table.size());
+            t->cmdKeisan->click();
+        }
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "不等流計算結果→距離標データ", HasSubstr("計算結果の転送が終了しました。"));
+        t->cmdKeisan->click();
+    }
+    EXPECT_EQ(text::readBytes(siteFolder() / hydraulics::VarflowcalcTransfer::kOldTableFile), table);
+    EXPECT_GT(text::readBytes(siteFolder() / river::kMarkerTableFile).size(), table.size());
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::kResultFile));
+}
+
 TEST_F(Varflowcalc, EndsResetTheSectionGraphicsState)
 {
     writeMarkers(risingChannel());
