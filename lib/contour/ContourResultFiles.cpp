@@ -141,18 +141,24 @@ void writeContourResult(const std::filesystem::path& siteFolder, int16_t method,
                         const std::string& workName, double interval, const ContourResult& result)
 {
     const int n = contourFileNo(method);
-    text::atomicWriteLines(text::sitePath(siteFolder, contourSimaName(n)), contourSimaLines(workName, result, dialect));
-    text::atomicWriteLines(text::sitePath(siteFolder, contourLinkName(n)), contourLinkSection(result.lines, dialect));
+    // The files of one result replace those before together: a full disk at any of them
+    // leaves every one of the result before, never new points beside old links or an
+    // interval of another run. The run file, which the view and the export trust to name
+    // a complete result, goes with them.
+    std::vector<text::FileBytes> files{
+        {text::sitePath(siteFolder, contourSimaName(n)), text::linesBytes(contourSimaLines(workName, result, dialect))},
+        {text::sitePath(siteFolder, contourLinkName(n)), text::linesBytes(contourLinkSection(result.lines, dialect))}};
     if (method == kNetMethod) {
         std::vector<std::string> ordered;
         ordered.reserve(result.points.size());
         for (const auto& p : result.points)
             ordered.push_back(text::writeItems({p.X, p.Y, p.level}));
-        text::atomicWriteLines(text::sitePath(siteFolder, kOrderedPointFile), ordered);
+        files.push_back({text::sitePath(siteFolder, kOrderedPointFile), text::linesBytes(ordered)});
     }
-    text::atomicWriteLines(text::sitePath(siteFolder, indexIntervalName(n)), {text::writeNumber(5 * interval)});
-    // Last: the view and the export trust it to name a complete result.
-    writeContourRun(siteFolder, {method, dialect});
+    files.push_back({text::sitePath(siteFolder, indexIntervalName(n)), text::linesBytes({text::writeNumber(5 * interval)})});
+    files.push_back({text::sitePath(siteFolder, kContourRunFile),
+                     text::linesBytes({text::writeItems({static_cast<int>(method), static_cast<int>(dialect)})})});
+    text::atomicWriteAll(files);
 }
 
 double readIndexInterval(const std::filesystem::path& siteFolder, int fileNo)

@@ -44,9 +44,9 @@ std::vector<std::string> contourLinkSection(const std::vector<ContourLine>& line
 std::vector<std::string> contourSimaLines(const std::string& workName, const ContourResult& result, int16_t dialect);
 
 // Writes a complete result: the SIMA and link files, "Narabekae.txt" for the net method,
-// "Keikyoku_n.dat" and last "Verazov.sav", each file replaced whole. Throws RuntimeError
-// when a file cannot be written; the files already replaced stay, "Verazov.sav" then
-// still names the earlier result.
+// "Keikyoku_n.dat" and "Verazov.sav", all replaced together (atomicWriteAll). Throws
+// RuntimeError when a file cannot be written; every file then stays as it was, so
+// "Verazov.sav" still names the earlier result, whole.
 void writeContourResult(const std::filesystem::path& siteFolder, int16_t method, int16_t dialect,
                         const std::string& workName, double interval, const ContourResult& result);
 

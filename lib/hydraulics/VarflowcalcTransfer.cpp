@@ -71,9 +71,10 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
         // The row number range-checked, refused naming its line rather than overflowing.
         rewritten.push_back(formatMarkerRow(static_cast<int>(row.longInteger(0)), cells));
     }
-    // The old table first, so that a failure leaves it whole beside the table.
-    text::atomicWrite(siteFolder / kOldTableFile, text::readBytes(tablePath));
-    text::atomicWriteLines(tablePath, rewritten);
+    // The copy of the table before and the table rewritten replace their files together:
+    // a full disk at either leaves both as they were, never the copy of a table that was
+    // not rewritten in place of the copy of the one before.
+    text::atomicWriteAll({{siteFolder / kOldTableFile, text::readBytes(tablePath)}, {tablePath, text::linesBytes(rewritten)}});
     text::removeFile(resultPath);
     return std::nullopt;
 }

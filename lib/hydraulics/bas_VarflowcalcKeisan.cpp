@@ -135,26 +135,23 @@ public:
         }
     }
 
-    // Closes every file and hides the bar; a failure to close is thrown on.
+    // Hides the bar and replaces the three files together: the books and the results
+    // of one run belong together, so a full disk at any of them leaves all three of the
+    // run before (atomicWriteAll); a failure is thrown on.
     void close()
     {
         if (barShown_ && p_.hideBar)
             p_.hideBar();
         barShown_ = false;
-        std::optional<text::RuntimeError> failure;
+        std::vector<text::FileBytes> files;
         for (auto* w : {&yoko_, &tate_, &kekka_}) {
             if (!*w)
                 continue;
-            try {
-                (*w)->close();
-            } catch (const text::RuntimeError& e) {
-                if (!failure)
-                    failure = e;
-            }
+            files.push_back({folder_ / (w == &yoko_ ? kYokoFile : w == &tate_ ? kTateFile : kResultFile), (*w)->release()});
             w->reset();
         }
-        if (failure)
-            throw *failure;
+        if (!files.empty())
+            text::atomicWriteAll(files);
     }
 
     const std::string& station() const { return station_; }

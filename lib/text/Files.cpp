@@ -367,6 +367,16 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
             ::unlink(t.c_str());
         throw;
     }
+    // A folder in the place of one of the files would refuse its rename after the others
+    // went through: it stops the replacement before any of them, as it stops atomicWrite.
+    for (const FileBytes& f : files) {
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(f.file, ec))) {
+            for (const fs::path& t : temps)
+                ::unlink(t.c_str());
+            throwWriteError(EISDIR);
+        }
+    }
     // Every new content is on the disk: the renames cannot run out of space.
     std::optional<RuntimeError> first;
     for (size_t i = 0; i < files.size(); ++i) {

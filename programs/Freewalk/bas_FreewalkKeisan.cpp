@@ -214,10 +214,15 @@ Outcome CalculateDataFile(const std::filesystem::path& siteFolder)
         }
         PrintRoute(report, areaNo, route, r);
     }
-    report.close();
-    control::writeOpenTraverseKnownPoints(siteFolder, starts);
-    control::writeRouteCoordinates(siteFolder, xy, true);
-    control::writeRouteHeights(siteFolder, heights, true);
+    // The report and the result files it shows replace those of the run before together:
+    // a full disk at any of them leaves all four of the run before, never a report of
+    // these data beside coordinates of others that would be registered.
+    text::atomicWriteAll({{siteFolder / ReportFileName, report.release()},
+                          control::openTraverseKnownPointsFile(siteFolder, starts),
+                          {text::sitePath(siteFolder, control::kRouteCoordinateFile),
+                           text::linesBytes(control::routeCoordinateLines(xy, true))},
+                          {text::sitePath(siteFolder, control::kRouteHeightFile),
+                           text::linesBytes(control::routeHeightLines(heights, true))}});
     if (outcome.stop != Stop::None) g.AbortFlag = 1;
     return outcome;
 }

@@ -15,6 +15,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -345,9 +346,11 @@ Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings
         list.insert(list.end(), {"", " 計算を中止します。", ""});
     else
         list.insert(list.end(), {"", " 正常に計算されました。", ""});
-    b.st.close();
-    b.sd.close();
-    records.close();
+    // The two books and the records are of one run: they replace those before together,
+    // so a full disk at any of them leaves all three of the run before.
+    text::atomicWriteAll({{siteFolder / kComputedBookFile, b.st.release()},
+                          {siteFolder / kCheckBookFile, b.sd.release()},
+                          {siteFolder / kRecordFile, records.release()}});
     return outcome;
 }
 

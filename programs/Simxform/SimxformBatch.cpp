@@ -8,6 +8,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zv::simxform {
@@ -47,15 +49,21 @@ int convertSimaFile(const std::filesystem::path& simaFile, const std::filesystem
         lines.push_back(std::move(line));
     }
 
+    // The point list added to the report and the results it lists reach the site
+    // together: a full disk at either leaves the report and the results of before.
+    const std::filesystem::path report = siteFolder / ReportFileName;
+    std::string added;
     {
-        text::TextWriter out(siteFolder / ReportFileName, text::TextWriter::Mode::Append);
+        text::TextWriter out(report);
         ReportWriter w(out, stored.position, options.carryHeight);
         w.pointHeading(options.carryHeight);
         for (const auto& line : lines)
             w.pointLine(line, !isNoValue(line.h));
-        out.close();
+        added = out.release();
     }
-    text::atomicWriteLines(siteFolder / fieldbook::kSimxformResultFile, results);
+    const std::optional<std::filesystem::path> existing = text::findFile(siteFolder, ReportFileName);
+    text::atomicWriteAll({{report, (existing ? text::readBytes(*existing) : std::string()) + added},
+                          {siteFolder / fieldbook::kSimxformResultFile, text::linesBytes(results)}});
     return static_cast<int>(points.size());
 }
 

@@ -164,8 +164,8 @@ void ReportWriter::pointLine(const PointLine& p, bool withHeights)
     put(line, 1);
 }
 
-ReportPosition writeFitReport(const std::filesystem::path& siteFolder, const std::vector<ReferencePair>& pairs,
-                              const Fit& fit, bool headingWithHeights)
+ReportPosition writeFitFiles(const std::filesystem::path& siteFolder, const std::vector<ReferencePair>& pairs,
+                             const Fit& fit, bool headingWithHeights)
 {
     ReportPosition position;
     text::TextWriter out(siteFolder / ReportFileName);
@@ -184,15 +184,21 @@ ReportPosition writeFitReport(const std::filesystem::path& siteFolder, const std
     if (position.counter > 25)
         w.pageBreak();
     w.pointListTitle();
-    out.close();
+    // The report and the coefficients it shows replace those of the fit before together.
+    text::atomicWriteAll({{siteFolder / ReportFileName, out.release()},
+                          {siteFolder / CoefficientFileName, coefficientBytes({fit.k, position})}});
     return position;
+}
+
+std::string coefficientBytes(const CoefficientFile& file)
+{
+    return text::linesBytes({exactNumber(file.k.A), exactNumber(file.k.B), exactNumber(file.k.C), exactNumber(file.k.D),
+                             std::to_string(file.position.page) + "," + std::to_string(file.position.counter)});
 }
 
 void writeCoefficientFile(const std::filesystem::path& siteFolder, const CoefficientFile& file)
 {
-    text::atomicWriteLines(siteFolder / CoefficientFileName,
-                           {exactNumber(file.k.A), exactNumber(file.k.B), exactNumber(file.k.C), exactNumber(file.k.D),
-                            std::to_string(file.position.page) + "," + std::to_string(file.position.counter)});
+    text::atomicWrite(siteFolder / CoefficientFileName, coefficientBytes(file));
 }
 
 CoefficientFile readCoefficientFile(const std::filesystem::path& siteFolder)

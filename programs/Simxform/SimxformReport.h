@@ -64,11 +64,13 @@ private:
     bool headingWithHeights_;
 };
 
-// The report of a fit, replacing the old one: an empty line, page 1, the pairs with
-// their residuals, the coefficients, the formulas and the title of the point list.
-// Returns the position after the title.
-ReportPosition writeFitReport(const std::filesystem::path& siteFolder, const std::vector<ReferencePair>& pairs,
-                              const Fit& fit, bool headingWithHeights);
+// The report of a fit: an empty line, page 1, the pairs with their residuals, the
+// coefficients, the formulas and the title of the point list; with the coefficient file
+// of the fit (its coefficients and the position after the title). Both replace those of
+// the fit before together (atomicWriteAll): a failure leaves both as they were. Returns
+// the position after the title.
+ReportPosition writeFitFiles(const std::filesystem::path& siteFolder, const std::vector<ReferencePair>& pairs,
+                             const Fit& fit, bool headingWithHeights);
 
 struct CoefficientFile {
     Coefficients k;
@@ -77,6 +79,8 @@ struct CoefficientFile {
 // Rewrites the coefficient file whole: A, B, C, D one a line in the shortest text that
 // reads back to the same value, then "page,counter".
 void writeCoefficientFile(const std::filesystem::path& siteFolder, const CoefficientFile& file);
+// The bytes writeCoefficientFile writes.
+std::string coefficientBytes(const CoefficientFile& file);
 // Throws RuntimeError FileNotFound when the file is missing, TypeMismatch naming the line
 // when a value is not a number, Overflow when a page or counter is out of range.
 CoefficientFile readCoefficientFile(const std::filesystem::path& siteFolder);

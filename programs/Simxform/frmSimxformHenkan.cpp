@@ -326,9 +326,8 @@ void frmSimxformHenkan::cmdKeisuKeisan_Click()
     txtMy->setText(ui::qs(Dbl_Format(fit.mY, 8, 3)));
 
     try {
-        position_ = writeFitReport(g.GenbaFolder, list.pairs, fit, Check2->isChecked());
+        position_ = writeFitFiles(g.GenbaFolder, list.pairs, fit, Check2->isChecked());
         g.PageNo = static_cast<int16_t>(position_.page);
-        writeCoefficientFile(g.GenbaFolder, {k_, position_});
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         // The batch reads the coefficient file: without this fit's file it must wait.

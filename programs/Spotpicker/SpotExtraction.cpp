@@ -74,43 +74,40 @@ int32_t ExtractSpotHeights(const std::filesystem::path& siteFolder, std::string_
     const ExtractionGrid grid = extractionGrid(cloud, c);
     const std::filesystem::path out = text::sitePath(siteFolder, kSpotpickerFile);
     std::vector<std::string> lines = spotpickerHeadLines(workName);
+    // The file is written only once every cell was searched: a fault half way leaves
+    // the file of the run before whole, never one cut short at the cell that failed.
     int32_t k = 1;
-    try {
-        int32_t cell = 0;
-        std::vector<const contour::SpotHeight*> members;
-        for (int i = 1; i <= grid.nx; ++i) {
-            for (int j = 1; j <= grid.ny; ++j) {
-                if (progress)
-                    progress(++cell, grid.cells());
-                members.clear();
-                for (const contour::SpotHeight& p : cloud) {
-                    if (!inCell(grid, i, j, p.X, p.Y))
-                        continue;
-                    if (members.size() >= kCellCapacity)
-                        throw text::RuntimeError::of(text::err::Subscript);
-                    members.push_back(&p);
-                }
-                if (members.empty())
+    int32_t cell = 0;
+    std::vector<const contour::SpotHeight*> members;
+    for (int i = 1; i <= grid.nx; ++i) {
+        for (int j = 1; j <= grid.ny; ++j) {
+            if (progress)
+                progress(++cell, grid.cells());
+            members.clear();
+            for (const contour::SpotHeight& p : cloud) {
+                if (!inCell(grid, i, j, p.X, p.Y))
                     continue;
-                // The point nearest the cell's centre; of equally near ones the first.
-                const double cx = grid.Xlo + grid.c * (i - 1) + grid.c / 2;
-                const double cy = grid.Ylo + grid.c * (j - 1) + grid.c / 2;
-                const contour::SpotHeight* kept = nullptr;
-                double best = std::numeric_limits<double>::infinity();
-                for (const contour::SpotHeight* p : members) {
-                    const double s = calc::sub_Gyaku::Gyaku(p->X - cx, p->Y - cy).S;
-                    if (s < best) {
-                        best = s;
-                        kept = p;
-                    }
-                }
-                lines.push_back(spotpickerPointLine(k, kept->X, kept->Y, kept->H));
-                ++k;
+                if (members.size() >= kCellCapacity)
+                    throw text::RuntimeError::of(text::err::Subscript);
+                members.push_back(&p);
             }
+            if (members.empty())
+                continue;
+            // The point nearest the cell's centre; of equally near ones the first.
+            const double cx = grid.Xlo + grid.c * (i - 1) + grid.c / 2;
+            const double cy = grid.Ylo + grid.c * (j - 1) + grid.c / 2;
+            const contour::SpotHeight* kept = nullptr;
+            double best = std::numeric_limits<double>::infinity();
+            for (const contour::SpotHeight* p : members) {
+                const double s = calc::sub_Gyaku::Gyaku(p->X - cx, p->Y - cy).S;
+                if (s < best) {
+                    best = s;
+                    kept = p;
+                }
+            }
+            lines.push_back(spotpickerPointLine(k, kept->X, kept->Y, kept->H));
+            ++k;
         }
-    } catch (...) {
-        text::atomicWriteLines(out, lines);
-        throw;
     }
     lines.push_back(kSpotpickerEndLine);
     text::atomicWriteLines(out, lines);

@@ -52,8 +52,8 @@ using CellProgress = std::function<void(int32_t cell, int32_t cells)>;
 
 // Writes "Spotpicker.sim" of the cloud (whole, replacing the old file) and returns the
 // number of points written. A run-time fault (see extractionGrid; more than
-// kCellCapacity points in one cell: Subscript) is thrown; once the header is out, the
-// file then holds the lines written before the fault, without its end line.
+// kCellCapacity points in one cell: Subscript) is thrown before anything is written: the
+// file of the run before stays as it was.
 int32_t ExtractSpotHeights(const std::filesystem::path& siteFolder, std::string_view workName,
                            const std::vector<contour::SpotHeight>& cloud, double c, const CellProgress& progress = {});
 

@@ -166,23 +166,32 @@ void frmRD_Pran::cmdKeisan_Click()
     // Each run names its points afresh, so that a plus stake before the first station
     // never takes a station name left by an earlier run.
     StationNameState profileNames, sectionNames;
-    const std::filesystem::path site = g.GenbaFolder;
-    try {
-        {
-            StepProgress progress("縦断データ作成中");
-            bas_RD_P_Jyudan::MakeProfileData(site, g.WorkName, cloud, profileNames, lines, std::ref(progress));
+    // The two data files belong together (the sections are those of the profile's
+    // stations): they are made on a copy of the site and replace those of the run before
+    // together, only when both were made. A stop in either step, or a full disk, leaves
+    // both of the run before as they were.
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path site = g.GenbaFolder;
+        try {
+            {
+                StepProgress progress("縦断データ作成中");
+                bas_RD_P_Jyudan::MakeProfileData(site, g.WorkName, cloud, profileNames, lines, std::ref(progress));
+            }
+            lines.insert(lines.end(), {"", "    縦断データ作成が正常終了しました。", "", "横断データ作成"});
+            {
+                StepProgress progress("横断データ作成中");
+                bas_RD_P_Oudan::MakeSectionData(site, g.WorkName, cloud, halfWidth, pitch, sectionNames, lines,
+                                                std::ref(progress));
+            }
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
         }
-        lines.insert(lines.end(), {"", "    縦断データ作成が正常終了しました。", "", "横断データ作成"});
-        {
-            StepProgress progress("横断データ作成中");
-            bas_RD_P_Oudan::MakeSectionData(site, g.WorkName, cloud, halfWidth, pitch, sectionNames, lines,
-                                            std::ref(progress));
-        }
+        return true;
+    });
+    if (through)
         lines.insert(lines.end(), {"", "    横断データ作成が正常終了しました。", "", "", "これ以後の処理は、縦・横断測量のメニューで",
                                    "　　　　　　　　　　　　　行ってください。", ""});
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
     list_->addLines(lines);
     list_->setLeft(7550);
     list_->setTop(2100);

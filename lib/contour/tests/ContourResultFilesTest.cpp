@@ -1,6 +1,7 @@
 // The result files of a contour run: their records, a complete grid run written to the
 // site folder, and reading them back as the view and the export do.
 #include "contour/ContourResultFiles.h"
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -81,6 +82,29 @@ TEST_F(ContourResultFilesTest, AGridRunWritesEveryFileAndReadsBack)
     const auto links = readContourLinks(folder(), 1, kDialectNumberFirst, back.points.size());
     ASSERT_EQ(links.size(), back.lines.size());
     EXPECT_EQ(links.back().points, back.lines.back().points);
+}
+
+// The files of a result replace those of the result before together: a full disk at any
+// file leaves every file of the result before as it was, never new points beside an
+// interval of another run.
+TEST_F(ContourResultFilesTest, AFailedWriteLeavesEveryFileOfTheResultBefore)
+{
+    const ContourResult result = gridContours(plane(), 0.5, 1.0);
+    writeContourResult(folder(), kGridMethod, kDialectNumberFirst, "前の結果", 0.5, result);
+    const std::string sima = fileBytes(folder() / "Contour_1.sim");
+
+    const auto before = testing_support::treeState(folder());
+    for (const size_t limit : {size_t(3), size_t(100), sima.size() - 1}) {
+        SCOPED_TRACE(limit);
+        try {
+            testing_support::FileSizeLimit full(limit);
+            writeContourResult(folder(), kGridMethod, kDialectNumberFirst, "今の結果", 1.0, result);
+            ADD_FAILURE() << "the result was written";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::DiskFull);
+        }
+        EXPECT_TRUE(testing_support::treeState(folder()) == before);
+    }
 }
 
 TEST_F(ContourResultFilesTest, ANetRunInTheLabelFirstDialect)

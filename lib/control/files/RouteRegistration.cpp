@@ -65,10 +65,16 @@ std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path&
     return names;
 }
 
-void writeOpenTraverseKnownPoints(const std::filesystem::path& siteFolder, const std::vector<OpenTraverseStart>& starts) {
+text::FileBytes openTraverseKnownPointsFile(const std::filesystem::path& siteFolder,
+                                            const std::vector<OpenTraverseStart>& starts) {
     std::vector<std::string> lines;
     for (const OpenTraverseStart& s : starts) lines.push_back(text::writeItems({s.name, s.X, s.Y}));
-    text::atomicWriteLines(text::sitePath(siteFolder, kOpenTraverseKnownFile), lines);
+    return {text::sitePath(siteFolder, kOpenTraverseKnownFile), text::linesBytes(lines)};
+}
+
+void writeOpenTraverseKnownPoints(const std::filesystem::path& siteFolder, const std::vector<OpenTraverseStart>& starts) {
+    const text::FileBytes f = openTraverseKnownPointsFile(siteFolder, starts);
+    text::atomicWrite(f.file, f.bytes);
 }
 
 std::vector<std::string> routeKnownNames(const std::filesystem::path& siteFolder, int kind) {

@@ -4,6 +4,7 @@
 // in the order it first appears, with its height from "Kani_H.sav"; and the known-point
 // names of each kind of calculation, which the user may leave out.
 #include "site/TrvFile.h"
+#include "text/Files.h"
 
 #include <filesystem>
 #include <string>
@@ -47,6 +48,9 @@ struct OpenTraverseStart {
 // Rewrites the file whole (atomically), one line per route in route order (a point that
 // starts two routes is written twice). Throws RuntimeError.
 void writeOpenTraverseKnownPoints(const std::filesystem::path& siteFolder, const std::vector<OpenTraverseStart>& starts);
+// The file writeOpenTraverseKnownPoints writes, for a replacement together with others.
+text::FileBytes openTraverseKnownPointsFile(const std::filesystem::path& siteFolder,
+                                            const std::vector<OpenTraverseStart>& starts);
 
 // The known-point names of a kind: the known points of "KaniData.dat" (2, at most 100),
 // the rows of "T_KititenData.dat" (3) or "OpenKititen.sav" (4); none for another kind.

@@ -143,6 +143,20 @@ TEST(Files, FilesReplacedTogetherAreAllNewOrAllOld)
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav"}));
 }
 
+// A folder in the place of the last file: the files before it stay old as well, and
+// nothing is left behind.
+TEST(Files, AFolderInThePlaceOfOneFileLeavesAllOld)
+{
+    TempFolder dir;
+    putBytes(dir / "Book.txt", "old book");
+    fs::create_directory(dir / "Records.sav");
+    const std::vector<FileBytes> news{{dir / "Book.txt", "new book"}, {dir / "Records.sav", "new records"}};
+    EXPECT_EQ(errorNumberOf([&] { atomicWriteAll(news); }), err::PathFileAccess);
+    EXPECT_EQ(fileBytes(dir / "Book.txt"), "old book");
+    EXPECT_TRUE(fs::is_directory(dir / "Records.sav"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav"}));
+}
+
 TEST(Files, AFolderThatMayNotBeWrittenIsNamedSo)
 {
     TempFolder dir;

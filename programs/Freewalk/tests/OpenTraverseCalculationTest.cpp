@@ -4,6 +4,7 @@
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "ProgramSiteFixture.h"
 #include "site/Globals.h"
@@ -152,6 +153,39 @@ TEST(OpenTraverseSinglePoint, SumsOf360AndMoreComeDownOnce)
 
 // The backsight by coordinates: the direction from the start point to the backsight
 // point, rounded to whole seconds before it is used.
+// The report and the three result files replace those of the run before together: a
+// full disk at any of them leaves all four, so that the results registered afterwards are
+// never those of other data than the report shows.
+TEST_F(OpenTraverseRun, AFullDiskLeavesTheReportAndTheResultsOfTheRunBefore)
+{
+    put(0, {{1, byDirection("B0", "270.0000", "K1", "100", "200"),
+             {{"K1", "135.0000", "10"}, {"P1", "90.0000", "10"}, {"P2", "", ""}}}});
+    ASSERT_EQ(K::CalculateDataFile(folder()).stop, K::Stop::None);
+    const char* const outputs[] = {K::ReportFileName, control::kOpenTraverseKnownFile, control::kRouteCoordinateFile,
+                                   control::kRouteHeightFile};
+    std::vector<size_t> sizes;
+    for (const char* f : outputs)
+        sizes.push_back(testing_support::fileBytes(folder() / f).size());
+    std::sort(sizes.begin(), sizes.end());
+
+    put(0, {{1, byDirection("B0", "270.0000", "K1", "100", "200"),
+             {{"K1", "135.0000", "12"}, {"P1", "90.0000", "12"}, {"P2", "", ""}}}});
+    const auto before = testing_support::treeState(folder());
+    for (const size_t limit : {sizes[0], sizes[1], sizes[2], sizes[3] - 1}) {
+        SCOPED_TRACE(limit);
+        try {
+            testing_support::FileSizeLimit full(limit);
+            K::CalculateDataFile(folder());
+            ADD_FAILURE() << "the run went through";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::DiskFull);
+        }
+        EXPECT_TRUE(testing_support::treeState(folder()) == before) << "all old";
+    }
+    ASSERT_EQ(K::CalculateDataFile(folder()).stop, K::Stop::None);
+    EXPECT_FALSE(testing_support::treeState(folder()) == before);
+}
+
 TEST_F(OpenTraverseRun, BacksightByCoordinatesIsRoundedToWholeSeconds)
 {
     // Direction to (200, 201) from (100, 200): atan(1/100) = 0°34′22.6″ → 0°34′23″.

@@ -3,12 +3,15 @@
 // the tolerances at their limits, and the books and records a run leaves.
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "FaultInjection.h"
 #include "PointauditFixture.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::pointaudit::testing {
 namespace {
@@ -230,18 +233,55 @@ TEST_F(CheckRun, AnUnregisteredPointStopsTheRunKeepingTheRecordsBeforeIt)
     EXPECT_EQ(r.records[0].target, "P");
 }
 
-TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFault)
+// The two books and the records replace those of the run before together: a full disk
+// at any of them leaves all three as they were and is thrown as one full-disk fault.
+TEST_F(CheckRun, AFullDiskReplacesTheBooksAndTheRecordsTogetherOrNotAtAll)
 {
+    std::vector<std::string> list;
+    ASSERT_EQ(run(-100, list).abortFlag, 0);
+    const char* const outputs[] = {K::kComputedBookFile, K::kCheckBookFile, K::kRecordFile};
+    std::map<std::string, std::string> made;
+    std::vector<size_t> sizes;
+    for (const char* f : outputs) {
+        made[f] = testing_support::fileBytes(sitePath(f));
+        sizes.push_back(made[f].size());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    ASSERT_LT(sizes.front(), sizes.back());
+    for (const size_t limit : {sizes.front(), sizes[1], sizes.back() - 1}) {
+        SCOPED_TRACE(limit);
+        for (const char* f : outputs)
+            testing_support::putBytes(sitePath(f), std::string("run before ") + f);
+        const auto before = testing_support::treeState(siteFolder());
+        try {
+            testing_support::FileSizeLimit full(limit);
+            run(-100, list);
+            ADD_FAILURE() << "the run went through";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::DiskFull);
+        }
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "all old";
+    }
+    ASSERT_EQ(run(-100, list).abortFlag, 0);
+    for (const char* f : outputs)
+        EXPECT_EQ(testing_support::fileBytes(sitePath(f)), made[f]) << f;
+}
+
+TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFaultAndKeepsTheRunBefore)
+{
+    std::vector<std::string> list;
+    ASSERT_EQ(run(-100, list).abortFlag, 0);
     auto lines = siteLines(control::kKnownPointCheckDataFile);
     lines.pop_back();
     text::atomicWriteLines(sitePath(control::kKnownPointCheckDataFile), lines);
-    std::vector<std::string> list;
+    const auto before = testing_support::treeState(siteFolder());
     try {
         run(-100, list);
         FAIL() << "the cut block went through";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::InputPastEnd);
     }
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
 }
 
 TEST_F(CheckRun, ABlockStartsANewPageOnceAPageHoldsMoreThanTwentyFourLines)

@@ -1,6 +1,7 @@
 // The Simxform program as a surveyor uses it: the fit of the start-up sample pairs and of
 // pairs typed or picked, its checks, the report and the coefficient file; single points
 // transformed and registered by hand; the batch over a SIMA file and its registration.
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "frmIkkatuHenkan.h"
 #include "frmSimxformHenkan.h"
@@ -452,6 +453,38 @@ TEST_F(SimxformProgram, DamagedSimaFileLeavesTheResultsAsTheyWere)
     EXPECT_EQ(lines(fieldbook::kSimxformResultFile), before);
     EXPECT_EQ(lines(ReportFileName), reportBefore);
     EXPECT_TRUE(b.cmdKaisi->isEnabled());
+}
+
+// The report of a fit and its coefficients, and the batch's point list with the results
+// it lists, replace their files together: a full disk leaves both of before with the one
+// full-disk box, and the batch waits for a fit that was written.
+TEST_F(SimxformProgram, AFullDiskKeepsTheReportBesideTheFilesItBelongsTo)
+{
+    w().cmdKeisuKeisan_Click();
+    frmIkkatuHenkan& b = openBatch();
+    chooseSima(b);
+    convert(b);
+    const std::string report = testing_support::fileBytes(siteFolder() / ReportFileName);
+    const auto before = testing_support::treeState(siteFolder());
+
+    // The batch again: the report with a second point list does not fit.
+    chooseSima(b);
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+    {
+        testing_support::FileSizeLimit full(report.size() + 10);
+        b.cmdKaisi_Click();
+    }
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "the batch";
+
+    // The fit again: its report does not fit, and the coefficients stay those it does not show.
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+    {
+        testing_support::FileSizeLimit full(200);
+        w().cmdKeisuKeisan_Click();
+    }
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "the fit";
+    EXPECT_FALSE(w().cmd_Ikkatu->isEnabled());
+    dialogs->verifyAllUsed();
 }
 
 TEST_F(SimxformProgram, PickListsFillTheGridRowByRow)

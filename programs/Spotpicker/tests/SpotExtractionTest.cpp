@@ -107,23 +107,25 @@ TEST_F(SpotExtractionTest, GridFaultsWriteNothing)
     }
 }
 
-TEST_F(SpotExtractionTest, ACellHoldsAtMostItsCapacityAndTheLinesBeforeStay)
+// A cell one point over its capacity stops the run before anything is written: the
+// file of the run before stays byte for byte, never one cut short at that cell.
+TEST_F(SpotExtractionTest, ACellHoldsAtMostItsCapacityAndAStoppedRunKeepsTheFileBefore)
 {
     std::vector<SpotHeight> cloud{at(5, 5, 1)};
     for (size_t i = 0; i < kCellCapacity; ++i)
         cloud.push_back(at(25, 5 + 0.001 * double(i), 2));
     EXPECT_EQ(ExtractSpotHeights(folder(), "W", cloud, 20), 2);
+    const std::string before = testing_support::fileBytes(file());
 
     cloud.push_back(at(26, 6, 3));
     try {
-        ExtractSpotHeights(folder(), "W", cloud, 20);
+        ExtractSpotHeights(folder(), "X", cloud, 20);
         ADD_FAILURE() << "one point too many in a cell";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::Subscript);
     }
-    const std::vector<std::string> expected{"G00,01,W,", "Z00,** 標高点抽出 座標データ **,", "A00,",
-                                            "A01,1,1,      5.00,      5.00,   1.00,"};
-    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(testing_support::fileBytes(file()), before);
+    EXPECT_EQ(lines().back(), kSpotpickerEndLine);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and selected in the range file, the computed centreline, the surveyor's widths.
 #include "contour/SpotHeightRanges.h"
 #include "CurrentSiteFixture.h"
+#include "FaultInjection.h"
 #include "frmRD_Pran.h"
 #include "route/RoadsectionResults.h"
 #include "site/forms/frmKaniGosa.h"
@@ -18,8 +19,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::spotprofile {
 namespace {
@@ -215,6 +218,71 @@ TEST_F(SpotprofileCreation, SidesOfMoreThanFourHundredPointsAreRefused)
     dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("点数オーバー"));
     start("20", "");
     EXPECT_EQ(dialog->txtPitchi->text().toStdString(), "0.01");
+}
+
+// The profile and the sections belong together: a run that stops at either file, on a full
+// disk at any free size, or on a damaged centreline, leaves both of the run before and
+// says why in one box; a run that fits replaces both.
+TEST_F(SpotprofileCreation, BothDataFilesAreReplacedTogetherOrNotAtAll)
+{
+    using testing_support::treeState;
+    // The run before had a shorter centreline and narrow sections; this one makes another
+    // profile and the largest file of the site, its sections.
+    const std::vector<route::AxialineRecord> longer = testing::northLine();
+    const std::vector<route::AxialineRecord> shorter(longer.begin(), longer.end() - 3);
+    auto runBefore = [&] {
+        route::writeAxialineRecords(siteFolder(), shorter);
+        start("20", "4");
+        route::writeAxialineRecords(siteFolder(), longer);
+    };
+    route::writeAxialineRecords(siteFolder(), longer);
+    open();
+    start("50", "0.5");
+    const std::map<std::string, std::string> sound = treeState(siteFolder());
+    const size_t made = testing_support::fileBytes(sitePath("RoadsectionKekka.sav")).size();
+    size_t others = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(siteFolder()))
+        if (entry.path().filename() != "RoadsectionKekka.sav")
+            others = std::max<size_t>(others, entry.file_size());
+    ASSERT_LT(others + 100, made) << "the new sections are to be the largest file";
+    runBefore();
+    const std::map<std::string, std::string> before = treeState(siteFolder());
+    ASSERT_NE(before.at("RoadprofileKekka.sav"), sound.at("RoadprofileKekka.sav"));
+    ASSERT_NE(before.at("RoadsectionKekka.sav"), sound.at("RoadsectionKekka.sav"));
+
+    // The copy of the site does not fit; the copy fits, the profile too, the sections not;
+    // just too small for the sections; enough.
+    for (const size_t limit : {others - 1, others + 10, made - 1, made}) {
+        SCOPED_TRACE(limit);
+        const bool fits = limit >= made;
+        {
+            ScopedDialogs dialogs;
+            if (!fits)
+                dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+            {
+                testing_support::FileSizeLimit full(limit);
+                start("50", "0.5");
+            }
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_TRUE(treeState(siteFolder()) == (fits ? sound : before)) << (fits ? "all new" : "all old");
+        const std::vector<std::string> lines = listed();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "    横断データ作成が正常終了しました。"), fits ? 1 : 0);
+        runBefore();
+    }
+
+    // A centreline cut short in its last record: one box, nothing changed.
+    std::string cut = testing_support::fileBytes(sitePath(route::kAxialineResultFile));
+    cut.pop_back();
+    testing_support::putBytes(sitePath(route::kAxialineResultFile), cut);
+    const std::map<std::string, std::string> damaged = treeState(siteFolder());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ファイルにこれ以上データがありません。"));
+        start("50", "0.5");
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_TRUE(treeState(siteFolder()) == damaged);
 }
 
 }  // namespace

@@ -36,9 +36,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace zv::varflowcalc::tests {
 namespace {
@@ -611,6 +613,56 @@ TEST_F(Varflowcalc, TypedConditionsAreTakenAsTypedOrRefusedNamingTheField)
     EXPECT_EQ(lines(K::kResultFile).size(), 5u);
 }
 
+// The two books and the result file of a run belong together: a full disk at any of
+// them leaves all three of the run before, with the one full-disk box; a run that fits
+// replaces all three.
+TEST_F(Varflowcalc, AFullDiskReplacesTheBooksAndTheResultsTogetherOrNotAtAll)
+{
+    const std::vector<Station> st = risingChannel();
+    typeChannelWithDischarge();
+    writeMarkers(st);
+    menu_->cmdKeisan->click();
+    frmVarflowcalcKeisan* k = menu_->conditionsWindow();
+    ASSERT_NE(k, nullptr);
+    k->txt_EL->setText("11.6456");
+    k->txt_Ga->setText("0.001");
+    k->cmdKeisan->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const char* const outputs[] = {K::kTateFile, K::kYokoFile, K::kResultFile};
+    std::map<std::string, std::string> made;
+    std::vector<size_t> sizes;
+    for (const char* f : outputs) {
+        made[f] = testing_support::fileBytes(siteFolder() / f);
+        sizes.push_back(made[f].size());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    ASSERT_LT(sizes.front(), sizes.back());
+
+    // Each limit lets the smaller files through and stops at the largest.
+    for (const size_t limit : {sizes.front(), sizes[1], sizes.back() - 1}) {
+        SCOPED_TRACE(limit);
+        for (const char* f : outputs) {
+            text::setReadOnly(siteFolder() / f, false);
+            text::atomicWriteLines(siteFolder() / f, {"前の計算"});
+        }
+        const std::map<std::string, std::string> before = testing_support::treeState(siteFolder());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+            {
+                testing_support::FileSizeLimit full(limit);
+                k->cmdKeisan->click();
+            }
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "all old";
+    }
+    k->cmdKeisan->click();
+    for (const char* f : outputs)
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / f), made[f]) << f;
+}
+
 // A discharge another tool printed as "not a number" stops the run naming its line, and
 // no book is begun from the stations before it.
 TEST_F(Varflowcalc, ADischargeSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
@@ -672,6 +724,51 @@ TEST_F(Varflowcalc, TransferStopsOnStationsInAnotherOrderAndLeavesTheTable)
     // Its end button closes it.
     t->cmdEnd->click();
     EXPECT_EQ(menu_->transferWindow(), nullptr);
+}
+
+// The transfer writes the copy of the table before beside the table rewritten: a full
+// disk at the table leaves both as they were (no copy appears), with the one box.
+TEST_F(Varflowcalc, TransferOnAFullDiskLeavesTheTableAndItsCopyAsTheyWere)
+{
+    std::vector<Station> st = risingChannel();
+    writeMarkers(st);
+    typeChannelWithDischarge();
+    menu_->cmdKeisan->click();
+    ASSERT_NE(menu_->conditionsWindow(), nullptr);
+    menu_->conditionsWindow()->txt_EL->setText("11.6456");
+    menu_->conditionsWindow()->cmdKeisan->click();
+    ASSERT_NE(menu_->resultList(), nullptr);
+
+    // The table as an editor saved it, with LF line ends: the transfer writes it again with
+    // CR LF, a little longer than its copy.
+    std::string table = text::readBytes(siteFolder() / river::kMarkerTableFile);
+    for (size_t at; (at = table.find("\r\n")) != std::string::npos;)
+        table.erase(at, 1);
+    testing_support::putBytes(siteFolder() / river::kMarkerTableFile, table);
+    const std::map<std::string, std::string> before = testing_support::treeState(siteFolder());
+    menu_->cmdKyorihyou->click();
+    frmVarflowcalc_toKyorihyo* t = menu_->transferWindow();
+    ASSERT_NE(t, nullptr);
+    t->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        {
+            // The copy of the table fits, the table rewritten with its numbers not.
+            testing_support::FileSizeLimit full(table.size());
+            t->cmdKeisan->click();
+        }
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "不等流計算結果→距離標データ", HasSubstr("計算結果の転送が終了しました。"));
+        t->cmdKeisan->click();
+    }
+    EXPECT_EQ(text::readBytes(siteFolder() / hydraulics::VarflowcalcTransfer::kOldTableFile), table);
+    EXPECT_GT(text::readBytes(siteFolder() / river::kMarkerTableFile).size(), table.size());
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::kResultFile));
 }
 
 TEST_F(Varflowcalc, EndsResetTheSectionGraphicsState)
