@@ -91,6 +91,8 @@ EntryCheck checkNumber(std::string_view typed, const NumberKind& kind) {
         static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const int month = two(0), day = two(2);
         if (after.size() != 4 || month < 1 || month > 12 || day < 1 || day > days[month - 1]) c.why = Refusal::NotDate;
+    } else if (kind.shape == NumberKind::Shape::YearMonth) {
+        if (const int month = two(0); month < 1 || month > 12) c.why = Refusal::NotYearMonth;
     }
     return c;
 }
@@ -102,6 +104,10 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind) {
     if (kind.refuseComma && c.typed.find(',') != std::string::npos) {
         c.why = Refusal::Comma;
         c.bad = ",";
+        return c;
+    }
+    if (kind.oneLine && c.typed.find_first_of("\r\n") != std::string::npos) {
+        c.why = Refusal::LineBreak;
         return c;
     }
     if (zv::text::fitsCp932(typed)) {
@@ -149,6 +155,10 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
         return where + "の " + typed + " は度分として読めません。\n\n度分.分 の形（35°4.6′ → 3504.6、分は 60 未満）で入力してください。";
     case Refusal::NotDate:
         return where + "の " + typed + " は日付として読めません。\n\n年.月日 の形（1997年8月6日 → 1997.0806）で入力してください。";
+    case Refusal::NotYearMonth:
+        return where + "の " + typed + " は年月として読めません。\n\n年.月 の形（3年10月 → 3.10、月は 1 ～ 12）で入力してください。";
+    case Refusal::LineBreak:
+        return where + "に改行があります。\n\n" + where + "は１行で入力してください。";
     case Refusal::NotCp932:
         return where + "の「" + check.bad + "」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。";
     case Refusal::Comma:

@@ -18,6 +18,7 @@ struct NumberKind {
         PackedAngle,  // degrees.minutes seconds: 35.04231846 is 35°04′23.1846″ (minutes, seconds < 60)
         PackedDate,   // year.month day: 1997.0806 is 6 August 1997
         DegreesMinutes,  // degrees minutes.decimal minutes: 3504.6 is 35°04.6′ (minutes < 60)
+        YearMonth,    // year.month: 3.10 is October of year 3, 3.1 the same (month 1 to 12)
     };
     int decimals = -1;  // at most this many decimals; -1 for any
     double min = -2147483647.0;
@@ -37,9 +38,11 @@ struct TextKind {
     // The characters of the field in its file, where the writer counts characters rather
     // than columns (a full-width character takes one). 0: no limit.
     int maxChars = 0;
+    // The field is one line of its file (a head line): a line break would split it.
+    bool oneLine = false;
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak };
 
 struct EntryCheck {
     Refusal why = Refusal::None;

@@ -143,6 +143,7 @@ frmJ_Seirihyo::frmJ_Seirihyo(QWidget* parent) : ui::Form(parent)
     // the month is the era year plus month / 100.
     ui::textEntry(txtZimusyo, "事務所名", {.refuseComma = true});
     ui::NumberKind yearMonth;
+    yearMonth.shape = ui::NumberKind::Shape::YearMonth;  // a month 1 to 12
     yearMonth.decimals = 2;
     yearMonth.min = 0;
     yearMonth.max = 99.99;

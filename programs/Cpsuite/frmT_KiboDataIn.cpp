@@ -45,6 +45,8 @@ frmT_KiboDataIn::frmT_KiboDataIn(QWidget* parent) : ui::Form(parent), Order(kOrd
     SSPanel1 = ui::makePanel(this, "SSPanel1", {60, 60, 4425, 720});
     ui::makeLabel(SSPanel1, "lblSagyou", "作業名", {120, 90, 1300, 240});
     txtSagyou = ui::makeTextBox(SSPanel1, "txtSagyou", {1440, 60, 2880, 285});
+    // The order data are headed with the site's work name: the box shows it, it takes no typing.
+    txtSagyou->setReadOnly(true);
     ui::makeLabel(SSPanel1, "lblFileMei", "作成ファイル名", {120, 390, 1300, 240});
     txtFileMei = ui::makeTextBox(SSPanel1, "txtFileMei", {1440, 360, 2880, 285});
 

@@ -139,6 +139,9 @@ void frmLevelKeisan::cmdStart_Click()
             return;
         }
     }
+    // The work name heads the reports, one line of them.
+    if (!ui::textAccepted(txtSagyou, str(txtSagyou->toPlainText()), "作業名", {.oneLine = true}))
+        return;
     auto& g = site::gs();
     state_.LevelCalcDate =
         text::Val(str(txtNen->text())) + text::Val(str(txtTuki->text())) / 100 + text::Val(str(txtDay->text())) / 10000;

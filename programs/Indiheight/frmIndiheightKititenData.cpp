@@ -85,7 +85,9 @@ void frmIndiheightKititenData::ClearAllRows()
 
 void frmIndiheightKititenData::cmdWrite_Click()
 {
-    if (!ui::entriesAccepted(this))
+    // The work name is the head line of the known-point file.
+    if (!ui::entriesAccepted(this) ||
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();

@@ -145,6 +145,9 @@ void frmRadialobsDataIn::cmdWrite_Click()
         txtIh->setFocus();
         return;
     }
+    // The work name is the head line of the data file.
+    if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+        return;
     auto& g = site::gs();
     EntryStation entry;
     entry.workName = txtSagyou->toPlainText().toStdString();

@@ -57,6 +57,8 @@ frmRadialobsKeisan::frmRadialobsKeisan(ui::MdiFrame* frame, QWidget* parent) : u
     setFont(ui::japaneseFont(9));
     ui::makeLabel(this, "Label1", "作業名 ：", {120, 180, 1500, 255});
     txtSagyou = ui::makeMultiLineTextBox(this, "txtSagyou", {1680, 120, 3255, 495});
+    // The books are headed with the site's work name: the box shows it, it takes no typing.
+    txtSagyou->setReadOnly(true);
     ui::makeLabel(this, "Label2", "観測ﾃﾞｰﾀﾌｧｲﾙ名 ：", {120, 720, 1560, 255});
     txtFileName = ui::makeTextBox(this, "txtFileName", {1680, 660, 2400, 315}, fieldbook::kRadialobsDataFile);
     ui::makeLabel(this, "Label3", "座標系 ：", {120, 1140, 1500, 255});

@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -153,6 +154,9 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kSyuboTitle);
         return;
     }
+    // The work name heads the handbook and the data file, one line of each.
+    if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();
     g.HTModel = txtKisyu->text().toStdString();

@@ -11,6 +11,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -118,6 +119,9 @@ frmRivdrafter::frmRivdrafter(QWidget* parent)
     connect(cmdDanmenSyousai, &QPushButton::clicked, this, [this] { cmdDanmenSyousai_Click(); });
     connect(cmdMozitakaSyousai, &QPushButton::clicked, this, [this] { cmdMozitakaSyousai_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    // The title and river name are drawn from the CP932 drawing list.
+    ui::textEntry(txtTitle, "図面タイトル");
+    ui::textEntry(txtKasenMei, "河川名");
 }
 
 void frmRivdrafter::Form_Load()
@@ -201,6 +205,8 @@ void frmRivdrafter::cmdMozitakaSyousai_Click()
 
 void frmRivdrafter::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     // A scale that names no denominator could only end in an error box after the settings
     // were overwritten: the window refuses it first and keeps everything as it was.
     const int16_t heightScale = scaleIn(Combo1[0]);

@@ -27,6 +27,8 @@ frmK_Sinsen_toOudan::frmK_Sinsen_toOudan(QWidget* parent) : ui::Form(parent)
     ui::Panel* panel = ui::makePanel(this, "SSPanel1", {120, 120, 4560, 780});
     ui::makeLabel(panel, "Label1", "作業名", {90, 60, 900, 240});
     txtSagyou = ui::makeMultiLineTextBox(panel, "txtSagyou", {90, 300, 4380, 420});
+    // The merge writes no work name: the box shows the site's, it takes no typing.
+    txtSagyou->setReadOnly(true);
     ui::makeLabel(this, "Label2", "河川横断データと深浅データを合体して、", {120, 1020, 4560, 240});
     ui::makeLabel(this, "Label3", "新たな河川横断データを作成します。", {120, 1260, 4560, 240});
 

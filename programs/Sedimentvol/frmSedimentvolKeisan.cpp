@@ -79,6 +79,7 @@ frmSedimentvolKeisan::frmSedimentvolKeisan(ui::MdiFrame*, QWidget* parent) : ui:
     // previous data hold it ("3.10abc" is no month).
     ui::textEntry(txtSuikei, "水系名");
     ui::NumberKind yearMonth;
+    yearMonth.shape = ui::NumberKind::Shape::YearMonth;  // a month 1 to 12
     yearMonth.decimals = 2;
     yearMonth.min = 0;
     yearMonth.max = 99.99;

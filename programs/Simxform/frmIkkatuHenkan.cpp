@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
@@ -42,6 +43,8 @@ frmIkkatuHenkan::frmIkkatuHenkan(ui::MdiFrame* frame, ui::Form* mainWindow, QWid
     txtTuika = makeTextBox(this, "txtTuika", {360, 1440, 420, 315});
     txtTuika->setMaxLength(1);
     txtTuika->setAlignment(Qt::AlignCenter);
+    // The character goes into every new point name of the CP932 results and point file.
+    ui::textEntry(txtTuika, "新点名の文字");
     lblWo = makeLabel(this, "lblWo", "を", {840, 1480, 300, 255});
     Option1 = makeOption(this, "Option1", "挿入", {1200, 1460, 850, 300});
     Option2 = makeOption(this, "Option2", "追加", {2100, 1460, 850, 300});
@@ -118,6 +121,8 @@ void frmIkkatuHenkan::ConvertSimaFile()
 
 void frmIkkatuHenkan::cmdKaisi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     ConvertSimaFile();
     if (site::gs().AbortFlag == 1)
         return;

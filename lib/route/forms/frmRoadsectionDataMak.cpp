@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
@@ -94,6 +95,9 @@ void frmRoadsectionDataMak::cmdStart_Click()
 {
     auto& g = site::gs();
     const std::string name = text::trimmed(txtRosenMei->toPlainText().toStdString());
+    // The name heads the converted file's name line; the file is CP932.
+    if (!ui::textAccepted(txtRosenMei, name, datafile::isRoute(g.SurveyKind) ? "路線名" : "河川名"))
+        return;
     if (!list_)
         list_ = new site::forms::frmKaniGosa(frame_ ? nullptr : parentWidget());
     list_->load();

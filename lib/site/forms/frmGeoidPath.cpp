@@ -6,6 +6,7 @@
 #include "site/InstallationSettings.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +61,8 @@ frmGeoidPath::frmGeoidPath(QWidget* parent) : ui::Form(parent)
     cmdGeoid_3 = ui::makeButton(f3, "cmdGeoid_3", "参照", {4320, 330, 840, 375});
     auto* f4 = ui::makeFrame(current, "Frame5", "ジオイド・モデル バージョン名", {120, 3540, 5280, 900});
     txtGeoidVersion = ui::makeTextBox(f4, "txtGeoidVersion", {120, 360, 4080, 330});
+    // The name is kept in the CP932 settings file.
+    ui::textEntry(txtGeoidVersion, "ジオイド・モデルのバージョン名");
     cmdHyouzyun = ui::makeButton(f4, "cmdHyouzyun", "標準名", {4320, 330, 840, 375});
 
     lblKekka = ui::makeLabel(this, "lblKekka", "が設定されています。", {240, 5520, 3600, 255});
@@ -128,6 +131,8 @@ void frmGeoidPath::cmdHyouzyun_Click() { txtGeoidVersion->setText(ui::qs("ジオ
 
 void frmGeoidPath::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     struct Check {
         bool missing;
         const char* text;

@@ -35,6 +35,11 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
     date.shape = NumberKind::Shape::PackedDate;
     NumberKind latitude;
     latitude.shape = NumberKind::Shape::DegreesMinutes;
+    NumberKind yearMonth;  // as the river tables hold it: two decimals below 100
+    yearMonth.shape = NumberKind::Shape::YearMonth;
+    yearMonth.decimals = 2;
+    yearMonth.min = 0;
+    yearMonth.max = 99.99;
     NumberKind small;
     small.min = 0;
     small.max = 99.9;
@@ -76,6 +81,13 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
         {"3560.0", latitude, Refusal::NotDegreesMinutes, nullptr},
         {"3599", latitude, Refusal::NotDegreesMinutes, nullptr},
         {"35.6", latitude, Refusal::None, "35.6"},  // 0°35.6′
+        {"３．１０", yearMonth, Refusal::None, "3.10"},
+        {"3.1", yearMonth, Refusal::None, "3.1"},  // October, as 3.10
+        {"19.03", yearMonth, Refusal::None, "19.03"},
+        {"3.13", yearMonth, Refusal::NotYearMonth, nullptr},
+        {"3.00", yearMonth, Refusal::NotYearMonth, nullptr},
+        {"3", yearMonth, Refusal::NotYearMonth, nullptr},
+        {"3.123", yearMonth, Refusal::Decimals, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -93,6 +105,16 @@ TEST(EntryRule, TextBoundForACp932File) {
     EXPECT_EQ(checkText("鷗", {}).why, Refusal::NotCp932);
     EXPECT_EQ(checkText("TD=,12,5", {true}).why, Refusal::Comma);
     EXPECT_EQ(refusalMessage(checkText("12,5", {true}), "TD"), "「TD」に「,」は使えません（カンマ区切りのファイルの項目がずれます）。");
+    // A field that heads a line of its file takes no line break, whichever the platform's.
+    const TextKind oneLine{.oneLine = true};
+    for (const char* typed : {"作業\n名", "作業\r\n名", "作業名\n"})
+        EXPECT_EQ(checkText(typed, oneLine).why, Refusal::LineBreak) << typed;
+    EXPECT_TRUE(checkText("作業名", oneLine));
+    EXPECT_TRUE(checkText("作業\n名", {}));  // a field of several lines
+    EXPECT_EQ(refusalMessage(checkText("作業\n名", oneLine), "作業名"),
+              "「作業名」に改行があります。\n\n「作業名」は１行で入力してください。");
+    EXPECT_EQ(refusalMessage(checkNumber("3.13", {.decimals = 2, .shape = NumberKind::Shape::YearMonth}), "実測年月"),
+              "「実測年月」の 「3.13」 は年月として読めません。\n\n年.月 の形（3年10月 → 3.10、月は 1 ～ 12）で入力してください。");
 }
 
 // The limit of a name field is its bytes in the file: a full-width character takes two, so

@@ -436,7 +436,7 @@ TEST_F(SummaryTables, TheWindowRefusesAnOfficeOrMonthTheTablesCannotHold)
     refused(w->txtZimusyo, "浜松,河川国道事務所", "「事務所名」に「,」は使えません");
     keyboard::retypeInto(w->txtZimusyo, "浜松河川国道事務所");
     keyboard::pressEnter();
-    for (const char* typed : {"19,03", "19.03年", "19.031"})
+    for (const char* typed : {"19,03", "19.03年", "19.031", "19.13", "19.00"})
         refused(w->txtNen, typed, std::string("「実測年月」の 「") + typed + "」");
     keyboard::retypeInto(w->txtNen, "１９．０３");
     keyboard::pressEnter();

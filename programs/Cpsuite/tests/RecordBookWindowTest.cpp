@@ -18,6 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QGroupBox>
@@ -35,6 +36,7 @@ namespace zv::cpsuite {
 namespace {
 
 using site::gs;
+namespace keyboard = ui::testing::keyboard;
 
 std::vector<std::string> positions(std::initializer_list<const char*> picks) {
     std::vector<std::string> p;
@@ -141,6 +143,11 @@ TEST_F(RecordBookWindowTest, PicksWithARangeAreWrittenNumberedWithTheEndLine) {
     EXPECT_EQ(w.txtSagyou->text().toStdString(), "観測記簿");
     EXPECT_EQ(w.txtFileMei->text().toStdString(), "T_KiboData.dat");
     EXPECT_FALSE(w.txtFileMei->isEnabled());
+    // The file is headed with the site's work name: typing into the box changes nothing,
+    // so what is written is what the box shows.
+    keyboard::clickInto(w.txtSagyou);
+    keyboard::type("Other");
+    EXPECT_EQ(w.txtSagyou->text().toStdString(), "観測記簿");
     EXPECT_EQ(listRows(w.List2), (std::vector<std::string>{"T1", "T2", "T3", "T4"}));
     EXPECT_EQ(w.List1->item(3)->text().toStdString(), "右のリストから");
     pick(w, "T1");

@@ -100,6 +100,37 @@ TEST_F(LevelAdjustmentWindowTest, CalculationDateThatIsNoDateIsRefused)
     }
 }
 
+// The work name heads the reports on one line: a character they cannot hold, or Enter
+// breaking the line, is refused naming the box before anything is computed.
+TEST_F(LevelAdjustmentWindowTest, WorkNameTheReportsCannotHoldIsRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    // Typed as at the keyboard: a "\r" is the Enter key, which breaks the box's line.
+    const auto typeLines = [](std::string_view s) {
+        for (std::size_t at; (at = s.find('\r')) != std::string_view::npos; s.remove_prefix(at + 1)) {
+            ui::testing::keyboard::type(s.substr(0, at));
+            ui::testing::keyboard::pressEnter();
+        }
+        ui::testing::keyboard::type(s);
+    };
+    for (auto [typed, named] : {std::pair{"水準𠮷", "「作業名」の「𠮷」"}, {"水準\r試験", "「作業名」に改行があります"}}) {
+        frmLevelKeisan w(state, nullptr, list);
+        w.load();
+        w.showModeless();
+        w.activateWindow();
+        keyboard::clickInto(w.txtSagyou);
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        typeLines(typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(keyboard::hasFocus(w.txtSagyou)) << typed;
+        EXPECT_FALSE(siteHas("Level_Keisan.txt")) << typed;
+        EXPECT_EQ(state.LevelCalcDate, 0) << typed;
+    }
+}
+
 TEST_F(LevelAdjustmentWindowTest, FinishedRunLeavesTheReadOnlyBookAndResultFiles)
 {
     frmLevelKeisan w(state, nullptr, list);

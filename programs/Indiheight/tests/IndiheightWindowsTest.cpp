@@ -322,6 +322,29 @@ TEST_F(IndiheightWindows, TypedKnownPointsAreStoredAsTypedOrRefusedNamingTheFiel
             keyboard::press(Qt::Key_Escape);
             grid.SS1->ClearRange(1, 1, 2, 1);
         }
+        // The work name is the head line of the file: a character it cannot hold, or Enter
+        // breaking the line, is refused naming the box.
+        // Typed as at the keyboard: a "\r" is the Enter key, which breaks the box's line.
+        const auto typeLines = [](std::string_view s) {
+            for (std::size_t at; (at = s.find('\r')) != std::string_view::npos; s.remove_prefix(at + 1)) {
+                ui::testing::keyboard::type(s.substr(0, at));
+                ui::testing::keyboard::pressEnter();
+            }
+            ui::testing::keyboard::type(s);
+        };
+        for (auto [typed, named] : {std::pair{"間接𠮷", "「作業名」の「𠮷」"}, {"間接\r試験", "「作業名」に改行があります"}}) {
+            SCOPED_TRACE(named);
+            keyboard::clickInto(grid.txtSagyou);
+            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            typeLines(typed);
+            dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+            QTest::mouseClick(grid.cmdWrite, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(grid.isLoaded());
+            EXPECT_TRUE(keyboard::hasFocus(grid.txtSagyou));
+        }
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        keyboard::type("間接試験");
         keyboard::clickInto(grid.SS1);
         grid.SS1->SetActiveCell(1, 1);
         keyboard::type("BM1");

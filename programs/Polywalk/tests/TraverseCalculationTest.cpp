@@ -655,18 +655,29 @@ TEST_F(TraverseCalculationTest, TheSettingsRefuseWhatIsNoValueOfTheirField) {
         {w.txtDay, "5a", "「計算年月日の日」の 「5a」"},
         {w.txtT1, "12,5", "「方向角の許容値（″）」の 「12,5」"},
         {w.txtSagyou, "𠮷田", "「作業名」の「𠮷」は Shift-JIS にない文字"},
+        // Enter in the box breaks the line, which would split the reports' work-name line.
+        {w.txtSagyou, "吉田\r地区", "「作業名」に改行があります"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         keyboard::clickInto(c.box);
         const std::string before = c.box == w.txtSagyou ? w.txtSagyou->toPlainText().toStdString()
                                                         : static_cast<QLineEdit*>(c.box)->text().toStdString();
-        keyboard::retypeInto(c.box, c.typed);
+        const std::string_view typed = c.typed;
+        keyboard::retypeInto(c.box, typed.substr(0, typed.find('\r')));
+        if (const auto enter = typed.find('\r'); enter != std::string_view::npos) {  // Enter, and the line after
+            keyboard::pressEnter();
+            keyboard::type(typed.substr(enter + 1));
+        }
         dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
         QTest::mouseClick(w.cmdStart, Qt::LeftButton);
         dialogs->verifyAllUsed();
         EXPECT_FALSE(exists(bas_PolywalkKeisan::kReportFile));
         EXPECT_FALSE(exists(kToleranceFile));
+        if (c.box == w.txtSagyou) {  // all its lines, not only the last
+            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            keyboard::press(Qt::Key_Delete);
+        }
         keyboard::retypeInto(c.box, before);
     }
     keyboard::clickInto(w.txtT1);

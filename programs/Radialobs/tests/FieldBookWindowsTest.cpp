@@ -12,12 +12,14 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -82,6 +84,33 @@ TEST_F(FieldBookWindowsTest, NewRunThenAddedRunContinueTheBooksAndTheData)
     EXPECT_EQ(site::gs().DataAppendFlag, 0);
     w->Combo1->setCurrentIndex(1);
     w->txtPage->setText("3");
+    // The work name heads the handbook and the data, one line of each: a character they
+    // cannot hold, or Enter breaking the line, is refused naming the box, and nothing is made.
+    {
+        namespace keyboard = ui::testing::keyboard;
+        // Typed as at the keyboard: a "\r" is the Enter key, which breaks the box's line.
+        const auto typeLines = [](std::string_view s) {
+            for (std::size_t at; (at = s.find('\r')) != std::string_view::npos; s.remove_prefix(at + 1)) {
+                ui::testing::keyboard::type(s.substr(0, at));
+                ui::testing::keyboard::pressEnter();
+            }
+            ui::testing::keyboard::type(s);
+        };
+        const std::string work = w->txtSagyou->toPlainText().toStdString();
+        for (auto [typed, named] : {std::pair{"放射𠮷", "「作業名」の「𠮷」"}, {"放射\r観測", "「作業名」に改行があります"}}) {
+            keyboard::clickInto(w->txtSagyou);
+            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            typeLines(typed);
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+            w->cmdKaisi->click();
+            EXPECT_TRUE(w->cmdKaisi->isEnabled()) << typed;
+            EXPECT_TRUE(keyboard::hasFocus(w->txtSagyou)) << typed;
+            EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kPageFile))) << typed;
+        }
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        keyboard::type(work);
+    }
     w->cmdKaisi->click();
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_EQ(w->Label5->text().toStdString(), "観　測　結　果");

@@ -236,6 +236,46 @@ TEST_F(RadialobsWindowsTest, AStationNameLongerThanItsFieldIsRefusedOrCutByEnter
     entry.unload();
 }
 
+// The work name is the head line of the data file: a character it cannot hold, or Enter
+// breaking the line, is refused naming the box, and nothing is written.
+TEST_F(RadialobsWindowsTest, AWorkNameTheDataFileCannotHoldIsRefused)
+{
+    // Typed as at the keyboard: a "\r" is the Enter key, which breaks the box's line.
+    const auto typeLines = [](std::string_view s) {
+        for (std::size_t at; (at = s.find('\r')) != std::string_view::npos; s.remove_prefix(at + 1)) {
+            ui::testing::keyboard::type(s.substr(0, at));
+            ui::testing::keyboard::pressEnter();
+        }
+        ui::testing::keyboard::type(s);
+    };
+    frmRadialobsDataIn entry(state);
+    entry.showModeless();
+    entry.activateWindow();
+    entry.txtIh->setText("1.5");
+    fill(entry.SS1, 1, {"B", "0", "0", "1.5", "100"});
+    keyboard::clickInto(entry.txtKiten);
+    keyboard::type("A");
+    for (auto [typed, named] : {std::pair{"放射𠮷", "「作業名」の「𠮷」"}, {"放射\r観測", "「作業名」に改行があります"}}) {
+        keyboard::clickInto(entry.txtSagyou);
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        typeLines(typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+        EXPECT_FALSE(siteHas("Radialobs_Data.dat")) << typed;
+        EXPECT_TRUE(keyboard::hasFocus(entry.txtSagyou)) << typed;
+    }
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);
+    keyboard::type("放射観測");
+    QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+    const auto lines = siteLines("Radialobs_Data.dat");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "作業名 ： 放射観測");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    entry.unload();
+}
+
 // Both angles are degrees.minutes seconds: 60 minutes or seconds, a comma or a letter is
 // refused naming the cell, as the cell is left or, still being edited, as 書き込み is
 // pressed; nothing is written. Full-width digits are stored as ASCII.
@@ -360,6 +400,14 @@ TEST_F(CalculationWindowTest, LocalSystemRunGivesTheWorkedResult)
     EXPECT_FALSE(w.txtH->isEnabled());
     EXPECT_EQ(w.txtHg->text().toStdString(), "0.000");
     EXPECT_EQ(w.DataLineCount(), 9);
+    // The books are headed with the site's work name: typing into its box changes nothing.
+    {
+        w.showModeless();
+        const QString work = w.txtSagyou->toPlainText();
+        keyboard::clickInto(w.txtSagyou);
+        keyboard::type("X2");
+        EXPECT_EQ(w.txtSagyou->toPlainText(), work);
+    }
     // A book left read-only by the list of outputs is replaced all the same.
     text::atomicWriteLines(sitePath("Radialobs_KyoriKeisan.txt"), {"old"});
     text::setReadOnly(sitePath("Radialobs_KyoriKeisan.txt"), true);

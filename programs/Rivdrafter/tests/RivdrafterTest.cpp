@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -661,6 +662,26 @@ TEST_F(RivdrafterProgramTest, ScaleWithoutItsDenominatorIsRefusedInTheWindow)
     dialogs_->expectMessage(Answer::OK, "入力エラー", "図面タイトルと河川名には「,」を使えません。");
     w.cmdStart->click();
     EXPECT_FALSE(exists(OutputFile));
+}
+
+// The title and river name go to the CP932 drawing list: a character it cannot hold is
+// refused naming the box, and nothing is drawn.
+TEST_F(RivdrafterProgramTest, ATitleOrRiverNameTheDrawingListCannotHoldIsRefused)
+{
+    writeResults(sections(1));
+    auto& w = start();
+    for (auto [box, typed, named] : {std::tuple{w.txtTitle, "𠮷川横断面図", "「図面タイトル」の「𠮷」"},
+                                     {w.txtKasenMei, "𠮷川", "「河川名」の「𠮷」"}}) {
+        const std::string kept = text(box);
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        EXPECT_FALSE(exists(OutputFile)) << typed;
+        EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName)) << typed;
+        keyboard::retypeInto(box, kept);
+    }
 }
 
 TEST_F(RivdrafterProgramTest, SectionWithOneRangeMarkEndsWithItsBoxAndNoDrawing)

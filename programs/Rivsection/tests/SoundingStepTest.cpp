@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -501,6 +502,14 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     EXPECT_TRUE(!calc || !calc->isLoaded());
     QPointer<frmK_Sinsen_toOudan> merge = frame->findChild<frmK_Sinsen_toOudan*>();
     ASSERT_NE(merge, nullptr);
+    // The merge writes no work name: the box shows the site's and takes no typing.
+    {
+        namespace keyboard = ui::testing::keyboard;
+        const QString work = merge->txtSagyou->toPlainText();
+        keyboard::clickInto(merge->txtSagyou);
+        keyboard::type("X2");
+        EXPECT_EQ(merge->txtSagyou->toPlainText(), work);
+    }
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "河川横断結果ファイル作成", HasSubstr("合体作業が終了しました"));

@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@ using ::testing::ElementsAre;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
+namespace keyboard = ui::testing::keyboard;
 namespace data = route::bas_RoadsectionDataFile;
 
 class RoadsectionDataMenuTest : public RoadsectionTest {
@@ -106,6 +108,15 @@ TEST_F(RoadsectionDataMenuTest, ConversionChecksTheModelBeforeAskingToDelete)
     EXPECT_THAT(lines(data::kRouteFile), ElementsAre("edited"));
     ASSERT_NE(menu().conversionWindow(), nullptr);
     EXPECT_EQ(menu().conversionWindow()->txtFileName->text().toStdString(), "RoadsectionData.dat");
+    // A route name the file cannot hold is refused naming the box, and nothing is converted.
+    keyboard::retypeInto(menu().conversionWindow()->txtRosenMei, "𠮷田線");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「路線名」の「𠮷」"));
+        menu().conversionWindow()->cmdStart->click();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(menu().conversionWindow()->txtRosenMei));
+    EXPECT_THAT(lines(data::kRouteFile), ElementsAre("edited"));
     menu().conversionWindow()->cmdCAN->click();
     EXPECT_THAT(lines(data::kRouteFile), ElementsAre("edited"));
 }

@@ -127,7 +127,7 @@ TEST_F(SedimentvolWindows, PreviousDataRefusesAMonthOrARiverNameTheFileCannotHol
         EXPECT_TRUE(f.SS1->enterText(2, 1, "11"));
         EXPECT_TRUE(f.SS1->enterText(5, 1, "100"));
         ScopedDialogs dialogs;
-        for (const char* typed : {"1,05", "1.5a", "1.055"}) {
+        for (const char* typed : {"1,05", "1.5a", "1.055", "1.13", "1.00"}) {
             keyboard::clickInto(f.txtDate);
             keyboard::retypeInto(f.txtDate, typed);
             dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「前回測量年月」の 「") + typed + "」"));
@@ -370,7 +370,7 @@ TEST_F(SedimentvolWindows, TheRunRefusesAMonthOrNameThatIsNoValueOfItsBox)
     refused(k->txtSuikei, "𠮷野川", "「水系名」の「𠮷」");
     keyboard::retypeInto(k->txtSuikei, "利根川");
     keyboard::pressEnter();
-    for (const char* typed : {"3.10abc", "3,10", "3.105"})
+    for (const char* typed : {"3.10abc", "3,10", "3.105", "3.13"})
         refused(k->txtDate2, typed, std::string("「今回測量年月」の 「") + typed + "」");
     keyboard::retypeInto(k->txtDate2, "３．１０");
     dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成");

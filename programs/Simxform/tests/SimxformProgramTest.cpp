@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -412,6 +413,21 @@ TEST_F(SimxformProgram, BatchTransformsTheSimaPointsAndHandsThemToRegistration)
         bool before;
         const char* first;
     };
+    // A character the results and the point file cannot hold is refused naming the box,
+    // and nothing is converted.
+    {
+        namespace keyboard = ui::testing::keyboard;
+        chooseSima(b);
+        b.Check1->setChecked(false);
+        b.Check1_Click();
+        keyboard::clickInto(b.txtTuika);
+        keyboard::retypeInto(b.txtTuika, "鷗");
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「新点名の文字」の「鷗」"));
+        QTest::mouseClick(b.cmdKaisi, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(b.txtTuika));
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / fieldbook::kSimxformResultFile));
+    }
     for (const Case c : {Case{true, "TW8"}, Case{false, "W8T"}}) {
         chooseSima(b);
         b.Check1->setChecked(false);

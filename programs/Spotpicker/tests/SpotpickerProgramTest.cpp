@@ -128,16 +128,26 @@ TEST_F(SpotpickerProgram, SelectionThenExtractionWritesOnePointACell)
         ScopedDialogs dialogs;
         for (auto [box, typed, named] : {std::tuple<QWidget*, const char*, const char*>{d->Combo2, "4,5", "「抽出する標高点の密度」の 「4,5」"},
                                          {d->Combo1, "1/500", "「展開する図面の縮尺」の 「1/500」"},
-                                         {d->txtSagyou, "新しい,作業", "「作業名」に「,」は使えません"}}) {
+                                         {d->txtSagyou, "新しい,作業", "「作業名」に「,」は使えません"},
+                                         {d->txtSagyou, "新しい\r作業", "「作業名」に改行があります"}}) {
             SCOPED_TRACE(typed);
             const QString kept = box == d->txtSagyou ? d->txtSagyou->toPlainText() : static_cast<QComboBox*>(box)->currentText();
             keyboard::clickInto(box);
-            keyboard::retypeInto(box, typed);
+            const std::string_view all = typed;
+            keyboard::retypeInto(box, all.substr(0, all.find('\r')));
+            if (const auto enter = all.find('\r'); enter != std::string_view::npos) {  // Enter, and the line after
+                keyboard::pressEnter();
+                keyboard::type(all.substr(enter + 1));
+            }
             dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
             QTest::mouseClick(d->cmdKeisan, Qt::LeftButton);
             dialogs->verifyAllUsed();
             EXPECT_TRUE(keyboard::hasFocus(box));
             EXPECT_EQ(lines("Spotpicker.sim"), before);
+            if (box == d->txtSagyou) {  // all its lines, not only the last
+                keyboard::press(Qt::Key_A, Qt::ControlModifier);
+                keyboard::press(Qt::Key_Delete);
+            }
             keyboard::retypeInto(box, kept.toStdString());
         }
         keyboard::clickInto(d->Combo2);

@@ -126,6 +126,7 @@ frmK_Nenpo::frmK_Nenpo(QWidget* parent) : zu::Form(parent)
     // The era year plus month / 100 ("3.1abc" is no month); the body a text the report can
     // hold (its own check refuses a comma).
     zu::NumberKind yearMonth;
+    yearMonth.shape = zu::NumberKind::Shape::YearMonth;  // a month 1 to 12
     yearMonth.decimals = 2;
     yearMonth.min = 0;
     yearMonth.max = 99.99;

@@ -228,8 +228,8 @@ void frmCoord_Za_Data::cmdKaisi_Click()
     if (!zv::ui::entriesAccepted(this))
         return;
     auto& g = zv::site::gs();
-    // The work name heads the conversion data.
-    if (const zv::ui::EntryCheck c = zv::ui::checkText(txtSagyou->toPlainText().toStdString(), {}); !c) {
+    // The work name heads the conversion data: one line of it.
+    if (const zv::ui::EntryCheck c = zv::ui::checkText(txtSagyou->toPlainText().toStdString(), {.oneLine = true}); !c) {
         zv::ui::showRefusal(c, "作業名", 0, txtSagyou, false);
         txtSagyou->setFocus();
         return;

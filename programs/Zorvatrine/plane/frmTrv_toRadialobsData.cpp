@@ -35,6 +35,8 @@ frmTrv_toRadialobsData::frmTrv_toRadialobsData(QWidget* parent) : zv::ui::Form(p
     auto* SSPanel2 = makePanel(this, "SSPanel2", {120, 60, 4020, 660});
     makeLabel(SSPanel2, "Label5", "作業名", {90, 195, 700, 255});
     txtSagyou = makeMultiLineTextBox(SSPanel2, "txtSagyou", {840, 75, 3090, 500});
+    // The radial data are headed with the site's work name: the box shows it, it takes no typing.
+    txtSagyou->setReadOnly(true);
 
     auto* Frame2 = makeFrame(this, "Frame2", "", {120, 780, 4020, 1920});
     cmdTuikaiData = makeButton(Frame2, "cmdTuikaiData", "対回データファイル", {120, 180, 1860, 390});

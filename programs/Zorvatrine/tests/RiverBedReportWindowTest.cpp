@@ -140,7 +140,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_TRUE(keyboard::hasFocus(w->Combo1));
     keyboard::retypeInto(w->Combo1, "国土交通省 浜松河川国道事務所");
     keyboard::pressEnter();
-    for (const char* typed : {"3,1", "3.1abc"}) {
+    for (const char* typed : {"3,1", "3.1abc", "3.13"}) {
         keyboard::retypeInto(w->txtNen, typed);
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「実測年月」の 「") + typed + "」"));

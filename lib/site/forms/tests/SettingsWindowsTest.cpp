@@ -266,6 +266,22 @@ TEST_F(SettingsWindowsTest, GeoidWindowRefusesAModelPathTheFileCannotHold)
     dialogs->expectOpenFile("/home/吉田 現場/geoid.isg");
     w.cmdGeoid_1->click();
     EXPECT_EQ(readGeoidPathFile()->GeoidFile1, "/home/吉田 現場/geoid.isg");
+    // A version name the file cannot hold is refused naming the box, and nothing is kept.
+    const std::string chosen = readBytes(programFolder() / "GeoidPath.sav");
+    keyboard::clickInto(w.txtGeoidVersion);
+    keyboard::retypeInto(w.txtGeoidVersion, "ジオイド𠮷");
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「ジオイド・モデルのバージョン名」の「𠮷」"));
+    QTest::mouseClick(w.cmdEnd, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(keyboard::hasFocus(w.txtGeoidVersion));
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), chosen);
+    EXPECT_EQ(gs().GeoidVersion, "ジオイド2024");
+    keyboard::retypeInto(w.txtGeoidVersion, "ジオイド２０２４");
+    QTest::mouseClick(w.cmdEnd, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readGeoidPathFile()->GeoidVersion, "ジオイド２０２４");
 }
 
 TEST_F(SettingsWindowsTest, GeoidWindowShowsTheSavedModels)

@@ -435,6 +435,17 @@ TEST_F(DatumConversion, PointFileWindowRefusesAWorkNameTheFileCannotHold)
     EXPECT_TRUE(keyboard::hasFocus(za.txtSagyou));
     EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
     EXPECT_EQ(za.txtSagyou->toPlainText().toStdString(), "𠮷田地区");
+    // Enter in the box breaks the line, which would split the data file's work-name line.
+    keyboard::retypeInto(za.txtSagyou, "吉田");
+    keyboard::pressEnter();
+    keyboard::type("地区");
+    dialogs->expectMessage(Answer::OK, "入力エラー", "「作業名」に改行があります。\n\n「作業名」は１行で入力してください。");
+    QTest::mouseClick(za.cmdKaisi, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(za.txtSagyou));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);  // both lines
+    keyboard::press(Qt::Key_Delete);
 
     keyboard::retypeInto(za.txtSagyou, "吉田地区");
     dialogs->expectMessage(Answer::OK, "測地系 座標変換", "座標データ   2 点 測地系変換データが作成されました。");

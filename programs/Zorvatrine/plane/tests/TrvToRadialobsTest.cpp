@@ -7,11 +7,13 @@
 #include "PlaneSiteFixture.h"
 #include "TestFiles.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
 #include "Zorvatrine/plane/TrvToRadialobs.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -137,6 +139,11 @@ TEST_F(TrvToRadialobsFiles, WindowChoicesAndBoxes)
     EXPECT_EQ(w.ExistingTitle, "現　況　点");
     EXPECT_FALSE(w.Combo1->isEnabled());
     EXPECT_EQ(w.Combo1->currentText().toStdString(), "標　高　点");
+    // The file is headed with the site's work name: typing into the box changes nothing,
+    // so what is written is what the box shows.
+    zv::ui::testing::keyboard::clickInto(w.txtSagyou);
+    zv::ui::testing::keyboard::type("X2");
+    EXPECT_EQ(w.txtSagyou->toPlainText().toStdString(), "作業");
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "エラー", "変換方法を選択してください。");
     w.cmdStart->click();
