@@ -8,6 +8,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -138,6 +139,10 @@ void frmInstheightKeisan2::cmdEnd_Click() { unload(); }
 
 void frmInstheightKeisan2::cmdKeisan_Click()
 {
+    // A cell still being edited is entered first, or refused: the run is computed from
+    // what the surveyor sees, never from the text the cell held before.
+    if (!ui::entriesAccepted(this))
+        return;
     if (text::trimmed(SS1->GetText(6, 1)).empty()) {
         ui::MsgBox("起点の真高を入力してください。", ui::Icon::Critical, ui::Buttons::OK, "データエラー");
         SS1->SetActiveCell(6, 1);

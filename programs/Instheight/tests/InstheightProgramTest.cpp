@@ -18,10 +18,12 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -551,6 +553,40 @@ TEST_F(InstheightProgram, LevellingGridWithTheSampleRun)
     frame->Ari_Click();
     EXPECT_EQ(frame->singlePointWindow(), nullptr);
     EXPECT_NE(frame->frmInstheight(), nullptr);
+}
+
+// A sight typed into the levelling grid that is no number of its column is refused naming
+// the row and column as 計算開始 is clicked, and nothing is computed from the text the
+// cell held before; full-width digits are read as ASCII.
+TEST_F(InstheightProgram, LevellingGridRefusesASightThatIsNoNumber)
+{
+    frame->Nasi_Click();
+    auto* w = dynamic_cast<frmInstheightKeisan2*>(frame->singlePointWindow());
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ui::Grid* g = w->SS1;
+    for (auto [col, typed, named] : {std::tuple{2, "1,450", "2 行目の「Bs」の 「1,450」"},
+                                     {3, "1.4a", "2 行目の「Fs」の 「1.4a」"},
+                                     {3, "1e300", "2 行目の「Fs」の 「1e300」"}}) {
+        SCOPED_TRACE(typed);
+        g->SetFocus();
+        g->SetActiveCell(col, 2);
+        keyboard::type(typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(g->GetText(4, 1), "");
+        keyboard::press(Qt::Key_Escape);
+    }
+    g->SetFocus();
+    g->SetActiveCell(3, 2);
+    keyboard::type("１．４５０");
+    QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(g->GetText(3, 2), "1.450");
+    EXPECT_EQ(g->GetText(6, 2), "1504.475");
 }
 
 }  // namespace

@@ -25,7 +25,11 @@ struct MeshCodeBoxes {
     // Enter in piece `box` (1 to 3) of the chosen order: swallows the key and returns true
     // when the code is complete; otherwise moves to the next piece. A second piece that no
     // cell has stops at its box with the error box. Any other key is left alone.
+    // Before that, every piece must be a whole number of its digits (the entry rule): a
+    // refused piece gets its message and the focus, and the key is swallowed.
     bool pieceEntered(int box, int& key) const;
+    // Marks the pieces as whole numbers of 4, 2 and 2 digits, named by their order.
+    void markPieces() const;
 };
 
 }  // namespace zv::zorvatrine::geodesy

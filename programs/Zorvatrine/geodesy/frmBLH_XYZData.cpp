@@ -47,6 +47,13 @@ frmBLH_XYZData::frmBLH_XYZData(QWidget* parent) : EntryWindow(0, bas_BLH_XYZKeis
     SS1->setComboCell(4, {"東経", "西経"});
     SS1->setNumberCell(5, 8, -999.99999999, 999.99999999);
     SS1->setNumberCell(6, 3, -9999.999, 9999.999);
+    // The latitude and longitude are packed angles (35.6 is no angle); the point name goes
+    // unquoted into the comma-separated data rows.
+    for (int c : {3, 5}) {
+        zv::ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.shape = zv::ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(c, f);
+    }
 
     QWidget* xyz = zv::ui::tabPage(SSTab, 1);
     SS2 = zv::ui::makeGrid(xyz, "SS2", kGridAt, 4, kRows);
@@ -59,6 +66,11 @@ frmBLH_XYZData::frmBLH_XYZData(QWidget* parent) : EntryWindow(0, bas_BLH_XYZKeis
     SS2->setTextCell(1, 10);
     for (int c = 2; c <= 4; ++c)
         SS2->setNumberCell(c, 3, -99999999.999, 99999999.999);
+    for (zv::ui::Grid* grid : {SS1, SS2}) {
+        zv::ui::Grid::CellFormat name = grid->cellFormat(1);
+        name.refuseComma = true;
+        grid->setCellFormat(1, name);
+    }
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
             SS2->SetFocus();

@@ -7,6 +7,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -135,6 +136,12 @@ frmBL_Mesh::frmBL_Mesh(QWidget* parent) : zv::ui::Form(parent)
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     for (QLineEdit* box : {txtB, txtL, Text1, Text2, Text3})
         onGotFocus(box, [box] { zv::ui::selectAll(box); });
+    // The position is typed as packed angles; the pieces of a code as whole numbers.
+    zv::ui::NumberKind packed;
+    packed.shape = zv::ui::NumberKind::Shape::PackedAngle;
+    zv::ui::numberEntry(txtB, "北緯", packed);
+    zv::ui::numberEntry(txtL, "東経", packed);
+    boxes().markPieces();
     onKeyPress(txtB, [this](int& k) { txtB_KeyPress(k); });
     onLostFocus(txtB, [this] { txtB_LostFocus(); });
     onKeyPress(txtL, [this](int& k) { txtL_KeyPress(k); });
@@ -163,16 +170,19 @@ void frmBL_Mesh::HighlightMethod(zv::ui::Panel* panel)
 
 void frmBL_Mesh::cmdBL_Mesh_Click()
 {
+    // Cleared before the page changes: a box hidden while it holds a refused text would be
+    // refused as the focus leaves it, although the surveyor has turned to the other page.
+    ClearAll();
     HighlightMethod(SSPanel1);
     FrameMesh_BL->setVisible(false);
     FrameBL_Mesh->setVisible(true);
-    ClearAll();
     LockResults();
     txtB->setFocus();
 }
 
 void frmBL_Mesh::cmdMesh_BL_Click()
 {
+    ClearAll();
     HighlightMethod(SSPanel2);
     FrameBL_Mesh->setVisible(false);
     FrameMesh_BL->setVisible(true);
@@ -182,7 +192,6 @@ void frmBL_Mesh::cmdMesh_BL_Click()
         o->setAutoExclusive(true);
     }
     boxes().showPieces(0);
-    ClearAll();
     LockResults();
 }
 
@@ -222,6 +231,8 @@ void frmBL_Mesh::txtL_KeyPress(int& key)
 {
     if (!enter(key))
         return;
+    if (!zv::ui::entriesAccepted(this))
+        return;
     try {
         const double lat = zv::text::Val(textOf(txtB));
         const double lon = zv::text::Val(textOf(txtL));
@@ -255,22 +266,22 @@ MeshCodeBoxes frmBL_Mesh::boxes() const
 
 void frmBL_Mesh::Option1_Click()
 {
-    boxes().showPieces(1);
     ClearAll();
+    boxes().showPieces(1);
     Text1->setFocus();
 }
 
 void frmBL_Mesh::Option2_Click()
 {
-    boxes().showPieces(2);
     ClearAll();
+    boxes().showPieces(2);
     Text1->setFocus();
 }
 
 void frmBL_Mesh::Option3_Click()
 {
-    boxes().showPieces(3);
     ClearAll();
+    boxes().showPieces(3);
     Text1->setFocus();
 }
 

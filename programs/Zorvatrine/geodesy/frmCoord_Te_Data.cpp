@@ -20,7 +20,11 @@ namespace {
 
 constexpr int kTeRows = 200;
 
-zv::ui::Grid* makeGrid(QWidget* parent, const char* name, const char* head1, const char* head2)
+// The coordinates are written as typed into their 14 columns: they are numbers kept as
+// typed (full-width digits as ASCII), plane coordinates as decimals and latitudes and
+// longitudes as packed angles, so that "12,5" or "35.6" is refused rather than written.
+zv::ui::Grid* makeGrid(QWidget* parent, const char* name, const char* head1, const char* head2,
+                       zv::ui::NumberKind::Shape shape)
 {
     zv::ui::Grid* grid = zv::ui::makeGrid(parent, name, {60, 360, 5220, 3480}, 3, kTeRows);
     grid->setColHeader(1, head1);
@@ -33,6 +37,12 @@ zv::ui::Grid* makeGrid(QWidget* parent, const char* name, const char* head1, con
     grid->setTextCell(1, 14);
     grid->setTextCell(2, 14);
     grid->setTextCell(3, 10);
+    for (int c = 1; c <= 2; ++c) {
+        zv::ui::Grid::CellFormat f = grid->cellFormat(c);
+        f.numberAsTyped = true;
+        f.shape = shape;
+        grid->setCellFormat(c, f);
+    }
     return grid;
 }
 
@@ -46,10 +56,10 @@ frmCoord_Te_Data::frmCoord_Te_Data(QWidget* parent) : EntryWindow(0, C::InputFil
                    {"lblArea", "座標系", {3060, 120, 615, 195}, {3120, 480, 495, 270}},
                    {"lblFileName", "作成ファイル名", {3780, 120, 1500, 195}, {3780, 480, 1500, 270}});
     SSTab = zv::ui::makeTabs(this, "SSTab", {120, 1200, 5400, 4260}, {"ＸＹ座標 入力", "経緯度 入力"});
-    SS1 = makeGrid(zv::ui::tabPage(SSTab, 0), "SS1", "Ｘ(m)", "Ｙ(m)");
+    SS1 = makeGrid(zv::ui::tabPage(SSTab, 0), "SS1", "Ｘ(m)", "Ｙ(m)", zv::ui::NumberKind::Shape::Decimal);
     QWidget* latLon = zv::ui::tabPage(SSTab, 1);
     makeHintLabel(latLon, "Label2", "入力例 （ 35°4′23.″1846 → 35.04231846 ）", {120, 90, 5000, 195});
-    SS2 = makeGrid(latLon, "SS2", "緯度", "経度");
+    SS2 = makeGrid(latLon, "SS2", "緯度", "経度", zv::ui::NumberKind::Shape::PackedAngle);
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1)
             SS2->SetFocus();

@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QButtonGroup>
@@ -99,6 +100,7 @@ frmMesh_XY::frmMesh_XY(QWidget* parent) : zv::ui::Form(parent)
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     for (QLineEdit* box : {Text1, Text2, Text3})
         onGotFocus(box, [box] { zv::ui::selectAll(box); });
+    boxes().markPieces();
     onKeyPress(Text1, [this](int& k) { Text1_KeyPress(k); });
     onKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); });
     onKeyPress(Text3, [this](int& k) { Text3_KeyPress(k); });
@@ -135,8 +137,10 @@ void frmMesh_XY::Combo1_Click()
 
 void frmMesh_XY::choose(int order)
 {
-    boxes().showPieces(order);
+    // Cleared first: a piece hidden while it holds a refused text would be refused as the
+    // focus leaves it, although the surveyor has chosen another order.
     ClearAll();
+    boxes().showPieces(order);
     Text1->setFocus();
 }
 
@@ -225,6 +229,8 @@ void frmMesh_XY::Text3_KeyPress(int& key)
 
 void frmMesh_XY::cmdTouroku_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     const std::string code = bas_Mesh_XY::codeText(order(), boxText(Text1), boxText(Text2), boxText(Text3));
     try {
         bas_Mesh_XY::AppendReport(zv::site::gs().GenbaFolder, Option4->isChecked(), SystemNo, code, texts_);

@@ -5,6 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QButtonGroup>
@@ -215,6 +216,31 @@ void ElementWindow::loadElement()
     }
 }
 
+void markNumber(QLineEdit* box, const QString& frame, const QString& label, bool angle)
+{
+    QString name = label.trimmed();
+    while (name.endsWith(QChar(0xFF1A)) || name.endsWith(':'))  // "：" or ":"
+        name.chop(1);
+    name = name.trimmed();
+    if (!frame.isEmpty())
+        name = frame + " " + name;
+    zv::ui::NumberKind kind;
+    if (angle)
+        kind.shape = zv::ui::NumberKind::Shape::PackedAngle;
+    zv::ui::numberEntry(box, name.toStdString(), kind);
+}
+
+void ElementWindow::markElement()
+{
+    const QString frame = fraBC->title();
+    if (kind != Element::Straight)
+        markNumber(txtR, frame, lblBCR->text());
+    const char* labels[4] = {"追加距離（ＴＤ）", "座標（Ｘ）", "座標（Ｙ）", "接線方向角（Ｔ）"};
+    QLineEdit* boxes[4] = {txtBCTD, txtBCX, txtBCY, txtBCT};
+    for (int i = 0; i < 4; ++i)
+        markNumber(boxes[i], frame, qs(labels[i]), boxes[i] == txtBCT);
+}
+
 void ElementWindow::refuse(QLineEdit* box, const std::string& message)
 {
     zv::ui::MsgBox(message, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー");
@@ -223,6 +249,8 @@ void ElementWindow::refuse(QLineEdit* box, const std::string& message)
 
 bool ElementWindow::CheckElement()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return false;
     const std::string prefix = kind == Element::Straight ? "ＢＰ" : (kind == Element::Arc ? "ＢＣ" : "ＫＡ");
     if (kind != Element::Straight && isBlank(txtR)) {
         refuse(txtR, kind == Element::Arc ? "単曲線の±半径を入力してください。" : "クロソイド曲線の±パラメータを入力してください。");

@@ -104,7 +104,8 @@ public:
     QPushButton* cmdEnd;
     int decimals = 3;
 
-    // The first empty element field gets its message and the focus: false.
+    // The first empty element field gets its message and the focus: false. Before that,
+    // every field of the window must hold a number of its kind (the entry rule).
     bool CheckElement();
     // The error box of the checks, then the focus to `box`.
     void refuse(QLineEdit* box, const std::string& message);
@@ -112,6 +113,13 @@ public:
 
 protected:
     void loadElement();
+    // Marks the element fields as numbers named by their frame and label (the names follow
+    // the kind, so a window marks them once its titles are set).
+    void markElement();
 };
+
+// Marks `box` as a plain number, or a packed angle, named `frame label` (the label without
+// its colon).
+void markNumber(QLineEdit* box, const QString& frame, const QString& label, bool angle = false);
 
 }  // namespace zv::zorvatrine::route

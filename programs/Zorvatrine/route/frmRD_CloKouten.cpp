@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 
@@ -187,6 +188,13 @@ void frmRD_CloKouten::Form_Load()
         lblKA1T->setText(qs("接線方向角（Ｔ1）："));
         lblKA1R->setText(qs("KE半径（±Ｒ1）："));
     }
+    // Every field is a number named by its frame and label; the tangent directions are
+    // packed angles.
+    for (QGroupBox* frame : {fraKA1, fraTyoku, fraEn, fraKA2})
+        for (QLineEdit* box : frame->findChildren<QLineEdit*>()) {
+            const auto* label = frame->findChild<QLabel*>("lbl" + box->objectName().mid(3));
+            markNumber(box, frame->title(), label ? label->text() : QString(), box == txtKA1T || box == txtKA2T);
+        }
 }
 
 void frmRD_CloKouten::Form_Unload(bool& /*cancel*/)
@@ -199,6 +207,8 @@ void frmRD_CloKouten::cmdEnd_Click() { unload(); }
 
 void frmRD_CloKouten::cmdKeisan_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     using Check = std::pair<QLineEdit*, const char*>;
     std::vector<Check> checks = {{txtKA1A, "ＫＡ１のパラメータ（Ａ）を入力してください。"},
                                  {txtKA1X, "ＫＡ１の座標（Ｘ）を入力してください。"},

@@ -75,6 +75,9 @@ void frmRD_Suisen::Form_Load()
     } else {
         setCaption("任意点より中心線のクロソイド曲線に垂線を下ろす");
     }
+    markElement();
+    markNumber(txtNiniX, qs("任意点座標"), qs("座標（Ｘ）"));
+    markNumber(txtNiniY, qs("任意点座標"), qs("座標（Ｙ）"));
 }
 
 void frmRD_Suisen::ClearResults()

@@ -84,6 +84,8 @@ void frmRD_Tyukan::Form_Load()
     }
     lblPR->setVisible(kind == Element::Clothoid);
     txtPR->setVisible(kind == Element::Clothoid);
+    markElement();
+    markNumber(txtPTD, qs("中間点の要素"), qs("追加距離（TD）"));
 }
 
 void frmRD_Tyukan::ClearResults()

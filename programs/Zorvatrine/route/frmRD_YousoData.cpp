@@ -1,12 +1,14 @@
 #include "frmRD_YousoData.h"
 
 #include "bas_RD_YousoKeisan.h"
+#include "RouteWindows.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
@@ -276,6 +278,13 @@ void frmRD_YousoData::Option_Click(int type)
         lblA1->setText("Ａ ：");
     else if (type == 3 || type == 5)
         lblA1->setText("Ａ1 ：");
+    // The fields are numbers named by their labels (the first parameter's follows the
+    // type); the intersection angle is a packed angle.
+    const QString frame = Frame2->title();
+    markNumber(txtIA, frame, "ＩＡ", true);
+    markNumber(txtA1, frame, lblA1->text());
+    markNumber(txtR, frame, lblR->text());
+    markNumber(txtA2, frame, lblA2->text());
     if (type == 1) {
         txtIA->clear();
         txtR->clear();
@@ -297,6 +306,8 @@ void frmRD_YousoData::showTable(zv::ui::Form* table)
 
 void frmRD_YousoData::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     try {
         const CurveElements e = bas_RD_YousoKeisan::ComputeCurveElements(CurveType_, typed(txtIA), typed(txtA1),

@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -164,6 +165,12 @@ frmRoadprofilePlan::frmRoadprofilePlan(QWidget* parent) : zv::ui::Form(parent)
             Compute();
         }
     });
+    markNumber(txtTD0, {}, qs("交点の追加距離"));
+    markNumber(txtFH0, {}, qs("交点の計画高"));
+    markNumber(txti1, {}, qs("i1"));
+    markNumber(txti2, {}, qs("i2"));
+    markNumber(txtVCL, {}, qs("ＶＣＬ"));
+    markNumber(txtTD, frame->title(), qs("追加距離"));
     connect(cmdClear, &QPushButton::clicked, this, [this] { ClearData(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { unload(); });
 }
@@ -213,6 +220,8 @@ void frmRoadprofilePlan::ShowRadius()
 
 void frmRoadprofilePlan::Compute()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     reformat(txtTD);
     const std::pair<QLineEdit*, const char*> required[] = {
         {txti1, PromptI1},

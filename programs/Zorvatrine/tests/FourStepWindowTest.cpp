@@ -417,6 +417,61 @@ TEST_F(FourStepWindow, BaselineVectorsFromTheEntryWindowToTheBook)
 
 namespace {
 
+// The entry window's cells typed as a surveyor types them: a latitude that is no packed
+// angle, a longitude with a comma and a point name with a comma (an item more in the
+// comma-separated rows) are refused naming the row and column as 書き込み is clicked, and
+// nothing is written; full-width digits are written as ASCII.
+TEST_F(FourStepWindow, TheGeocentricEntryRefusesACellThatIsNoValueOfItsColumn)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLH_XYZkeisan1_Click", "frmBLH_XYZKeisan");
+    ASSERT_NE(window, nullptr);
+    const auto data = site() / "BLH_XYZ.dat";
+    {
+        ScopedModals modals;
+        modals.expect<zv::zorvatrine::geodesy::frmBLH_XYZData>([&](zv::zorvatrine::geodesy::frmBLH_XYZData& w) {
+            w.activateWindow();
+            for (auto [c, t] : {std::pair{1, "EQ"}, {2, "北緯"}, {4, "東経"}})
+                w.SS1->SetText(c, 1, t);
+            struct Case {
+                int col;
+                const char* typed;
+                const char* named;
+                const char* sound;
+            };
+            for (const Case& c : {Case{3, "35.6", "1 行目の「緯　　度」の 「35.6」 は角度として読めません", "35"},
+                                  Case{5, "139,45", "1 行目の「経  度」の 「139,45」", "139"},
+                                  Case{6, "1e3", "1 行目の「楕円体高」の 「1e3」", "0"},
+                                  Case{1, "E,Q", "1 行目の「測点名」に「,」", "EQ"}}) {
+                SCOPED_TRACE(c.typed);
+                w.SS1->SetFocus();
+                w.SS1->SetActiveCell(c.col, 1);
+                keyboard::type(c.typed);
+                ScopedDialogs dialogs;
+                dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+                QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+                QApplication::processEvents();
+                dialogs->verifyAllUsed();
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_FALSE(std::filesystem::exists(data));
+                keyboard::retypeInto(w.SS1, c.sound);
+            }
+            w.SS1->SetActiveCell(3, 1);
+            keyboard::type("３５．０４２３１８４６");
+            w.SS1->SetActiveCell(1, 1);
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        });
+        window->cmdDataSinki->click();
+    }
+    const auto lines = zv::text::readLines(data);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_THAT(lines[3], HasSubstr("35.04231846"));
+    EXPECT_THAT(lines[3], HasSubstr("139.00000000"));
+}
+
 TEST_F(FourStepWindow, GeocentricCoordinatesFromTheEntryWindowToTheBook)
 {
     frmZorvatrine frame;

@@ -24,6 +24,7 @@
 #include "Zorvatrine/geodesy/frmCoordCnge.h"
 #include "Zorvatrine/geodesy/frmCoordCnge_toTrv.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -515,6 +516,61 @@ TEST_F(DatumConversion, TypedPointsAreAppendedFromTheOpenTabOnly)
     bad.cmdWrite_Click();
     EXPECT_TRUE(bad.isLoaded());
     EXPECT_EQ(zv::text::readLines(folder() / "CoordData.in").size(), 6u);
+}
+
+// A coordinate cell holds a number kept as typed: a plane coordinate that is no plain
+// number and a latitude or longitude that is no packed angle are refused naming the row
+// and column as 書き込み is clicked, and nothing is written; full-width digits, point and
+// minus are written as their ASCII reading.
+TEST_F(DatumConversion, TypedCoordinatesAreWrittenAsTypedOrRefusedNamingTheCell)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmCoord_Te_Data w;
+    w.showModeless();
+    w.activateWindow();
+    struct Case {
+        int tab, col;
+        const char* typed;
+        const char* named;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {0, 1, "1234,5", "1 行目の「Ｘ(m)」の 「1234,5」", "1234.5"},
+        {0, 2, "1e3", "1 行目の「Ｙ(m)」の 「1e3」", "-98765.4321"},
+        {0, 1, "12a.5", "1 行目の「Ｘ(m)」の 「12a.5」", "1234.5"},
+        {1, 1, "35.6", "1 行目の「緯度」の 「35.6」 は角度として読めません", "35.04231846"},
+        {1, 2, "139,44", "1 行目の「経度」の 「139,44」", "139.440555"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        w.SSTab->setCurrentIndex(c.tab);
+        zv::ui::Grid* grid = c.tab == 0 ? w.SS1 : w.SS2;
+        grid->SetFocus();
+        grid->SetActiveCell(3, 1);
+        keyboard::type("P7");
+        grid->SetActiveCell(c.col, 1);
+        keyboard::type(c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
+        keyboard::retypeInto(grid, c.sound);
+    }
+    w.SSTab->setCurrentIndex(0);
+    w.SS1->SetFocus();
+    w.SS1->SetActiveCell(1, 1);
+    keyboard::type("１２３４．５");
+    w.SS1->SetActiveCell(2, 1);
+    keyboard::type("－９８７６５．４３２１");
+    w.SS1->SetActiveCell(3, 1);
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto lines = zv::text::readLines(folder() / "CoordData.in");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5], "        1234.5   -98765.4321    P7        ");
 }
 
 }  // namespace

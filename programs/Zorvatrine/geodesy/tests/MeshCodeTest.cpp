@@ -179,7 +179,7 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
     dialogs->expectMessage(Answer::OK, "エラー", "緯度の入力値がおかしい ？");
     position("90.0001", "139.45");
     dialogs->expectMessage(Answer::OK, "エラー", "経度の入力値がおかしい ？");
-    position("35", "99.9999");
+    position("35", "99.5959");
     EXPECT_EQ(textOf(w.txt1zi), "");
 
     w.cmdMesh_BL_Click();
@@ -211,6 +211,89 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
     code({{w.Text2, "5"}});
     EXPECT_EQ(textOf(w.txtB1), "");
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
+}
+
+// A position or a piece of a code that is no number of its box (a comma, a letter, 60
+// minutes of a packed angle, a fifth digit, a decimal) is refused naming the box as Enter
+// moves on or converts; the box keeps the focus and nothing is shown. Full-width digits
+// are read as ASCII.
+TEST_F(MeshWindows, APositionOrPieceThatIsNoNumberOfItsBoxIsRefusedNamingIt)
+{
+    frmBL_Mesh w;
+    w.showModeless();
+    w.activateWindow();
+    struct Case {
+        bool codePage;
+        std::vector<std::pair<QLineEdit*, const char*>> typed;  // the last one is refused
+        const char* named;
+    };
+    const Case cases[] = {
+        {false, {{w.txtB, "35,3"}}, "「北緯」の 「35,3」"},
+        {false, {{w.txtB, "35.3"}, {w.txtL, "139.4560"}}, "「東経」の 「139.4560」 は角度として読めません"},
+        {false, {{w.txtB, "35.3"}, {w.txtL, "1-39"}}, "「東経」の 「1-39」"},
+        {true, {{w.Text1, "53a9"}}, "「１次メッシュコード」の 「53a9」"},
+        {true, {{w.Text1, "53390"}}, "「１次メッシュコード」の 「53390」"},
+        {true, {{w.Text1, "5339"}, {w.Text2, "4,5"}}, "「２次メッシュコード」の 「4,5」"},
+        {true, {{w.Text1, "5339"}, {w.Text2, "45"}, {w.Text3, "1.2"}}, "「３次メッシュコード」の 「1.2」"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        if (c.codePage) {
+            w.cmdMesh_BL_Click();
+            keyboard::clickInto(w.Option3);
+            keyboard::press(Qt::Key_Space);
+        } else {
+            w.cmdBL_Mesh_Click();
+        }
+        keyboard::clickInto(c.typed.front().first);
+        for (size_t i = 0; i + 1 < c.typed.size(); ++i)
+            keyboard::enterInto(c.typed[i].first, c.typed[i].second);
+        QLineEdit* box = c.typed.back().first;
+        keyboard::retypeInto(box, c.typed.back().second);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        keyboard::pressEnter();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        EXPECT_EQ(textOf(box), c.typed.back().second);
+        EXPECT_EQ(textOf(w.txt1zi) + textOf(w.txtB1), "");
+    }
+
+    w.cmdBL_Mesh_Click();
+    keyboard::clickInto(w.txtB);
+    keyboard::enterInto(w.txtB, "３５．３");
+    keyboard::enterInto(w.txtL, "１３９．４５");
+    EXPECT_EQ(textOf(w.txt1zi) + "-" + textOf(w.txt2zi) + "-" + textOf(w.txt3zi), "5339-26-00");
+    w.cmdMesh_BL_Click();
+    keyboard::clickInto(w.Option1);
+    keyboard::press(Qt::Key_Space);
+    keyboard::clickInto(w.Text1);
+    keyboard::enterInto(w.Text1, "５３３９");
+    EXPECT_EQ(textOf(w.txtB1), "  35°20′ 0″");
+}
+
+TEST_F(MeshWindows, APieceThatIsNoWholeNumberIsRefusedBeforeTheCornersAreProjected)
+{
+    frmMesh_XY w;
+    w.showModeless();
+    w.activateWindow();
+    w.Combo1->setCurrentIndex(8);
+    w.Combo1_Click();
+    keyboard::clickInto(w.Option1);
+    keyboard::press(Qt::Key_Space);
+    keyboard::clickInto(w.Text1);
+    keyboard::retypeInto(w.Text1, "5339.5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「１次メッシュコード」の 「5339.5」"));
+        keyboard::pressEnter();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(w.Text1));
+    EXPECT_EQ(textOf(w.txtB[1]), "");
+    EXPECT_FALSE(w.cmdTouroku->isEnabled());
+    keyboard::retypeInto(w.Text1, "５３３９");
+    keyboard::pressEnter();
+    EXPECT_NEAR(zv::text::Val(textOf(w.txtB[1])), -73642.533, 0.0011);
 }
 
 TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)

@@ -224,22 +224,22 @@ TEST(ClothoidCrossingCalculator, LeavingAFieldShowsTheNumberReadFromIt)
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"35.0420", "35.042"}, {"abc", "0"}, {" -12.50m", "-12.5"}, {"0.50", "0.5"}};
+    } cases[] = {{"35.0420", "35.042"}, {" -12.50", "-12.5"}, {"0.50", "0.5"}};
     for (const auto& c : cases) {
         w.txtKA1T->setText(q(c.typed));
         leave(w.txtKA1T);
         EXPECT_EQ(w.txtKA1T->text(), q(c.shown)) << c.typed;
     }
-    // A number beyond the range stays as typed, and the calculation names it.
+    // A number beyond the range is no number of the field: the calculation names it
+    // instead of raising the overflow, and computes nothing.
     typeClothoid(w);
     fill({{w.txtTyoX1, "1e999"}, {w.txtTyoY1, "2100"}, {w.txtTyoX2, "1100"}, {w.txtTyoY2, "2000"}});
-    leave(w.txtTyoX1);
-    EXPECT_EQ(w.txtTyoX1->text(), q("1e999"));
     {
         ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「直線の要素 １点目Ｐ１（Ｘ1）」の 「1e999」"));
         w.cmdKeisan_Click();
     }
+    EXPECT_EQ(w.txtTyoX1->text(), q("1e999"));
     EXPECT_EQ(w.results(), nullptr);
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
     w.unload();
