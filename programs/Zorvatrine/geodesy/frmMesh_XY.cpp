@@ -101,6 +101,10 @@ frmMesh_XY::frmMesh_XY(QWidget* parent) : zv::ui::Form(parent)
     for (QLineEdit* box : {Text1, Text2, Text3})
         onGotFocus(box, [box] { zv::ui::selectAll(box); });
     boxes().markPieces();
+    // Corners shown belong to the code they were projected from: a piece typed over after
+    // that takes them away, so that 登録 never writes a code beside another code's corners.
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        connect(box, &QLineEdit::textEdited, this, [this] { ClearResults(); });
     onKeyPress(Text1, [this](int& k) { Text1_KeyPress(k); });
     onKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); });
     onKeyPress(Text3, [this](int& k) { Text3_KeyPress(k); });

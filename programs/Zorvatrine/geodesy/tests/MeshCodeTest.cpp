@@ -296,6 +296,40 @@ TEST_F(MeshWindows, APieceThatIsNoWholeNumberIsRefusedBeforeTheCornersAreProject
     EXPECT_NEAR(zv::text::Val(textOf(w.txtB[1])), -73642.533, 0.0011);
 }
 
+// A piece typed over after the corners were shown takes them and 登録 away until the new
+// code is projected: the report never holds one code beside another code's corners.
+TEST_F(MeshWindows, APieceTypedOverAfterProjectingTakesTheCornersAway)
+{
+    frmMesh_XY w;
+    w.showModeless();
+    w.activateWindow();
+    w.Combo1->setCurrentIndex(8);
+    w.Combo1_Click();
+    keyboard::clickInto(w.Option2);
+    keyboard::press(Qt::Key_Space);
+    keyboard::clickInto(w.Text1);
+    keyboard::enterInto(w.Text1, "5339");
+    keyboard::enterInto(w.Text2, "45");
+    ASSERT_TRUE(w.cmdTouroku->isEnabled());
+    const std::string first = textOf(w.txtB[1]);
+
+    keyboard::clickInto(w.Text2);
+    keyboard::retypeInto(w.Text2, "46");
+    EXPECT_FALSE(w.cmdTouroku->isEnabled());
+    EXPECT_EQ(textOf(w.txtB[1]), "");
+    w.cmdTouroku->click();   // a click on the greyed button does nothing
+    EXPECT_FALSE(std::filesystem::exists(folder() / XY::ReportFileName));
+
+    keyboard::clickInto(w.Text2);
+    keyboard::pressEnter();
+    ASSERT_TRUE(w.cmdTouroku->isEnabled());
+    EXPECT_NE(textOf(w.txtB[1]), first);
+    w.cmdTouroku->click();
+    const auto lines = reportLines(XY::ReportFileName);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_THAT(lines[4], ::testing::StartsWith("      測量座標,  9, 5339-46   ,"));
+}
+
 TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)
 {
     frmMesh_XY w;
