@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QValidator>
 
 namespace zv::ui {
@@ -24,6 +26,30 @@ public:
         return Acceptable;
     }
 };
+
+// A page of a tab strip that is not in front is hidden by the strip, not by the window: its
+// boxes are still fields of what the window writes.
+bool pageOfAStack(const QWidget* w) { return qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr; }
+
+// A box inside a part the window has hidden (the frame of an option not chosen) is no field
+// of what it writes now, and the focus could not be put back into it.
+bool hiddenByTheWindow(const QWidget* box, const QWidget* window) {
+    for (const QWidget* w = box; w && w != window; w = w->parentWidget())
+        if (w->isHidden() && !pageOfAStack(w)) return true;
+    return false;
+}
+
+// Brings the tab pages holding `box` to the front, so that a refused box can take the focus.
+void bringPagesToFront(QWidget* box) {
+    for (QWidget* w = box; w; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack) continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
+    }
+}
 
 bool clickOnButton() {
     return QApplication::mouseButtons() != Qt::NoButton && qobject_cast<QAbstractButton*>(QApplication::focusWidget());
@@ -59,6 +85,7 @@ public:
         const EntryCheck c = check();
         if (c) return true;
         showRefusal(c, field_, 0, box_, false);
+        bringPagesToFront(box_);
         if (box_->isVisible()) {
             putFocusBack(box_);
             box_->selectAll();
@@ -116,7 +143,7 @@ bool entriesAccepted(QWidget* window) {
         if (!grid->acceptEdit()) return false;
     for (auto* box : window->findChildren<QLineEdit*>()) {
         // A box the window has hidden or disabled is no field of what it writes now.
-        if (!box->isEnabled() || box->isHidden()) continue;
+        if (!box->isEnabled() || hiddenByTheWindow(box, window)) continue;
         if (BoxRule* r = ruleOf(box); r && !r->accept()) return false;
     }
     return true;

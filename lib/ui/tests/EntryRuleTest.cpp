@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -316,6 +318,55 @@ TEST(EntryRule, AClickOnTheButtonShowsTheRefusalOnce) {
     // A button that writes nothing is not held up by the refused entry.
     QTest::mouseClick(form.cmdEnd, Qt::LeftButton);
     EXPECT_TRUE(form.ended);
+}
+
+// A window with a frame of options it can hide and a tab strip of two pages.
+class PagedForm : public Form {
+public:
+    PagedForm() {
+        fraMesh = makeFrame(this, "fraMesh", "方眼", {120, 120, 1800, 700});
+        txtPitch = makeTextBox(fraMesh, "txtPitch", {120, 300, 1500, 300});
+        numberEntry(txtPitch, "メッシュ間隔");
+        SSTab = makeTabs(this, "SSTab", {120, 900, 1800, 1000}, {"一", "二"});
+        txtFirst = makeTextBox(tabPage(SSTab, 0), "txtFirst", {120, 120, 1500, 300});
+        txtSecond = makeTextBox(tabPage(SSTab, 1), "txtSecond", {120, 120, 1500, 300});
+        numberEntry(txtFirst, "器械高");
+        numberEntry(txtSecond, "杭高");
+        Move(0, 0, 2200, 2200);
+    }
+    QGroupBox* fraMesh;
+    QTabWidget* SSTab;
+    QLineEdit *txtPitch, *txtFirst, *txtSecond;
+};
+
+// What the window has hidden is no field of what it writes; a tab page behind the one in
+// front still is, and its refused box is brought to the front to take the focus.
+TEST(EntryRule, HiddenFramesAreNoFieldsButTabPagesBehindAre) {
+    PagedForm form;
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(form.txtFirst);
+    form.txtPitch->setText("abc");
+    form.fraMesh->hide();   // as an option not chosen hides it
+    form.txtFirst->setText("1.5");
+    EXPECT_TRUE(entriesAccepted(&form));
+
+    form.txtSecond->setText("1.2a");
+    ASSERT_EQ(form.SSTab->currentIndex(), 0);
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「杭高」"));
+        EXPECT_FALSE(entriesAccepted(&form));
+    }
+    EXPECT_EQ(form.SSTab->currentIndex(), 1);
+    EXPECT_TRUE(keyboard::hasFocus(form.txtSecond));
+
+    form.fraMesh->show();
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「メッシュ間隔」"));
+        EXPECT_FALSE(entriesAccepted(&form));
+    }
 }
 
 }  // namespace
