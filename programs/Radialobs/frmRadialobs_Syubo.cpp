@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -48,6 +49,13 @@ frmRadialobs_Syubo::frmRadialobs_Syubo(RadialobsState& state, QWidget* parent) :
     ui::makeLabel(this, "Label7", "手簿のページは、", {120, 3120, 1500, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {1680, 3080, 700, 315});
     txtPage->setAlignment(Qt::AlignCenter);
+    // The first page is a whole number of the 16 bits the books number their pages in:
+    // "3,5" was page 3 and one beyond them page 0, each without a word.
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = -32768;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "手簿のページ", page);
     ui::makeLabel(this, "Label8", "ページから付けます ", {2460, 3120, 1700, 255});
     Label6 = ui::makeLabel(this, "Label6", "電子野帳より取り込んだデータをもとに", {120, 3540, 3960, 255});
     Label6->setStyleSheet("color: blue;");
@@ -153,6 +161,9 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kSyuboTitle);
         return;
     }
+    // The work name heads the books and the data file, which are CP932.
+    if (!ui::entriesAccepted(this) || !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名"))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();
     g.HTModel = txtKisyu->text().toStdString();
