@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
@@ -79,6 +80,13 @@ QLineEdit* CalculationDialog::makePageRow(int top)
     ui::makeLabel(this, "Label2", "観測手簿は、", {120, top + 60, 1080, 255});
     QLineEdit* page = ui::makeTextBox(this, "txtPage", {1200, top, 540, 330});
     page->setAlignment(Qt::AlignCenter);
+    // The page is a whole number of the 16 bits the books number their pages in: "1,5"
+    // was page 1 and one beyond them page 0, each without a word.
+    ui::NumberKind whole;
+    whole.decimals = 0;
+    whole.min = -32768;
+    whole.max = 32767;
+    ui::numberEntry(page, "観測手簿のページ", whole);
     ui::makeLabel(this, "Label3", "ページ　から付けます。 ", {1800, top + 60, 1860, 255});
     return page;
 }

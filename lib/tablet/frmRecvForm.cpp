@@ -3,6 +3,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
@@ -46,6 +47,14 @@ frmRecvForm::frmRecvForm(QWidget* parent) : ui::Form(parent)
     cmdCancel = ui::makeButton(this, "cmdCancel", "ｷｬﾝｾﾙ", {2040, 3420, 1200, 375});
 
     QLineEdit* boxes[] = {txtRecLen, txtFldLen, txtXpos, txtYpos, txtBpos};
+    const char* fields[] = {"レコード長", "座標桁数", "Ｘバイト位置", "Ｙバイト位置", "ボタンバイト位置"};
+    // Each box holds a whole number of its 2 characters; a full-width one from the input
+    // method (which the key filter below never sees) is taken as ASCII, anything else is
+    // refused rather than read by its leading digits.
+    ui::NumberKind twoDigits;
+    twoDigits.decimals = 0;
+    twoDigits.min = 0;
+    twoDigits.max = 99;
     int16_t clsTabletFormat::*properties[] = {&clsTabletFormat::RecordLength, &clsTabletFormat::FieldLength,
                                               &clsTabletFormat::PositionX, &clsTabletFormat::PositionY,
                                               &clsTabletFormat::PositionButton};
@@ -53,6 +62,7 @@ frmRecvForm::frmRecvForm(QWidget* parent) : ui::Form(parent)
         QLineEdit* box = boxes[i];
         box->setAlignment(Qt::AlignRight);
         box->setMaxLength(2);
+        ui::numberEntry(box, fields[i], twoDigits);
         // Only digits and backspace reach a box (Enter moves on).
         ui::onKeyPress(box, [](int& key) {
             if (key != 8 && key != 13 && (key < '0' || key > '9'))
@@ -146,6 +156,8 @@ void frmRecvForm::boxLeft(QLineEdit* box, int16_t& property)
 
 void frmRecvForm::cmdOK_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     // Boxes typed into but not yet left count as left.
     boxLeft(txtRecLen, format_.RecordLength);
     boxLeft(txtFldLen, format_.FieldLength);

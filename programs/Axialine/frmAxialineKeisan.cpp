@@ -17,6 +17,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
@@ -79,6 +80,15 @@ frmAxialineKeisan::frmAxialineKeisan(ui::MdiFrame* frame, QWidget* parent) : ui:
     ui::makeLabel(this, "Label4", "帳票は、", {120, 3120, 840, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {960, 3060, 600, 315});
     txtPage->setAlignment(Qt::AlignCenter);
+    // The calculation pitch is a plain decimal ("1,5" was a pitch of 1); the range the
+    // run holds it to is shown as the run takes it. The page is a whole number of the 16
+    // bits the books number their pages in ("3,5" was page 3).
+    ui::numberEntry(txtPitch, "計算ピッチ");
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = -32768;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "帳票のページ", page);
     ui::makeLabel(this, "Label5", "ページ　から付けます。 ", {1620, 3120, 2340, 255});
     ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {120, 3510, 3840, 255});
     cmdStart = ui::makeButton(this, "cmdStart", "計算開始", {120, 3900, 1200, 495});
@@ -175,6 +185,8 @@ void frmAxialineKeisan::txtPitch_Enter()
 
 void frmAxialineKeisan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     // The coordinate book and the results of the run before stay until this run replaces
     // them; only a stopped run removes the results, below.

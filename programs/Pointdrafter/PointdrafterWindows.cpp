@@ -8,6 +8,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
@@ -93,6 +94,14 @@ frmTrvHyoukouSyousai::frmTrvHyoukouSyousai(QWidget* parent) : ui::Form(parent)
     right(ui::makeLabel(this, "Label5", "表示桁 ：", {120, 885, 1300, 255}));
     Combo1 = ui::makeCombo(this, "Combo1", {1500, 840, 700, 315}, false);
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {1500, 1200, 1200, 330});
+    // Plain numbers ("2,5" was 2, "abc" 0, without a word); the digits are a whole number
+    // the list then holds to 0 to 3.
+    ui::numberEntry(txtMoziSize, "文字高");
+    ui::numberEntry(txtMoziSpace, "ﾏｰｸとの離れ");
+    ui::NumberKind digits;
+    digits.min = -32768;
+    digits.max = 32767;
+    ui::numberEntry(Combo1->lineEdit(), "表示桁", digits);
 
     for (QLineEdit* box : {txtMoziSize, txtMoziSpace})
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
@@ -123,6 +132,8 @@ void frmTrvHyoukouSyousai::Form_Load()
 
 void frmTrvHyoukouSyousai::cmdEND_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& h = site::gs().Drawing.Height;
     try {
         const double size = boxNumber(txtMoziSize), space = boxNumber(txtMoziSpace);
@@ -157,6 +168,8 @@ frmTrvMarkSyousai_1::frmTrvMarkSyousai_1(QWidget* parent) : ui::Form(parent)
     txtGaikei = ui::makeTextBox(this, "txtGaikei", {1080, 840, 700, 315});
     ui::makeLabel(this, "Label4", "㎜", {1840, 885, 400, 255});
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {1080, 1200, 1080, 330});
+    ui::numberEntry(txtNaikei, "内径");
+    ui::numberEntry(txtGaikei, "外径");
 
     for (QLineEdit* box : {txtNaikei, txtGaikei})
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
@@ -216,6 +229,8 @@ void frmTrvMarkSyousai_1::Combo1_Click()
 
 void frmTrvMarkSyousai_1::cmdEND_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& m = site::gs().Drawing.Mark;
     try {
         const double inner = doubleCircle() ? boxNumber(txtNaikei) : 0;

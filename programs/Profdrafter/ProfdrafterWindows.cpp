@@ -7,6 +7,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,10 @@ frmRD_JyuMozitakaSyousai::frmRD_JyuMozitakaSyousai(std::function<void()> confirm
         const std::string n = "txtMozi(" + std::to_string(i) + ")";
         ui::makeLabel(Frame33, "LabelMozi(" + std::to_string(i) + ")", labels[i], {120, top + 45, 1440, 255});
         txtMozi[i] = centredBox(Frame33, n, {1560, top, 780, 315});
+        // A height is a plain number ("2,5" was 2, "abc" 0, without a word).
+        static const char* fields[5] = {"縮尺(A)の文字高", "ＤＬ値(B)の文字高", "帯ﾀｲﾄﾙ(C)の文字高", "帯数値(D)の文字高",
+                                        "曲線要素(E)の文字高"};
+        ui::numberEntry(txtMozi[i], fields[i]);
         ui::makeLabel(Frame33, "LabelMm(" + std::to_string(i) + ")", "㎜", {2400, top + 45, 300, 255});
     }
     // The corner of a longitudinal drawing with its texts marked A to E.
@@ -155,6 +160,12 @@ frmRoadprofilemenSyousai::frmRoadprofilemenSyousai(std::function<void()> confirm
         const std::string k = std::to_string(i);
         ui::makeLabel(Frame33, "LabelDanmen(" + k + ")", labels[i], {120, top + 30, 840, 255});
         txtDanmen[i] = centredBox(Frame33, "txtDanmen(" + k + ")", {960, top, 780, 315});
+        // A 16-bit whole number of the layout file (a fraction rounds to the even neighbour).
+        static const char* fields[10] = {"帯数", "DL=", "A", "B", "C", "D", "E", "F", "G", "H"};
+        ui::NumberKind whole;
+        whole.min = -32768;
+        whole.max = 32767;
+        ui::numberEntry(txtDanmen[i], fields[i], whole);
         ui::makeLabel(Frame33, "LabelUnit(" + k + ")", i == 0 ? "本" : i == 1 ? "m" : "㎜", {1800, top + 30, 300, 255});
     }
     // A profile over three bands with the datum line and the distances A to H.

@@ -49,6 +49,13 @@ frmRadialobs_Syubo::frmRadialobs_Syubo(RadialobsState& state, QWidget* parent) :
     ui::makeLabel(this, "Label7", "手簿のページは、", {120, 3120, 1500, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {1680, 3080, 700, 315});
     txtPage->setAlignment(Qt::AlignCenter);
+    // The first page is a whole number of the 16 bits the books number their pages in:
+    // "3,5" was page 3 and one beyond them page 0, each without a word.
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = -32768;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "手簿のページ", page);
     ui::makeLabel(this, "Label8", "ページから付けます ", {2460, 3120, 1700, 255});
     Label6 = ui::makeLabel(this, "Label6", "電子野帳より取り込んだデータをもとに", {120, 3540, 3960, 255});
     Label6->setStyleSheet("color: blue;");
@@ -155,7 +162,8 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         return;
     }
     // The work name heads the handbook and the data file, one line of each.
-    if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+    if (!ui::entriesAccepted(this) ||
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();

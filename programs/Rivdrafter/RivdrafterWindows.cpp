@@ -67,6 +67,9 @@ frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWid
     Option7 = ui::makeOption(h, "Option7", "下側", {120, 630, 1100, 300});
     txtSunTate1 = numberBox(this, "txtSunTate1", "H短", "㎜", 1680, 1380, 600);
     txtSunTate2 = numberBox(this, "txtSunTate2", "H長", "㎜", 1680, 1800, 600);
+    for (const auto& [box, field] : {std::pair<QLineEdit*, const char*>{txtSunYoko1, "V短"}, {txtSunYoko2, "V長"},
+                                     {txtSunTate1, "H短"}, {txtSunTate2, "H長"}})
+        fields::lengthEntry(box, field);
     auto* p = ui::makeFrame(this, "Frame3", "距離方眼ピッチ", {3720, 60, 1800, 2160});
     Option1 = ui::makeOption(p, "Option1", "１m", {240, 330, 1400, 300});
     Option2 = ui::makeOption(p, "Option2", "２m", {240, 750, 1400, 300});
@@ -140,6 +143,9 @@ frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QW
     txtSunTitle = numberBox(f, "txtSunTitle", "ﾀｲﾄﾙ", "㎜", 120, 1440);
     txtSunSoku = numberBox(f, "txtSunSoku", "測点", "㎜", 120, 1860);
     txtSunSita = numberBox(f, "txtSunSita", "寸法線", "㎜", 120, 2280);
+    fields::wholeEntry(txtSunTitle, "ﾀｲﾄﾙ");
+    fields::wholeEntry(txtSunSoku, "測点");
+    fields::wholeEntry(txtSunSita, "寸法線");
     // The sketch: the section in its open frame, the bank names and the end distances.
     auto* pic = corridor::forms::sketchBox(this, {3240, 120, 2880, 2040});
     ui::makeLabel(pic, "LabelTitle", "ﾀｲﾄﾙ", {1140, 120, 700, 255});
@@ -217,6 +223,10 @@ frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed
     txtDanSita = numberBox(f, "txtDanSita", "下", "m", 120, 720, 900);
     txtDanYoko = numberBox(f, "txtDanYoko", "横", "m", 120, 1140, 900);
     txtTonbo = numberBox(f, "txtTonbo", "ﾄﾝﾎﾞ幅", "㎜", 120, 1560, 900);
+    fields::wholeEntry(txtDanUe, "上");
+    fields::wholeEntry(txtDanSita, "下");
+    fields::wholeEntry(txtDanYoko, "横");
+    fields::lengthEntry(txtTonbo, "ﾄﾝﾎﾞ幅");
     // The sketch: the ground line with the room kept above, below and to each side.
     auto* pic = corridor::forms::sketchBox(this, {3120, 120, 2880, 2040});
     corridor::forms::sketchLine(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
@@ -279,6 +289,11 @@ frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, 
     txtMoziEL = ui::makeTextBox(this, "txtMoziEL", {4800, 525, 780, 315});
     txtMoziEL->setAlignment(Qt::AlignCenter);
     ui::makeLabel(this, "txtMoziELUnit", "㎜", {5640, 570, 300, 255});
+    for (const auto& [box, field] :
+         {std::pair<QLineEdit*, const char*>{txtMoziTitle, "図面タイトルの文字高"}, {txtMoziVH, "縮尺の文字高"},
+          {txtMoziSoku, "測点名の文字高"}, {txtMoziDay, "観測日の文字高"}, {txtMoziLR, "距離標の文字高"},
+          {txtMoziSun, "寸法値の文字高"}, {txtMoziEL, "水位の文字高"}})
+        fields::lengthEntry(box, field);
     // The sample: the water level line with its label.
     auto* pic = corridor::forms::sketchBox(this, {3240, 1320, 3840, 900});
     lblEL = ui::makeLabel(pic, "lblEL", "P.H.W.L = 325.678", {900, 180, 2400, 255});

@@ -10,6 +10,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
 
@@ -60,6 +61,8 @@ void frmK_SinsenKeisan::txtPage_Enter() { cmdStart->setFocus(); }
 
 void frmK_SinsenKeisan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.PageNo = wholeNumber(txtPage->text());
     // The books and the result file are written station by station: the run goes on a

@@ -16,6 +16,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/sub_TextSentaku.h"
 
 #include <QGroupBox>
@@ -112,6 +113,8 @@ void frmRivsectionKeisan::txtPage_Enter() { cmdStart->setFocus(); }
 
 void frmRivsectionKeisan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     txtPage->setVisible(false);
     g.AbortFlag = 0;

@@ -6,6 +6,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
@@ -30,6 +31,13 @@ frmRivsectionSeika::frmRivsectionSeika(TableWriter writer, QWidget* parent)
     ui::makeLabel(this, "Label1", "帳票は、", {120, 1140, 720, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {840, 1080, 540, 315});
     txtPage->setAlignment(Qt::AlignCenter);
+    // The page is a whole number of the 16 bits the tables number their pages in: "1,5"
+    // was page 1 and one beyond them page 0, each without a word.
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = -32768;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "帳票のページ", page);
     ui::makeLabel(this, "Label2", "ページ　から付けます。 ", {1440, 1140, 1890, 255});
     cmdStart = ui::makeButton(this, "cmdStart", "作成開始", {120, 1620, 1500, 435});
     cmdEnd = ui::makeButton(this, "cmdEnd", "ＣＡＮ", {1740, 1620, 1500, 435});
@@ -55,6 +63,8 @@ void frmRivsectionSeika::Option2_Click() { TableKind = 1; }
 
 void frmRivsectionSeika::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     {
         ui::WaitCursor wait;
         try {

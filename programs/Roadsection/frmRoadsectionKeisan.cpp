@@ -12,6 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/sub_TextSentaku.h"
 
 #include <QGroupBox>
@@ -75,6 +76,8 @@ void frmRoadsectionKeisan::Option2_Click()
 
 void frmRoadsectionKeisan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;
     txtPage->setVisible(false);

@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
@@ -28,6 +29,13 @@ frmRoadsectionSeika::frmRoadsectionSeika(QWidget* parent) : ui::Form(parent)
     ui::makeLabel(this, "Label1", "帳票は、", {120, 180, 720, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {840, 120, 540, 315});
     txtPage->setAlignment(Qt::AlignCenter);
+    // The page is a whole number of the 16 bits the tables number their pages in: "1,5"
+    // was page 1 and one beyond them page 0, each without a word.
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = -32768;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "帳票のページ", page);
     ui::makeLabel(this, "Label2", "ページ　から付けます。 ", {1440, 180, 1890, 255});
     cmdStart = ui::makeButton(this, "cmdStart", "作成開始", {120, 600, 1500, 435});
     cmdEnd = ui::makeButton(this, "cmdEnd", "ＣＡＮ", {1740, 600, 1500, 435});
@@ -45,6 +53,8 @@ void frmRoadsectionSeika::Form_Load()
 
 void frmRoadsectionSeika::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     {
         ui::WaitCursor wait;
         auto& g = site::gs();

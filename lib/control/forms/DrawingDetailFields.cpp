@@ -6,6 +6,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/sub_TextSentaku.h"
 
 #include <QLineEdit>
@@ -38,6 +39,16 @@ bool wholeOf(const QLineEdit* box, int16_t& value)
         return false;
     }
     return true;
+}
+
+void lengthEntry(QLineEdit* box, std::string field) { ui::numberEntry(box, std::move(field)); }
+
+void wholeEntry(QLineEdit* box, std::string field)
+{
+    ui::NumberKind whole;
+    whole.min = -32768;
+    whole.max = 32767;
+    ui::numberEntry(box, std::move(field), whole);
 }
 
 void enterChain(std::initializer_list<QWidget*> chain)

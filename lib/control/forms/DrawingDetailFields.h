@@ -19,6 +19,13 @@ bool numberOf(const QLineEdit* box, double& value);
 // The nearest whole number (a half to the even neighbour); false beyond -32768 .. 32767.
 bool wholeOf(const QLineEdit* box, int16_t& value);
 
+// Marks a field read by numberOf (a length in mm or a factor) as the number field `field`:
+// "1,5" or "1.5mm" is refused naming it rather than read by its leading number.
+void lengthEntry(QLineEdit* box, std::string field);
+// Marks a field read by wholeOf as the number field `field`, refused beyond the 16 bits
+// its setting holds.
+void wholeEntry(QLineEdit* box, std::string field);
+
 // Enter in each control moves the focus to the next one and is swallowed.
 void enterChain(std::initializer_list<QWidget*> chain);
 // Selects a field's whole text whenever it gets the focus.

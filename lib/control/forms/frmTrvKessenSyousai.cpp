@@ -6,6 +6,7 @@
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ frmTrvKessenSyousai::frmTrvKessenSyousai(QWidget* parent) : ui::Form(parent)
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     enterChain({txtKesenTyo, cmdEND});
     selectOnFocus({txtKesenTyo});
+    wholeEntry(txtKesenTyo, "後視点の視準線長");
 }
 
 void frmTrvKessenSyousai::Form_Load()
@@ -57,6 +59,8 @@ void frmTrvKessenSyousai::Check1_Click()
 
 void frmTrvKessenSyousai::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto l = site::gs().Drawing.Line;
     if (!wholeOf(txtKesenTyo, l.BackSightLength)) {
         refuse(OutOfRange, txtKesenTyo);

@@ -7,6 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QComboBox>
@@ -56,6 +57,10 @@ frmTrvMarkSyousai_2::frmTrvMarkSyousai_2(QWidget* parent) : ui::Form(parent)
     };
     frame(1, Frame1, Combo1, lblNaikei_1, txtNaikei_1, lblNaikeitani_1, txtGaikei_1);
     frame(2, Frame2, Combo2, lblNaikei_2, txtNaikei_2, lblNaikeitani_2, txtGaikei_2);
+    lengthEntry(txtNaikei_1, "既知点の内径");
+    lengthEntry(txtGaikei_1, "既知点の外径");
+    lengthEntry(txtNaikei_2, "新点の内径");
+    lengthEntry(txtGaikei_2, "新点の外径");
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {3300, 1260, 1140, 360});
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     enterChain({txtNaikei_1, txtGaikei_1, Combo2});
@@ -110,6 +115,8 @@ void frmTrvMarkSyousai_2::Combo_Click(int mark)
 
 void frmTrvMarkSyousai_2::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto m = site::gs().Drawing.Mark;
     m.KnownShape = Combo1->currentText().toStdString();
     m.NewShape = Combo2->currentText().toStdString();

@@ -7,6 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -63,6 +64,10 @@ frmTrvMeshSyousai::frmTrvMeshSyousai(QWidget* parent) : ui::Form(parent)
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { fraTonbo->setVisible(on); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    wholeEntry(Combo1->lineEdit(), "メッシュ間隔");
+    lengthEntry(txtTonbo, "トンボの長さ");
+    lengthEntry(txtZahyoutaka, "座標値の文字高");
+    lengthEntry(txtZahyouHanare, "座標値の文字離れ");
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     ui::onKeyPress(txtTonbo, [this](int& key) {
         if (key == 13) {
@@ -117,6 +122,8 @@ void frmTrvMeshSyousai::Check1_Click()
 
 void frmTrvMeshSyousai::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto m = site::gs().Drawing.Mesh;
     double interval = 0;
     try {

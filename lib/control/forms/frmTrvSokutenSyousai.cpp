@@ -6,6 +6,7 @@
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QLineEdit>
@@ -28,6 +29,8 @@ frmTrvSokutenSyousai::frmTrvSokutenSyousai(QWidget* parent) : ui::Form(parent)
     txtMoziHanare = ui::makeTextBox(this, "txtMoziHanare", {1380, 450, 540, 300});
     ui::makeLabel(this, "lblMoziHanareTani", "㎜", {1950, 495, 270, 255});
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {2250, 90, 630, 660});
+    lengthEntry(txtMozitaka, "文字高");
+    lengthEntry(txtMoziHanare, "ﾏｰｸとの離れ");
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     enterChain({txtMozitaka, txtMoziHanare, cmdEND});
     selectOnFocus({txtMozitaka, txtMoziHanare});
@@ -43,6 +46,8 @@ void frmTrvSokutenSyousai::Form_Load()
 
 void frmTrvSokutenSyousai::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto n = site::gs().Drawing.Name;
     if (!numberOf(txtMozitaka, n.TextHeight)) {
         refuse(OutOfRange, txtMozitaka);

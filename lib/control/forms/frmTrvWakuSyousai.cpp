@@ -9,6 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@ frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
 
     ui::makeLabel(this, "lblHoui", "方位拡大率 ：", {120, 1695, 1200, 255});
     txtHouiKakudai = ui::makeTextBox(this, "txtHouiKakudai", {1320, 1650, 600, 315});
+    lengthEntry(txtHouiKakudai, "方位拡大率");
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {120, 2100, 1800, 390});
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
@@ -150,6 +152,8 @@ bool frmTrvWakuSyousai::DataKakutei()
 
 void frmTrvWakuSyousai::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (DataKakutei())
         unload();
 }

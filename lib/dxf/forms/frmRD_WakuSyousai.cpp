@@ -6,6 +6,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -84,6 +85,16 @@ SheetControls makeSheetControls(QWidget* form)
     c.LineR = innerLine(c.Picture1, "LineR", {735, 120, 30, 645}, true);
     c.txtR = ui::makeTextBox(form, "txtR", {3960, 1170, 570, 300});
     c.txtSita = ui::makeTextBox(form, "txtSita", {3180, 1830, 570, 300});
+    // The sizes and margins are whole millimetres of the 16 bits the settings hold (a
+    // half rounds to the even neighbour): "1,5" or "12a" is refused naming its box.
+    ui::NumberKind mm;
+    mm.min = -32768;
+    mm.max = 32767;
+    const std::pair<QLineEdit*, const char*> fields[] = {{c.txtYousiTate, "用紙の高さ"}, {c.txtYousiYoko, "用紙の幅"},
+                                                         {c.txtL, "左余白"},            {c.txtUe, "上余白"},
+                                                         {c.txtR, "右余白"},            {c.txtSita, "下余白"}};
+    for (const auto& [box, field] : fields)
+        ui::numberEntry(box, field, mm);
     // Shown only when a window opened with the inner frame off has it switched on.
     c.txtL->setText("20");
     c.txtUe->setText("10");
@@ -214,6 +225,8 @@ bool frmRD_WakuSyousai::DataKakutei()
 
 void frmRD_WakuSyousai::cmdEND_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (DataKakutei())
         unload();
 }

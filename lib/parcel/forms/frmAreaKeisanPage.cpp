@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,12 @@ frmAreaKeisanPage::frmAreaKeisanPage(QPointer<site::forms::frmKaniGosa>& resultL
     txtPage = ui::makeTextBox(Frame2, "txtPage", {540, 270, 600, 315});
     Label2 = ui::makeLabel(Frame2, "Label2", "ページからページを付す", {1200, 315, 2760, 225});
     txtPage->setMaxLength(4);
+    // The first page is a whole number ("1,5" was page 1, "1a" page 1 without a word).
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = -32768;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "計算書のページ", page);
     Option2 = ui::makeOption(Frame2, "Option2", "ページを付さない", {180, 720, 3780, 285});
     cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {480, 2640, 1500, 555});
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {2340, 2640, 1500, 555});
@@ -75,6 +82,8 @@ void frmAreaKeisanPage::Option4_Click() { cmdKeisan->setFocus(); }
 
 void frmAreaKeisanPage::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     K::Run run;
     try {

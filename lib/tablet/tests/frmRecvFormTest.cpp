@@ -5,12 +5,17 @@
 #include "TestFiles.h"
 #include "text/Profile.h"
 #include "ui/Launcher.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::tablet {
@@ -70,6 +75,48 @@ TEST_F(RecvFormTest, CancelSavesNothing)
     w.cmdCancel_Click();
     EXPECT_FALSE(reported);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / TabletIniName));
+}
+
+// The record layout typed as a surveyor types it with the input method on, then OK: a
+// full-width digit that is no whole number of the box is refused naming the box and
+// nothing is saved; full-width digits are saved as their ASCII reading.
+TEST_F(RecvFormTest, ATypedPositionIsSavedAsItsAsciiReadingOrRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    ui::testing::ScopedDialogs dialogs;
+    frmRecvForm w;
+    w.load();
+    w.show();
+    bool reported = false;
+    w.SetComm = [&](int16_t, const clsTabletFormat&) { reported = true; };
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* field;
+    };
+    for (const Case& c : {Case{w.txtRecLen, "１ａ", "レコード長"}, Case{w.txtXpos, "１，", "Ｘバイト位置"},
+                          Case{w.txtBpos, "－１", "ボタンバイト位置"}}) {
+        SCOPED_TRACE(c.field);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「") + c.field + "」"));
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(reported);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / TabletIniName));
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        keyboard::retypeInto(c.box, "1");
+    }
+    keyboard::clickInto(w.txtYpos);
+    keyboard::retypeInto(w.txtYpos, "１２");
+    EXPECT_EQ(w.txtYpos->text(), "12");
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(reported);
+    int16_t port = 0;
+    clsTabletFormat saved;
+    basComm::LoadTabletIni(folder.path(), port, saved);
+    EXPECT_EQ(saved.PositionY, 12);
+    EXPECT_EQ(saved.RecordLength, 1);
 }
 
 TEST_F(RecvFormTest, ReadsWhole)

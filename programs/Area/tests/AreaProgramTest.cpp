@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -283,6 +284,37 @@ TEST_F(AreaProgram, AParcelHoldsFiveHundredAndOnePointsWithAWarningFromTheFiveHu
     EXPECT_EQ(site::gs().InputRow, 502);
     EXPECT_EQ(site::gs().AreaPickList[501], "    8");
     EXPECT_EQ(listLines(in.List3).back(), "    8|K8             ");
+}
+
+// The first page typed as a surveyor types it, then 計算開始: what is no whole page is
+// refused naming the box and nothing is calculated; a page typed full-width is taken as
+// its ASCII reading.
+TEST_F(AreaProgram, ATypedPageThatIsNoWholeNumberIsRefusedNamingTheBox)
+{
+    registerPoints();
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,四角           ,1,", "B01,    5,K5             ,",
+                                 "B01,    8,K8             ,", "B01,    9,K9             ,", "B01,   10,K10            ,",
+                                 "D99,"});
+    stepPanel().cmdKeisan_Click();
+    parcel::forms::frmAreaKeisanPage* settings = frame->settingsWindow();
+    ASSERT_NE(settings, nullptr);
+    for (const char* typed : {"3,5", "3a", "3.5", "１ｅ２"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(settings->txtPage);
+        keyboard::retypeInto(settings->txtPage, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「計算書のページ」"));
+        QTest::mouseClick(settings->cmdKeisan, Qt::LeftButton);
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(frame->resultList(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Area.txt"));
+        EXPECT_TRUE(keyboard::hasFocus(settings->txtPage));
+    }
+    keyboard::retypeInto(settings->txtPage, "１２");
+    QTest::mouseClick(settings->cmdKeisan, Qt::LeftButton);
+    ASSERT_NE(frame->resultList(), nullptr);
+    EXPECT_THAT(frame->resultList()->lines(), Contains(" 計算が正常に終了しました。"));
+    EXPECT_THAT(lines("Area.txt"), Contains(std::string(100, ' ') + "Page  12"));
 }
 
 TEST_F(AreaProgram, DataErrorIsShownWithTheResultList)

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace zv::axialine::tests {
 namespace {
@@ -294,6 +295,40 @@ TEST_F(ComputationDialogTest, TheCalculationPitchIsHeldToItsRangeAndShownAsRun)
         EXPECT_EQ(k.txtPitch->text().toStdString(), c.shown);
         EXPECT_EQ(settingsLine(), c.line);
     }
+}
+
+// The pitch and the first page typed as a surveyor types them, then 計算開始: what is no
+// number of the box (a comma, a letter, an exponent; a page with decimals or beyond 16
+// bits) is refused naming the box and nothing is calculated or recorded; full-width
+// digits are taken as their ASCII reading.
+TEST_F(ComputationDialogTest, ATypedPitchOrPageThatIsNoNumberOfItsBoxIsRefusedNamingTheBox)
+{
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* field;
+    } cases[] = {{k.txtPitch, "1,5", "計算ピッチ"}, {k.txtPitch, "2a", "計算ピッチ"},   {k.txtPitch, "1e1", "計算ピッチ"},
+                 {k.txtPage, "3,5", "帳票のページ"}, {k.txtPage, "3.5", "帳票のページ"}, {k.txtPage, "40000", "帳票のページ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「") + c.field + "」の 「" + c.typed));
+        QTest::mouseClick(k.cmdStart, Qt::LeftButton);
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_FALSE(siteHas(route::kAxialineSettingsFile));
+        EXPECT_FALSE(siteHas("Axialine.sav"));
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        keyboard::retypeInto(c.box, "1");
+    }
+    run(k, [&] {
+        keyboard::clickInto(k.txtPitch);
+        keyboard::retypeInto(k.txtPitch, "１２．５");
+        keyboard::clickInto(k.txtPage);
+        keyboard::retypeInto(k.txtPage, "３");
+    });
+    EXPECT_EQ(settingsLine(), "20,12.5,0,NO.,3,\r\n");
 }
 
 TEST_F(ComputationDialogTest, TheFirstPageNumbersTheBook)

@@ -21,6 +21,7 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -30,9 +31,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::pointdrafter {
@@ -381,6 +384,46 @@ TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
     dialogs_->expectMessage(Answer::OK, run::Title);
     w.cmdHenkanKaisi->click();
     EXPECT_NE(dxfText().find("\n12.\r\n"), std::string::npos);
+}
+
+// A value typed as a surveyor types it into the mark and height windows, then OK: what is
+// no number of the box (a comma, a unit, an exponent) is refused naming the box and nothing
+// is saved; full-width digits are taken as ASCII.
+TEST_F(PointdrafterTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    const auto refuses = [this](QPushButton* ok, QLineEdit* box, const char* typed, const char* field,
+                                const char* file, const char* sound) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        dialogs_->expectMessage(Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string("「") + field + "」の 「" + typed + "」"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(site() / file));
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        keyboard::retypeInto(box, sound);
+    };
+    modals.expect<frmTrvMarkSyousai_1>([&](frmTrvMarkSyousai_1& m) {
+        refuses(m.cmdEND, m.txtGaikei, "3,5", "外径", "Trv_MarkSettei.sav", "３．５");
+        refuses(m.cmdEND, m.txtNaikei, "1mm", "内径", "Trv_MarkSettei.sav", "１");
+        QTest::mouseClick(m.cmdEND, Qt::LeftButton);
+    });
+    w.cmdPointSyousai->click();
+    modals.expect<frmTrvHyoukouSyousai>([&](frmTrvHyoukouSyousai& h) {
+        refuses(h.cmdEND, h.txtMoziSize, "2,5", "文字高", "Trv_HyoukouSettei.sav", "２．５");
+        refuses(h.cmdEND, h.txtMoziSpace, "1e1", "ﾏｰｸとの離れ", "Trv_HyoukouSettei.sav", "．５");
+        QTest::mouseClick(h.cmdEND, Qt::LeftButton);
+    });
+    w.cmdHyoukouSyousai->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(site::gs().Drawing.Mark.KnownOuter, 3.5);
+    EXPECT_EQ(site::gs().Drawing.Mark.KnownInner, 1);
+    EXPECT_EQ(site::gs().Drawing.Height.TextHeight, 2.5);
+    EXPECT_EQ(site::gs().Drawing.Height.Distance, 0.5);
 }
 
 // A mark file of the first entry only: the second entry, which this program carries

@@ -27,6 +27,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -925,7 +927,7 @@ TEST_F(ProfdrafterProgramTest, LayoutAndTextHeightWindowsTakeTheirValues)
     modals.expect<frmRD_JyuMozitakaSyousai>([](frmRD_JyuMozitakaSyousai& d) {
         EXPECT_EQ(d.txtMozi[4]->text().toStdString(), "2.3");
         d.txtMozi[0]->setText("2.25");
-        d.txtMozi[1]->setText("abc");
+        d.txtMozi[1]->setText("");
         d.cmdEND->click();
     });
     w.cmdMozitakaSyousai->click();
@@ -935,6 +937,45 @@ TEST_F(ProfdrafterProgramTest, LayoutAndTextHeightWindowsTakeTheirValues)
         d.unload();
     });
     w.cmdMozitakaSyousai->click();
+}
+
+// A value typed as a surveyor types it into the layout and text-height windows, then OK:
+// what is no number of the box (a comma, a unit, an exponent) is refused naming the box and
+// nothing is saved; full-width digits are taken as ASCII.
+TEST_F(ProfdrafterProgramTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeRoute(20, 300);
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    const auto refuses = [this](QPushButton* ok, QLineEdit* box, const char* typed, const char* field,
+                                const char* file, const char* sound) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        dialogs_->expectMessage(Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string("「") + field + "」の 「" + typed + "」"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(site() / file));
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        keyboard::retypeInto(box, sound);
+    };
+    modals.expect<frmRoadprofilemenSyousai>([&](frmRoadprofilemenSyousai& d) {
+        refuses(d.cmdEND, d.txtDanmen[1], "120,5", "DL=", set::LayoutFile, "１２０");
+        refuses(d.cmdEND, d.txtDanmen[8], "600mm", "G", set::LayoutFile, "６００");
+        QTest::mouseClick(d.cmdEND, Qt::LeftButton);
+    });
+    w.cmdDanmenSyousai->click();
+    EXPECT_EQ(readSite(set::LayoutFile)[8], " 600 ");
+
+    modals.expect<frmRD_JyuMozitakaSyousai>([&](frmRD_JyuMozitakaSyousai& d) {
+        refuses(d.cmdEND, d.txtMozi[0], "2,5", "縮尺(A)の文字高", set::TextHeightFile, "２．５");
+        refuses(d.cmdEND, d.txtMozi[1], "1e1", "ＤＬ値(B)の文字高", set::TextHeightFile, "４");
+        QTest::mouseClick(d.cmdEND, Qt::LeftButton);
+    });
+    w.cmdMozitakaSyousai->click();
+    EXPECT_EQ(text(w.txtMozitaka), "縮尺=2.5、DL値=4、帯ﾀｲﾄﾙ=3、・・・");
 }
 
 TEST_F(ProfdrafterProgramTest, ToolbarOpensTheLongitudinalProfileOnEachClick)

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -135,6 +136,48 @@ TEST_F(FieldBookWindowsTest, NewRunThenAddedRunContinueTheBooksAndTheData)
     ASSERT_EQ(stations.size(), 2u);
     EXPECT_EQ(stations[1].name, "S2");
     EXPECT_EQ(siteLines(bas_Radialobs_Syubo::kPageFile), std::vector<std::string>{"現　況　点,5,5"});
+}
+
+// The first page and the work name typed as a surveyor types them, then 作成開始: a page
+// that is no whole number (a comma, a letter, beyond 16 bits) or a work name the books
+// cannot hold is refused naming the box and nothing is written; a page typed full-width is
+// taken as its ASCII reading.
+TEST_F(FieldBookWindowsTest, ATypedPageOrWorkNameTheBooksCannotHoldIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeApa("S1");
+    frmRadialobsData data(state, nullptr);
+    frmRadialobs_Syubo* w = openSettings(data);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->Option1->click();
+    w->Combo1->setCurrentIndex(1);
+    const auto refused = [&](QWidget* box, const std::string& named) {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+        QTest::mouseClick(w->cmdKaisi, Qt::LeftButton);
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kSyuboFile)));
+        EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kPageFile)));
+        EXPECT_TRUE(keyboard::hasFocus(box));
+    };
+    for (const char* typed : {"3,5", "3a", "40000"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(w->txtPage);
+        keyboard::retypeInto(w->txtPage, typed);
+        refused(w->txtPage, std::string("「手簿のページ」の 「") + typed);
+    }
+    keyboard::retypeInto(w->txtPage, "３");
+    keyboard::clickInto(w->txtSagyou);
+    keyboard::type("𠮷田");
+    refused(w->txtSagyou, "「作業名」の「𠮷」");
+    keyboard::clickInto(w->txtSagyou);
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);
+    keyboard::type("吉田");
+    QTest::mouseClick(w->cmdKaisi, Qt::LeftButton);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_THAT(siteLines(bas_Radialobs_Syubo::kSyuboFile), Contains(std::string(100, ' ') + "Page   3"));
+    EXPECT_EQ(siteLines(bas_Radialobs_Syubo::kPageFile), std::vector<std::string>{"現　況　点,4,4"});
 }
 
 TEST_F(FieldBookWindowsTest, MissingRawFileShowsTheDataErrorAndKeepsTheStartButton)

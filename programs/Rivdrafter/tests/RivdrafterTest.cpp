@@ -732,7 +732,7 @@ TEST_F(RivdrafterProgramTest, SettingsWindowsStoreTheirValuesAndSummaries)
     modals.expect<frmRivsectionmenSyousai>([](frmRivsectionmenSyousai& d) {
         d.txtDanUe->setText("2.5");
         d.txtDanSita->setText("3.5");
-        d.txtTonbo->setText("abc");
+        d.txtTonbo->setText("");
         d.cmdEND->click();
     });
     w.cmdDanmenSyousai->click();
@@ -748,6 +748,35 @@ TEST_F(RivdrafterProgramTest, SettingsWindowsStoreTheirValuesAndSummaries)
     w.cmdMozitakaSyousai->click();
     EXPECT_EQ(text(w.txtMozitaka), "ﾀｲﾄﾙ=8  縮尺=3.5  測点=5  Day=2.5  距離標=2  寸法=3  EL=2.5");
     EXPECT_EQ(set::settings().WaterLabelKind, 3);
+}
+
+// A value typed as a surveyor types it into a settings window, then OK: what is no number
+// of the box (a comma, a unit, an exponent) is refused naming the box and the window stays
+// without saving; full-width digits are taken as ASCII.
+TEST_F(RivdrafterProgramTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeResults(sections(1));
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmRivsectionmenSyousai>([this](frmRivsectionmenSyousai& d) {
+        const std::pair<QLineEdit*, const char*> cases[] = {{d.txtTonbo, "3,5"}, {d.txtDanUe, "2m"}, {d.txtDanYoko, "1e1"}};
+        for (const auto& [box, typed] : cases) {
+            SCOPED_TRACE(typed);
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+            dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("の 「") + typed + "」"));
+            QTest::mouseClick(d.cmdEND, Qt::LeftButton);
+            dialogs_->verifyAllUsed();
+            EXPECT_TRUE(d.isLoaded());
+            EXPECT_FALSE(exists(set::LayoutFile));
+            EXPECT_TRUE(keyboard::hasFocus(box));
+            keyboard::retypeInto(box, "３");
+        }
+        QTest::mouseClick(d.cmdEND, Qt::LeftButton);
+    });
+    w.cmdDanmenSyousai->click();
+    EXPECT_EQ(text(w.txtDanmen), "上=3m 下=5m 横=3m ﾄﾝﾎﾞ=3㎜");
 }
 
 TEST_F(RivdrafterProgramTest, OffsetBeyondItsRangeIsRefusedAndChangesNothing)

@@ -202,6 +202,33 @@ TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
     EXPECT_EQ(text::trimmed(records[1].StationName), "No.3");
 }
 
+// The first page typed as a surveyor types it, then 計算開始: what is no whole page of the
+// books (a comma, a letter, beyond 16 bits) is refused naming the box and nothing is
+// calculated; a page typed full-width is taken as its ASCII reading.
+TEST_F(CalculationDialogTest, ATypedPageThatIsNoWholeNumberIsRefusedNamingTheBox)
+{
+    observe(station("No.1"));
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const char* typed : {"7,5", "7a", "40000", "７．５"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(w->txtPage);
+        keyboard::retypeInto(w->txtPage, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「観測手簿のページ」"));
+        QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(resultList(), nullptr);
+        EXPECT_FALSE(siteHas(bas_RivsectionKeisan::kSyuboFile));
+        EXPECT_TRUE(keyboard::hasFocus(w->txtPage));
+    }
+    keyboard::retypeInto(w->txtPage, "７");
+    QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(lines(bas_RivsectionKeisan::kSyuboFile)[1], ::testing::EndsWith("Page   7"));
+}
+
 TEST_F(CalculationDialogTest, DataErrorLeavesTheMergeMarkerAndShowsTheList)
 {
     std::vector<std::string> b = station("No.1");

@@ -238,6 +238,33 @@ protected:
     bool failing = false;
 };
 
+// The first page typed as a surveyor types it, then 作成開始: what is no whole page of the
+// tables (a comma, a letter, beyond 16 bits) is refused naming the box and no table is
+// written; a page typed full-width is taken as its ASCII reading.
+TEST_F(ResultsTableTest, ATypedPageThatIsNoWholeNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    list->List1_Click(16);
+    frmRivsectionSeika* dialog = list->tableDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* typed : {"3,5", "3a", "40000"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(dialog->txtPage);
+        keyboard::retypeInto(dialog->txtPage, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「帳票のページ」の 「") + typed));
+        QTest::mouseClick(dialog->cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(list->tableDialog(), dialog);
+    }
+    ScopedLauncher launcher;
+    keyboard::retypeInto(dialog->txtPage, "１２");
+    QTest::mouseClick(dialog->cmdStart, Qt::LeftButton);
+    EXPECT_EQ(calls, (std::vector<std::string>{"0:RivsectionSeika.txt:12"}));
+}
+
 TEST_F(ResultsTableTest, TheTableIsWrittenFromTheChosenPage)
 {
     ScopedLauncher launcher;

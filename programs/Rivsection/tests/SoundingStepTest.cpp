@@ -448,7 +448,20 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     EXPECT_EQ(calc->txtKasenMei->toPlainText().toStdString(), "一級河川");
     EXPECT_FALSE(calc->txtKasenMei->isEnabled());
     EXPECT_EQ(calc->txtPage->text().toStdString(), "1");
-    calc->txtPage->setText("7");
+    // The first page typed: one that is no whole number is refused naming the box and
+    // nothing is calculated; one typed full-width is taken as its ASCII reading.
+    namespace keyboard = ui::testing::keyboard;
+    keyboard::clickInto(calc->txtPage);
+    keyboard::retypeInto(calc->txtPage, "7,5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「観測手簿のページ」の 「7,5」"));
+        QTest::mouseClick(calc->cmdStart, Qt::LeftButton);
+        EXPECT_EQ(dialogs->records().size(), 1u);
+    }
+    EXPECT_FALSE(siteHas("K_SinsenKeisan.txt"));
+    EXPECT_TRUE(keyboard::hasFocus(calc->txtPage));
+    keyboard::retypeInto(calc->txtPage, "７");
     calc->cmdStart->click();
     EXPECT_EQ(site::gs().AbortFlag, 0);
     auto* list = frame->findChild<site::forms::frmKaniGosa*>();

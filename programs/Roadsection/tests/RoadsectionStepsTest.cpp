@@ -16,6 +16,7 @@
 #include "site/ProgramSettings.h"
 #include "TestFiles.h"
 #include "ui/Colors.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -129,12 +131,12 @@ TEST_F(RoadsectionTest, ComputeRunDropsHeaderOnlyFilesAndComputes)
     EXPECT_EQ(results->stations[0].name, "NO.1");
     EXPECT_TRUE(dialog->txtPage->isVisible());
 
-    // Six lines stay; a page text that is no number starts the field book at page 0.
+    // Six lines stay; an emptied page box starts the field book at page 0.
     std::vector<std::string> six = header();
     six.push_back(data::separator("LeE", 59));
     six.emplace_back(data::kEndLine);
     putLines(data::kRouteFile, six);
-    dialog->txtPage->setText("abc");
+    dialog->txtPage->setText("");
     dialog->cmdStart->click();
     EXPECT_TRUE(siteHas(data::kRouteFile));
     EXPECT_THAT(lines(kSyubo)[1], HasSubstr(std::string(100, ' ') + "Page   0"));
@@ -227,6 +229,54 @@ TEST_F(RoadsectionTest, EveryResultsListClickLeavesTheFieldBookReadOnly)
 
 // The results table after a calculation: written from the chosen page, made read-only and
 // shown; without results the box says where to go back to and nothing is shown.
+// The first pages typed as a surveyor types them, then 計算開始 and 作成開始: what is no
+// whole page (a comma, a letter, beyond 16 bits) is refused naming the box, and no book or
+// table is written; a page typed full-width is taken as its ASCII reading.
+TEST_F(RoadsectionTest, TypedPagesThatAreNoWholeNumberAreRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    putProfile();
+    putHandFile();
+    panel()->cmdKeisan->click();
+    frmRoadsectionKeisan* compute = panel()->computeDialog();
+    ASSERT_NE(compute, nullptr);
+    struct Step {
+        QLineEdit* box;
+        QPushButton* start;
+        const char* field;
+        const char* file;
+    };
+    const auto refuses = [&](const Step& step) {
+        for (const char* typed : {"2,5", "2a", "40000"}) {
+            SCOPED_TRACE(typed);
+            keyboard::clickInto(step.box);
+            keyboard::retypeInto(step.box, typed);
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「") + step.field + "」の 「" + typed));
+            QTest::mouseClick(step.start, Qt::LeftButton);
+            EXPECT_EQ(dialogs->records().size(), 1u);
+            EXPECT_FALSE(siteHas(step.file));
+            EXPECT_TRUE(keyboard::hasFocus(step.box));
+        }
+    };
+    refuses({compute->txtPage, compute->cmdStart, "観測手簿のページ", kSyubo});
+    keyboard::retypeInto(compute->txtPage, "２");
+    QTest::mouseClick(compute->cmdStart, Qt::LeftButton);
+    EXPECT_THAT(lines(kSyubo)[1], HasSubstr(std::string(100, ' ') + "Page   2"));
+
+    ScopedLauncher launcher;
+    panel()->cmdKekka->click();
+    panel()->resultsList()->List1_Click(5);
+    frmRoadsectionSeika* table = panel()->resultsList()->tableDialog();
+    ASSERT_NE(table, nullptr);
+    refuses({table->txtPage, table->cmdStart, "帳票のページ", "RoadsectionSeika.txt"});
+    keyboard::retypeInto(table->txtPage, "３");
+    QTest::mouseClick(table->cmdStart, Qt::LeftButton);
+    const auto written = lines("RoadsectionSeika.txt");
+    ASSERT_GT(written.size(), 1u);
+    EXPECT_EQ(written[1], std::string(100, ' ') + "Page   3");
+}
+
 TEST_F(RoadsectionTest, ResultsTableFromTheResultsList)
 {
     ScopedLauncher launcher;

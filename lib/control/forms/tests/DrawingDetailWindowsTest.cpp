@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::control::forms {
@@ -113,7 +115,7 @@ TEST_F(DetailWindowTest, ValuesNoDrawingCanHaveAreRefusedAndNothingIsStored)
     EXPECT_TRUE(paper.isLoaded());
     EXPECT_EQ(d().Paper.Height, 297);
     paper.txtYousiTate->setText("99999");
-    dialogs_->expectMessage(Answer::OK, "入力エラー", "入力された値が大きすぎます。");
+    dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「用紙の高さ」の 「99999」"));
     paper.cmdEND->click();
     EXPECT_TRUE(paper.isLoaded());
 
@@ -126,6 +128,63 @@ TEST_F(DetailWindowTest, ValuesNoDrawingCanHaveAreRefusedAndNothingIsStored)
     }
     EXPECT_EQ(d().Mesh.Interval, 50);
     EXPECT_FALSE(exists("Trv_MeshSettei.sav"));
+}
+
+// A value typed as a surveyor types it into each detail window, then OK: what is no number
+// of the box (a comma, a unit, an exponent, a sign in the middle) is refused naming the
+// box and no setting is stored or saved; full-width digits are taken as ASCII.
+TEST_F(DetailWindowTest, ATypedValueThatIsNoNumberIsRefusedNamingTheBox)
+{
+    auto& paper = open<frmTrvWakuSyousai>();
+    auto& name = open<frmTrvSokutenSyousai>();
+    auto& mesh = open<frmTrvMeshSyousai>();
+    auto& mark = open<frmTrvMarkSyousai_2>();
+    auto& line = open<frmTrvKessenSyousai>();
+    const struct {
+        ui::Form* window;
+        QLineEdit* box;
+        QPushButton* ok;
+        const char* typed;
+        const char* field;
+        const char* file;
+        const char* sound;
+    } cases[] = {
+        {&paper, paper.txtL, paper.cmdEND, "12,5", "左余白", "Trv_WakuSettei.sav", "１２"},
+        {&paper, paper.txtHouiKakudai, paper.cmdEND, "1.5倍", "方位拡大率", "Trv_WakuSettei.sav", "１．５"},
+        {&name, name.txtMozitaka, name.cmdEND, "2,5", "文字高", "Trv_SokutenSettei.sav", "２．５"},
+        {&name, name.txtMoziHanare, name.cmdEND, "1e1", "ﾏｰｸとの離れ", "Trv_SokutenSettei.sav", "１"},
+        {&mesh, mesh.Combo1->lineEdit(), mesh.cmdEND, "1,000", "メッシュ間隔", "Trv_MeshSettei.sav", "７５"},
+        {&mesh, mesh.txtTonbo, mesh.cmdEND, "1-5", "トンボの長さ", "Trv_MeshSettei.sav", "－１"},
+        {&mark, mark.txtGaikei_1, mark.cmdEND, "4mm", "既知点の外径", "Trv_MarkSettei.sav", "４"},
+        {&mark, mark.txtGaikei_2, mark.cmdEND, "3..5", "新点の外径", "Trv_MarkSettei.sav", "３．５"},
+        {&line, line.txtKesenTyo, line.cmdEND, "15,5", "後視点の視準線長", "Trv_KessenSettei.sav", "１５"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「") + c.field + "」の 「" + c.typed));
+        QTest::mouseClick(c.ok, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(c.window->isLoaded());
+        EXPECT_FALSE(exists(c.file));
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        keyboard::retypeInto(c.box, c.sound);
+    }
+    for (QPushButton* ok : {paper.cmdEND, name.cmdEND, mesh.cmdEND, mark.cmdEND, line.cmdEND}) {
+        keyboard::clickInto(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(d().Paper.MarginLeft, 12);
+    EXPECT_EQ(d().Paper.ArrowEnlargement, 1.5);
+    EXPECT_EQ(d().Name.TextHeight, 2.5);
+    EXPECT_EQ(d().Name.Gap, 1);
+    EXPECT_EQ(d().Mesh.Interval, 75);
+    EXPECT_EQ(d().Mesh.ArmLength, -1);
+    EXPECT_EQ(d().Mark.KnownOuter, 4);
+    EXPECT_EQ(d().Mark.NewOuter, 3.5);
+    EXPECT_EQ(d().Line.BackSightLength, 15);
 }
 
 TEST_F(DetailWindowTest, MeshTakesATypedIntervalAndKeepsWhatItsSwitchesHide)

@@ -8,12 +8,15 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::dxf::forms {
@@ -103,6 +106,37 @@ TEST_F(SheetWindowTest, ATypedSizeIsStoredOrRefusedWhenTooLarge)
     w.txtL->setText("25");
     w.cmdEND->click();
     EXPECT_EQ(file(), (Lines{"指定ｻｲｽﾞ", " 400 ", " 500 ", " 1 ", " 25 ", " 15 ", " 15 ", " 15 "}));
+}
+
+// A size or margin typed as a surveyor types it, then OK: what is no number (a comma, a
+// unit, an exponent) is refused naming the box and nothing is saved; full-width digits
+// are taken as their ASCII reading.
+TEST_F(SheetWindowTest, ATypedSizeOrMarginThatIsNoNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = *window_;
+    pick(ys::CustomSheet);
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* field;
+    } cases[] = {{w.txtYousiTate, "400,5", "用紙の高さ"}, {w.txtYousiYoko, "500mm", "用紙の幅"},
+                 {w.txtL, "1e2", "左余白"},              {w.txtSita, "1-0", "下余白"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string("「") + c.field + "」の 「" + c.typed));
+        QTest::mouseClick(w.cmdEND, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_FALSE(saved());
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        keyboard::retypeInto(c.box, "２５");
+    }
+    QTest::mouseClick(w.cmdEND, Qt::LeftButton);
+    EXPECT_EQ(file(), (Lines{"指定ｻｲｽﾞ", " 25 ", " 25 ", " 1 ", " 25 ", " 15 ", " 15 ", " 25 "}));
 }
 
 }  // namespace
