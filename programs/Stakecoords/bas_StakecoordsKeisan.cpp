@@ -271,9 +271,12 @@ void Calculation::run()
     // The sections run after a failed longitudinal part as well; the failure stands.
     if (o_.calcTarget == 2 || o_.calcTarget == 3)
         ok = part([&] { ComputeSectionPoints(); }) && ok;
-    if (ok)
-        lines_.emplace_back(route::kStakecoordsEndLine);
     out_.abort = ok ? 0 : 1;
+    // A stopped run leaves the file of the run before as it was: the plot and the viewer
+    // would take a cut file for results.
+    if (!ok)
+        return;
+    lines_.emplace_back(route::kStakecoordsEndLine);
     try {
         route::writeStakecoordsFile(site_, lines_);
     } catch (const text::RuntimeError& e) {

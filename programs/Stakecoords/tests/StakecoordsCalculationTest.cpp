@@ -3,6 +3,7 @@
 #include "bas_StakecoordsKeisan.h"
 #include "route/AlignmentSima.h"
 #include "StakecoordsFixture.h"
+#include "TestFiles.h"
 
 #include <algorithm>
 #include <functional>
@@ -265,7 +266,10 @@ TEST_F(Stakecoords, ThreeThousandLongitudinalPointsAtMost)
     EXPECT_EQ(out.boxes[0].title, "エラー");
     EXPECT_EQ(out.boxes[0].text.substr(0, out.boxes[0].text.find('\n')), "縦断点データ   Over Flow   Max = 3000 点");
     EXPECT_EQ(out.list.back(), " 縦断点座標計算を中止しました。");
-    EXPECT_EQ(simLines(), (std::vector<std::string>{"G00,01,試験作業,", "Z00,** 縦・横断点座標データ **,", "A00,"}));
+    // The file of the sound run before stays whole.
+    const auto kept = simLines();
+    EXPECT_EQ(kept.size(), 3000u + 4);
+    EXPECT_EQ(kept.back(), "A99,");
 }
 
 TEST_F(Stakecoords, UnknownSectionStationStops)
@@ -273,18 +277,18 @@ TEST_F(Stakecoords, UnknownSectionStationStops)
     writeData({{0, 0, 0}, {100, 0, 7}});
     computeCentreline();
     writeSections({{"NO.1", {{-5, 10.5}, {5, 12.0}}}, {"X", {{-5, 10.5}}}});
+    testing_support::putBytes(site_ / "Stakecoords.sim", "earlier run\r\n");
     const K::Outcome out = calculate(2, 2);
     EXPECT_EQ(out.abort, 1);
     ASSERT_EQ(out.boxes.size(), 1u);
     EXPECT_EQ(out.boxes[0].text, "横断測点名 「 X 」 は中心線データにありません。\n\n横断点座標計算を中止します。");
-    const auto lines = simLines();
-    EXPECT_EQ(lines.size(), 5u);   // the head and NO.1's two points
-    EXPECT_NE(lines.back(), "A99,");
+    // Not the head and NO.1's two points: the file of the run before, as it was.
+    EXPECT_EQ(testing_support::fileBytes(site_ / "Stakecoords.sim"), "earlier run\r\n");
     EXPECT_EQ(out.list.back(), " 横断点座標計算を中止します。");
 }
 
-// With both parts chosen, a failed longitudinal part still leaves the file open, even
-// when the sections go through.
+// With both parts chosen, a failed longitudinal part stops the run, even when the
+// sections go through: the file of the run before stays.
 TEST_F(Stakecoords, FailedLongitudinalPartKeepsTheAbort)
 {
     writeData({{0, 0, 0}, {100, 0, 7}});
@@ -292,14 +296,13 @@ TEST_F(Stakecoords, FailedLongitudinalPartKeepsTheAbort)
     std::filesystem::remove(site_ / route::kAxialineSettingsFile);
     writeProfile({{"NO.0", 0, 9.7}, {"NO.1", 25, 12.2}});
     writeSections({{"NO.1", {{-5, 10.5}, {5, 12.0}}}});
+    testing_support::putBytes(site_ / "Stakecoords.sim", "earlier run\r\n");
     const K::Outcome out = calculate(3, 2);
     EXPECT_EQ(out.abort, 1);
     ASSERT_EQ(out.boxes.size(), 1u);
     ASSERT_TRUE(out.boxes[0].error);
     EXPECT_EQ(out.boxes[0].error->number(), text::err::FileNotFound);
-    const auto lines = simLines();
-    EXPECT_EQ(lines.size(), 5u);
-    EXPECT_NE(lines.back(), "A99,");
+    EXPECT_EQ(testing_support::fileBytes(site_ / "Stakecoords.sim"), "earlier run\r\n");
 }
 
 TEST_F(Stakecoords, ChecksBeforeAnything)
