@@ -230,6 +230,7 @@ TEST_F(CheckRun, AnUnregisteredPointStopsTheRunKeepingTheRecordsBeforeIt)
     EXPECT_EQ(r.records[0].target, "P");
 }
 
+// A file cut before a block's closing row is refused naming the file and its last line.
 TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFault)
 {
     auto lines = siteLines(control::kKnownPointCheckDataFile);
@@ -240,7 +241,9 @@ TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFault)
         run(-100, list);
         FAIL() << "the cut block went through";
     } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
+        EXPECT_EQ(e.description(), "KitiTrv_Data.dat の " + std::to_string(lines.size()) +
+                                       " 行目を読めません。（測点の途中でファイルが終わっています）");
     }
 }
 
