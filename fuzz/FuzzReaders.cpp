@@ -484,9 +484,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ToueiData", "Touei_Data.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_Touei_Keisan::readDataFile(f.site / "Touei_Data.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
         {"ConverterResult", "CoordData.out", P::Site, [](F f) {
-             for (const auto& line : ::zv::zorvatrine::geodesy::bas_CoordCnge::readResultLines(f.site / "CoordData.out"))
-                 if (!text::trimmed(line).empty())
-                     ::zv::zorvatrine::geodesy::bas_CoordCnge::parseResultLine(line, "A", 3);
+             namespace cc = ::zv::zorvatrine::geodesy::bas_CoordCnge;
+             const cc::ResultLines result = cc::readResultLines(f.site / "CoordData.out");
+             for (size_t k = 0; k < result.lines.size(); ++k)
+                 if (!text::trimmed(result.lines[k]).empty())
+                     cc::parseResultLine(result.lines[k], "A", 3, result.fileName, result.firstLine + k);
          }},
         {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { geodesy::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
         {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { geodesy::readZoneswitchData(f.site / "Zoneswitch.dat"); }},

@@ -138,6 +138,7 @@ public:
         }
     }
     int size() const { return count_; }
+    const std::string& name() const { return name_; }
 
     // Starts the lines again from the first; `check` checks each line as text.
     void rewind(bool check)
@@ -161,6 +162,7 @@ public:
 
 private:
     static constexpr size_t MaxLineBytes = 65536;
+    static constexpr size_t Fields = std::tuple_size_v<Row>;
     static constexpr size_t Carried = 16;
 
     void nextBlock()
@@ -217,13 +219,23 @@ private:
                 throw text::badLine(name_, number, "（行が長すぎます）");
             // A line of printable ASCII (most of a list: its coordinates) is text in CP932
             // as it stands; only the others take the full check, which converts them.
-            const bool printable = std::all_of(l.begin(), l.end(), [](char c) {
-                return (c >= 0x20 && c < 0x7F) || c == '\t';
-            });
-            if (printable)
-                continue;
-            if (const std::string why = text::notText(l); !why.empty())
-                throw text::badLine(name_, number, why);
+            bool printable = true;
+            size_t commas = 0;
+            for (const char c : l) {
+                commas += c == ',';
+                printable = printable && ((c >= 0x20 && c < 0x7F) || c == '\t');
+            }
+            if (!printable)
+                if (const std::string why = text::notText(l); !why.empty())
+                    throw text::badLine(name_, number, why);
+            // Every line the drawing steps write holds the five fields the writer reads
+            // (and a comma after the fifth); a line with fewer was cut short, and its
+            // missing coordinates or colour would be drawn as zeros. A blank line is the
+            // list's own: it ends a polyline.
+            if (commas < Fields - 1 && l.find_first_not_of(' ') != std::string_view::npos)
+                throw text::badLine(name_, number,
+                                    "（項目が " + std::to_string(Fields) + " 個のはずが " + std::to_string(commas + 1) +
+                                        " 個です）");
         }
     }
 
@@ -313,7 +325,11 @@ void putReal(double value, std::string& out);
 template <class Rows, class Emit>
 class EntityWriter {
 public:
-    EntityWriter(int count, Rows& rows, Emit& sink) : count_(count), rows_(rows), emit_(sink) {}
+    // `file` names the list in a refusal; rows are numbered as its lines.
+    EntityWriter(int count, Rows& rows, Emit& sink, std::string_view file)
+        : count_(count), rows_(rows), emit_(sink), file_(file)
+    {
+    }
 
     void run(Progress& progress)
     {
@@ -322,6 +338,7 @@ public:
             progress.start(1, n + 1);
         for (int i = 1; i <= n; ++i) {
             progress.value(i);
+            current_ = i;
             const Row& r = row(i);
             const std::string& kind = r[0];
             if (kind == "P" || kind == "S") {
@@ -330,6 +347,10 @@ public:
                 polylineHead(i);
             } else if (kind == "C") {
                 kind_ = "C";
+                // Written into the drawing as it stands: a radius that is no number would
+                // leave the circle unreadable.
+                if (!isNumber(r[1]))
+                    refuse(i, 1, "が円の半径ではありません");
                 radius_ = r[1];
                 attributes(r);
             } else if (kind == "L" || kind == "SO") {
@@ -337,17 +358,22 @@ public:
                 attributes(r);
             } else if (kind == "M") {
                 kind_ = "M";
-                text_ = r[1];
-                const std::string height = r[2];
+                text_ = name(i, 1);
+                const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
-                if (!isNumber(height))
-                    throw text::RuntimeError::of(text::err::TypeMismatch);
-                height_ = text::Val(height);
+                if (!isNumber(height) || !std::isfinite(height_ = legacyNumber(height)))
+                    refuse(i, 2, "が文字の高さではありません");
+                // The angle goes into the drawing as it stands.
+                if (!r[3].empty() && !isNumber(r[3]))
+                    refuse(i, 3, "が文字の角度ではありません");
                 angle_ = r[3];
-                layer_ = r[4];
+                layer_ = name(i, 4);
             } else if (kind_ == "M") {
                 textEntity(i);
             } else if (kind_ == "L") {
+                // A line is two data lines, start and end.
+                if (i + 1 > count_)
+                    throw endsInside("線分");
                 line(i);
                 ++i;
             } else if (kind_ == "P") {
@@ -358,6 +384,9 @@ public:
             } else if (kind_ == "C") {
                 circle(i);
             } else if (kind_ == "SO") {
+                // A solid is four data lines, its corners.
+                if (i + 3 > count_)
+                    throw endsInside("塗り潰し");
                 solid(i);
                 i += 3;
             }
@@ -402,9 +431,44 @@ private:
 
     void attributes(const Row& r)
     {
-        colour_ = r[3].empty() ? "1" : r[3];
+        colour_ = r[3].empty() ? "1" : colour(r[3]);
         linetypeField_ = r[2];
         layer_ = r[4];
+    }
+
+    // The line (from 1) of row `i`, the row's item (from 0) and why it is refused.
+    [[noreturn]] void refuse(int i, size_t item, std::string_view why)
+    {
+        throw text::badLine(file_, size_t(i), "（" + std::to_string(item + 1) + " 番目の項目「" + row(i)[item] + "」" +
+                                                  std::string(why) + "）");
+    }
+    text::RuntimeError endsInside(std::string_view what) const
+    {
+        return text::badLine(file_, size_t(count_), "（" + std::string(what) + "の途中でファイルが終わっています）");
+    }
+    // A colour index, written into the drawing as it stands: a whole number or nothing.
+    const std::string& colour(const std::string& field) const
+    {
+        const size_t from = !field.empty() && field[0] == '-' ? 1 : 0;
+        if (field.size() == from || !std::all_of(field.begin() + ptrdiff_t(from), field.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            }))
+            throw text::badLine(file_, size_t(current_), "（「" + field + "」が色の番号ではありません）");
+        return field;
+    }
+    // A name or text of row `i`, refused when it holds a control byte or is far longer
+    // than any drawing's text (a damaged list's megabytes would reach the drawing).
+    const std::string& name(int i, size_t item)
+    {
+        const std::string& field = row(i)[item];
+        if (field.size() > text::LineItems::kMaxNameBytes)
+            refuse(i, item, "が長すぎます");
+        if (std::any_of(field.begin(), field.end(), [](char c) {
+                const auto b = static_cast<unsigned char>(c);
+                return (b < 0x20 && b != '\t') || b == 0x7F;
+            }))
+            refuse(i, item, "に制御文字があります");
+        return field;
     }
 
     void g(int code, const std::string& value)
@@ -427,13 +491,37 @@ private:
             linetype_ = std::move(name);
         return linetype_;
     }
-    double number(const std::string& field) const { return text::Val(field); }
+    // A field by its leading number (Val), infinite for one beyond the range of a number,
+    // which the caller refuses naming its line.
+    static double legacyNumber(const std::string& field)
+    {
+        try {
+            return text::Val(field);
+        } catch (const text::RuntimeError&) {
+            return HUGE_VAL;
+        }
+    }
+    // A coordinate of a data line: a plain number, refused naming the line and the item
+    // otherwise (a cut or mistyped coordinate would be drawn at 0). Most fields are
+    // decimals from_chars takes whole; the others take the full check.
+    double number(const std::string& field, int i, size_t item) const
+    {
+        double value = 0;
+        const char* const end = field.data() + field.size();
+        const auto [at, ec] = std::from_chars(field.data(), end, value);
+        if (ec == std::errc() && at == end && std::isfinite(value))
+            return value;
+        return text::plainNumberItem(field, file_, size_t(i), item);
+    }
     void xyz(int i, int base)
     {
         const Row& r = row(i);
-        real(base, number(r[0]));
-        real(base + 10, number(r[1]));
-        real(base + 20, number(r[2]));
+        // A blank line (the one that ends a polyline) reads as the origin.
+        const bool blank = r[0].empty() && r[1].empty() && r[2].empty();
+        real(base, blank ? 0 : number(r[0], i, 0));
+        real(base + 10, blank ? 0 : number(r[1], i, 1));
+        // An empty z is 0.
+        real(base + 20, r[2].empty() ? 0 : number(r[2], i, 2));
     }
 
     void polylineHead(int i)
@@ -448,7 +536,16 @@ private:
         g(66, "     1");
         g(10, "0.00000000000000");
         g(20, "0.00000000000000");
-        real(30, number(row(i + 1)[2]));
+        // The z of the first vertex; a header at once after the head lends its third field,
+        // read by its leading number as the list's numbers always were.
+        const Row& next = row(i + 1);
+        if (isHeader(next[0])) {
+            const double z = legacyNumber(next[2]);
+            if (!std::isfinite(z))
+                refuse(i + 1, 2, "が数値の範囲を超えています");
+            real(30, z);
+        } else
+            real(30, next[2].empty() ? 0 : number(next[2], i + 1, 2));
         g(70, "   128");
     }
     void vertex(int i)
@@ -509,7 +606,7 @@ private:
     }
     void textEntity(int i)
     {
-        const std::string& colour = row(i)[3];
+        const std::string& colour = row(i)[3].empty() ? row(i)[3] : this->colour(row(i)[3]);
         g(0, "TEXT");
         handle();
         g(100, "AcDbEntity");
@@ -554,6 +651,8 @@ private:
     int count_;
     Rows& rows_;
     Emit& emit_;
+    std::string_view file_;
+    int current_ = 0;  // the row in work
     int64_t handle_ = FirstHandle;
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
@@ -567,9 +666,9 @@ private:
 int64_t handleBound(int count) { return FirstHandle + 2 * int64_t(count); }
 
 template <class Rows, class Emit>
-void writeEntities(int count, Rows& rows, Emit& sink, Progress& progress)
+void writeEntities(int count, Rows& rows, Emit& sink, Progress& progress, std::string_view file)
 {
-    EntityWriter<Rows, Emit>(count, rows, sink).run(progress);
+    EntityWriter<Rows, Emit>(count, rows, sink, file).run(progress);
 }
 
 std::string programFolder()
@@ -704,7 +803,7 @@ std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& pro
     std::vector<std::string> out;
     auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
     auto sink = [&out](const std::string& line) { out.push_back(line); };
-    writeEntities(int(rows.size()), at, sink, progress);
+    writeEntities(int(rows.size()), at, sink, progress, ListFileName);
     return out;
 }
 
@@ -925,7 +1024,7 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                 line(l);
             list.rewind(false);
             ListRows rows(list);
-            writeEntities(count, rows, line, progress);
+            writeEntities(count, rows, line, progress, list.name());
             out.commit();
         }
     } catch (const text::RuntimeError& e) {

@@ -9,7 +9,9 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace zv::route {
 
@@ -77,10 +79,14 @@ bool isSeparator(std::string_view line)
     return line.find_first_not_of(',', comma) == std::string_view::npos;
 }
 
-const std::vector<std::string>& needLines(const std::vector<std::string>& lines, size_t index)
+// A file that ends before line `index` (from 0) is refused naming its last line, as one
+// that ends inside `what`.
+const std::vector<std::string>& needLines(const std::vector<std::string>& lines, size_t index, std::string_view fileName,
+                                          std::string_view what)
 {
     if (index >= lines.size())
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw text::badLine(fileName, std::max<size_t>(lines.size(), 1),
+                            "（" + std::string(what) + "の途中でファイルが終わっています）");
     return lines;
 }
 
@@ -216,7 +222,7 @@ IndiObservation observation(const text::LineItems& v)
 void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
 {
     constexpr const char* kFile = kIndiprofileDataFile;
-    needLines(lines, 2);
+    needLines(lines, 2, kFile, "見出し");
     data.workName = headerText(lines[1]);
     size_t i = 2;
     while (i < lines.size() && !isIndiEndLine(lines[i])) {
@@ -224,7 +230,7 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
             ++i;
             continue;
         }
-        needLines(lines, i + 1);
+        needLines(lines, i + 1, kFile, "路線");
         const text::LineItems head(lines[i + 1], kFile, i + 2);
         IndiRoute route;
         route.name = text::trimmed(head.raw(1));
@@ -237,7 +243,7 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
         route.model = head.text(3);
         route.number = head.text(4);
         route.observer = head.text(5);
-        needLines(lines, i + 3);  // the weather line and the column titles
+        needLines(lines, i + 3, kFile, "路線");  // the weather line and the column titles
         const text::LineItems weather = rowItems(lines, i + 2, 6, kFile);
         route.weather = weather.text(1);
         route.wind = weather.text(2);
@@ -450,7 +456,7 @@ RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolde
 DataHead readDataHead(const std::filesystem::path& file)
 {
     const auto lines = text::readLines(file);
-    needLines(lines, 2);
+    needLines(lines, 2, file.filename().string(), "見出し");
     return {headerText(lines[1]), headerText(lines[2])};
 }
 

@@ -74,8 +74,10 @@ void frmPatch_Keisan::Form_Load()
     ProgressBar1->setVisible(false);
     try {
         const auto lines = text::readLines(site::gs().GenbaFolder + kDataFile);
+        // The three heading lines come before the first point.
         if (lines.size() < 3)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badLine(kDataFile, std::max<std::size_t>(lines.size(), 1),
+                                "（見出しの途中でファイルが終わっています）");
         rows_ = static_cast<int>(lines.size()) - 3;
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

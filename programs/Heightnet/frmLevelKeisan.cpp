@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zv::heightnet {
 namespace {
 
@@ -108,8 +110,9 @@ void frmLevelKeisan::Form_Load()
     Option7->setChecked(true);
     try {
         const auto lines = text::readLines(text::sitePath(site::gs().GenbaFolder, control::kLevelDataFile));
+        // The banner and the work-name line come first.
         if (lines.size() < 2)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badLine(control::kLevelDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         // "作業名 ： " and the work name: the name from the 7th character on.
         const QString line = qs(lines[1]);
         txtSagyou->setPlainText(line.size() > 6 ? line.mid(6) : QString());

@@ -7,6 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv::indiheight {
@@ -134,8 +135,10 @@ DataReader::DataReader(std::vector<std::string> lines) : lines_(std::move(lines)
 
 std::string DataReader::line()
 {
+    // A route that the file ends inside is refused at the file's last line.
     if (atEnd())
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw text::badLine(kDataFile, std::max<std::size_t>(lines_.size(), 1),
+                            "（路線の途中でファイルが終わっています）");
     return lines_[next_++];
 }
 

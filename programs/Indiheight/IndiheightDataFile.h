@@ -76,8 +76,9 @@ struct ObservationRow {
 };
 
 // Reads the file line by line in the order the calculation needs it. A missing file
-// raises FileNotFound; reading past the last line raises InputPastEnd; a row with too
-// few fields or a numeric field that is no number raises TypeMismatch naming the line.
+// raises FileNotFound; reading past the last line is refused (TypeMismatch) naming the
+// file's last line; a row with too few fields or a numeric field that is no number
+// raises TypeMismatch naming the line.
 // Empty lines at the very end of the file (a hand edit's trailing line breaks) are not
 // part of it.
 class DataReader {

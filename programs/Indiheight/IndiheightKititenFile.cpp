@@ -7,6 +7,8 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
+
 namespace zv::indiheight {
 
 std::string kititenBannerLine()
@@ -38,8 +40,10 @@ void writeKititenFile(const std::filesystem::path& file, std::string_view workNa
 std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
 {
     const std::vector<std::string> lines = text::readLines(file);
+    // The three heading lines come before the first point.
     if (lines.size() < 3)
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw text::badLine(file.filename().string(), std::max<std::size_t>(lines.size(), 1),
+                            "（見出しの途中でファイルが終わっています）");
     std::vector<KnownPoint> points;
     for (size_t i = 3; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())

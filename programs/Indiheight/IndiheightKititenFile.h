@@ -35,9 +35,9 @@ struct KnownPoint {
 };
 
 // The points after the three head lines, in file order; lines that are empty are passed
-// over. FileNotFound when missing, InputPastEnd when the head lines are not all there,
-// TypeMismatch naming the line for a record with too few items or a height that is no
-// number, Subscript for a 101st point.
+// over. FileNotFound when missing, TypeMismatch naming the last line when the head lines
+// are not all there, TypeMismatch naming the line for a record with too few items or a
+// height that is no number, Subscript for a 101st point.
 std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file);
 
 // The first point whose name, as a 10-character field, equals the name's; nullptr when

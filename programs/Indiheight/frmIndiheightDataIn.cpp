@@ -183,8 +183,9 @@ void frmIndiheightDataIn::readExistingFile()
         return;
     try {
         const auto lines = text::readLines(dataPath());
+        // The banner and the work-name line come first.
         if (lines.size() < 2)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badLine(kDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         g.WorkName = fieldbook::columnsFrom(lines[1], 7);   // the text after "作業名 ： "
         site::sub_FileAppend::FileAppend(kDataFile);
     } catch (const text::RuntimeError& e) {

@@ -229,8 +229,9 @@ void frmIndiprofileDataIn::readExistingFile()
         return;
     try {
         const auto lines = text::readLines(*found);
+        // The banner and the work-name line come first.
         if (lines.size() < 2)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badLine(found->filename().string(), std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         g.WorkName = route::characters(lines[1], 7, 1 << 20);
         site::sub_FileAppend::FileAppend(route::kIndiprofileDataFile);
     } catch (const text::RuntimeError& e) {

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zv::instheight {
 
 namespace K = bas_InstheightKeisan;
@@ -65,8 +67,9 @@ void frmInstheightKeisan::Form_Load()
         if (!file)
             throw text::RuntimeError::of(text::err::FileNotFound);
         const auto lines = text::readLines(*file);
+        // The banner, the work name and the route name come first.
         if (lines.size() < 3)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badLine(file->filename().string(), std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         g.WorkName = text::trimmed(afterLabel(lines[1]));
         txtSagyou->setText(ui::qs(g.WorkName));
         txtRosenMei->setText(ui::qs(text::trimmed(afterLabel(lines[2]))));

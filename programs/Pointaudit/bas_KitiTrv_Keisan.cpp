@@ -292,8 +292,10 @@ Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings
         }
 
         for (;;) {
+            // The block has no closing row: the file ends inside the station.
             if (i >= rows.size())
-                throw text::RuntimeError::of(text::err::InputPastEnd);   // the block has no closing row
+                throw text::badLine(control::kKnownPointCheckDataFile, rows.back().line,
+                                    "（測点の途中でファイルが終わっています）");
             const auto& row = rows[i++];
             const std::string target = text::trimmed(row.sight);
             if (target.empty()) {

@@ -8,6 +8,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -204,8 +205,10 @@ void writeCoefficientFile(const std::filesystem::path& siteFolder, const Coeffic
 CoefficientFile readCoefficientFile(const std::filesystem::path& siteFolder)
 {
     const auto lines = text::readLines(text::sitePath(siteFolder, CoefficientFileName));
+    // Four coefficients and the report's place, a line each.
     if (lines.size() < 5)
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw text::badLine(CoefficientFileName, std::max<std::size_t>(lines.size(), 1),
+                            "（係数の途中でファイルが終わっています）");
     CoefficientFile file;
     double* values[] = {&file.k.A, &file.k.B, &file.k.C, &file.k.D};
     for (int i = 0; i < 4; ++i) {

@@ -82,7 +82,8 @@ void writeCoefficientFile(const std::filesystem::path& siteFolder, const Coeffic
 // The bytes writeCoefficientFile writes.
 std::string coefficientBytes(const CoefficientFile& file);
 // Throws RuntimeError FileNotFound when the file is missing, TypeMismatch naming the line
-// when a value is not a number, Overflow when a page or counter is out of range.
+// when a value is not a number or the file ends before its five lines, Overflow when a
+// page or counter is out of range.
 CoefficientFile readCoefficientFile(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::simxform

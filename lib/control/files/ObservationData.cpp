@@ -178,6 +178,7 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
         row.vertical = number(i + 2);
         row.targetHeight = number(i + 3);
         row.distance = number(i + 4);
+        row.line = at + 1;
         row.kind = row.sight.empty() ? ObservationRow::Kind::Closing
                    : stationRow      ? ObservationRow::Kind::Station
                                      : ObservationRow::Kind::Sighting;

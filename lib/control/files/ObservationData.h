@@ -10,6 +10,7 @@
 // leave columns 7-24 blank, and a closing row (only the number) ends each station.
 // Angles are packed d.mmss. The manual entry window and the field-book conversion
 // write it; the reductions and the check-survey comparison read it.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ struct ObservationRow {
     double vertical = 0;        // packed ±d.mmss
     double targetHeight = 0;
     double distance = 0;        // 0 = no distance
+    std::size_t line = 0;       // the row's line in its file (from 1), for a refusal
 };
 
 // Every row after the header lines of the file (the banner, work-name and column lines

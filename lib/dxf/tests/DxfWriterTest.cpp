@@ -552,6 +552,48 @@ TEST_F(DxfWriterTest, AListOfManyBlocksIsDrawnAsItsRowsInEitherCode)
     }
 }
 
+// A damaged list, a line cut short or a field mistyped, is refused naming the list, its
+// line and what is wrong, and nothing is drawn: a missing coordinate never reads as 0 and
+// nothing unreadable reaches the drawing.
+TEST_F(DxfWriterTest, ADamagedLineIsRefusedNamingItsLine)
+{
+    const struct {
+        std::vector<std::string> list;
+        std::string refusal;
+    } cases[] = {
+        {{"P,,,1,0,", "10,20,,,,", "30,"}, "の 3 行目を読めません。（項目が 5 個のはずが 2 個です）"},
+        {{"M,Ｔ１,0.0015,0"}, "の 1 行目を読めません。（項目が 5 個のはずが 4 個です）"},
+        {{"P,,,1,0,", "10,,,,,"}, "の 2 行目を読めません。（2 番目の項目が空です。数値のはずです）"},
+        {{"C,1.5,,2,0,", "10,20x,,,,"}, "の 2 行目を読めません。（2 番目の項目「20x」が数値ではありません）"},
+        {{"P,,,1,0,", "10,20,1e999,,,"}, "の 2 行目を読めません。"},
+        {{"L,,,1,0,", "0,0,,,,", "1,1,,,,", "2,2,,,,"}, "の 4 行目を読めません。（線分の途中でファイルが終わっています）"},
+        {{"SO,,,6,0,", "0,0,,,,", "1,0,,,,"}, "の 3 行目を読めません。（塗り潰しの途中でファイルが終わっています）"},
+        {{"L,,,1,0,", "0,0,,,,", "P,,,1,0,", "1,1,,,,"}, "の 3 行目を読めません。（1 番目の項目「P」が数値ではありません）"},
+        {{"P,,,5x,0,", "1,1,,,,"}, "の 1 行目を読めません。（「5x」が色の番号ではありません）"},
+        {{"M,A,0.002,0,0,", "1,1,,5x,,"}, "の 2 行目を読めません。（「5x」が色の番号ではありません）"},
+        {{"C,r,,2,0,", "10,20,,,,"}, "の 1 行目を読めません。（2 番目の項目「r」が円の半径ではありません）"},
+        {{"M,A,1e999,0,0,", "1,1,,1,,"}, "の 1 行目を読めません。（3 番目の項目「1e999」が文字の高さではありません）"},
+        {{"M,A,0.002,9x,0,", "1,1,,1,,"}, "の 1 行目を読めません。（4 番目の項目「9x」が文字の角度ではありません）"},
+        {{"M,A,0.002,0," + std::string(1200, 'a') + ",", "1,1,,1,,"},
+         "の 1 行目を読めません。（5 番目の項目「"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.back());
+        testing_support::putBytes(site() / "Net.dxf", "old");
+        putList(c.list);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("dxfmk1.csv " + c.refusal));
+        WriteDxf("Net.dxf");
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(bytes("Net.dxf"), "old");
+    }
+    // What the list's own layout allows still draws: a blank line, an empty z or colour,
+    // a z of a header after a polyline's head, blanks around a number.
+    putList({"P,,,,0,", "1,1,,,,", "", "2,2,,,,", "C,1.0,7.25,,0,", "1, 1.5 ,,,,", "M,A,0.001,,0,", "1,1,,,,"});
+    WriteDxf("Net.dxf");
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+}
+
 // A line that is no text is refused naming its line, also far into the list, and nothing
 // is drawn.
 TEST_F(DxfWriterTest, ALineThatIsNoTextDeepInALongListIsRefusedByItsNumber)

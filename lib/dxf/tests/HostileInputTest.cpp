@@ -20,16 +20,22 @@ TEST(HostileDrawingFiles, PrimitiveList)
     TempFolder folder;
     const std::string good = cp932("P,0.05,0,7,S-SUV-TTL 用紙枠,\r\n1980,990,,,,\r\n2220,990,,,,\r\n"
                                    "M,Ｔ１,0.0015,0,S-SUV-HTXT 測点名,\r\n2002.5,999.25,,5,,\r\n");
-    expectTextReaderSound(folder / "dxfmk1.csv", good, [&] {
+    const auto read = [&] {
         const auto rows = bas_DXFmk1::readList(folder / "dxfmk1.csv");
         std::string summary;
         for (const auto& r : rows)
             summary += r[0] + "|" + r[1] + "|" + r[4] + ";";
-        // The entities of what was read, as the writer would make them.
+        // The entities of what was read, as the writer makes them: coordinates, colours
+        // and texts.
         bas_DXFmk1::Progress none;
-        summary += std::to_string(bas_DXFmk1::entityLines(rows, none).size());
+        for (const auto& line : bas_DXFmk1::entityLines(rows, none))
+            summary += line + "\n";
         return summary;
-    });
+    };
+    expectTextReaderSound(folder / "dxfmk1.csv", good, read);
+    // The extra line repeats a vertex of the frame, a data line of the list's own: the
+    // frame then has one vertex more.
+    expectRowsRefusedNamingTheLine(folder / "dxfmk1.csv", good, read, {}, {"one extra line after the first"});
 }
 
 TEST(HostileDrawingFiles, ScaleFile)

@@ -231,11 +231,16 @@ TEST(IndiprofileDataFile, AFileEndingInsideARouteIsAFaultNamingTheLine)
     for (int k = 0; k < 4; ++k)
         at = cutRow.back().find(',', at) + 1;
     cutRow.back().resize(at - 1);
+    // Cut after the route's header, before its weather line and column titles.
+    std::vector<std::string> cutHeader(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(firstRow - 2));
     const struct {
         const char* what;
         std::vector<std::string> lines;
         std::size_t line;
-    } cases[] = {{"without its end line", withoutEnd, withoutEnd.size()}, {"cut inside a row", cutRow, firstRow + 1}};
+    } cases[] = {{"without its end line", withoutEnd, withoutEnd.size()},
+                 {"cut inside a row", cutRow, firstRow + 1},
+                 {"cut after the route's header", cutHeader, firstRow - 2},
+                 {"cut inside the heading", {lines.front()}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         putBytes(folder.path() / kIndiprofileDataFile, crlf(c.lines));

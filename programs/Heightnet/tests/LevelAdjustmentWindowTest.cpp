@@ -65,6 +65,19 @@ TEST_F(LevelAdjustmentWindowTest, LoadsTheWorkNameGradeDecimalsAndToday)
     EXPECT_TRUE(w.Option7->isChecked());
 }
 
+// A data file cut inside its heading (the banner without the work-name line) is refused
+// naming the file and the line where it ends, not with the bare end-of-file error.
+TEST_F(LevelAdjustmentWindowTest, ADataFileCutInsideItsHeadingIsRefusedNamingTheLine)
+{
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), {workedLevelData().front()});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, ::testing::_,
+                           HasSubstr("Level_Data.dat の 1 行目を読めません。（見出しの途中でファイルが終わっています）"));
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    EXPECT_EQ(dialogs->records().size(), 1u);
+}
+
 // The calculation date is a date: a month 13, a day 45, 2月30日 or "3,5" is refused naming
 // the box before anything is computed.
 TEST_F(LevelAdjustmentWindowTest, CalculationDateThatIsNoDateIsRefused)

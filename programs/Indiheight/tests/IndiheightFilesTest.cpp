@@ -69,7 +69,13 @@ TEST(IndiheightDataLayout, TheReaderTakesRowsApartAtTheirCommas)
     }
     // Trailing empty lines are no part of the file.
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(errorNumberOf([&] { reader.line(); }), text::err::InputPastEnd);
+    try {
+        reader.line();
+        ADD_FAILURE() << "a line past the end was read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
+        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat の 9 行目を読めません。（路線の途中でファイルが終わっています）"));
+    }
 }
 
 TEST(IndiheightKititenLayout, ARecordIsTwentyNineCharacters)
@@ -107,6 +113,14 @@ TEST_F(IndiheightFiles, ABadKnownPointRecordIsRefusedNamingItsLine)
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::TypeMismatch);
         EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightKititenData.dat 5 行目"));
+    }
+    // A file cut inside its three heading lines names its last line.
+    testing_support::putBytes(sitePath(kKititenFile), "banner\r\nwork\r\n");
+    try {
+        readKititenFile(sitePath(kKititenFile));
+        ADD_FAILURE() << "a cut heading was read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "IndiheightKititenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）");
     }
     // LF line ends and a missing last line break read alike.
     testing_support::putBytes(sitePath(kKititenFile), "b\nw\n    0,\n    1, A1, 1.5,");

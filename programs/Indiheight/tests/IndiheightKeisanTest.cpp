@@ -349,12 +349,14 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
              t.putData({workedRoute()});
          },
          text::err::Subscript},
+        // The run reads on for its known point to the end of the file: refused as a file
+        // that ends inside the route, naming its last line.
         {"a run that never meets a known point",
          [](IndiheightRun& t) {
              t.putKnown({{1, "BM1", "10.000"}});
              t.putData({workedRoute()});
          },
-         text::err::InputPastEnd},
+         text::err::TypeMismatch},
         {"a distance that is no number",
          [](IndiheightRun& t) {
              Route r = workedRoute();

@@ -279,7 +279,9 @@ TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFaultAndKeepsTheRunBefore)
         run(-100, list);
         FAIL() << "the cut block went through";
     } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
+        EXPECT_EQ(e.description(), "KitiTrv_Data.dat の " + std::to_string(lines.size()) +
+                                       " 行目を読めません。（測点の途中でファイルが終わっています）");
     }
     EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
 }

@@ -53,7 +53,7 @@ TEST_F(SimxformFiles, DamagedCoefficientFilesAreRefusedNamingTheLine)
         {"1\r\n2\r\nx\r\n4\r\n1,5\r\n", text::err::TypeMismatch, "3 行目"},
         {"1\r\n2\r\n3\r\n4\r\n1\r\n", text::err::TypeMismatch, "5 行目"},
         {"1\r\n2\r\n3\r\n4\r\n0,5\r\n", text::err::TypeMismatch, "5 行目"},
-        {"1\r\n2\r\n3\r\n4\r\n", text::err::InputPastEnd, ""},
+        {"1\r\n2\r\n3\r\n4\r\n", text::err::TypeMismatch, "SimxformKeisu.sav の 4 行目を読めません。（係数の途中でファイルが終わっています）"},
     };
     for (const auto& c : cases) {
         testing_support::putBytes(folder() / CoefficientFileName, c.bytes);

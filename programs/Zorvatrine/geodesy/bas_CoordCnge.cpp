@@ -106,7 +106,7 @@ int32_t WriteFromPointFile(const std::filesystem::path& siteFolder, int32_t capa
     return written;
 }
 
-std::vector<std::string> readResultLines(const std::filesystem::path& file)
+ResultLines readResultLines(const std::filesystem::path& file)
 {
     const std::vector<std::string> lines = zv::text::readLines(file);
     size_t first = lines.size();
@@ -117,36 +117,57 @@ std::vector<std::string> readResultLines(const std::filesystem::path& file)
             break;
         }
     }
-    if (first >= lines.size())
-        return {};
-    return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end()};
+    ResultLines result;
+    result.fileName = file.filename().string();
+    result.firstLine = first + 1;
+    if (first < lines.size())
+        result.lines.assign(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+    return result;
 }
 
-ConvertedPoint parseResultLine(const std::string& line, const std::string& prefix, int decimals)
+ConvertedPoint parseResultLine(const std::string& line, const std::string& prefix, int decimals,
+                               std::string_view fileName, std::size_t lineNumber)
 {
     const auto t = tokens(zv::text::trimmed(line));
     if (t.size() < 3)
-        throw zv::text::RuntimeError::of(zv::text::err::TypeMismatch);
+        throw zv::text::badLine(fileName, lineNumber,
+                                "（項目が 3 個のはずが " + std::to_string(t.size()) + " 個です）");
+    // A coordinate that is no number, or one beyond the range of a number, never reaches
+    // the point file.
+    const auto coordinate = [&](const std::string& item, const char* axis) {
+        try {
+            return zv::site::itemToDouble(item);
+        } catch (const zv::text::RuntimeError&) {
+            throw zv::text::badLine(fileName, lineNumber,
+                                    std::string("（") + axis + " の「" + item + "」が数値ではありません）");
+        }
+    };
     ConvertedPoint p;
-    p.X = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 3]), decimals);
-    p.Y = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 2]), decimals);
+    p.X = zv::calc::sub_Marume::Marume(coordinate(t[t.size() - 3], "X"), decimals);
+    p.Y = zv::calc::sub_Marume::Marume(coordinate(t[t.size() - 2], "Y"), decimals);
+    if (std::any_of(t.back().begin(), t.back().end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b < 0x20 && b != '\t') || b == 0x7F;
+        }))
+        throw zv::text::badLine(fileName, lineNumber, "（点名に制御文字があります）");
     p.name = zv::text::trimmed(zv::text::fitToWidth(prefix + t.back(), 10, 0));
     return p;
 }
 
-int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity,
-                       const std::vector<std::string>& lines, int32_t first, const std::string& prefix,
-                       int decimals)
+int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity, const ResultLines& result,
+                       int32_t first, const std::string& prefix, int decimals)
 {
+    const std::vector<std::string>& lines = result.lines;
     if (first < 1 || first > capacity - 1)
         throw zv::text::RuntimeError::of(zv::site::BadRecordNumber);
     std::vector<zv::site::TrvRecord> records;
-    for (const auto& line : lines) {
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
         if (first + static_cast<int32_t>(records.size()) > capacity - 1)
             break;
         if (zv::text::trimmed(line).empty())
             continue;
-        const ConvertedPoint p = parseResultLine(line, prefix, decimals);
+        const ConvertedPoint p = parseResultLine(line, prefix, decimals, result.fileName, result.firstLine + k);
         zv::site::TrvRecord r;
         r.Name = p.name;
         r.X = p.X;

@@ -5,9 +5,11 @@
 // with point code 31. Nothing here converts a coordinate: the converter does. No widgets.
 #include "site/TrvFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv::zorvatrine::geodesy::bas_CoordCnge {
@@ -59,26 +61,33 @@ int32_t WriteFromPointFile(const std::filesystem::path& siteFolder, int32_t capa
 
 // The point lines of a result file: lines 1 to 11 passed over, then the comment lines
 // beginning with "#" (at most 100; the hundredth is a point line), then every line to the
-// end. Raises RuntimeError FileNotFound when the file is missing.
-std::vector<std::string> readResultLines(const std::filesystem::path& file);
+// end. Raises RuntimeError FileNotFound when the file is missing. The file's name and the
+// line of the first point line name a damaged line in a refusal.
+struct ResultLines {
+    std::string fileName;
+    std::size_t firstLine = 1;
+    std::vector<std::string> lines;
+};
+ResultLines readResultLines(const std::filesystem::path& file);
 
-// One point of a result line: the last three blank-separated tokens are X, Y and the name
-// (anything before them is passed over). The name gets `prefix` in front (none when
-// empty) and is fitted to 10 columns; X and Y are rounded to `decimals`. Raises
-// RuntimeError TypeMismatch for a line of fewer than three tokens or an X or Y that is
-// not a number.
+// One point of a result line, line `lineNumber` of `fileName`: the last three
+// blank-separated tokens are X, Y and the name (anything before them is passed over). The
+// name gets `prefix` in front (none when empty) and is fitted to 10 columns; X and Y are
+// rounded to `decimals`. A line of fewer than three tokens, an X or Y that is no number or
+// beyond the range of one, and a name with a control byte are refused naming the file and
+// the line (RuntimeError 13).
 struct ConvertedPoint {
     std::string name;
     double X = 0, Y = 0;
 };
-ConvertedPoint parseResultLine(const std::string& line, const std::string& prefix, int decimals);
+ConvertedPoint parseResultLine(const std::string& line, const std::string& prefix, int decimals,
+                               std::string_view fileName, std::size_t lineNumber);
 
 // Registers the points of the result lines at `first`, first + 1, ... up to the last
 // usable number (capacity - 1); blank lines are passed over. Every line is read before
-// anything is written, so a line that cannot give a point raises (TypeMismatch) and leaves
+// anything is written, so a line that cannot give a point is refused naming it and leaves
 // the point file as it was. Returns the last number written (first - 1 when none).
-int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity,
-                       const std::vector<std::string>& lines, int32_t first, const std::string& prefix,
-                       int decimals);
+int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity, const ResultLines& result,
+                       int32_t first, const std::string& prefix, int decimals);
 
 }  // namespace zv::zorvatrine::geodesy::bas_CoordCnge

@@ -106,7 +106,7 @@ void frmCoordCnge_toTrv::Form_Load()
         unload();
         return;
     }
-    Label1->setText(qs("測地系 座標変換点は " + std::to_string(lines_.size()) + " 点"));
+    Label1->setText(qs("測地系 座標変換点は " + std::to_string(lines_.lines.size()) + " 点"));
     Label2->setText(qs("座標ファイルは " + std::to_string(g.TrvLastNo) + " 番まで登録済み"));
     Text1->setText(QString::number(g.TrvLastNo + 1));
 }
@@ -133,7 +133,7 @@ void frmCoordCnge_toTrv::cmdOK_Click()
         Text1->setFocus();
         return;
     }
-    if (s + static_cast<int64_t>(lines_.size()) > g.Trvmax) {
+    if (s + static_cast<int64_t>(lines_.lines.size()) > g.Trvmax) {
         if (zv::ui::MsgBox("登録可能点数 = " + std::to_string(g.Trvmax - 1) +
                                " 点\n\n座標ファイルの容量が小さくて全部転送出来ないかもしれませんがよろしいですか？",
                            zv::ui::Icon::Question, zv::ui::Buttons::OKCancel, kToTrvTitle) != zv::ui::Answer::OK) {

@@ -4,6 +4,7 @@
 // point code 31 and height 0, X and Y rounded to 3 or 4 decimals, the name optionally
 // prefixed by one character. The result file is deleted after a registration that wrote
 // every point, and kept when anything failed.
+#include "bas_CoordCnge.h"
 #include "ui/Form.h"
 
 #include <string>
@@ -34,14 +35,14 @@ public:
     // result line that gives no point, is refused before anything is written.
     void cmdOK_Click();
     void cmdCAN_Click();
-    int resultLineCount() const { return static_cast<int>(lines_.size()); }
+    int resultLineCount() const { return static_cast<int>(lines_.lines.size()); }
 
 protected:
     void Form_Load() override;
 
 private:
     void showMissingResult();
-    std::vector<std::string> lines_;
+    bas_CoordCnge::ResultLines lines_;
     int decimals_ = 3;
 };
 

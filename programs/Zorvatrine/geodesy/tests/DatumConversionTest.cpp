@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,13 +79,30 @@ TEST(ConversionResult, PointsOfResultLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto p = C::parseResultLine(c.line, c.prefix, c.decimals);
+        const auto p = C::parseResultLine(c.line, c.prefix, c.decimals, "CoordData.out", 12);
         EXPECT_EQ(p.name, c.name);
         EXPECT_DOUBLE_EQ(p.X, c.X);
         EXPECT_DOUBLE_EQ(p.Y, c.Y);
     }
-    for (const char* bad : {"1.0 K-1", "", "abc 2.0 K-1", "1.0 2,0 K-1"})
-        EXPECT_EQ(support::errorNumberOf([&] { C::parseResultLine(bad, "", 3); }), zv::text::err::TypeMismatch) << bad;
+    // A damaged line is refused naming the file, the line and what is wrong.
+    const std::pair<std::string, std::string> bad[] = {
+        {"1.0 K-1", "（項目が 3 個のはずが 2 個です）"},
+        {"", "（項目が 3 個のはずが 0 個です）"},
+        {"abc 2.0 K-1", "（X の「abc」が数値ではありません）"},
+        {"1.0 2,0 K-1", "（Y の「2,0」が数値ではありません）"},
+        {"1.0 1e999 K-1", "（Y の「1e999」が数値ではありません）"},
+        {"1.0 2.0 K\x01\x1b1", "（点名に制御文字があります）"},
+    };
+    for (const auto& [line, why] : bad) {
+        SCOPED_TRACE(line);
+        try {
+            C::parseResultLine(line, "", 3, "CoordData.out", 14);
+            ADD_FAILURE() << "read";
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), zv::text::err::TypeMismatch);
+            EXPECT_EQ(e.description(), "CoordData.out の 14 行目を読めません。" + why);
+        }
+    }
 }
 
 class ResultFile : public ::testing::Test {
@@ -104,13 +122,17 @@ TEST_F(ResultFile, HeadAndCommentLinesArePassedOver)
 {
     std::vector<std::string> lines(11, "# head");
     lines.insert(lines.end(), {"#c1", "#c2", "1 2 P1", "# not a comment now", ""});
-    EXPECT_THAT(C::readResultLines(put(lines)), ElementsAre("1 2 P1", "# not a comment now", ""));
+    const auto result = C::readResultLines(put(lines));
+    EXPECT_THAT(result.lines, ElementsAre("1 2 P1", "# not a comment now", ""));
+    EXPECT_EQ(result.fileName, "result.out");
+    EXPECT_EQ(result.firstLine, 14u);
     // A hundred comment lines: the hundredth is the first point line.
     lines.assign(11, "head");
     for (int i = 0; i < 101; ++i)
         lines.push_back("#" + std::to_string(i));
-    EXPECT_THAT(C::readResultLines(put(lines)), ElementsAre("#99", "#100"));
-    EXPECT_TRUE(C::readResultLines(put({"a", "b"})).empty());
+    EXPECT_THAT(C::readResultLines(put(lines)).lines, ElementsAre("#99", "#100"));
+    EXPECT_EQ(C::readResultLines(put(lines)).firstLine, 111u);
+    EXPECT_TRUE(C::readResultLines(put({"a", "b"})).lines.empty());
 }
 
 TEST_F(ResultFile, ReaderSurvivesDamagedFiles)
@@ -121,8 +143,9 @@ TEST_F(ResultFile, ReaderSurvivesDamagedFiles)
     good += "# comment\r\n  1.0 2.0  12345.679 -2345.679 K-1\r\n  3.0 4.0  1.5 2.5 K-2\r\n";
     support::expectTextReaderSound(temp_ / "result.out", good, [&] {
         std::string s;
-        for (const auto& line : C::readResultLines(temp_ / "result.out")) {
-            const auto p = C::parseResultLine(line, "", 3);
+        const auto result = C::readResultLines(temp_ / "result.out");
+        for (size_t k = 0; k < result.lines.size(); ++k) {
+            const auto p = C::parseResultLine(result.lines[k], "", 3, result.fileName, result.firstLine + k);
             s += "|" + p.name + "," + std::to_string(p.X) + "," + std::to_string(p.Y);
         }
         return s;
@@ -279,14 +302,18 @@ TEST_F(DatumConversion, RegistrationRefusesBadStartsAndKeepsTheResultOnFailure)
     EXPECT_EQ(reg.Text1->text().toStdString(), "4");
     EXPECT_EQ(lastNo(), 3);
 
-    // A line that gives no point: the error, nothing written, the result file kept.
+    // A line that gives no point: the error naming the file and the line, nothing
+    // written, the result file kept.
     zv::text::setReadOnly(out, false);
     std::string bytes = support::fileBytes(out) + "1.0 K-9\r\n";
     support::putBytes(out, bytes);
+    const auto damagedLine = std::count(bytes.begin(), bytes.end(), '\n');
     frmCoordCnge_toTrv again;
     again.load();
     again.Text1->setText("10");
-    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           HasSubstr("CoordData.out の " + std::to_string(damagedLine) +
+                                     " 行目を読めません。（項目が 3 個のはずが 2 個です）"));
     again.cmdOK_Click();
     EXPECT_TRUE(point(10).empty());
     EXPECT_TRUE(std::filesystem::exists(out));
