@@ -30,6 +30,17 @@ struct NumberKind {
     int maxChars = 0;
 };
 
+// The suite's year-month fields: the era year plus month / 100 (3.10 is October of year 3),
+// two decimals, years 0 to 99, a month 1 to 12.
+inline NumberKind eraYearMonth() {
+    NumberKind k;
+    k.shape = NumberKind::Shape::YearMonth;
+    k.decimals = 2;
+    k.min = 0;
+    k.max = 99.99;
+    return k;
+}
+
 struct TextKind {
     bool refuseComma = false;  // the field is written unquoted to a comma-separated file
     // The bytes of the field in its file, counted in CP932 (a full-width character takes

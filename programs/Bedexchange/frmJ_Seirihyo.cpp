@@ -142,12 +142,7 @@ frmJ_Seirihyo::frmJ_Seirihyo(QWidget* parent) : ui::Form(parent)
     // The office and river names stand in cells of the comma-separated tables, unquoted;
     // the month is the era year plus month / 100.
     ui::textEntry(txtZimusyo, "事務所名", {.refuseComma = true});
-    ui::NumberKind yearMonth;
-    yearMonth.shape = ui::NumberKind::Shape::YearMonth;  // a month 1 to 12
-    yearMonth.decimals = 2;
-    yearMonth.min = 0;
-    yearMonth.max = 99.99;
-    ui::numberEntry(txtNen, "実測年月", yearMonth);
+    ui::numberEntry(txtNen, "実測年月", ui::eraYearMonth());
     ui::enterMovesTo(txtNen, [this]() -> QWidget* { return txtKasenMei; });
     ui::onKeyPress(txtKasenMei, [this](int& key) { txtKasenMei_KeyPress(key); });
 }

@@ -147,13 +147,8 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
     }
     // The route line holds the route, date, model and number in 10 characters each and
     // the observer in 10 columns: a longer entry is refused rather than written cut.
-    const ui::TextKind tenCharacters{.refuseComma = true, .maxChars = 10};
     ui::textEntry(txtSagyou, "作業名");
-    ui::textEntry(txtRosen, "路線名", tenCharacters);
-    ui::textEntry(txtDate, "年月日", tenCharacters);
-    ui::textEntry(txtKisyu, "機種", tenCharacters);
-    ui::textEntry(txtKikai, "器械番号", tenCharacters);
-    ui::textEntry(txtName, "観測者", {.refuseComma = true, .maxBytes = 10});
+    fieldbook::forms::markRouteLine(txtRosen, txtDate, txtKisyu, txtKikai, txtName);
     fieldbook::forms::markConditionBoxes(Combo1, Combo2, txtOndo, txtKiatu, Combo4, txtPPM);
 
     QWidget* page1 = ui::tabPage(SSTab1, 1);

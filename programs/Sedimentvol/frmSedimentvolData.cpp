@@ -92,12 +92,7 @@ frmSedimentvolData::frmSedimentvolData(QWidget* parent) : ui::Form(parent)
     });
     ui::onGotFocus(txtKasenMei, [this] { txtKasenMei->selectAll(); });
     // Era year plus month / 100, written with 2 decimals in a column of 5.
-    ui::NumberKind yearMonth;
-    yearMonth.shape = ui::NumberKind::Shape::YearMonth;  // a month 1 to 12
-    yearMonth.decimals = 2;
-    yearMonth.min = 0;
-    yearMonth.max = 99.99;
-    ui::numberEntry(txtDate, "前回測量年月", yearMonth);
+    ui::numberEntry(txtDate, "前回測量年月", ui::eraYearMonth());
     ui::onKeyPress(txtDate, [this](int& key) {
         if (key != 13)
             return;

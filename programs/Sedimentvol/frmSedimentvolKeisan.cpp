@@ -78,12 +78,7 @@ frmSedimentvolKeisan::frmSedimentvolKeisan(ui::MdiFrame*, QWidget* parent) : ui:
     // The names head the table's rows; the month is the era year plus month / 100, as the
     // previous data hold it ("3.10abc" is no month).
     ui::textEntry(txtSuikei, "水系名");
-    ui::NumberKind yearMonth;
-    yearMonth.shape = ui::NumberKind::Shape::YearMonth;  // a month 1 to 12
-    yearMonth.decimals = 2;
-    yearMonth.min = 0;
-    yearMonth.max = 99.99;
-    ui::numberEntry(txtDate2, "今回測量年月", yearMonth);
+    ui::numberEntry(txtDate2, "今回測量年月", ui::eraYearMonth());
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdCSV, &QPushButton::clicked, this, [this] { cmdCSV_Click(); });
     connect(cmdXLS, &QPushButton::clicked, this, [this] { cmdXLS_Click(); });

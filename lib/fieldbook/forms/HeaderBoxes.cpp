@@ -74,4 +74,14 @@ void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperat
     ui::numberEntry(ppm, "気象補正値", {.maxChars = 10});
 }
 
+void markRouteLine(QLineEdit* route, QLineEdit* date, QLineEdit* model, QLineEdit* serial, QLineEdit* observer)
+{
+    const ui::TextKind tenCharacters{.refuseComma = true, .maxChars = 10};
+    ui::textEntry(route, "路線名", tenCharacters);
+    ui::textEntry(date, "年月日", tenCharacters);
+    ui::textEntry(model, "機種", tenCharacters);
+    ui::textEntry(serial, "器械番号", tenCharacters);
+    ui::textEntry(observer, "観測者", {.refuseComma = true, .maxBytes = 10});
+}
+
 }  // namespace zv::fieldbook::forms

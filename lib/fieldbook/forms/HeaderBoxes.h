@@ -33,4 +33,9 @@ void markWeatherAndWind(QComboBox* weather, QComboBox* wind);
 void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperature, QLineEdit* pressure,
                         QComboBox* pressureUnit, QLineEdit* ppm);
 
+// The entry rule of the route line of a route header: the route name, date, instrument
+// model and serial number fill 10-character fields, the observer 10 columns, none of them
+// with a comma (the line is comma-separated).
+void markRouteLine(QLineEdit* route, QLineEdit* date, QLineEdit* model, QLineEdit* serial, QLineEdit* observer);
+
 }  // namespace zv::fieldbook::forms

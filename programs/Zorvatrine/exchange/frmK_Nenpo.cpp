@@ -125,12 +125,7 @@ frmK_Nenpo::frmK_Nenpo(QWidget* parent) : zu::Form(parent)
     zu::enterMovesTo(Combo1, txtNen);
     // The era year plus month / 100 ("3.1abc" is no month); the body a text the report can
     // hold (its own check refuses a comma).
-    zu::NumberKind yearMonth;
-    yearMonth.shape = zu::NumberKind::Shape::YearMonth;  // a month 1 to 12
-    yearMonth.decimals = 2;
-    yearMonth.min = 0;
-    yearMonth.max = 99.99;
-    zu::numberEntry(txtNen, "実測年月", yearMonth);
+    zu::numberEntry(txtNen, "実測年月", zu::eraYearMonth());
     if (QLineEdit* body = Combo1->lineEdit())
         zu::textEntry(body, "計画機関");
     connect(Combo1, &QComboBox::activated, this, [this] { txtNen->setFocus(); });
