@@ -58,6 +58,13 @@ if ! kill -0 "${pids[1]}" 2>/dev/null; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# In the sanitizer build: the X platform of Qt loads libxkbcommon-x11, which hands strndup
+# a buffer with no terminating NUL (sound: strndup reads at most its count), and the strict
+# string checks of AddressSanitizer stop every program drawn here on it before its first
+# window. The checks stay on for the tests run offscreen; here a later setting turns them off.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 "$@"

@@ -132,7 +132,9 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
         const size_t stationLineNo = i + 1;
         // Each line holds its four fields (name or offset, two numbers, a number or the
         // code), blank or not: a line cut short is refused, never read with zeros.
-        const auto head = fields(lines[i++], 1);
+        // Four fields whatever the line holds: a station line ended by the comma before a
+        // blank pile head has only three items to split, and the head is read as blank.
+        const auto head = fields(lines[i++], 4);
         if (!text::trimmed(head[0]).empty())
             requireFields(lines[i - 1], stationLineNo);
         const std::string name = text::trimmed(head[0]);

@@ -32,13 +32,6 @@ check_catalogues() {
   echo "$ran window catalogues checked under openbox, $failed with findings"
   [ "$ran" -gt 0 ] && [ "$failed" -eq 0 ]
 }
-# In the sanitizer build: the X platform of Qt loads libxkbcommon-x11, which hands strndup
-# a buffer with no terminating NUL (sound, strndup reads at most its count), and the strict
-# string checks of AddressSanitizer stop the program on it before any window is made. The
-# checks stay on for every other test; here a later setting turns them off.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
 export -f check_catalogues
 export TESTS
 exec bash "$HERE/../with-window-manager.sh" bash -c check_catalogues

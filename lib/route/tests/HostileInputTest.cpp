@@ -223,6 +223,29 @@ TEST(RouteHostileInputTest, EmptyResultFilesSaySoNamingTheFile)
     }
 }
 
+// A station line ended by the comma before its pile head holds the four fields the layout
+// asks for, the last one blank: it reads with a blank pile head, and its points follow.
+TEST(RouteHostileInputTest, AStationLineEndedBeforeItsPileHeadReadsTheHeadAsBlank)
+{
+    TempFolder folder;
+    const std::filesystem::path f = folder.path();
+    zv::testing_support::putBytes(f / kRoadsectionKekkaFile,
+                                  text::toCp932("県道１号\r\nNO.1         ,    20.000,     24.85,\r\n"
+                                                "      -19.922,    23.182,          ,COAS      ,\r\n"
+                                                "             ,          ,          ,          ,\r\n,,,,,,,,,** END **\r\n"));
+    const auto r = readRoadsectionResults(f);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->stations.size(), 1u);
+    const RoadsectionStation& s = r->stations[0];
+    EXPECT_EQ(s.name, "NO.1");
+    EXPECT_DOUBLE_EQ(s.pileHead, 0);
+    EXPECT_DOUBLE_EQ(s.ground, 24.85);
+    ASSERT_EQ(s.points.size(), 1u);
+    EXPECT_DOUBLE_EQ(s.points[0].offset, -19.922);
+    EXPECT_EQ(s.points[0].code, "COAS");
+    EXPECT_TRUE(r->ended);
+}
+
 TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
 {
     TempFolder source, folder;
