@@ -96,9 +96,11 @@ void route(Output& o, const control::VerticalRoute& r, std::vector<std::string>&
             throw DataStop{"路線番号 ： " + std::to_string(r.number) + "　観測データ Over Flow  Max = 100点\r\n\r\n計算を中止します。"};
         values.push_back(v);
     }
-    // A route without its closing row was cut short.
+    // A route without its closing row was cut short: said with the route, not as the bare
+    // end of the data, so that the surveyor knows where to look.
     if (!closed)
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw DataStop{"路線番号 ： " + std::to_string(r.number) + "　観測データの終わりの行（α・D・i・f が空の行）がありません。" +
+                       "\r\n\r\n計算を中止します。"};
     if (open)
         end = closingName;
     else if (end != closingName)

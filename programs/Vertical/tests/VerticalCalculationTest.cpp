@@ -185,6 +185,20 @@ TEST_F(VerticalBooks, StopsWithTheirMessages)
         }
     }
 
+    // A route cut before its closing row stops naming the route; the earlier files stay.
+    control::VerticalRoute cut = tieRoute();
+    cut.number = 3;
+    cut.rows.pop_back();
+    put({cut});
+    testing_support::putBytes(folder() / K::kReport, "the earlier book\r\n");
+    try {
+        K::Calculate(folder());
+        ADD_FAILURE() << "no stop";
+    } catch (const K::DataStop& stop) {
+        EXPECT_EQ(stop.text, "路線番号 ： 3　観測データの終わりの行（α・D・i・f が空の行）がありません。\r\n\r\n計算を中止します。");
+    }
+    EXPECT_THAT(file(K::kReport), ::testing::ElementsAre("the earlier book"));
+
     // A route without an observation has no slope distance to spread over.
     control::VerticalRoute empty = tieRoute();
     empty.connecting = false;
