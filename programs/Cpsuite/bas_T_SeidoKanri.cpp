@@ -14,6 +14,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/sub_PagePrint.h"
+#include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -239,7 +240,8 @@ TableData readInputs(const std::filesystem::path& folder)
         requireFile(folder, control::kRouteDeviationFile);
         d.routeDeviations = control::readRouteDeviations(folder);
         if (d.routeDeviations.size() < 2)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badRecord(control::kRouteDeviationFile, d.routeDeviations.size() + 1,
+                                  "（路線の記録の前でファイルが終わっています）");
         d.routeCount = d.routeDeviations[0].Item1;
         const auto& u = d.routeDeviations[1];
         d.A1 = u.Item1 == 0 ? std::string(5, ' ') : rightIn(intText(u.Item1) + " ", 5);
@@ -530,7 +532,9 @@ std::string table2(const std::filesystem::path& file, const TableData& d)
             row += over ? "       OVER" : "       OK";
         } else {
             if (static_cast<size_t>(l + 1) >= d.routeDeviations.size())
-                throw text::RuntimeError::of(text::err::InputPastEnd);
+                throw text::badRecord(control::kRouteDeviationFile, d.routeDeviations.size() + 1,
+                                      "（路線が " + std::to_string(d.routeCount) + " 本のはずがファイルが " +
+                                          std::to_string(d.routeDeviations.size()) + " 番目のレコードで終わっています）");
             const auto& r = d.routeDeviations[static_cast<size_t>(l + 1)];
             const int direction = text::CInt(r.Item2);
             const bool heights = std::abs(r.Item4) > 1e-10;

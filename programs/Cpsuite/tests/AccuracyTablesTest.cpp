@@ -193,6 +193,21 @@ TEST_F(AccuracyTablesTest, RouteDeviationAtItsLimitIsOkOneSecondMoreIsOver)
     EXPECT_NE(t[head + 7].find("       OK"), std::string::npos);   // 49.6 rounds to 50
 }
 
+// A deviation file holding fewer routes than its head counts is refused naming the file and
+// the record where it ends, not with the bare end of the data.
+TEST_F(AccuracyTablesTest, ADeviationFileShortOfItsRoutesIsRefusedNamingTheRecord)
+{
+    simpleAdjustment(3, {50, 51});
+    control::writeRouteDeviation(folder(), 1, {3, 0, 0, 0});
+    try {
+        bas_T_SeidoKanri::writeAccuracyTables(folder());
+        ADD_FAILURE() << "the short file went through";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(control::kRouteDeviationFile) +
+                                       " の 5 番目のレコードを読めません。（路線が 3 本のはずがファイルが 4 番目のレコードで終わっています）");
+    }
+}
+
 TEST_F(AccuracyTablesTest, MissingDeviationsGiveTheFailureBox)
 {
     text::removeFile(folder() / control::kRouteDeviationFile);
