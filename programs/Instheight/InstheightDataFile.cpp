@@ -121,6 +121,7 @@ LevelRun LevelDataReader::nextRun()
 {
     LevelRun run;
     run.kind = text::CInt(nextItems().number(2));
+    run.line = at_;
     if (run.kind == 0)
         return run;
     for (;;) {

@@ -60,6 +60,7 @@ struct LevelRun {
     int kind = 0;                 // 1 forward, 2 return; 0: the route has no further run
     std::vector<LevelRow> rows;   // without the end row
     bool overflow = false;        // a 1001st row came before the end row
+    std::size_t line = 0;         // the line of its header, counted from 1
 };
 
 struct LevelRoute {

@@ -278,9 +278,12 @@ std::vector<std::string> InstheightCalculation(const std::filesystem::path& site
             const bool open = route.open();
             std::vector<Entry> forwardEntries, backEntries;
             int runsDone = 0;
+            std::size_t forwardLine = 0;
             double misclosure[2] = {0, 0};
             for (int run = 0; run < 2; ++run) {
                 const LevelRun r = reader.nextRun();
+                if (run == 0)
+                    forwardLine = r.line;
                 if (r.kind == 0)
                     break;
                 if (r.overflow)
@@ -305,9 +308,11 @@ std::vector<std::string> InstheightCalculation(const std::filesystem::path& site
             } else {
                 list.push_back("路線番号 : " + std::to_string(route.number) + " 片道観測");
             }
-            // A route without a forward run has nothing to compare.
+            // A route without a forward run has nothing to compare: said at the line where
+            // its forward run should begin, so that the surveyor finds the damaged route.
             if (runsDone == 0)
-                throw text::RuntimeError::of(text::err::InputPastEnd);
+                throw text::badLine(kDataFile, forwardLine,
+                                    "（路線番号 " + std::to_string(route.number) + " の往路の観測がありません）");
             resultsHeader(b);
             const size_t nF = forwardEntries.size();
             for (size_t w = 0; w < nF; ++w) {

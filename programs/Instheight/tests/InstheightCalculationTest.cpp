@@ -311,6 +311,32 @@ TEST_F(InstheightBooks, ANumberSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
     }
 }
 
+// A route whose forward run ends at once (its rows lost) is refused at the line where
+// that run begins, after the route before it was calculated.
+TEST_F(InstheightBooks, ARouteWithoutAForwardRunIsRefusedNamingItsLine)
+{
+    Route empty = closedRoute();
+    empty.number = "2";
+    empty.forward.clear();
+    empty.back.clear();
+    const std::vector<std::string> lines = observationFile({closedRoute(), empty});
+    // The second route's forward header: the second header line of a forward run.
+    std::size_t header = 0;
+    for (std::size_t i = 0, seen = 0; i < lines.size() && !header; ++i)
+        if (lines[i].find("[ 往路 ]") != std::string::npos && ++seen == 2)
+            header = i + 1;
+    ASSERT_NE(header, 0u);
+    put(lines);
+    try {
+        run();
+        ADD_FAILURE() << "ran";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "InstheightData.dat の " + std::to_string(header) +
+                                       " 行目を読めません。（路線番号 2 の往路の観測がありません）");
+    }
+    EXPECT_THAT(book(K::kResultsTable), ::testing::Contains(HasSubstr("P" + std::string(21, ' ') + "10.300")));
+}
+
 TEST_F(InstheightBooks, OpenRouteAndRouteWithoutReturnRun)
 {
     // Open: the far point P2 is found by both runs and judged like any other station.
