@@ -252,6 +252,7 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
         route.ppm = weather.text(5);
         for (i += 4; i < lines.size() && !isSeparator(lines[i]) && !isIndiEndLine(lines[i]); ++i)
             route.rows.push_back(observation(rowItems(lines, i, 9, kFile)));
+        route.lastLine = i;  // line i + 1 is the separator or end line after the route
         data.routes.push_back(std::move(route));
     }
     // Only the end line says the data is whole; a file that stops without it was cut.

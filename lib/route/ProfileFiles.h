@@ -8,6 +8,7 @@
 // and the ruled table (bas_JyudanWakuSeika) go through them.
 #include "text/RuntimeError.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ struct IndiRoute {
     std::string weather, wind, temperature, pressure, ppm;
     // Both runs, in file order, the blank rows between groups included.
     std::vector<IndiObservation> rows;
+    // The route's last line in the file, counted from 1: where a run that never reaches its
+    // known point ends.
+    std::size_t lastLine = 0;
 };
 
 struct IndiprofileData {

@@ -174,8 +174,11 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
         double lastDh = 0, lastX = 0, lastY = 0;
         std::string last;
         for (;;) {
+            // The run never reached its known point: a route cut short or a closing name
+            // mistyped. Said at the route's last line, so that the surveyor finds the route.
             if (pos >= route.rows.size())
-                throw text::RuntimeError::of(text::err::InputPastEnd);  // the run never reached its known point
+                throw text::badLine(kIndiprofileDataFile, route.lastLine,
+                                    "（路線名 [ " + route.name + " ] の観測が既知点に届く前に終わっています）");
             const IndiObservation& o = route.rows[pos];
             if (o.endsSetup()) {
                 ++pos;

@@ -287,6 +287,28 @@ TEST_F(IndirectComputation, AFaultInTheDataStopsWithTheErrorAndKeepsTheEarlierRe
     EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
 }
 
+// A route cut short before its run reaches the closing benchmark is refused at the route's
+// own last line, not at the end of the file, with no result written.
+TEST_F(IndirectComputation, ARunThatNeverReachesItsKnownPointIsRefusedAtTheRoutesLastLine)
+{
+    IndiRoute cut = testing::closingRoute("R1");
+    ASSERT_TRUE(cut.rows[7].endsSetup());
+    cut.rows.resize(8);  // the forward run's first two setups: BM2 is never sighted
+    writeData({cut, testing::closingRoute("R2")});
+    const auto lines = fileLines(file("IndiprofileData.dat"));
+    std::size_t second = 0;  // R2's route line, counted from 0; the separator is before it
+    for (std::size_t i = 0; i < lines.size() && !second; ++i)
+        if (lines[i].find(", R2") != std::string::npos)
+            second = i;
+    ASSERT_GT(second, 1u);
+    const ProfileOutcome out = run();
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->description(), "IndiprofileData.dat の " + std::to_string(second - 1) +
+                                            " 行目を読めません。（路線名 [ R1 ] の観測が既知点に届く前に終わっています）");
+    EXPECT_TRUE(asked.questions.empty());
+    EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
+}
+
 TEST(IndirectReduction, HeightDifferenceCarriesCurvatureAndRefraction)
 {
     // 1000 m at zenith 89°59'00": 1000 cos(89°59') = 0.290888 m; curvature and refraction
