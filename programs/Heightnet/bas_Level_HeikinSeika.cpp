@@ -11,6 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -332,8 +333,19 @@ TableRun WriteVariationTable(const std::filesystem::path& siteFolder, int levelG
             table, fresh.lines, {60, 52},
             [&](std::size_t i) {
                 // The old file must hold the same sequence of lines: points match by position.
-                if (i >= old.lines.size())
-                    throw text::RuntimeError::of(text::err::InputPastEnd);
+                // One cut short is refused at its last line, saying which line of the new
+                // file found nothing beside it.
+                if (i >= old.lines.size()) {
+                    const control::LevelResultLine& l = fresh.lines[i];
+                    const std::string name = text::trimmed(l.item1);
+                    const std::string which = l.kind == 1   ? "路線「" + name + "」"
+                                              : l.kind == 2 ? "点「" + name + "」"
+                                              : l.kind == 3 ? std::string("距離")
+                                                            : "「" + name + "」";
+                    throw text::badLine(control::kLevelOldResultFile, std::max<std::size_t>(old.lineCount, 1),
+                                        std::string("（") + control::kLevelResultFile + " の" + which +
+                                            "の行に当たる行の前でファイルが終わっています）");
+                }
             },
             [&](std::size_t i, bool first) {
                 table.pointRow(fresh.lines[i].item1, fresh.lines[i].height(), old.lines[i].height(), first);

@@ -139,6 +139,7 @@ LevelResultFile readLevelResults(const std::filesystem::path& file)
             in.plainNumber(1);
         out.lines.push_back(std::move(l));
     }
+    out.lineCount = rows.lineCount();
     return out;
 }
 

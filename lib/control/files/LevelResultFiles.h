@@ -7,6 +7,7 @@
 //    76-byte records.
 // Numbers are read with Val (blanks ignored), so heights of 1000 m and more, which the
 // result file writes with a blank between the digit groups ("1 234.5678"), read whole.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,6 +66,7 @@ struct LevelResultFile {
     int decimals = 0;
     double referenceDate = 0;
     std::vector<LevelResultLine> lines;
+    std::size_t lineCount = 0;  // the file's lines, where a file cut short ends
 };
 
 // Reads either file. Throws RuntimeError FileNotFound; a file that ends before line 2, a

@@ -335,10 +335,23 @@ TEST_F(LevelResultTablesTest, VariationTableRefusesAnOldFileWithFewerLines)
 {
     writeResults(sitePath(control::kLevelResultFile), 2005.0315, 4, {{"A", 10.0}, {"B", 11.0}});
     writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", 9.0}});
-    const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+    auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
     EXPECT_FALSE(run.written);
     EXPECT_EQ(run.abortFlag, 1);
     ASSERT_TRUE(run.fault.has_value());
+    // Named at the old file's last line (4: the title, the header, R1, A), with the line of
+    // the new file that found nothing beside it.
+    EXPECT_EQ(run.fault->description(),
+              "Level_Seika_Old.dat の 4 行目を読めません。（Level_Seika_New.dat の距離の行に当たる行の前でファイルが終わっています）");
+    // Cut after A's distance line: B is the point missing.
+    auto old = text::readLines(sitePath(control::kLevelOldResultFile));
+    old.push_back(control::levelResultDistanceLine(0.5));
+    text::atomicWriteLines(sitePath(control::kLevelOldResultFile), old);
+    run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+    EXPECT_FALSE(run.written);
+    ASSERT_TRUE(run.fault.has_value());
+    EXPECT_EQ(run.fault->description(),
+              "Level_Seika_Old.dat の 5 行目を読めません。（Level_Seika_New.dat の点「B」の行に当たる行の前でファイルが終わっています）");
 }
 
 TEST_F(LevelResultTablesTest, VariationTableNeedsAReferenceDate)
