@@ -613,8 +613,14 @@ void Run::variation()
     using Kind = adjust::LevelVariationLine::Kind;
     std::string oldName = levelName10(""), newName = levelName10(""), route;
     for (size_t i = 0; i < newFile.lines.size(); ++i) {
-        if (i >= oldFile.lines.size())
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+        if (i >= oldFile.lines.size()) {
+            // The old results end before the new ones: name the old file's last line and
+            // the new line it has nothing to compare with.
+            const std::size_t last = oldFile.lines.empty() ? 2 : oldFile.lines.back().line;
+            throw text::badLine(kLevelOldResultFile, last,
+                                "（新成果表 " + std::string(kLevelResultFile) + " の " +
+                                    std::to_string(newFile.lines[i].line) + " 行目に対応する行の前でファイルが終わっています）");
+        }
         const auto& o = oldFile.lines[i];
         const auto& n = newFile.lines[i];
         if (o.kind == 1 && n.kind == 1 && o.item1 != n.item1) {

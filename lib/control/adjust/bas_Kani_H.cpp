@@ -123,10 +123,11 @@ private:
 
     // The leg distance: the input's ellipsoid distance, else S of the matching point of
     // "Kani_XY.sav".
-    static double legDistance(const Route& r, size_t i) {
+    double legDistance(const Route& r, size_t i) const {
         const RouteStation& s = r.data->stations[i];
         if (s.ellipsoidDistance >= kNoDistance) return s.ellipsoidDistance;
-        if (i >= r.xy->points.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
+        if (i >= r.xy->points.size())
+            throw routeCoordinatesShort(xy_, static_cast<size_t>(r.xy - xy_.routes.data()), kSimpleNetworkFile);
         return r.xy->points[i].S;
     }
 
@@ -146,7 +147,8 @@ private:
         for (const char* l : {"", "", " [4].仮定標高に対する標高の閉合差", "", "    路線      閉 合 差"}) add(l);
         add(text::Space(17) + "m");
         if (static_cast<int>(network_.routes.size()) > kMaxRoutes) return Stop{"エラー", "路線数 Over Flow  Max= 2000路線"};
-        if (xy_.routes.size() < network_.routes.size()) throw text::RuntimeError::of(text::err::InputPastEnd);
+        if (xy_.routes.size() < network_.routes.size())
+            throw routeCoordinatesShort(xy_, xy_.routes.size(), kSimpleNetworkFile);
         std::vector<RouteWorkLine> work;
         for (size_t k = 0; k < network_.routes.size(); ++k) {
             const NetworkRoute& nr = network_.routes[k];

@@ -131,6 +131,7 @@ LevelResultFile readLevelResults(const std::filesystem::path& file)
         l.kind = in.integer(0);
         l.item1 = in.raw(1);
         l.item2 = in.raw(2);
+        l.line = in.lineNumber();
         if (l.kind == 1 || l.kind == 2)
             in.name(1);
         if (l.kind == 2)

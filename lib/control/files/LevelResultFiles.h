@@ -57,6 +57,7 @@ struct LevelResultLine {
     int kind = 0;            // 1 route, 2 point, 3 distance
     std::string item1;       // route name, point name, distance text
     std::string item2;       // the height text of a point line
+    std::size_t line = 0;    // its line in the file read (0 when not read from one)
     double height() const;   // Val(item2)
     double distance() const; // Val(item1)
 };

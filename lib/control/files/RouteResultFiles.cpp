@@ -142,7 +142,7 @@ RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
     for (size_t i = 1; i < lines.size(); ++i) {
         const auto& items = lines[i].items;
         if (!inRoute) {
-            file.routes.push_back({routeLabelOf(lines[i]), {}});
+            file.routes.push_back({routeLabelOf(lines[i]), {}, items.lineNumber()});
             inRoute = true;
             continue;
         }
@@ -177,6 +177,16 @@ text::RuntimeError routeHeightsShort(const std::vector<RouteH>& heights, std::si
                              "（路線「" + text::trimmed(heights[route].label) + "」の点が" + other + "より少なくなっています）");
     const std::size_t after = heights.empty() ? 1 : heights.back().line + heights.back().points.size();
     return text::badLine(kRouteHeightFile, after, "（路線の数が" + other + "より少なくなっています）");
+}
+
+text::RuntimeError routeCoordinatesShort(const RouteCoordinates& xy, std::size_t route, std::string_view otherFile) {
+    const std::string other = std::string("観測ファイル ") + std::string(otherFile) + " ";
+    if (route < xy.routes.size())
+        return text::badLine(kRouteCoordinateFile, std::max<std::size_t>(xy.routes[route].line, 1),
+                             "（路線「" + text::trimmed(xy.routes[route].label) + "」の点が" + other + "より少なくなっています）");
+    const RouteXY* last = xy.routes.empty() ? nullptr : &xy.routes.back();
+    const std::size_t after = last ? last->line + last->points.size() : 1;
+    return text::badLine(kRouteCoordinateFile, std::max<std::size_t>(after, 1), "（路線の数が" + other + "より少なくなっています）");
 }
 
 std::string routeWorkLine(const RouteWorkLine& l) {

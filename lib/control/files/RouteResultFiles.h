@@ -51,7 +51,8 @@ struct RoutePointXY {
 struct RouteXY {
     std::string label;  // as written, blanks kept ("  7", or "7" from the traverse)
     std::vector<RoutePointXY> points;
-    bool operator==(const RouteXY&) const = default;
+    std::size_t line = 0;   // the label's line in the file read (0 when not read from one)
+    bool operator==(const RouteXY& o) const { return label == o.label && points == o.points; }
 };
 struct RouteCoordinates {
     int areaNo = 0, gradeCode = 0, year = 0, month = 0, day = 0;
@@ -97,6 +98,9 @@ std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder);
 // fewer points in route `route` (from 0): it names the height file and the route's label
 // line, or its last line.
 text::RuntimeError routeHeightsShort(const std::vector<RouteH>& heights, std::size_t route);
+// The same refusal of a coordinate file that holds fewer routes, or fewer points in route
+// `route` (from 0), than `otherFile`, the observation file it must match.
+text::RuntimeError routeCoordinatesShort(const RouteCoordinates& xy, std::size_t route, std::string_view otherFile);
 
 // One line of the work file.
 struct RouteWorkLine {

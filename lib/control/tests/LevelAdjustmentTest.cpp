@@ -76,6 +76,7 @@ Net oneJunction()
 struct Recorder {
     std::vector<std::string> boxes, questions;
     std::vector<int> faults;
+    std::vector<std::string> faultTexts;
     bool answer = true;
     bool administrator = true;
     Hooks hooks()
@@ -91,7 +92,10 @@ struct Recorder {
             a = "PROGRAM 管理者  測量太郎";
             return administrator;
         };
-        h.fault = [this](const text::RuntimeError& e) { faults.push_back(e.number()); };
+        h.fault = [this](const text::RuntimeError& e) {
+            faults.push_back(e.number());
+            faultTexts.push_back(e.description());
+        };
         return h;
     }
 };
@@ -373,6 +377,23 @@ TEST_F(LevelAdjustmentTest, VariationAgainstOldResults)
     EXPECT_TRUE(r.stopped);
     ASSERT_EQ(rec.boxes.size(), 1u);
     EXPECT_THAT_TEXT(rec.boxes[0], "データエラー|変動計算の測点名が対応しない !!  ");
+}
+
+// Old results that end before the new ones are refused naming the old file's last line and
+// the new line left without its counterpart, and the run gives no book.
+TEST_F(LevelAdjustmentTest, OldResultsCutShortAreRefusedNamingTheLine)
+{
+    ASSERT_FALSE(run(subsidenceNetwork(), 3, 1).stopped);
+    auto old = lines(kLevelResultFile);
+    ASSERT_GT(old.size(), 7u);
+    old.resize(6);
+    writeLines(kLevelOldResultFile, old);
+    rec = Recorder{};
+    const auto r = run(subsidenceNetwork(), 3, 1);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_TRUE(r.partD.empty());
+    ASSERT_EQ(rec.faultTexts.size(), 1u);
+    EXPECT_EQ(rec.faultTexts[0], "Level_Seika_Old.dat の 6 行目を読めません。（新成果表 Level_Seika_New.dat の 7 行目に対応する行の前でファイルが終わっています）");
 }
 
 // ---- The solver against an independent QR solution of the weighted observation equations.

@@ -251,5 +251,36 @@ TEST_F(SimpleHeightAdjustmentTest, WithoutTheCoordinateFileTheRunRaises) {
     EXPECT_FALSE(exists(kRouteWorkFile));
 }
 
+// A coordinate file short of the observation file (a route cut before its points end, or
+// routes missing) is refused naming the coordinate file and the line, before any result.
+TEST_F(SimpleHeightAdjustmentTest, ACoordinateFileShortOfTheObservationsIsRefusedNamingTheLine) {
+    const SimpleNetworkData d = threeRoutesToJ();
+    RouteCoordinates cut = heightRunCoordinates(d, 0);
+    // Route 2 (its distances taken from this file) ends after its second point.
+    cut.routes[1].points.resize(2);
+    cut.routes[1].points.back().S = 0;
+    RouteCoordinates fewer = heightRunCoordinates(d, 0);
+    fewer.routes.pop_back();
+    const struct {
+        RouteCoordinates xy;
+        std::string message;
+    } cases[] = {
+        {cut, "Kani_XY.sav の 8 行目を読めません。（路線「2」の点が観測ファイル KaniData.dat より少なくなっています）"},
+        {fewer, "Kani_XY.sav の 12 行目を読めません。（路線の数が観測ファイル KaniData.dat より少なくなっています）"},
+    };
+    for (const auto& c : cases) {
+        writeNetworkLines(folder(), networkDataLines(d));
+        writeRouteCoordinates(folder(), c.xy);
+        try {
+            AdjustHeightNetwork(folder(), "", hooks_);
+            ADD_FAILURE() << "ran on a short coordinate file";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.message);
+        }
+        EXPECT_FALSE(exists(kRouteWorkFile));
+        EXPECT_FALSE(exists(kRouteHeightFile));
+    }
+}
+
 }  // namespace
 }  // namespace zv::control

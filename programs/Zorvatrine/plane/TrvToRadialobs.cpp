@@ -7,6 +7,8 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
+
 namespace zv::zorvatrine::plane::TrvToRadialobs {
 
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
@@ -55,6 +57,8 @@ Converted ConvertRows(const std::vector<ObservationRow>& rows, int& lineNo)
             // A station row while one is open: the open one had no closing row.
             if (head) {
                 c.complete = false;
+                c.line = head->line;
+                c.why = "（測点「" + zv::text::trimmed(head->station) + "」の終わりの行がありません）";
                 return c;
             }
             head = &row;
@@ -63,11 +67,18 @@ Converted ConvertRows(const std::vector<ObservationRow>& rows, int& lineNo)
         }
         if (!head) {
             c.complete = false;
+            c.line = row.line;
+            c.why = "（器械点の行の前に視準点の行があります）";
             return c;
         }
         sights.push_back(&row);
     }
-    c.complete = head == nullptr;
+    if (head) {
+        // The file ends inside a station: name the last row read.
+        c.complete = false;
+        c.line = rows.back().line;
+        c.why = "（測点「" + zv::text::trimmed(head->station) + "」の途中でファイルが終わっています）";
+    }
     return c;
 }
 
@@ -82,7 +93,7 @@ void Convert(const std::filesystem::path& folder, bool newFile, const std::strin
     int lineNo = 1;
     const auto converted = ConvertRows(rows, lineNo);
     if (!converted.complete)
-        throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
+        throw zv::text::badLine(zv::control::kObservationDataFile, std::max<std::size_t>(converted.line, 1), converted.why);
     if (newFile || !exists) {
         std::vector<std::string> lines = zv::fieldbook::radialobsTitleLines(workName, title);
         lines.insert(lines.end(), converted.lines.begin(), converted.lines.end());

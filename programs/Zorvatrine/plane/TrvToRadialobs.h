@@ -5,6 +5,7 @@
 // vertical angles (packed d.mmss, copied), the target height and the slope distance.
 #include "control/files/ObservationData.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ const std::vector<std::string>& Titles();
 struct Converted {
     std::vector<std::string> lines;
     bool complete = true;
+    // When not complete: the row the conversion stopped at and why, as the refusal says it.
+    std::size_t line = 0;
+    std::string why;
 };
 Converted ConvertRows(const std::vector<zv::control::ObservationRow>& rows, int& lineNo);
 

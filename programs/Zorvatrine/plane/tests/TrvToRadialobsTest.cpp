@@ -7,6 +7,7 @@
 #include "PlaneSiteFixture.h"
 #include "TestFiles.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
@@ -124,6 +125,44 @@ TEST_F(TrvToRadialobsFiles, AConversionThatStopsLeavesTheRadialDataAsItWas)
             EXPECT_TRUE(w.cmdStart->isEnabled());
             EXPECT_EQ(zv::testing_support::fileBytes(data), before);
         }
+    }
+}
+
+// A sighting before any station, a station opened while another is open, and a station cut
+// off by the end of the file are each refused naming the observation file and the row.
+TEST_F(TrvToRadialobsFiles, ABrokenStationBlockIsRefusedNamingTheRow)
+{
+    using zv::control::observationRow;
+    const auto header = zv::control::observationHeader(zv::control::ObservationBanner::Manual, "作業");
+    const std::string first = std::to_string(header.size() + 1), second = std::to_string(header.size() + 2);
+    const struct {
+        std::vector<std::string> rows;
+        std::string message;
+    } cases[] = {
+        {{observationRow(1, "", "", "P3", "120.1530", "0.1", "0", "0")},
+         "T_KansokuData.dat の " + first + " 行目を読めません。（器械点の行の前に視準点の行があります）"},
+        {{observationRow(1, "T1", "1.45", "T2", "0.0000", "90.0000", "1.5", "123.456"),
+          observationRow(2, "T2", "1.5", "T1", "180.0000", "89.5959", "1.45", "123.4")},
+         "T_KansokuData.dat の " + first + " 行目を読めません。（測点「T1」の終わりの行がありません）"},
+        {{observationRow(1, "T1", "1.45", "T2", "0.0000", "90.0000", "1.5", "123.456"),
+          observationRow(2, "", "", "P3", "120.1530", "0.1", "0", "0")},
+         "T_KansokuData.dat の " + second + " 行目を読めません。（測点「T1」の途中でファイルが終わっています）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        zv::text::TextWriter out(folder() / zv::control::kObservationDataFile);
+        for (const auto& l : header)
+            out.line(l);
+        for (const auto& l : c.rows)
+            out.line(l);
+        out.close();
+        try {
+            TrvToRadialobs::Convert(folder(), true, "作業名", "境　界　点");
+            ADD_FAILURE() << "converted a broken block";
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.message);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder() / zv::fieldbook::kRadialobsDataFile));
     }
 }
 
