@@ -248,6 +248,8 @@ frmRD_JyuObiSyousai::frmRD_JyuObiSyousai(std::function<void()> confirmed, QWidge
         Line2[i] = line(Frame33, "Line2" + k, {60, top + 450, 2500, 30}, false);
         Line3[i] = line(Frame33, "Line3" + k, {2540, top - 45, 30, 525}, true);
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+        // A band title stands between the commas of its line in the band file.
+        ui::textEntry(txtObi[i], "帯項目", {.refuseComma = true});
         ui::onGotFocus(txtObi[i], [box = txtObi[i]] { ui::selectAll(box); });
         ui::onKeyPress(txtObi[i], [this, i](int& key) {
             if (key != 13)

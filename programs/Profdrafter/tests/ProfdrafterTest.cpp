@@ -822,6 +822,31 @@ TEST_F(ProfdrafterProgramTest, TooLongATitleFromTheBandWindowGivesTheErrorBoxAnd
     EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
 }
 
+// A band title stands between the commas of its line: a comma in it, or a character the
+// file cannot hold, is refused naming the field, and the band file stays as it was.
+TEST_F(ProfdrafterProgramTest, ABandTitleWithACommaIsRefusedAndTheBandFileKept)
+{
+    writeRoute(20, 300);
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmRD_JyuObiSyousai>([this](frmRD_JyuObiSyousai& d) {
+        d.cmdEND->click();
+    });
+    w.cmdRD_JyuObiSyousai->click();
+    const Lines before = readSite(set::BandFile);
+    for (const char* typed : {"縦,横", "𠮷の傾斜"}) {
+        SCOPED_TRACE(typed);
+        modals.expect<frmRD_JyuObiSyousai>([this, typed](frmRD_JyuObiSyousai& d) {
+            d.txtObi[9]->setText(QString::fromUtf8(typed));
+            dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「帯項目」"));
+            d.cmdEND->click();
+            d.close();   // the title bar's close: nothing taken
+        });
+        w.cmdRD_JyuObiSyousai->click();
+        EXPECT_EQ(readSite(set::BandFile), before);
+    }
+}
+
 TEST_F(ProfdrafterProgramTest, CentrelineBoxWantsTheCentrelineResults)
 {
     writeRoute(20, 300);
