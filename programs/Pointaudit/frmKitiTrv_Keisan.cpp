@@ -207,7 +207,7 @@ std::optional<bas_KitiTrv_Keisan::Settings> frmKitiTrv_Keisan::settings()
     }
     // A tolerance that does not fit would leave a blank marker or 0 in its place and
     // judge every direction wrongly: it is refused before anything is deleted.
-    const auto take = [this](QLineEdit* box, const char* what, int16_t& into) {
+    const auto take = [](QLineEdit* box, const char* what, int16_t& into) {
         const auto v = integerOf(box);
         if (!v) {
             ui::MsgBox(std::string(what) + "の許容値が大きすぎます。\n\n-32768 から 32767 までの数値を入力してください。",
