@@ -2,6 +2,13 @@
 // Faults a test brings about on purpose: a disk that fills up, a program killed part way
 // through, and a record of a folder tree (bytes, modes and link targets) to show that an
 // operation changed nothing there.
+//
+// Two kinds of full disk: `FileSizeLimit` stops any one file of this process at a size, on
+// every machine; `SmallDisk` puts a folder on a real disk of its own with only so many bytes
+// free, so that whichever file fills it fails, as on a surveyor's full USB stick. The second
+// needs the right to mount (root in CI containers that allow it); where it is missing,
+// `SmallDisk::available()` says so and the test skips.
+#include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 
@@ -13,7 +20,9 @@
 #include <linux/capability.h>
 #include <map>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -44,6 +53,64 @@ public:
 private:
     struct rlimit saved_ {};
     void (*oldHandler_)(int) = nullptr;
+};
+
+// While it lives, `folder` is a small disk of its own (a tmpfs) holding what the folder held,
+// with `freeBytes` (rounded up to whole pages) left free: a write that needs more fails with
+// "no space left", for root too (a tmpfs keeps no reserve). Afterwards the folder holds again
+// what it held before; what was written on the small disk is gone with it.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, std::uintmax_t freeBytes)
+        : folder_(folder)
+    {
+        namespace fs = std::filesystem;
+        TempFolder aside;
+        std::error_code ec;
+        fs::copy(folder_, aside.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        if (ec)
+            return;
+        std::uintmax_t held = 0;
+        for (auto it = fs::recursive_directory_iterator(aside.path(), ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file(ec))
+                held += it->file_size(ec);
+        const std::string roomy = "size=" + std::to_string(held + freeBytes + (8u << 20)) + ",mode=0755";
+        if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, roomy.c_str()) != 0)
+            return;
+        mounted_ = true;
+        fs::copy(aside.path(), folder_, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        struct statvfs disk {};
+        if (ec || ::statvfs(folder_.c_str(), &disk) != 0)
+            return;
+        const std::uintmax_t page = disk.f_frsize;
+        const std::uintmax_t used = (disk.f_blocks - disk.f_bfree) * page;
+        const std::uintmax_t size = used + (freeBytes + page - 1) / page * page;
+        const std::string tight = "size=" + std::to_string(size) + ",mode=0755";
+        ready_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, tight.c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Whether the folder is on the small disk (false where this machine does not let a test
+    // mount one).
+    bool available() const { return ready_; }
+    // The bytes still free on the small disk.
+    std::uintmax_t freeBytes() const
+    {
+        struct statvfs disk {};
+        return ::statvfs(folder_.c_str(), &disk) == 0 ? std::uintmax_t(disk.f_bavail) * disk.f_frsize : 0;
+    }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    bool ready_ = false;
 };
 
 // Runs `work` in a child process, which exits 0 when it returned and 2 when it threw; the

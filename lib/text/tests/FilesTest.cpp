@@ -143,6 +143,39 @@ TEST(Files, FilesReplacedTogetherAreAllNewOrAllOld)
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav"}));
 }
 
+// On a real disk that fills up the sum counts, not each file: a large book written first
+// that fits with the small records after it not fitting, and a disk too full for the first
+// one, both leave the two old files and nothing else.
+TEST(Files, FilesReplacedTogetherOnAFullDiskAreAllNewOrAllOld)
+{
+    TempFolder dir;
+    putBytes(dir / "Book.txt", "old book");
+    putBytes(dir / "Records.sav", "old records");
+    const std::vector<FileBytes> news{{dir / "Book.txt", std::string(20000, 'b')},
+                                      {dir / "Records.sav", std::string(9000, 'r')}};
+    for (std::uintmax_t free : {0u, 8192u, 24576u}) {
+        SCOPED_TRACE(free);
+        zv::testing_support::SmallDisk disk(dir.path(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_LE(disk.freeBytes(), free);
+        EXPECT_EQ(errorNumberOf([&] { atomicWriteAll(news); }), err::DiskFull);
+        EXPECT_EQ(fileBytes(dir / "Book.txt"), "old book");
+        EXPECT_EQ(fileBytes(dir / "Records.sav"), "old records");
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav"}));
+    }
+    {
+        zv::testing_support::SmallDisk disk(dir.path(), 40960);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        atomicWriteAll(news);
+        EXPECT_EQ(fileBytes(dir / "Book.txt"), news[0].bytes);
+        EXPECT_EQ(fileBytes(dir / "Records.sav"), news[1].bytes);
+    }
+    // The folder holds again what it held before the small disk.
+    EXPECT_EQ(fileBytes(dir / "Book.txt"), "old book");
+}
+
 // A folder in the place of the last file: the files before it stay old as well, and
 // nothing is left behind.
 TEST(Files, AFolderInThePlaceOfOneFileLeavesAllOld)
