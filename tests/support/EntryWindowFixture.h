@@ -7,12 +7,17 @@
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <filesystem>
+#include <gmock/gmock.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +58,51 @@ protected:
             picker->List1_Click();
         }
         return picker;
+    }
+
+    // A cell typed with what its column cannot take, and the message that names it.
+    struct TypedCell {
+        int col, row;
+        std::string typed;
+        std::string named;
+    };
+    // What `file` of the site folder holds ("none" when it does not exist).
+    std::string fileState(const std::string& file) {
+        return std::filesystem::exists(folder() / file) ? bytesOf(file) : std::string("none");
+    }
+    // Each case typed through the keyboard into its cell of `grid`, then "書き込み": the
+    // entry-error box names the cell, the focus stays in the grid and `file` stays as it
+    // was; the cell then gets back what it held.
+    void expectTypedCellsRefused(ui::Grid* grid, const std::vector<TypedCell>& cases, const std::string& file) {
+        namespace keyboard = ui::testing::keyboard;
+        QApplication::setActiveWindow(window_.get());
+        const std::string unchanged = fileState(file);
+        for (const TypedCell& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const std::string before = grid->GetText(c.col, c.row);
+            grid->SetFocus();
+            grid->SetActiveCell(c.col, c.row);
+            keyboard::type(c.typed);
+            {
+                ui::testing::ScopedDialogs dialogs;
+                dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+                window_->cmdWrite->click();
+            }
+            EXPECT_TRUE(keyboard::hasFocus(grid));
+            EXPECT_EQ(fileState(file), unchanged);
+            keyboard::retypeInto(grid, before);
+            keyboard::press(Qt::Key_Tab);
+        }
+    }
+    // `texts` typed through the keyboard into row `row` of `grid`, from column 1 on.
+    void typeRow(ui::Grid* grid, int row, const std::vector<std::string>& texts) {
+        QApplication::setActiveWindow(window_.get());
+        grid->SetFocus();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            grid->SetActiveCell(static_cast<int>(i) + 1, row);
+            ui::testing::keyboard::type(texts[i]);
+            ui::testing::keyboard::press(Qt::Key_Tab);
+        }
     }
 
     std::unique_ptr<W> window_;

@@ -11,6 +11,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -39,6 +40,23 @@ QLineEdit* knownBox(QWidget* parent, const char* name, int left, int top, int ma
 }
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+// A coordinate box is shown rewritten in 12 columns with 3 decimals, and the direction
+// angle in 8 with 4: a value wider than that would be cut to another number as the box
+// is left.
+ui::NumberKind coordinateKind() {
+    ui::NumberKind k;
+    k.min = -9999999.999;
+    k.max = 99999999.999;
+    return k;
+}
+ui::NumberKind directionAngleKind() {
+    ui::NumberKind k;
+    k.shape = ui::NumberKind::Shape::PackedAngle;
+    k.min = -99.9999;
+    k.max = 999.9999;
+    return k;
+}
 
 }  // namespace
 
@@ -104,6 +122,16 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     SS1->setTextCell(1, 10);
     SS1->setNumberCell(2, 4, -999.99, 999.99);
     SS1->setNumberCell(3, 3, -99999.99, 99999.99);
+    // The file is comma-separated: a station name keeps no comma; the included angle is
+    // packed degrees-minutes-seconds.
+    {
+        ui::Grid::CellFormat name = SS1->cellFormat(1);
+        name.refuseComma = true;
+        SS1->setCellFormat(1, name);
+        ui::Grid::CellFormat angle = SS1->cellFormat(2);
+        angle.shape = ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(2, angle);
+    }
     Label1 = makeHintLabel(Frame1, "Label1", "最後は測点名のみ", {600, 3240, 1335, 195}, kHintPurple);
     Label2 = makeHintLabel(Frame1, "Label2", "角度入力：（ 35°4′23″→ 35.0423 ）", {2040, 3240, 2715, 195});
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -121,6 +149,19 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     for (QLineEdit* box : {txtX0, txtY0, txtX1, txtY1})
         ui::onLostFocus(box, [this, box] { KnownPoint_LostFocus(box); });
     SS1->onGotFocus = [this] { SS1_GotFocus(); };
+
+    // What the boxes hold is read as a number when they are left and written: one that is
+    // none is refused naming its box, rather than read for its leading digits.
+    ui::NumberKind route;
+    route.decimals = 0;
+    ui::numberEntry(txtRosen, "路線番号", route);
+    const ui::TextKind name{.refuseComma = true};
+    ui::textEntry(txtName0, "後視点の測点名", name);
+    ui::textEntry(txtName1, "出発点の測点名", name);
+    ui::numberEntry(txtX0, "後視点のＸ", coordinateKind());
+    ui::numberEntry(txtY0, "後視点のＹ", coordinateKind());
+    ui::numberEntry(txtX1, "出発点のＸ", coordinateKind());
+    ui::numberEntry(txtY1, "出発点のＹ", coordinateKind());
 }
 
 void frmFreewalk_Data::Form_Load() {
@@ -145,6 +186,7 @@ void frmFreewalk_Data::ClearKnownPoints() {
 }
 
 void frmFreewalk_Data::Option1_Click() {
+    ui::numberEntry(txtX0, "後視点の方向角", directionAngleKind());
     txtY0->setVisible(false);
     lblAXY->setVisible(false);
     lblAT->setVisible(true);
@@ -154,6 +196,7 @@ void frmFreewalk_Data::Option1_Click() {
 }
 
 void frmFreewalk_Data::Option2_Click() {
+    ui::numberEntry(txtX0, "後視点のＸ", coordinateKind());
     txtY0->setVisible(true);
     lblAXY->setVisible(true);
     lblAT->setVisible(false);

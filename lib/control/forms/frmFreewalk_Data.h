@@ -58,6 +58,10 @@ public:
     void KnownPoint_KeyPress(QWidget* box, int& keyAscii);
     // A coordinate box leaving the focus is rewritten as its number (txtX0 in the
     // direction-angle mode with 4 decimals in 8 columns, the others 3 decimals in 12).
+    // The boxes follow the entry rule: what is no number of its box (no packed angle in
+    // the direction-angle mode, wider than the box's columns), a name with a comma or a
+    // character the file cannot hold, is refused naming the box before it is left or
+    // written.
     void KnownPoint_LostFocus(QLineEdit* box);
     // The grid getting the focus: the start point is the first station.
     void SS1_GotFocus();

@@ -33,6 +33,14 @@ void CoordModeEntryWindow::loadCoordMode(int left, int top, int width, int heigh
     txtSagyou->setEnabled(false);
 }
 
+void CoordModeEntryWindow::packedAngleCells(ui::Grid* grid) {
+    for (int col : {2, 3}) {
+        ui::Grid::CellFormat f = grid->cellFormat(col);
+        f.shape = ui::NumberKind::Shape::PackedAngle;
+        grid->setCellFormat(col, f);
+    }
+}
+
 void CoordModeEntryWindow::showInputKind(bool) {}
 
 ui::Grid* CoordModeEntryWindow::rowGrid() { return InputGrid == "SS2" ? SS2 : SS1; }

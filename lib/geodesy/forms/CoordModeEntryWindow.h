@@ -58,6 +58,9 @@ protected:
     // The load of the family: placed at (left, top, width, height), the entry fields,
     // latitude/longitude input, the picker button hidden, the work name locked.
     void loadCoordMode(int left, int top, int width, int height);
+    // Columns 2 and 3 of `grid` (latitude and longitude) take packed degrees-minutes-
+    // seconds, as the hint above the grid shows: 60 minutes or seconds are refused.
+    static void packedAngleCells(ui::Grid* grid);
     // Called as the input changes (before the grids are switched); nothing by default.
     virtual void showInputKind(bool plane);
     // The block of the member's data file for the gathered rows.

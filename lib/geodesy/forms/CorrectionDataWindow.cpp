@@ -45,6 +45,7 @@ CorrectionDataWindow::CorrectionDataWindow(coord_entry::CorrectionFile file, QWi
     SS1 = withHeight(makePointGrid(this, "SS1", gridAt, 4, coord_entry::kRows, "緯  度", "経  度"));
     SS1->setNumberCell(2, 9, 0, 99.999999999);
     SS1->setNumberCell(3, 9, 0, 179.999999999);
+    packedAngleCells(SS1);
     SS2 = withHeight(makePointGrid(this, "SS2", gridAt, 4, coord_entry::kRows, "Ｘ", "Ｙ"));
     SS2->setNumberCell(2, 4, -999999.9999, 999999.9999);
     SS2->setNumberCell(3, 4, -999999.9999, 999999.9999);

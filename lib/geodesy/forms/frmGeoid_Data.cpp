@@ -30,6 +30,7 @@ frmGeoid_Data::frmGeoid_Data(QWidget* parent) : CoordModeEntryWindow(15, coord_e
     SS1 = makePointGrid(this, "SS1", gridAt, 3, coord_entry::kRows, "緯  度", "経  度");
     SS1->setNumberCell(2, 8, -99.99999999, 99.99999999);
     SS1->setNumberCell(3, 8, -999.99999999, 999.99999999);
+    packedAngleCells(SS1);
     SS2 = makePointGrid(this, "SS2", gridAt, 3, coord_entry::kRows, "Ｘ", "Ｙ");
     SS2->setNumberCell(2, 3, -999999.999, 999999.999);
     SS2->setNumberCell(3, 3, -999999.999, 999999.999);

@@ -7,6 +7,8 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+#include "ui/EventHooks.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -81,9 +83,34 @@ frmZoneswitch_Data::frmZoneswitch_Data(QWidget* parent) : EntryWindow(17, "Zones
 
     makeEntryButtons(6540, 915, {120, 1320, 2580, 3840, 5100});
 
-    // Only choosing an item counts: text typed into a combo changes nothing.
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    // A system typed into a list rather than chosen from it is what the window shows, so it
+    // is what it writes (never the one chosen before): taken as the list is left and as
+    // the block is written; what is no system number is refused naming the list.
+    ui::NumberKind system;
+    system.decimals = 0;
+    system.min = 0;
+    system.max = 19;
+    ui::numberEntry(Combo1->lineEdit(), "元座標系", system);
+    ui::numberEntry(Combo2->lineEdit(), "変換座標系", system);
+    ui::onLostFocus(Combo1, [this] { takeTypedSystems(); });
+    ui::onLostFocus(Combo2, [this] { takeTypedSystems(); });
+}
+
+void frmZoneswitch_Data::takeTypedSystems() {
+    const auto take = [](QComboBox* combo, int& system, QLineEdit* b, QLineEdit* l) {
+        if (!ui::entryAccepted(combo->lineEdit())) return;
+        const int typed = systemOf(combo);
+        if (typed == system) return;
+        system = typed;
+        std::string bText, lText;
+        OriginText(system, bText, lText);
+        b->setText(ui::qs(bText));
+        l->setText(ui::qs(lText));
+    };
+    take(Combo1, source_, txtB1, txtL1);
+    take(Combo2, target_, txtB2, txtL2);
 }
 
 void frmZoneswitch_Data::fillSystems(QComboBox* combo) {
@@ -134,6 +161,7 @@ void frmZoneswitch_Data::Combo2_Click() {
 }
 
 void frmZoneswitch_Data::cmdTrvLis_Click() {
+    takeTypedSystems();
     if (site::gs().AreaNo != source_) {
         const ui::Answer answer = ui::MsgBox("現場フォルダの座標系と元座標系が違います。\n\n座標ファイルを使用しますか。？",
                                              ui::Icon::Exclamation, ui::Buttons::YesNo, "座標ファイルより入力");
@@ -145,6 +173,7 @@ void frmZoneswitch_Data::cmdTrvLis_Click() {
 void frmZoneswitch_Data::cmdTuika_Click() { insertActiveRow(); }
 
 void frmZoneswitch_Data::cmdWrite_Click() {
+    takeTypedSystems();
     const std::string workName = takeWorkName();
     const auto rows = gridRows<ZoneswitchPointRow, 3>(SS1, ZoneswitchMaxPoints);
     if (!replaceDataFile(zoneswitchDataBlock(workName, source_, target_, rows))) return;

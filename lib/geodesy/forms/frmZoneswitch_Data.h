@@ -42,7 +42,9 @@ public:
     int targetSystem() const { return target_; }
 
     // Choosing an item of a combo: the system and its origin; the focus goes on to the
-    // target combo, then to the grid.
+    // target combo, then to the grid. A system typed instead is taken as the combo is
+    // left, the picker opened or the block written; what is no system number (0 to 19)
+    // is refused naming the combo.
     void Combo1_Click();
     void Combo2_Click();
 
@@ -65,6 +67,8 @@ protected:
 
 private:
     static void fillSystems(QComboBox* combo);
+    // The systems the combos show, where they were typed rather than chosen.
+    void takeTypedSystems();
     int source_ = 0;
     int target_ = 0;
 };

@@ -121,6 +121,19 @@ TEST_F(EccentricStepTest, TwoBlocksAreNumberedWithoutAGapAndEndWithTheEndLine) {
     EXPECT_EQ(control::readEccentricData(folder()).size(), 2u);
 }
 
+// Nothing of the block is typed: every box only shows what the clicks on the observed
+// station names picked, so no typed text can reach the file.
+TEST_F(EccentricStepTest, NoBoxOfTheEntryTakesTyping) {
+    frmT_HensinData w;
+    w.showModeless();
+    pickBlock(w);
+    const auto boxes = w.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 19);  // 3 names, e, ψ and 7 sighted names with their directions
+    for (const QLineEdit* box : boxes) EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    w.cmdKakikomi->click();
+    EXPECT_EQ(dataLines().at(5), "    4,   本  点 =, B1        ,");
+}
+
 TEST_F(EccentricStepTest, EndWithoutABlockWritesNothing) {
     frmT_HensinData w;
     w.showModeless();

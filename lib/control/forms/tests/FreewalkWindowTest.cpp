@@ -22,6 +22,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace zv::control::forms {
 namespace {
@@ -154,7 +156,7 @@ TEST_F(FreewalkWindowTest, SecondRouteContinuesTheNumbering) {
 TEST_F(FreewalkWindowTest, RouteNumbersBelowOneAreRefused) {
     frmFreewalk_Data w;
     w.showModeless();
-    for (const char* route : {"", "abc", "0", "-1"}) {
+    for (const char* route : {"", "0", "-1"}) {
         SCOPED_TRACE(route);
         fillExample(w);
         w.txtRosen->setText(route);
@@ -230,6 +232,122 @@ TEST_F(FreewalkWindowTest, EnterWalksTheBoxesAndTheGridTakesTheStartPoint) {
     ASSERT_TRUE(keyboard::hasFocus(w.txtY1));
     keyboard::pressEnter();
     EXPECT_EQ(w.SS1->GetText(1, 1), "K2");
+}
+
+// Typed as a tired surveyor types, with the input method on: each box and cell that holds
+// no value of its kind is refused naming it as Enter leaves it and as 書き込み is pressed,
+// the focus stays and nothing is written (never the leading digits of "100,5" or a route
+// 1 for "1a"); full-width digits are written as their ASCII reading.
+TEST_F(FreewalkWindowTest, TypedBoxesAndCellsAreStoredAsTypedOrRefused) {
+    frmFreewalk_Data w;
+    w.showModeless();
+    QApplication::setActiveWindow(&w);
+    keyboard::clickInto(w.txtRosen);
+    for (const char* typed : {"１", "K1", "１００", "２００", "K2", "１５０．５", "250.25"})
+        keyboard::enterInto(keyboard::focused(), typed);
+    ASSERT_EQ(w.SS1->GetText(1, 1), "K2");
+    struct Typed {
+        int col, row;
+        const char* text;
+    };
+    for (const Typed& t : {Typed{2, 1, "１２３．４５３"}, {3, 1, "45.678"}, {1, 2, "P1"}, {2, 2, "210.1015"}, {3, 2, "38.9"},
+                           {1, 3, "P2"}}) {
+        w.SS1->SetActiveCell(t.col, t.row);
+        keyboard::type(t.text);
+        keyboard::press(Qt::Key_Tab);
+    }
+
+    struct BoxCase {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const BoxCase& c : {BoxCase{w.txtRosen, "1a", "「路線番号」の 「1a」"},
+                             BoxCase{w.txtRosen, "1.5", "「路線番号」の 「1.5」"},
+                             BoxCase{w.txtName0, "K,1", "「後視点の測点名」に「,」は使えません"},
+                             BoxCase{w.txtName1, "𠮷2", "「出発点の測点名」の「𠮷」は Shift-JIS にない文字"},
+                             BoxCase{w.txtX0, "100,5", "「後視点のＸ」の 「100,5」 は数値として読めません"},
+                             BoxCase{w.txtY0, "1e3", "「後視点のＹ」の 「1e3」"},
+                             BoxCase{w.txtX1, "1-0", "「出発点のＸ」の 「1-0」"},
+                             BoxCase{w.txtY1, "12a", "「出発点のＹ」の 「12a」"},
+                             BoxCase{w.txtY1, "123456789", "「出発点のＹ」の 「123456789」 は入力できる範囲を外れています"}}) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = c.box->text().toStdString();
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+            keyboard::pressEnter();
+            EXPECT_TRUE(keyboard::hasFocus(c.box));
+            EXPECT_EQ(c.box->text().toStdString(), c.typed);  // never rewritten as its leading number
+        }
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+            w.cmdWrite->click();
+            EXPECT_EQ(dialogs->records().size(), 1u);
+        }
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_FALSE(exists(kFile));
+        keyboard::retypeInto(c.box, before);
+    }
+
+    struct CellCase {
+        int col, row;
+        const char* typed;
+        const char* named;
+    };
+    for (const CellCase& c : {CellCase{2, 1, "12,5", "1 行目の「夾　　角」の 「12,5」"},
+                              CellCase{2, 2, "210.6015", "2 行目の「夾　　角」の 「210.6015」 は角度として読めません"},
+                              CellCase{3, 1, "1e3", "1 行目の「平面距離」の 「1e3」"},
+                              CellCase{3, 2, "38a", "2 行目の「平面距離」の 「38a」"},
+                              CellCase{1, 3, "P,2", "3 行目の「測点名」に「,」は使えません"},
+                              CellCase{1, 3, "𠮷", "3 行目の「測点名」の「𠮷」"}}) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = w.SS1->GetText(c.col, c.row);
+        w.SS1->SetFocus();
+        w.SS1->SetActiveCell(c.col, c.row);
+        keyboard::type(c.typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+            w.cmdWrite->click();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+        EXPECT_FALSE(exists(kFile));
+        keyboard::retypeInto(w.SS1, before);
+        keyboard::press(Qt::Key_Tab);
+    }
+    w.cmdWrite->click();
+    closeWith(w, Answer::Yes);
+    EXPECT_EQ(text::readBytes(folder() / kFile), crlf(kExample));
+}
+
+// The direction angle is packed degrees-minutes-seconds: 60 minutes or seconds are refused
+// naming the box, a full-width angle is taken as ASCII.
+TEST_F(FreewalkWindowTest, TypedDirectionAngleIsAPackedAngle) {
+    frmFreewalk_Data w;
+    w.showModeless();
+    QApplication::setActiveWindow(&w);
+    w.Option1->click();
+    keyboard::enterInto(w.txtName0, "K1");
+    // What the box shows and the message names: full-width digits turn ASCII as typed.
+    for (const auto& [typed, shown] : {std::pair{"35.6000", "35.6000"}, {"35.0460", "35.0460"}, {"３５,04", "35,04"}}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w.txtX0, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「後視点の方向角」の 「") + shown + "」"));
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w.txtX0));
+    }
+    keyboard::retypeInto(w.txtX0, "３５．０４２３");
+    keyboard::pressEnter();
+    EXPECT_EQ(w.txtX0->text().toStdString(), " 35.0423");
+    for (const char* typed : {"K2", "1", "2"}) keyboard::enterInto(keyboard::focused(), typed);
+    w.cmdWrite->click();
+    EXPECT_EQ(text::readLines(folder() / kFile).at(4), "    2, K1        ,        35.0423,               ,");
+    closeWith(w, Answer::Yes);
 }
 
 TEST_F(FreewalkWindowTest, ClosingWithoutAWriteAsksNothing) {

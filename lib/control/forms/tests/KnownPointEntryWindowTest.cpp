@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::control::forms {
 namespace {
@@ -74,6 +76,47 @@ TEST_F(KnownPointEntryWindowTest, TypedCellsAreStoredAsTypedOrRefused) {
     expectWritten("1");
     window_.cmdWrite->click();
     EXPECT_EQ(lines(control::kKnownPointEntryFile).back(), "    1, 基準点１  ,     1000.500,             ,          ,         ,");
+}
+
+// Every cell of a row, typed with what the file could not take: each is refused naming its
+// column and row as 書き込み is pressed, the focus goes back to it and nothing is written.
+TEST_F(KnownPointEntryWindowTest, EveryTypedCellIsRefusedWhenItIsNoValueOfItsColumn) {
+    QApplication::setActiveWindow(&window_);
+    window_.SS1->SetFocus();
+    for (int col = 1; col <= 5; ++col) {
+        window_.SS1->SetActiveCell(col, 1);
+        ui::testing::keyboard::type(std::vector<const char*>{"K1", "－１２．５", "２０", "３．２５", "３６．１"}[col - 1]);
+        ui::testing::keyboard::press(Qt::Key_Tab);
+    }
+    struct Case {
+        int col;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{1, "K,1", "1 行目の「既知点名」に「,」は使えません"},
+                          Case{1, "𠮷田", "1 行目の「既知点名」の「𠮷」は Shift-JIS にない文字"},
+                          Case{2, "1e3", "1 行目の「Ｘ」の 「1e3」 は数値として読めません"},
+                          Case{2, "1000000", "1 行目の「Ｘ」の 「1000000」 は入力できる範囲を外れています"},
+                          Case{2, "12.3456", "1 行目の「Ｘ」の 「12.3456」 は小数以下 3 桁まで"},
+                          Case{3, "1-0", "1 行目の「Ｙ」の 「1-0」"},
+                          Case{4, "12a", "1 行目の「Ｈ」の 「12a」"},
+                          Case{4, "10000", "1 行目の「Ｈ」の 「10000」 は入力できる範囲を外れています"},
+                          Case{5, "100", "1 行目の「ｼﾞｵｲﾄﾞ高」の 「100」 は入力できる範囲を外れています"},
+                          Case{5, "36..1", "1 行目の「ｼﾞｵｲﾄﾞ高」の 「36..1」"}}) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = window_.SS1->GetText(c.col, 1);
+        window_.SS1->SetActiveCell(c.col, 1);
+        ui::testing::keyboard::type(c.typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        window_.cmdWrite->click();
+        EXPECT_FALSE(std::filesystem::exists(folder() / control::kKnownPointEntryFile));
+        EXPECT_TRUE(ui::testing::keyboard::hasFocus(window_.SS1));
+        ui::testing::keyboard::retypeInto(window_.SS1, before);
+        ui::testing::keyboard::press(Qt::Key_Tab);
+    }
+    expectWritten("1");
+    window_.cmdWrite->click();
+    EXPECT_EQ(lines(control::kKnownPointEntryFile).back(), "    1, K1        ,      -12.500,       20.000,     3.250,   36.100,");
 }
 
 TEST_F(KnownPointEntryWindowTest, WritesOneHeaderAndNumbersAcrossWrites) {

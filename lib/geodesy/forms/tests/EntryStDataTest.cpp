@@ -189,6 +189,28 @@ TEST_F(StDataWindowTest, ANameWithACommaOrAWorkNameTheFileCannotHoldIsRefused) {
     EXPECT_EQ(lines[3], "    1, A1        ,         10.000,               ,");
 }
 
+// X and Y typed as a tired surveyor types, with the input method on: "12,5" is never 12 nor
+// "３６" 0; what is no coordinate of the column is refused naming it and its row, and
+// full-width digits are written as their ASCII reading.
+TEST_F(StDataWindowTest, TypedCoordinatesAreStoredAsTypedOrRefused) {
+    typeRow(w().SS1, 1, {"BASE", "３６", "－１２．５"});
+    typeRow(w().SS1, 2, {"P1", "1", "2"});
+    expectTypedCellsRefused(w().SS1,
+                            {{2, 1, "12,5", "1 行目の「Ｘ(m)」の 「12,5」 は数値として読めません"},
+                             {3, 1, "1e3", "1 行目の「Ｙ(m)」の 「1e3」"},
+                             {2, 2, "1-0", "2 行目の「Ｘ(m)」の 「1-0」"},
+                             {3, 2, "12a", "2 行目の「Ｙ(m)」の 「12a」"},
+                             {2, 2, "100000000", "2 行目の「Ｘ(m)」の 「100000000」 は入力できる範囲を外れています"},
+                             {3, 2, "2.0005", "2 行目の「Ｙ(m)」の 「2.0005」 は小数以下 3 桁まで"},
+                             {1, 2, "𠮷1", "2 行目の「測点名」の「𠮷」"}},
+                            "ST_Data.dat");
+    w().cmdWrite->click();
+    const auto lines = fileLines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[3], "    1, BASE      ,         36.000,        -12.500,");
+    EXPECT_EQ(lines[4], "    2, P1        ,          1.000,          2.000,");
+}
+
 TEST_F(StDataWindowTest, EditedWorkNameIsWrittenAndKeptForTheProgram) {
     w().txtSagyou->setPlainText(" 新しい作業\n二行目 ");
     w().cmdWrite_Click();

@@ -213,6 +213,35 @@ TEST_F(GeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
     EXPECT_FALSE(w().isLoaded());
 }
 
+// Latitude and longitude are packed degrees-minutes-seconds: typed with 60 minutes or
+// seconds, or as no number at all, they are refused naming the column and row and nothing
+// is written; the same in the X/Y grid. Full-width digits are written as their ASCII reading.
+TEST_F(GeoidWindow, TypedCellsAreStoredAsTypedOrRefused) {
+    show();
+    typeRow(w().SS1, 1, {"G1", "３５．０４２３１８４６", "１３９．５"});
+    expectTypedCellsRefused(w().SS1,
+                            {{2, 1, "35.6000", "1 行目の「緯  度」の 「35.6000」 は角度として読めません"},
+                             {3, 1, "139.0060", "1 行目の「経  度」の 「139.0060」 は角度として読めません"},
+                             {2, 1, "35,04", "1 行目の「緯  度」の 「35,04」 は数値として読めません"},
+                             {3, 1, "1e2", "1 行目の「経  度」の 「1e2」"},
+                             {2, 1, "35.04231846a", "1 行目の「緯  度」の 「35.04231846a」"},
+                             {1, 1, "G,1", "1 行目の「測点名」に「,」は使えません"}},
+                            "Geoid_Data.dat");
+    w().cmdWrite->click();
+    EXPECT_EQ(text::readLines(folder() / "Geoid_Data.dat").at(3), "    1, G1        ,    35.04231846,   139.50000000,");
+
+    show();
+    w().Option2->click();
+    typeRow(w().SS2, 1, {"P1", "１００．５", "－２"});
+    expectTypedCellsRefused(w().SS2,
+                            {{2, 1, "100,5", "1 行目の「Ｘ」の 「100,5」 は数値として読めません"},
+                             {3, 1, "1-0", "1 行目の「Ｙ」の 「1-0」"},
+                             {3, 1, "1000000", "1 行目の「Ｙ」の 「1000000」 は入力できる範囲を外れています"}},
+                            "Geoid_Data.dat");
+    w().cmdWrite->click();
+    EXPECT_EQ(text::readLines(folder() / "Geoid_Data.dat").at(8), "    1, P1        ,        100.500,         -2.000,");
+}
+
 TEST_F(GeoidWindow, PlaneModeOnSystemNineTakesPickedPoints) {
     writePoints({{3, "KP3", -1234.5678, 50, 7, 0}}, 3);
     show();
@@ -373,14 +402,36 @@ TYPED_TEST(CorrectionWindow, CellRangesOfTheTwoGrids) {
         bool taken;
     };
     for (const Case& c : std::vector<Case>{{w.SS1, 2, "-0.1", false},
-                                           {w.SS1, 2, "99.999999999", true},
-                                           {w.SS1, 3, "179.999999999", true},
+                                           // Packed degrees-minutes-seconds: the largest angles below the limits.
+                                           {w.SS1, 2, "99.595999999", true},
+                                           {w.SS1, 3, "179.595999999", true},
                                            {w.SS1, 3, "180", false},
                                            {w.SS1, 4, "-9999.999", true},
                                            {w.SS1, 4, "10000", false},
                                            {w.SS2, 2, "-999999.9999", true},
                                            {w.SS2, 3, "1000000", false}})
         EXPECT_EQ(c.grid->enterText(c.col, 5, c.typed), c.taken) << c.col << " " << c.typed;
+}
+
+// Typed as a tired surveyor types, with the input method on: a latitude or longitude with
+// 60 minutes or seconds, or anything that is no number of its column, is refused naming the
+// column and row and nothing is written; full-width digits are written as their ASCII
+// reading.
+TYPED_TEST(CorrectionWindow, TypedCellsAreStoredAsTypedOrRefused) {
+    using T = Twin<TypeParam>;
+    auto& w = this->show();
+    this->typeRow(w.SS1, 1, {"C1", "３５．０４２３１８４６", "１３９．５", "－１２．３"});
+    this->expectTypedCellsRefused(w.SS1,
+                                  {{2, 1, "35.0460", "1 行目の「緯  度」の 「35.0460」 は角度として読めません"},
+                                   {3, 1, "139.60", "1 行目の「経  度」の 「139.60」 は角度として読めません"},
+                                   {2, 1, "35,5", "1 行目の「緯  度」の 「35,5」"},
+                                   {4, 1, "1e1", "1 行目の「標　高」の 「1e1」"},
+                                   {4, 1, "12.3.4", "1 行目の「標　高」の 「12.3.4」"},
+                                   {1, 1, "𠮷", "1 行目の「測点名」の「𠮷」"}},
+                                  T::file);
+    w.cmdWrite->click();
+    EXPECT_EQ(text::readLines(this->folder() / T::file).at(3),
+              "    1, C1        ,   35.042318460,  139.500000000,    -12.300,");
 }
 
 TYPED_TEST(CorrectionWindow, PlaneModeOnSystemNineTakesNameXYAndHeightFromThePicker) {

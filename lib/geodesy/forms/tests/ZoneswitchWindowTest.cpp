@@ -7,8 +7,10 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,8 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace zv::geodesy::forms {
 namespace {
@@ -94,6 +99,63 @@ TEST_F(ZoneswitchWindowTest, ExampleBlockIsWrittenByteForByte) {
     EXPECT_EQ(text::readBytes(folder() / "Zoneswitch.dat"), expected);
     EXPECT_FALSE(w().isLoaded());
     EXPECT_EQ(::zv::forms::trvLisCallers().find(17), nullptr);
+}
+
+// The points typed as a tired surveyor types, with the input method on: what is no
+// coordinate of its column, or a name the comma-separated file cannot hold, is refused
+// naming the column and row and nothing is written; full-width digits are written as
+// their ASCII reading.
+TEST_F(ZoneswitchWindowTest, TypedPointsAreStoredAsTypedOrRefused) {
+    show();
+    choose(w().Combo2, 10);
+    typeRow(w().SS1, 1, {"P1", "－１２３．４５６", "４５．６"});
+    expectTypedCellsRefused(w().SS1,
+                            {{2, 1, "1841,468", "1 行目の「Ｘ(m)」の 「1841,468」 は数値として読めません"},
+                             {3, 1, "1e2", "1 行目の「Ｙ(m)」の 「1e2」"},
+                             {2, 1, "1-0", "1 行目の「Ｘ(m)」の 「1-0」"},
+                             {3, 1, "45.6y", "1 行目の「Ｙ(m)」の 「45.6y」"},
+                             {2, 1, "1000000", "1 行目の「Ｘ(m)」の 「1000000」 は入力できる範囲を外れています"},
+                             {1, 1, "P,1", "1 行目の「測点名」に「,」は使えません"},
+                             {1, 1, "𠮷", "1 行目の「測点名」の「𠮷」"}},
+                            "Zoneswitch.dat");
+    w().cmdWrite->click();
+    const auto lines = text::readLines(folder() / "Zoneswitch.dat");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "    1, P1        ,       -123.456,         45.600,");
+}
+
+// A system typed into a list rather than chosen from it is what the window shows, so it
+// is what it writes: never the system chosen before, and what is no system number is
+// refused naming the list.
+TEST_F(ZoneswitchWindowTest, TypedSystemsAreWrittenAsShownOrRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    show();
+    QApplication::setActiveWindow(&w());
+    choose(w().Combo2, 10);
+    for (const auto& [combo, typed, named] :
+         {std::tuple{w().Combo2, "abc", "「変換座標系」の 「abc」 は数値として読めません"},
+          std::tuple{w().Combo2, "25", "「変換座標系」の 「25」 は入力できる範囲を外れています"},
+          std::tuple{w().Combo1, "9.5", "「元座標系」の 「9.5」"}}) {
+        SCOPED_TRACE(typed);
+        const std::string before = combo->currentText().toStdString();
+        keyboard::clickInto(combo);
+        keyboard::retypeInto(combo, typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+            w().cmdWrite->click();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(combo));
+        EXPECT_FALSE(std::filesystem::exists(folder() / "Zoneswitch.dat"));
+        keyboard::retypeInto(combo, before);
+    }
+    keyboard::retypeInto(w().Combo1, "１１");
+    keyboard::clickInto(w().Combo2);
+    EXPECT_EQ(w().sourceSystem(), 11);
+    EXPECT_EQ(text(w().txtB1), " 44° 0′ 0″");
+    keyboard::retypeInto(w().Combo2, "9");
+    w().cmdWrite->click();
+    EXPECT_EQ(text::readLines(folder() / "Zoneswitch.dat").at(2), "    0, AREA =, 11,   ---→   ,  9,");
 }
 
 TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplacesTheFile) {
