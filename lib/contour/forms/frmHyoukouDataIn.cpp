@@ -8,6 +8,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 #include <QGroupBox>
@@ -77,6 +78,10 @@ void frmHyoukouDataIn::Form_Load()
 
 void frmHyoukouDataIn::cmdWrite_Click()
 {
+    // A cell still being typed is part of the selection: it is refused or entered before
+    // the file is written, never left out unseen.
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     std::vector<contour::RangeRow> rows;

@@ -10,14 +10,17 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "TestFiles.h"
+#include "TypingAtEveryStop.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -255,6 +258,33 @@ TEST_F(LinefitterProgram, EditorRefusesAnEmptyRecordAndKeepsTheLastFifteenInView
     });
     panel().cmdData_Click();
     EXPECT_FALSE(std::filesystem::exists(siteFolder() / control::kLinefitterDataFile));
+}
+
+// The editor's points come from its lists only: what a surveyor types at each of its
+// stops (a number with a comma, full-width digits, a character the file cannot hold) is
+// taken by no control, and the file written holds the points picked.
+TEST_F(LinefitterProgram, TypingAtTheEditorReachesNothingItWrites)
+{
+    ScopedModals modals;
+    modals.expect<frmLinefitterData>([](frmLinefitterData& w) {
+        w.cmdList_Click();
+        ui::testing::keyboard::clickInto(w.cmdCan);
+        const std::vector<QWidget*> stops = testing_support::typeAtEveryStop({"12,5", "１２", "𠮷"});
+        EXPECT_GE(stops.size(), 4u);
+        for (const QWidget* stop : stops)
+            EXPECT_FALSE(testing_support::takesTyping(stop)) << stop->objectName().toStdString();
+        EXPECT_EQ(w.txtMax->text().toStdString(), "3");
+        EXPECT_TRUE(w.chosen().empty());
+        for (int row : {2, 0}) {
+            w.List1->setCurrentRow(row);
+            w.List1_Click();
+        }
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    });
+    panel().cmdData_Click();
+    EXPECT_THAT(lines(control::kLinefitterDataFile),
+                ElementsAre("            ※※  回帰直線 データ作成  ※※           [ LinefitterData.dat ]", "作業名 ： 回帰",
+                            "       登録No  点名", "    1,      3, C              ,", "    2,      1, A              ,"));
 }
 
 TEST_F(LinefitterProgram, EndClosesThePlotAndTheProgram)

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zv::parcelmaker {
 namespace {
@@ -134,6 +135,53 @@ TEST_F(ParcelmakerProgram, ANameOrCategoryTheParcelFileCannotHoldIsRefused)
     QTest::mouseClick(entry().cmdWrite, Qt::LeftButton);
     dialogs->verifyAllUsed();
     EXPECT_GT(parcels(), before);
+}
+
+// Refused as 書き込み is clicked with the mouse, straight from the box being typed: a
+// character the file cannot hold in the name or the category names its field and writes
+// nothing. A name wider than its 15 columns is cut as the box is left, in the box, so
+// that the name written is the one shown.
+TEST_F(ParcelmakerProgram, AClickOnWriteRefusesWhatTheFileCannotHoldAndAWideNameIsCutInView)
+{
+    registerPoints(3);
+    ScopedDialogs dialogs;
+    menu().cmdSinki_Click();
+    entry().activateWindow();
+    QTest::mouseClick(entry().Option1, Qt::LeftButton);
+    ASSERT_TRUE(entry().Option1->isChecked());
+    for (auto [name, category, named] : {std::tuple{"𠮷田", "田", "「画地名」の「𠮷」"},
+                                         {"一番", "𠮷地", "「地目」の「𠮷」"},
+                                         {"一番", "畑,田", "「地目」に「,」は使えません"}}) {
+        SCOPED_TRACE(name + std::string(" ") + category);
+        // The box typed last is the one 書き込み is clicked from.
+        keyboard::clickInto(entry().Combo1);
+        keyboard::retypeInto(entry().Combo1, "田");
+        keyboard::clickInto(entry().txtKakutiMei);
+        keyboard::retypeInto(entry().txtKakutiMei, name);
+        if (std::string(category) != "田") {
+            keyboard::pressEnter();
+            keyboard::retypeInto(entry().Combo1, category);
+        }
+        listPick({1, 2, 3});
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(entry().cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
+        // The refused box has the focus back: emptied, it may be left again.
+        keyboard::retypeInto(keyboard::focused(), "");
+        entry().cmdCan_Click();
+    }
+    keyboard::clickInto(entry().Combo1);
+    keyboard::retypeInto(entry().Combo1, "田");
+    keyboard::clickInto(entry().txtKakutiMei);
+    keyboard::retypeInto(entry().txtKakutiMei, "あいうえおかきくけこ");
+    keyboard::pressEnter();
+    EXPECT_EQ(entry().txtKakutiMei->text().toStdString(), "あいうえおかき ");
+    listPick({1, 2});
+    QTest::mouseClick(entry().cmdWrite, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_THAT(lines("Parcelmaker.dat"), ElementsAre(kBanner, "作業名 ： 画地作業", "D00,    1,あいうえおかき ,1,田",
+                                                      "B01,    1,T1             ,", "B01,    2,T2             ,", "D99,"));
 }
 
 TEST_F(ParcelmakerProgram, NewSetWritesTheTitlesAndEachParcelAsABlock)

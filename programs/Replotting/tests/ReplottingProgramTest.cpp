@@ -15,6 +15,7 @@
 #include "site/TrvFile.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
+#include "TypingAtEveryStop.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -229,6 +232,33 @@ TEST_F(ReplottingProgram, LineEntryWritesThePickedRouteAndThePlotDrawsIt)
     pick(9);
     entry->cmdWrite_Click();
     EXPECT_EQ(lines("L_TyuusinKessenData.dat").at(0), "D00,    1,1              ,2,");
+}
+
+// The line entry's route comes from picks only and its kind from a pure list: what a
+// surveyor types at each of its stops (a number with a comma, full-width digits, a
+// character the file cannot hold) is taken by no control, and the route written is the
+// one picked, in the file of the kind chosen.
+TEST_F(ReplottingProgram, TypingAtTheLineEntryReachesNothingItWrites)
+{
+    testing_support::putSitePoints({{3, "A", 100, 100}, {7, "B", 150, 180}});
+    main().cmdHyouzi_Click();
+    main().Kes_Tikukai->trigger();
+    frmL_KessenDataIn* entry = main().lineEntry();
+    ASSERT_NE(entry, nullptr);
+    entry->activateWindow();
+    keyboard::clickInto(entry->cmdCAN);
+    const std::vector<QWidget*> stops = testing_support::typeAtEveryStop({"12,5", "１２", "𠮷"});
+    EXPECT_GE(stops.size(), 4u);
+    for (const QWidget* stop : stops)
+        EXPECT_FALSE(testing_support::takesTyping(stop)) << stop->objectName().toStdString();
+    EXPECT_EQ(entry->Combo1->currentText().toStdString(), "地区界");
+    EXPECT_EQ(entry->List2->count(), 0);
+    pick(3);
+    pick(7);
+    QTest::mouseClick(entry->cmdWrite, Qt::LeftButton);
+    EXPECT_THAT(lines("L_TikukaiKessenData.dat"),
+                ::testing::ElementsAre("D00,    1,1              ,2,", "B01,    3,A              ,",
+                                       "B01,    7,B              ,", "D99,"));
 }
 
 TEST_F(ReplottingProgram, ARouteThatCannotBeWrittenStaysPicked)

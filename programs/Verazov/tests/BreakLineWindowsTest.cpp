@@ -8,8 +8,10 @@
 #include "plot/PointListPanel.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "TypingAtEveryStop.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "VerazovFixture.h"
 
@@ -17,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -132,6 +135,29 @@ TEST_F(BreakLineWindowsTest, PlotPicksAndListClicksBuildOneLineInTheirOrder)
     EXPECT_EQ(breakLines(), "D00,    1,1              ,2,\r\nB01,    1,KP-1           ,\r\n"
                             "B01,    2,KP-2           ,\r\nB01,    3,ABCDEFGHIJKL   ,\r\n"
                             "B01,    3,ABCDEFGHIJ     ,\r\nD99,\r\n");
+}
+
+// The entry's points come from its list and the plot only: what a surveyor types at each
+// of its stops (a number with a comma, full-width digits, a character the file cannot
+// hold) is taken by no control, and the line written is the one picked.
+TEST_F(BreakLineWindowsTest, TypingAtTheEntryReachesNothingItWrites)
+{
+    frmKessenDataIn& w = openEntry();
+    w.points->cmdList_Click();
+    w.activateWindow();
+    ui::testing::keyboard::clickInto(w.cmdCan);
+    const std::vector<std::string> listed = lines(w.List3);
+    const std::vector<QWidget*> stops = testing_support::typeAtEveryStop({"12,5", "１２", "𠮷"});
+    EXPECT_GE(stops.size(), 4u);
+    for (const QWidget* stop : stops)
+        EXPECT_FALSE(testing_support::takesTyping(stop)) << stop->objectName().toStdString();
+    EXPECT_EQ(lines(w.List3), listed);
+    EXPECT_EQ(site::gs().InputRow, 1);
+    pick(0, 0);
+    clickList(w, 2);
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    EXPECT_EQ(breakLines(), "D00,    1,1              ,2,\r\nB01,    1,KP-1           ,\r\n"
+                            "B01,    2,KP-2           ,\r\nD99,\r\n");
 }
 
 TEST_F(BreakLineWindowsTest, ANameOrderLineOfAFullWidthNameAddsItsPoint)

@@ -7,14 +7,19 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "VerazovFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zv::verazov {
 namespace {
@@ -25,6 +30,8 @@ using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
+using ::testing::HasSubstr;
+namespace keyboard = ui::testing::keyboard;
 using zv::testing_support::fileBytes;
 using zv::testing_support::putBytes;
 
@@ -102,6 +109,46 @@ TEST_F(SpotHeightWindowsTest, AFailingRangeIsNamedAndTheWindowStaysForCorrection
     type(w, 3, "10", "20");
     w.cmdWrite_Click();
     EXPECT_EQ(spotMenu->rangeWindow(), nullptr);
+}
+
+// A point number typed into the grid and left in its cell as 書き込み is clicked: what is
+// no whole number of the column (a comma, an exponent, a sign inside, a letter, a decimal,
+// a number beyond the file's column) is refused naming the row and column, the focus goes
+// back to the cell and no file is written; full-width digits are written as ASCII.
+TEST_F(SpotHeightWindowsTest, APointNumberBeingTypedIsRefusedOrWrittenAsItsAsciiReading)
+{
+    writePoints({{100, "A", 0, 0, 1}});
+    frmHyoukouDataIn& w = openGrid();
+    w.activateWindow();
+    keyboard::clickInto(w.SS1);
+    for (auto [col, typed, named] : {std::tuple{1, "12,5", "1 行目の「自  ～」の 「12,5」 は数値として読めません"},
+                                     {2, "1e3", "1 行目の「至」の 「1e3」 は数値として読めません"},
+                                     {1, "1-0", "1 行目の「自  ～」の 「1-0」"},
+                                     {1, "12a", "1 行目の「自  ～」の 「12a」"},
+                                     {2, "１．５", "1 行目の「至」の 「1.5」 は小数以下 0 桁まで"},
+                                     {1, "1000000", "1 行目の「自  ～」の 「1000000」 は入力できる範囲を外れています"}}) {
+        SCOPED_TRACE(typed);
+        w.SS1->SetActiveCell(col, 1);
+        keyboard::type(typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+        EXPECT_NE(spotMenu->rangeWindow(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(sitePath(contour::kSpotHeightRangeFile)));
+        keyboard::press(Qt::Key_Escape);
+    }
+    // Typed with the input method on, the last cell still open as 書き込み is clicked.
+    w.SS1->SetActiveCell(1, 1);
+    keyboard::type("１");
+    w.SS1->SetActiveCell(2, 1);
+    keyboard::type("５０");
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(spotMenu->rangeWindow(), nullptr);
+    EXPECT_NE(rangeFile().find("    1,        1, ～ ,      50,\r\n"), std::string::npos) << rangeFile();
 }
 
 TEST_F(SpotHeightWindowsTest, RowButtonsInsertDeleteAndClear)
