@@ -138,20 +138,30 @@ TEST_F(CrustdriftTest, ARunThatStopsKeepsTheReportOfTheRunBefore)
     const fs::path data = siteFolder() / "CrustdriftData.dat";
     const fs::path reportFile = siteFolder() / "Crustdrift.txt";
     const std::string good = testing_support::fileBytes(data);
-    frmCrustdrift_Keisan& calc = openCalc();
     ScopedDialogs dialogs;
-    dialogs->expectOpenFile(parPath("sd.par", parFileBytes(kCell)));
-    dialogs->expectMessage(Answer::OK, kReadTitle);
-    calc.cmdSimSansyou_Click();
-    calc.cmdStart_Click();
+    ui::testing::ScopedLauncher viewer;
+    const std::string parFile = parPath("sd.par", parFileBytes(kCell));
+    const auto calcOnTable = [&]() -> frmCrustdrift_Keisan& {
+        frmCrustdrift_Keisan& calc = openCalc();
+        dialogs->expectOpenFile(parFile);
+        dialogs->expectMessage(Answer::OK, kReadTitle);
+        calc.cmdSimSansyou_Click();
+        return calc;
+    };
+    calcOnTable().cmdStart_Click();
     const std::string report = testing_support::fileBytes(reportFile);
+    // The report looked at (made read-only), then the calculation window again.
+    frame->stepPanel()->cmdKekka_Click();
+    frmCrustdrift_Keisan& calc = calcOnTable();
     ASSERT_THAT(report, HasSubstr("S150"));
     const auto sound = treeState(siteFolder());
+    ASSERT_EQ(fs::status(reportFile).permissions() & fs::perms::owner_write, fs::perms::none);
     const auto finished = [&] {
+        if (calc.resultList() == nullptr)
+            return false;
         const auto lines = calc.resultList()->lines();
         return std::find(lines.begin(), lines.end(), " セミ・ダイナミック補正計算が") != lines.end();
     };
-    ASSERT_TRUE(finished());
     // Each stop: one box, no word of a normal end, and the site as before the run.
     const auto stops = [&](const std::string& why) {
         const auto before = treeState(siteFolder());

@@ -149,20 +149,30 @@ TEST_F(GridshiftTest, ARunThatStopsKeepsTheReportOfTheRunBefore)
     const fs::path data = siteFolder() / "PatchData.dat";
     const fs::path reportFile = siteFolder() / "Gridshift.txt";
     const std::string good = testing_support::fileBytes(data);
-    frmPatch_Keisan& calc = openCalc();
     ScopedDialogs dialogs;
-    dialogs->expectOpenFile(parPath("xy.par", parFileBytes(kCell)));
-    dialogs->expectMessage(Answer::OK, kFileTitle);
-    calc.cmdSansyouXY_Click();
-    calc.cmdStart_Click();
+    ui::testing::ScopedLauncher viewer;
+    const std::string parFile = parPath("xy.par", parFileBytes(kCell));
+    const auto calcOnTable = [&]() -> frmPatch_Keisan& {
+        frmPatch_Keisan& calc = openCalc();
+        dialogs->expectOpenFile(parFile);
+        dialogs->expectMessage(Answer::OK, kFileTitle);
+        calc.cmdSansyouXY_Click();
+        return calc;
+    };
+    calcOnTable().cmdStart_Click();
     const std::string report = testing_support::fileBytes(reportFile);
+    // The report looked at (made read-only), then the calculation window again.
+    frame->stepPanel()->cmdKekka_Click();
+    frmPatch_Keisan& calc = calcOnTable();
     ASSERT_THAT(report, HasSubstr("P150"));
     const auto sound = treeState(siteFolder());
+    ASSERT_EQ(fs::status(reportFile).permissions() & fs::perms::owner_write, fs::perms::none);
     const auto finished = [&] {
+        if (calc.resultList() == nullptr)
+            return false;
         const auto lines = calc.resultList()->lines();
         return std::find(lines.begin(), lines.end(), " 成果改正座標補正が正常終了しました。") != lines.end();
     };
-    ASSERT_TRUE(finished());
     // Each stop: one box, no word of a normal end, and the site as before the run.
     const auto stops = [&](const std::string& why) {
         const auto before = treeState(siteFolder());

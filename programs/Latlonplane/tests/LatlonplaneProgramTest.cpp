@@ -139,7 +139,11 @@ TEST_F(LatlonplaneProgram, AConversionThatStopsKeepsTheReportOfTheRunBefore)
     panel->cmdKeisan_Click();
     const std::string report = testing_support::fileBytes(reportFile);
     ASSERT_THAT(report, HasSubstr("P150"));
+    // The report looked at: read-only from now on.
+    ScopedLauncher viewer;
+    panel->cmdKekka_Click();
     const auto sound = treeState(siteFolder());
+    ASSERT_EQ(fs::status(reportFile).permissions() & fs::perms::owner_write, fs::perms::none);
     // Each stop: its one box and the site as before the run.
     const auto stops = [&](const std::string& title, const std::string& why) {
         const auto before = treeState(siteFolder());
