@@ -260,7 +260,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              int handshake = 0;
              tablet::basComm::ReadPortSettings(f.program, 1, settings, handshake);
          }},
-        {"DiziKekka", "DiziKekka.sav", P::Site, [](F f) { zv::digitizer::readDiziKekka(f.site / "DiziKekka.sav"); }},
+        {"DiziKekka", "DiziKekka.sav", P::Site, [](F f) { zv::digitizer::readDiziKekka(f.site / "DiziKekka.sav", 2); }},
         {"ResultNumericData", "seika.txt", P::Site, [](F f) {
              for (const auto& p : exchange::readNumericPoints(f.site / "seika.txt", 9))
                  exchange::numericPointRecord(p, 9);

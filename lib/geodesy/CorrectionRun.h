@@ -2,8 +2,9 @@
 // The correction runs over the points of a correction data file (PatchData.dat,
 // CrustdriftData.dat): each point is turned into latitude and longitude, shifted by the
 // mesh-grid parameters and written as one line of the report (Gridshift.txt,
-// Crustdrift.txt) and one line of the result list. Window-free: the window deletes the
-// former report, calls a run and shows the list.
+// Crustdrift.txt) and one line of the result list. Window-free: the window calls a run
+// and shows the list. The report of the run before stays until a run that gets to its
+// end replaces it whole.
 //
 // A run keeps the data file's coordinate system in its own result; the program-wide
 // system of the site is never touched, so a plane block entered after a latitude and
@@ -24,8 +25,8 @@ struct RunResult {
 
 // Revision of survey results: `heights` is nullptr when no height file is named.
 // `progress` (may be empty) is called with the number of each point from 1.
-// A run-time fault raises RuntimeError after the report lines written so far are kept
-// (appended to the report file) and `out` holds the list so far.
+// A run-time fault (a damaged or missing data file, a full disk) raises RuntimeError with
+// the report of the run before left as it was; `out` holds the list so far.
 void CorrectRevision(const std::filesystem::path& dataFile, const std::filesystem::path& reportFile,
                      const mesh_parameters::ParameterFile& coordinates, const mesh_parameters::ParameterFile* heights,
                      const std::function<void(int)>& progress, RunResult& out);

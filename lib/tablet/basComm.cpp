@@ -32,14 +32,15 @@ void LoadTabletIni(const std::filesystem::path& folder, int16_t& port, clsTablet
 
 void SaveTabletIni(const std::filesystem::path& folder, int16_t port, const clsTabletFormat& format)
 {
-    const auto file = folder / TabletIniName;
-    text::writeProfileInt(file, kSection, "PortNo", port);
-    text::writeProfileInt(file, kSection, "RecordLength", format.RecordLength);
-    text::writeProfileInt(file, kSection, "FieldLength", format.FieldLength);
-    text::writeProfileInt(file, kSection, "PositionX", format.PositionX);
-    text::writeProfileInt(file, kSection, "PositionY", format.PositionY);
-    text::writeProfileInt(file, kSection, "PositionButton", format.PositionButton);
-    text::writeProfileInt(file, kSection, "ButtonMode", format.ButtonMode);
+    // The port and the record format are one setting: saved together or not at all.
+    text::writeProfileStrings(folder / TabletIniName, kSection,
+                              {{"PortNo", std::to_string(port)},
+                               {"RecordLength", std::to_string(format.RecordLength)},
+                               {"FieldLength", std::to_string(format.FieldLength)},
+                               {"PositionX", std::to_string(format.PositionX)},
+                               {"PositionY", std::to_string(format.PositionY)},
+                               {"PositionButton", std::to_string(format.PositionButton)},
+                               {"ButtonMode", std::to_string(format.ButtonMode)}});
 }
 
 bool ReadPortSettings(const std::filesystem::path& folder, int port, std::string& settings, int& handshake)

@@ -152,10 +152,11 @@ int profileInt(const fs::path& file, std::string_view section, std::string_view 
     return static_cast<int32_t>(result);
 }
 
-void writeProfileString(const fs::path& file, std::string_view section, std::string_view key,
-                        std::string_view value)
+namespace {
+
+// Sets one key in the lines of a profile file, as writeProfileString describes.
+void setEntry(std::vector<std::string>& lines, std::string_view section, std::string_view key, std::string_view value)
 {
-    auto lines = linesOf(file);
     const Location at = locate(lines, section, key);
     const std::string entry = std::string(trim(key)) + "=" + std::string(value);
     if (at.key) {
@@ -171,6 +172,24 @@ void writeProfileString(const fs::path& file, std::string_view section, std::str
         lines.push_back("[" + std::string(trim(section)) + "]");
         lines.push_back(entry);
     }
+}
+
+}  // namespace
+
+void writeProfileString(const fs::path& file, std::string_view section, std::string_view key,
+                        std::string_view value)
+{
+    auto lines = linesOf(file);
+    setEntry(lines, section, key, value);
+    atomicWriteLines(file, lines);
+}
+
+void writeProfileStrings(const fs::path& file, std::string_view section,
+                         const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    auto lines = linesOf(file);
+    for (const auto& [key, value] : entries)
+        setEntry(lines, section, key, value);
     atomicWriteLines(file, lines);
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zv::text {
 
@@ -25,6 +27,11 @@ int profileInt(const std::filesystem::path& file, std::string_view section, std:
 // throws RuntimeError PathFileAccess and leaves the old file whole.
 void writeProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
+// Sets several keys of one section as writeProfileString does, one after the other, with
+// one replacement of the file: settings that belong together are all new or, when the
+// write fails, all as they were.
+void writeProfileStrings(const std::filesystem::path& file, std::string_view section,
+                         const std::vector<std::pair<std::string, std::string>>& entries);
 // writeProfileString of the decimal text of `value`.
 void writeProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key, int value);
 

@@ -65,7 +65,7 @@ void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading
     out.close();
 }
 
-std::vector<Reading> readDiziKekka(const std::filesystem::path& file)
+std::vector<Reading> readDiziKekka(const std::filesystem::path& file, std::size_t count)
 {
     if (!std::filesystem::is_regular_file(file))
         throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
@@ -78,6 +78,10 @@ std::vector<Reading> readDiziKekka(const std::filesystem::path& file)
             in.wholeLine();
             continue;
         }
+        if (readings.size() == count) {
+            in.wholeLine();
+            throw in.error("（読取点 " + std::to_string(count) + " 点の後に行があります）");
+        }
         const zv::text::LineItems items = in.row(4);
         items.name(0);  // refused when it holds control bytes or is far too long
         Reading r;
@@ -87,6 +91,8 @@ std::vector<Reading> readDiziKekka(const std::filesystem::path& file)
         r.H = items.plainNumber(3);
         readings.push_back(std::move(r));
     }
+    if (readings.size() < count)
+        throw in.endsInside("読取点");
     return readings;
 }
 

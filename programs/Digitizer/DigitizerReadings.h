@@ -57,9 +57,11 @@ private:
 std::string diziKekkaLine(const Reading& reading);
 // Writes the readings to `file`, replacing it whole.
 void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading>& readings);
-// Reads the file back; throws zv::text::RuntimeError (FileNotFound, InputPastEnd for a line
-// cut short).
-std::vector<Reading> readDiziKekka(const std::filesystem::path& file);
+// Reads the file back, which holds the `count` readings handed over; throws
+// zv::text::RuntimeError (FileNotFound, a line cut short, a file that ends before its
+// `count` readings or goes on after them, each naming the file and line): a file cut at a
+// line end is never taken for fewer readings.
+std::vector<Reading> readDiziKekka(const std::filesystem::path& file, std::size_t count);
 
 // The point records of the readings for numbers start, start + 1, ... up to the last
 // usable number (capacity - 1): the first 10 columns of the name, code 18.

@@ -129,7 +129,7 @@ void frmDizi_toTrv::cmdOK_Click()
             }
         }
         const auto source = zv::text::sitePath(g.GenbaFolder, DiziKekkaFileName);
-        const auto records = registrationRecords(readDiziKekka(source), static_cast<int32_t>(start), g.Trvmax);
+        const auto records = registrationRecords(readDiziKekka(source, static_cast<std::size_t>(count_)), static_cast<int32_t>(start), g.Trvmax);
         g.TrvLastNo = zv::site::registerPoints(file, static_cast<int32_t>(start), records);
         file.flush();
         const int32_t last = records.empty() ? static_cast<int32_t>(start) - 1 : records.back().No;

@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace zv::testing_support {
 
@@ -112,6 +113,19 @@ private:
     bool mounted_ = false;
     bool ready_ = false;
 };
+
+// The free sizes at which a full-disk test tries a run whose new output is `outputBytes`
+// long: none, one page, and the last whole page short of the output (the small disk
+// counts in pages), so that the output fits at none of them.
+inline std::vector<std::uintmax_t> fullDiskSizes(std::uintmax_t outputBytes)
+{
+    const std::uintmax_t page = static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<std::uintmax_t> sizes{0};
+    for (const std::uintmax_t free : {page, (outputBytes - 1) / page * page})
+        if (free > sizes.back() && free < outputBytes)
+            sizes.push_back(free);
+    return sizes;
+}
 
 // Runs `work` in a child process, which exits 0 when it returned and 2 when it threw; the
 // child's id (negative when none could be started).

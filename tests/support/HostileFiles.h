@@ -200,10 +200,9 @@ inline void PrintTo(const ReadOutcome& o, std::ostream* os)
     *os << "{error " << o.error << ", \"" << o.summary.substr(0, 200) << "\"}";
 }
 
-// Puts `c` at `file`, runs `read` and checks that it returned or raised RuntimeError,
-// that it returned in time, and that nothing under the file's folder changed.
-inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const HostileCase& c,
-                                       const std::function<std::string()>& read)
+// Puts the damaged shape `c` at `file` in place of whatever stands there: its bytes, a
+// folder holding one small file, or a FIFO.
+inline void putHostile(const std::filesystem::path& file, const HostileCase& c)
 {
     std::error_code ec;
     std::filesystem::remove_all(file, ec);
@@ -215,6 +214,31 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
     } else {
         putBytes(file, c.bytes);
     }
+}
+
+// The cases of hostileCases(good) named `names`, in that order (a name the table lacks
+// fails the test).
+inline std::vector<HostileCase> hostileCasesNamed(const std::string& good, const std::vector<std::string>& names)
+{
+    const std::vector<HostileCase> all = hostileCases(good);
+    std::vector<HostileCase> picked;
+    for (const std::string& name : names) {
+        const auto it = std::find_if(all.begin(), all.end(), [&](const HostileCase& c) { return c.name == name; });
+        if (it == all.end())
+            ADD_FAILURE() << "no damaged shape named " << name;
+        else
+            picked.push_back(*it);
+    }
+    return picked;
+}
+
+// Puts `c` at `file`, runs `read` and checks that it returned or raised RuntimeError,
+// that it returned in time, and that nothing under the file's folder changed.
+inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const HostileCase& c,
+                                       const std::function<std::string()>& read)
+{
+    std::error_code ec;
+    putHostile(file, c);
     const auto before = detail::snapshot(file.parent_path());
     ReadOutcome outcome;
     {

@@ -1,5 +1,6 @@
 // The receive-format dialog: what it shows from Tablet.ini, what OK saves and reports,
 // and that it reads whole in the suite's font.
+#include "FaultInjection.h"
 #include "tablet/frmRecvForm.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -75,6 +76,32 @@ TEST_F(RecvFormTest, CancelSavesNothing)
     w.cmdCancel_Click();
     EXPECT_FALSE(reported);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / TabletIniName));
+}
+
+// The port and the format are one setting: a save that cannot be written whole keeps
+// Tablet.ini as it was (never the first keys new and the rest old), says so, and reports
+// nothing to the window, which keeps its old format.
+TEST_F(RecvFormTest, ASaveThatFailsKeepsTheOldSettingsWhole)
+{
+    const auto ini = folder.path() / TabletIniName;
+    testing_support::putBytes(ini, "[Tablet]\r\nPortNo=2\r\n");
+    ui::testing::ScopedDialogs dialogs;
+    frmRecvForm w;
+    w.load();
+    bool reported = false;
+    w.SetComm = [&](int16_t, const clsTabletFormat&) { reported = true; };
+    w.txtRecLen->setText("20");
+    w.optButton[1]->click();
+    dialogs->expectMessage(ui::Answer::OK, "受信データフォーマット設定 ｴﾗｰ");
+    {
+        // Room for the first keys of the new file, not for all of them.
+        testing_support::FileSizeLimit limit(48);
+        w.cmdOK_Click();
+    }
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(testing_support::fileBytes(ini), "[Tablet]\r\nPortNo=2\r\n");
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(w.isLoaded());
 }
 
 // The record layout typed as a surveyor types it with the input method on, then OK: a

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(DigitizerReadingsTest, LinesHoldTheNameAndTwoDecimals)
     writeDiziKekka(file, {r, storedReading("境界杭", 1, 2, 3.456)});
     EXPECT_EQ(zv::testing_support::fileBytes(file),
               zv::text::toCp932("\"P9             \",1234.57,-98.77,0\r\n\"境界杭         \",1,2,3.46\r\n"));
-    const auto back = readDiziKekka(file);
+    const auto back = readDiziKekka(file, 2);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].Name, "境界杭         ");
     EXPECT_DOUBLE_EQ(back[0].Y, -98.77);
@@ -60,15 +61,45 @@ TEST(DigitizerReadingsTest, HandOverFileReadsOrRaisesWhenDamaged)
     const std::string good = zv::text::toCp932("\"P9             \",1234.57,-98.77,0\r\n\"境界杭         \",1,2,3.46\r\n");
     const auto read = [&] {
         std::string summary;
-        for (const auto& r : readDiziKekka(folder / DiziKekkaFileName))
+        for (const auto& r : readDiziKekka(folder / DiziKekkaFileName, 2))
             summary += r.Name + "," + zv::text::writeNumber(r.X) + "," + zv::text::writeNumber(r.Y) + "," +
                        zv::text::writeNumber(r.H) + ";";
         return summary;
     };
     zv::testing_support::expectTextReaderSound(folder / DiziKekkaFileName, good, read, true);
-    // A file of readings without a head: a line more after the first is one reading more.
-    zv::testing_support::expectRowsRefusedNamingTheLine(folder / DiziKekkaFileName, good, read, {},
-                                                        {"one extra line after the first"});
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder / DiziKekkaFileName, good, read);
+}
+
+// The file holds the readings handed over, no fewer and no more: a file cut at a line end
+// would otherwise register part of them and then be deleted with the rest.
+TEST(DigitizerReadingsTest, HandOverFileHoldsExactlyTheReadingsHandedOver)
+{
+    TempFolder folder;
+    const auto file = folder / DiziKekkaFileName;
+    const std::string first = "\"A              \",1,2,3\r\n", second = "\"B              \",4,5,6\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* refusal;  // "" reads both readings
+    } cases[] = {
+        {"both readings", first + second, ""},
+        {"a blank line at the end", first + second + "\r\n", ""},
+        {"cut after the first reading", first, "DiziKekka.sav の 1 行目を読めません。（読取点の途中でファイルが終わっています）"},
+        {"empty", "", "DiziKekka.sav の 1 行目を読めません。（読取点の途中でファイルが終わっています）"},
+        {"a reading more", first + second + first, "DiziKekka.sav の 3 行目を読めません。（読取点 2 点の後に行があります）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zv::testing_support::putBytes(file, c.bytes);
+        try {
+            const auto readings = readDiziKekka(file, 2);
+            EXPECT_STREQ(c.refusal, "");
+            ASSERT_EQ(readings.size(), 2u);
+            EXPECT_DOUBLE_EQ(readings[1].H, 6);
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.refusal);
+        }
+    }
 }
 
 TEST(DigitizerReadingsTest, StoreKeepsReadingsWithinItsEntries)

@@ -2,8 +2,10 @@
 // corners entered and read twice, readings turned into ground points, the list edited,
 // and the registration into the point file from a start number.
 #include "DigitizerReadings.h"
+#include "FaultInjection.h"
 #include "frmDizi_toTrv.h"
 #include "frmTabletComm.h"
+#include "HostileFiles.h"
 #include "MDITablet.h"
 #include "plot/frmGR_Kakuti.h"
 #include "site/TrvFile.h"
@@ -332,6 +334,94 @@ TEST_F(DigitizerProgramTest, ReadingsAreRegisteredFromTheProposedNumber)
     EXPECT_EQ(w->store().NextReadNo(), 1);
     EXPECT_EQ(w->txtNo->text(), "1");
     EXPECT_EQ(w->List1->count(), 0);
+}
+
+// A registration that stops keeps the point file and every earlier file of the site as
+// they were, and the readings for another try: a full disk when the readings are handed
+// over, and a hand-over file gone or damaged before the dialog's ＯＫ, each with one box.
+TEST_F(DigitizerProgramTest, ARegistrationThatStopsLeavesTheSiteAsItWas)
+{
+    namespace fs = std::filesystem;
+    using zv::testing_support::treeState;
+    const fs::path kekka = site.siteFolder() / DiziKekkaFileName;
+    enterCorners();
+    readFrame();
+    w->cmdZukakuKakutei_Click();
+    w->SSTab1->setCurrentIndex(2);
+    for (int x : {1000, 2500, 4000})
+        readAndStore(x, 1000);
+    w->cmdTouroku_Click();
+    ASSERT_NE(w->registrationDialog(), nullptr);
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "3 番まで書き込まれました。");
+    w->registrationDialog()->cmdOK_Click();
+    dialogs->verifyAllUsed();
+    const auto sound = treeState(site.siteFolder());
+
+    // The next session: enough readings that their file fills more than a few pages,
+    // handed over and the dialog cancelled, which keeps the file for the next 登録.
+    for (int i = 0; i < 400; ++i)
+        readAndStore(1000 + 7 * i, 1000 + 5 * (i % 300));
+    w->cmdTouroku_Click();
+    w->registrationDialog()->cmdCAN_Click();
+    const auto cancelled = treeState(site.siteFolder());
+    // Ten more readings: handing them over on a full disk keeps that file whole.
+    for (int i = 0; i < 10; ++i)
+        readAndStore(3900, 1000 + 50 * i);
+    const int next = w->store().NextReadNo();
+    std::string handedOver;
+    for (const Reading& r : w->store().readings())
+        handedOver += diziKekkaLine(r) + "\r\n";
+    for (const std::uintmax_t free : zv::testing_support::fullDiskSizes(handedOver.size())) {
+        SCOPED_TRACE(free);
+        zv::testing_support::SmallDisk disk(site.siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w->cmdTouroku_Click();
+        dialogs->verifyAllUsed();
+        const frmDizi_toTrv* shown = w->registrationDialog();
+        EXPECT_TRUE(shown == nullptr || !shown->isLoaded());
+        EXPECT_EQ(treeState(site.siteFolder()), cancelled);
+    }
+    EXPECT_EQ(w->store().NextReadNo(), next);
+
+    // Handed over, then the file goes before ＯＫ: nothing is registered and the dialog
+    // stays for another try.
+    w->cmdTouroku_Click();
+    ASSERT_EQ(zv::testing_support::fileBytes(kekka), handedOver);
+    fs::remove(kekka);
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ファイルが見つかりません。"));
+    w->registrationDialog()->cmdOK_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(treeState(site.siteFolder()), sound);
+    ASSERT_NE(w->registrationDialog(), nullptr);
+
+    for (const auto& c : zv::testing_support::hostileCasesNamed(
+             handedOver, {"cut at 60 %", "letters for digits", "NaN for numbers", "binary garbage", "folder"})) {
+        SCOPED_TRACE(c.name);
+        zv::testing_support::putHostile(kekka, c);
+        const auto before = treeState(site.siteFolder());
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+        w->registrationDialog()->cmdOK_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(treeState(site.siteFolder()), before);
+        fs::remove_all(kekka);
+        EXPECT_EQ(treeState(site.siteFolder()), sound);
+    }
+    EXPECT_EQ(w->store().NextReadNo(), next);
+
+    // Handed over again, the registration goes through, on a full disk as well: it writes
+    // into the point file's own records and needs no new room.
+    w->cmdTouroku_Click();
+    zv::testing_support::SmallDisk full(site.siteFolder(), 0);
+    ASSERT_TRUE(full.available());
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "413 番まで書き込まれました。");
+    w->registrationDialog()->cmdOK_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(fs::exists(kekka));
+    zv::site::TrvFile points(site.siteFolder() / "Trvxyz.sav", 1000, false);
+    EXPECT_EQ(points.lastNo(), 413);
+    EXPECT_EQ(points.read(413).Code, DigitizerPointCode);
 }
 
 // The start numbers of the registration dialog, each on a fresh point file whose last

@@ -2,9 +2,11 @@
 // "計算の種類", the step panel over Latlonplane.dat and its report, and the single-point
 // window.
 #include "bas_latlonplane_keisan.h"
+#include "FaultInjection.h"
 #include "frmLatlonplane_Keisan2.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/forms/frmLatlonplane_Data.h"
+#include "HostileFiles.h"
 #include "MDILatlonplane.h"
 #include "ProgramSiteFixture.h"
 #include "site/Globals.h"
@@ -115,6 +117,71 @@ TEST_F(LatlonplaneProgram, RunReplacesAReadOnlyReportAndKeepsTheSiteSystem)
     EXPECT_EQ(site::gs().AreaNo, 9);
     auto& w = singlePoint();
     EXPECT_EQ(w.Combo1->currentText().toStdString(), "10");
+}
+
+// A conversion that stops on a damaged or missing data file or on a full disk keeps the
+// report of the run before byte for byte, says in one box what stopped it, and shows no
+// "計算 終了".
+TEST_F(LatlonplaneProgram, AConversionThatStopsKeepsTheReportOfTheRunBefore)
+{
+    namespace fs = std::filesystem;
+    using testing_support::treeState;
+    std::vector<entry::PointRow> rows;
+    for (int i = 1; i <= 150; ++i)
+        rows.push_back({"P" + std::to_string(i), "40.000000000", "140.500000000"});
+    putData(entry::Direction::LatLonToPlane, 10, rows);
+    const fs::path data = siteFolder() / K::DataFileName;
+    const fs::path reportFile = siteFolder() / K::ReportFileName;
+    const std::string good = testing_support::fileBytes(data);
+    auto* panel = frame->frmLatlonplane_Keisan();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Latlonplane変換", "**  計算 終了  **");
+    panel->cmdKeisan_Click();
+    const std::string report = testing_support::fileBytes(reportFile);
+    ASSERT_THAT(report, HasSubstr("P150"));
+    // The report looked at: read-only from now on.
+    ScopedLauncher viewer;
+    panel->cmdKekka_Click();
+    const auto sound = treeState(siteFolder());
+    ASSERT_EQ(fs::status(reportFile).permissions() & fs::perms::owner_write, fs::perms::none);
+    // Each stop: its one box and the site as before the run.
+    const auto stops = [&](const std::string& title, const std::string& why) {
+        const auto before = treeState(siteFolder());
+        dialogs->expectMessage(Answer::OK, title, HasSubstr(why));
+        panel->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(treeState(siteFolder()), before);
+        EXPECT_EQ(testing_support::fileBytes(reportFile), report);
+    };
+
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"NaN for numbers", "cut at 60 %", "1e309 for numbers"})) {
+        SCOPED_TRACE(c.name);
+        testing_support::putHostile(data, c);
+        stops("ｴﾗｰ", "ｴﾗｰが発生しました。");
+    }
+    // A data file that names no direction, a folder in its place, and no data file at all.
+    testing_support::putHostile(data, testing_support::hostileCasesNamed(good, {"empty"}).at(0));
+    stops(K::DirectionProblemTitle, K::DirectionProblemText);
+    testing_support::putHostile(data, testing_support::hostileCasesNamed(good, {"folder"}).at(0));
+    stops("ｴﾗｰ", "ｴﾗｰが発生しました。");
+    fs::remove_all(data);
+    stops("Latlonplane変換", "データファイルがありません。");
+
+    testing_support::putBytes(data, good);
+    for (const std::uintmax_t free : testing_support::fullDiskSizes(report.size())) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        stops("ｴﾗｰ", "ディスクの空き容量が不足しています。");
+        EXPECT_EQ(treeState(siteFolder()), sound);
+    }
+    // With room for the report the same run goes through.
+    testing_support::SmallDisk roomy(siteFolder(), report.size() + 16384);
+    ASSERT_TRUE(roomy.available());
+    dialogs->expectMessage(Answer::OK, "Latlonplane変換", "**  計算 終了  **");
+    panel->cmdKeisan_Click();
+    EXPECT_EQ(testing_support::fileBytes(reportFile), report);
 }
 
 TEST_F(LatlonplaneProgram, DataCreationAsksBeforeDiscardingAndStepsCloseTheEntryWindow)
