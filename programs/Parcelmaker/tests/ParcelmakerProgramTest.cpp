@@ -251,5 +251,29 @@ TEST_F(ParcelmakerProgram, OpeningTheMenuEndsTheFilesLastLine)
     EXPECT_EQ(all[4], "D00,    1,新             ,1,");
 }
 
+// Opening the menu on a full disk: a file whose lines all end already is left alone
+// without a box; one whose last line needs its end keeps its bytes, with the one box.
+TEST_F(ParcelmakerProgram, OpeningTheMenuOnAFullDiskLeavesTheFileWhole)
+{
+    const std::string tidy = text::toCp932(kBanner + "\r\n作業名 ： 画地作業\r\nD00,    1,古い           ,2,\r\nD99,\r\n");
+    for (const std::string& bytes : {tidy, tidy.substr(0, tidy.size() - 2)}) {
+        const bool ended = bytes == tidy;
+        SCOPED_TRACE(ended);
+        testing_support::putBytes(siteFolder() / "Parcelmaker.dat", bytes);
+        menu().cmdEnd_Click();
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        if (!ended)
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        frame->parcelMenu()->showMenu();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(menu().txtOpen->text().toStdString(), "1");
+    }
+}
+
 }  // namespace
 }  // namespace zv::parcelmaker
