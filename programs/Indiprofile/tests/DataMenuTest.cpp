@@ -100,6 +100,7 @@ TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
     frmIndiprofileData& menu = dataMenu();
     choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
     std::optional<testing_support::FileSizeLimit> full;
+    std::optional<testing_support::SmallDisk> small;
     const struct {
         const char* what;
         std::function<void()> spoil;
@@ -117,15 +118,22 @@ TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
              full.emplace(64);
          },
          "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+        {"a disk without room for the new file", [&] { small.emplace(siteFolder(), 0); }, "ｴﾗｰ",
+         ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil();
+        if (small && !small->available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
         dialogs->expectMessage(Answer::OK, c.title, c.box);
         menu.cmdSyubo->click();
         full.reset();
+        if (small)
+            EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
+        small.reset();
         dialogs->verifyAllUsed();
         EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
     }
