@@ -36,6 +36,7 @@ namespace K = bas_KitiTrv_Keisan;
 // Added to the box of a failed run when the books of the run before were there.
 constexpr const char* kBooksRemovedNote =
     "前回の計算簿 ( KitiTrv_ST.txt, KitiTrv_SD.txt ) は、別のデータの計算簿として残らないよう削除しました。";
+
 const char* const kWindowTitle = "既設基準点 点検観測の計算";
 
 void enable(QLineEdit* box, bool on)
