@@ -198,7 +198,9 @@ void frmIndiprofileDataIn::Form_Load()
 {
     Move(3050, 2100, 10125, 7650);
     auto& g = site::gs();
-    readExistingFile();
+    // A new file takes the site's work name: the file it will replace is not read.
+    if (g.HeaderWritten != 0)
+        readExistingFile();
     EntryLineNo = 0;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));

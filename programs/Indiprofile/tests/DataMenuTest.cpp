@@ -311,6 +311,7 @@ TEST_F(DataMenuTest, ANewFileOnAFullDiskKeepsTheFileBefore)
     if (written.size() < 3)
         GTEST_SKIP() << "this machine does not let a test mount a small disk";
     EXPECT_EQ(written[0], route::kIndiprofileBanner);
+    EXPECT_EQ(written[1], "作業名 ： 縦断作業");   // the site's, not the replaced file's
     EXPECT_EQ(std::count(written.begin(), written.end(), "old"), 0);
     EXPECT_EQ(std::count_if(written.begin(), written.end(),
                             [](const std::string& l) { return l.find("R2") != std::string::npos; }),
