@@ -35,7 +35,10 @@ std::optional<int32_t> FileAppend(const std::string& fileName)
                 pos += 1;
         }
     }
-    text::atomicWrite(*found, result);
+    // A file whose lines all end with CR LF already is left alone: opening a window that
+    // tidies its file must not fail on a full disk when there is nothing to tidy.
+    if (result != source)
+        text::atomicWrite(*found, result);
     return lineCount;
 }
 

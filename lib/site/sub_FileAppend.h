@@ -8,7 +8,8 @@ namespace zv::site::sub_FileAppend {
 
 // For the site file GenbaFolder & fileName: its number of lines after the rewrite, or
 // nothing when the file does not exist. A line ends at CR LF, a lone CR or a lone LF.
-// The file is replaced atomically; a failure throws zv::text::RuntimeError and leaves it whole.
+// The file is replaced atomically, and only when a line end changes; a failure throws
+// zv::text::RuntimeError and leaves it whole.
 std::optional<int32_t> FileAppend(const std::string& fileName);
 
 }  // namespace zv::site::sub_FileAppend

@@ -29,6 +29,7 @@ route::forms::ObservationDataMenu::MenuSettings profileSettings()
     s.cutEndLine = [](const std::filesystem::path&) { route::removeIndiprofileEndLine(site::gs().GenbaFolder); };
     s.stepsCloseEntry = false;
     s.modalNewEntry = true;
+    s.entryReplacesFile = true;
     return s;
 }
 

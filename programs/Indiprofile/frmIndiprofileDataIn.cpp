@@ -198,7 +198,9 @@ void frmIndiprofileDataIn::Form_Load()
 {
     Move(3050, 2100, 10125, 7650);
     auto& g = site::gs();
-    readExistingFile();
+    // A new file takes the site's work name: the file it will replace is not read.
+    if (g.HeaderWritten != 0)
+        readExistingFile();
     EntryLineNo = 0;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
@@ -306,7 +308,9 @@ void frmIndiprofileDataIn::cmdWrite_Click()
     auto& g = site::gs();
     const std::vector<std::string> lines = blockLines();
     try {
-        text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile), text::TextWriter::Mode::Append);
+        // The first block of a new file replaces the file before whole, the others follow it.
+        text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile),
+                           g.HeaderWritten == 0 ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
         for (const auto& l : lines)
             w.line(l);
         w.close();
@@ -331,16 +335,17 @@ void frmIndiprofileDataIn::Form_Unload(bool& cancel)
                                    kCloseTitle);
     auto& g = site::gs();
     try {
-        if (answer == ui::Answer::Yes) {
+        if (answer != ui::Answer::Yes) {
+            cancel = true;
+        } else if (g.HeaderWritten != 0) {
             text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile),
                                text::TextWriter::Mode::Append);
             w.line(route::indiEndLine(EntryLineNo));
             w.close();
-        } else {
-            cancel = true;
         }
-        // A file of nothing but its banner, work-name and end lines goes.
-        if (text::findFile(g.GenbaFolder, route::kIndiprofileDataFile))
+        // Without a block written the file before, if any, stays as it was. A file of
+        // nothing but its banner, work-name and end lines goes.
+        if (g.HeaderWritten != 0 && text::findFile(g.GenbaFolder, route::kIndiprofileDataFile))
             site::sub_FileNot_Kill::FileNot_Kill(route::kIndiprofileDataFile);
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

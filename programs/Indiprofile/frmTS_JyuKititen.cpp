@@ -66,18 +66,12 @@ void frmTS_JyuKititen::cmdKitiData_Click()
 {
     HighlightPanel(1);
     const auto& g = site::gs();
-    if (const auto old = text::findFile(g.GenbaFolder, route::kKnownPointFile)) {
-        if (ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                       "間接縦断測量 既知点データ作成") != ui::Answer::OK)
-            return;
-        try {
-            text::removeFile(*old);
-        } catch (const text::RuntimeError& e) {
-            // The entry window would write over a file that could not go: say so instead.
-            site::bas_GenbaKanri::ShowError(e);
-            return;
-        }
-    }
+    // The entry's write replaces the file whole: until a new one is written (a cancel, a
+    // full disk), the known points before stay as they were.
+    if (text::findFile(g.GenbaFolder, route::kKnownPointFile) &&
+        ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                   "間接縦断測量 既知点データ作成") != ui::Answer::OK)
+        return;
     frmTS_JyuKititenData entry;
     entry_ = &entry;
     entry.showModal();

@@ -1,8 +1,9 @@
 #pragma once
 // "間接縦断測量 既知点データ作成": the known points (benchmarks) of the indirect
 // longitudinal survey, typed into a grid of name and height and written whole to
-// "TS_JyuKititenData.dat". The known-point menu deletes an old file and shows this window
-// modally; the window never reads the file back.
+// "TS_JyuKititenData.dat", which replaces the file before only then. The known-point menu
+// asks before a file there would be lost and shows this window modally; the window never
+// reads the file back.
 #include "ui/Form.h"
 
 class QGroupBox;

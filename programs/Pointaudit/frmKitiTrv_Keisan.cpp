@@ -32,6 +32,11 @@ namespace zv::pointaudit {
 namespace {
 
 namespace K = bas_KitiTrv_Keisan;
+
+// Added to the box of a failed run when the books of the run before were there.
+constexpr const char* kBooksRemovedNote =
+    "前回の計算簿 ( KitiTrv_ST.txt, KitiTrv_SD.txt ) は、別のデータの計算簿として残らないよう削除しました。";
+
 const char* const kWindowTitle = "既設基準点 点検観測の計算";
 
 void enable(QLineEdit* box, bool on)
@@ -238,19 +243,25 @@ void frmKitiTrv_Keisan::cmdKeisan_Click()
     const auto s = settings();
     if (!s)
         return;
+    auto& g = site::gs();
+    // The books of the run before go at the start and a failed run's go after it, so that
+    // no book of other data stands beside a run that failed: the box of a failed run says
+    // so when there were books to lose.
+    const bool earlier = text::findFile(g.GenbaFolder, K::kCheckBookFile).has_value() ||
+                         text::findFile(g.GenbaFolder, K::kComputedBookFile).has_value();
+    const std::string note = earlier ? std::string("\n\n") + kBooksRemovedNote : std::string();
     for (const char* f : {K::kCheckBookFile, K::kComputedBookFile, "KitiTrv_Hikakuhyo.txt"})
         control::forms::bas_T_KititenKeisan::removeReportQuietly(f);
 
-    auto& g = site::gs();
     g.AbortFlag = 0;
     std::vector<std::string> lines;
     try {
         const auto outcome = K::CheckCalculation(g.GenbaFolder, *s, lines);
         g.AbortFlag = outcome.abortFlag;
         if (outcome.abortFlag != 0)
-            ui::MsgBox(K::kFailureBox, ui::Icon::Critical, ui::Buttons::OK, K::kTitle);
+            ui::MsgBox(K::kFailureBox + note, ui::Icon::Critical, ui::Buttons::OK, K::kTitle);
     } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+        site::bas_GenbaKanri::ShowError(text::RuntimeError(e.number(), e.description() + note));
     }
     if (g.AbortFlag != 0) {
         control::forms::bas_T_KititenKeisan::removeReportQuietly(K::kCheckBookFile);

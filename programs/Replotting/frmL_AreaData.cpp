@@ -95,6 +95,7 @@ void frmL_AreaData::Form_Load()
     site::gs().PlotTool = 125;
     Option2->setChecked(true);
     titleWritten_ = true;
+    startAnew_ = false;
     ClearPicks();
     parcelNo_ = 1;
 }
@@ -109,25 +110,19 @@ void frmL_AreaData::Option1_Click()
 {
     titleWritten_ = false;
     std::error_code ec;
+    // The parcels before and their areas stay until the first parcel of the new data is
+    // written: a write that fails (a full disk) or none at all loses nothing.
     if (std::filesystem::exists(parcelFile(), ec) &&
         ui::MsgBox("既存のデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, "座標面積データ作成") ==
-            ui::Answer::OK) {
-        const auto& folder = site::gs().GenbaFolder;
-        for (const auto& file : {text::findFile(folder, "Parcelmaker.dat"),
-                                 text::findFile(folder, parcel::AreaRecordFileName)}) {
-            try {
-                if (file) text::removeFile(*file);
-            } catch (const text::RuntimeError&) {
-                // A file that cannot be deleted stays; the new title lines still follow.
-            }
-        }
-    }
+            ui::Answer::OK)
+        startAnew_ = true;
     txtTiban->setFocus();
 }
 
 void frmL_AreaData::Option2_Click()
 {
     titleWritten_ = true;
+    startAnew_ = false;
     txtTiban->setFocus();
 }
 
@@ -156,16 +151,27 @@ void frmL_AreaData::cmdWrite_Click()
     for (int i = 1; i <= last; ++i)
         parcel.points.push_back({g.AreaPickList[static_cast<size_t>(i)], g.AreaPickNames[static_cast<size_t>(i)]});
     std::vector<std::string> lines;
-    if (!titleWritten_ || withoutTitles()) lines = parcel::areaDataTitleLines(g.WorkName);
+    if (!titleWritten_ || startAnew_ || withoutTitles()) lines = parcel::areaDataTitleLines(g.WorkName);
     for (auto& line : parcel::parcelBlockLines(parcel)) lines.push_back(std::move(line));
     try {
-        text::TextWriter out(parcelFile(), text::TextWriter::Mode::Append);
+        text::TextWriter out(parcelFile(), startAnew_ ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
         for (const auto& line : lines) out.line(line);
         out.close();
     } catch (const text::RuntimeError& e) {
         // Nothing is forgotten: the parcel can be written again.
         site::bas_GenbaKanri::ShowError(e);
         return;
+    }
+    if (startAnew_) {
+        // The areas of the parcels before must not label the new ones.
+        startAnew_ = false;
+        if (const auto records = text::findFile(g.GenbaFolder, parcel::AreaRecordFileName)) {
+            try {
+                text::removeFile(*records);
+            } catch (const text::RuntimeError&) {
+                // A file that cannot be deleted stays, without a message.
+            }
+        }
     }
     titleWritten_ = true;
     ++parcelNo_;

@@ -45,6 +45,9 @@ protected:
 private:
     frmGR_Kukaku& main_;
     bool titleWritten_ = true;   // set: no title lines are due
+    // Set by a "新規作成" the user agreed to: the next parcel written replaces the parcel
+    // file whole and the area records of the parcels before go with it.
+    bool startAnew_ = false;
     int parcelNo_ = 1;           // sequence number of the next parcel written
 };
 

@@ -197,6 +197,7 @@ private:
     // Second pass.
     std::vector<RouteStats> routeStats_;
     std::vector<std::string> seika_;
+    std::vector<LevelHensaRecord> hensa_;
     std::vector<std::string> observerList_;
 };
 
@@ -379,10 +380,9 @@ void Run::secondPass()
         allRouteLine(allRoutes, rows);
         routeHeights(d, data_.routes[ri], secs, adjusted(start), adjusted(endPoint), sums.d, routeS);
     }
-    text::atomicWriteLines(site_ / kLevelResultFile, seika_);
-
     const double totalSigma = allRouteTotals(allRoutes);
-    std::vector<LevelHensaRecord> records;
+    std::vector<LevelHensaRecord>& records = hensa_;
+    records.clear();
     LevelHensaRecord buffer;
     observerTable(c, records, buffer);
     junctionTable(c);
@@ -392,7 +392,6 @@ void Run::secondPass()
     buffer.totalSigma = totalSigma;
     buffer.m0 = sol_.m0;
     records.push_back(buffer);
-    writeLevelHensa(site_, records);
 }
 
 std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows, const Found& start,
@@ -608,7 +607,7 @@ void Run::variation()
         return;
     }
     const auto oldFile = readLevelResults(site_ / kLevelOldResultFile);
-    const auto newFile = readLevelResults(site_ / kLevelResultFile);
+    const auto newFile = readLevelResults(seika_, kLevelResultFile);
     std::vector<adjust::LevelVariationLine> lines;
     using Kind = adjust::LevelVariationLine::Kind;
     std::string oldName = levelName10(""), newName = levelName10(""), route;
@@ -687,6 +686,12 @@ void Run::run()
     secondPass();
     variation();
     endPage();
+    // The results and the accuracy records are those of a run that went through, the
+    // variation included: they are written together at its end, never before a stop.
+    std::string hensa;
+    for (const auto& r : hensa_)
+        hensa += encodeLevelHensaRecord(r);
+    text::atomicWriteAll({{site_ / kLevelResultFile, text::linesBytes(seika_)}, {site_ / kLevelHensaFile, hensa}});
     r_.list.insert(r_.list.end(), {"", " 平均計算が正常終了しました。", ""});
 }
 

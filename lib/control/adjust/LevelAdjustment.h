@@ -65,8 +65,9 @@ struct RunResult {
     std::vector<std::string> partA, partB, partC, partD;
 };
 
-// The whole run. Writes Level_Seika_New.dat and LevelHensa.sav in the site folder once
-// the second pass is done; a run stopped before that writes neither.
+// The whole run. Writes Level_Seika_New.dat and LevelHensa.sav in the site folder
+// together once the run went through, the variation against the old results included; a
+// run that stops (old results that do not match the new ones too) writes neither.
 RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings& settings, const Hooks& hooks);
 
 // ---- The adjustment proper, for the run and its tests ---------------------------------

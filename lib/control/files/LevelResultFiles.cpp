@@ -109,9 +109,10 @@ void checkHeight(const text::LineItems& items, const text::RowReader& rows, size
 
 }  // namespace
 
-LevelResultFile readLevelResults(const std::filesystem::path& file)
+namespace {
+
+LevelResultFile readLevelResultRows(text::RowReader& rows)
 {
-    auto rows = text::RowReader::fromFile(text::sitePath(file.parent_path(), file.filename().string()));
     LevelResultFile out;
     out.workName = rows.wholeLine("見出し");
     {
@@ -142,6 +143,20 @@ LevelResultFile readLevelResults(const std::filesystem::path& file)
     }
     out.lineCount = rows.lineCount();
     return out;
+}
+
+}  // namespace
+
+LevelResultFile readLevelResults(const std::filesystem::path& file)
+{
+    auto rows = text::RowReader::fromFile(text::sitePath(file.parent_path(), file.filename().string()));
+    return readLevelResultRows(rows);
+}
+
+LevelResultFile readLevelResults(std::vector<std::string> lines, std::string_view fileName)
+{
+    auto rows = text::RowReader::fromLines(std::move(lines), fileName);
+    return readLevelResultRows(rows);
 }
 
 // ---- LevelHensa.sav ---------------------------------------------------------------

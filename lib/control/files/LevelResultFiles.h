@@ -74,6 +74,8 @@ struct LevelResultFile {
 // line kind that is no whole number, a point without its height, a height or distance
 // that is no number are refused naming the file and line.
 LevelResultFile readLevelResults(const std::filesystem::path& file);
+// The same of lines not written yet, named `fileName` in its refusals.
+LevelResultFile readLevelResults(std::vector<std::string> lines, std::string_view fileName);
 
 // ---- LevelHensa.sav ---------------------------------------------------------------
 

@@ -369,14 +369,19 @@ TEST_F(LevelAdjustmentTest, VariationAgainstOldResults)
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    // A point name that does not match stops the run.
+    // A point name that does not match stops the run, which then writes neither results
+    // nor accuracy records: those of the run before stay byte for byte.
+    const std::string results = text::readBytes(folder() / kLevelResultFile);
+    const std::string hensa = text::readBytes(folder() / kLevelHensaFile);
     old[7] = "2, X         ,   11.000";
     writeLines(kLevelOldResultFile, old);
     rec = Recorder{};
-    r = run(subsidenceNetwork(), 3, 1);
+    r = run(subsidenceNetwork(), 4, 1);
     EXPECT_TRUE(r.stopped);
     ASSERT_EQ(rec.boxes.size(), 1u);
     EXPECT_THAT_TEXT(rec.boxes[0], "データエラー|変動計算の測点名が対応しない !!  ");
+    EXPECT_EQ(text::readBytes(folder() / kLevelResultFile), results);
+    EXPECT_EQ(text::readBytes(folder() / kLevelHensaFile), hensa);
 }
 
 // Old results that end before the new ones are refused naming the old file's last line and

@@ -165,18 +165,12 @@ void frmParcelmaker::cmdSinki_Click()
 {
     MarkButton(SSPanel1);
     TitleWritten = 0;
-    if (const auto old = text::findFile(site::gs().GenbaFolder, parcel::ParcelFileName)) {
-        if (ui::MsgBox("今までの画地データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, MenuTitle) !=
+    // The first parcel written replaces the file whole (TitleWritten 0): until then, and
+    // when that write fails, the parcels before stay as they were.
+    if (text::findFile(site::gs().GenbaFolder, parcel::ParcelFileName) &&
+        ui::MsgBox("今までの画地データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, MenuTitle) !=
             ui::Answer::OK)
-            return;
-        try {
-            text::removeFile(*old);
-        } catch (const text::RuntimeError& e) {
-            // The old parcels would be added to: say so and open nothing.
-            site::bas_GenbaKanri::ShowError(e);
-            return;
-        }
-    }
+        return;
     OpenEntry();
 }
 

@@ -195,7 +195,10 @@ void frmParcelmakerIn::cmdWrite_Click()
     for (auto& line : parcel::parcelBlockLines(block))
         lines.push_back(std::move(line));
     try {
-        text::TextWriter out(parcel::parcelFilePath(g.GenbaFolder), text::TextWriter::Mode::Append);
+        // The first parcel of a new set replaces the parcel file before whole; the others
+        // are added to it.
+        text::TextWriter out(parcel::parcelFilePath(g.GenbaFolder),
+                             titleWritten_ == 0 ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
         for (const auto& line : lines)
             out.line(line);
         out.close();

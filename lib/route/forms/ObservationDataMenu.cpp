@@ -227,7 +227,7 @@ void ObservationDataMenu::cmdDataFileIn_Click()
         if (ui::MsgBox(settings_.handQuestion, ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        settings_.questionTitle) != ui::Answer::OK)
             return;
-        if (!removeSiteFile(settings_.handFile))
+        if (!settings_.entryReplacesFile && !removeSiteFile(settings_.handFile))
             return;
     }
     if (settings_.modalNewEntry) {

@@ -60,6 +60,10 @@ public:
         bool stepsCloseEntry = true;
         // Whether the entry of a new file waits until it is closed.
         bool modalNewEntry = false;
+        // Whether the hand entry of a new file replaces the file before itself, whole, with
+        // its first block (HeaderWritten 0): the menu then leaves the file alone, so that an
+        // entry closed before a block was written, or a write that failed, keeps it as it was.
+        bool entryReplacesFile = false;
     };
 
     ObservationDataMenu(MenuSettings settings, ui::MdiFrame* frame, QWidget* parent = nullptr);

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -260,6 +261,92 @@ TEST_F(LevelAdjustmentWindowTest, ARunThatStopsKeepsEveryFileOfTheRunBefore)
         EXPECT_EQ(now, expected);
         testing_support::putBytes(sitePath(control::kLevelDataFile), goodData);
         text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"試験測量株式会社", "測量太郎"});
+    }
+}
+
+// A land-subsidence survey (a reference date) of the worked network.
+std::vector<std::string> subsidenceLevelData()
+{
+    std::vector<std::string> l = control::levelBannerLines("水準試験");
+    l.push_back(control::levelPointLine(2, "A", "10.0000", "3530.0"));
+    l.push_back(control::levelPointLine(3, "B", "12.0000", "3531.0"));
+    l.push_back(control::levelJunctionHeader(4));
+    l.push_back(control::levelPointLine(5, "J", "11.0000", "3530.5"));
+    l.push_back(control::levelObservationHeader(6));
+    l.push_back(control::levelReferenceDateLine(7, "2020.0401"));
+    l.push_back(control::levelRouteLine(8, "R1"));
+    l.push_back(control::levelColumnTitleLine(9));
+    l.push_back(control::levelSectionLine(
+        10, {"2019.0801", "A", "1.000", "1.0100", "1.0100", "0.2", "", "2010.0801", "1.0000", "観測A"}));
+    l.push_back(control::levelEndPointLine(11, "J"));
+    l.push_back(control::levelRouteLine(12, "R2"));
+    l.push_back(control::levelColumnTitleLine(13));
+    l.push_back(control::levelSectionLine(
+        14, {"2019.0802", "J", "1.000", "0.9800", "0.9810", "0.3", "", "2010.0802", "0.9700", "観測A"}));
+    l.push_back(control::levelEndPointLine(15, "B"));
+    l.push_back(control::levelEndLine(16));
+    return l;
+}
+
+// Old results that do not match the new ones stop the run at the variation: the results
+// of this run are not kept beside the book and accuracy records of the run before, so
+// the results, the records and the book of the sound run stay byte for byte.
+TEST_F(LevelAdjustmentWindowTest, AVariationThatStopsKeepsTheResultsOfTheRunBefore)
+{
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), subsidenceLevelData());
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    w.Option3->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+        dialogs->expectMessage(ui::Answer::OK, "水準網平均計算", HasSubstr("Level_Seika_Old.dat）がありません。"));
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+    }
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const auto results = text::readLines(sitePath(control::kLevelResultFile));
+    text::atomicWriteLines(sitePath(control::kLevelOldResultFile), results);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+    }
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    for (const char* f : {"Level_Keisan.txt", "LevelHensa.sav", "Level_Seika_New.dat"})
+        ASSERT_TRUE(siteHas(f)) << f;
+
+    // Old results of other points, and old results cut short of the new ones.
+    auto otherPoint = results;
+    ASSERT_GT(otherPoint.size(), 4u);
+    const auto point = std::find_if(otherPoint.begin() + 2, otherPoint.end(),
+                                    [](const std::string& l) { return l.rfind("2, ", 0) == 0; });
+    ASSERT_NE(point, otherPoint.end());
+    *point = "2, X         ,   11.000";
+    auto cutShort = results;
+    cutShort.resize(4);
+    const struct {
+        const char* what;
+        std::vector<std::string> old;
+        ::testing::Matcher<const std::string&> title, box;
+    } cases[] = {
+        {"another point", otherPoint, ::testing::Eq("データエラー"), HasSubstr("変動計算の測点名が対応しない !!")},
+        {"cut short", cutShort, ::testing::Eq("ｴﾗｰ"), HasSubstr("Level_Seika_Old.dat の 4 行目を読めません。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        text::atomicWriteLines(sitePath(control::kLevelOldResultFile), c.old);
+        const auto before = testing_support::treeState(siteFolder());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+            dialogs->expectMessage(ui::Answer::OK, c.title, c.box);
+            w.cmdStart->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     }
 }
 

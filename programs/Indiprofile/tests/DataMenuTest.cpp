@@ -11,12 +11,15 @@
 #include "site/Globals.h"
 #include "TestFiles.h"
 #include "ui/Colors.h"
+#include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -97,6 +100,7 @@ TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
     frmIndiprofileData& menu = dataMenu();
     choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
     std::optional<testing_support::FileSizeLimit> full;
+    std::optional<testing_support::SmallDisk> small;
     const struct {
         const char* what;
         std::function<void()> spoil;
@@ -114,15 +118,22 @@ TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
              full.emplace(64);
          },
          "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+        {"a disk without room for the new file", [&] { small.emplace(siteFolder(), 0); }, "ｴﾗｰ",
+         ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil();
+        if (small && !small->available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
         dialogs->expectMessage(Answer::OK, c.title, c.box);
         menu.cmdSyubo->click();
         full.reset();
+        if (small)
+            EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
+        small.reset();
         dialogs->verifyAllUsed();
         EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
     }
@@ -241,17 +252,70 @@ TEST_F(DataMenuTest, NewFileAsksBeforeTheOldFileGoesAndOpensTheEntryModally)
     menu.cmdDataFileIn->click();
     EXPECT_TRUE(siteHas(route::kIndiprofileDataFile));
 
+    // The file before stays until the entry writes its first route: closed before that,
+    // the entry leaves it as it was.
+    const auto before = testing_support::treeState(siteFolder());
     ScopedModals modals;
     modals.expect<frmIndiprofileDataIn>([&](frmIndiprofileDataIn& entry) {
-        EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
         dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
         entry.cmdEnd->click();
     });
     dialogs->expectMessage(Answer::OK, kCaption, "今までの 「編集済み」 間接縦断データが失われます。");
     menu.cmdDataFileIn->click();
     EXPECT_EQ(modals.pending(), 0u);
-    // Closed before a write: the end line alone was not kept.
-    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+}
+
+// The first route of a new file replaces the file before whole: a disk without room for
+// it leaves that file with the one full-disk box and the route in the grid; with room the
+// new file holds the routes typed alone.
+TEST_F(DataMenuTest, ANewFileOnAFullDiskKeepsTheFileBefore)
+{
+    putOldFile();
+    frmIndiprofileData& menu = dataMenu();
+    const auto before = testing_support::treeState(siteFolder());
+    const auto typeRoute = [](frmIndiprofileDataIn& entry, const char* route) {
+        entry.txtRosen->setText(route);
+        ASSERT_TRUE(entry.SS1->enterText(1, 1, "T1"));
+        ASSERT_TRUE(entry.SS1->enterText(2, 1, "BM1"));
+        ASSERT_TRUE(entry.SS1->enterText(2, 2, "No.0"));
+    };
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    modals.expect<frmIndiprofileDataIn>([&](frmIndiprofileDataIn& entry) {
+        {
+            testing_support::SmallDisk disk(siteFolder(), 0);
+            if (!disk.available()) {
+                dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+                entry.cmdEnd->click();
+                return;
+            }
+            typeRoute(entry, "R1");
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+            entry.cmdWrite->click();
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+            EXPECT_EQ(entry.SS1->GetText(2, 2), "No.0");
+        }
+        entry.cmdWrite->click();
+        typeRoute(entry, "R2");
+        entry.cmdWrite->click();
+        dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+        entry.cmdEnd->click();
+    });
+    dialogs->expectMessage(Answer::OK, kCaption, "今までの 「編集済み」 間接縦断データが失われます。");
+    menu.cmdDataFileIn->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    const auto written = lines(route::kIndiprofileDataFile);
+    if (written.size() < 3)
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    EXPECT_EQ(written[0], route::kIndiprofileBanner);
+    EXPECT_EQ(written[1], "作業名 ： 縦断作業");   // the site's, not the replaced file's
+    EXPECT_EQ(std::count(written.begin(), written.end(), "old"), 0);
+    EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                            [](const std::string& l) { return l.find("R2") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

@@ -3,16 +3,21 @@
 // of work open at a time, the known-point menu, the results list with its read-only books,
 // and the end that resets the section kinds.
 #include "corridor/forms/frmGR_Oudan.h"
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmTS_JyuKekkaLis.h"
 #include "frmTS_JyuKititen.h"
 #include "frmTS_JyuKititenData.h"
+#include "HostileFiles.h"
 #include "IndiprofileFixture.h"
+#include "LongitudinalSurveys.h"
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "route/ProfileFiles.h"
 #include "SectionResultSamples.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
+#include "ui/DialogService.h"
+#include "ui/Grid.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -22,8 +27,10 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::indiprofile::testing {
 namespace {
@@ -116,17 +123,164 @@ TEST_F(StepPanelTest, KnownPointMenuAsksBeforeTheOldFileGoes)
     EXPECT_EQ(lines(route::kKnownPointFile).size(), 4u);
     EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFFFF00u);
 
+    // The file goes only when the entry writes its own: a cancel leaves it as it was.
+    const auto before = testing_support::treeState(siteFolder());
     ScopedModals modals;
     modals.expect<frmTS_JyuKititenData>([](frmTS_JyuKititenData& entry) { entry.cmdCAN->click(); });
     dialogs->expectMessage(Answer::OK, "間接縦断測量 既知点データ作成", "今までのデータが失われます。");
     menu->cmdKitiData->click();
     EXPECT_EQ(modals.pending(), 0u);
-    EXPECT_FALSE(siteHas(route::kKnownPointFile));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
 
     ScopedLauncher launcher;
     menu->cmdKitiMi->click();
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / route::kKnownPointFile).string());
+}
+
+// A new known-point file that does not fit leaves the one before byte for byte, with the
+// one full-disk box, and the rows stay in the entry for another try; with room the new
+// file replaces it.
+TEST_F(StepPanelTest, NewKnownPointsOnAFullDiskKeepTheFileBefore)
+{
+    putLines(route::kKnownPointFile, {route::kKnownPointBanner, "作業名 ： 縦断作業", "    0,", "    1, BM1       ,   10.000,"});
+    panel().cmdKititenData->click();
+    frmTS_JyuKititen* menu = panel().knownPointMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto typeAndWrite = [](frmTS_JyuKititenData& entry) {
+        for (int row = 1; row <= 60; ++row) {
+            entry.SS1->enterText(1, row, "BM" + std::to_string(row));
+            entry.SS1->enterText(2, row, "12.345");
+        }
+        entry.cmdWrite->click();
+    };
+    const auto before = testing_support::treeState(siteFolder());
+    // The file of at most a hundred rows fits in one page of the disk: only a disk without
+    // a free page refuses it.
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        ScopedModals modals;
+        modals.expect<frmTS_JyuKititenData>([&](frmTS_JyuKititenData& entry) {
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+            typeAndWrite(entry);
+            EXPECT_TRUE(entry.isLoaded());
+            EXPECT_EQ(entry.SS1->GetText(1, 60), "BM60");
+            entry.cmdCAN->click();
+        });
+        dialogs->expectMessage(Answer::OK, "間接縦断測量 既知点データ作成", "今までのデータが失われます。");
+        menu->cmdKitiData->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    }
+    testing_support::SmallDisk disk(siteFolder(), 64 * 1024);
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    modals.expect<frmTS_JyuKititenData>(typeAndWrite);
+    dialogs->expectMessage(Answer::OK, "間接縦断測量 既知点データ作成", "今までのデータが失われます。");
+    menu->cmdKitiData->click();
+    dialogs->verifyAllUsed();
+    const auto written = lines(route::kKnownPointFile);
+    ASSERT_EQ(written.size(), 63u);
+    EXPECT_EQ(written[62], "   60, BM60      ,    12.345,");
+}
+
+// Answers a question Yes and every other box OK, keeping what each said: the closure
+// question of the computation comes only when the run got as far as it.
+class AnsweringDialogs : public ui::DialogBackend {
+public:
+    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon,
+                       ui::Buttons buttons) override
+    {
+        if (buttons == ui::Buttons::YesNo)
+            return ui::Answer::Yes;
+        boxes.push_back(title + "|" + text);
+        return ui::Answer::OK;
+    }
+    std::string openFile(QWidget*, const std::string&, const std::string&, const std::vector<ui::FileFilter>&) override
+    {
+        return {};
+    }
+    std::string saveFile(QWidget*, const std::string&, const std::string&, const std::vector<ui::FileFilter>&) override
+    {
+        return {};
+    }
+    std::string chooseFolder(QWidget*, const std::string&, const std::string&) override { return {}; }
+    bool print(QWidget*, const std::string&, QPrinter&, int) override { return false; }
+    std::vector<std::string> boxes;   // every box but the questions
+};
+
+// A computation that stops, on a damaged or missing input or a full disk at any free size
+// short of the room it needs, leaves every file of the site as the run before left it and
+// says why in one box; with room it goes through.
+TEST_F(StepPanelTest, AComputationThatStopsLeavesEveryFileOfTheRunBefore)
+{
+    route::testing::writeKnown(siteFolder());
+    route::IndiprofileData d;
+    d.workName = "縦断作業";
+    d.routes = {route::testing::closingRoute()};
+    route::writeIndiprofileData(siteFolder(), d);
+    panel().cmdKeisan->click();
+    route::forms::frmRoadprofileKeisan* w = panel().computation();
+    ASSERT_NE(w, nullptr);
+    auto answers = std::make_shared<AnsweringDialogs>();
+    const auto previous = ui::DialogService::instance().backend();
+    ui::DialogService::instance().setBackend(answers);
+    struct Restore {
+        std::shared_ptr<ui::DialogBackend> previous;
+        ~Restore() { ui::DialogService::instance().setBackend(previous); }
+    } restore{previous};
+    const auto run = [&] {
+        answers->boxes.clear();
+        w->cmdKeisan->click();
+    };
+    run();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    ASSERT_TRUE(siteHas(route::kIndiprofileKekkaFile));
+
+    const std::string data = testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile);
+    const std::string known = testing_support::fileBytes(siteFolder() / route::kKnownPointFile);
+    std::vector<std::pair<std::string, std::function<void()>>> spoils;
+    for (const auto& damage : testing_support::rowDamageCases(data))
+        if (damage.name == "row cut before its last number" || damage.name == "cut at 60 % inside a row")
+            spoils.emplace_back(damage.name, [&, bytes = damage.bytes] {
+                testing_support::putBytes(siteFolder() / route::kIndiprofileDataFile, bytes);
+            });
+    ASSERT_EQ(spoils.size(), 2u);
+    spoils.emplace_back("no known points", [&] { std::filesystem::remove(siteFolder() / route::kKnownPointFile); });
+    for (const auto& [what, spoil] : spoils) {
+        SCOPED_TRACE(what);
+        spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        run();
+        EXPECT_EQ(answers->boxes.size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        testing_support::putBytes(siteFolder() / route::kIndiprofileDataFile, data);
+        testing_support::putBytes(siteFolder() / route::kKnownPointFile, known);
+    }
+
+    // Free room a page at a time, from none to the room the run needs: each size short of
+    // it stops at a different file (the copy of the site, a book, the results, the ruled
+    // table) and leaves them all.
+    const auto restored = testing_support::treeState(siteFolder());
+    int stopped = 0;
+    for (std::uintmax_t free = 0;; free += 4096) {
+        SCOPED_TRACE(free);
+        ASSERT_LT(stopped, 200) << "the run never found room";
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        run();
+        if (site::gs().AbortFlag == 0)
+            break;
+        ++stopped;
+        ASSERT_EQ(answers->boxes.size(), 1u);
+        EXPECT_THAT(answers->boxes[0], ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        EXPECT_EQ(testing_support::treeState(siteFolder()), restored);
+    }
+    EXPECT_GT(stopped, 2);
 }
 
 TEST_F(StepPanelTest, ResultsListMarksOnlyTheFourBooksReadOnly)

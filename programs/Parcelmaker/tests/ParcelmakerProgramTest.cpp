@@ -1,5 +1,6 @@
 // The Parcelmaker program as a surveyor runs it: the parcel data menu at start, a new
 // parcel set, parcels written from the point list, and the menu counting them.
+#include "FaultInjection.h"
 #include "MDIKakuti.h"
 #include "parcel/forms/frmParcelmaker.h"
 #include "parcel/forms/frmParcelmakerIn.h"
@@ -235,10 +236,50 @@ TEST_F(ParcelmakerProgram, NewSetAsksBeforeTheOldParcelsGo)
     menu().cmdSinki_Click();
     EXPECT_TRUE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
     EXPECT_EQ(menu().entryWindow(), nullptr);
+    // OK: the parcels before stay until the first new parcel is written; an entry closed
+    // without one leaves them as they were.
+    const auto before = testing_support::treeState(siteFolder());
     dialogs->expectMessage(Answer::OK, "画地データ作成", "今までの画地データが失われます。");
     menu().cmdSinki_Click();
-    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
     EXPECT_NE(menu().entryWindow(), nullptr);
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    entry().cmdEnd_Click();
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    EXPECT_EQ(menu().txtClosed->text().toStdString(), "1");
+}
+
+// The first parcel of a new set replaces the file before whole: a disk without room for
+// it leaves the parcels before with the one full-disk box and the parcel on the screen;
+// with room the file holds the new set alone.
+TEST_F(ParcelmakerProgram, ANewSetOnAFullDiskKeepsTheParcelsBefore)
+{
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 画地作業", "D00,    1,古い           ,1,", "D99,"});
+    registerPoints(4);
+    menu().cmdEnd_Click();
+    frame->parcelMenu()->showMenu();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "画地データ作成", "今までの画地データが失われます。");
+    menu().cmdSinki_Click();
+    const auto before = testing_support::treeState(siteFolder());
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        write("新", "", true, {1, 2, 3});
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(entry().txtKakutiMei->text().toStdString(), "新" + std::string(13, ' '));
+        EXPECT_EQ(entry().List3->count(), 3);
+    }
+    entry().cmdCan_Click();
+    write("新", "", true, {1, 2, 3});
+    write("次", "", true, {2, 3, 4});
+    EXPECT_THAT(lines("Parcelmaker.dat"),
+                ElementsAre(kBanner, "作業名 ： 画地作業", "D00,    1,新             ,1,", "B01,    1,T1             ,",
+                            "B01,    2,T2             ,", "B01,    3,T3             ,", "D99,",
+                            "D00,    2,次             ,1,", "B01,    2,T2             ,", "B01,    3,T3             ,",
+                            "B01,    4,T4             ,", "D99,"));
 }
 
 TEST_F(ParcelmakerProgram, OpeningTheMenuEndsTheFilesLastLine)
@@ -256,6 +297,30 @@ TEST_F(ParcelmakerProgram, OpeningTheMenuEndsTheFilesLastLine)
     ASSERT_EQ(all.size(), 9u);
     EXPECT_EQ(all[3], "D99,");
     EXPECT_EQ(all[4], "D00,    1,新             ,1,");
+}
+
+// Opening the menu on a full disk: a file whose lines all end already is left alone
+// without a box; one whose last line needs its end keeps its bytes, with the one box.
+TEST_F(ParcelmakerProgram, OpeningTheMenuOnAFullDiskLeavesTheFileWhole)
+{
+    const std::string tidy = text::toCp932(kBanner + "\r\n作業名 ： 画地作業\r\nD00,    1,古い           ,2,\r\nD99,\r\n");
+    for (const std::string& bytes : {tidy, tidy.substr(0, tidy.size() - 2)}) {
+        const bool ended = bytes == tidy;
+        SCOPED_TRACE(ended);
+        testing_support::putBytes(siteFolder() / "Parcelmaker.dat", bytes);
+        menu().cmdEnd_Click();
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        if (!ended)
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        frame->parcelMenu()->showMenu();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(menu().txtOpen->text().toStdString(), "1");
+    }
 }
 
 }  // namespace

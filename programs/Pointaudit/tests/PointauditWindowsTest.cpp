@@ -5,6 +5,7 @@
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "control/forms/frmT_Syubo.h"
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
@@ -35,6 +36,7 @@ namespace zv::pointaudit::testing {
 namespace {
 
 namespace K = bas_KitiTrv_Keisan;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ui::Answer;
@@ -319,6 +321,80 @@ TEST_F(PointauditWindowsTest, AnUnregisteredPointFailsTheRunAndRemovesTheBooks)
     EXPECT_EQ(std::count_if(table.begin(), table.end(),
                             [](const std::string& l) { return l.find("┃ P          ← S") != std::string::npos; }),
               1);
+}
+
+// A failed run after a good one takes the good run's books with it, whole, so that they
+// never stand beside a failed run as its own, and its box says so: a missing point, a
+// missing observation file and a full disk at any free size short of the room the books
+// need (then the records of the good run stay too).
+TEST_F(PointauditWindowsTest, AFailedRunRemovesTheBooksBeforeAndSaysSo)
+{
+    const std::string note =
+        "\n\n前回の計算簿 ( KitiTrv_ST.txt, KitiTrv_SD.txt ) は、別のデータの計算簿として残らないよう削除しました。";
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    const auto goodRun = [&] {
+        w->cmdKeisan->click();
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+        ASSERT_TRUE(siteHas(K::kCheckBookFile));
+    };
+    const auto withoutBooks = [&] {
+        auto state = testing_support::treeState(siteFolder());
+        state.erase(K::kCheckBookFile);
+        state.erase(K::kComputedBookFile);
+        return state;
+    };
+    goodRun();
+
+    observe("X");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "既設基準点 点検観測", "点検観測 計算エラー 計算結果を参照してください。" + note);
+        w->cmdKeisan->click();
+    }
+    EXPECT_FALSE(siteHas(K::kCheckBookFile));
+    EXPECT_FALSE(siteHas(K::kComputedBookFile));
+    // Without books of a run before there is nothing to say.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "既設基準点 点検観測", "点検観測 計算エラー 計算結果を参照してください。");
+        w->cmdKeisan->click();
+    }
+
+    observe();
+    goodRun();
+    std::filesystem::remove(sitePath(control::kKnownPointCheckDataFile));
+    auto expected = withoutBooks();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(note));
+        w->cmdKeisan->click();
+    }
+    EXPECT_EQ(testing_support::treeState(siteFolder()), expected);
+
+    observe();
+    goodRun();
+    // The run removes the two books before it writes the new ones beside the records: each
+    // free size short of the pages the three need stops it at one of them.
+    const auto pages = [&](const char* name) {
+        return (std::filesystem::file_size(sitePath(name)) + 4095) / 4096 * 4096;
+    };
+    const std::uintmax_t freed = pages(K::kCheckBookFile) + pages(K::kComputedBookFile);
+    const std::uintmax_t needed = freed + pages(K::kRecordFile);
+    for (std::uintmax_t free = 0; free + freed < needed; free += 4096) {
+        SCOPED_TRACE(free);
+        goodRun();
+        expected = withoutBooks();
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", AllOf(HasSubstr("ディスクの空き容量が不足しています。"), HasSubstr(note)));
+        w->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), expected);
+    }
 }
 
 TEST_F(PointauditWindowsTest, TableWithoutACalculationShowsTheErrorBoxAndOpensNothing)

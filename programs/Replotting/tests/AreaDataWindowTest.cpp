@@ -1,6 +1,7 @@
 // The area-calculation data window as a surveyor runs it from the main window: block and
 // parcel numbers typed, a category chosen, the corners picked in the plot, each parcel
 // appended to the site's parcel file.
+#include "FaultInjection.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_AreaData.h"
 #include "InstalledSite.h"
@@ -145,16 +146,40 @@ TEST_F(AreaDataWindow, NewFileAsksBeforeDeletingAndStartsWithTitles)
     auto all = lines("Parcelmaker.dat");
     ASSERT_EQ(all.size(), 14u);
     EXPECT_EQ(all[7], kBanner);   // the title lines again before the second parcel
+    // OK: the parcels before and their areas stay until the first new parcel is written,
+    // which replaces the file whole and takes the areas with it.
+    const auto before = testing_support::treeState(siteFolder());
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "座標面積データ作成", "既存のデータが失われます。");
         w->Option1->click();
     }
-    EXPECT_FALSE(std::filesystem::exists(area));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    // A disk without room for the new file: one box, every file as it was, the parcel kept
+    // for another try.
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (disk.available()) {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+            write(w, "3", "", "畑", {1, 2, 3});
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+            EXPECT_EQ(w->txtTiban->text(), "3");
+            w->cmdClear_Click();
+        }
+    }
     write(w, "3", "", "畑", {1, 2, 3});
+    EXPECT_FALSE(std::filesystem::exists(area));
     all = lines("Parcelmaker.dat");
     ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(all[0], kBanner);
     EXPECT_EQ(all[2], "D00,    3,3              ,1,畑");
+    // The parcels after it are added to the new file.
+    write(w, "4", "", "畑", {1, 2, 3});
+    all = lines("Parcelmaker.dat");
+    ASSERT_EQ(all.size(), 12u);
+    EXPECT_EQ(all[7], "D00,    4,4              ,1,畑");
 
     // No block number: nothing written.
     {
@@ -162,7 +187,7 @@ TEST_F(AreaDataWindow, NewFileAsksBeforeDeletingAndStartsWithTitles)
         dialogs->expectMessage(Answer::OK, "入力データ", "街区Noを入力してください。");
         write(w, "", "1", "畑", {1, 2});
     }
-    EXPECT_EQ(lines("Parcelmaker.dat").size(), 7u);
+    EXPECT_EQ(lines("Parcelmaker.dat").size(), 12u);
 }
 
 }  // namespace

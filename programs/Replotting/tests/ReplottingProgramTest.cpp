@@ -1,6 +1,7 @@
 // The land readjustment program as a surveyor runs it: the main window starts on the
 // current site, plots the points, lines and parcel areas, zooms, and hands picked points
 // to the line entry and distance windows; it ends on the user's answer.
+#include "FaultInjection.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_Area.h"
 #include "frmL_KessenDataIn.h"
@@ -431,6 +432,73 @@ TEST_F(ReplottingProgram, AreaResultListOpenedByEnterClosesOnTheNextEnter)
     keyboard::pressEnter();
     EXPECT_EQ(main().areaResults(), nullptr);
     EXPECT_NE(main().areaSettings(), nullptr);
+}
+
+// The area calculation replaces its two books and Area.sav, which labels the plot's
+// parcels, together: a parcel out of order, a missing parcel file or a full disk at any
+// free size short of the room the three need leaves all three of the run before, with one
+// box.
+TEST_F(ReplottingProgram, AnAreaCalculationThatStopsKeepsTheBooksAndAreasBefore)
+{
+    testing_support::putSitePoints({{5, "K5", 0, 0}, {8, "K8", 0, 10}, {9, "K9", 10, 10}, {10, "K10", 10, 0}});
+    const std::vector<std::string> parcels{std::string(9, ' ') + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]",
+                                           "作業名 ： 面積作業",
+                                           "D00,    1,四角           ,1,",
+                                           "B01,    5,K5             ,",
+                                           "B01,    8,K8             ,",
+                                           "B01,    9,K9             ,",
+                                           "B01,   10,K10            ,",
+                                           "D99,"};
+    putLines("Parcelmaker.dat", parcels);
+    main().K_AreaKeisan->trigger();
+    parcel::forms::frmAreaKeisanPage* settings = main().areaSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->cmdKeisan->click();
+    for (const char* f : {"Area.txt", "AreaKekka.txt", "Area.sav"})
+        ASSERT_TRUE(std::filesystem::exists(siteFolder() / f)) << f;
+
+    auto outOfOrder = parcels;
+    outOfOrder.back() = "D00,    2,次             ,1,";
+    const struct {
+        const char* what;
+        std::vector<std::string> parcelFile;   // empty: none
+        ::testing::Matcher<const std::string&> title, box;
+    } cases[] = {
+        {"a parcel out of order", outOfOrder, ::testing::Eq("座標面積計算"), HasSubstr("データエラー")},
+        {"no parcel file", {}, ::testing::Eq("ｴﾗｰ"), HasSubstr("53")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.parcelFile.empty())
+            std::filesystem::remove(siteFolder() / "Parcelmaker.dat");
+        else
+            putLines("Parcelmaker.dat", c.parcelFile);
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, c.title, c.box);
+        settings->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    }
+
+    putLines("Parcelmaker.dat", parcels);
+    const auto before = testing_support::treeState(siteFolder());
+    // The new files go beside the old ones until all are written: each free size short of
+    // the pages the three need stops the run at one of them.
+    std::uintmax_t needed = 0;
+    for (const char* f : {"Area.txt", "AreaKekka.txt", "Area.sav"})
+        needed += (std::filesystem::file_size(siteFolder() / f) + 4095) / 4096 * 4096;
+    for (std::uintmax_t free = 0; free < needed; free += 4096) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        settings->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    }
 }
 
 TEST_F(ReplottingProgram, ZoomButtonsChangeTheViewAndAClickWithoutADragLeavesIt)
