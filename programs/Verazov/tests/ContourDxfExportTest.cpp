@@ -402,6 +402,32 @@ TEST_F(ContourDxfExportTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
     EXPECT_FALSE(text::findFile(siteFolder(), "dxfmk1.csv"));
 }
 
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for its list: one box 61 each time, and every file of the site (the
+// drawing, the grid-node file it was drawn from) as the sound conversion left it.
+TEST_F(ContourDxfExportTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    frmCont_toDXF& w = open();
+    chooseScale(w, " 1/500");
+    convert(w);
+    ASSERT_TRUE(std::filesystem::exists(sitePath("Mesh.sav")));
+    // The grid the view left for its own window since: a run that stops keeps it.
+    putBytes(sitePath("Mesh.sav"), "0,0\r\n100,0\r\n");
+    const auto before = testing_support::treeState(siteFolder());
+    const std::uintmax_t size = fileBytes(drawing()).size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), size}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdHenkan_Click();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    }
+}
+
 TEST_F(ContourDxfExportTest, AMissingResultShowsTheCommonErrorBox)
 {
     std::filesystem::remove(sitePath("Contour_1.sim"));
