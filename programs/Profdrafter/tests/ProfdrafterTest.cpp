@@ -785,6 +785,31 @@ TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
     }
 }
 
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for the list beside it: one box 61 each time, and every file of the
+// site as the sound conversion left it, no list and no temporary.
+TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    writeRoute(20, 600);
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const auto before = testing_support::treeState(site());
+    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdStart->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(site()), before);
+        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
+    }
+}
+
 // Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last
 // station, declared in paper millimetres.
 TEST_F(ProfdrafterProgramTest, ARouteOf40KilometresIsDrawnToItsLastStation)
