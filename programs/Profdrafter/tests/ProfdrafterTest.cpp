@@ -810,6 +810,32 @@ TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
     }
 }
 
+// A conversion that stops on its input (the intermediate file cut short of its end line,
+// or gone) says so in one box and leaves every file as the conversion before left it.
+TEST_F(ProfdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
+{
+    writeRoute(20, 300);
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    Lines sima = readSite(SimaFileName);
+    sima.pop_back();
+    writeSite(SimaFileName, sima);
+    auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+
+    fs::remove(site() / SimaFileName);
+    before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
 // Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last
 // station, declared in paper millimetres.
 TEST_F(ProfdrafterProgramTest, ARouteOf40KilometresIsDrawnToItsLastStation)

@@ -521,6 +521,28 @@ TEST_F(SectdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheCon
     EXPECT_EQ(testing_support::treeState(site()), before);
 }
 
+// The program started on a real disk too full for its intermediate file: one box 61 that
+// says the file of the start before went, the conversion blocked, and every other file of
+// the site as it was.
+TEST_F(SectdrafterProgramTest, AStartOnASmallDiskNamesTheIntermediateFileThatWent)
+{
+    writeResults(stations(2));
+    start();
+    writeResults(stations(300));
+    auto before = testing_support::treeState(site());
+    before.erase(SimaFileName);
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::AllOf(::testing::HasSubstr("ｴﾗｰ番号  61"),
+                                             ::testing::HasSubstr(dxf::intermediateRemovedNote(SimaFileName))));
+    auto& w = start();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(w.cmdStart->isEnabled());
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
 TEST_F(SectdrafterProgramTest, DamagedResultsBlockTheConversion)
 {
     writeSite(route::kRoadsectionKekkaFile, {"国道１号,", route::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
