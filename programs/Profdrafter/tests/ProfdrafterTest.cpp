@@ -898,6 +898,35 @@ TEST_F(ProfdrafterProgramTest, ABandTitleWithACommaIsRefusedAndTheBandFileKept)
     }
 }
 
+// The band window's OK on a disk too full for the band file: one box 61, the window stays,
+// and the band file, the settings and the summary stay as they were.
+TEST_F(ProfdrafterProgramTest, ABandFileThatCannotBeSavedKeepsTheBandsAsTheyWere)
+{
+    writeRoute(20, 300);
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmRD_JyuObiSyousai>([](frmRD_JyuObiSyousai& d) { d.cmdEND->click(); });
+    w.cmdRD_JyuObiSyousai->click();
+    const auto before = testing_support::treeState(site());
+    const std::string summary = text(w.txtObiKoumoku);
+    const auto bands = set::settings().BandTable;
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    modals.expect<frmRD_JyuObiSyousai>([this](frmRD_JyuObiSyousai& d) {
+        d.txtObi[0]->setText("計画高");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdRD_JyuObiSyousai->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(text(w.txtObiKoumoku), summary);
+    EXPECT_EQ(set::settings().BandTable[0].title, bands[0].title);
+}
+
 TEST_F(ProfdrafterProgramTest, CentrelineBoxWantsTheCentrelineResults)
 {
     writeRoute(20, 300);

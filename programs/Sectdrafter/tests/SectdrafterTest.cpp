@@ -646,6 +646,38 @@ TEST_F(SectdrafterProgramTest, SettingsTypedAsNoNumberAreRefusedNamingTheBox)
     EXPECT_EQ(text(w.txtMozitaka), "測点=5  GH=3  DL=2.5");
 }
 
+// A settings window's OK on a disk too full for its file: one box 61, the window stays,
+// and the file, the settings and the summary stay as they were.
+TEST_F(SectdrafterProgramTest, SettingsThatCannotBeSavedAreNotKeptEither)
+{
+    writeResults(stations(2));
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmRoadsectionmenSyousai>([](frmRoadsectionmenSyousai& d) {
+        d.txtDanGyou->setText("4");
+        d.cmdEND->click();
+    });
+    w.cmdDanmenSyousai->click();
+    const auto before = testing_support::treeState(site());
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    modals.expect<frmRoadsectionmenSyousai>([this](frmRoadsectionmenSyousai& d) {
+        d.Option2->click();
+        d.txtDanGyou->setText("5");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdDanmenSyousai->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(text(w.txtDanmen), "道路方式  縦4本 × 横2列");
+    EXPECT_EQ(set::settings().SectionRows, 4);
+    EXPECT_EQ(set::settings().LayoutName, set::RoadLayout);
+}
+
 TEST_F(SectdrafterProgramTest, CountBeyondItsRangeIsRefusedAndChangesNothing)
 {
     writeResults(stations(2));
