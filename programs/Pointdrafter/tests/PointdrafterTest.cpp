@@ -405,6 +405,40 @@ TEST_F(PointdrafterTest, AStoppedConversionLeavesTheSiteAsTheConversionBefore)
     EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
 }
 
+// The height and mark windows' OK on a disk too full for their file: one box 61 each, the
+// window stays, and the files and the settings stay as they were.
+TEST_F(PointdrafterTest, DetailSettingsThatCannotBeSavedAreNotKeptEither)
+{
+    auto& w = start();
+    const auto before = testing_support::treeState(site());
+    const auto height = site::gs().Drawing.Height;
+    const auto mark = site::gs().Drawing.Mark;
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    ui::testing::ScopedModals modals;
+    modals.expect<frmTrvHyoukouSyousai>([this](frmTrvHyoukouSyousai& h) {
+        h.txtMoziSize->setText("2.5");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        h.cmdEND->click();
+        EXPECT_TRUE(h.isLoaded());
+        h.close();
+    });
+    w.cmdHyoukouSyousai->click();
+    modals.expect<frmTrvMarkSyousai_1>([this](frmTrvMarkSyousai_1& m) {
+        m.txtGaikei->setText("7.5");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        m.cmdEND->click();
+        EXPECT_TRUE(m.isLoaded());
+        m.close();
+    });
+    w.cmdPointSyousai->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(site::gs().Drawing.Height.TextHeight, height.TextHeight);
+    EXPECT_EQ(site::gs().Drawing.Mark.KnownOuter, mark.KnownOuter);
+}
+
 TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
 {
     auto& w = start();
