@@ -289,6 +289,43 @@ TEST_F(ContourDxfExportTest, TheSpotHeightDialogKeepsTheMarkColour)
     EXPECT_EQ(fileBytes(sitePath("ContMarkSettei.sav")), " 1.2 \r\n 0 \r\n 255 \r\n");
 }
 
+// The grid and spot-height dialogs' OK on a disk too full for their files: one box 61
+// each, the dialog stays, and the files and the settings stay as they were (the mark and
+// the text file alike).
+TEST_F(ContourDxfExportTest, DrawingSettingsThatCannotBeSavedAreNotKeptEither)
+{
+    frmCont_toDXF& w = open();
+    const auto before = testing_support::treeState(siteFolder());
+    const contour::ContourDxfSettings settings = frame->state().Dxf;
+    testing_support::SmallDisk disk(siteFolder(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    modals.expect<frmContMeshSyousai>([&](frmContMeshSyousai& d) {
+        d.Combo6->setEditText("25");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdMeshSyousai_Click();
+    modals.expect<frmContMarkSyousai>([&](frmContMarkSyousai& d) {
+        d.txtMarkSize->setText("1.2");
+        d.txtMoziSize->setText("2.5");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdHyoukouSyousai_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    EXPECT_EQ(frame->state().Dxf.MeshPitch, settings.MeshPitch);
+    EXPECT_EQ(frame->state().Dxf.MarkSize, settings.MarkSize);
+    EXPECT_EQ(frame->state().Dxf.HeightTextSize, settings.HeightTextSize);
+}
+
 // The drawing settings as typed: a length or size with a comma or a letter is refused
 // naming the box as OK is clicked, the dialog stays and its settings file is not written;
 // full-width digits are their ASCII reading.
