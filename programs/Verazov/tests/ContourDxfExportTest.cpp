@@ -465,6 +465,30 @@ TEST_F(ContourDxfExportTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversio
     }
 }
 
+// An export that stops on its input (the contour result cut short, or gone) says so in
+// one box and leaves every file of the site, the grid-node file among them, as the export
+// before left it.
+TEST_F(ContourDxfExportTest, AnExportStoppedByItsInputLeavesTheSiteAsTheExportBefore)
+{
+    frmCont_toDXF& w = open();
+    convert(w);
+    putBytes(sitePath("Mesh.sav"), "0,0\r\n100,0\r\n");
+    const std::string result = fileBytes(sitePath("Contour_1.sim"));
+    putBytes(sitePath("Contour_1.sim"), result.substr(0, result.size() / 2));
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        if (gone)
+            std::filesystem::remove(sitePath("Contour_1.sim"));
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+        w.cmdHenkan_Click();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    }
+}
+
 TEST_F(ContourDxfExportTest, AMissingResultShowsTheCommonErrorBox)
 {
     std::filesystem::remove(sitePath("Contour_1.sim"));
