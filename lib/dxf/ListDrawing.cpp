@@ -6,6 +6,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace zv::dxf {
 
 bool DrawThroughList(const std::string& outputName, const ListDrawer& draw, bas_DXFmk1::Progress& progress)
@@ -35,5 +39,93 @@ bool DrawThroughList(const std::string& outputName, const ListDrawer& draw, bas_
     bas_DXFmk1::DeleteList();
     return g.AbortFlag == 0;
 }
+
+namespace fs = std::filesystem;
+
+std::string intermediateRemovedNote(const std::string& fileName)
+{
+    return "前回の変換用データ ( " + fileName + " ) は、別のデータの図面に使われないよう削除しました。";
+}
+
+void DropIntermediateAndRethrow(const fs::path& siteFolder, const std::string& fileName)
+{
+    bool removed = false;
+    if (const auto old = text::findFile(siteFolder, fileName)) {
+        std::error_code ec;
+        removed = fs::remove(*old, ec) && !ec;
+    }
+    try {
+        throw;
+    } catch (const text::RuntimeError& e) {
+        if (!removed)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n\n" + intermediateRemovedNote(fileName));
+    }
+}
+
+DrawingOutputs::DrawingOutputs(const std::string& siteFolder) : site_(siteFolder)
+{
+    text::removeStaleTemporaries(site_);
+    const fs::path folder = site_ / text::temporaryName("run");
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int failure = errno;
+        if (failure == EACCES || failure == EPERM || failure == EROFS)
+            throw text::RuntimeError(text::err::PathFileAccess, text::writeProtectedText(site_));
+        if (failure == ENOENT || failure == ENOTDIR)
+            throw text::RuntimeError::of(text::err::PathNotFound);
+        text::throwWriteError(failure);
+    }
+    folder_ = folder;
+}
+
+DrawingOutputs::~DrawingOutputs()
+{
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+std::string DrawingOutputs::folder() const { return folder_.string() + "/"; }
+
+void DrawingOutputs::commit()
+{
+    struct Move {
+        fs::path from, to;
+        std::optional<fs::path> twin;   // the old file under another spelling
+    };
+    std::vector<Move> moves;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(kind) || text::isTemporaryName(name))
+            continue;
+        Move m{it->path(), site_ / name, std::nullopt};
+        if (const auto old = text::findFile(site_, name)) {
+            // A folder, a link or a FIFO in the place of an output is not replaced.
+            if (!fs::is_regular_file(fs::symlink_status(*old, kind)))
+                throw text::RuntimeError::of(text::err::PathFileAccess);
+            if (old->filename() != m.to.filename())
+                m.twin = *old;
+        }
+        moves.push_back(std::move(m));
+    }
+    if (ec)
+        throw text::RuntimeError::of(text::err::PathFileAccess);
+    // Each output was written whole and flushed where it lies; a rename within one disk
+    // asks for no room.
+    for (const auto& m : moves) {
+        if (::rename(m.from.c_str(), m.to.c_str()) != 0)
+            text::throwWriteError(errno);
+        if (m.twin)
+            fs::remove(*m.twin, ec);
+    }
+}
+
+DrawingOutputs::Into::Into(const DrawingOutputs& outputs) : saved_(site::gs().GenbaFolder)
+{
+    site::gs().GenbaFolder = outputs.folder();
+}
+
+DrawingOutputs::Into::~Into() { site::gs().GenbaFolder = saved_; }
 
 }  // namespace zv::dxf

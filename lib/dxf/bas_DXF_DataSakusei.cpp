@@ -317,7 +317,12 @@ void WriteMesh(double Xmin, double Ymin, double Xmax, double Ymax)
         return;
     const auto& mesh = settings().Mesh;
     const int c = bas_DXF_Const::colorNumber(mesh.Color);
-    site::bas_Mesh_Sakusei::MakeMesh(mesh.Interval, Xmin, Ymin, Xmax, Ymax);
+    if (!site::bas_Mesh_Sakusei::MakeMesh(mesh.Interval, Xmin, Ymin, Xmax, Ymax)) {
+        // Its box told why; a grid from an old file would not be this drawing's, and the
+        // steps after it would only add boxes of their own.
+        site::gs().AbortFlag = 1;
+        return;
+    }
     const double a = mesh.ArmLength * unit();
     const auto nodes = site::bas_Mesh_Sakusei::readMesh(site::gs().GenbaFolder);
     TextWriter list = appendToList();

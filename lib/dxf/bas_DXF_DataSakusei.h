@@ -39,7 +39,8 @@ void PaperSize(double& offsetX, double& offsetY);
 void WriteNorthArrow(double baseX, double baseY, double rotation);
 // The grid inside the inner frame, with its labels outside the frame.
 void ComputeMesh(double X1, double Y1, double X2, double Y2);
-// The grid over the points without a sheet frame. Errors reach the caller.
+// The grid over the points without a sheet frame. Errors reach the caller; a grid file
+// that could not be made (its box shown) sets AbortFlag and draws nothing.
 void WriteMesh(double Xmin, double Ymin, double Xmax, double Ymax);
 // Marks, names and heights of the points, and DXF_Zahyouti.sim.
 void WritePoints(const std::vector<DrawPoint>& points);

@@ -73,25 +73,26 @@ std::vector<MeshNode> readMesh(const fs::path& siteFolder) {
     return nodes;
 }
 
-void MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax) {
+bool MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax) {
     const fs::path file = text::sitePath(site::gs().GenbaFolder, MeshFileName);
     try {
         const MeshPlan plan = planMesh(pitch, {xMin, yMin, xMax, yMax});
         switch (plan.kind) {
         case MeshPlan::Unchanged:
-            return;
+            return true;
         case MeshPlan::Overflow:
             ui::MsgBox("メッシュの数 Over Flow  方眼ピッチを変更してください。", ui::Icon::Critical, ui::Buttons::OK,
                        "エラー");
             text::atomicWrite(file, "");
-            return;
+            return true;
         case MeshPlan::NoGrid:
             text::atomicWrite(file, "");
-            return;
+            return true;
         case MeshPlan::Nodes:
             text::atomicWriteLines(file, meshLines(plan.nodes));
-            return;
+            return true;
         }
+        return true;
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         site::gs().AbortFlag = 0;
@@ -100,6 +101,7 @@ void MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax)
         } catch (const text::RuntimeError&) {
             // The folder cannot be written: there is no grid file to draw either.
         }
+        return false;
     }
 }
 

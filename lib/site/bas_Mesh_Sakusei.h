@@ -49,7 +49,8 @@ std::vector<MeshNode> readMesh(const std::filesystem::path& siteFolder);
 
 // Rewrites GenbaFolder & "Mesh.sav" for the pitch and extent. Too many pitches: the box
 // "メッシュの数 Over Flow  方眼ピッチを変更してください。" titled "エラー" and an empty file.
-// A run-time error: the common error box, AbortFlag back to 0 and an empty file.
-void MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax);
+// A run-time error: the common error box, AbortFlag back to 0 and an empty file; false
+// then, so that a drawing that takes its grid from the file can stop after that one box.
+bool MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax);
 
 }  // namespace zv::site::bas_Mesh_Sakusei

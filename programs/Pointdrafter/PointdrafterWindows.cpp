@@ -1,6 +1,7 @@
 #include "PointdrafterWindows.h"
 
 #include "calc/fun_Dbl_Format.h"
+#include "control/forms/DrawingDetailFields.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "site/bas_GenbaKanri.h"
@@ -134,7 +135,7 @@ void frmTrvHyoukouSyousai::cmdEND_Click()
 {
     if (!ui::entriesAccepted(this))
         return;
-    auto& h = site::gs().Drawing.Height;
+    auto h = site::gs().Drawing.Height;
     try {
         const double size = boxNumber(txtMoziSize), space = boxNumber(txtMoziSpace);
         // The formatter writes 0 to 3 decimals; anything else is not a choice of the list.
@@ -142,11 +143,14 @@ void frmTrvHyoukouSyousai::cmdEND_Click()
         h.TextHeight = size;
         h.Distance = space;
         h.Decimals = decimals;
-        dxf::bas_Pointdrafter::SaveHeightSettings();
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
+    // A file that cannot be written (a full disk) leaves the setting as it was too.
+    if (!control::forms::detail_fields::storeAndSave(site::gs().Drawing.Height, h,
+                                                     dxf::bas_Pointdrafter::SaveHeightSettings))
+        return;
     unload();
 }
 
@@ -231,18 +235,20 @@ void frmTrvMarkSyousai_1::cmdEND_Click()
 {
     if (!ui::entriesAccepted(this))
         return;
-    auto& m = site::gs().Drawing.Mark;
+    auto m = site::gs().Drawing.Mark;
     try {
         const double inner = doubleCircle() ? boxNumber(txtNaikei) : 0;
         const double outer = boxNumber(txtGaikei);
         m.KnownShape = Combo1->currentText().toStdString();
         m.KnownInner = inner;
         m.KnownOuter = outer;
-        dxf::bas_Pointdrafter::SaveMarkSettings();
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
+    // A file that cannot be written (a full disk) leaves the setting as it was too.
+    if (!control::forms::detail_fields::storeAndSave(site::gs().Drawing.Mark, m, dxf::bas_Pointdrafter::SaveMarkSettings))
+        return;
     unload();
 }
 

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "dxf/ListDrawing.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
@@ -11,6 +12,7 @@
 #include "ui/DialogService.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 
@@ -139,36 +141,53 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
 
         const SheetRectangles r = sheetRectangles(chosen);
         const double u = d.ScaleDenominator / 1000.0;
+        // The drawing, its list and the side files the drawing steps leave (the frame's
+        // and the points' SIMA files, the grid files) are made apart from the site and
+        // brought into it together once the drawing is whole: a run that stops leaves
+        // every one of them as the run before left it.
+        dxf::DrawingOutputs outputs(g.GenbaFolder);
+        {
+            const dxf::DrawingOutputs::Into into(outputs);
+            // A step that fails shows its error box and sets AbortFlag; the steps after it
+            // do not run, for they would only add boxes of their own (a full disk).
+            const auto step = [&g](const std::function<void()>& work) {
+                if (g.AbortFlag == 0)
+                    work();
+            };
+            if (items.sheet) {
+                step([&] { sheet::WriteFrame(r.X1, r.Y1, r.X2, r.Y2, r.iX1, r.iY1, r.iX2, r.iY2); });
+                step([&] {
+                    double a = 0, b = 0;
+                    sheet::PaperSize(a, b);
+                    // PaperSize gives metres per unit of the denominator.
+                    sheet::WriteNorthArrow(r.iX2 - a * 1000 * u, r.iY2 - b * 1000 * u, 0);
+                });
+            }
+            if (items.grid) {
+                if (items.sheet)
+                    step([&] { sheet::ComputeMesh(r.iX1, r.iY1, r.iX2, r.iY2); });
+                else
+                    step([&] { sheet::WriteMesh(chosen.minX, chosen.minY, chosen.maxX, chosen.maxY); });
+            }
+            step([&] { sheet::WritePoints(chosen.points); });
+            if (g.AbortFlag != 0)
+                return Outcome::Failed;
+            // The sheet the frame stands for, at the drawing's scale, is the page a CAD
+            // program plots; in the drawing the east (Y) runs along x and the north (X)
+            // along y.
+            dxf::bas_DXFmk1::GroundSheet sheet;
+            sheet.width = d.Paper.Width;
+            sheet.height = d.Paper.Height;
+            sheet.denominator = d.ScaleDenominator;
+            sheet.left = r.Y1;
+            sheet.bottom = r.X1;
+            dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet);
+            if (g.AbortFlag != 0)
+                return Outcome::Failed;
+        }
+        outputs.commit();
+        // A list an earlier run left in the site goes with the run that went through.
         dxf::bas_DXFmk1::DeleteList();
-        // A step that fails shows its error box and sets AbortFlag; the flag is read
-        // before the writer clears it, so a drawing with a missing part is never written.
-        if (items.sheet) {
-            sheet::WriteFrame(r.X1, r.Y1, r.X2, r.Y2, r.iX1, r.iY1, r.iX2, r.iY2);
-            double a = 0, b = 0;
-            sheet::PaperSize(a, b);
-            // PaperSize gives metres per unit of the denominator.
-            sheet::WriteNorthArrow(r.iX2 - a * 1000 * u, r.iY2 - b * 1000 * u, 0);
-        }
-        if (items.grid) {
-            if (items.sheet)
-                sheet::ComputeMesh(r.iX1, r.iY1, r.iX2, r.iY2);
-            else
-                sheet::WriteMesh(chosen.minX, chosen.minY, chosen.maxX, chosen.maxY);
-        }
-        sheet::WritePoints(chosen.points);
-        if (g.AbortFlag != 0) {
-            dxf::bas_DXFmk1::DeleteList();
-            return Outcome::Failed;
-        }
-        // The sheet the frame stands for, at the drawing's scale, is the page a CAD program
-        // plots; in the drawing the east (Y) runs along x and the north (X) along y.
-        dxf::bas_DXFmk1::GroundSheet sheet;
-        sheet.width = d.Paper.Width;
-        sheet.height = d.Paper.Height;
-        sheet.denominator = d.ScaleDenominator;
-        sheet.left = r.Y1;
-        sheet.bottom = r.X1;
-        dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet);
         return g.AbortFlag == 0 ? Outcome::Drawn : Outcome::Failed;
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

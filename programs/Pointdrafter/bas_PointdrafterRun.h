@@ -53,8 +53,10 @@ struct Items {
 // The run of the start button: refuses an empty scale text, no point, or no item with
 // its box (AbortFlag 1, no file touched); otherwise saves the scale and the five
 // settings files, draws and writes the DXF. A drawing step that fails has shown its
-// error box: the run then writes no drawing and leaves no list. True when the drawing
-// was written; the success box is the caller's.
+// error box and the steps after it do not run: the run then changes none of its outputs
+// (the drawing, its side files, the grid files) and leaves no list; they are replaced
+// together once the drawing is whole. True when the drawing was written; the success box
+// is the caller's.
 enum class Outcome { Drawn, Refused, ScaleRefused, Failed };
 Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& scaleText, const Items& items,
                 dxf::bas_DXFmk1::Progress& progress);

@@ -138,6 +138,8 @@ void frmRD_JyuMozitakaSyousai::cmdSyokika_Click()
 
 bool frmRD_JyuMozitakaSyousai::DataKakutei()
 {
+    // A file that cannot be written leaves the settings as they were.
+    const set::Settings before = set::settings();
     return takeAndSave(
         [&] {
             std::array<double, 5> heights{};
@@ -145,7 +147,7 @@ bool frmRD_JyuMozitakaSyousai::DataKakutei()
                 heights[i] = text::checked(text::Val(txtMozi[i]->text().toStdString()));
             set::settings().TextHeights = heights;
         },
-        set::SaveTextHeightSettings);
+        set::SaveTextHeightSettings, [before] { set::settings() = before; });
 }
 
 // ---- layout of the band table ----
@@ -216,6 +218,8 @@ void frmRoadprofilemenSyousai::cmdSyokika_Click()
 
 bool frmRoadprofilemenSyousai::DataKakutei()
 {
+    // A file that cannot be written leaves the settings as they were.
+    const set::Settings before = set::settings();
     return takeAndSave(
         [&] {
             // All values are read before anything is changed: a refused value changes nothing.
@@ -224,7 +228,7 @@ bool frmRoadprofilemenSyousai::DataKakutei()
                 values[i] = text::CInt(text::Val(txtDanmen[i]->text().toStdString()));
             set::settings().LayoutSettings = values;
         },
-        set::SaveLayoutSettings);
+        set::SaveLayoutSettings, [before] { set::settings() = before; });
 }
 
 // ---- band table ----
@@ -361,6 +365,8 @@ void frmRD_JyuObiSyousai::cmdSyokika_Click()
 
 bool frmRD_JyuObiSyousai::DataKakutei()
 {
+    // A file that cannot be written leaves the settings as they were.
+    const set::Settings before = set::settings();
     return takeAndSave(
         [&] {
             auto s = set::settings();
@@ -374,7 +380,7 @@ bool frmRD_JyuObiSyousai::DataKakutei()
             s.UseCentreline = Check2->isChecked() ? 1 : 0;
             set::settings() = s;
         },
-        set::SaveBandSettings);
+        set::SaveBandSettings, [before] { set::settings() = before; });
 }
 
 }  // namespace zv::profdrafter

@@ -1,6 +1,7 @@
 #include "ProfileSimaFile.h"
 
 #include "calc/sub_Marume.h"
+#include "dxf/ListDrawing.h"
 #include "exchange/SimaSectionRecords.h"
 #include "site/Globals.h"
 #include "text/Files.h"
@@ -67,10 +68,7 @@ RouteMeasures WriteProfileSima()
         text::atomicWriteLines(text::sitePath(g.GenbaFolder, SimaFileName), f.lines);
         return f.measures;
     } catch (...) {
-        std::error_code ec;
-        if (const auto old = text::findFile(g.GenbaFolder, SimaFileName))
-            std::filesystem::remove(*old, ec);
-        throw;
+        dxf::DropIntermediateAndRethrow(g.GenbaFolder, SimaFileName);
     }
 }
 

@@ -35,7 +35,8 @@ SimaFile simaFile(const std::string& workName, const route::ProfileResults& resu
 
 // Writes the file anew from the site's "RoadprofileKekka.sav" and gives the route's
 // measures. A missing or damaged results file raises RuntimeError and leaves no
-// intermediate file behind, so that no earlier file passes for the results.
+// intermediate file behind, so that no earlier file passes for the results; the error
+// then says that the earlier file went (dxf::intermediateRemovedNote).
 RouteMeasures WriteProfileSima();
 
 // One record of the profile block as the drawing reads it.

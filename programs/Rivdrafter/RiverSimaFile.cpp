@@ -1,6 +1,7 @@
 #include "RiverSimaFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
+#include "dxf/ListDrawing.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
@@ -97,10 +98,7 @@ std::optional<int> MakeSimaFile()
             sections += l.rfind("I01,", 0) == 0 ? 1 : 0;
         return sections;
     } catch (...) {
-        std::error_code ec;
-        if (const auto old = text::findFile(g.GenbaFolder, SimaFileName))
-            std::filesystem::remove(*old, ec);
-        throw;
+        dxf::DropIntermediateAndRethrow(g.GenbaFolder, SimaFileName);
     }
 }
 

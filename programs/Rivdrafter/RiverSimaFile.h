@@ -25,7 +25,8 @@ std::vector<std::string> simaFileLines(const std::string& workName, river::Secti
 // Writes the file anew from the site's results and gives the number of sections written.
 // Without a results file the file holds its first line only and nothing is given (the
 // caller says which calculation to run). A damaged results file raises RuntimeError and
-// leaves no intermediate file behind, so that no earlier file passes for the results.
+// leaves no intermediate file behind, so that no earlier file passes for the results; the
+// error then says that the earlier file went (dxf::intermediateRemovedNote).
 std::optional<int> MakeSimaFile();
 
 }  // namespace zv::rivdrafter

@@ -137,6 +137,8 @@ void frmRoadsectionmenSyousai::txtDanGyou_LostFocus() { atLeastOne(txtDanGyou); 
 
 bool frmRoadsectionmenSyousai::DataKakutei()
 {
+    // A file that cannot be written leaves the settings as they were.
+    const set::Settings before = set::settings();
     return takeAndSave(
         [&] {
             // Both counts are read before anything is changed: a refused value changes nothing.
@@ -149,7 +151,7 @@ bool frmRoadsectionmenSyousai::DataKakutei()
             s.SectionRows = rows;
             s.SectionColumns = columns;
         },
-        set::SaveLayoutSettings);
+        set::SaveLayoutSettings, [before] { set::settings() = before; });
 }
 
 // ---- station label and datum stubs ----
@@ -196,6 +198,8 @@ void frmRD_OuSokutenSyousai::Check1_Click() { set::settings().PileHeadLabel = Ch
 
 bool frmRD_OuSokutenSyousai::DataKakutei()
 {
+    // A file that cannot be written leaves the settings as they were.
+    const set::Settings before = set::settings();
     return takeAndSave(
         [&] {
             const int16_t label = boxInteger(txtSTA_Iti);
@@ -206,7 +210,7 @@ bool frmRD_OuSokutenSyousai::DataKakutei()
             s.DatumOffset = offset;
             s.DatumLength = length;
         },
-        set::SaveStationSettings);
+        set::SaveStationSettings, [before] { set::settings() = before; });
 }
 
 // ---- text heights ----
@@ -241,6 +245,8 @@ void frmRD_OuMozitakaSyousai::Form_Load()
 
 bool frmRD_OuMozitakaSyousai::DataKakutei()
 {
+    // A file that cannot be written leaves the settings as they were.
+    const set::Settings before = set::settings();
     return takeAndSave(
         [&] {
             auto& s = set::settings();
@@ -248,7 +254,7 @@ bool frmRD_OuMozitakaSyousai::DataKakutei()
             s.GroundTextHeight = text::Val(txtGH_Mozi->text().toStdString());
             s.DatumTextHeight = text::Val(txtDL_Mozi->text().toStdString());
         },
-        set::SaveTextHeightSettings);
+        set::SaveTextHeightSettings, [before] { set::settings() = before; });
 }
 
 }  // namespace zv::sectdrafter

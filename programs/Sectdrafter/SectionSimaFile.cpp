@@ -1,5 +1,6 @@
 #include "SectionSimaFile.h"
 
+#include "dxf/ListDrawing.h"
 #include "exchange/SimaSectionRecords.h"
 #include "site/Globals.h"
 #include "text/Files.h"
@@ -54,10 +55,7 @@ int MakeSimaFile()
         text::atomicWriteLines(target, simaFileLines(g.WorkName, *results));
         return static_cast<int>(results->stations.size());
     } catch (...) {
-        std::error_code ec;
-        if (const auto old = text::findFile(g.GenbaFolder, SimaFileName))
-            std::filesystem::remove(*old, ec);
-        throw;
+        dxf::DropIntermediateAndRethrow(g.GenbaFolder, SimaFileName);
     }
 }
 

@@ -18,7 +18,8 @@ std::vector<std::string> simaFileLines(const std::string& workName, const route:
 
 // Writes the file anew from the site's results and gives the number of stations written.
 // A missing or damaged results file raises RuntimeError (the reader names the line) and
-// leaves no intermediate file behind, so that no earlier file passes for the results.
+// leaves no intermediate file behind, so that no earlier file passes for the results; the
+// error then says that the earlier file went (dxf::intermediateRemovedNote).
 int MakeSimaFile();
 
 }  // namespace zv::sectdrafter

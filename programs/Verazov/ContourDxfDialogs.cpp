@@ -3,6 +3,8 @@
 #include "calc/fun_Dbl_Format.h"
 #include "contour/ContourDxfSettings.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -139,9 +141,13 @@ void frmContMeshSyousai::cmdEND_Click()
     if (!ui::entriesAccepted(this))
         return;
     try {
-        state_.Dxf.MeshPitch = contour::meshPitchOfText(Combo6->currentText().toStdString());
-        state_.Dxf.MeshTickLength = text::Val(txtMeshHen->text().toStdString());
-        contour::bas_Cont_toDXF::SaveMeshSettings(state_.Dxf);
+        // Taken into the settings only once their file holds them: a file that cannot be
+        // written (a full disk) leaves both as they were.
+        contour::ContourDxfSettings s = state_.Dxf;
+        s.MeshPitch = contour::meshPitchOfText(Combo6->currentText().toStdString());
+        s.MeshTickLength = text::Val(txtMeshHen->text().toStdString());
+        contour::bas_Cont_toDXF::SaveMeshSettings(s);
+        state_.Dxf = s;
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -206,15 +212,23 @@ void frmContMarkSyousai::cmdEND_Click()
 {
     if (!ui::entriesAccepted(this))
         return;
-    auto& s = state_.Dxf;
+    contour::ContourDxfSettings s = state_.Dxf;
     try {
         s.MarkSize = text::Val(txtMarkSize->text().toStdString());
         s.HeightTextSize = text::Val(txtMoziSize->text().toStdString());
         // A gap box left empty or without a number is read as 0, as the other boxes are.
         s.HeightTextGap = text::Val(txtMoziSpace->text().toStdString());
         s.HeightDecimals = text::CInt(text::Val(Combo1->currentText().toStdString()));
-        contour::bas_Cont_toDXF::SaveMarkSettings(s);
-        contour::bas_Cont_toDXF::SaveTextSettings(s);
+        // The mark and the text files are written together, and the settings taken only
+        // once both hold them: a full disk leaves files and settings as they were.
+        const auto& folder = site::gs().GenbaFolder;
+        using contour::DxfSettingsFile;
+        text::atomicWriteAll(
+            {{text::sitePath(folder, contour::settingsFileName(DxfSettingsFile::Mark)),
+              text::linesBytes(contour::settingsLines(DxfSettingsFile::Mark, s))},
+             {text::sitePath(folder, contour::settingsFileName(DxfSettingsFile::Text)),
+              text::linesBytes(contour::settingsLines(DxfSettingsFile::Text, s))}});
+        state_.Dxf = s;
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;

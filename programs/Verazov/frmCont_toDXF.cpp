@@ -9,6 +9,7 @@
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/forms/DxfBarProgress.h"
+#include "dxf/ListDrawing.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Mesh_Sakusei.h"
 #include "site/forms/bas_AutoCADFile_Open.h"
@@ -240,29 +241,36 @@ void frmCont_toDXF::cmdHenkan_Click()
     {
         ui::WaitCursor wait;
         try {
-            convert();
+            // The drawing and the grid-node file it is drawn from are made apart from the
+            // site and replace the old ones together once the drawing is whole.
+            dxf::DrawingOutputs outputs(g.GenbaFolder);
+            convert(outputs);
+            if (g.AbortFlag != 0)
+                return;
+            {
+                const dxf::DrawingOutputs::Into into(outputs);
+                dxf::forms::DxfBarProgress progress(ProgressBar1);
+                // The contour drawing has no sheet frame: its page is the drawing at its scale.
+                dxf::bas_DXFmk1::GroundSheet page;
+                page.denominator = g.Drawing.ScaleDenominator;
+                page.fitExtents = true;
+                dxf::bas_DXFmk1::WriteDxf(contour::kContourDrawingFile, progress, dxf::bas_DXFmk1::Units::GroundMetres,
+                                          std::nullopt, page);
+            }
+            if (g.AbortFlag != 0)
+                return;
+            outputs.commit();
         } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;
         }
-        if (g.AbortFlag != 0)
-            return;
-        dxf::forms::DxfBarProgress progress(ProgressBar1);
-        // The contour drawing has no sheet frame: its page is the drawing at its scale.
-        dxf::bas_DXFmk1::GroundSheet page;
-        page.denominator = g.Drawing.ScaleDenominator;
-        page.fitExtents = true;
-        dxf::bas_DXFmk1::WriteDxf(contour::kContourDrawingFile, progress, dxf::bas_DXFmk1::Units::GroundMetres,
-                                  std::nullopt, page);
     }
-    if (g.AbortFlag != 0)
-        return;
     cmdAutoCAD->setVisible(true);
     ui::MsgBox("**  変換 終了  **\n\n「 Verazov.dxf 」 が作成されました。", ui::Icon::Information, ui::Buttons::OK, kTitle);
     cmdAutoCAD->setEnabled(true);
 }
 
-void frmCont_toDXF::convert()
+void frmCont_toDXF::convert(const dxf::DrawingOutputs& outputs)
 {
     auto& g = site::gs();
     const std::filesystem::path folder = g.GenbaFolder;
@@ -298,11 +306,17 @@ void frmCont_toDXF::convert()
             yMin = std::min(yMin, p.Y);
             yMax = std::max(yMax, p.Y);
         }
-        site::bas_Mesh_Sakusei::MakeMesh(d.settings.MeshPitch, xMin, yMin, xMax, yMax);
-        d.meshNodes = site::bas_Mesh_Sakusei::readMesh(folder);
+        const dxf::DrawingOutputs::Into into(outputs);
+        if (!site::bas_Mesh_Sakusei::MakeMesh(d.settings.MeshPitch, xMin, yMin, xMax, yMax)) {
+            // Its box told why; a drawing without its grid is not made either.
+            g.AbortFlag = 1;
+            return;
+        }
+        d.meshNodes = site::bas_Mesh_Sakusei::readMesh(outputs.folder());
     }
     // The grid labels take the arm length of the shared drawing settings.
     g.Drawing.Mesh.ArmLength = d.settings.MeshTickLength;
+    const dxf::DrawingOutputs::Into into(outputs);
     text::TextWriter list(dxf::bas_DXFmk1::listPath(), text::TextWriter::Mode::Create);
     contour::writeContourList(list, d);
     list.close();

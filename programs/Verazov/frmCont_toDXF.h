@@ -20,6 +20,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace zv::dxf {
+class DrawingOutputs;
+}
+
 namespace zv::ui {
 class PictureBox;
 }
@@ -73,7 +77,7 @@ protected:
 
 private:
     void paintSwatch(int index);
-    void convert();
+    void convert(const dxf::DrawingOutputs& outputs);
 
     VerazovState& state_;
     std::vector<contour::SpotHeight> spots_;

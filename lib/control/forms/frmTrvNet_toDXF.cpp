@@ -11,6 +11,7 @@
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "dxf/forms/DxfBarProgress.h"
+#include "dxf/ListDrawing.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/GenbaKanriFile.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 namespace zv::control::forms {
 
@@ -334,9 +336,13 @@ void frmTrvNet_toDXF::cmdStart_Click()
                 const double iX1 = X1 + paper.MarginBottom * 0.001 * S, iY1 = Y1 + paper.MarginLeft * 0.001 * S;
                 const double iX2 = X2 - paper.MarginTop * 0.001 * S, iY2 = Y2 - paper.MarginRight * 0.001 * S;
 
-                // Every run starts its own list: without the sheet frame no step would
-                // start it, and what an earlier run left must not reach this drawing.
-                dxf::bas_DXFmk1::DeleteList();
+                // The diagram, its list and the side files the drawing steps leave (the
+                // frame's and the points' SIMA files, the grid files) are made apart from
+                // the site, in a folder of their own where every run starts its own list,
+                // and replace the old ones together once the diagram is whole: a run that
+                // stops leaves every one of them as the run before left it.
+                dxf::DrawingOutputs outputs(g.GenbaFolder);
+                std::optional<dxf::DrawingOutputs::Into> into(std::in_place, outputs);
                 // A step that fails shows its error box and sets AbortFlag; the flag is
                 // kept until the writer, so that a failed step never ends in success.
                 // A step runs only while every step before it went through: after a
@@ -386,10 +392,11 @@ void frmTrvNet_toDXF::cmdStart_Click()
                     page.bottom = X1;
                     dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt,
                                               page);
-                } else {
-                    // Half a diagram is not written over the last whole one.
-                    dxf::bas_DXFmk1::DeleteList();
                 }
+                into.reset();
+                // Half a diagram is not written over the last whole one.
+                if (g.AbortFlag == 0)
+                    outputs.commit();
             }
         } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);

@@ -59,14 +59,20 @@ void SectionDetailForm::confirmed() const
         confirmed_();
 }
 
-bool SectionDetailForm::takeAndSave(const std::function<void()>& take, void (*save)())
+bool SectionDetailForm::takeAndSave(const std::function<void()>& take, void (*save)(), const std::function<void()>& restore)
 {
+    bool taken = false;
     try {
         take();
+        taken = true;
         confirmed();
         save();
         return true;
     } catch (const text::RuntimeError& e) {
+        if (taken && restore) {
+            restore();
+            confirmed();
+        }
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }

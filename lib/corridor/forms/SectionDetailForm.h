@@ -36,8 +36,11 @@ protected:
     // The working window's cue to show the new summary.
     void confirmed() const;
     // `take` reads the boxes into the settings, the cue follows, then `save` writes the
-    // file; a RuntimeError on the way shows the common error box and gives false.
-    bool takeAndSave(const std::function<void()>& take, void (*save)());
+    // file; a RuntimeError on the way shows the common error box and gives false. With
+    // `restore` (which puts the settings back as they were before `take`), a file that
+    // could not be written (a full disk) leaves the settings and the summary as they were
+    // too, so that no conversion draws with settings the site does not hold.
+    bool takeAndSave(const std::function<void()>& take, void (*save)(), const std::function<void()>& restore = {});
 
 private:
     std::function<void()> confirmed_;

@@ -211,12 +211,18 @@ bool frmRD_WakuSyousai::DataKakutei()
                    ui::Buttons::OK, "入力エラー");
         return false;
     }
+    const site::SheetSettings before = site::gs().Drawing.Sheet;
     site::gs().Drawing.Sheet = sheet;
     if (confirmed_)
         confirmed_(ys::sheetSummary(sheet));
     try {
         ys::SavePaperSettings();
     } catch (const text::RuntimeError& e) {
+        // A file that cannot be written (a full disk) leaves the sheet and its summary as
+        // they were, so that no drawing is laid out on a sheet the site does not hold.
+        site::gs().Drawing.Sheet = before;
+        if (confirmed_)
+            confirmed_(ys::sheetSummary(before));
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }

@@ -300,6 +300,37 @@ TEST_F(DxfWriterTest, AFullDiskKeepsTheOldDrawingWithOneBox)
     }
 }
 
+// The same on a real disk that fills up, at nothing free, a little free and almost room
+// for the drawing: one box 61 each time (never a second one for the list it removes), the
+// old drawing byte for byte, the list gone and nothing else in the folder.
+TEST_F(DxfWriterTest, ASmallDiskKeepsTheOldDrawingWithOneBox)
+{
+    std::vector<std::string> rows;
+    for (int k = 0; k < 2000; ++k) {
+        rows.push_back("C,1.5,,2,0,");
+        rows.push_back(std::to_string(10 + k) + ",20,,,,");
+    }
+    putList(rows);
+    WriteDxf("Net.dxf");
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::uintmax_t drawing = bytes("Net.dxf").size();
+    testing_support::putBytes(site() / "Net.dxf", "old");
+    const auto before = testing_support::treeState(site());
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), drawing - 4096}) {
+        SCOPED_TRACE(free);
+        putList(rows);
+        testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        WriteDxf("Net.dxf");
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(site()), before);
+    }
+}
+
 TEST_F(DxfWriterTest, AMissingListIsAFault)
 {
     ScopedDialogs dialogs;

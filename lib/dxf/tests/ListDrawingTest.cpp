@@ -3,9 +3,14 @@
 // and keeps the drawing there was.
 #include "dxf/ListDrawing.h"
 #include "DxfSiteFixture.h"
+#include "TestFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -62,6 +67,53 @@ TEST_F(ListDrawingTest, RefusalOrDamagedInputLeavesNoListAndKeepsTheOldDrawing)
         EXPECT_FALSE(std::filesystem::exists(site() / bas_DXFmk1::ListFileName));
         EXPECT_EQ(lines("Trial.dxf"), Lines{"old drawing"});
     }
+}
+
+// A run's outputs made apart come into the site together: each over its old file (a
+// differently-cased twin replaced), and none while one of them stands on a folder; the
+// folder they were made in goes either way, and without commit nothing changes.
+TEST_F(ListDrawingTest, OutputsMadeApartReplaceTheirOldFilesTogetherOrNotAtAll)
+{
+    namespace fs = std::filesystem;
+    writeSite("Drawing.dxf", {"old drawing"});
+    writeSite("side.SIM", {"old side"});
+    const auto run = [&](bool commit) {
+        DrawingOutputs outputs(site().string() + "/");
+        {
+            const DrawingOutputs::Into into(outputs);
+            EXPECT_NE(site::gs().GenbaFolder, site().string() + "/");
+            text::atomicWriteLines(fs::path(site::gs().GenbaFolder) / "Drawing.dxf", {"new drawing"});
+            text::atomicWriteLines(fs::path(site::gs().GenbaFolder) / "Side.sim", {"new side"});
+        }
+        EXPECT_EQ(site::gs().GenbaFolder, site().string() + "/");
+        if (commit)
+            outputs.commit();
+    };
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(site()))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    site::gs().GenbaFolder = site().string() + "/";
+    run(false);
+    EXPECT_EQ(lines("Drawing.dxf"), Lines{"old drawing"});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Drawing.dxf", "side.SIM"}));
+
+    fs::remove(site() / "side.SIM");
+    fs::create_directory(site() / "side.SIM");
+    EXPECT_EQ(testing_support::errorNumberOf([&] { run(true); }), text::err::PathFileAccess);
+    EXPECT_EQ(lines("Drawing.dxf"), Lines{"old drawing"});
+    EXPECT_TRUE(fs::is_directory(site() / "side.SIM"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Drawing.dxf", "side.SIM"}));
+
+    fs::remove(site() / "side.SIM");
+    writeSite("side.SIM", {"old side"});
+    run(true);
+    EXPECT_EQ(lines("Drawing.dxf"), Lines{"new drawing"});
+    EXPECT_EQ(lines("Side.sim"), Lines{"new side"});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Drawing.dxf", "Side.sim"}));
 }
 
 }  // namespace

@@ -344,6 +344,101 @@ TEST_F(PointdrafterTest, AFullDiskShowsOneBoxAndKeepsTheEarlierDrawing)
     }
 }
 
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for its list: one box 61 each time, and every file of the site (the
+// drawing, the frame's and the points' SIMA files, the grid files) as the sound conversion
+// left it, with the sheet and with the grid over the points alone.
+TEST_F(PointdrafterTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    if (!w.Check[1]->isChecked())
+        w.Check[1]->click();   // the grid
+    for (const bool sheetOff : {false, true}) {
+        SCOPED_TRACE(sheetOff);
+        if (sheetOff)
+            w.Check[0]->click();   // no sheet: the grid comes from the grid-node file
+        convertAt(w, "  1/500");
+        EXPECT_EQ(exists("Mesh.sav"), sheetOff);
+        const auto before = testing_support::treeState(site());
+        const size_t drawing = testing_support::fileBytes(site() / run::OutputFile).size();
+        for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
+            SCOPED_TRACE(free);
+            testing_support::SmallDisk disk(site(), free);
+            if (!disk.available())
+                GTEST_SKIP() << "this machine does not let a test mount a small disk";
+            ui::testing::ScopedDialogs boxes;
+            boxes->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+            w.cmdHenkanKaisi->click();
+            EXPECT_EQ(boxes->records().size(), 1u);
+            EXPECT_EQ(testing_support::treeState(site()), before);
+        }
+    }
+}
+
+// A conversion that stops (the DXF template missing from the program folder, a folder in
+// the place of the points' SIMA file) says so in one box and leaves every file of the site
+// as the conversion before left it.
+TEST_F(PointdrafterTest, AStoppedConversionLeavesTheSiteAsTheConversionBefore)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    convertAt(w, "  1/500");
+    const fs::path templ = fs::path(site::gs().ProgramFolder) / "DXFhed.sav";
+    const fs::path aside = templ.string() + ".aside";
+    fs::rename(templ, aside);
+    auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "エラー", ::testing::HasSubstr("DXFhed.sav 」が見つかりません。"));
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    fs::rename(aside, templ);
+
+    fs::remove(site() / "DXF_Zahyouti.sim");
+    fs::create_directories(site() / "DXF_Zahyouti.sim");
+    before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  75"));
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    // The drawing before is still there to be opened.
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+}
+
+// The height and mark windows' OK on a disk too full for their file: one box 61 each, the
+// window stays, and the files and the settings stay as they were.
+TEST_F(PointdrafterTest, DetailSettingsThatCannotBeSavedAreNotKeptEither)
+{
+    auto& w = start();
+    const auto before = testing_support::treeState(site());
+    const auto height = site::gs().Drawing.Height;
+    const auto mark = site::gs().Drawing.Mark;
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    ui::testing::ScopedModals modals;
+    modals.expect<frmTrvHyoukouSyousai>([this](frmTrvHyoukouSyousai& h) {
+        h.txtMoziSize->setText("2.5");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        h.cmdEND->click();
+        EXPECT_TRUE(h.isLoaded());
+        h.close();
+    });
+    w.cmdHyoukouSyousai->click();
+    modals.expect<frmTrvMarkSyousai_1>([this](frmTrvMarkSyousai_1& m) {
+        m.txtGaikei->setText("7.5");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        m.cmdEND->click();
+        EXPECT_TRUE(m.isLoaded());
+        m.close();
+    });
+    w.cmdPointSyousai->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(site::gs().Drawing.Height.TextHeight, height.TextHeight);
+    EXPECT_EQ(site::gs().Drawing.Mark.KnownOuter, mark.KnownOuter);
+}
+
 TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
 {
     auto& w = start();

@@ -785,6 +785,57 @@ TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
     }
 }
 
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for the list beside it: one box 61 each time, and every file of the
+// site as the sound conversion left it, no list and no temporary.
+TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    writeRoute(20, 600);
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const auto before = testing_support::treeState(site());
+    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdStart->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(site()), before);
+        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
+    }
+}
+
+// A conversion that stops on its input (the intermediate file cut short of its end line,
+// or gone) says so in one box and leaves every file as the conversion before left it.
+TEST_F(ProfdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
+{
+    writeRoute(20, 300);
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    Lines sima = readSite(SimaFileName);
+    sima.pop_back();
+    writeSite(SimaFileName, sima);
+    auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+
+    fs::remove(site() / SimaFileName);
+    before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
 // Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last
 // station, declared in paper millimetres.
 TEST_F(ProfdrafterProgramTest, ARouteOf40KilometresIsDrawnToItsLastStation)
@@ -845,6 +896,35 @@ TEST_F(ProfdrafterProgramTest, ABandTitleWithACommaIsRefusedAndTheBandFileKept)
         w.cmdRD_JyuObiSyousai->click();
         EXPECT_EQ(readSite(set::BandFile), before);
     }
+}
+
+// The band window's OK on a disk too full for the band file: one box 61, the window stays,
+// and the band file, the settings and the summary stay as they were.
+TEST_F(ProfdrafterProgramTest, ABandFileThatCannotBeSavedKeepsTheBandsAsTheyWere)
+{
+    writeRoute(20, 300);
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmRD_JyuObiSyousai>([](frmRD_JyuObiSyousai& d) { d.cmdEND->click(); });
+    w.cmdRD_JyuObiSyousai->click();
+    const auto before = testing_support::treeState(site());
+    const std::string summary = text(w.txtObiKoumoku);
+    const auto bands = set::settings().BandTable;
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    modals.expect<frmRD_JyuObiSyousai>([this](frmRD_JyuObiSyousai& d) {
+        d.txtObi[0]->setText("計画高");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdRD_JyuObiSyousai->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(text(w.txtObiKoumoku), summary);
+    EXPECT_EQ(set::settings().BandTable[0].title, bands[0].title);
 }
 
 TEST_F(ProfdrafterProgramTest, CentrelineBoxWantsTheCentrelineResults)

@@ -5,6 +5,7 @@
 #include "corridor/forms/frmGR_Oudan.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/ListDrawing.h"
 #include "DxfAudit.h"
 #include "FaultInjection.h"
 #include "frmRivdrafter.h"
@@ -215,7 +216,13 @@ TEST_F(RivdrafterTest, MissingOrDamagedResultsLeaveNoSectionsBehind)
 
     writeSite(river::kSectionResultFile,
               {"一級河川 天竜川", kekka::HeaderLine({"NO.1", 0, 0, 0, "2024.05.12"}), "abc,1,2,x"});
-    EXPECT_THROW(MakeSimaFile(), text::RuntimeError);
+    // The file of the start before goes, and the error says so.
+    try {
+        MakeSimaFile();
+        ADD_FAILURE() << "damaged results were read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_NE(e.description().find(dxf::intermediateRemovedNote(SimaFileName)), std::string::npos);
+    }
     EXPECT_FALSE(exists(SimaFileName));
 }
 
@@ -567,6 +574,58 @@ TEST_F(RivdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
         EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
         EXPECT_FALSE(text::findFile(site(), dxf::bas_DXFmk1::ListFileName));
     }
+}
+
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for the list beside it: one box 61 each time, and every file of the
+// site as the sound conversion left it, no list and no temporary.
+TEST_F(RivdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    writeResults(sections(12));
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Rivsection.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const auto before = testing_support::treeState(site());
+    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdStart->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(site()), before);
+        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
+    }
+}
+
+// A conversion that stops on its input (the intermediate file cut short of its end line,
+// the marker table gone) says so in one box and leaves every file as the conversion before
+// left it.
+TEST_F(RivdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
+{
+    writeResults(sections(4));
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Rivsection.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    Lines sima = readSite(SimaFileName);
+    sima.pop_back();
+    writeSite(SimaFileName, sima);
+    auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+
+    fs::remove(site() / river::kMarkerTableFile);
+    before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
 }
 
 TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawing)

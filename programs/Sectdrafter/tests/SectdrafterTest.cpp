@@ -6,6 +6,7 @@
 #include "corridor/forms/frmGR_Oudan.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/ListDrawing.h"
 #include "DxfAudit.h"
 #include "FaultInjection.h"
 #include "frmSectdrafter.h"
@@ -178,8 +179,18 @@ TEST_F(SectdrafterTest, DamagedResultsLeaveNoIntermediateFileOfAnEarlierRun)
     writeResults(stations(2));
     MakeSimaFile();
     writeSite(route::kRoadsectionKekkaFile, {"国道１号,", route::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
-    EXPECT_THROW(MakeSimaFile(), text::RuntimeError);
-    EXPECT_FALSE(exists(SimaFileName));
+    // The error says that the file of the earlier run went, and only when there was one.
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier);
+        try {
+            MakeSimaFile();
+            ADD_FAILURE() << "damaged results were read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_THAT(e.description(), ::testing::HasSubstr("RoadsectionKekka.sav"));
+            EXPECT_EQ(e.description().find(dxf::intermediateRemovedNote(SimaFileName)) != std::string::npos, earlier);
+        }
+        EXPECT_FALSE(exists(SimaFileName));
+    }
 }
 
 TEST_F(SectdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
@@ -458,6 +469,80 @@ TEST_F(SectdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
     }
 }
 
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for the list beside it: one box 61 each time, and every file of the
+// site as the sound conversion left it, no list and no temporary.
+TEST_F(SectdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    writeResults(stations(12));
+    auto& w = start();
+    w.Combo1[0]->setEditText(" 1/200");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadsection.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const auto before = testing_support::treeState(site());
+    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdStart->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(site()), before);
+        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
+    }
+}
+
+// A conversion that stops on its input (the intermediate file cut short of its end line,
+// or gone) says so in one box and leaves every file as the conversion before left it.
+TEST_F(SectdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
+{
+    writeResults(stations(4));
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadsection.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    Lines sima = readSite(SimaFileName);
+    sima.pop_back();
+    writeSite(SimaFileName, sima);
+    auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+
+    fs::remove(site() / SimaFileName);
+    before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
+// The program started on a real disk too full for its intermediate file: one box 61 that
+// says the file of the start before went, the conversion blocked, and every other file of
+// the site as it was.
+TEST_F(SectdrafterProgramTest, AStartOnASmallDiskNamesTheIntermediateFileThatWent)
+{
+    writeResults(stations(2));
+    start();
+    writeResults(stations(300));
+    auto before = testing_support::treeState(site());
+    before.erase(SimaFileName);
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::AllOf(::testing::HasSubstr("ｴﾗｰ番号  61"),
+                                             ::testing::HasSubstr(dxf::intermediateRemovedNote(SimaFileName))));
+    auto& w = start();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(w.cmdStart->isEnabled());
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
 TEST_F(SectdrafterProgramTest, DamagedResultsBlockTheConversion)
 {
     writeSite(route::kRoadsectionKekkaFile, {"国道１号,", route::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
@@ -559,6 +644,38 @@ TEST_F(SectdrafterProgramTest, SettingsTypedAsNoNumberAreRefusedNamingTheBox)
     });
     w.cmdMozitakaSyousai->click();
     EXPECT_EQ(text(w.txtMozitaka), "測点=5  GH=3  DL=2.5");
+}
+
+// A settings window's OK on a disk too full for its file: one box 61, the window stays,
+// and the file, the settings and the summary stay as they were.
+TEST_F(SectdrafterProgramTest, SettingsThatCannotBeSavedAreNotKeptEither)
+{
+    writeResults(stations(2));
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmRoadsectionmenSyousai>([](frmRoadsectionmenSyousai& d) {
+        d.txtDanGyou->setText("4");
+        d.cmdEND->click();
+    });
+    w.cmdDanmenSyousai->click();
+    const auto before = testing_support::treeState(site());
+    testing_support::SmallDisk disk(site(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    modals.expect<frmRoadsectionmenSyousai>([this](frmRoadsectionmenSyousai& d) {
+        d.Option2->click();
+        d.txtDanGyou->setText("5");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdDanmenSyousai->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(text(w.txtDanmen), "道路方式  縦4本 × 横2列");
+    EXPECT_EQ(set::settings().SectionRows, 4);
+    EXPECT_EQ(set::settings().LayoutName, set::RoadLayout);
 }
 
 TEST_F(SectdrafterProgramTest, CountBeyondItsRangeIsRefusedAndChangesNothing)

@@ -1,4 +1,5 @@
 // The thinning of spot heights to one point a cell and the file it writes.
+#include "FaultInjection.h"
 #include "SpotExtraction.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -126,6 +127,26 @@ TEST_F(SpotExtractionTest, ACellHoldsAtMostItsCapacityAndAStoppedRunKeepsTheFile
     }
     EXPECT_EQ(testing_support::fileBytes(file()), before);
     EXPECT_EQ(lines().back(), kSpotpickerEndLine);
+}
+
+// A disk that fills up as the new points are written, at nothing free, a little free and
+// almost room for them: DiskFull each time, and the folder as the run before left it.
+TEST_F(SpotExtractionTest, ASmallDiskKeepsTheFileOfTheRunBefore)
+{
+    std::vector<SpotHeight> cloud;
+    for (int i = 0; i < 4000; ++i)
+        cloud.push_back(at(5 + 10.0 * (i % 80), 5 + 10.0 * (i / 80), 100 + i % 7));
+    ASSERT_EQ(ExtractSpotHeights(folder(), "W", {at(5, 5, 1)}, 10), 1);
+    const auto before = testing_support::treeState(folder());
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(4000 * 40)}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(folder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_EQ(testing_support::errorNumberOf([&] { ExtractSpotHeights(folder(), "W", cloud, 10); }),
+                  text::err::DiskFull);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+    }
 }
 
 }  // namespace

@@ -289,6 +289,43 @@ TEST_F(ContourDxfExportTest, TheSpotHeightDialogKeepsTheMarkColour)
     EXPECT_EQ(fileBytes(sitePath("ContMarkSettei.sav")), " 1.2 \r\n 0 \r\n 255 \r\n");
 }
 
+// The grid and spot-height dialogs' OK on a disk too full for their files: one box 61
+// each, the dialog stays, and the files and the settings stay as they were (the mark and
+// the text file alike).
+TEST_F(ContourDxfExportTest, DrawingSettingsThatCannotBeSavedAreNotKeptEither)
+{
+    frmCont_toDXF& w = open();
+    const auto before = testing_support::treeState(siteFolder());
+    const contour::ContourDxfSettings settings = frame->state().Dxf;
+    testing_support::SmallDisk disk(siteFolder(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    modals.expect<frmContMeshSyousai>([&](frmContMeshSyousai& d) {
+        d.Combo6->setEditText("25");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdMeshSyousai_Click();
+    modals.expect<frmContMarkSyousai>([&](frmContMarkSyousai& d) {
+        d.txtMarkSize->setText("1.2");
+        d.txtMoziSize->setText("2.5");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.close();
+    });
+    w.cmdHyoukouSyousai_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    EXPECT_EQ(frame->state().Dxf.MeshPitch, settings.MeshPitch);
+    EXPECT_EQ(frame->state().Dxf.MarkSize, settings.MarkSize);
+    EXPECT_EQ(frame->state().Dxf.HeightTextSize, settings.HeightTextSize);
+}
+
 // The drawing settings as typed: a length or size with a comma or a letter is refused
 // naming the box as OK is clicked, the dialog stays and its settings file is not written;
 // full-width digits are their ASCII reading.
@@ -400,6 +437,56 @@ TEST_F(ContourDxfExportTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
     }
     EXPECT_EQ(fileBytes(drawing()), before);
     EXPECT_FALSE(text::findFile(siteFolder(), "dxfmk1.csv"));
+}
+
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// the drawing but not for its list: one box 61 each time, and every file of the site (the
+// drawing, the grid-node file it was drawn from) as the sound conversion left it.
+TEST_F(ContourDxfExportTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
+{
+    frmCont_toDXF& w = open();
+    chooseScale(w, " 1/500");
+    convert(w);
+    ASSERT_TRUE(std::filesystem::exists(sitePath("Mesh.sav")));
+    // The grid the view left for its own window since: a run that stops keeps it.
+    putBytes(sitePath("Mesh.sav"), "0,0\r\n100,0\r\n");
+    const auto before = testing_support::treeState(siteFolder());
+    const std::uintmax_t size = fileBytes(drawing()).size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), size}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdHenkan_Click();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    }
+}
+
+// An export that stops on its input (the contour result cut short, or gone) says so in
+// one box and leaves every file of the site, the grid-node file among them, as the export
+// before left it.
+TEST_F(ContourDxfExportTest, AnExportStoppedByItsInputLeavesTheSiteAsTheExportBefore)
+{
+    frmCont_toDXF& w = open();
+    convert(w);
+    putBytes(sitePath("Mesh.sav"), "0,0\r\n100,0\r\n");
+    const std::string result = fileBytes(sitePath("Contour_1.sim"));
+    putBytes(sitePath("Contour_1.sim"), result.substr(0, result.size() / 2));
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        if (gone)
+            std::filesystem::remove(sitePath("Contour_1.sim"));
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+        w.cmdHenkan_Click();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    }
 }
 
 TEST_F(ContourDxfExportTest, AMissingResultShowsTheCommonErrorBox)

@@ -204,6 +204,44 @@ TEST_F(NetworkWindowTest, AFullDiskShowsOneBoxAndKeepsTheLastDrawing)
     }
 }
 
+// The same site on a real disk that fills up, at nothing free, a little free and room for
+// half the diagram: one box 61 each time, and every file of the site (the diagram, the
+// frame's and the points' SIMA files, the grid file) as the run before left it.
+TEST_F(NetworkWindowTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheRunBefore)
+{
+    auto& w = open();
+    w.Check2->click();   // the grid as well
+    // A run saves the settings it starts with, the diagram's colours set back by the
+    // first: from the second run on the settings files stay as they are.
+    for (int run = 0; run < 2; ++run) {
+        dialogs_->expectMessage(Answer::OK, kTitle, kDone);
+        w.cmdStart->click();
+        dialogs_->verifyAllUsed();
+    }
+    ASSERT_TRUE(exists("DXF_Waku.sim"));
+    // At another scale the sheet and its frame file would be other ones; the scale itself
+    // is kept as chosen, before the run.
+    auto before = zv::testing_support::treeState(site());
+    before.erase("ScaleSettei.sav");
+    w.Combo1->setCurrentIndex(4);   // " 1/1000"
+    w.Combo1_Click();
+    const std::uintmax_t drawing = text::readBytes(site() / "TrvNet_toDXF.dxf").size();
+    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), drawing / 2}) {
+        SCOPED_TRACE(free);
+        zv::testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        const size_t boxes = dialogs_->records().size();
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        w.cmdStart->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().size(), boxes + 1);
+        auto after = zv::testing_support::treeState(site());
+        after.erase("ScaleSettei.sav");
+        EXPECT_EQ(after, before);
+    }
+}
+
 TEST_F(NetworkWindowTest, ASettingNoDrawingCanHaveIsRefusedBeforeDrawing)
 {
     auto& w = open();

@@ -3,6 +3,7 @@
 // file's 16-bit values cannot hold.
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "dxf/forms/frmRD_WakuSyousai.h"
+#include "FaultInjection.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -85,6 +86,30 @@ TEST_F(SheetWindowTest, ANamedSizeWithoutInnerFrameStoresNoMargins)
     w.cmdEND->click();
     EXPECT_EQ(file(), (Lines{"A4縦", " 297 ", " 210 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}));
     EXPECT_EQ(summary_, "A4縦  297㎜ × 210㎜");
+}
+
+// OK on a disk too full for the sheet file: one box 61, the window stays, and the file,
+// the sheet and the summary stay as they were.
+TEST_F(SheetWindowTest, ASheetThatCannotBeSavedIsNotKeptEither)
+{
+    auto& w = *window_;
+    w.cmdEND->click();
+    const Lines before = file();
+    const std::string summary = summary_;
+    window_ = std::make_unique<frmRD_WakuSyousai>("frmRD_OuWakuSyousai", "横断図用紙 詳細設定",
+                                                  [this](const std::string& s) { summary_ = s; });
+    window_->showModeless();
+    testing_support::SmallDisk disk(dir_.path(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    pick("A3横");
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+    window_->cmdEND->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(window_->isLoaded());
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(summary_, summary);
+    EXPECT_EQ(site::gs().Drawing.Sheet.SheetWidth, 841);
 }
 
 TEST_F(SheetWindowTest, ATypedSizeIsStoredOrRefusedWhenTooLarge)
