@@ -182,6 +182,11 @@ ObservationRow DataReader::observation()
     ObservationRow row;
     row.instrument = f[1];
     row.target = f[2];
+    // A name the file quotes may hold a comma; the calculation's work file lists names
+    // between commas, where it would split the name and shift every item after it.
+    for (const std::string* name : {&row.instrument, &row.target})
+        if (name->find(',') != std::string::npos)
+            throw text::badLine(kDataFile, next_, "（点名「" + *name + "」にカンマがあります）");
     row.horizontal = number(f[3]);
     row.vertical = number(f[4]);
     row.targetHeight = number(f[5]);

@@ -78,7 +78,8 @@ struct ObservationRow {
 // Reads the file line by line in the order the calculation needs it. A missing file
 // raises FileNotFound; reading past the last line is refused (TypeMismatch) naming the
 // file's last line; a row with too few fields or a numeric field that is no number
-// raises TypeMismatch naming the line.
+// raises TypeMismatch naming the line, as does an instrument or target name holding a
+// comma (one the file quotes).
 // Empty lines at the very end of the file (a hand edit's trailing line breaks) are not
 // part of it.
 class DataReader {
