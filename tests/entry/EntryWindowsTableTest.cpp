@@ -1,0 +1,275 @@
+// One table over the entry windows that write a data file, each opened as its program
+// opens it and filled with sound values: a number typed with a comma, with an exponent,
+// or a character the file cannot hold typed into a text field is refused when the window's
+// write button is pressed, with a message naming the field and the file left as it was;
+// full-width digits typed with the input method on are stored as their ASCII reading.
+#include "control/files/bas_T_GenmituData.h"
+#include "EarthvolumeData.h"
+#include "frmEarthvolume.h"
+#include "frmEarthvolumeData.h"
+#include "frmGenmituData.h"
+#include "frmInstheightData.h"
+#include "frmKaniData.h"
+#include "frmUniflowcalc.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
+#include "InstalledSite.h"
+#include "InstheightDataFile.h"
+#include "MDIEarthvolume.h"
+#include "MDIInstheight.h"
+#include "MDIUniflowcalc.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "ui/Grid.h"
+#include "ui/QtString.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zv::testing_support {
+namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedModals;
+
+enum class Field { Number, Text };
+
+// A window of a row while it is open: the field the case types into, focused and empty,
+// with the name its refusal gives; the write button; closing it again.
+struct OpenWindow {
+    std::function<std::pair<QWidget*, std::string>(Field)> focus;
+    std::function<void()> write;
+};
+
+// The file a window writes, read as it stands ("" when there is none).
+std::string fileState(const std::filesystem::path& file)
+{
+    return std::filesystem::exists(file) ? "file:" + fileBytes(file) : std::string();
+}
+
+struct Row {
+    const char* window;
+    const char* file;      // the data file it writes, in the site folder
+    const char* stored;    // the text of "１０．５" in that file, typed into the number field
+    // Opens the window on the installed site `site`, fills it with sound values and runs
+    // `body` while it is open; closes it after.
+    std::function<void(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                       const std::function<void(OpenWindow&)>& body)>
+        open;
+};
+
+// A focused grid cell, emptied.
+std::pair<QWidget*, std::string> cell(QWidget* window, ui::Grid* grid, int col, int row)
+{
+    QApplication::setActiveWindow(window);
+    grid->SetFocus();
+    grid->SetActiveCell(col, row);
+    grid->SetText(col, row, "");
+    return {grid, std::to_string(row) + " 行目の「" + grid->colHeader(col) + "」"};
+}
+
+// A focused box, emptied.
+std::pair<QWidget*, std::string> box(QLineEdit* edit, const char* name)
+{
+    keyboard::clickInto(edit);
+    keyboard::retypeInto(edit, "");
+    return {edit, std::string("「") + name + "」"};
+}
+
+// The site the programs start on: installed with its point file, the current one.
+void startOn(const std::filesystem::path& temp, const char* work)
+{
+    installSite(temp, {work, 9, 1000, true});
+    site::resetState();
+    site::gs().ProgramFolder = (temp / "program").string() + "/";
+    site::gs().GenbaFolder = installedSiteFolder(temp).string() + "/";
+    site::gs().AreaNo = 9;
+    site::gs().WorkName = work;
+    site::gs().Trvmax = 1000;
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = {
+        {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<quicknet::frmKaniData> w = new quicknet::frmKaniData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             for (int c = 1; c <= 6; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "R1", "30.102", "1000", "2000", "50"}[c - 1]));
+             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 4 : 1, 1); },
+                             [&] { w->cmdKakikomi->click(); }};
+             body(open);
+             dialogs->expectMessage(Answer::Yes, "簡易網データ作成");
+             w->unload();
+             delete w.data();
+         }},
+        {"Rigornet 厳密網データ作成 既知点", control::bas_T_GenmituData::kDataFile, "        10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<rigornet::frmGenmituData> w = new rigornet::frmGenmituData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+             w->Combo1_Click();
+             w->txtMt->setText("4.5");
+             w->txtMs->setText("1");
+             w->txtMg->setText("5");
+             for (int c = 1; c <= 5; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "基準点１", "1000", "-2000.5", "100"}[c - 1]));
+             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 3 : 1, 1); },
+                             [&] { w->cmdWrite_Click(); }};
+             body(open);
+             dialogs->expectMessage(Answer::Yes, "厳密網データ作成");
+             w->unload();
+             delete w.data();
+         }},
+        {"Instheight 観測データ作成", instheight::kDataFile, "  10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<instheight::MDIInstheight>();
+             frame->showFrame();
+             frame->frmInstheight()->cmdDataSinki_Click();
+             auto* w = frame->childWindow<instheight::frmInstheightData>();
+             ASSERT_NE(w, nullptr);
+             w->txtRosenMei->setText("幹線");
+             w->txtBpTen->setText("BM1");
+             w->txtBpH->setText("10");
+             w->txtEpTen->setText("BM2");
+             w->txtEpH->setText("11.003");
+             emit w->txtEpH->returnPressed();
+             auto row = [w](const char* station, const char* bs, const char* fs) {
+                 w->txtSTA->setText(ui::qs(station));
+                 w->txtBs->setText(ui::qs(bs));
+                 w->txtFs->setText(ui::qs(fs));
+                 w->txtBikou->setText("");
+                 emit w->txtBikou->returnPressed();
+             };
+             row("BM1", "1.5", "");
+             row("BM2", "", "0.497");
+             OpenWindow open{[&](Field f) {
+                                 return f == Field::Number ? box(w->txtEpH, "往路到着の標高")
+                                                           : box(w->txtBpTen, "往路出発の点名");
+                             },
+                             [&] { w->cmdWrite_Click(); }};
+             body(open);
+             // A refused value is typed again before the window closes.
+             w->txtEpH->setText("11.003");
+             w->txtBpTen->setText("BM1");
+             dialogs->expectMessage(Answer::Yes, "観測データ作成");
+             w->cmdEnd_Click();
+         }},
+        {"Earthvolume 土量データ作成", earthvolume::kDataFile, "10.50",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<earthvolume::MDIEarthvolume>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<earthvolume::frmEarthvolumeData>([&](earthvolume::frmEarthvolumeData& f) {
+                 f.txtSTA->setText("NO.0");
+                 f.txtTD->setText("0");
+                 f.Option1->click();
+                 const int item = f.Combo1->findText("C  機械掘削");
+                 ASSERT_GE(item, 0);
+                 f.Combo1->setCurrentIndex(item);
+                 emit f.Combo1->activated(item);
+                 f.txt_A->setText("3");
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? box(f.txt_A, "断面積") : box(f.txtSTA, "測点"); },
+                                 [&] { f.cmdWrite->click(); }};
+                 body(open);
+                 f.txt_A->setText("3");
+                 f.txtSTA->setText("NO.0");
+                 dialogs->expectMessage(Answer::Yes, "土量データ作成", "土量データ作成 を終了しますか ？");
+                 f.cmdEnd->click();
+             });
+             frame->panel()->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Uniflowcalc 河川横断データ作成", river::kSectionResultFile, ",      10.5",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<uniflowcalc::MDIUniflowcalc>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<hydraulics::forms::frmUniflowcalcData>([&](hydraulics::forms::frmUniflowcalcData& g) {
+                 g.txtKasenMei->setText("新しい川");
+                 g.txtSTA->setText("No.0");
+                 g.txt_TD->setText("0");
+                 const char* points[][2] = {{"0", "5"}, {"4", "1.5"}, {"10", "5"}};
+                 for (int r = 1; r <= 3; ++r) {
+                     g.SS1->SetText(1, r, points[r - 1][0]);
+                     g.SS1->SetText(2, r, points[r - 1][1]);
+                 }
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? cell(&g, g.SS1, 2, 2) : box(g.txtSTA, "測点"); },
+                                 [&] { g.cmdWrite->click(); }};
+                 body(open);
+                 dialogs->expectMessage(Answer::Yes, "河川横断データ作成", HasSubstr("河川横断データ作成 を終了しますか"));
+                 g.cmdEnd->click();
+             });
+             frame->panel()->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+    };
+    return table;
+}
+
+struct Typed {
+    const char* text;
+    Field field;
+    bool stored;  // full-width digits: stored as their ASCII reading; else refused
+};
+
+TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheField)
+{
+    const Typed typed[] = {
+        {"12,5", Field::Number, false},
+        {"１０．５", Field::Number, true},
+        {"1e3", Field::Number, false},
+        {"𠮷", Field::Text, false},
+    };
+    for (const Row& row : rows()) {
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(row.window) + ": " + t.text);
+            TempFolder temp;
+            startOn(temp.path(), "入力試験");
+            const std::filesystem::path file = installedSiteFolder(temp.path()) / row.file;
+            ScopedDialogs dialogs;
+            row.open(installedSiteFolder(temp.path()), dialogs, [&](OpenWindow& w) {
+                const auto [widget, name] = w.focus(t.field);
+                const std::string before = fileState(file);
+                keyboard::typeInto(widget, t.text);
+                if (t.stored) {
+                    w.write();
+                    EXPECT_THAT(text::fromCp932(fileBytes(file)), HasSubstr(row.stored));
+                } else {
+                    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(name));
+                    w.write();
+                    EXPECT_EQ(fileState(file), before);
+                    EXPECT_TRUE(keyboard::hasFocus(widget));
+                    dialogs->verifyAllUsed();
+                }
+            });
+            site::resetState();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv::testing_support
