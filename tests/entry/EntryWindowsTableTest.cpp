@@ -5,19 +5,27 @@
 // full-width digits typed with the input method on are stored as their ASCII reading.
 #include "control/files/bas_T_GenmituData.h"
 #include "EarthvolumeData.h"
+#include "frmAreaKeisan2.h"
+#include "frmArea計算.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmGenmituData.h"
+#include "frmIkkatuHenkan.h"
 #include "frmInstheightData.h"
 #include "frmKaniData.h"
+#include "frmSimxformHenkan.h"
 #include "frmUniflowcalc.h"
+#include "frmZahyoList.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
+#include "MDIArea.h"
 #include "MDIEarthvolume.h"
 #include "MDIInstheight.h"
+#include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "river/RivsectionKekkaFile.h"
+#include "SimxformReport.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -55,10 +63,12 @@ using ui::testing::ScopedModals;
 enum class Field { Number, Text };
 
 // A window of a row while it is open: the field the case types into, focused and empty,
-// with the name its refusal gives; the write button; closing it again.
+// with the name its refusal gives; the write (or compute) button; for a window that writes
+// no file, the result it shows.
 struct OpenWindow {
     std::function<std::pair<QWidget*, std::string>(Field)> focus;
     std::function<void()> write;
+    std::function<std::string()> shown = {};
 };
 
 // The file a window writes, read as it stands ("" when there is none).
@@ -69,8 +79,9 @@ std::string fileState(const std::filesystem::path& file)
 
 struct Row {
     const char* window;
-    const char* file;      // the data file it writes, in the site folder
-    const char* stored;    // the text of "１０．５" in that file, typed into the number field
+    const char* file;      // the data file it writes, in the site folder; nullptr: none
+    const char* stored;    // the text of "１０．５" typed into the number field, in that file
+                           // (or in the result the window shows)
     // Opens the window on the installed site `site`, fills it with sound values and runs
     // `body` while it is open; closes it after.
     std::function<void(const std::filesystem::path& site, ScopedDialogs& dialogs,
@@ -111,6 +122,33 @@ void startOn(const std::filesystem::path& temp, const char* work)
 const std::vector<Row>& rows()
 {
     static const std::vector<Row> table = {
+        {"Area 計算書無し", nullptr, "102.5000000 ㎡",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<area::MDIArea>();
+             frame->showFrame();
+             frame->chooser()->cmdNasi_Click();
+             area::frmAreaKeisan2* g = frame->quickGrid();
+             ASSERT_NE(g, nullptr);
+             // A 10 m square whose third corner's X is the field.
+             const char* corners[][3] = {{"1", "0", "0"}, {"2", "0", "10"}, {"3", "10", "10"}, {"4", "10", "0"}};
+             for (int r = 0; r < 4; ++r)
+                 for (int c = 0; c < 3; ++c)
+                     g->SS1->SetText(c + 1, r + 1, corners[r][c]);
+             OpenWindow open{[&](Field f) { return cell(g->window(), g->SS1, f == Field::Number ? 2 : 1, 3); },
+                             [&] { g->cmdAreaKeisan->click(); },
+                             [&] { return g->txtArea->isVisible() ? g->txtArea->text().toStdString() : std::string(); }};
+             body(open);
+         }},
+        {"Simxform 参照点", simxform::ReportFileName, "      10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<simxform::MDISimxformHenkan>();
+             frame->showFrame();
+             simxform::frmSimxformHenkan* w = frame->mainWindow();
+             ASSERT_NE(w, nullptr);
+             OpenWindow open{[&](Field f) { return cell(w->window(), w->SS1, f == Field::Number ? 2 : 1, 1); },
+                             [&] { w->cmdKeisuKeisan->click(); }};
+             body(open);
+         }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              QPointer<quicknet::frmKaniData> w = new quicknet::frmKaniData();
@@ -249,19 +287,20 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
             SCOPED_TRACE(std::string(row.window) + ": " + t.text);
             TempFolder temp;
             startOn(temp.path(), "入力試験");
-            const std::filesystem::path file = installedSiteFolder(temp.path()) / row.file;
+            const std::filesystem::path file = installedSiteFolder(temp.path()) / (row.file ? row.file : "");
             ScopedDialogs dialogs;
             row.open(installedSiteFolder(temp.path()), dialogs, [&](OpenWindow& w) {
+                const auto state = [&] { return row.file ? fileState(file) : w.shown(); };
                 const auto [widget, name] = w.focus(t.field);
-                const std::string before = fileState(file);
+                const std::string before = state();
                 keyboard::typeInto(widget, t.text);
                 if (t.stored) {
                     w.write();
-                    EXPECT_THAT(text::fromCp932(fileBytes(file)), HasSubstr(row.stored));
+                    EXPECT_THAT(row.file ? text::fromCp932(fileBytes(file)) : w.shown(), HasSubstr(row.stored));
                 } else {
                     dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(name));
                     w.write();
-                    EXPECT_EQ(fileState(file), before);
+                    EXPECT_EQ(state(), before);
                     EXPECT_TRUE(keyboard::hasFocus(widget));
                     dialogs->verifyAllUsed();
                 }
