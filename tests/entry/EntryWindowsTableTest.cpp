@@ -7,12 +7,19 @@
 #include "EarthvolumeData.h"
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
+#include "frmAxialine.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmGenmituData.h"
+#include "frmHeightnet.h"
 #include "frmIkkatuHenkan.h"
 #include "frmInstheightData.h"
 #include "frmKaniData.h"
+#include "frmLevelData.h"
+#include "frmLevelKansokuData.h"
+#include "frmRadialobs.h"
+#include "frmRadialobsData.h"
+#include "frmRadialobsDataIn.h"
 #include "frmSimxformHenkan.h"
 #include "frmUniflowcalc.h"
 #include "frmZahyoList.h"
@@ -20,11 +27,15 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "MDIArea.h"
+#include "MDIAxialine.h"
 #include "MDIEarthvolume.h"
+#include "MDIHeightnet.h"
 #include "MDIInstheight.h"
+#include "MDIRadialobs.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/forms/frmAxialineData.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
@@ -41,6 +52,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include <filesystem>
 #include <functional>
@@ -100,7 +112,7 @@ std::pair<QWidget*, std::string> cell(QWidget* window, ui::Grid* grid, int col, 
 }
 
 // A focused box, emptied.
-std::pair<QWidget*, std::string> box(QLineEdit* edit, const char* name)
+std::pair<QWidget*, std::string> box(QWidget* edit, const char* name)
 {
     keyboard::clickInto(edit);
     keyboard::retypeInto(edit, "");
@@ -148,6 +160,71 @@ const std::vector<Row>& rows()
              OpenWindow open{[&](Field f) { return cell(w->window(), w->SS1, f == Field::Number ? 2 : 1, 1); },
                              [&] { w->cmdKeisuKeisan->click(); }};
              body(open);
+         }},
+        {"Heightnet 水準網 観測データ作成 既知点", "Level_Data.dat", "   10.5000,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<heightnet::MDIHeightnet>();
+             frame->showFrame();
+             frame->panel()->cmdKansokuData->click();
+             heightnet::frmLevelKansokuData* steps = frame->panel()->dataPanel();
+             ASSERT_NE(steps, nullptr);
+             ScopedModals modals;
+             modals.expect<heightnet::frmLevelData>([&](heightnet::frmLevelData& e) {
+                 for (int c = 1; c <= 3; ++c)
+                     ASSERT_TRUE(e.SS1->enterText(c, 1, std::vector<const char*>{"BM1", "10.1234", "3504.6"}[c - 1]));
+                 OpenWindow open{[&](Field f) { return cell(&e, e.SS1, f == Field::Number ? 2 : 1, 1); },
+                                 [&] { e.cmdWrite->click(); }};
+                 body(open);
+                 dialogs->expectMessage(Answer::Yes, "水準網データ作成");
+                 e.unload();
+             });
+             steps->cmdDataIn->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Axialine 中心線データ作成 IP", "AxialineData.dat", ",      10.500000,",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<axialine::MDIAxialine>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<route::forms::frmAxialineData>([&](route::forms::frmAxialineData& f) {
+                 f.txtRosenMei->setPlainText("国道");
+                 f.txtTD->setText("100");
+                 f.txtIPNo->setText("1");
+                 const char* ips[][2] = {{"-1234.56789", "2345.5"}, {"-1000", "2600"}};
+                 for (int r = 1; r <= 2; ++r)
+                     for (int c = 1; c <= 2; ++c)
+                         ASSERT_TRUE(f.SS1->enterText(c, r, ips[r - 1][c - 1]));
+                 ASSERT_TRUE(f.SS1->enterText(3, 2, "7,終点"));
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? cell(&f, f.SS1, 1, 1) : box(f.txtRosenMei, "路線名"); },
+                                 [&] { f.cmdWrite->click(); }};
+                 body(open);
+                 if (f.isLoaded())
+                     f.unload();
+             });
+             frame->panel()->cmdCentData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Radialobs 放射観測点 データ作成", "Radialobs_Data.dat", ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<radialobs::MDIRadialobs>();
+             frame->showFrame();
+             frame->menu()->cmdFcData->click();
+             radialobs::frmRadialobsData* steps = frame->menu()->dataWindow();
+             ASSERT_NE(steps, nullptr);
+             ScopedModals modals;
+             modals.expect<radialobs::frmRadialobsDataIn>([&](radialobs::frmRadialobsDataIn& e) {
+                 e.txtKiten->setText("A");
+                 e.txtIh->setText("1.5");
+                 for (int c = 1; c <= 5; ++c)
+                     ASSERT_TRUE(e.SS1->enterText(c, 1, std::vector<const char*>{"B", "0", "0", "1.5", "100"}[c - 1]));
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? box(e.txtIh, "器械高") : box(e.txtKiten, "器械点"); },
+                                 [&] { e.cmdWrite->click(); }};
+                 body(open);
+                 dialogs->expectMessage(Answer::Yes, "放射観測点 データ作成");
+                 e.unload();
+             });
+             steps->cmdDataFileIn->click();
+             EXPECT_EQ(modals.pending(), 0u);
          }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
