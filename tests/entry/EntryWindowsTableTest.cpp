@@ -22,8 +22,12 @@
 #include "frmRadialobsDataIn.h"
 #include "frmSimxformHenkan.h"
 #include "frmUniflowcalc.h"
+#include "frmVarflowcalc.h"
+#include "frmVarflowcalc_Q_Data.h"
+#include "frmVarflowcalcData.h"
 #include "frmZahyoList.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
+#include "hydraulics/VarflowcalcQFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "MDIArea.h"
@@ -34,6 +38,7 @@
 #include "MDIRadialobs.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
+#include "MDIVarflowcalc.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/forms/frmAxialineData.h"
 #include "SimxformReport.h"
@@ -41,6 +46,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "ui/Grid.h"
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
@@ -226,6 +232,36 @@ const std::vector<Row>& rows()
              steps->cmdDataFileIn->click();
              EXPECT_EQ(modals.pending(), 0u);
          }},
+        // The discharge of every section at once, over the sections the entry grid wrote.
+        {"Varflowcalc 流量・粗度係数データ作成", hydraulics::VarflowcalcQFile::kFileName, ",    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             text::atomicWriteLines(site / river::kSectionResultFile,
+                                    {"試験川", "No.0         ,     0.000,         ,         ,         ,", "63,         0,         5",
+                                     "  ,         0,         5", "  ,         4,       1.5", "  ,        10,         5",
+                                     "63,        10,         5", "99,          ,", ",,,,,,,,,*** DATA END ***"});
+             auto frame = std::make_unique<varflowcalc::MDIVarflowcalc>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             varflowcalc::frmVarflowcalcData* steps = frame->menu()->dataMenu();
+             ASSERT_NE(steps, nullptr);
+             ScopedModals modals;
+             modals.expect<varflowcalc::frmVarflowcalc_Q_Data>([&](varflowcalc::frmVarflowcalc_Q_Data& q) {
+                 q.txt_Q->setText("20");
+                 q.txt_N->setText("0.03");
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(q.txt_Q, "流量")
+                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { q.cmdAllData->click(); }};
+                 body(open);
+                 if (q.isLoaded()) {
+                     q.txt_Q->setText("20");
+                     q.cmdEnd->click();
+                 }
+             });
+             steps->cmdQ_Data->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              QPointer<quicknet::frmKaniData> w = new quicknet::frmKaniData();
@@ -369,6 +405,8 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
             row.open(installedSiteFolder(temp.path()), dialogs, [&](OpenWindow& w) {
                 const auto state = [&] { return row.file ? fileState(file) : w.shown(); };
                 const auto [widget, name] = w.focus(t.field);
+                if (!widget)
+                    return;  // the window has no field of this kind
                 const std::string before = state();
                 keyboard::typeInto(widget, t.text);
                 if (t.stored) {
