@@ -20,6 +20,8 @@
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
+#include "frmRoadsection.h"
+#include "frmRoadsectionData.h"
 #include "frmSimxformHenkan.h"
 #include "frmUniflowcalc.h"
 #include "frmVarflowcalc.h"
@@ -36,11 +38,14 @@
 #include "MDIHeightnet.h"
 #include "MDIInstheight.h"
 #include "MDIRadialobs.h"
+#include "MDIRoadsection.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/bas_RoadsectionDataFile.h"
 #include "route/forms/frmAxialineData.h"
+#include "route/forms/frmRoadsectionDataIn.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
@@ -261,6 +266,32 @@ const std::vector<Row>& rows()
              });
              steps->cmdQ_Data->click();
              EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Roadsection 横断データ作成（追加）", route::bas_RoadsectionDataFile::kRouteHandFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<roadsection::MDIRoadsection>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             roadsection::frmRoadsectionData* menu = frame->panel()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataAppend->click();
+             route::forms::frmRoadsectionDataIn* w = menu->entryWindow();
+             ASSERT_NE(w, nullptr);
+             w->txtRosenMei->setPlainText("国道一号");
+             w->txtSTA->setText("NO.3");
+             w->OptionL->setChecked(true);
+             w->txtKiten->setText("C");
+             for (int c = 1; c <= 4; ++c)
+                 ASSERT_TRUE(w->SS1->SetText(c, 1, std::vector<const char*>{"L1", "1.500", "91.0000", "4.000"}[c - 1]));
+             OpenWindow open{[&](Field k) { return k == Field::Number ? cell(w, w->SS1, 4, 1) : box(w->txtSTA, "測点名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             // A refused cell's typing is dropped, as Escape drops it, before the window closes.
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             w->txtSTA->setText("NO.3");
+             dialogs->expectMessage(Answer::Yes, "横断データ作成");
+             w->unload();
          }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
