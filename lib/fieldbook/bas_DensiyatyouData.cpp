@@ -1,9 +1,9 @@
 #include "fieldbook/bas_DensiyatyouData.h"
 
-#include "fieldbook/ReaderSupport.h"
 #include "fieldbook/RecordText.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <algorithm>
 #include <vector>
