@@ -148,6 +148,11 @@ std::vector<std::string> DataReader::items(size_t count)
     if (fields.size() < count)
         throw text::RuntimeError(text::err::TypeMismatch, text::RuntimeError::describe(text::err::TypeMismatch) + "\n" + kDataFile + " " +
                                                   std::to_string(next_) + " 行目の項目が足りません。");
+    // An item too many is a name holding a comma (one converted from a field book, or
+    // typed in the file): every item after it would be read as the one before.
+    if (fields.size() > count)
+        throw text::badLine(kDataFile, next_,
+                            "（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(fields.size()) + " 個です）");
     for (auto& f : fields)
         f = text::trimmed(f);
     return fields;

@@ -383,7 +383,7 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
 }
 
 // Damage the second pass could not tell from a sound run is refused where it is: a name
-// the file quotes with a comma in it (the work file lists names between commas), a sight
+// with a comma in it, quoted or not (the work file lists names between commas), a sight
 // too long for the work file's 9 columns, and known heights whose closure no millimetre
 // count holds. The common box names the file and line, or the route and its points.
 TEST_F(IndiheightRun, ValuesTheWorkFileCannotCarryAreRefusedNamingWhereTheyAre)
@@ -398,6 +398,9 @@ TEST_F(IndiheightRun, ValuesTheWorkFileCannotCarryAreRefusedNamingWhereTheyAre)
     } cases[] = {
         {"a quoted name holding a comma", "\"P,1\"", "80.000", "12.522", text::err::TypeMismatch,
          "IndiheightData.dat の 9 行目を読めません。（点名「P,1」にカンマがあります）"},
+        // Unquoted, as a field book's name is converted: one item too many.
+        {"a name holding a comma", "P,1", "80.000", "12.522", text::err::TypeMismatch,
+         "IndiheightData.dat の 9 行目を読めません。（項目が 7 個のはずが 8 個です）"},
         {"a sight beyond the 9 columns", "P1", "150000.000", "12.522", text::err::TypeMismatch,
          "IndiheightData.dat の 10 行目を読めません。（視準点 [ P1 ] の点間距離 "},
         {"a closure beyond the millimetre count", "P1", "80.000", "9999999999.000", text::err::Overflow,
