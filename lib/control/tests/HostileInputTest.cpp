@@ -764,6 +764,7 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
         std::string bytes;
         std::function<void()> read;
         const char* refusal;
+        int error = text::err::TypeMismatch;
     } cases[] = {
         {"a page counter beyond the integers", bas_T_Syubo::kPageFile, crlf({"1e42"}),
          [&] { bas_T_Syubo::readNextPage(f); }, "T_SyuboPage.sav の 1 行目を読めません。（ページ番号「1e42」が整数の範囲を超えています）"},
@@ -774,6 +775,9 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
          "LevelHensa.sav"},
         {"check results cut inside the grade record", kLevelCheckResultFile, std::string(5, '\0'),
          [&] { readLevelCheckResults(f); }, "LevelTenken.sav"},
+        {"reduced observations cut inside a record", kReducedObservationFile, std::string(7, '\0'),
+         [&] { readReducedObservations(f); }, "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 1 番目のレコードが 7 バイトしかありません)",
+         text::err::InputPastEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -782,7 +786,7 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
             c.read();
             ADD_FAILURE() << "read without a word";
         } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_EQ(e.number(), c.error);
             EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
         }
     }
