@@ -13,6 +13,12 @@
 #include "frmGenmituData.h"
 #include "frmHeightnet.h"
 #include "frmIkkatuHenkan.h"
+#include "frmIndiheight.h"
+#include "frmIndiheightData.h"
+#include "frmIndiheightDataIn.h"
+#include "frmIndiprofile.h"
+#include "frmIndiprofileData.h"
+#include "frmIndiprofileDataIn.h"
 #include "frmInstheightData.h"
 #include "frmKaniData.h"
 #include "frmLevelData.h"
@@ -30,12 +36,15 @@
 #include "frmZahyoList.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/VarflowcalcQFile.h"
+#include "IndiheightDataFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
 #include "MDIEarthvolume.h"
 #include "MDIHeightnet.h"
+#include "MDIIndiheight.h"
+#include "MDIIndiprofile.h"
 #include "MDIInstheight.h"
 #include "MDIRadialobs.h"
 #include "MDIRoadsection.h"
@@ -46,6 +55,7 @@
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/forms/frmAxialineData.h"
 #include "route/forms/frmRoadsectionDataIn.h"
+#include "route/ProfileFiles.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
@@ -292,6 +302,49 @@ const std::vector<Row>& rows()
              w->txtSTA->setText("NO.3");
              dialogs->expectMessage(Answer::Yes, "横断データ作成");
              w->unload();
+         }},
+        {"Indiheight 間接水準データ作成（追加）", indiheight::kDataFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<indiheight::MDIIndiheight>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             indiheight::frmIndiheightData* menu = frame->menu()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataAppend->click();
+             indiheight::frmIndiheightDataIn* w = menu->entryWindow();
+             ASSERT_NE(w, nullptr);
+             w->txtRosen->setText("R1");
+             for (int c = 1; c <= 6; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"P1", "BM1", "35.0423", "90", "1.5", "25.25"}[c - 1]));
+             OpenWindow open{[&](Field k) { return cell(w, w->SS1, k == Field::Number ? 6 : 1, 1); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+             w->cmdEnd->click();
+         }},
+        {"Indiprofile 間接縦断データ作成（追加）", route::kIndiprofileDataFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<indiprofile::MDIIndiprofile>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             indiprofile::frmIndiprofileData* menu = frame->menu()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataAppend->click();
+             indiprofile::frmIndiprofileDataIn* w = menu->entryWindow();
+             ASSERT_NE(w, nullptr);
+             w->txtRosen->setText("No.1");
+             for (int c = 1; c <= 8; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(
+                     c, 1, std::vector<const char*>{"BM1", "No.0", "0", "35.0423", "90.1", "1.5", "25.25", "1.25"}[c - 1]));
+             OpenWindow open{[&](Field k) { return cell(w, w->SS1, k == Field::Number ? 7 : 2, 1); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+             w->cmdEnd->click();
          }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
