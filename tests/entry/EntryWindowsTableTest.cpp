@@ -26,6 +26,9 @@
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
+#include "frmRoadprofile.h"
+#include "frmRoadprofileData.h"
+#include "frmRoadprofileSyuboData.h"
 #include "frmRoadsection.h"
 #include "frmRoadsectionData.h"
 #include "frmSimxformHenkan.h"
@@ -47,6 +50,7 @@
 #include "MDIIndiprofile.h"
 #include "MDIInstheight.h"
 #include "MDIRadialobs.h"
+#include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
@@ -345,6 +349,55 @@ const std::vector<Row>& rows()
                  keyboard::press(Qt::Key_Escape);
              dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
              w->cmdEnd->click();
+         }},
+        {"Roadprofile 縦断測量 観測データ作成", "RoadprofileData.dat", ", BM2       ,  10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<roadprofile::MDIRoadprofile>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             roadprofile::frmRoadprofileData* menu = frame->menu()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             ScopedModals modals;
+             modals.expect<roadprofile::frmRoadprofileSyuboData>([&](roadprofile::frmRoadprofileSyuboData& w) {
+                 // The known points, then a backsight on BM1 and a foresight on BM2, each
+                 // ended by Enter along the window's own chain.
+                 const auto enterIn = [](const QWidget* b, const char* t) {
+                     keyboard::retypeInto(b, t);
+                     keyboard::pressEnter();
+                 };
+                 keyboard::clickInto(w.txtRosenMei);
+                 enterIn(w.txtRosenMei, "県道１号");
+                 enterIn(w.txtRoban, "1");
+                 enterIn(w.txtBpTen, "BM1");
+                 enterIn(w.txtBpH, "12");
+                 enterIn(w.txtEpTen, "BM2");
+                 enterIn(w.txtEpH, "12.5");
+                 const auto reading = [&](const char* point, const char* back, const char* fore) {
+                     if (keyboard::hasFocus(w.txtSTA)) {
+                         if (*point)
+                             keyboard::retypeInto(w.txtSTA, point);
+                         keyboard::pressEnter();
+                     }
+                     if (keyboard::hasFocus(w.txtTD))
+                         keyboard::pressEnter();
+                     enterIn(w.txtBs, back);
+                     enterIn(w.txtFs, fore);
+                     enterIn(w.Combo1, "");
+                 };
+                 reading("", "1.5", "");
+                 reading("BM2", "", "0.903");
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(w.txtEpH, "往路到着の標高") : box(w.txtBpTen, "往路出発の点名");
+                                 },
+                                 [&] { w.cmdWrite->click(); }};
+                 body(open);
+                 w.txtEpH->setText("12.5");
+                 w.txtBpTen->setText("BM1");
+                 dialogs->expectMessage(Answer::Yes, "縦断データ作成", "縦断データ作成 を終了しますか ？");
+                 w.cmdEnd->click();
+             });
+             menu->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
          }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
