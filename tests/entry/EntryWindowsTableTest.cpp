@@ -4,6 +4,7 @@
 // write button is pressed, with a message naming the field and the file left as it was;
 // full-width digits typed with the input method on are stored as their ASCII reading.
 #include "control/files/bas_T_GenmituData.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
@@ -31,6 +32,8 @@
 #include "frmRoadprofileSyuboData.h"
 #include "frmRoadsection.h"
 #include "frmRoadsectionData.h"
+#include "frmSedimentvol.h"
+#include "frmSedimentvolData.h"
 #include "frmSimxformHenkan.h"
 #include "frmUniflowcalc.h"
 #include "frmVarflowcalc.h"
@@ -38,6 +41,7 @@
 #include "frmVarflowcalcData.h"
 #include "frmZahyoList.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
+#include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "IndiheightDataFile.h"
 #include "InstalledSite.h"
@@ -52,6 +56,7 @@
 #include "MDIRadialobs.h"
 #include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
+#include "MDISedimentvol.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
@@ -397,6 +402,32 @@ const std::vector<Row>& rows()
                  w.cmdEnd->click();
              });
              menu->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        // The markers of the previous survey, over the sections and the river name the river
+        // program left.
+        {"Sedimentvol 前回データの作成", hydraulics::kSedimentvolDataFile, ", No.0      ,     10.50,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             corridor::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
+             text::atomicWriteLines(site / river::kSectionResultFile,
+                                    {"鬼怒川", "No.0,0,12.5,12.8,0,2026.04.01", " 1, 0, 12.5", "63, 0, 12", " 2, 0, 1",
+                                     " 2, 10, 1", "63, 10, 12", "18, 10, 12.8", "99,          ,", ",,,,,,,,,** END **"});
+             auto frame = std::make_unique<sedimentvol::MDISedimentvol>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<sedimentvol::frmSedimentvolData>([&](sedimentvol::frmSedimentvolData& f) {
+                 f.txtDate->setText("1.05");
+                 for (int c : {1, 2, 5})
+                     ASSERT_TRUE(f.SS1->enterText(c, 1, c == 1 ? "No.0" : c == 2 ? "11" : "100"));
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? cell(&f, f.SS1, 2, 1) : box(f.txtKasenMei, "河川名"); },
+                                 [&] { f.cmdWrite->click(); }};
+                 body(open);
+                 if (keyboard::hasFocus(f.SS1))
+                     keyboard::press(Qt::Key_Escape);
+                 if (f.isLoaded())
+                     f.cmdEnd->click();
+             });
+             frame->panel()->cmdData->click();
              EXPECT_EQ(modals.pending(), 0u);
          }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
