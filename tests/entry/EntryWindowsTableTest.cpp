@@ -1,8 +1,10 @@
-// One table over the entry windows that write a data file, each opened as its program
-// opens it and filled with sound values: a number typed with a comma, with an exponent,
-// or a character the file cannot hold typed into a text field is refused when the window's
-// write button is pressed, with a message naming the field and the file left as it was;
-// full-width digits typed with the input method on are stored as their ASCII reading.
+// One table over the programs' entry windows, each opened as its program opens it (from
+// its step panel or menu, over the files earlier steps leave) and filled with sound
+// values: a number typed with a comma or with an exponent, and a character CP932 cannot
+// hold typed into a text field, are refused when the window's write (or compute) button
+// is pressed, with a message naming the field and the file (or the result shown) left as
+// it was; full-width digits typed with the input method on are stored as their ASCII
+// reading.
 #include "control/files/bas_T_GenmituData.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
