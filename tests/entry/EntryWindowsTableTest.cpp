@@ -11,6 +11,8 @@
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
+#include "frmDamsediment.h"
+#include "frmDamsedimentData.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmGenmituData.h"
@@ -50,6 +52,7 @@
 #include "InstheightDataFile.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
+#include "MDIDamsediment.h"
 #include "MDIEarthvolume.h"
 #include "MDIHeightnet.h"
 #include "MDIIndiheight.h"
@@ -92,6 +95,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zv::testing_support {
@@ -113,6 +117,8 @@ struct OpenWindow {
     std::function<std::pair<QWidget*, std::string>(Field)> focus;
     std::function<void()> write;
     std::function<std::string()> shown = {};
+    // For a window that confirms a write with a box: expects it.
+    std::function<void()> confirmed = {};
 };
 
 // The file a window writes, read as it stands ("" when there is none).
@@ -432,6 +438,33 @@ const std::vector<Row>& rows()
              frame->panel()->cmdData->click();
              EXPECT_EQ(modals.pending(), 0u);
          }},
+        // The levels from the start level down to the end level, over the sections the river
+        // program left.
+        {"Damsediment 砂防ダム貯砂量データ作成", "DamsedimentData.dat", "     1,    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             std::vector<std::string> sections = {"砂防川"};
+             for (const auto& [name, td, bed] : {std::tuple{"No.0", "0", "92"}, std::tuple{"No.1", "100", "93"}})
+                 sections.insert(sections.end(), {std::string(name) + "," + td + ",110,110,0,2026.04.01", "63, 0, 110",
+                                                  std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed,
+                                                  "63, 10, 110", "99,          ,"});
+             sections.push_back(",,,,,,,,,** END **");
+             text::atomicWriteLines(site / river::kSectionResultFile, sections);
+             auto frame = std::make_unique<damsediment::MDIDamsediment>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             damsediment::frmDamsedimentData* d = frame->panel()->dataWindow();
+             ASSERT_NE(d, nullptr);
+             d->txtBP->setText("100");
+             d->txtEP->setText("0.5");
+             d->txtPitch->setText("1");
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->txtBP, "計算開始水位")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { d->cmdWrite->click(); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **"); }};
+             body(open);
+         }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              QPointer<quicknet::frmKaniData> w = new quicknet::frmKaniData();
@@ -580,6 +613,8 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
                 const std::string before = state();
                 keyboard::typeInto(widget, t.text);
                 if (t.stored) {
+                    if (w.confirmed)
+                        w.confirmed();
                     w.write();
                     EXPECT_THAT(row.file ? text::fromCp932(fileBytes(file)) : w.shown(), HasSubstr(row.stored));
                 } else {
