@@ -355,7 +355,8 @@ void Calculation::secondPass()
         std::string startName, closingName;
         while (heights < 2) {
             // The first pass ends each run on a known point, so the work file holds both
-            // heights of each run; one cut short (a full disk) is refused naming it.
+            // heights of each run; were one missing, it is refused naming the work file
+            // rather than with the bare end of data.
             if (next >= lines.size())
                 throw text::badLine(kKekkaTxt, std::max<size_t>(1, lines.size()), "（路線の途中でファイルが終わっています）");
             RunLine l = parseRunLine(lines[next++]);
