@@ -3,6 +3,7 @@
 #include "fieldbook/RecordText.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <algorithm>
 #include <vector>
@@ -71,35 +72,34 @@ int SplitCommaFields(std::string_view record, CommaSlots& cells)
     return stored;
 }
 
-void SplitLabelValue(std::string& line, int16_t& label, std::string& value)
+void SplitLabelValue(std::string& line, int16_t& label, std::string& value, std::string_view fileName, size_t lineNo)
 {
     line = text::trimmed(line);
     const std::string head = columns(line, 1, 15);
     const size_t at = head.find('=');
     if (at == std::string::npos)
         return;
-    label = static_cast<int16_t>(integerOf(head.substr(0, at)));
+    label = static_cast<int16_t>(detail::integerAt(head.substr(0, at), fileName, lineNo, "ラベル"));
     value = line.substr(at + 1);
 }
 
-LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName)
+LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName, size_t* faceSetLine)
 {
+    const std::string_view book = detail::bookName(fileName);
     LabelBlock block;
     int16_t label = 0;
     std::string value;
     size_t distances = 0;
     auto number = [&](const std::string& v) {
-        if (fileName.empty())
-            return fieldbook::number(v);
         if (text::trimmed(v).empty())
-            throw text::badLine(fileName, in.line(), "（ラベル " + std::to_string(label) + " の値がありません）");
-        return text::numberItem(v, fileName, in.line());
+            throw text::badLine(book, in.line(), "（ラベル " + std::to_string(label) + " の値がありません）");
+        return text::plainNumberItem(v, book, in.line(), 1);
     };
     for (;;) {
-        if (!fileName.empty() && in.eof())
-            throw text::badLine(fileName, std::max<size_t>(1, in.line()), "（視準の記録の途中でファイルが終わっています）");
+        if (in.eof())
+            throw text::badLine(book, std::max<size_t>(1, in.line()), "（視準の記録の途中でファイルが終わっています）");
         std::string line = in.lineInput();
-        SplitLabelValue(line, label, value);
+        SplitLabelValue(line, label, value, book, in.line());
         switch (label) {
         case 4:
             block.code = value;
@@ -121,6 +121,8 @@ LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName)
             break;
         case 92:
             block.faceSet = value;
+            if (faceSetLine)
+                *faceSetLine = in.line();
             break;
         case 93:
             return block;
@@ -131,10 +133,11 @@ LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName)
 }
 
 void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
-                    std::array<double, 4>& distances, std::string& code)
+                    std::array<double, 4>& distances, std::string& code, std::string_view fileName)
 {
     distances = {};
-    const LabelBlock block = readLabelBlock(in);
+    size_t faceSetLine = 0;
+    const LabelBlock block = readLabelBlock(in, fileName, &faceSetLine);
     if (block.code)
         code = *block.code;
     if (block.targetHeight)
@@ -145,7 +148,8 @@ void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumb
         vertical = *block.vertical;
     distances = block.distances;
     if (block.faceSet)
-        setNumber = static_cast<int16_t>(requiredInteger(columns(*block.faceSet, 3, 5)));
+        setNumber = static_cast<int16_t>(
+            detail::requiredIntegerAt(columns(*block.faceSet, 3, 5), fileName, faceSetLine, "セット番号"));
 }
 
 }  // namespace zv::fieldbook::bas_DensiyatyouData

@@ -4,6 +4,7 @@
 // (Geodimeter). Shared by the field-book conversions of the control-point, radial,
 // river, route and indirect levelling programs. No state, no file of its own, no message.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,14 +32,17 @@ int SplitCommaFields(std::string_view record, CommaSlots& cells);
 // Trims the line (in place) and splits it at the first "=" among its first 15
 // characters: the label is the number before it rounded to an integer (0 when it is no
 // number), the value everything after it. Without such an "=", label and value keep
-// what the caller passed.
-void SplitLabelValue(std::string& line, int16_t& label, std::string& value);
+// what the caller passed. A label that is not finite or beyond the integers is refused
+// naming the book `fileName` ("観測生データ" when none is given) and `lineNo`.
+void SplitLabelValue(std::string& line, int16_t& label, std::string& value, std::string_view fileName = {},
+                     size_t lineNo = 0);
 
 // One sight of a "label=value" file, read from the line after the sight's name up to
-// label 93: what the labels gave, angles still packed as the file holds them. With
-// `fileName`, a book that ends before label 93, and a height, angle or distance label
-// that is empty or no number, are refused naming the book and the line; without it the
-// end raises InputPastEnd.
+// label 93: what the labels gave, angles still packed as the file holds them. A book that
+// ends before label 93, a label beyond the integers, and a height, angle or distance
+// label that is empty or no plain number, are refused naming the book (`fileName`,
+// "観測生データ" when none is given) and the line. `faceSetLine` (when given) gets the
+// line of the label 92 the block kept.
 struct LabelBlock {
     std::optional<std::string> code;            // label 4
     std::optional<double> targetHeight;         // label 6
@@ -47,12 +51,13 @@ struct LabelBlock {
     std::array<double, 4> distances{};          // the first four label-9 lines
     std::optional<std::string> faceSet;         // label 92, the later one
 };
-LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName = {});
+LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName = {}, size_t* faceSetLine = nullptr);
 
 // The radial programs' reading of one sight: the outputs without a label in the block
 // keep their values, the four distances start at 0; the set number is the integer in
-// characters 3 to 5 of label 92 (TypeMismatch when they hold none).
+// characters 3 to 5 of label 92, refused naming the book and that line when they hold
+// none or one beyond the integers.
 void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
-                    std::array<double, 4>& distances, std::string& code);
+                    std::array<double, 4>& distances, std::string& code, std::string_view fileName = {});
 
 }  // namespace zv::fieldbook::bas_DensiyatyouData

@@ -64,7 +64,8 @@ namespace {
 template <class Record, class Decode>
 std::vector<Record> readAll(const std::filesystem::path& siteFolder, Decode decode) {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kAxialineResultFile));
-    if (bytes.size() % kAxialineRecordLength != 0) throw text::RuntimeError::of(text::err::InputPastEnd);
+    // A file cut inside a record is refused naming the file and the record.
+    text::wholeRecords(kAxialineResultFile, bytes.size(), kAxialineRecordLength);
     std::vector<Record> records;
     records.reserve(bytes.size() / kAxialineRecordLength);
     const std::string_view all(bytes);

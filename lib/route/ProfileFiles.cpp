@@ -251,7 +251,10 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
         route.pressure = weather.text(4);
         route.ppm = weather.text(5);
         for (i += 4; i < lines.size() && !isSeparator(lines[i]) && !isIndiEndLine(lines[i]); ++i)
+        {
             route.rows.push_back(observation(rowItems(lines, i, 9, kFile)));
+            route.rows.back().line = i + 1;
+        }
         route.lastLine = i;  // line i + 1 is the separator or end line after the route
         data.routes.push_back(std::move(route));
     }

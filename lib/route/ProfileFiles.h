@@ -54,6 +54,7 @@ struct IndiObservation {
     double targetHeight = 0;
     double slope = 0;
     std::string remark;      // stake height or change-point code, trimmed
+    std::size_t line = 0;    // its line in the file, counted from 1 (0: not read from one)
     // The blank row that closes an instrument station's group.
     bool endsSetup() const { return station.empty() && !present(zenith) && slope < 0.0001; }
 };

@@ -88,13 +88,16 @@ private:
 
 // A point distance or height difference as the work file holds it: 9 columns, 3 decimals.
 // The adjustment, the added distances and the book's sums all work from these millimetre
-// values, so that the book's columns add up to its summary lines.
-double asWritten(double v)
+// values, so that the book's columns add up to its summary lines. A value whose text is
+// wider would be cut there and the heights worked from other digits: refused naming the
+// sight's line of the observation file.
+double asWritten(double v, const IndiObservation& o, std::string_view what)
 {
-    const std::string t = Dbl_Format2(v, 9, 3);
-    if (t.find('*') != std::string::npos)
-        throw text::RuntimeError::of(text::err::Overflow);
-    return text::Val(t);
+    const std::string whole = text::trimmed(Dbl_Format2(v, 20, 3));
+    if (whole.size() > 9 || whole.find('*') != std::string::npos)
+        throw text::badLine(kIndiprofileDataFile, std::max<size_t>(1, o.line),
+                            "（視準点 [ " + o.target + " ] の" + std::string(what) + " " + whole + " が 9 桁に収まりません）");
+    return text::Val(Dbl_Format2(v, 9, 3));
 }
 
 const KnownPoint* Computation::known(const std::string& name) const
@@ -213,7 +216,7 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
                 const double d = dh - lastDh;
                 const double s = calc::sub_Gyaku::Gyaku(x - lastX, y - lastY).S;
                 syuboRow(o, s, d);
-                Reduced r{false, o.target, o.addedText, o.remark, asWritten(s), asWritten(d), std::nullopt};
+                Reduced r{false, o.target, o.addedText, o.remark, asWritten(s, o, "点間距離"), asWritten(d, o, "高低差"), std::nullopt};
                 if (const KnownPoint* k = known(o.target)) {
                     r.known = k->height;
                     work.push_back(r);
@@ -329,7 +332,15 @@ RunSummary Computation::adjustRun(const IndiRoute& route, int run, const std::ve
         throw text::RuntimeError::of(text::err::InputPastEnd);
     const int setups = separators + 1;
     const double knownDifference = *end->known - *start->known;
-    const int mm = closureMillimetres(text::checked(sumDh - knownDifference));
+    // A closure beyond what the millimetre count holds comes of known heights far outside
+    // any survey's range: said naming the route and the run's two points.
+    const double closure = sumDh - knownDifference;
+    if (!(std::fabs(closure) * 1000 < 2147483647.0))
+        throw text::RuntimeError(text::err::Overflow,
+                                 text::RuntimeError::describe(text::err::Overflow) + "\n路線名 [ " + route.name + " ] " +
+                                     (run == 1 ? "往路" : "復路") + " [ " + text::trimmed(start->name) + " ] ―→ [ " +
+                                     text::trimmed(end->name) + " ] の閉合差が大きすぎます。既知点の標高と観測値を確かめてください。");
+    const int mm = closureMillimetres(closure);
     const std::vector<int> corrections = setupCorrections(mm, setups);
 
     keisanHeader(route, run, text::trimmed(start->name), text::trimmed(end->name));

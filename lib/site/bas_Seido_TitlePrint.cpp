@@ -4,7 +4,11 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+
+#include <cmath>
+#include <cstddef>
 
 namespace zv::site::bas_Seido_TitlePrint {
 
@@ -14,12 +18,17 @@ std::string field(const std::string& s, int width) { return text::fitToWidth(s, 
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-// The era year of a stored western year; a blank year gives two blanks.
-std::string eraYear(const std::string& westernYear, int16_t offset)
+// The era year of a stored western year; a blank year gives two blanks. The year is the
+// item on `line` of the site file: one no calendar comes near (a damaged file) is refused
+// naming the file and the line.
+std::string eraYear(const std::string& westernYear, int16_t offset, std::size_t line)
 {
     if (blank(westernYear))
         return "  ";
-    return eraYearText(static_cast<long>(text::Val(westernYear)) - offset);
+    const double year = text::Val(westernYear);
+    if (!(std::fabs(year) < 100000))
+        throw text::badLine(GenbaKanriFileName, line, "（年「" + text::trimmed(westernYear) + "」が年の範囲を超えています）");
+    return eraYearText(static_cast<long>(year) - offset);
 }
 
 }  // namespace
@@ -35,8 +44,8 @@ void Seido_TitlePrint(text::TextWriter& file, const std::string& label, const st
     const std::string fromDay = text::fitToWidth(info.PeriodFromDay, 2, 1);
     const std::string toMonth = text::fitToWidth(info.PeriodToMonth, 2, 1);
     const std::string toDay = text::fitToWidth(info.PeriodToDay, 2, 1);
-    const std::string period = "  " + era.Nengou + eraYear(info.PeriodFromYear, era.Nensa) + "年" + fromMonth +
-                               "月" + fromDay + "日 ～ " + era.Nengou + eraYear(info.PeriodToYear, era.Nensa) +
+    const std::string period = "  " + era.Nengou + eraYear(info.PeriodFromYear, era.Nensa, 13) + "年" + fromMonth +
+                               "月" + fromDay + "日 ～ " + era.Nengou + eraYear(info.PeriodToYear, era.Nensa, 16) +
                                "年" + toMonth + "月" + toDay + "日  ";
     const std::string purposeField = label == "路線名" ? field(routeName, 34) : field(info.Purpose, 34);
 

@@ -148,6 +148,11 @@ std::vector<std::string> DataReader::items(size_t count)
     if (fields.size() < count)
         throw text::RuntimeError(text::err::TypeMismatch, text::RuntimeError::describe(text::err::TypeMismatch) + "\n" + kDataFile + " " +
                                                   std::to_string(next_) + " 行目の項目が足りません。");
+    // An item too many is a name holding a comma (one converted from a field book, or
+    // typed in the file): every item after it would be read as the one before.
+    if (fields.size() > count)
+        throw text::badLine(kDataFile, next_,
+                            "（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(fields.size()) + " 個です）");
     for (auto& f : fields)
         f = text::trimmed(f);
     return fields;
@@ -182,6 +187,11 @@ ObservationRow DataReader::observation()
     ObservationRow row;
     row.instrument = f[1];
     row.target = f[2];
+    // A name the file quotes may hold a comma; the calculation's work file lists names
+    // between commas, where it would split the name and shift every item after it.
+    for (const std::string* name : {&row.instrument, &row.target})
+        if (name->find(',') != std::string::npos)
+            throw text::badLine(kDataFile, next_, "（点名「" + *name + "」にカンマがあります）");
     row.horizontal = number(f[3]);
     row.vertical = number(f[4]);
     row.targetHeight = number(f[5]);

@@ -162,6 +162,8 @@ private:
     void secondPass();
     void thirdPass();
     void dataError(std::vector<std::string> lines);
+    void fitsWorkColumn(double value, std::string_view what, const std::string& target) const;
+    long runClosureMm(double w, int r, const std::string& startName, const std::string& closingName) const;
     const KnownPoint* known(const std::string& name) const { return findKnownPoint(knownPoints_, name); }
 
     std::filesystem::path site_;
@@ -185,6 +187,27 @@ void Calculation::dataError(std::vector<std::string> lines)
     out_.list.push_back("");
     out_.list.push_back(kStopLine);
     throw DataStop{};
+}
+
+void Calculation::fitsWorkColumn(double value, std::string_view what, const std::string& target) const
+{
+    const std::string whole = text::trimmed(Dbl_Format2(value, 20, 3));
+    if (whole.size() > 9 || whole.find('*') != std::string::npos)
+        throw text::badLine(kDataFile, data_->lineNumber(),
+                            "（視準点 [ " + target + " ] の" + std::string(what) + " " + whole + " が 9 桁に収まりません）");
+}
+
+// The run's closure in millimetres. One beyond what the count holds comes of known
+// heights or observations far outside any survey's range, and is said naming the route
+// and the run's two points instead of the bare overflow.
+long Calculation::runClosureMm(double w, int r, const std::string& startName, const std::string& closingName) const
+{
+    if (!(std::fabs(w) * 1000 < 2147483647.0))
+        throw text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) + "\n路線名 [ " +
+                                                          header_.route + " ] " + (r == 1 ? "往路" : "復路") + " [ " +
+                                                          startName + " ] ―→ [ " + closingName +
+                                                          " ] の閉合差が大きすぎます。既知点の標高と観測値を確かめてください。");
+    return closureMm(w);
 }
 
 void Calculation::run()
@@ -261,6 +284,12 @@ void Calculation::firstPass(int r)
                                              right.horizontal, right.vertical, right.distance);
             double dH = text::checked(red.Hv - prevHv);
             double S = calc::sub_Gyaku::Gyaku(red.X - prevX, red.Y - prevY).S;
+            if (h != 1) {
+                // The work file holds both in 9 columns; a longer text would be cut there
+                // and the heights computed from other digits.
+                fitsWorkColumn(S, "点間距離", left.target);
+                fitsWorkColumn(dH, "高低差", left.target);
+            }
             TargetLines t{left.instrument, left.target, calc::sub_Hr::Hr(left.horizontal).degrees,
                           calc::sub_Hr::Hr(right.horizontal).degrees, calc::sub_Hr::Hr(left.vertical).degrees,
                           calc::sub_Hr::Hr(right.vertical).degrees, red.alpha, left.targetHeight, right.targetHeight,
@@ -325,8 +354,11 @@ void Calculation::secondPass()
         double sumS = 0, sumDH = 0, startHeight = 0, closingHeight = 0;
         std::string startName, closingName;
         while (heights < 2) {
+            // The first pass ends each run on a known point, so the work file holds both
+            // heights of each run; were one missing, it is refused naming the work file
+            // rather than with the bare end of data.
             if (next >= lines.size())
-                throw text::RuntimeError::of(text::err::InputPastEnd);
+                throw text::badLine(kKekkaTxt, std::max<size_t>(1, lines.size()), "（路線の途中でファイルが終わっています）");
             RunLine l = parseRunLine(lines[next++]);
             sumS += l.S;
             sumDH += l.dH;
@@ -344,8 +376,7 @@ void Calculation::secondPass()
             forward2 = closingName;
         }
         const double Dh = closingHeight - startHeight;
-        const double w = text::checked(sumDH - Dh);
-        const long wmm = closureMm(w);
+        const long wmm = runClosureMm(sumDH - Dh, r, startName, closingName);
         const std::vector<long> corr = closureCorrections(wmm, sides);
         if (r == 1)
             books_->PrintKeisanPageHeader(1, route, forward1, forward2);

@@ -188,7 +188,8 @@ LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
     // "Area =,  9": the system number, taken by the results.
     const text::LineItems area = rows.row(2, "見出し");
     result.areaText = area.text(1);
-    area.plainNumber(1);
+    // Taken as a 16-bit number by the results: one beyond it is refused here, naming the line.
+    area.integer(1);
     rows.wholeLine("見出し");
     while (!rows.atEnd()) {
         const text::LineItems i = rows.row();

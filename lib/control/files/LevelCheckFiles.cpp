@@ -101,7 +101,7 @@ LevelCheckResults readLevelCheckResults(const std::filesystem::path& siteFolder)
 {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kLevelCheckResultFile));
     if (bytes.size() < static_cast<size_t>(kLevelCheckRecordBytes))
-        throw text::RuntimeError::of(text::err::InputPastEnd);
+        throw text::badRecord(kLevelCheckResultFile, 1, "（ファイルがこのレコードの途中で終わっています）");
     LevelCheckResults out;
     out.grade = text::RecordReader(bytes).i16();
     for (size_t at = kLevelCheckRecordBytes; at + kLevelCheckRecordBytes <= bytes.size(); at += kLevelCheckRecordBytes) {

@@ -214,7 +214,7 @@ LevelHensa readLevelHensa(const std::filesystem::path& siteFolder)
     const auto record = [&](size_t n) {
         const size_t at = n * kLevelHensaRecordBytes;
         if (bytes.size() < at + kLevelHensaRecordBytes)
-            throw text::RuntimeError::of(text::err::InputPastEnd);
+            throw text::badRecord(kLevelHensaFile, n + 1, "（ファイルがこのレコードの途中で終わっています）");
         return decodeLevelHensaRecord(std::string_view(bytes).substr(at, kLevelHensaRecordBytes));
     };
     const int k = record(0).observerCount;

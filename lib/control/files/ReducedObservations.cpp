@@ -90,7 +90,8 @@ void writeReducedObservation(const std::filesystem::path& siteFolder, int record
 
 std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder) {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kReducedObservationFile));
-    if (bytes.size() % kReducedObservationRecordLength != 0) throw text::RuntimeError::of(text::err::InputPastEnd);
+    // A file cut inside a record is refused naming the file and the record.
+    text::wholeRecords(kReducedObservationFile, bytes.size(), kReducedObservationRecordLength);
     std::vector<ReducedObservation> records;
     records.reserve(bytes.size() / kReducedObservationRecordLength);
     const std::string_view all(bytes);

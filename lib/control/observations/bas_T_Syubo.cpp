@@ -306,8 +306,14 @@ void PrintStationHeader(const fieldbook::StationObservations& st, ConversionRun&
         const std::string year = compact ? date.substr(0, 4) : len > 6 ? date.substr(0, static_cast<size_t>(len - 6)) : std::string();
         const std::string month = compact ? date.substr(4, 2) : len >= 5 ? date.substr(static_cast<size_t>(len - 5), 2) : std::string();
         const std::string day = len >= 2 ? date.substr(static_cast<size_t>(len - 2)) : std::string();
+        // A year no calendar comes near (a garbled date record) is refused naming the
+        // station, never converted beyond the integers.
+        const double y = text::Val(year);
+        if (!(std::fabs(y) < 100000))
+            throw text::RuntimeError(text::err::TypeMismatch, "測点 " + text::trimmed(st.StationName) + " の観測日「" + date +
+                                                                  "」の年が読めません。");
         char yyyy[16];
-        std::snprintf(yyyy, sizeof yyyy, "%04ld", static_cast<long>(text::CLng(text::Val(year))) % 10000);
+        std::snprintf(yyyy, sizeof yyyy, "%04ld", static_cast<long>(text::CLng(y)) % 10000);
         run.dayLines.push_back(text::trimmed(st.StationName) + "," + yyyy + month + day + ",");
     }
     line(run);
@@ -592,7 +598,12 @@ int readNextPage(const std::filesystem::path& siteFolder)
     const auto lines = readLinesIfAny(siteFolder / kPageFile);
     if (lines.empty())
         return 1;
-    return static_cast<int>(text::CLng(text::Val(lines.front())));
+    // The counter this step wrote; a damaged one is refused naming the file, never the
+    // bare overflow.
+    const double page = text::numberItem(lines.front(), kPageFile, 1);
+    if (!(page > -2147483648.5 && page < 2147483647.5))
+        throw text::badLine(kPageFile, 1, "（ページ番号「" + text::trimmed(lines.front()) + "」が整数の範囲を超えています）");
+    return static_cast<int>(text::CLng(page));
 }
 
 std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& siteFolder)

@@ -748,6 +748,50 @@ TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
 
 // Route files with lines ended by CR alone, read as one long line, would give 1 route
 // of 300, or none: they read as with CR LF, and nothing is written.
+// Numbers beyond what the program takes them as, and record files cut inside their first
+// records, are refused naming file and line (or record), never with the bare overflow or
+// end of data.
+TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamingWhere)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    LevelHensaRecord head;
+    head.observerCount = 1;
+    const std::string hensa = encodeLevelHensaRecord(head);
+    const struct {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        std::function<void()> read;
+        const char* refusal;
+        int error = text::err::TypeMismatch;
+    } cases[] = {
+        {"a page counter beyond the integers", bas_T_Syubo::kPageFile, crlf({"1e42"}),
+         [&] { bas_T_Syubo::readNextPage(f); }, "T_SyuboPage.sav の 1 行目を読めません。（ページ番号「1e42」が整数の範囲を超えています）"},
+        {"a system number beyond the integers", kLevelAttributeFile,
+         crlf({"banner", "作業名 ： 試験", "Area =,  99999", "heads"}), [&] { readLevelAttributeFile(f); },
+         "Level_ZokuseiData.dat の 3 行目を読めません。"},
+        {"deviations cut after the head record", kLevelHensaFile, hensa + hensa.substr(0, 7), [&] { readLevelHensa(f); },
+         "LevelHensa.sav"},
+        {"check results cut inside the grade record", kLevelCheckResultFile, std::string(5, '\0'),
+         [&] { readLevelCheckResults(f); }, "LevelTenken.sav"},
+        {"reduced observations cut inside a record", kReducedObservationFile, std::string(7, '\0'),
+         [&] { readReducedObservations(f); }, "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 1 番目のレコードが 7 バイトしかありません)",
+         text::err::InputPastEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::putBytes(f / c.file, c.bytes);
+        try {
+            c.read();
+            ADD_FAILURE() << "read without a word";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
+        }
+    }
+}
+
 TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsReadEveryRoute)
 {
     TempFolder folder;

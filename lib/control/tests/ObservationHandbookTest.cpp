@@ -2,6 +2,7 @@
 // horizontal table and its page breaks, the vertical table and the results.
 #include "control/observations/bas_T_Syubo.h"
 #include "StationFixtures.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -76,6 +77,16 @@ TEST(ObservationHandbookTest, TheDayLineReadsDatesWithAndWithoutSeparators)
         ConversionRun run;
         CompleteStation(st, run);
         EXPECT_EQ(run.dayLines, std::vector<std::string>{day});
+    }
+    // A garbled year is refused naming the station.
+    fieldbook::StationObservations st = regularStation("S1", {0, 30, 60, 90}, 1);
+    st.ObsDate = "1e99/11/20";
+    ConversionRun run;
+    try {
+        CompleteStation(st, run);
+        ADD_FAILURE() << "a year of 1e99 was taken";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "測点 S1 の観測日「1e99/11/20」の年が読めません。");
     }
 }
 

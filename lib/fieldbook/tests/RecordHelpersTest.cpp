@@ -80,13 +80,22 @@ TEST(RecordHelpersTest, SplitLabelValue)
         {"no label here", "no label here", 55, "kept"},                 // no "=": unchanged
         {"123456789012345=v", "123456789012345=v", 55, "kept"},       // "=" at 16
         {"12345678901=v", "12345678901=v", 0, "v"},                     // a label past 16 bits
+        {"NaN=v", "NaN=v", 0, "v"},                                     // a label that is no finite number
     };
     for (const auto& c : cases) {
         std::string line = c.line;
         int16_t label = 55;
         std::string value = "kept";
         if (c.value == "v") {
-            EXPECT_THROW(SplitLabelValue(line, label, value), text::RuntimeError);
+            // Refused naming the book and the line, never the bare type mismatch or overflow.
+            try {
+                SplitLabelValue(line, label, value, "GeoData.txt", 12);
+                ADD_FAILURE() << "no refusal: " << c.line;
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.description().rfind("GeoData.txt の 12 行目を読めません。", 0), 0u) << e.description();
+            }
+            EXPECT_EQ(label, 55) << c.line;
+            EXPECT_EQ(value, "kept") << c.line;
             continue;
         }
         SplitLabelValue(line, label, value);
@@ -121,21 +130,35 @@ TEST(RecordHelpersTest, ReadLabelBlockKeepsFourDistancesAndPackedAngles)
     EXPECT_EQ(set, 12);
 }
 
-TEST(RecordHelpersTest, ReadLabelBlockRaisesAtTheEndOfTheFileOrABadSetNumber)
+TEST(RecordHelpersTest, ReadLabelBlockRefusesADamagedSightNamingBookAndLine)
 {
-    double th = 0, h = 0, v = 0;
-    int16_t set = 0;
-    std::array<double, 4> dist{};
-    std::string code;
-    auto cut = text::ItemReader::fromText("6=1.6\r\n7=1\r\n");
-    try {
-        ReadLabelBlock(cut, th, set, h, v, dist, code);
-        FAIL() << "no error at the end of the file";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::InputPastEnd);
+    const struct {
+        const char* text;
+        const char* file;   // the name passed; "" for none
+        const char* refusal;
+    } cases[] = {
+        {"6=1.6\r\n7=1\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（視準の記録の途中でファイルが終わっています）"},
+        {"6=1.6\r\n7=1\r\n", "", "観測生データ の 2 行目を読めません。（視準の記録の途中でファイルが終わっています）"},
+        {"6=1.6\r\n92=r1\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（セット番号「」が数字ではありません）"},
+        {"92=r 1e99\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。（セット番号「1e9」が整数の範囲を超えています）"},
+        {"6=1.6\r\nNaN=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。"},
+        {"6=1.6\r\n99999999999=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（ラベル「99999999999」が整数の範囲を超えています）"},
+        {"6=\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。（ラベル 6 の値がありません）"},
+        {"7=45.3x\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        double th = 0, h = 0, v = 0;
+        int16_t set = 0;
+        std::array<double, 4> dist{};
+        std::string code;
+        auto in = text::ItemReader::fromText(c.text);
+        try {
+            ReadLabelBlock(in, th, set, h, v, dist, code, c.file);
+            ADD_FAILURE() << "no refusal: " << c.text;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
+        }
     }
-    auto bad = text::ItemReader::fromText("92=r1\r\n93=\r\n");
-    EXPECT_THROW(ReadLabelBlock(bad, th, set, h, v, dist, code), text::RuntimeError);
 }
 
 TEST(RecordHelpersTest, SplitStationReadsThePoleStepOrRefusesNamingBookAndLine)

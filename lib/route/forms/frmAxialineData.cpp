@@ -168,6 +168,9 @@ void frmAxialineData::ClearAllRows() {
 
 void frmAxialineData::cmdWrite_Click() {
     const std::string routeName = routeNameText();
+    // The name goes to the data file's head and to the route-name file, both CP932: a
+    // character neither can hold would be stored as "?".
+    if (!ui::textAccepted(txtRosenMei, routeName, "路線名")) return;
     const auto rows = gridRows<AxialineIpRow, 6>(SS1, AxialineMaxIps);
     std::vector<std::string> lines;
     try {

@@ -5,8 +5,11 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/BinaryRecord.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::route {
@@ -103,6 +106,20 @@ TEST_F(AxialineFilesTest, ResultRecordFieldsArePacked)
     EXPECT_EQ(back[0].L2, 5);
     // The plot's reader takes the same bytes.
     EXPECT_EQ(readAxialinePoints(folder())[0].TD, 1234.25);
+
+    // Cut inside the second record: refused naming the file and the record, by both readers.
+    const std::string whole = text::readBytes(folder() / kAxialineResultFile);
+    testing_support::putBytes(folder() / kAxialineResultFile, whole.substr(0, whole.size() - 10));
+    for (const auto& read : {std::function<void()>([&] { readAxialineRecords(folder()); }),
+                             std::function<void()>([&] { readAxialinePoints(folder()); })}) {
+        try {
+            read();
+            ADD_FAILURE() << "a cut result file read without a word";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::InputPastEnd);
+            EXPECT_THAT(e.description(), ::testing::HasSubstr("Axialine.sav: 2 番目のレコードが"));
+        }
+    }
 }
 
 }  // namespace

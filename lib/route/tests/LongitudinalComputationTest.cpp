@@ -309,6 +309,38 @@ TEST_F(IndirectComputation, ARunThatNeverReachesItsKnownPointIsRefusedAtTheRoute
     EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
 }
 
+// Values far outside any survey's range (a typing slip in the known points or a slope
+// distance) are refused naming where they are, never cut to the work file's columns or
+// passed on as the bare overflow; nothing is written.
+TEST_F(IndirectComputation, OutOfRangeValuesAreRefusedNamingTheLineOrTheRoute)
+{
+    const struct {
+        const char* name;
+        const char* bm2;      // BM2's height in the known-point file
+        double slope;         // the slope distance of the forward run's second sight
+        int error;
+        const char* refusal;  // the start of the message
+    } cases[] = {
+        {"a slope distance beyond the work file's 9 columns", "11.000", 150000, text::err::TypeMismatch,
+         "IndiprofileData.dat の 8 行目を読めません。（視準点 [ No.0 ] の点間距離 "},
+        {"a known height beyond the millimetre count", "9999999999.000", 50, text::err::Overflow,
+         "オーバーフローしました。\n路線名 [ R1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeKnownPoints(folder.path(), "作業", {{"BM1", "10.000"}, {"BM2", c.bm2}});
+        IndiRoute r = testing::closingRoute("R1");
+        r.rows[1].slope = c.slope;
+        writeData({r});
+        const ProfileOutcome out = run();
+        ASSERT_TRUE(out.error);
+        EXPECT_EQ(out.error->number(), c.error);
+        EXPECT_EQ(out.error->description().rfind(c.refusal, 0), 0u) << out.error->description();
+        EXPECT_TRUE(asked.questions.empty());
+        EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
+    }
+}
+
 TEST(IndirectReduction, HeightDifferenceCarriesCurvatureAndRefraction)
 {
     // 1000 m at zenith 89°59'00": 1000 cos(89°59') = 0.290888 m; curvature and refraction

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zv::site {
@@ -166,6 +167,27 @@ TEST_F(TitleBlockTest, FirstEraYearIsGannenAndEveryLineIs201Columns)
     EXPECT_EQ(line2, "   ┃作業名│" + text::padRight("基準点測量業務", 50) + "│地区名│" + text::padRight("東地区", 24) +
                          "│計画機関名│" + text::padRight("市", 24) + "│作業機関名│" + text::padRight("測量社", 24) +
                          "│点 検 者│" + text::padRight("班長", 14) + "┃");
+}
+
+// A period year of a damaged site file is refused naming the file and its line, never
+// converted beyond the integers.
+TEST_F(TitleBlockTest, AYearBeyondAnyCalendarIsRefusedNamingTheSiteFileLine)
+{
+    writeEraFile({"平成", 1988});
+    for (const auto& [from, to, refusal] :
+         {std::tuple{"1e300", "1990", "GenbaKanri.sav の 13 行目を読めません。（年「1e300」が年の範囲を超えています）"},
+          std::tuple{"1989", "-1e20", "GenbaKanri.sav の 16 行目を読めません。（年「-1e20」が年の範囲を超えています）"}}) {
+        GenbaInfo info = siteWithPeriod();
+        info.PeriodFromYear = from;
+        info.PeriodToYear = to;
+        writeGenbaInfo(siteFolder(), info);
+        try {
+            titleBlock("路線名", "第１路線");
+            ADD_FAILURE() << "a year of " << from << " / " << to << " printed";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), refusal);
+        }
+    }
 }
 
 TEST_F(TitleBlockTest, OtherLabelsShowThePurposeAndABlankPeriodShowsBlanks)

@@ -6,6 +6,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -144,7 +145,10 @@ TEST_F(IndiheightFiles, DamagedObservationFilesAreReadOrRefused)
         reader.line();
         summary += reader.header().route + reader.weather().ppm;
         reader.line();
-        while (!reader.atEnd()) {
+        // The rows up to the end line, which the calculation never reads as a row.
+        const auto all = text::readLines(sitePath(kDataFile));
+        const size_t end = static_cast<size_t>(std::find_if(all.begin(), all.end(), isEndLine) - all.begin());
+        while (!reader.atEnd() && reader.lineNumber() < end) {
             const ObservationRow r = reader.observation();
             summary += r.target + std::to_string(r.distance);
         }

@@ -90,7 +90,10 @@ protected:
             return goOn;
         };
         hooks.dataError = [this] { ++dataErrors; };
-        hooks.fault = [this](const text::RuntimeError& e) { faults.push_back(e.number()); };
+        hooks.fault = [this](const text::RuntimeError& e) {
+            faults.push_back(e.number());
+            faultTexts.push_back(e.description());
+        };
         return ComputeLevelling(siteFolder(), tolerance, hooks);
     }
     // The lines of a book that hold `text`.
@@ -105,6 +108,7 @@ protected:
     std::vector<std::string> questions;
     int dataErrors = 0;
     std::vector<int> faults;
+    std::vector<std::string> faultTexts;
 };
 
 TEST_F(IndiheightRun, WorkedRouteGivesTheHandWorkedHeights)
@@ -375,6 +379,48 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
         EXPECT_EQ(faults, std::vector<int>{c.error});
         EXPECT_TRUE(out.stopped);
         EXPECT_EQ(site::gs().AbortFlag, 1);
+    }
+}
+
+// Damage the second pass could not tell from a sound run is refused where it is: a name
+// with a comma in it, quoted or not (the work file lists names between commas), a sight
+// too long for the work file's 9 columns, and known heights whose closure no millimetre
+// count holds. The common box names the file and line, or the route and its points.
+TEST_F(IndiheightRun, ValuesTheWorkFileCannotCarryAreRefusedNamingWhereTheyAre)
+{
+    const struct {
+        const char* name;
+        const char* target;   // the forward run's first fore sight (P1)
+        const char* distance; // its slope distance, both faces
+        const char* bm2;      // BM2's height in the known-point file
+        int error;
+        const char* refusal;  // the start of the box's text
+    } cases[] = {
+        {"a quoted name holding a comma", "\"P,1\"", "80.000", "12.522", text::err::TypeMismatch,
+         "IndiheightData.dat の 9 行目を読めません。（点名「P,1」にカンマがあります）"},
+        // Unquoted, as a field book's name is converted: one item too many.
+        {"a name holding a comma", "P,1", "80.000", "12.522", text::err::TypeMismatch,
+         "IndiheightData.dat の 9 行目を読めません。（項目が 7 個のはずが 8 個です）"},
+        {"a sight beyond the 9 columns", "P1", "150000.000", "12.522", text::err::TypeMismatch,
+         "IndiheightData.dat の 10 行目を読めません。（視準点 [ P1 ] の点間距離 "},
+        {"a closure beyond the millimetre count", "P1", "80.000", "9999999999.000", text::err::Overflow,
+         "オーバーフローしました。\n路線名 [ R1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        faults.clear();
+        faultTexts.clear();
+        putKnown({{1, "BM1", "10.000"}, {2, "BM2", c.bm2}});
+        Route r = workedRoute();
+        r.forward[0][1].target = c.target;
+        r.forward[0][1].D1 = r.forward[0][1].D2 = c.distance;
+        putData({r});
+        const Outcome out = run(10);
+        EXPECT_EQ(faults, std::vector<int>{c.error});
+        ASSERT_EQ(faultTexts.size(), 1u);
+        EXPECT_EQ(faultTexts[0].rfind(c.refusal, 0), 0u) << faultTexts[0];
+        EXPECT_TRUE(out.stopped);
+        EXPECT_TRUE(questions.empty());
     }
 }
 

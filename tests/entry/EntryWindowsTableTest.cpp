@@ -1,0 +1,634 @@
+// One table over the programs' entry windows, each opened as its program opens it (from
+// its step panel or menu, over the files earlier steps leave) and filled with sound
+// values: a number typed with a comma or with an exponent, and a character CP932 cannot
+// hold typed into a text field, are refused when the window's write (or compute) button
+// is pressed, with a message naming the field and the file (or the result shown) left as
+// it was; full-width digits typed with the input method on are stored as their ASCII
+// reading.
+#include "control/files/bas_T_GenmituData.h"
+#include "corridor/bas_RD_RosenMei.h"
+#include "EarthvolumeData.h"
+#include "frmAreaKeisan2.h"
+#include "frmArea計算.h"
+#include "frmAxialine.h"
+#include "frmDamsediment.h"
+#include "frmDamsedimentData.h"
+#include "frmEarthvolume.h"
+#include "frmEarthvolumeData.h"
+#include "frmGenmituData.h"
+#include "frmHeightnet.h"
+#include "frmIkkatuHenkan.h"
+#include "frmIndiheight.h"
+#include "frmIndiheightData.h"
+#include "frmIndiheightDataIn.h"
+#include "frmIndiprofile.h"
+#include "frmIndiprofileData.h"
+#include "frmIndiprofileDataIn.h"
+#include "frmInstheightData.h"
+#include "frmKaniData.h"
+#include "frmLevelData.h"
+#include "frmLevelKansokuData.h"
+#include "frmRadialobs.h"
+#include "frmRadialobsData.h"
+#include "frmRadialobsDataIn.h"
+#include "frmRoadprofile.h"
+#include "frmRoadprofileData.h"
+#include "frmRoadprofileSyuboData.h"
+#include "frmRoadsection.h"
+#include "frmRoadsectionData.h"
+#include "frmSedimentvol.h"
+#include "frmSedimentvolData.h"
+#include "frmSimxformHenkan.h"
+#include "frmUniflowcalc.h"
+#include "frmVarflowcalc.h"
+#include "frmVarflowcalc_Q_Data.h"
+#include "frmVarflowcalcData.h"
+#include "frmZahyoList.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "hydraulics/VarflowcalcQFile.h"
+#include "IndiheightDataFile.h"
+#include "InstalledSite.h"
+#include "InstheightDataFile.h"
+#include "MDIArea.h"
+#include "MDIAxialine.h"
+#include "MDIDamsediment.h"
+#include "MDIEarthvolume.h"
+#include "MDIHeightnet.h"
+#include "MDIIndiheight.h"
+#include "MDIIndiprofile.h"
+#include "MDIInstheight.h"
+#include "MDIRadialobs.h"
+#include "MDIRoadprofile.h"
+#include "MDIRoadsection.h"
+#include "MDISedimentvol.h"
+#include "MDISimxformHenkan.h"
+#include "MDIUniflowcalc.h"
+#include "MDIVarflowcalc.h"
+#include "river/RivsectionKekkaFile.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/forms/frmAxialineData.h"
+#include "route/forms/frmRoadsectionDataIn.h"
+#include "route/ProfileFiles.h"
+#include "SimxformReport.h"
+#include "site/Globals.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "ui/Grid.h"
+#include "ui/QtString.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <filesystem>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zv::testing_support {
+namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedModals;
+
+enum class Field { Number, Text };
+
+// A window of a row while it is open: the field the case types into, focused and empty,
+// with the name its refusal gives; the write (or compute) button; for a window that writes
+// no file, the result it shows.
+struct OpenWindow {
+    std::function<std::pair<QWidget*, std::string>(Field)> focus;
+    std::function<void()> write;
+    std::function<std::string()> shown = {};
+    // For a window that confirms a write with a box: expects it.
+    std::function<void()> confirmed = {};
+};
+
+// The file a window writes, read as it stands ("" when there is none).
+std::string fileState(const std::filesystem::path& file)
+{
+    return std::filesystem::exists(file) ? "file:" + fileBytes(file) : std::string();
+}
+
+struct Row {
+    const char* window;
+    const char* file;      // the data file it writes, in the site folder; nullptr: none
+    const char* stored;    // the text of "１０．５" typed into the number field, in that file
+                           // (or in the result the window shows)
+    // Opens the window on the installed site `site`, fills it with sound values and runs
+    // `body` while it is open; closes it after.
+    std::function<void(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                       const std::function<void(OpenWindow&)>& body)>
+        open;
+};
+
+// A focused grid cell, emptied.
+std::pair<QWidget*, std::string> cell(QWidget* window, ui::Grid* grid, int col, int row)
+{
+    QApplication::setActiveWindow(window);
+    grid->SetFocus();
+    grid->SetActiveCell(col, row);
+    grid->SetText(col, row, "");
+    return {grid, std::to_string(row) + " 行目の「" + grid->colHeader(col) + "」"};
+}
+
+// A focused box, emptied.
+std::pair<QWidget*, std::string> box(QWidget* edit, const char* name)
+{
+    keyboard::clickInto(edit);
+    keyboard::retypeInto(edit, "");
+    return {edit, std::string("「") + name + "」"};
+}
+
+// The site the programs start on: installed with its point file, the current one.
+void startOn(const std::filesystem::path& temp, const char* work)
+{
+    installSite(temp, {work, 9, 1000, true});
+    site::resetState();
+    site::gs().ProgramFolder = (temp / "program").string() + "/";
+    site::gs().GenbaFolder = installedSiteFolder(temp).string() + "/";
+    site::gs().AreaNo = 9;
+    site::gs().WorkName = work;
+    site::gs().Trvmax = 1000;
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = {
+        {"Area 計算書無し", nullptr, "102.5000000 ㎡",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<area::MDIArea>();
+             frame->showFrame();
+             frame->chooser()->cmdNasi_Click();
+             area::frmAreaKeisan2* g = frame->quickGrid();
+             ASSERT_NE(g, nullptr);
+             // A 10 m square whose third corner's X is the field.
+             const char* corners[][3] = {{"1", "0", "0"}, {"2", "0", "10"}, {"3", "10", "10"}, {"4", "10", "0"}};
+             for (int r = 0; r < 4; ++r)
+                 for (int c = 0; c < 3; ++c)
+                     g->SS1->SetText(c + 1, r + 1, corners[r][c]);
+             OpenWindow open{[&](Field f) { return cell(g->window(), g->SS1, f == Field::Number ? 2 : 1, 3); },
+                             [&] { g->cmdAreaKeisan->click(); },
+                             [&] { return g->txtArea->isVisible() ? g->txtArea->text().toStdString() : std::string(); }};
+             body(open);
+         }},
+        {"Simxform 参照点", simxform::ReportFileName, "      10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<simxform::MDISimxformHenkan>();
+             frame->showFrame();
+             simxform::frmSimxformHenkan* w = frame->mainWindow();
+             ASSERT_NE(w, nullptr);
+             OpenWindow open{[&](Field f) { return cell(w->window(), w->SS1, f == Field::Number ? 2 : 1, 1); },
+                             [&] { w->cmdKeisuKeisan->click(); }};
+             body(open);
+         }},
+        {"Heightnet 水準網 観測データ作成 既知点", "Level_Data.dat", "   10.5000,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<heightnet::MDIHeightnet>();
+             frame->showFrame();
+             frame->panel()->cmdKansokuData->click();
+             heightnet::frmLevelKansokuData* steps = frame->panel()->dataPanel();
+             ASSERT_NE(steps, nullptr);
+             ScopedModals modals;
+             modals.expect<heightnet::frmLevelData>([&](heightnet::frmLevelData& e) {
+                 for (int c = 1; c <= 3; ++c)
+                     ASSERT_TRUE(e.SS1->enterText(c, 1, std::vector<const char*>{"BM1", "10.1234", "3504.6"}[c - 1]));
+                 OpenWindow open{[&](Field f) { return cell(&e, e.SS1, f == Field::Number ? 2 : 1, 1); },
+                                 [&] { e.cmdWrite->click(); }};
+                 body(open);
+                 dialogs->expectMessage(Answer::Yes, "水準網データ作成");
+                 e.unload();
+             });
+             steps->cmdDataIn->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Axialine 中心線データ作成 IP", "AxialineData.dat", ",      10.500000,",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<axialine::MDIAxialine>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<route::forms::frmAxialineData>([&](route::forms::frmAxialineData& f) {
+                 f.txtRosenMei->setPlainText("国道");
+                 f.txtTD->setText("100");
+                 f.txtIPNo->setText("1");
+                 const char* ips[][2] = {{"-1234.56789", "2345.5"}, {"-1000", "2600"}};
+                 for (int r = 1; r <= 2; ++r)
+                     for (int c = 1; c <= 2; ++c)
+                         ASSERT_TRUE(f.SS1->enterText(c, r, ips[r - 1][c - 1]));
+                 ASSERT_TRUE(f.SS1->enterText(3, 2, "7,終点"));
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? cell(&f, f.SS1, 1, 1) : box(f.txtRosenMei, "路線名"); },
+                                 [&] { f.cmdWrite->click(); }};
+                 body(open);
+                 if (f.isLoaded())
+                     f.unload();
+             });
+             frame->panel()->cmdCentData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Radialobs 放射観測点 データ作成", "Radialobs_Data.dat", ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<radialobs::MDIRadialobs>();
+             frame->showFrame();
+             frame->menu()->cmdFcData->click();
+             radialobs::frmRadialobsData* steps = frame->menu()->dataWindow();
+             ASSERT_NE(steps, nullptr);
+             ScopedModals modals;
+             modals.expect<radialobs::frmRadialobsDataIn>([&](radialobs::frmRadialobsDataIn& e) {
+                 e.txtKiten->setText("A");
+                 e.txtIh->setText("1.5");
+                 for (int c = 1; c <= 5; ++c)
+                     ASSERT_TRUE(e.SS1->enterText(c, 1, std::vector<const char*>{"B", "0", "0", "1.5", "100"}[c - 1]));
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? box(e.txtIh, "器械高") : box(e.txtKiten, "器械点"); },
+                                 [&] { e.cmdWrite->click(); }};
+                 body(open);
+                 dialogs->expectMessage(Answer::Yes, "放射観測点 データ作成");
+                 e.unload();
+             });
+             steps->cmdDataFileIn->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        // The discharge of every section at once, over the sections the entry grid wrote.
+        {"Varflowcalc 流量・粗度係数データ作成", hydraulics::VarflowcalcQFile::kFileName, ",    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             text::atomicWriteLines(site / river::kSectionResultFile,
+                                    {"試験川", "No.0         ,     0.000,         ,         ,         ,", "63,         0,         5",
+                                     "  ,         0,         5", "  ,         4,       1.5", "  ,        10,         5",
+                                     "63,        10,         5", "99,          ,", ",,,,,,,,,*** DATA END ***"});
+             auto frame = std::make_unique<varflowcalc::MDIVarflowcalc>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             varflowcalc::frmVarflowcalcData* steps = frame->menu()->dataMenu();
+             ASSERT_NE(steps, nullptr);
+             ScopedModals modals;
+             modals.expect<varflowcalc::frmVarflowcalc_Q_Data>([&](varflowcalc::frmVarflowcalc_Q_Data& q) {
+                 q.txt_Q->setText("20");
+                 q.txt_N->setText("0.03");
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(q.txt_Q, "流量")
+                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { q.cmdAllData->click(); }};
+                 body(open);
+                 if (q.isLoaded()) {
+                     q.txt_Q->setText("20");
+                     q.cmdEnd->click();
+                 }
+             });
+             steps->cmdQ_Data->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Roadsection 横断データ作成（追加）", route::bas_RoadsectionDataFile::kRouteHandFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<roadsection::MDIRoadsection>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             roadsection::frmRoadsectionData* menu = frame->panel()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataAppend->click();
+             route::forms::frmRoadsectionDataIn* w = menu->entryWindow();
+             ASSERT_NE(w, nullptr);
+             w->txtRosenMei->setPlainText("国道一号");
+             w->txtSTA->setText("NO.3");
+             w->OptionL->setChecked(true);
+             w->txtKiten->setText("C");
+             for (int c = 1; c <= 4; ++c)
+                 ASSERT_TRUE(w->SS1->SetText(c, 1, std::vector<const char*>{"L1", "1.500", "91.0000", "4.000"}[c - 1]));
+             OpenWindow open{[&](Field k) { return k == Field::Number ? cell(w, w->SS1, 4, 1) : box(w->txtSTA, "測点名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             // A refused cell's typing is dropped, as Escape drops it, before the window closes.
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             w->txtSTA->setText("NO.3");
+             dialogs->expectMessage(Answer::Yes, "横断データ作成");
+             w->unload();
+         }},
+        {"Indiheight 間接水準データ作成（追加）", indiheight::kDataFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<indiheight::MDIIndiheight>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             indiheight::frmIndiheightData* menu = frame->menu()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataAppend->click();
+             indiheight::frmIndiheightDataIn* w = menu->entryWindow();
+             ASSERT_NE(w, nullptr);
+             w->txtRosen->setText("R1");
+             for (int c = 1; c <= 6; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"P1", "BM1", "35.0423", "90", "1.5", "25.25"}[c - 1]));
+             OpenWindow open{[&](Field k) { return cell(w, w->SS1, k == Field::Number ? 6 : 1, 1); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+             w->cmdEnd->click();
+         }},
+        {"Indiprofile 間接縦断データ作成（追加）", route::kIndiprofileDataFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<indiprofile::MDIIndiprofile>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             indiprofile::frmIndiprofileData* menu = frame->menu()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataAppend->click();
+             indiprofile::frmIndiprofileDataIn* w = menu->entryWindow();
+             ASSERT_NE(w, nullptr);
+             w->txtRosen->setText("No.1");
+             for (int c = 1; c <= 8; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(
+                     c, 1, std::vector<const char*>{"BM1", "No.0", "0", "35.0423", "90.1", "1.5", "25.25", "1.25"}[c - 1]));
+             OpenWindow open{[&](Field k) { return cell(w, w->SS1, k == Field::Number ? 7 : 2, 1); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+             w->cmdEnd->click();
+         }},
+        {"Roadprofile 縦断測量 観測データ作成", "RoadprofileData.dat", ", BM2       ,  10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<roadprofile::MDIRoadprofile>();
+             frame->showFrame();
+             frame->menu()->cmdData->click();
+             roadprofile::frmRoadprofileData* menu = frame->menu()->dataMenu();
+             ASSERT_NE(menu, nullptr);
+             ScopedModals modals;
+             modals.expect<roadprofile::frmRoadprofileSyuboData>([&](roadprofile::frmRoadprofileSyuboData& w) {
+                 // The known points, then a backsight on BM1 and a foresight on BM2, each
+                 // ended by Enter along the window's own chain.
+                 const auto enterIn = [](const QWidget* b, const char* t) {
+                     keyboard::retypeInto(b, t);
+                     keyboard::pressEnter();
+                 };
+                 keyboard::clickInto(w.txtRosenMei);
+                 enterIn(w.txtRosenMei, "県道１号");
+                 enterIn(w.txtRoban, "1");
+                 enterIn(w.txtBpTen, "BM1");
+                 enterIn(w.txtBpH, "12");
+                 enterIn(w.txtEpTen, "BM2");
+                 enterIn(w.txtEpH, "12.5");
+                 const auto reading = [&](const char* point, const char* back, const char* fore) {
+                     if (keyboard::hasFocus(w.txtSTA)) {
+                         if (*point)
+                             keyboard::retypeInto(w.txtSTA, point);
+                         keyboard::pressEnter();
+                     }
+                     if (keyboard::hasFocus(w.txtTD))
+                         keyboard::pressEnter();
+                     enterIn(w.txtBs, back);
+                     enterIn(w.txtFs, fore);
+                     enterIn(w.Combo1, "");
+                 };
+                 reading("", "1.5", "");
+                 reading("BM2", "", "0.903");
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(w.txtEpH, "往路到着の標高") : box(w.txtBpTen, "往路出発の点名");
+                                 },
+                                 [&] { w.cmdWrite->click(); }};
+                 body(open);
+                 w.txtEpH->setText("12.5");
+                 w.txtBpTen->setText("BM1");
+                 dialogs->expectMessage(Answer::Yes, "縦断データ作成", "縦断データ作成 を終了しますか ？");
+                 w.cmdEnd->click();
+             });
+             menu->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        // The markers of the previous survey, over the sections and the river name the river
+        // program left.
+        {"Sedimentvol 前回データの作成", hydraulics::kSedimentvolDataFile, ", No.0      ,     10.50,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             corridor::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
+             text::atomicWriteLines(site / river::kSectionResultFile,
+                                    {"鬼怒川", "No.0,0,12.5,12.8,0,2026.04.01", " 1, 0, 12.5", "63, 0, 12", " 2, 0, 1",
+                                     " 2, 10, 1", "63, 10, 12", "18, 10, 12.8", "99,          ,", ",,,,,,,,,** END **"});
+             auto frame = std::make_unique<sedimentvol::MDISedimentvol>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<sedimentvol::frmSedimentvolData>([&](sedimentvol::frmSedimentvolData& f) {
+                 f.txtDate->setText("1.05");
+                 for (int c : {1, 2, 5})
+                     ASSERT_TRUE(f.SS1->enterText(c, 1, c == 1 ? "No.0" : c == 2 ? "11" : "100"));
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? cell(&f, f.SS1, 2, 1) : box(f.txtKasenMei, "河川名"); },
+                                 [&] { f.cmdWrite->click(); }};
+                 body(open);
+                 if (keyboard::hasFocus(f.SS1))
+                     keyboard::press(Qt::Key_Escape);
+                 if (f.isLoaded())
+                     f.cmdEnd->click();
+             });
+             frame->panel()->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        // The levels from the start level down to the end level, over the sections the river
+        // program left.
+        {"Damsediment 砂防ダム貯砂量データ作成", "DamsedimentData.dat", "     1,    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             std::vector<std::string> sections = {"砂防川"};
+             for (const auto& [name, td, bed] : {std::tuple{"No.0", "0", "92"}, std::tuple{"No.1", "100", "93"}})
+                 sections.insert(sections.end(), {std::string(name) + "," + td + ",110,110,0,2026.04.01", "63, 0, 110",
+                                                  std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed,
+                                                  "63, 10, 110", "99,          ,"});
+             sections.push_back(",,,,,,,,,** END **");
+             text::atomicWriteLines(site / river::kSectionResultFile, sections);
+             auto frame = std::make_unique<damsediment::MDIDamsediment>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             damsediment::frmDamsedimentData* d = frame->panel()->dataWindow();
+             ASSERT_NE(d, nullptr);
+             d->txtBP->setText("100");
+             d->txtEP->setText("0.5");
+             d->txtPitch->setText("1");
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->txtBP, "計算開始水位")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { d->cmdWrite->click(); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **"); }};
+             body(open);
+         }},
+        {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<quicknet::frmKaniData> w = new quicknet::frmKaniData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             for (int c = 1; c <= 6; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "R1", "30.102", "1000", "2000", "50"}[c - 1]));
+             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 4 : 1, 1); },
+                             [&] { w->cmdKakikomi->click(); }};
+             body(open);
+             dialogs->expectMessage(Answer::Yes, "簡易網データ作成");
+             w->unload();
+             delete w.data();
+         }},
+        {"Rigornet 厳密網データ作成 既知点", control::bas_T_GenmituData::kDataFile, "        10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<rigornet::frmGenmituData> w = new rigornet::frmGenmituData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+             w->Combo1_Click();
+             w->txtMt->setText("4.5");
+             w->txtMs->setText("1");
+             w->txtMg->setText("5");
+             for (int c = 1; c <= 5; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "基準点１", "1000", "-2000.5", "100"}[c - 1]));
+             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 3 : 1, 1); },
+                             [&] { w->cmdWrite_Click(); }};
+             body(open);
+             dialogs->expectMessage(Answer::Yes, "厳密網データ作成");
+             w->unload();
+             delete w.data();
+         }},
+        {"Instheight 観測データ作成", instheight::kDataFile, "  10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<instheight::MDIInstheight>();
+             frame->showFrame();
+             frame->frmInstheight()->cmdDataSinki_Click();
+             auto* w = frame->childWindow<instheight::frmInstheightData>();
+             ASSERT_NE(w, nullptr);
+             w->txtRosenMei->setText("幹線");
+             w->txtBpTen->setText("BM1");
+             w->txtBpH->setText("10");
+             w->txtEpTen->setText("BM2");
+             w->txtEpH->setText("11.003");
+             emit w->txtEpH->returnPressed();
+             auto row = [w](const char* station, const char* bs, const char* fs) {
+                 w->txtSTA->setText(ui::qs(station));
+                 w->txtBs->setText(ui::qs(bs));
+                 w->txtFs->setText(ui::qs(fs));
+                 w->txtBikou->setText("");
+                 emit w->txtBikou->returnPressed();
+             };
+             row("BM1", "1.5", "");
+             row("BM2", "", "0.497");
+             OpenWindow open{[&](Field f) {
+                                 return f == Field::Number ? box(w->txtEpH, "往路到着の標高")
+                                                           : box(w->txtBpTen, "往路出発の点名");
+                             },
+                             [&] { w->cmdWrite_Click(); }};
+             body(open);
+             // A refused value is typed again before the window closes.
+             w->txtEpH->setText("11.003");
+             w->txtBpTen->setText("BM1");
+             dialogs->expectMessage(Answer::Yes, "観測データ作成");
+             w->cmdEnd_Click();
+         }},
+        {"Earthvolume 土量データ作成", earthvolume::kDataFile, "10.50",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<earthvolume::MDIEarthvolume>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<earthvolume::frmEarthvolumeData>([&](earthvolume::frmEarthvolumeData& f) {
+                 f.txtSTA->setText("NO.0");
+                 f.txtTD->setText("0");
+                 f.Option1->click();
+                 const int item = f.Combo1->findText("C  機械掘削");
+                 ASSERT_GE(item, 0);
+                 f.Combo1->setCurrentIndex(item);
+                 emit f.Combo1->activated(item);
+                 f.txt_A->setText("3");
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? box(f.txt_A, "断面積") : box(f.txtSTA, "測点"); },
+                                 [&] { f.cmdWrite->click(); }};
+                 body(open);
+                 f.txt_A->setText("3");
+                 f.txtSTA->setText("NO.0");
+                 dialogs->expectMessage(Answer::Yes, "土量データ作成", "土量データ作成 を終了しますか ？");
+                 f.cmdEnd->click();
+             });
+             frame->panel()->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Uniflowcalc 河川横断データ作成", river::kSectionResultFile, ",      10.5",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<uniflowcalc::MDIUniflowcalc>();
+             frame->showFrame();
+             ScopedModals modals;
+             modals.expect<hydraulics::forms::frmUniflowcalcData>([&](hydraulics::forms::frmUniflowcalcData& g) {
+                 g.txtKasenMei->setText("新しい川");
+                 g.txtSTA->setText("No.0");
+                 g.txt_TD->setText("0");
+                 const char* points[][2] = {{"0", "5"}, {"4", "1.5"}, {"10", "5"}};
+                 for (int r = 1; r <= 3; ++r) {
+                     g.SS1->SetText(1, r, points[r - 1][0]);
+                     g.SS1->SetText(2, r, points[r - 1][1]);
+                 }
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? cell(&g, g.SS1, 2, 2) : box(g.txtSTA, "測点"); },
+                                 [&] { g.cmdWrite->click(); }};
+                 body(open);
+                 dialogs->expectMessage(Answer::Yes, "河川横断データ作成", HasSubstr("河川横断データ作成 を終了しますか"));
+                 g.cmdEnd->click();
+             });
+             frame->panel()->cmdData->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+    };
+    return table;
+}
+
+struct Typed {
+    const char* text;
+    Field field;
+    bool stored;  // full-width digits: stored as their ASCII reading; else refused
+};
+
+TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheField)
+{
+    const Typed typed[] = {
+        {"12,5", Field::Number, false},
+        {"１０．５", Field::Number, true},
+        {"1e3", Field::Number, false},
+        {"𠮷", Field::Text, false},
+    };
+    for (const Row& row : rows()) {
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(row.window) + ": " + t.text);
+            TempFolder temp;
+            startOn(temp.path(), "入力試験");
+            const std::filesystem::path file = installedSiteFolder(temp.path()) / (row.file ? row.file : "");
+            ScopedDialogs dialogs;
+            row.open(installedSiteFolder(temp.path()), dialogs, [&](OpenWindow& w) {
+                const auto state = [&] { return row.file ? fileState(file) : w.shown(); };
+                const auto [widget, name] = w.focus(t.field);
+                if (!widget)
+                    return;  // the window has no field of this kind
+                const std::string before = state();
+                keyboard::typeInto(widget, t.text);
+                if (t.stored) {
+                    if (w.confirmed)
+                        w.confirmed();
+                    w.write();
+                    EXPECT_THAT(row.file ? text::fromCp932(fileBytes(file)) : w.shown(), HasSubstr(row.stored));
+                } else {
+                    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(name));
+                    w.write();
+                    EXPECT_EQ(state(), before);
+                    EXPECT_TRUE(keyboard::hasFocus(widget));
+                    dialogs->verifyAllUsed();
+                }
+            });
+            site::resetState();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv::testing_support
