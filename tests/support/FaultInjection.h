@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,6 +28,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace zv::testing_support {
 
@@ -112,6 +114,26 @@ private:
     bool mounted_ = false;
     bool ready_ = false;
 };
+
+// Free sizes at which a small disk fills part way through a run that writes files of these
+// sizes, whatever their order: no room, one page, room for the largest file alone, and room
+// for all of them but one page, so that the file written last does not fit. A run that
+// replaces its files one at a time has replaced the others by then.
+inline std::vector<std::uintmax_t> fillingFreeSizes(const std::vector<std::uintmax_t>& sizes)
+{
+    const std::uintmax_t page = static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+    const auto pages = [page](std::uintmax_t bytes) { return (bytes + page - 1) / page * page; };
+    std::uintmax_t all = 0, largest = 0;
+    for (const std::uintmax_t s : sizes) {
+        all += pages(s);
+        largest = std::max(largest, pages(s));
+    }
+    std::vector<std::uintmax_t> free{0};
+    for (const std::uintmax_t f : {page, largest, all > page ? all - page : 0})
+        if (f < all && f > free.back())
+            free.push_back(f);
+    return free;
+}
 
 // Runs `work` in a child process, which exits 0 when it returned and 2 when it threw; the
 // child's id (negative when none could be started).

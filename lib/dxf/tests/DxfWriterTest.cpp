@@ -300,6 +300,34 @@ TEST_F(DxfWriterTest, AFullDiskKeepsTheOldDrawingWithOneBox)
     }
 }
 
+// On a real disk that fills up, wherever it fills: the one box of the full disk, no second
+// box of a list it took away, the old drawing byte for byte and the list gone.
+TEST_F(DxfWriterTest, ASmallDiskFillingAnywhereKeepsTheOldDrawingWithOneBox)
+{
+    putList({"C,1.5,,2,0,", "10,20,,,,"});
+    {
+        ScopedDialogs dialogs;
+        WriteDxf("Net.dxf");
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+    }
+    const std::uintmax_t drawing = bytes("Net.dxf").size();
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes({drawing})) {
+        SCOPED_TRACE(free);
+        testing_support::putBytes(site() / "Net.dxf", "old");
+        putList({"C,1.5,,2,0,", "10,20,,,,"});
+        ScopedDialogs dialogs;
+        testing_support::SmallDisk disk(site(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        WriteDxf("Net.dxf");
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(bytes("Net.dxf"), "old");
+        EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+    }
+}
+
 TEST_F(DxfWriterTest, AMissingListIsAFault)
 {
     ScopedDialogs dialogs;
