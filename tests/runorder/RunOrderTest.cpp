@@ -1,0 +1,447 @@
+// Every calculation, conversion and export step in one table: a step that stops, on a
+// damaged input, a missing one or a disk that fills up, says so and leaves every output of
+// the run before it byte for byte, never a cut file, never the books of one run beside
+// the records of another.
+//
+// A row makes a sound site with the programs' own writers, runs its step once to learn
+// which files the step makes, and puts a mark of "the run before" into each of them; from
+// there every failing run must leave the site as it was, and a last sound run must give
+// the files of the first again (so the marks are no input of the step, and the failures
+// were the faults', not the marks').
+#include "bas_FreewalkKeisan.h"
+#include "bas_KitiTrv_Keisan.h"
+#include "control/files/FreewalkDataFile.h"
+#include "control/files/ObservationData.h"
+#include "control/files/RouteRegistration.h"
+#include "control/files/RouteResultFiles.h"
+#include "FaultInjection.h"
+#include "HostileFiles.h"
+#include "hydraulics/bas_DamsedimentKeisan.h"
+#include "hydraulics/bas_ReservoirvolData.h"
+#include "hydraulics/bas_ReservoirvolKeisan.h"
+#include "hydraulics/bas_SectpropsData.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/bas_UniflowcalcKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "hydraulics/VarflowcalcQFile.h"
+#include "InstalledSite.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/bas_ZArea_Keisan.h"
+#include "river/KDataFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "StorageSiteFixture.h"
+#include "TempFolder.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zv::testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One step of one program: how to make a site it runs on, how to run it (true when it
+// says it went through; a stop it reports returns false or throws RuntimeError), the
+// input to damage with a case of the damaged-file table, and the input to take away.
+struct Step {
+    const char* program;
+    const char* step;
+    std::function<void(const fs::path& site)> make;
+    std::function<bool(const fs::path& site)> run;
+    const char* damaged;
+    const char* damage;   // the name of a case of hostileCases
+    const char* missing;
+    // An output the step reads as well and rewrites: it keeps the sound run's bytes
+    // instead of a mark, and a stopped run leaves those.
+    const char* readBack = nullptr;
+    // What a step deliberately clears when its input cannot be read, so that results of
+    // other data are never registered afterwards: each file gone whole (no bytes) or
+    // holding exactly these bytes.
+    std::vector<std::pair<const char*, const char*>> clearedOnBadInput = {};
+};
+
+// Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
+// that reaches the site only when the step went through.
+bool onStagedSite(const std::function<bool(const fs::path&)>& step)
+{
+    bool through = false;
+    const bool committed = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        through = step(site::gs().GenbaFolder);
+        return through;
+    });
+    return through && committed;
+}
+
+void PrintTo(const Step& s, std::ostream* os) { *os << s.program << " " << s.step; }
+
+// The names whose entry differs between two states of a tree, for the failure message.
+std::string differences(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b)
+{
+    std::string names;
+    for (const auto& [name, what] : a)
+        if (!b.contains(name) || b.at(name) != what)
+            names += " " + name + (b.contains(name) ? " (changed)" : " (gone)");
+    for (const auto& [name, what] : b)
+        if (!a.contains(name))
+            names += " " + name + " (made)";
+    return names;
+}
+
+// Answers every box with its first button and keeps what it showed.
+class AnsweringDialogs : public ui::testing::ScriptedDialogs {
+public:
+    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons) override
+    {
+        shown.push_back(title + " / " + text);
+        return ui::Answer::OK;
+    }
+    std::vector<std::string> shown;
+};
+
+struct KnownPoint {
+    std::string name;
+    double X = 0, Y = 0, H = 0;
+};
+
+void putLines(const fs::path& file, const std::vector<std::string>& lines) { text::atomicWriteLines(file, lines); }
+
+void registerKnown(const std::vector<KnownPoint>& points)
+{
+    auto file = site::TrvFile::openCurrent();
+    std::vector<site::TrvRecord> records;
+    for (const auto& p : points) {
+        site::TrvRecord r;
+        r.Name = p.name;
+        r.X = p.X;
+        r.Y = p.Y;
+        r.H = p.H;
+        r.Code = 1;
+        records.push_back(r);
+    }
+    site::registerPoints(file, 1, records);
+}
+
+// Two flat-bedded sections of a reservoir or a dam, 100 m apart.
+void putStorageSections(const fs::path& site, const std::string& bank)
+{
+    putFlatStations(site, "試験川", {{"No.0", "0", "100", bank}, {"No.1", "100", "101", bank}});
+}
+
+// Two rectangular sections with their station records, for the section characteristics.
+void putCharacteristicSections(const fs::path& site)
+{
+    putFlatStations(site, "一級河川", {{"No.1", "0", "100", "105"}, {"No.2", "100", "101", "106"}});
+    river::KDataFile records(site);
+    int k = 0;
+    for (const char* name : {"No.1", "No.2"}) {
+        river::KDataRecord r;
+        r.StationName = name;
+        r.PlanHWL = 103;
+        r.MeanBed = 100.5;
+        records.put(++k, r);
+    }
+    records.save();
+}
+
+// A rectangular channel 10 m wide rising 0.1 m in every 100 m, and its discharges.
+void putChannel(const fs::path& site)
+{
+    std::vector<std::string> lines = {"一級河川　試験川"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string bed = text::plainNumber(10 + 0.1 * i), top = text::plainNumber(30 + 0.1 * i);
+        lines.push_back("No." + std::to_string(i) + "," + std::to_string(100 * i) + ",0,0,0,");
+        for (const std::string& row : {"63,0.000," + top, " ,0.000," + top, " ,0.000," + bed, " ,10," + bed,
+                                       " ,10," + top, "63,10," + top})
+            lines.push_back(row);
+        lines.push_back("99,          ,");
+    }
+    lines.push_back(",,,,,,,,,*** DATA END ***");
+    putLines(site / river::kSectionResultFile, lines);
+    hydraulics::VarflowcalcQFile::Writer w(site, "試験作業");
+    for (int i = 0; i < 4; ++i)
+        w.row("No." + std::to_string(i), 100.0 * i, 20, 0.03);
+    w.end();
+}
+
+// An open traverse from (100, 200) with its backsight by direction, as the entry window
+// writes it.
+void putOpenTraverse(const fs::path& site)
+{
+    namespace fd = control::freewalk_data;
+    std::vector<std::string> lines = fd::HeaderLines("作業", 0);
+    int number = 1;
+    const fd::KnownPoints known{true, "B0", "270.0000", "", "K1", "100", "200"};
+    for (auto& l : fd::RouteBlock(1, known, {{"K1", "135.0000", "10"}, {"P1", "90.0000", "10"}, {"P2", "", ""}}, number))
+        lines.push_back(l);
+    lines.push_back(fd::EndLine(number));
+    putLines(site / freewalk::bas_FreewalkKeisan::DataFileName, lines);
+}
+
+// A known-point check from S to P and Q, the points registered.
+void putKnownPointCheck(const fs::path& site)
+{
+    registerKnown({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}});
+    auto lines = control::observationHeader(control::ObservationBanner::KnownPointCheck, "点検試験");
+    lines.push_back(control::observationRow(1, "S", "1.450", "P", "0.0000", "2.3015", "1.600", "523.456"));
+    lines.push_back(control::observationRow(2, "", "", "Q", "90.0010", "0.0000", "1.450", "300.0335"));
+    lines.push_back(control::observationClosingRow(3));
+    putLines(site / control::kKnownPointCheckDataFile, lines);
+}
+
+// Two square parcels on registered corners.
+void putParcels(const fs::path& site)
+{
+    registerKnown({{"P1", 0, 0, 0}, {"P2", 0, 10, 0}, {"P3", 10, 10, 0}, {"P4", 10, 0, 0}, {"P5", 20, 0, 0},
+                   {"P6", 20, 10, 0}});
+    const std::string sp(9, ' ');
+    putLines(site / "Parcelmaker.dat",
+             {sp + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]", "作業名 ： 試験", "D00,    1,一番           ,1,宅地",
+              "B01,    1,P1             ,", "B01,    2,P2             ,", "B01,    3,P3             ,",
+              "B01,    4,P4             ,", "D99,", "D00,    2,二番           ,1,宅地", "B01,    4,P4             ,",
+              "B01,    3,P3             ,", "B01,    6,P6             ,", "B01,    5,P5             ,", "D99,"});
+}
+
+const std::vector<Step>& steps()
+{
+    namespace rdata = hydraulics::bas_ReservoirvolData;
+    static const std::vector<Step> table{
+        {"Reservoirvol", "貯水容量計算",
+         [](const fs::path& site) {
+             putStorageSections(site, "30");
+             rdata::WriteLevelData(site, "貯水池", {104, 103, 102});
+         },
+         [](const fs::path&) {
+             namespace K = hydraulics::bas_ReservoirvolKeisan;
+             return onStagedSite([](const fs::path& copy) { return !K::Calculate(copy, K::Method::Simple, 2, 2).failed(); });
+         },
+         river::kSectionResultFile, "cut in the middle", rdata::kLevelDataFile},
+        {"Damsediment", "貯砂量計算",
+         [](const fs::path& site) {
+             putStorageSections(site, "110");
+             rdata::WriteLevelData(rdata::kDamList, site, "ダム", {104, 103, 102});
+         },
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 return !hydraulics::bas_DamsedimentKeisan::Calculate(copy, 100, 0.5, 0.1, 2).failed();
+             });
+         },
+         river::kSectionResultFile, "cut in the middle", rdata::kDamList.file},
+        {"Sectprops", "水位データ作成",
+         putCharacteristicSections,
+         [](const fs::path& site) {
+             const auto out = hydraulics::bas_SectpropsData::CreateLevelData(site, "作業", "一級河川", 1.0);
+             return !out.error;
+         },
+         river::kSectionResultFile, "cut at 60 %", river::kSectionResultFile},
+        {"Sectprops", "河川断面特性計算",
+         [](const fs::path& site) {
+             putCharacteristicSections(site);
+             hydraulics::bas_SectpropsData::CreateLevelData(site, "作業", "一級河川", 1.0);
+         },
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto out = hydraulics::bas_SectpropsKeisan::Calculate(copy, 3);
+                 return !out.error && !out.box && !out.abort && !out.missingResults;
+             });
+         },
+         river::kSectionResultFile, "letters for digits", river::kSectionResultFile, river::kStationRecordFile},
+        {"Uniflowcalc", "等流計算",
+         [](const fs::path& site) { putStorageSections(site, "30"); },
+         [](const fs::path& site) {
+             namespace uf = hydraulics::bas_UniflowcalcKeisan;
+             uf::Conditions c;
+             c.SectionKind = uf::Irregular;
+             c.Method = uf::PitchTable;
+             c.n = 0.03;
+             c.I = 0.001;
+             c.Pitch = 1;
+             return !uf::UniformFlow(site, c) && site::gs().AbortFlag == 0;
+         },
+         river::kSectionResultFile, "cut in the middle", river::kSectionResultFile},
+        {"Varflowcalc", "不等流計算",
+         putChannel,
+         [](const fs::path& site) {
+             namespace vf = hydraulics::bas_VarflowcalcKeisan;
+             vf::Conditions c{"試験", 1.0, 9.8, 0.0005, 11.6456};
+             vf::Progress p;
+             p.clearList = [] {};
+             p.addLine = [](const std::string&) {};
+             return !vf::VarflowcalcKeisan(site, c, p) && site::gs().AbortFlag == 0;
+         },
+         hydraulics::VarflowcalcQFile::kFileName, "cut in the middle", river::kSectionResultFile},
+        {"Freewalk", "開放トラバース計算",
+         putOpenTraverse,
+         [](const fs::path& site) {
+             return freewalk::bas_FreewalkKeisan::CalculateDataFile(site).stop == freewalk::bas_FreewalkKeisan::Stop::None;
+         },
+         freewalk::bas_FreewalkKeisan::DataFileName, "cut in the middle", freewalk::bas_FreewalkKeisan::DataFileName,
+         nullptr,
+         {{freewalk::bas_FreewalkKeisan::ReportFileName, "\r\n"},
+          {control::kRouteCoordinateFile, nullptr},
+          {control::kRouteHeightFile, nullptr},
+          {control::kOpenTraverseKnownFile, nullptr}}},
+        {"Pointaudit", "既知点点検計算",
+         putKnownPointCheck,
+         [](const fs::path& site) {
+             std::vector<std::string> list;
+             return pointaudit::bas_KitiTrv_Keisan::CheckCalculation(site, {0, 36.5, 20, -100, 60, -100}, list)
+                        .abortFlag == 0;
+         },
+         control::kKnownPointCheckDataFile, "cut in the middle", control::kKnownPointCheckDataFile},
+        {"Area", "面積計算",
+         putParcels,
+         [](const fs::path&) {
+             const auto out = parcel::bas_ZArea_Keisan::Calculate(0);
+             return !out.dataError && site::gs().AbortFlag == 0;
+         },
+         "Parcelmaker.dat", "cut in the middle", "Parcelmaker.dat"},
+    };
+    return table;
+}
+
+class RunOrder : public ::testing::TestWithParam<Step> {
+protected:
+    void SetUp() override
+    {
+        installSite(temp_.path(), {"順序試験", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+        site::gs().ViewerPath = "/usr/bin/true";
+        previous_ = ui::DialogService::instance().backend();
+        ui::DialogService::instance().setBackend(dialogs_);
+    }
+    void TearDown() override
+    {
+        ui::DialogService::instance().setBackend(previous_);
+        site::resetState();
+    }
+    fs::path site() const { return installedSiteFolder(temp_.path()); }
+
+    // Runs the step: whether it went through. A RuntimeError is its report of a stop.
+    bool run() const
+    {
+        site::gs().AbortFlag = 0;
+        site::gs().PageNo = 1;
+        try {
+            return GetParam().run(site());
+        } catch (const text::RuntimeError&) {
+            return false;
+        }
+    }
+    // Runs the step where it must stop: it says so and changes nothing of `before`.
+    void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what) const
+    {
+        dialogs_->shown.clear();
+        EXPECT_FALSE(run()) << what << ": the step went through";
+        const auto after = treeState(site());
+        EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
+    }
+
+    TempFolder temp_;
+    std::shared_ptr<AnsweringDialogs> dialogs_ = std::make_shared<AnsweringDialogs>();
+    std::shared_ptr<ui::DialogBackend> previous_;
+};
+
+TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
+{
+    const Step& step = GetParam();
+    step.make(site());
+    const auto made = treeState(site());
+    ASSERT_TRUE(run()) << "the sound run stopped";
+    const auto sound = treeState(site());
+    std::vector<std::string> outputs;
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& [name, what] : sound) {
+        const auto was = made.find(name);
+        if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name)) {
+            outputs.push_back(name);
+            sizes.push_back(fs::file_size(site() / name));
+        }
+    }
+    ASSERT_FALSE(outputs.empty()) << "the sound run made nothing";
+    const auto soundOutputs = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& name : outputs)
+            m[name] = fileBytes(site() / name);
+        return m;
+    }();
+    const auto markOutputs = [&] {
+        for (const auto& name : outputs)
+            putBytes(site() / name, step.readBack && name == step.readBack ? soundOutputs.at(name)
+                                                                            : "the run before: " + name + "\r\n");
+    };
+    markOutputs();
+    const auto before = treeState(site());
+    // What a stop on an input that cannot be read leaves: the site as before, but for
+    // what the step clears deliberately.
+    auto badInput = [&](std::map<std::string, std::string> expected) {
+        for (const auto& [file, bytes] : step.clearedOnBadInput) {
+            if (!bytes) {
+                expected.erase(file);
+                continue;
+            }
+            const std::string was = expected.count(file) ? expected.at(file) : std::string("420 ");
+            expected[file] = was.substr(0, was.find(' ') + 1) + bytes;
+        }
+        return expected;
+    };
+
+    // A damaged input.
+    const fs::path damaged = site() / step.damaged;
+    const std::string good = fileBytes(damaged);
+    bool found = false;
+    for (const HostileCase& c : hostileCases(good))
+        if (c.name == step.damage) {
+            putBytes(damaged, c.bytes);
+            found = true;
+        }
+    ASSERT_TRUE(found) << step.damage;
+    expectStopKeeping(badInput(treeState(site())), std::string(step.damaged) + " " + step.damage);
+    putBytes(damaged, good);
+    markOutputs();
+    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+
+    // A missing input.
+    const fs::path missing = site() / step.missing;
+    const std::string kept = fileBytes(missing);
+    fs::remove(missing);
+    expectStopKeeping(badInput(treeState(site())), std::string(step.missing) + " missing");
+    putBytes(missing, kept);
+    markOutputs();
+    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+
+    // A disk that fills up wherever the room ends.
+    for (const std::uintmax_t free : fillingFreeSizes(sizes)) {
+        SmallDisk disk(site(), free);
+        if (!disk.available()) {
+            std::cout << "this machine does not let a test mount a small disk\n";
+            break;
+        }
+        expectStopKeeping(before, "a full disk with " + std::to_string(free) + " bytes free");
+    }
+
+    // The marks are no input of the step: a sound run gives the files of the first.
+    ASSERT_TRUE(run()) << "the sound run after the stops";
+    for (const auto& [name, bytes] : soundOutputs)
+        EXPECT_EQ(fileBytes(site() / name), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RunOrder, ::testing::ValuesIn(steps()), [](const auto& info) {
+    std::string n = std::string(info.param.program) + "_" + std::to_string(info.index);
+    return n;
+});
+
+}  // namespace
+}  // namespace zv::testing_support
