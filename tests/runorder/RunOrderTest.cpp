@@ -8,13 +8,23 @@
 // there every failing run must leave the site as it was, and a last sound run must give
 // the files of the first again (so the marks are no input of the step, and the failures
 // were the faults', not the marks').
+#include "bas_EarthvolumeKeisan.h"
 #include "bas_FreewalkKeisan.h"
+#include "bas_InstheightKeisan.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "bas_Linefitter_Keisan.h"
+#include "bas_Radialobs_Keisan.h"
+#include "bas_StakecoordsKeisan.h"
+#include "bas_Vertical_Keisan.h"
 #include "control/files/FreewalkDataFile.h"
+#include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
+#include "control/files/VerticalDataFile.h"
+#include "EarthvolumeData.h"
 #include "FaultInjection.h"
+#include "fieldbook/RadialobsData.h"
 #include "HostileFiles.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
@@ -25,15 +35,29 @@
 #include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "InstalledSite.h"
+#include "InstheightDataFile.h"
+#include "LongitudinalSurveys.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/AxialineDataBlock.h"
+#include "route/AxialineDataFile.h"
+#include "route/AxialineResults.h"
+#include "route/AxialineSettingsFile.h"
+#include "route/bas_AxialineKeisan.h"
+#include "route/bas_RoadprofileKeisan.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionKeisan.h"
+#include "route/ProfileFiles.h"
+#include "route/ProfileRun.h"
+#include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "StorageSiteFixture.h"
 #include "TempFolder.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -46,6 +70,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zv::testing_support {
@@ -214,6 +239,159 @@ void putParcels(const fs::path& site)
               "B01,    3,P3             ,", "B01,    6,P6             ,", "B01,    5,P5             ,", "D99,"});
 }
 
+// Three points near a line, chosen for the regression line.
+void putLinePoints(const fs::path& site)
+{
+    registerKnown({{"P1", 0, 5, 0}, {"P2", 10, 25.1, 0}, {"P3", -120, -235, 0}});
+    control::writeLinefitterData(site, "回帰", {{1, "P1"}, {2, "P2"}, {3, "P3"}});
+}
+
+// Two stations of cut areas, as the earthwork entry window appends them.
+void putEarthwork(const fs::path& site)
+{
+    namespace lines = earthvolume::lines;
+    std::vector<std::string> out{lines::banner(), lines::workName("試験工事")};
+    for (const auto& [name, td, cut] : {std::tuple{"NO.0", "0", "10"}, std::tuple{"NO.1", "20", "14"}}) {
+        if (out.size() > 2)
+            out.push_back(lines::stationEnd());
+        out.push_back(lines::separator());
+        out.push_back(lines::station(name, td, "0.00", "0.00", "0.00"));
+        out.push_back(lines::blockHead(earthvolume::EntryKind::Area, "C  機械掘削"));
+        out.push_back(lines::numbersLine(cut, "0"));
+    }
+    for (const std::string& l : lines::dataEnd())
+        out.push_back(l);
+    putLines(site / earthvolume::kDataFile, out);
+}
+
+// One station of the longitudinal results and its cross-section shot from the centre
+// pile, typed by hand.
+void putRouteSection(const fs::path& site)
+{
+    namespace data = route::bas_RoadsectionDataFile;
+    putLines(site / route::kRoadprofileKekkaFile,
+             {"  県道１号  ", route::kekkaSavRow("NO.1", 20, route::presentValue(24.85), route::presentValue(25.0))});
+    data::HandConditions c;
+    c.station = "NO.1";
+    c.date = "2026/12/01";
+    c.model = "TS-1";
+    c.observer = "測量太郎";
+    c.weather = "晴";
+    c.wind = "弱";
+    c.temperature = "12";
+    c.pressure = "1013";
+    c.unit = "hPa";
+    c.ppm = "0";
+    std::vector<std::string> lines = data::handHeaderLines(1, "作業", "県道１号");
+    lines.push_back(data::handTr1("Tr1", c));
+    lines.push_back(data::handTr2(c));
+    lines.emplace_back("Tr3,");
+    lines.push_back(data::handTr4("C", "1.450", ""));
+    const std::string cells[5] = {"1", "1.500", "95.0423", "20.000", "CO"};
+    lines.push_back(data::handRow("TrL", cells));
+    lines.push_back(data::separator("LeE", 59));
+    lines.emplace_back(data::kEndLine);
+    putLines(site / data::kRouteHandFile, lines);
+}
+
+// A closed levelling route BM1 (10.000) to BM2 (11.003) and back, as the entry window
+// writes it.
+void putInstrumentLevelling(const fs::path& site)
+{
+    namespace line = instheight::line;
+    using Row = instheight::LevelRow;
+    auto lines = line::titles("作業", "幹線");
+    int n = 0;
+    lines.push_back(line::dashed(n++));
+    lines.push_back(line::route(n++, "1", "BM1", 10.0));
+    lines.push_back(line::arrival(n++, std::make_pair(std::string("BM2"), 11.003)));
+    lines.push_back(line::numberOnly(n++));
+    lines.push_back(line::runHeader(n++, 1));
+    for (const Row& r : {Row{"BM1", 1.5, 0, ""}, Row{"P", 0, 1.2, ""}, Row{"TP", 1.3, 0.8, ""}, Row{"BM2", 0, 1.0, ""}})
+        lines.push_back(line::row(n++, r));
+    lines.push_back(line::runEnd(n++));
+    lines.push_back(line::runHeader(n++, 2));
+    for (const Row& r : {Row{"BM2", 1.0, 0, ""}, Row{"P", 0, 1.7032, ""}, Row{"TP2", 0.9, 1.2, ""}, Row{"BM1", 0, 1.703, ""}})
+        lines.push_back(line::row(n++, r));
+    lines.push_back(line::runEnd(n++));
+    lines.push_back(line::dashed(n++));
+    lines.push_back(line::dataEnd(n++));
+    putLines(site / instheight::kDataFile, lines);
+}
+
+// A radial observation from A with its backsight B and two new points.
+void putRadialObservations(const fs::path& site)
+{
+    registerKnown({{"A", 0, 0, 10}, {"B", 100, 0, 12.6}});
+    auto lines = fieldbook::radialobsTitleLines("順序試験", "標　高　点");
+    int n = 1;
+    lines.push_back(fieldbook::radialobsStationLine(n++, "A", 1.5, 2));
+    lines.push_back(fieldbook::radialobsColumnLine(n++));
+    lines.push_back(fieldbook::radialobsSightLine(n++, "B", "0.0000", "0.0000", "1.500", "100.000", ""));
+    lines.push_back(fieldbook::radialobsSightLine(n++, "P", "90.0000", "0.0000", "1.500", "50.000", ""));
+    lines.push_back(fieldbook::radialobsSightLine(n++, "Q", "45.0000", "0.0000", "1.500", "500.000", ""));
+    lines.push_back(fieldbook::radialobsEndLine(n++));
+    putLines(site / fieldbook::kRadialobsDataFile, lines);
+}
+
+// A straight centreline of 100 m from its start to its end point, with the stake rows'
+// end as the stake window writes it.
+void putCentreline(const fs::path& site)
+{
+    std::vector<std::string> lines = route::axialineDataBlock(
+        "試験路線", "0", "1", {{"0.000000", "0.000000", "0,起点", "", "", ""}, {"100.000000", "0.000000", "7,終点", "", "", ""}});
+    int n = 0;
+    while (!lines.empty()) {
+        const std::string last = lines.back();
+        lines.pop_back();
+        if (route::stakeHeaderTitle(last) == "L2") {
+            n = static_cast<int>(text::Val(last.substr(0, 5))) + 1;
+            lines.push_back(last);
+            break;
+        }
+    }
+    lines.push_back(text::padLeft(std::to_string(n++), 5) + ",          ,          ,  -9999.0000,          ,          ,");
+    lines.push_back(text::padLeft(std::to_string(n++), 5) + ",,,** DATA END **,");
+    putLines(site / route::kAxialineDataFile, lines);
+    route::AxialineRunSettings s;
+    s.stationPitch = 20;
+    s.calcPitch = 20;
+    route::writeAxialineSettings(site, s);
+}
+
+// The centreline computed, its longitudinal results and one cross-section.
+void putStakes(const fs::path& site)
+{
+    putCentreline(site);
+    route::bas_AxialineKeisan::ComputeCentreline({}, {});
+    putLines(site / route::kRoadprofileKekkaFile,
+             {"試験路線", route::kekkaSavRow("NO.0", 0, route::presentValue(9.7), route::presentValue(9.7)),
+              route::kekkaSavRow("NO.1", 25, route::presentValue(12.2), route::presentValue(12.2))});
+    putLines(site / route::kRoadsectionKekkaFile,
+             {"試験路線", route::roadsectionStationLine("NO.1", 0, 0, 0), route::roadsectionPointLine(-5, 10.5, 0, ""),
+              route::roadsectionPointLine(0, 11.0, 0, ""), route::roadsectionPointLine(5, 12.5, 0, ""),
+              route::kRoadsectionStationEnd, route::kRoadsectionEndLine});
+}
+
+// A (100.000) to C (117.250) through B: 100 m level, then 200 m at +5 degrees.
+void putVerticalRoute(const fs::path& site)
+{
+    control::VerticalRoute r;
+    r.number = 1;
+    r.start = "A";
+    r.startHeight = 100;
+    r.end = "C";
+    r.endHeight = 117.25;
+    r.rows = {{"A", "0", "100", "1.5", "1.5"}, {"B", "5.0000", "200", "1.4", "1.6"}, {"C", "", "", "", ""}};
+    auto lines = control::verticalHeading("高低作業", "山道");
+    int n = 1;
+    for (auto& l : control::verticalRouteLines(n, r))
+        lines.push_back(l);
+    for (auto& l : control::verticalEndLines(n))
+        lines.push_back(l);
+    putLines(site / control::kVerticalDataFile, lines);
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -308,6 +486,92 @@ const std::vector<Step>& steps()
              return !out.dataError && site::gs().AbortFlag == 0;
          },
          "Parcelmaker.dat", "cut in the middle", "Parcelmaker.dat"},
+        {"Linefitter", "回帰直線計算",
+         putLinePoints,
+         [](const fs::path& site) {
+             return linefitter::bas_Linefitter_Keisan::CalcRegressionLine(site).stop ==
+                    linefitter::bas_Linefitter_Keisan::Stop::None;
+         },
+         control::kLinefitterDataFile, "cut in the middle", control::kLinefitterDataFile},
+        {"Earthvolume", "土量計算",
+         putEarthwork,
+         [](const fs::path& site) {
+             namespace K = earthvolume::bas_EarthvolumeKeisan;
+             return !K::EarthworkKeisan(site.string() + "/", K::CentroidMethod).dataError;
+         },
+         earthvolume::kDataFile, "cut at 60 %", earthvolume::kDataFile},
+        {"Roadsection", "横断計算",
+         putRouteSection,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = route::bas_RoadsectionKeisan;
+                 const auto out = K::ComputeSections(copy, K::CountStations(copy), 1);
+                 return out.abort == 0 && !out.error;
+             });
+         },
+         route::bas_RoadsectionDataFile::kRouteHandFile, "cut in the middle", route::kRoadprofileKekkaFile},
+        {"Instheight", "器高式レベル計算",
+         putInstrumentLevelling,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 try {
+                     instheight::bas_InstheightKeisan::InstheightCalculation(copy, 5, [](const std::string&) { return true; });
+                 } catch (const instheight::bas_InstheightKeisan::CalculationStop&) {
+                     return false;
+                 }
+                 return true;
+             });
+         },
+         instheight::kDataFile, "cut in the middle", instheight::kDataFile},
+        {"Radialobs", "放射観測点の計算",
+         putRadialObservations,
+         [](const fs::path&) {
+             namespace K = radialobs::bas_Radialobs_Keisan;
+             K::RunResult result;
+             K::RunSettings settings;
+             settings.title = "標　高　点";
+             K::RadialCalculation(settings, {}, result);
+             return result.complete;
+         },
+         fieldbook::kRadialobsDataFile, "cut in the middle", fieldbook::kRadialobsDataFile},
+        {"Roadprofile", "縦断計算",
+         [](const fs::path& site) { route::testing::directRoute().write(site); },
+         [](const fs::path& site) {
+             const auto out = route::bas_RoadprofileKeisan::ComputeProfile(
+                 site, 5, [](const std::string&, const std::string&) { return true; });
+             return out.abort == 0 && !out.error;
+         },
+         "RoadprofileData.dat", "cut in the middle", "RoadprofileData.dat"},
+        {"Axialine", "中心線計算",
+         putCentreline,
+         [](const fs::path&) {
+             const auto out = route::bas_AxialineKeisan::ComputeCentreline({}, {});
+             return !out.aborted && !out.error;
+         },
+         route::kAxialineDataFile, "cut in the middle", route::kAxialineDataFile},
+        {"Stakecoords", "縦横断点の座標計算",
+         putStakes,
+         [](const fs::path& site) {
+             namespace K = stakecoords::bas_StakecoordsKeisan;
+             K::Options o;
+             o.sectionSign = 1;
+             if (K::CheckInputs(site, o))
+                 return false;
+             const auto out = K::Calculate(site, "試験作業", o);
+             return out.abort == 0 && out.boxes.empty();
+         },
+         route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, route::kAxialineResultFile},
+        {"Vertical", "高低計算",
+         putVerticalRoute,
+         [](const fs::path& site) {
+             try {
+                 vertical::bas_Vertical_Keisan::Calculate(site);
+             } catch (const vertical::bas_Vertical_Keisan::DataStop&) {
+                 return false;
+             }
+             return true;
+         },
+         control::kVerticalDataFile, "cut in the middle", control::kVerticalDataFile},
     };
     return table;
 }
@@ -433,7 +697,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     }
 
     // The marks are no input of the step: a sound run gives the files of the first.
-    ASSERT_TRUE(run()) << "the sound run after the stops";
+    ASSERT_TRUE(run()) << "the sound run after the stops, boxes:" << ::testing::PrintToString(dialogs_->shown);
     for (const auto& [name, bytes] : soundOutputs)
         EXPECT_EQ(fileBytes(site() / name), bytes) << name;
 }
