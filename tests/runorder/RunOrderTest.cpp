@@ -10,13 +10,18 @@
 // were the faults', not the marks').
 #include "bas_EarthvolumeKeisan.h"
 #include "bas_FreewalkKeisan.h"
+#include "bas_IndiheightKeisan.h"
 #include "bas_InstheightKeisan.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "bas_Level_Tenken.h"
 #include "bas_Linefitter_Keisan.h"
 #include "bas_Radialobs_Keisan.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
 #include "control/files/FreewalkDataFile.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/RouteRegistration.h"
@@ -34,6 +39,8 @@
 #include "hydraulics/bas_UniflowcalcKeisan.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "hydraulics/VarflowcalcQFile.h"
+#include "IndiheightDataFile.h"
+#include "IndiheightKititenFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
@@ -64,6 +71,7 @@
 #include "ui/DialogService.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,8 +108,10 @@ struct Step {
 
 // Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
 // that reaches the site only when the step went through.
+bool ranOnCopy = false;
 bool onStagedSite(const std::function<bool(const fs::path&)>& step)
 {
+    ranOnCopy = true;
     bool through = false;
     const bool committed = site::bas_GenbaKanri::RunOnStagedSite([&] {
         through = step(site::gs().GenbaFolder);
@@ -392,6 +402,63 @@ void putVerticalRoute(const fs::path& site)
     putLines(site / control::kVerticalDataFile, lines);
 }
 
+// The indirect levelling route BM1 (10.000) to BM2 (12.522) through P1 and P2, forward
+// and back, each target face left then face right, as the entry window numbers them.
+void putIndirectLevelling(const fs::path& site)
+{
+    using namespace indiheight;
+    writeKititenFile(site / kKititenFile, "順序試験", {{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    struct Pair {
+        const char *instrument, *target, *H1, *V1, *f1, *D1, *H2, *V2, *f2, *D2;
+    };
+    const std::vector<std::vector<Pair>> setups{
+        {{"I1", "BM1", "0.0000", "90.0000", "1.500", "50.000", "180.0000", "270.0000", "1.500", "50.000"},
+         {"", "P1", "180.0000", "89.0000", "1.500", "80.000", "0.0000", "271.0000", "1.500", "80.002"}},
+        {{"I2", "P1", "0.0000", "90.3000", "1.500", "60.000", "180.0000", "269.3000", "1.500", "60.000"},
+         {"", "P2", "90.0000", "90.0000", "2.000", "30.000", "270.0000", "270.0000", "2.000", "30.000"},
+         {"", "BM2", "180.0000", "89.3000", "1.500", "70.000", "0.0000", "270.3000", "1.500", "70.000"}},
+        {{"I3", "BM2", "0.0000", "89.3000", "1.500", "70.000", "180.0000", "270.3000", "1.500", "70.000"},
+         {"", "P2", "90.0000", "90.0000", "2.003", "30.000", "270.0000", "270.0000", "2.003", "30.004"},
+         {"", "P1", "180.0000", "90.3000", "1.500", "60.000", "0.0000", "269.3000", "1.500", "60.000"}},
+        {{"I4", "P1", "0.0000", "89.0000", "1.500", "80.220", "180.0000", "271.0000", "1.500", "80.220"},
+         {"", "BM1", "180.0000", "90.0000", "1.500", "50.000", "0.0000", "270.0000", "1.500", "50.000"}}};
+    std::vector<std::string> lines{bannerLine(), workNameLine("順序試験")};
+    int n = 0;
+    lines.push_back(routeStartLine(n++, 7));
+    lines.push_back(headerRow(n++, "R1", "2024/05/06", "GTS-700", "123456", "山田"));
+    lines.push_back(weatherRow(n++, "晴", "弱", "20℃", "1013 hPa", "0"));
+    lines.push_back(columnTitleRow(n++));
+    for (const auto& setup : setups) {
+        for (const Pair& p : setup) {
+            lines.push_back(observationRow(n++, p.instrument, p.target, p.H1, p.V1, p.f1, p.D1));
+            lines.push_back(observationRow(n++, "", "", p.H2, p.V2, p.f2, p.D2));
+        }
+        lines.push_back(blankRowLine(n++));
+    }
+    lines.push_back(endLine(n));
+    putLines(site / kDataFile, lines);
+}
+
+// Known A 10 m and B 12 m, junction J; the levelling summary of R1 A -> J and R2 J -> B,
+// and a check route through both.
+void putLevelCheck(const fs::path& site)
+{
+    auto data = control::levelBannerLines("順序試験");
+    data.insert(data.end(), {control::levelPointLine(1, "A", "10.0000", ""), control::levelPointLine(2, "B", "12.0000", ""),
+                             control::levelJunctionHeader(3), control::levelPointLine(4, "J", "11.0000", ""),
+                             control::levelObservationHeader(5), control::levelReferenceDateLine(6, ""),
+                             control::levelEndLine(7)});
+    putLines(site / control::kLevelDataFile, data);
+    control::writeLevelSummary(site, {{"R1", "A", "J", 1.0, 1.01, 0, 0, 0}, {"R2", "J", "B", 1.0, 0.98, 0, 0, 0}});
+    auto lines = control::levelCheckHeadLines("順序試験", 1);
+    lines.push_back(control::levelCheckHeaderLine(1, 1, 1));
+    lines.push_back(control::levelCheckRouteLine(2, "R1"));
+    lines.push_back(control::levelCheckRouteLine(3, "R2"));
+    lines.push_back(control::levelCheckRouteEndLine(4));
+    lines.push_back(control::levelCheckDataEndLine(5));
+    putLines(site / control::kLevelCheckDataFile, lines);
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -572,6 +639,30 @@ const std::vector<Step>& steps()
              return true;
          },
          control::kVerticalDataFile, "cut in the middle", control::kVerticalDataFile},
+        {"Indiheight", "間接水準計算",
+         putIndirectLevelling,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = indiheight::bas_IndiheightKeisan;
+                 bool reported = false;
+                 K::Hooks hooks;
+                 hooks.askContinue = [](const std::string&) { return true; };
+                 hooks.dataError = [&] { reported = true; };
+                 hooks.fault = [&](const text::RuntimeError&) { reported = true; };
+                 const auto out = K::ComputeLevelling(copy, 5, hooks);
+                 return !out.stopped && !reported;
+             });
+         },
+         indiheight::kDataFile, "cut in the middle", indiheight::kKititenFile},
+        {"Heightnet", "水準点検計算",
+         putLevelCheck,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto run = heightnet::bas_Level_Tenken::CheckRoutes(copy);
+                 return run.abortFlag == 0 && !run.dataError && !run.fault;
+             });
+         },
+         control::kLevelCheckDataFile, "letters for digits", control::kLevelSummaryFile},
     };
     return table;
 }
@@ -621,6 +712,7 @@ protected:
 TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
 {
     const Step& step = GetParam();
+    ranOnCopy = false;
     step.make(site());
     const auto made = treeState(site());
     ASSERT_TRUE(run()) << "the sound run stopped";
@@ -635,6 +727,16 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
         }
     }
     ASSERT_FALSE(outputs.empty()) << "the sound run made nothing";
+    // A step on a copy of the site needs room for the copy and for its outputs twice, in
+    // the copy and on their way into the site.
+    if (ranOnCopy)
+        for (const auto& e : fs::directory_iterator(site()))
+            if (e.is_regular_file() && std::find(outputs.begin(), outputs.end(), e.path().filename().string()) == outputs.end())
+                sizes.push_back(e.file_size());
+    if (ranOnCopy)
+        for (const auto& name : outputs)
+            if (!step.readBack || name != step.readBack)
+                sizes.push_back(fs::file_size(site() / name));
     const auto soundOutputs = [&] {
         std::map<std::string, std::string> m;
         for (const auto& name : outputs)
