@@ -36,8 +36,10 @@
 #include "hydraulics/bas_ReservoirvolKeisan.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/bas_SedimentvolKeisan.h"
 #include "hydraulics/bas_UniflowcalcKeisan.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "IndiheightDataFile.h"
 #include "IndiheightKititenFile.h"
@@ -459,6 +461,23 @@ void putLevelCheck(const fs::path& site)
     putLines(site / control::kLevelCheckDataFile, lines);
 }
 
+// Two rectangular channel stations and their sedimentation markers.
+void putSedimentation(const fs::path& site)
+{
+    std::vector<std::string> lines = {"一級河川"};
+    for (const auto& [name, td, width] : {std::tuple{"No.0", "0", "10"}, std::tuple{"No.1", "50", "12"}}) {
+        lines.push_back(std::string(name) + "," + td + ",12.5,12.8,0,2026.04.01");
+        for (const std::string& row : {std::string(" 1, 0, 12.5"), std::string("63, 0, 12"), std::string(" 2, 0, 1"),
+                                       " 2, " + std::string(width) + ", 1", "63, " + std::string(width) + ", 12",
+                                       "18, " + std::string(width) + ", 12.8", std::string("99,          ,")})
+            lines.push_back(row);
+    }
+    lines.push_back(",,,,,,,,,** END **");
+    putLines(site / river::kSectionResultFile, lines);
+    hydraulics::appendSedimentvolData(site, "堆砂試験", "鬼怒川", 1.05,
+                                      {{"No.0", "11.00", "0.80", "1.50", "120.0"}, {"No.1", "11.00", "0.90", "1.60", "130.0"}});
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -663,6 +682,15 @@ const std::vector<Step>& steps()
              });
          },
          control::kLevelCheckDataFile, "letters for digits", control::kLevelSummaryFile},
+        {"Sedimentvol", "堆砂量計算",
+         putSedimentation,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto r = hydraulics::bas_SedimentvolKeisan::Calculate(copy, 1, "利根川", "鬼怒川", 6.10);
+                 return !r.missingResults && !r.stop && site::gs().AbortFlag == 0;
+             });
+         },
+         hydraulics::kSedimentvolDataFile, "cut in the middle", river::kSectionResultFile},
     };
     return table;
 }
