@@ -77,8 +77,10 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -120,6 +122,13 @@ bool onStagedSite(const std::function<bool(const fs::path&)>& step)
         return through;
     });
     return through && committed;
+}
+
+// A fault a step hands back for the common error box, raised as the fault it is.
+void raise(const std::optional<text::RuntimeError>& fault)
+{
+    if (fault)
+        throw *fault;
 }
 
 void PrintTo(const Step& s, std::ostream* os) { *os << s.program << " " << s.step; }
@@ -489,7 +498,11 @@ const std::vector<Step>& steps()
          },
          [](const fs::path&) {
              namespace K = hydraulics::bas_ReservoirvolKeisan;
-             return onStagedSite([](const fs::path& copy) { return !K::Calculate(copy, K::Method::Simple, 2, 2).failed(); });
+             return onStagedSite([](const fs::path& copy) {
+                 const auto out = K::Calculate(copy, K::Method::Simple, 2, 2);
+                 raise(out.error);
+                 return !out.failed();
+             });
          },
          river::kSectionResultFile, "cut in the middle", rdata::kLevelDataFile},
         {"Damsediment", "貯砂量計算",
@@ -499,7 +512,9 @@ const std::vector<Step>& steps()
          },
          [](const fs::path&) {
              return onStagedSite([](const fs::path& copy) {
-                 return !hydraulics::bas_DamsedimentKeisan::Calculate(copy, 100, 0.5, 0.1, 2).failed();
+                 const auto out = hydraulics::bas_DamsedimentKeisan::Calculate(copy, 100, 0.5, 0.1, 2);
+                 raise(out.error);
+                 return !out.failed();
              });
          },
          river::kSectionResultFile, "cut in the middle", rdata::kDamList.file},
@@ -507,7 +522,8 @@ const std::vector<Step>& steps()
          putCharacteristicSections,
          [](const fs::path& site) {
              const auto out = hydraulics::bas_SectpropsData::CreateLevelData(site, "作業", "一級河川", 1.0);
-             return !out.error;
+             raise(out.error);
+             return true;
          },
          river::kSectionResultFile, "cut at 60 %", river::kSectionResultFile},
         {"Sectprops", "河川断面特性計算",
@@ -518,7 +534,8 @@ const std::vector<Step>& steps()
          [](const fs::path&) {
              return onStagedSite([](const fs::path& copy) {
                  const auto out = hydraulics::bas_SectpropsKeisan::Calculate(copy, 3);
-                 return !out.error && !out.box && !out.abort && !out.missingResults;
+                 raise(out.error);
+                 return !out.box && !out.abort && !out.missingResults;
              });
          },
          river::kSectionResultFile, "letters for digits", river::kSectionResultFile, river::kStationRecordFile},
@@ -592,7 +609,8 @@ const std::vector<Step>& steps()
              return onStagedSite([](const fs::path& copy) {
                  namespace K = route::bas_RoadsectionKeisan;
                  const auto out = K::ComputeSections(copy, K::CountStations(copy), 1);
-                 return out.abort == 0 && !out.error;
+                 raise(out.error);
+                 return out.abort == 0;
              });
          },
          route::bas_RoadsectionDataFile::kRouteHandFile, "cut in the middle", route::kRoadprofileKekkaFile},
@@ -625,7 +643,8 @@ const std::vector<Step>& steps()
          [](const fs::path& site) {
              const auto out = route::bas_RoadprofileKeisan::ComputeProfile(
                  site, 5, [](const std::string&, const std::string&) { return true; });
-             return out.abort == 0 && !out.error;
+             raise(out.error);
+             return out.abort == 0;
          },
          "RoadprofileData.dat", "cut in the middle", "RoadprofileData.dat"},
         {"Axialine", "中心線計算",
@@ -644,6 +663,8 @@ const std::vector<Step>& steps()
              if (K::CheckInputs(site, o))
                  return false;
              const auto out = K::Calculate(site, "試験作業", o);
+             for (const auto& box : out.boxes)
+                 raise(box.error);
              return out.abort == 0 && out.boxes.empty();
          },
          route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, route::kAxialineResultFile},
@@ -663,13 +684,15 @@ const std::vector<Step>& steps()
          [](const fs::path&) {
              return onStagedSite([](const fs::path& copy) {
                  namespace K = indiheight::bas_IndiheightKeisan;
-                 bool reported = false;
+                 bool dataError = false;
+                 std::optional<text::RuntimeError> fault;
                  K::Hooks hooks;
                  hooks.askContinue = [](const std::string&) { return true; };
-                 hooks.dataError = [&] { reported = true; };
-                 hooks.fault = [&](const text::RuntimeError&) { reported = true; };
+                 hooks.dataError = [&] { dataError = true; };
+                 hooks.fault = [&](const text::RuntimeError& e) { fault = e; };
                  const auto out = K::ComputeLevelling(copy, 5, hooks);
-                 return !out.stopped && !reported;
+                 raise(fault);
+                 return !out.stopped && !dataError;
              });
          },
          indiheight::kDataFile, "cut in the middle", indiheight::kKititenFile},
@@ -678,7 +701,8 @@ const std::vector<Step>& steps()
          [](const fs::path&) {
              return onStagedSite([](const fs::path& copy) {
                  const auto run = heightnet::bas_Level_Tenken::CheckRoutes(copy);
-                 return run.abortFlag == 0 && !run.dataError && !run.fault;
+                 raise(run.fault);
+                 return run.abortFlag == 0 && !run.dataError;
              });
          },
          control::kLevelCheckDataFile, "letters for digits", control::kLevelSummaryFile},
@@ -713,18 +737,28 @@ protected:
     fs::path site() const { return installedSiteFolder(temp_.path()); }
 
     // Runs the step: whether it went through. A RuntimeError is its report of a stop.
-    bool run() const
+    bool run()
     {
         site::gs().AbortFlag = 0;
         site::gs().PageNo = 1;
+        fault_ = 0;
         try {
             return GetParam().run(site());
-        } catch (const text::RuntimeError&) {
+        } catch (const text::RuntimeError& e) {
+            fault_ = e.number();
             return false;
         }
     }
+    // Whether the stop was told as a full disk: the fault raised, or the box shown.
+    bool toldDiskFull() const
+    {
+        const std::string full = text::RuntimeError::describe(text::err::DiskFull);
+        return fault_ == text::err::DiskFull ||
+               std::any_of(dialogs_->shown.begin(), dialogs_->shown.end(),
+                           [&](const std::string& box) { return box.find(full) != std::string::npos; });
+    }
     // Runs the step where it must stop: it says so and changes nothing of `before`.
-    void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what) const
+    void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what)
     {
         dialogs_->shown.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
@@ -733,6 +767,7 @@ protected:
     }
 
     TempFolder temp_;
+    int fault_ = 0;   // the number of the RuntimeError of the last run, 0 for none
     std::shared_ptr<AnsweringDialogs> dialogs_ = std::make_shared<AnsweringDialogs>();
     std::shared_ptr<ui::DialogBackend> previous_;
 };
@@ -823,7 +858,9 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             std::cout << "this machine does not let a test mount a small disk\n";
             break;
         }
-        expectStopKeeping(before, "a full disk with " + std::to_string(free) + " bytes free");
+        const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
+        expectStopKeeping(before, what);
+        EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
     }
 
     // The marks are no input of the step: a sound run gives the files of the first.
