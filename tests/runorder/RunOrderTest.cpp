@@ -705,7 +705,7 @@ const std::vector<Step>& steps()
                  return run.abortFlag == 0 && !run.dataError;
              });
          },
-         control::kLevelCheckDataFile, "letters for digits", control::kLevelSummaryFile},
+         control::kLevelCheckDataFile, "cut in the middle", control::kLevelSummaryFile},
         {"Sedimentvol", "堆砂量計算",
          putSedimentation,
          [](const fs::path&) {
