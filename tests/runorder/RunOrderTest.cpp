@@ -18,6 +18,8 @@
 #include "bas_Radialobs_Keisan.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
+#include "control/adjust/bas_Kani_XY.h"
+#include "control/adjust/LevelAdjustment.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
@@ -26,6 +28,7 @@
 #include "control/files/ObservationData.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
@@ -487,6 +490,52 @@ void putSedimentation(const fs::path& site)
                                       {{"No.0", "11.00", "0.80", "1.50", "120.0"}, {"No.1", "11.00", "0.90", "1.60", "130.0"}});
 }
 
+// The levelling network of known A 10 m and B 12 m, junction J assumed 11 m; A -> J
+// rises 1.0100 m and J -> B 0.9800 m, each over 1 km.
+void putLevelNetwork(const fs::path& site)
+{
+    std::vector<std::string> l = control::levelBannerLines("順序試験");
+    l.push_back(control::levelPointLine(2, "A", "10.0000", ""));
+    l.push_back(control::levelPointLine(3, "B", "12.0000", ""));
+    l.push_back(control::levelJunctionHeader(4));
+    l.push_back(control::levelPointLine(5, "J", "11.0000", ""));
+    l.push_back(control::levelObservationHeader(6));
+    l.push_back(control::levelReferenceDateLine(7, ""));
+    l.push_back(control::levelRouteLine(8, "R1"));
+    l.push_back(control::levelColumnTitleLine(9));
+    l.push_back(control::levelSectionLine(10, {"", "A", "1.000", "1.0100", "1.0100", "", "", "", "", "観測A"}));
+    l.push_back(control::levelEndPointLine(11, "J"));
+    l.push_back(control::levelRouteLine(12, "R2"));
+    l.push_back(control::levelColumnTitleLine(13));
+    l.push_back(control::levelSectionLine(14, {"", "J", "1.000", "0.9800", "0.9800", "", "", "", "", "観測A"}));
+    l.push_back(control::levelEndPointLine(15, "B"));
+    l.push_back(control::levelEndLine(16));
+    putLines(site / control::kLevelDataFile, l);
+}
+
+// Three known points west of the junction J, with straight routes of 100 m legs heading
+// east and closing on J's assumed direction with +10, -5 and +20 seconds.
+void putSimpleNetwork(const fs::path& site)
+{
+    const auto eastward = [](int number, const std::string& prefix, const std::string& start, const std::string& back,
+                             int legs, double endAngle) {
+        control::NetworkRoute r{number, back, {}, "S"};
+        r.stations.push_back({start, 1.5, 180, 0, 100, 1.5, 0});
+        for (int i = 1; i < legs; ++i)
+            r.stations.push_back({prefix + std::to_string(i), 1.5, 180, 0, 100, 1.5, 0});
+        r.stations.push_back({"J", 0, endAngle, 0, 0, 0, 0});
+        return r;
+    };
+    control::SimpleNetworkData d;
+    d.workNameLine = control::simpleWorkNameLine("簡易網");
+    d.areaNo = 0;
+    d.knownPoints = {{"K1", "B1", 270, 0, -400, 0}, {"K2", "B2", 270, 0, -300, 0}, {"K3", "B3", 270, 0, -500, 0}};
+    d.junctions = {{"J", "S", 90, 0, 0, 0}};
+    d.routes = {eastward(1, "P1", "K1", "B1", 4, 180.0010), eastward(2, "P2", "K2", "B2", 3, 179.5955),
+                eastward(3, "P3", "K3", "B3", 5, 180.0020)};
+    control::writeNetworkLines(site, control::networkDataLines(d));
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -715,6 +764,51 @@ const std::vector<Step>& steps()
              });
          },
          hydraulics::kSedimentvolDataFile, "cut in the middle", river::kSectionResultFile},
+        {"Heightnet", "水準網平均計算",
+         putLevelNetwork,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace L = control::level_adjustment;
+                 std::optional<text::RuntimeError> fault;
+                 L::Hooks hooks;
+                 hooks.message = [](const std::string&, const std::string&, L::BoxIcon) {};
+                 hooks.askContinue = [](const std::string&) { return true; };
+                 hooks.administrator = [](std::string& organisation, std::string& administrator) {
+                     organisation = "試験測量株式会社";
+                     administrator = "PROGRAM 管理者  測量太郎";
+                     return true;
+                 };
+                 hooks.fault = [&](const text::RuntimeError& e) { fault = e; };
+                 L::Settings settings;
+                 settings.decimals = 3;
+                 settings.grade = 3;
+                 settings.calcDate = 2024.0315;
+                 settings.workName = "順序試験";
+                 const auto run = L::AdjustNetwork(copy, settings, hooks);
+                 raise(fault);
+                 return !run.stopped;
+             });
+         },
+         control::kLevelDataFile, "cut in the middle", control::kLevelDataFile},
+        {"Quicknet", "簡易水平網平均計算",
+         putSimpleNetwork,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = control::bas_Kani_XY;
+                 K::Hooks hooks;
+                 hooks.clearList = [] {};
+                 hooks.addLine = [](const std::string&) {};
+                 hooks.ask = [](const std::string&, const std::string&) { return true; };
+                 hooks.administrator = [](std::string& organisation, std::string& administrator) {
+                     organisation = "試験測量株式会社";
+                     administrator = "PROGRAM 管理者  測量太郎";
+                     return true;
+                 };
+                 const auto run = K::AdjustHorizontalNetwork(copy, {0, 3, 2026.1217, "簡易網 試験"}, hooks);
+                 return run.abortFlag == 0 && !run.box;
+             });
+         },
+         control::kSimpleNetworkFile, "cut in the middle", control::kSimpleNetworkFile},
     };
     return table;
 }
