@@ -18,6 +18,7 @@
 #include "bas_Radialobs_Keisan.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
+#include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
 #include "control/files/FreewalkDataFile.h"
@@ -536,6 +537,34 @@ void putSimpleNetwork(const fs::path& site)
     control::writeNetworkLines(site, control::networkDataLines(d));
 }
 
+// Known heights 10.0, 10.1 and 9.95 m west of the junction J (assumed 10.0 m), level
+// routes of 400, 300 and 500 m, and the coordinate file of the horizontal run before.
+void putSimpleHeightNetwork(const fs::path& site)
+{
+    const auto level = [](int number, const std::string& prefix, const std::string& start, int legs) {
+        control::NetworkRoute r{number, "B", {}, "F"};
+        r.stations.push_back({start, 1.5, 180, 0, 100, 1.5, 100});
+        for (int i = 1; i < legs; ++i)
+            r.stations.push_back({prefix + std::to_string(i), 1.5, 180, 0, 100, 1.5, 100});
+        r.stations.push_back({"J", 0, 180, 0, 0, 0, 0});
+        return r;
+    };
+    control::SimpleNetworkData d;
+    d.workNameLine = control::simpleWorkNameLine("簡易網");
+    d.knownPoints = {{"K1", "B", 0, 0, 0, 10.0}, {"K2", "B", 0, 0, 0, 10.1}, {"K3", "B", 0, 0, 0, 9.95}};
+    d.junctions = {{"J", "F", 0, 0, 0, 10.0}};
+    d.routes = {level(1, "P1", "K1", 4), level(2, "P2", "K2", 3), level(3, "P3", "K3", 5)};
+    control::writeNetworkLines(site, control::networkDataLines(d));
+    control::RouteCoordinates xy{0, 4, 2026, 12, 17, {}};
+    for (const control::NetworkRoute& r : d.routes) {
+        control::RouteXY route{control::routeLabel(std::to_string(r.number)), {}};
+        for (size_t i = 0; i < r.stations.size(); ++i)
+            route.points.push_back({r.stations[i].name, 0, 0, i + 1 < r.stations.size() ? 100.0 : 0.0, 0});
+        xy.routes.push_back(route);
+    }
+    control::writeRouteCoordinates(site, xy);
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -809,6 +838,25 @@ const std::vector<Step>& steps()
              });
          },
          control::kSimpleNetworkFile, "cut in the middle", control::kSimpleNetworkFile},
+        {"Quicknet", "簡易高低網平均計算",
+         putSimpleHeightNetwork,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = control::bas_Kani_H;
+                 K::Hooks hooks;
+                 hooks.clearList = [] {};
+                 hooks.addLine = [](const std::string&) {};
+                 hooks.ask = [](const std::string&, const std::string&) { return true; };
+                 hooks.administrator = [](std::string& organisation, std::string& administrator) {
+                     organisation = "試験測量株式会社";
+                     administrator = "PROGRAM 管理者  測量太郎";
+                     return true;
+                 };
+                 const auto run = K::AdjustHeightNetwork(copy, "高低網 試験", hooks);
+                 return run.abortFlag == 0 && !run.box;
+             });
+         },
+         control::kRouteCoordinateFile, "cut in the middle", control::kSimpleNetworkFile, control::kRouteDeviationFile},
     };
     return table;
 }
