@@ -54,6 +54,7 @@
 #include "parcel/bas_ZArea_Keisan.h"
 #include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/AlignmentSima.h"
 #include "route/AxialineDataBlock.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
@@ -857,6 +858,16 @@ const std::vector<Step>& steps()
              });
          },
          control::kRouteCoordinateFile, "cut in the middle", control::kSimpleNetworkFile, control::kRouteDeviationFile},
+        {"Zorvatrine", "中心線→SIMA変換",
+         [](const fs::path& site) {
+             putCentreline(site);
+             route::bas_AxialineKeisan::ComputeCentreline({}, {});
+         },
+         [](const fs::path& site) {
+             route::writeAlignmentSima(site / "Rosen.sim", route::makeAlignmentSima(site, "試験路線", 9));
+             return true;
+         },
+         route::kAxialineResultFile, "cut one byte short", route::kAxialineSettingsFile},
     };
     return table;
 }
