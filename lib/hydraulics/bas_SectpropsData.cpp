@@ -132,13 +132,11 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
         file->close();
     } catch (const text::RuntimeError& e) {
         out.error = e;
-        // The rows written before the failure stay in the file.
-        if (file) {
-            try {
-                file->close();
-            } catch (const text::RuntimeError&) {
-            }
-        }
+        // A creation that stops leaves the level data of before as they were: the
+        // surveyor may have edited them, and rows cut off at the failure would be taken
+        // for the whole of the stations.
+        if (file)
+            file->discard();
         return out;
     }
     out.list.push_back("");

@@ -8,6 +8,8 @@
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "route/StakecoordsFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -313,8 +315,23 @@ std::optional<Box> CheckInputs(const std::filesystem::path& siteFolder, const Op
 
 Outcome Calculate(const std::filesystem::path& siteFolder, const std::string& workName, const Options& options)
 {
+    // The centreline's result file, walked again for the chainages of the route results,
+    // and the point file are one run's: the run goes on a copy of the site, and both
+    // reach it together only when the run went through. A stop, a damaged input or a
+    // full disk keeps both of the run before, never the new centreline points beside the
+    // old point file.
+    (void)siteFolder;   // the current site's, which GenbaFolder names
     Outcome out;
-    Calculation(siteFolder, workName, options, out).run();
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        Calculation(site::gs().GenbaFolder, workName, options, out).run();
+        return out.abort == 0;
+    });
+    // A copy that could not be made, or files that could not be replaced, has shown its
+    // box: nothing was made, and the list must not say otherwise.
+    if (!through && out.abort == 0) {
+        out.abort = 1;
+        out.list.clear();
+    }
     return out;
 }
 

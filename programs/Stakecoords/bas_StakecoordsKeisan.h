@@ -42,9 +42,10 @@ struct Outcome {
 std::optional<Box> CheckInputs(const std::filesystem::path& siteFolder, const Options& options);
 
 // The whole calculation (after the checks) on the current site (`siteFolder` is its
-// folder, GenbaFolder): rewrites "Stakecoords.sim" with the head, the
-// points and, when nothing failed, "A99,". A failing longitudinal part keeps the abort
-// flag up even when the sections go through.
+// folder, GenbaFolder): rewrites "Stakecoords.sim" with the head, the points and "A99,",
+// and the centreline's result file walked again for the route results' chainages, both
+// together and only when nothing failed; a stop keeps both of the run before. A failing
+// longitudinal part keeps the abort flag up even when the sections go through.
 Outcome Calculate(const std::filesystem::path& siteFolder, const std::string& workName, const Options& options);
 
 // ---- Steps, open for the tests ----------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -114,17 +115,31 @@ private:
     bool ready_ = false;
 };
 
-// The free sizes at which a full-disk test tries a run whose new output is `outputBytes`
-// long: none, one page, and the last whole page short of the output (the small disk
-// counts in pages), so that the output fits at none of them.
-inline std::vector<std::uintmax_t> fullDiskSizes(std::uintmax_t outputBytes)
+// Free sizes at which a small disk fills part way through a run that writes files of these
+// sizes, whatever their order: no room, one page, room for the largest file alone, and room
+// for all of them but one page, so that the file written last does not fit. A run that
+// replaces its files one at a time has replaced the others by then.
+inline std::vector<std::uintmax_t> fillingFreeSizes(const std::vector<std::uintmax_t>& sizes)
 {
     const std::uintmax_t page = static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
-    std::vector<std::uintmax_t> sizes{0};
-    for (const std::uintmax_t free : {page, (outputBytes - 1) / page * page})
-        if (free > sizes.back() && free < outputBytes)
-            sizes.push_back(free);
-    return sizes;
+    const auto pages = [page](std::uintmax_t bytes) { return (bytes + page - 1) / page * page; };
+    std::uintmax_t all = 0, largest = 0;
+    for (const std::uintmax_t s : sizes) {
+        all += pages(s);
+        largest = std::max(largest, pages(s));
+    }
+    std::vector<std::uintmax_t> free{0};
+    for (const std::uintmax_t f : {page, largest, all > page ? all - page : 0})
+        if (f < all && f > free.back())
+            free.push_back(f);
+    return free;
+}
+
+// The free sizes at which a full-disk test tries a run whose one new output is
+// `outputBytes` long: none, one page, and the last whole page short of the output.
+inline std::vector<std::uintmax_t> fullDiskSizes(std::uintmax_t outputBytes)
+{
+    return fillingFreeSizes({outputBytes});
 }
 
 // Runs `work` in a child process, which exits 0 when it returned and 2 when it threw; the

@@ -107,6 +107,29 @@ TEST_F(ContourResultFilesTest, AFailedWriteLeavesEveryFileOfTheResultBefore)
     }
 }
 
+// On a real disk that fills up the files of a result count together: whichever is written
+// last does not fit, and those before it stay of the result before as well.
+TEST_F(ContourResultFilesTest, ASmallDiskFillingAtAnyFileLeavesEveryFileOfTheResultBefore)
+{
+    const ContourResult result = gridContours(plane(), 0.5, 1.0);
+    writeContourResult(folder(), kGridMethod, kDialectNumberFirst, "前の結果", 0.5, result);
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& e : std::filesystem::directory_iterator(folder()))
+        sizes.push_back(e.file_size());
+    ASSERT_GE(sizes.size(), 4u);
+    const auto before = testing_support::treeState(folder());
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes(sizes)) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(folder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_EQ(testing_support::errorNumberOf(
+                      [&] { writeContourResult(folder(), kGridMethod, kDialectNumberFirst, "今の結果", 1.0, result); }),
+                  text::err::DiskFull);
+        EXPECT_TRUE(testing_support::treeState(folder()) == before);
+    }
+}
+
 TEST_F(ContourResultFilesTest, ANetRunInTheLabelFirstDialect)
 {
     const ContourResult result = netContours(plane(), 1.0, 30.0);

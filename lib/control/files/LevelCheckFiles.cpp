@@ -56,8 +56,12 @@ LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder)
     // ends before it has lost its last routes.
     for (;;) {
         const text::LineItems head = rows.row(2, "点検路線");
-        if (text::trimmed(head.raw(1)).empty())
+        // Only the end line holds no route number: a header cut short there is no end,
+        // and would leave its check routes unchecked as though there were none.
+        if (text::trimmed(head.raw(1)).empty()) {
+            head.require(5);
             break;
+        }
         LevelCheckRoute route;
         route.number = head.integer(1);
         if (route.number == 0)

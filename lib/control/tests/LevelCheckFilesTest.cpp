@@ -77,6 +77,22 @@ TEST_F(LevelCheckFilesTest, CheckDataWithoutItsEndLineIsCutShort)
     }
 }
 
+// A file cut inside the header of its first check route leaves a row without a route
+// number, as the end line has none: it is refused naming that line, not read as a file
+// without check routes.
+TEST_F(LevelCheckFilesTest, CheckDataCutInsideAHeaderIsRefusedNotReadAsTheEnd)
+{
+    auto lines = levelCheckHeadLines("水準試験", 1);
+    lines.push_back(levelCheckHeaderLine(1, 1, 1).substr(0, 10));
+    text::atomicWriteLines(folder() / kLevelCheckDataFile, lines);
+    try {
+        readLevelCheckData(folder());
+        FAIL() << "the cut header was read as the end";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "Level_TenkenData.dat の 4 行目を読めません。（項目が 5 個のはずが 2 個です）");
+    }
+}
+
 TEST_F(LevelCheckFilesTest, CheckResultsAreThirtyTwoByteRecordsAfterTheGradeRecord)
 {
     writeLevelCheckResults(folder(), {4, {{7, 2.345, -12.5, 15.3}}});

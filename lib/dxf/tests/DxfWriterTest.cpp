@@ -300,8 +300,8 @@ TEST_F(DxfWriterTest, AFullDiskKeepsTheOldDrawingWithOneBox)
     }
 }
 
-// The same on a real disk that fills up, at nothing free, a little free and almost room
-// for the drawing: one box 61 each time (never a second one for the list it removes), the
+// The same on a real disk that fills up, at nothing free, a page free and a page short of
+// the drawing: one box 61 each time (never a second one for the list it removes), the
 // old drawing byte for byte, the list gone and nothing else in the folder.
 TEST_F(DxfWriterTest, ASmallDiskKeepsTheOldDrawingWithOneBox)
 {
@@ -316,7 +316,7 @@ TEST_F(DxfWriterTest, ASmallDiskKeepsTheOldDrawingWithOneBox)
     const std::uintmax_t drawing = bytes("Net.dxf").size();
     testing_support::putBytes(site() / "Net.dxf", "old");
     const auto before = testing_support::treeState(site());
-    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), drawing - 4096}) {
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes({drawing})) {
         SCOPED_TRACE(free);
         putList(rows);
         testing_support::SmallDisk disk(site(), free);

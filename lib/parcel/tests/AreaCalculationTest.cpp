@@ -331,6 +331,34 @@ TEST_F(AreaCalculation, ThousandPointsAreComputed)
     ASSERT_EQ(records().size(), 1u);
 }
 
+// The run of the field report: 3000 parcels on a surveyor's full USB stick, which fills
+// wherever the free room ends. The books and Area.sav are all of the earlier run.
+TEST_F(AreaCalculation, ThreeThousandParcelsOnASmallDiskLeaveTheBooksAndRecordsOfTheEarlierRun)
+{
+    corners(kSquare);
+    std::vector<std::vector<std::string>> blocks;
+    for (int i = 1; i <= 3000; ++i)
+        blocks.push_back(block("N" + std::to_string(i), "", 1, {1, 2, 3, 4}));
+    parcels(blocks);
+    run();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    std::vector<std::uintmax_t> sizes;
+    for (const char* f : {K::BookFileName, K::SummaryFileName, parcel::AreaRecordFileName}) {
+        sizes.push_back(testing_support::fileBytes(folder() / f).size());
+        testing_support::putBytes(folder() / f, std::string("the earlier ") + f);
+    }
+    const auto before = testing_support::treeState(folder());
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes(sizes)) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(folder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), text::err::DiskFull);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_TRUE(testing_support::treeState(folder()) == before) << "all old";
+    }
+}
+
 // A run killed at any moment, or stopped by a full disk, leaves the land readjustment
 // plot the previous run or the new one, never the new parcels followed by old ones.
 TEST_F(AreaCalculation, AKilledOrFullDiskRunLeavesThePreviousRunOrTheNewOneWhole)

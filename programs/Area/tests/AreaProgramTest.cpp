@@ -436,6 +436,63 @@ TEST_F(AreaProgram, AFullDiskAtAnyFreeSizeLeavesTheBooksAndRecordsAllOldOrAllNew
     }
 }
 
+// On a real disk that fills up the three files count together, as on a surveyor's full USB
+// stick: whichever is written last does not fit, and the books before it stay those of the
+// run before beside the old Area.sav; a disk with room for all takes the three new ones.
+TEST_F(AreaProgram, ASmallDiskFillingAtAnyFileLeavesTheBooksAndRecordsAllOldOrAllNew)
+{
+    registerPoints();
+    const std::vector<std::string> outputs{parcel::bas_ZArea_Keisan::BookFileName,
+                                           parcel::bas_ZArea_Keisan::SummaryFileName, parcel::AreaRecordFileName};
+    const auto state = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& f : outputs)
+            m[f] = testing_support::fileBytes(siteFolder() / f);
+        return m;
+    };
+    ScopedDialogs dialogs;
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,前回           ,1,", "B01,    5,K5             ,",
+                                 "B01,    8,K8             ,", "B01,    9,K9             ,", "B01,   10,K10            ,",
+                                 "D99,"});
+    stepPanel().cmdKeisan_Click();
+    frame->settingsWindow()->cmdKeisan_Click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::map<std::string, std::string> before = state();
+    std::vector<std::string> parcels{kBanner, "作業名 ： 面積作業"};
+    for (int i = 1; i <= 60; ++i)
+        parcels.insert(parcels.end(), {"D00," + std::string(5 - std::to_string(i).size(), ' ') + std::to_string(i) +
+                                           ",P" + std::to_string(i) + std::string(14 - std::to_string(i).size(), ' ') +
+                                           ",1,",
+                                       "B01,    5,K5             ,", "B01,    8,K8             ,",
+                                       "B01,    9,K9             ,", "B01,   10,K10            ,", "D99,"});
+    putLines("Parcelmaker.dat", parcels);
+    const auto beforeParcels = testing_support::treeState(siteFolder());
+    frame->settingsWindow()->cmdKeisan_Click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::map<std::string, std::string> after = state();
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& f : outputs)
+        sizes.push_back(after.at(f).size());
+    for (const auto& [f, bytes] : before)
+        testing_support::putBytes(siteFolder() / f, bytes);
+    ASSERT_TRUE(testing_support::treeState(siteFolder()) == beforeParcels);
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes(sizes)) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", "ｴﾗｰ番号  61  ｴﾗｰが発生しました。\n\nディスクの空き容量が不足しています。");
+        frame->settingsWindow()->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == beforeParcels) << "all old";
+    }
+    testing_support::SmallDisk roomy(siteFolder(), 1 << 20);
+    frame->settingsWindow()->cmdKeisan_Click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(state(), after);
+}
+
 TEST_F(AreaProgram, QuickGridFromTheMenuLeavesTheStepsWindowsOpen)
 {
     stepPanel().cmdData_Click();

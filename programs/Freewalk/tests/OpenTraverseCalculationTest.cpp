@@ -186,6 +186,31 @@ TEST_F(OpenTraverseRun, AFullDiskLeavesTheReportAndTheResultsOfTheRunBefore)
     EXPECT_FALSE(testing_support::treeState(folder()) == before);
 }
 
+// On a real disk that fills up the four files count together: whichever is written last
+// does not fit, and those before it stay of the run before as well.
+TEST_F(OpenTraverseRun, ASmallDiskFillingAtAnyFileLeavesTheReportAndTheResultsOfTheRunBefore)
+{
+    put(0, {{1, byDirection("B0", "270.0000", "K1", "100", "200"),
+             {{"K1", "135.0000", "10"}, {"P1", "90.0000", "10"}, {"P2", "", ""}}}});
+    ASSERT_EQ(K::CalculateDataFile(folder()).stop, K::Stop::None);
+    std::vector<std::uintmax_t> sizes;
+    for (const char* f : {K::ReportFileName, control::kOpenTraverseKnownFile, control::kRouteCoordinateFile,
+                          control::kRouteHeightFile})
+        sizes.push_back(testing_support::fileBytes(folder() / f).size());
+
+    put(0, {{1, byDirection("B0", "270.0000", "K1", "100", "200"),
+             {{"K1", "135.0000", "12"}, {"P1", "90.0000", "12"}, {"P2", "", ""}}}});
+    const auto before = testing_support::treeState(folder());
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes(sizes)) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(folder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_EQ(testing_support::errorNumberOf([&] { K::CalculateDataFile(folder()); }), text::err::DiskFull);
+        EXPECT_TRUE(testing_support::treeState(folder()) == before) << "all old";
+    }
+}
+
 TEST_F(OpenTraverseRun, BacksightByCoordinatesIsRoundedToWholeSeconds)
 {
     // Direction to (200, 201) from (100, 200): atan(1/100) = 0°34′22.6″ → 0°34′23″.

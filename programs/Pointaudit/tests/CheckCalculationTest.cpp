@@ -267,6 +267,29 @@ TEST_F(CheckRun, AFullDiskReplacesTheBooksAndTheRecordsTogetherOrNotAtAll)
         EXPECT_EQ(testing_support::fileBytes(sitePath(f)), made[f]) << f;
 }
 
+// On a real disk that fills up the three files count together: whichever is written last
+// does not fit, and the two before it stay those of the run before as well.
+TEST_F(CheckRun, ASmallDiskFillingAtAnyOfTheFilesLeavesAllThreeOld)
+{
+    std::vector<std::string> list;
+    ASSERT_EQ(run(-100, list).abortFlag, 0);
+    const char* const outputs[] = {K::kComputedBookFile, K::kCheckBookFile, K::kRecordFile};
+    std::vector<std::uintmax_t> sizes;
+    for (const char* f : outputs) {
+        sizes.push_back(testing_support::fileBytes(sitePath(f)).size());
+        testing_support::putBytes(sitePath(f), std::string("run before ") + f);
+    }
+    const auto before = testing_support::treeState(siteFolder());
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes(sizes)) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_EQ(testing_support::errorNumberOf([&] { run(-100, list); }), text::err::DiskFull);
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "all old";
+    }
+}
+
 TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFaultAndKeepsTheRunBefore)
 {
     std::vector<std::string> list;

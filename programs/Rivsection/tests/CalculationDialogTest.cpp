@@ -500,6 +500,59 @@ TEST_F(CalculationDialogTest, AFullDiskReplacesTheResultsAndTheStationRecordsTog
     ui::DialogService::instance().setBackend(previous);
 }
 
+// On a real disk that fills up every file the run needs counts: the copy of the site it
+// runs on, the new book, results, check table and station records, and their replacements
+// in the site. Wherever the disk fills, the four of the run before stay, with the one
+// full-disk box; a disk with room for all takes the four new ones.
+TEST_F(CalculationDialogTest, ASmallDiskFillingAnywhereLeavesTheResultsAndTheStationRecordsOfTheRunBefore)
+{
+    const std::vector<std::string> outputs{"RivsectionSyubo.txt", "RivsectionKekka.sav",
+                                           "RivsectionKyorihyoSeido.sei", "K_Data.sav"};
+    std::vector<std::string> two = station("No.1");
+    const std::vector<std::string> b3 = station("No.3");
+    two.insert(two.end(), b3.begin(), b3.end());
+    observe(two);
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    auto answering = std::make_shared<AnsweringDialogs>();
+    auto previous = ui::DialogService::instance().backend();
+    ui::DialogService::instance().setBackend(answering);
+    w->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    std::map<std::string, std::string> old;
+    for (const auto& f : outputs)
+        old[f] = testing_support::fileBytes(sitePath(f));
+    // The new run has one station: every output differs from the old one.
+    observe(station("No.1"));
+    const auto before = testing_support::treeState(siteFolder());
+    w->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& e : std::filesystem::directory_iterator(siteFolder()))
+        if (e.is_regular_file())
+            sizes.push_back(e.file_size());
+    for (const auto& f : outputs) {
+        ASSERT_NE(testing_support::fileBytes(sitePath(f)), old.at(f)) << f;
+        sizes.push_back(std::filesystem::file_size(sitePath(f)));
+        put(f, old.at(f));
+    }
+    ASSERT_TRUE(testing_support::treeState(siteFolder()) == before);
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes(sizes)) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available()) {
+            ui::DialogService::instance().setBackend(previous);
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
+        answering->shown.clear();
+        w->cmdStart->click();
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "all old";
+        EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(text::RuntimeError::describe(text::err::DiskFull))));
+    }
+    ui::DialogService::instance().setBackend(previous);
+}
+
 // The pitch step after a calculation: "横断面ピッチ割" opens the pitch dialog, a pitch
 // typed out of range is held to 1 .. 100, and the start writes the pitch file and closes.
 TEST_F(CalculationDialogTest, PitchStepDividesTheCalculatedSections)

@@ -503,6 +503,42 @@ TEST_F(SimxformProgram, AFullDiskKeepsTheReportBesideTheFilesItBelongsTo)
     dialogs->verifyAllUsed();
 }
 
+// On a real disk that fills up the files count together: whichever the batch or the fit
+// writes last does not fit, and the one before it stays that of before as well.
+TEST_F(SimxformProgram, ASmallDiskFillingAtAnyFileKeepsTheReportBesideTheFilesItBelongsTo)
+{
+    w().cmdKeisuKeisan_Click();
+    const std::uintmax_t fitReport = testing_support::fileBytes(siteFolder() / ReportFileName).size();
+    const std::uintmax_t coefficients = testing_support::fileBytes(siteFolder() / CoefficientFileName).size();
+    frmIkkatuHenkan& b = openBatch();
+    chooseSima(b);
+    convert(b);
+    const std::uintmax_t report = testing_support::fileBytes(siteFolder() / ReportFileName).size();
+    const std::uintmax_t results = testing_support::fileBytes(siteFolder() / fieldbook::kSimxformResultFile).size();
+    const auto before = testing_support::treeState(siteFolder());
+
+    // The batch again: its report holds a second point list.
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes({2 * report - fitReport, results})) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        chooseSima(b);
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        b.cmdKaisi_Click();
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "the batch";
+    }
+    // The fit again.
+    for (const std::uintmax_t free : testing_support::fillingFreeSizes({fitReport, coefficients})) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w().cmdKeisuKeisan_Click();
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before) << "the fit";
+    }
+    dialogs->verifyAllUsed();
+}
+
 TEST_F(SimxformProgram, PickListsFillTheGridRowByRow)
 {
     w().cmdAllClear_Click();

@@ -1,0 +1,1031 @@
+// Every calculation, conversion and export step in one table: a step that stops, on a
+// damaged input, a missing one or a disk that fills up, says so and leaves every output of
+// the run before it byte for byte, never a cut file, never the books of one run beside
+// the records of another.
+//
+// A row makes a sound site with the programs' own writers, runs its step once to learn
+// which files the step makes, and puts a mark of "the run before" into each of them; from
+// there every failing run must leave the site as it was, and a last sound run must give
+// the files of the first again (so the marks are no input of the step, and the failures
+// were the faults', not the marks').
+#include "bas_EarthvolumeKeisan.h"
+#include "bas_FreewalkKeisan.h"
+#include "bas_IndiheightKeisan.h"
+#include "bas_InstheightKeisan.h"
+#include "bas_KitiTrv_Keisan.h"
+#include "bas_Level_Tenken.h"
+#include "bas_Linefitter_Keisan.h"
+#include "bas_Radialobs_Keisan.h"
+#include "bas_StakecoordsKeisan.h"
+#include "bas_Vertical_Keisan.h"
+#include "control/adjust/bas_Kani_H.h"
+#include "control/adjust/bas_Kani_XY.h"
+#include "control/adjust/LevelAdjustment.h"
+#include "control/files/FreewalkDataFile.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "control/files/LinefitterFiles.h"
+#include "control/files/ObservationData.h"
+#include "control/files/RouteRegistration.h"
+#include "control/files/RouteResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/files/VerticalDataFile.h"
+#include "EarthvolumeData.h"
+#include "FaultInjection.h"
+#include "fieldbook/RadialobsData.h"
+#include "HostileFiles.h"
+#include "hydraulics/bas_DamsedimentKeisan.h"
+#include "hydraulics/bas_ReservoirvolData.h"
+#include "hydraulics/bas_ReservoirvolKeisan.h"
+#include "hydraulics/bas_SectpropsData.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/bas_SedimentvolKeisan.h"
+#include "hydraulics/bas_UniflowcalcKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "hydraulics/VarflowcalcQFile.h"
+#include "IndiheightDataFile.h"
+#include "IndiheightKititenFile.h"
+#include "InstalledSite.h"
+#include "InstheightDataFile.h"
+#include "LongitudinalSurveys.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/bas_ZArea_Keisan.h"
+#include "river/KDataFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "route/AlignmentSima.h"
+#include "route/AxialineDataBlock.h"
+#include "route/AxialineDataFile.h"
+#include "route/AxialineResults.h"
+#include "route/AxialineSettingsFile.h"
+#include "route/bas_AxialineKeisan.h"
+#include "route/bas_RoadprofileKeisan.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionKeisan.h"
+#include "route/ProfileFiles.h"
+#include "route/ProfileRun.h"
+#include "route/RoadsectionResults.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "StorageSiteFixture.h"
+#include "TempFolder.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zv::testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One step of one program: how to make a site it runs on, how to run it (true when it
+// says it went through; a stop it reports returns false or throws RuntimeError), the
+// input to damage with a case of the damaged-file table, and the input to take away.
+struct Step {
+    const char* program;
+    const char* step;
+    std::function<void(const fs::path& site)> make;
+    std::function<bool(const fs::path& site)> run;
+    const char* damaged;
+    const char* damage;   // the name of a case of hostileCases
+    const char* missing;
+    // An output the step reads as well and rewrites: it keeps the sound run's bytes
+    // instead of a mark, and a stopped run leaves those.
+    const char* readBack = nullptr;
+    // What a step deliberately clears when its input cannot be read, so that results of
+    // other data are never registered afterwards: each file gone whole (no bytes) or
+    // holding exactly these bytes.
+    std::vector<std::pair<const char*, const char*>> clearedOnBadInput = {};
+};
+
+// Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
+// that reaches the site only when the step went through.
+bool ranOnCopy = false;
+bool onStagedSite(const std::function<bool(const fs::path&)>& step)
+{
+    ranOnCopy = true;
+    bool through = false;
+    const bool committed = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        through = step(site::gs().GenbaFolder);
+        return through;
+    });
+    return through && committed;
+}
+
+// A fault a step hands back for the common error box, raised as the fault it is.
+void raise(const std::optional<text::RuntimeError>& fault)
+{
+    if (fault)
+        throw *fault;
+}
+
+void PrintTo(const Step& s, std::ostream* os) { *os << s.program << " " << s.step; }
+
+// The names whose entry differs between two states of a tree, for the failure message.
+std::string differences(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b)
+{
+    std::string names;
+    for (const auto& [name, what] : a)
+        if (!b.contains(name) || b.at(name) != what)
+            names += " " + name + (b.contains(name) ? " (changed)" : " (gone)");
+    for (const auto& [name, what] : b)
+        if (!a.contains(name))
+            names += " " + name + " (made)";
+    return names;
+}
+
+// Answers every box with its first button and keeps what it showed.
+class AnsweringDialogs : public ui::testing::ScriptedDialogs {
+public:
+    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons) override
+    {
+        shown.push_back(title + " / " + text);
+        return ui::Answer::OK;
+    }
+    std::vector<std::string> shown;
+};
+
+struct KnownPoint {
+    std::string name;
+    double X = 0, Y = 0, H = 0;
+};
+
+void putLines(const fs::path& file, const std::vector<std::string>& lines) { text::atomicWriteLines(file, lines); }
+
+void registerKnown(const std::vector<KnownPoint>& points)
+{
+    auto file = site::TrvFile::openCurrent();
+    std::vector<site::TrvRecord> records;
+    for (const auto& p : points) {
+        site::TrvRecord r;
+        r.Name = p.name;
+        r.X = p.X;
+        r.Y = p.Y;
+        r.H = p.H;
+        r.Code = 1;
+        records.push_back(r);
+    }
+    site::registerPoints(file, 1, records);
+}
+
+// Two flat-bedded sections of a reservoir or a dam, 100 m apart.
+void putStorageSections(const fs::path& site, const std::string& bank)
+{
+    putFlatStations(site, "試験川", {{"No.0", "0", "100", bank}, {"No.1", "100", "101", bank}});
+}
+
+// Two rectangular sections with their station records, for the section characteristics.
+void putCharacteristicSections(const fs::path& site)
+{
+    putFlatStations(site, "一級河川", {{"No.1", "0", "100", "105"}, {"No.2", "100", "101", "106"}});
+    river::KDataFile records(site);
+    int k = 0;
+    for (const char* name : {"No.1", "No.2"}) {
+        river::KDataRecord r;
+        r.StationName = name;
+        r.PlanHWL = 103;
+        r.MeanBed = 100.5;
+        records.put(++k, r);
+    }
+    records.save();
+}
+
+// A rectangular channel 10 m wide rising 0.1 m in every 100 m, and its discharges.
+void putChannel(const fs::path& site)
+{
+    std::vector<std::string> lines = {"一級河川　試験川"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string bed = text::plainNumber(10 + 0.1 * i), top = text::plainNumber(30 + 0.1 * i);
+        lines.push_back("No." + std::to_string(i) + "," + std::to_string(100 * i) + ",0,0,0,");
+        for (const std::string& row : {"63,0.000," + top, " ,0.000," + top, " ,0.000," + bed, " ,10," + bed,
+                                       " ,10," + top, "63,10," + top})
+            lines.push_back(row);
+        lines.push_back("99,          ,");
+    }
+    lines.push_back(",,,,,,,,,*** DATA END ***");
+    putLines(site / river::kSectionResultFile, lines);
+    hydraulics::VarflowcalcQFile::Writer w(site, "試験作業");
+    for (int i = 0; i < 4; ++i)
+        w.row("No." + std::to_string(i), 100.0 * i, 20, 0.03);
+    w.end();
+}
+
+// An open traverse from (100, 200) with its backsight by direction, as the entry window
+// writes it.
+void putOpenTraverse(const fs::path& site)
+{
+    namespace fd = control::freewalk_data;
+    std::vector<std::string> lines = fd::HeaderLines("作業", 0);
+    int number = 1;
+    const fd::KnownPoints known{true, "B0", "270.0000", "", "K1", "100", "200"};
+    for (auto& l : fd::RouteBlock(1, known, {{"K1", "135.0000", "10"}, {"P1", "90.0000", "10"}, {"P2", "", ""}}, number))
+        lines.push_back(l);
+    lines.push_back(fd::EndLine(number));
+    putLines(site / freewalk::bas_FreewalkKeisan::DataFileName, lines);
+}
+
+// A known-point check from S to P and Q, the points registered.
+void putKnownPointCheck(const fs::path& site)
+{
+    registerKnown({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}});
+    auto lines = control::observationHeader(control::ObservationBanner::KnownPointCheck, "点検試験");
+    lines.push_back(control::observationRow(1, "S", "1.450", "P", "0.0000", "2.3015", "1.600", "523.456"));
+    lines.push_back(control::observationRow(2, "", "", "Q", "90.0010", "0.0000", "1.450", "300.0335"));
+    lines.push_back(control::observationClosingRow(3));
+    putLines(site / control::kKnownPointCheckDataFile, lines);
+}
+
+// Two square parcels on registered corners.
+void putParcels(const fs::path& site)
+{
+    registerKnown({{"P1", 0, 0, 0}, {"P2", 0, 10, 0}, {"P3", 10, 10, 0}, {"P4", 10, 0, 0}, {"P5", 20, 0, 0},
+                   {"P6", 20, 10, 0}});
+    const std::string sp(9, ' ');
+    putLines(site / "Parcelmaker.dat",
+             {sp + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]", "作業名 ： 試験", "D00,    1,一番           ,1,宅地",
+              "B01,    1,P1             ,", "B01,    2,P2             ,", "B01,    3,P3             ,",
+              "B01,    4,P4             ,", "D99,", "D00,    2,二番           ,1,宅地", "B01,    4,P4             ,",
+              "B01,    3,P3             ,", "B01,    6,P6             ,", "B01,    5,P5             ,", "D99,"});
+}
+
+// Three points near a line, chosen for the regression line.
+void putLinePoints(const fs::path& site)
+{
+    registerKnown({{"P1", 0, 5, 0}, {"P2", 10, 25.1, 0}, {"P3", -120, -235, 0}});
+    control::writeLinefitterData(site, "回帰", {{1, "P1"}, {2, "P2"}, {3, "P3"}});
+}
+
+// Two stations of cut areas, as the earthwork entry window appends them.
+void putEarthwork(const fs::path& site)
+{
+    namespace lines = earthvolume::lines;
+    std::vector<std::string> out{lines::banner(), lines::workName("試験工事")};
+    for (const auto& [name, td, cut] : {std::tuple{"NO.0", "0", "10"}, std::tuple{"NO.1", "20", "14"}}) {
+        if (out.size() > 2)
+            out.push_back(lines::stationEnd());
+        out.push_back(lines::separator());
+        out.push_back(lines::station(name, td, "0.00", "0.00", "0.00"));
+        out.push_back(lines::blockHead(earthvolume::EntryKind::Area, "C  機械掘削"));
+        out.push_back(lines::numbersLine(cut, "0"));
+    }
+    for (const std::string& l : lines::dataEnd())
+        out.push_back(l);
+    putLines(site / earthvolume::kDataFile, out);
+}
+
+// One station of the longitudinal results and its cross-section shot from the centre
+// pile, typed by hand.
+void putRouteSection(const fs::path& site)
+{
+    namespace data = route::bas_RoadsectionDataFile;
+    putLines(site / route::kRoadprofileKekkaFile,
+             {"  県道１号  ", route::kekkaSavRow("NO.1", 20, route::presentValue(24.85), route::presentValue(25.0))});
+    data::HandConditions c;
+    c.station = "NO.1";
+    c.date = "2026/12/01";
+    c.model = "TS-1";
+    c.observer = "測量太郎";
+    c.weather = "晴";
+    c.wind = "弱";
+    c.temperature = "12";
+    c.pressure = "1013";
+    c.unit = "hPa";
+    c.ppm = "0";
+    std::vector<std::string> lines = data::handHeaderLines(1, "作業", "県道１号");
+    lines.push_back(data::handTr1("Tr1", c));
+    lines.push_back(data::handTr2(c));
+    lines.emplace_back("Tr3,");
+    lines.push_back(data::handTr4("C", "1.450", ""));
+    const std::string cells[5] = {"1", "1.500", "95.0423", "20.000", "CO"};
+    lines.push_back(data::handRow("TrL", cells));
+    lines.push_back(data::separator("LeE", 59));
+    lines.emplace_back(data::kEndLine);
+    putLines(site / data::kRouteHandFile, lines);
+}
+
+// A closed levelling route BM1 (10.000) to BM2 (11.003) and back, as the entry window
+// writes it.
+void putInstrumentLevelling(const fs::path& site)
+{
+    namespace line = instheight::line;
+    using Row = instheight::LevelRow;
+    auto lines = line::titles("作業", "幹線");
+    int n = 0;
+    lines.push_back(line::dashed(n++));
+    lines.push_back(line::route(n++, "1", "BM1", 10.0));
+    lines.push_back(line::arrival(n++, std::make_pair(std::string("BM2"), 11.003)));
+    lines.push_back(line::numberOnly(n++));
+    lines.push_back(line::runHeader(n++, 1));
+    for (const Row& r : {Row{"BM1", 1.5, 0, ""}, Row{"P", 0, 1.2, ""}, Row{"TP", 1.3, 0.8, ""}, Row{"BM2", 0, 1.0, ""}})
+        lines.push_back(line::row(n++, r));
+    lines.push_back(line::runEnd(n++));
+    lines.push_back(line::runHeader(n++, 2));
+    for (const Row& r : {Row{"BM2", 1.0, 0, ""}, Row{"P", 0, 1.7032, ""}, Row{"TP2", 0.9, 1.2, ""}, Row{"BM1", 0, 1.703, ""}})
+        lines.push_back(line::row(n++, r));
+    lines.push_back(line::runEnd(n++));
+    lines.push_back(line::dashed(n++));
+    lines.push_back(line::dataEnd(n++));
+    putLines(site / instheight::kDataFile, lines);
+}
+
+// A radial observation from A with its backsight B and two new points.
+void putRadialObservations(const fs::path& site)
+{
+    registerKnown({{"A", 0, 0, 10}, {"B", 100, 0, 12.6}});
+    auto lines = fieldbook::radialobsTitleLines("順序試験", "標　高　点");
+    int n = 1;
+    lines.push_back(fieldbook::radialobsStationLine(n++, "A", 1.5, 2));
+    lines.push_back(fieldbook::radialobsColumnLine(n++));
+    lines.push_back(fieldbook::radialobsSightLine(n++, "B", "0.0000", "0.0000", "1.500", "100.000", ""));
+    lines.push_back(fieldbook::radialobsSightLine(n++, "P", "90.0000", "0.0000", "1.500", "50.000", ""));
+    lines.push_back(fieldbook::radialobsSightLine(n++, "Q", "45.0000", "0.0000", "1.500", "500.000", ""));
+    lines.push_back(fieldbook::radialobsEndLine(n++));
+    putLines(site / fieldbook::kRadialobsDataFile, lines);
+}
+
+// A straight centreline of 100 m from its start to its end point, with the stake rows'
+// end as the stake window writes it.
+void putCentreline(const fs::path& site)
+{
+    std::vector<std::string> lines = route::axialineDataBlock(
+        "試験路線", "0", "1", {{"0.000000", "0.000000", "0,起点", "", "", ""}, {"100.000000", "0.000000", "7,終点", "", "", ""}});
+    int n = 0;
+    while (!lines.empty()) {
+        const std::string last = lines.back();
+        lines.pop_back();
+        if (route::stakeHeaderTitle(last) == "L2") {
+            n = static_cast<int>(text::Val(last.substr(0, 5))) + 1;
+            lines.push_back(last);
+            break;
+        }
+    }
+    lines.push_back(text::padLeft(std::to_string(n++), 5) + ",          ,          ,  -9999.0000,          ,          ,");
+    lines.push_back(text::padLeft(std::to_string(n++), 5) + ",,,** DATA END **,");
+    putLines(site / route::kAxialineDataFile, lines);
+    route::AxialineRunSettings s;
+    s.stationPitch = 20;
+    s.calcPitch = 20;
+    route::writeAxialineSettings(site, s);
+}
+
+// The centreline computed, its longitudinal results and one cross-section.
+void putStakes(const fs::path& site)
+{
+    putCentreline(site);
+    route::bas_AxialineKeisan::ComputeCentreline({}, {});
+    putLines(site / route::kRoadprofileKekkaFile,
+             {"試験路線", route::kekkaSavRow("NO.0", 0, route::presentValue(9.7), route::presentValue(9.7)),
+              route::kekkaSavRow("NO.1", 25, route::presentValue(12.2), route::presentValue(12.2))});
+    putLines(site / route::kRoadsectionKekkaFile,
+             {"試験路線", route::roadsectionStationLine("NO.1", 0, 0, 0), route::roadsectionPointLine(-5, 10.5, 0, ""),
+              route::roadsectionPointLine(0, 11.0, 0, ""), route::roadsectionPointLine(5, 12.5, 0, ""),
+              route::kRoadsectionStationEnd, route::kRoadsectionEndLine});
+}
+
+// A (100.000) to C (117.250) through B: 100 m level, then 200 m at +5 degrees.
+void putVerticalRoute(const fs::path& site)
+{
+    control::VerticalRoute r;
+    r.number = 1;
+    r.start = "A";
+    r.startHeight = 100;
+    r.end = "C";
+    r.endHeight = 117.25;
+    r.rows = {{"A", "0", "100", "1.5", "1.5"}, {"B", "5.0000", "200", "1.4", "1.6"}, {"C", "", "", "", ""}};
+    auto lines = control::verticalHeading("高低作業", "山道");
+    int n = 1;
+    for (auto& l : control::verticalRouteLines(n, r))
+        lines.push_back(l);
+    for (auto& l : control::verticalEndLines(n))
+        lines.push_back(l);
+    putLines(site / control::kVerticalDataFile, lines);
+}
+
+// The indirect levelling route BM1 (10.000) to BM2 (12.522) through P1 and P2, forward
+// and back, each target face left then face right, as the entry window numbers them.
+void putIndirectLevelling(const fs::path& site)
+{
+    using namespace indiheight;
+    writeKititenFile(site / kKititenFile, "順序試験", {{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    struct Pair {
+        const char *instrument, *target, *H1, *V1, *f1, *D1, *H2, *V2, *f2, *D2;
+    };
+    const std::vector<std::vector<Pair>> setups{
+        {{"I1", "BM1", "0.0000", "90.0000", "1.500", "50.000", "180.0000", "270.0000", "1.500", "50.000"},
+         {"", "P1", "180.0000", "89.0000", "1.500", "80.000", "0.0000", "271.0000", "1.500", "80.002"}},
+        {{"I2", "P1", "0.0000", "90.3000", "1.500", "60.000", "180.0000", "269.3000", "1.500", "60.000"},
+         {"", "P2", "90.0000", "90.0000", "2.000", "30.000", "270.0000", "270.0000", "2.000", "30.000"},
+         {"", "BM2", "180.0000", "89.3000", "1.500", "70.000", "0.0000", "270.3000", "1.500", "70.000"}},
+        {{"I3", "BM2", "0.0000", "89.3000", "1.500", "70.000", "180.0000", "270.3000", "1.500", "70.000"},
+         {"", "P2", "90.0000", "90.0000", "2.003", "30.000", "270.0000", "270.0000", "2.003", "30.004"},
+         {"", "P1", "180.0000", "90.3000", "1.500", "60.000", "0.0000", "269.3000", "1.500", "60.000"}},
+        {{"I4", "P1", "0.0000", "89.0000", "1.500", "80.220", "180.0000", "271.0000", "1.500", "80.220"},
+         {"", "BM1", "180.0000", "90.0000", "1.500", "50.000", "0.0000", "270.0000", "1.500", "50.000"}}};
+    std::vector<std::string> lines{bannerLine(), workNameLine("順序試験")};
+    int n = 0;
+    lines.push_back(routeStartLine(n++, 7));
+    lines.push_back(headerRow(n++, "R1", "2024/05/06", "GTS-700", "123456", "山田"));
+    lines.push_back(weatherRow(n++, "晴", "弱", "20℃", "1013 hPa", "0"));
+    lines.push_back(columnTitleRow(n++));
+    for (const auto& setup : setups) {
+        for (const Pair& p : setup) {
+            lines.push_back(observationRow(n++, p.instrument, p.target, p.H1, p.V1, p.f1, p.D1));
+            lines.push_back(observationRow(n++, "", "", p.H2, p.V2, p.f2, p.D2));
+        }
+        lines.push_back(blankRowLine(n++));
+    }
+    lines.push_back(endLine(n));
+    putLines(site / kDataFile, lines);
+}
+
+// Known A 10 m and B 12 m, junction J; the levelling summary of R1 A -> J and R2 J -> B,
+// and a check route through both.
+void putLevelCheck(const fs::path& site)
+{
+    auto data = control::levelBannerLines("順序試験");
+    data.insert(data.end(), {control::levelPointLine(1, "A", "10.0000", ""), control::levelPointLine(2, "B", "12.0000", ""),
+                             control::levelJunctionHeader(3), control::levelPointLine(4, "J", "11.0000", ""),
+                             control::levelObservationHeader(5), control::levelReferenceDateLine(6, ""),
+                             control::levelEndLine(7)});
+    putLines(site / control::kLevelDataFile, data);
+    control::writeLevelSummary(site, {{"R1", "A", "J", 1.0, 1.01, 0, 0, 0}, {"R2", "J", "B", 1.0, 0.98, 0, 0, 0}});
+    auto lines = control::levelCheckHeadLines("順序試験", 1);
+    lines.push_back(control::levelCheckHeaderLine(1, 1, 1));
+    lines.push_back(control::levelCheckRouteLine(2, "R1"));
+    lines.push_back(control::levelCheckRouteLine(3, "R2"));
+    lines.push_back(control::levelCheckRouteEndLine(4));
+    lines.push_back(control::levelCheckDataEndLine(5));
+    putLines(site / control::kLevelCheckDataFile, lines);
+}
+
+// Two rectangular channel stations and their sedimentation markers.
+void putSedimentation(const fs::path& site)
+{
+    std::vector<std::string> lines = {"一級河川"};
+    for (const auto& [name, td, width] : {std::tuple{"No.0", "0", "10"}, std::tuple{"No.1", "50", "12"}}) {
+        lines.push_back(std::string(name) + "," + td + ",12.5,12.8,0,2026.04.01");
+        for (const std::string& row : {std::string(" 1, 0, 12.5"), std::string("63, 0, 12"), std::string(" 2, 0, 1"),
+                                       " 2, " + std::string(width) + ", 1", "63, " + std::string(width) + ", 12",
+                                       "18, " + std::string(width) + ", 12.8", std::string("99,          ,")})
+            lines.push_back(row);
+    }
+    lines.push_back(",,,,,,,,,** END **");
+    putLines(site / river::kSectionResultFile, lines);
+    hydraulics::appendSedimentvolData(site, "堆砂試験", "鬼怒川", 1.05,
+                                      {{"No.0", "11.00", "0.80", "1.50", "120.0"}, {"No.1", "11.00", "0.90", "1.60", "130.0"}});
+}
+
+// The levelling network of known A 10 m and B 12 m, junction J assumed 11 m; A -> J
+// rises 1.0100 m and J -> B 0.9800 m, each over 1 km.
+void putLevelNetwork(const fs::path& site)
+{
+    std::vector<std::string> l = control::levelBannerLines("順序試験");
+    l.push_back(control::levelPointLine(2, "A", "10.0000", ""));
+    l.push_back(control::levelPointLine(3, "B", "12.0000", ""));
+    l.push_back(control::levelJunctionHeader(4));
+    l.push_back(control::levelPointLine(5, "J", "11.0000", ""));
+    l.push_back(control::levelObservationHeader(6));
+    l.push_back(control::levelReferenceDateLine(7, ""));
+    l.push_back(control::levelRouteLine(8, "R1"));
+    l.push_back(control::levelColumnTitleLine(9));
+    l.push_back(control::levelSectionLine(10, {"", "A", "1.000", "1.0100", "1.0100", "", "", "", "", "観測A"}));
+    l.push_back(control::levelEndPointLine(11, "J"));
+    l.push_back(control::levelRouteLine(12, "R2"));
+    l.push_back(control::levelColumnTitleLine(13));
+    l.push_back(control::levelSectionLine(14, {"", "J", "1.000", "0.9800", "0.9800", "", "", "", "", "観測A"}));
+    l.push_back(control::levelEndPointLine(15, "B"));
+    l.push_back(control::levelEndLine(16));
+    putLines(site / control::kLevelDataFile, l);
+}
+
+// Three known points west of the junction J, with straight routes of 100 m legs heading
+// east and closing on J's assumed direction with +10, -5 and +20 seconds.
+void putSimpleNetwork(const fs::path& site)
+{
+    const auto eastward = [](int number, const std::string& prefix, const std::string& start, const std::string& back,
+                             int legs, double endAngle) {
+        control::NetworkRoute r{number, back, {}, "S"};
+        r.stations.push_back({start, 1.5, 180, 0, 100, 1.5, 0});
+        for (int i = 1; i < legs; ++i)
+            r.stations.push_back({prefix + std::to_string(i), 1.5, 180, 0, 100, 1.5, 0});
+        r.stations.push_back({"J", 0, endAngle, 0, 0, 0, 0});
+        return r;
+    };
+    control::SimpleNetworkData d;
+    d.workNameLine = control::simpleWorkNameLine("簡易網");
+    d.areaNo = 0;
+    d.knownPoints = {{"K1", "B1", 270, 0, -400, 0}, {"K2", "B2", 270, 0, -300, 0}, {"K3", "B3", 270, 0, -500, 0}};
+    d.junctions = {{"J", "S", 90, 0, 0, 0}};
+    d.routes = {eastward(1, "P1", "K1", "B1", 4, 180.0010), eastward(2, "P2", "K2", "B2", 3, 179.5955),
+                eastward(3, "P3", "K3", "B3", 5, 180.0020)};
+    control::writeNetworkLines(site, control::networkDataLines(d));
+}
+
+// Known heights 10.0, 10.1 and 9.95 m west of the junction J (assumed 10.0 m), level
+// routes of 400, 300 and 500 m, and the coordinate file of the horizontal run before.
+void putSimpleHeightNetwork(const fs::path& site)
+{
+    const auto level = [](int number, const std::string& prefix, const std::string& start, int legs) {
+        control::NetworkRoute r{number, "B", {}, "F"};
+        r.stations.push_back({start, 1.5, 180, 0, 100, 1.5, 100});
+        for (int i = 1; i < legs; ++i)
+            r.stations.push_back({prefix + std::to_string(i), 1.5, 180, 0, 100, 1.5, 100});
+        r.stations.push_back({"J", 0, 180, 0, 0, 0, 0});
+        return r;
+    };
+    control::SimpleNetworkData d;
+    d.workNameLine = control::simpleWorkNameLine("簡易網");
+    d.knownPoints = {{"K1", "B", 0, 0, 0, 10.0}, {"K2", "B", 0, 0, 0, 10.1}, {"K3", "B", 0, 0, 0, 9.95}};
+    d.junctions = {{"J", "F", 0, 0, 0, 10.0}};
+    d.routes = {level(1, "P1", "K1", 4), level(2, "P2", "K2", 3), level(3, "P3", "K3", 5)};
+    control::writeNetworkLines(site, control::networkDataLines(d));
+    control::RouteCoordinates xy{0, 4, 2026, 12, 17, {}};
+    for (const control::NetworkRoute& r : d.routes) {
+        control::RouteXY route{control::routeLabel(std::to_string(r.number)), {}};
+        for (size_t i = 0; i < r.stations.size(); ++i)
+            route.points.push_back({r.stations[i].name, 0, 0, i + 1 < r.stations.size() ? 100.0 : 0.0, 0});
+        xy.routes.push_back(route);
+    }
+    control::writeRouteCoordinates(site, xy);
+}
+
+const std::vector<Step>& steps()
+{
+    namespace rdata = hydraulics::bas_ReservoirvolData;
+    static const std::vector<Step> table{
+        {"Reservoirvol", "貯水容量計算",
+         [](const fs::path& site) {
+             putStorageSections(site, "30");
+             rdata::WriteLevelData(site, "貯水池", {104, 103, 102});
+         },
+         [](const fs::path&) {
+             namespace K = hydraulics::bas_ReservoirvolKeisan;
+             return onStagedSite([](const fs::path& copy) {
+                 const auto out = K::Calculate(copy, K::Method::Simple, 2, 2);
+                 raise(out.error);
+                 return !out.failed();
+             });
+         },
+         river::kSectionResultFile, "cut in the middle", rdata::kLevelDataFile},
+        {"Damsediment", "貯砂量計算",
+         [](const fs::path& site) {
+             putStorageSections(site, "110");
+             rdata::WriteLevelData(rdata::kDamList, site, "ダム", {104, 103, 102});
+         },
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto out = hydraulics::bas_DamsedimentKeisan::Calculate(copy, 100, 0.5, 0.1, 2);
+                 raise(out.error);
+                 return !out.failed();
+             });
+         },
+         river::kSectionResultFile, "cut in the middle", rdata::kDamList.file},
+        {"Sectprops", "水位データ作成",
+         putCharacteristicSections,
+         [](const fs::path& site) {
+             const auto out = hydraulics::bas_SectpropsData::CreateLevelData(site, "作業", "一級河川", 1.0);
+             raise(out.error);
+             return true;
+         },
+         river::kSectionResultFile, "cut at 60 %", river::kSectionResultFile},
+        {"Sectprops", "河川断面特性計算",
+         [](const fs::path& site) {
+             putCharacteristicSections(site);
+             hydraulics::bas_SectpropsData::CreateLevelData(site, "作業", "一級河川", 1.0);
+         },
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto out = hydraulics::bas_SectpropsKeisan::Calculate(copy, 3);
+                 raise(out.error);
+                 return !out.box && !out.abort && !out.missingResults;
+             });
+         },
+         river::kSectionResultFile, "letters for digits", river::kSectionResultFile, river::kStationRecordFile},
+        {"Uniflowcalc", "等流計算",
+         [](const fs::path& site) { putStorageSections(site, "30"); },
+         [](const fs::path& site) {
+             namespace uf = hydraulics::bas_UniflowcalcKeisan;
+             uf::Conditions c;
+             c.SectionKind = uf::Irregular;
+             c.Method = uf::PitchTable;
+             c.n = 0.03;
+             c.I = 0.001;
+             c.Pitch = 1;
+             return !uf::UniformFlow(site, c) && site::gs().AbortFlag == 0;
+         },
+         river::kSectionResultFile, "cut in the middle", river::kSectionResultFile},
+        {"Varflowcalc", "不等流計算",
+         putChannel,
+         [](const fs::path& site) {
+             namespace vf = hydraulics::bas_VarflowcalcKeisan;
+             vf::Conditions c{"試験", 1.0, 9.8, 0.0005, 11.6456};
+             vf::Progress p;
+             p.clearList = [] {};
+             p.addLine = [](const std::string&) {};
+             return !vf::VarflowcalcKeisan(site, c, p) && site::gs().AbortFlag == 0;
+         },
+         hydraulics::VarflowcalcQFile::kFileName, "cut in the middle", river::kSectionResultFile},
+        {"Freewalk", "開放トラバース計算",
+         putOpenTraverse,
+         [](const fs::path& site) {
+             return freewalk::bas_FreewalkKeisan::CalculateDataFile(site).stop == freewalk::bas_FreewalkKeisan::Stop::None;
+         },
+         freewalk::bas_FreewalkKeisan::DataFileName, "cut in the middle", freewalk::bas_FreewalkKeisan::DataFileName,
+         nullptr,
+         {{freewalk::bas_FreewalkKeisan::ReportFileName, "\r\n"},
+          {control::kRouteCoordinateFile, nullptr},
+          {control::kRouteHeightFile, nullptr},
+          {control::kOpenTraverseKnownFile, nullptr}}},
+        {"Pointaudit", "既知点点検計算",
+         putKnownPointCheck,
+         [](const fs::path& site) {
+             std::vector<std::string> list;
+             return pointaudit::bas_KitiTrv_Keisan::CheckCalculation(site, {0, 36.5, 20, -100, 60, -100}, list)
+                        .abortFlag == 0;
+         },
+         control::kKnownPointCheckDataFile, "cut in the middle", control::kKnownPointCheckDataFile},
+        {"Area", "面積計算",
+         putParcels,
+         [](const fs::path&) {
+             const auto out = parcel::bas_ZArea_Keisan::Calculate(0);
+             return !out.dataError && site::gs().AbortFlag == 0;
+         },
+         "Parcelmaker.dat", "cut in the middle", "Parcelmaker.dat"},
+        {"Linefitter", "回帰直線計算",
+         putLinePoints,
+         [](const fs::path& site) {
+             return linefitter::bas_Linefitter_Keisan::CalcRegressionLine(site).stop ==
+                    linefitter::bas_Linefitter_Keisan::Stop::None;
+         },
+         control::kLinefitterDataFile, "cut in the middle", control::kLinefitterDataFile},
+        {"Earthvolume", "土量計算",
+         putEarthwork,
+         [](const fs::path& site) {
+             namespace K = earthvolume::bas_EarthvolumeKeisan;
+             return !K::EarthworkKeisan(site.string() + "/", K::CentroidMethod).dataError;
+         },
+         earthvolume::kDataFile, "cut at 60 %", earthvolume::kDataFile},
+        {"Roadsection", "横断計算",
+         putRouteSection,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = route::bas_RoadsectionKeisan;
+                 const auto out = K::ComputeSections(copy, K::CountStations(copy), 1);
+                 raise(out.error);
+                 return out.abort == 0;
+             });
+         },
+         route::bas_RoadsectionDataFile::kRouteHandFile, "cut in the middle", route::kRoadprofileKekkaFile},
+        {"Instheight", "器高式レベル計算",
+         putInstrumentLevelling,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 try {
+                     instheight::bas_InstheightKeisan::InstheightCalculation(copy, 5, [](const std::string&) { return true; });
+                 } catch (const instheight::bas_InstheightKeisan::CalculationStop&) {
+                     return false;
+                 }
+                 return true;
+             });
+         },
+         instheight::kDataFile, "cut in the middle", instheight::kDataFile},
+        {"Radialobs", "放射観測点の計算",
+         putRadialObservations,
+         [](const fs::path&) {
+             namespace K = radialobs::bas_Radialobs_Keisan;
+             K::RunResult result;
+             K::RunSettings settings;
+             settings.title = "標　高　点";
+             K::RadialCalculation(settings, {}, result);
+             return result.complete;
+         },
+         fieldbook::kRadialobsDataFile, "cut in the middle", fieldbook::kRadialobsDataFile},
+        {"Roadprofile", "縦断計算",
+         [](const fs::path& site) { route::testing::directRoute().write(site); },
+         [](const fs::path& site) {
+             const auto out = route::bas_RoadprofileKeisan::ComputeProfile(
+                 site, 5, [](const std::string&, const std::string&) { return true; });
+             raise(out.error);
+             return out.abort == 0;
+         },
+         "RoadprofileData.dat", "cut in the middle", "RoadprofileData.dat"},
+        {"Axialine", "中心線計算",
+         putCentreline,
+         [](const fs::path&) {
+             const auto out = route::bas_AxialineKeisan::ComputeCentreline({}, {});
+             return !out.aborted && !out.error;
+         },
+         route::kAxialineDataFile, "cut in the middle", route::kAxialineDataFile},
+        {"Stakecoords", "縦横断点の座標計算",
+         putStakes,
+         [](const fs::path& site) {
+             namespace K = stakecoords::bas_StakecoordsKeisan;
+             K::Options o;
+             o.sectionSign = 1;
+             if (K::CheckInputs(site, o))
+                 return false;
+             const auto out = K::Calculate(site, "試験作業", o);
+             for (const auto& box : out.boxes)
+                 raise(box.error);
+             return out.abort == 0 && out.boxes.empty();
+         },
+         route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, route::kAxialineResultFile},
+        {"Vertical", "高低計算",
+         putVerticalRoute,
+         [](const fs::path& site) {
+             try {
+                 vertical::bas_Vertical_Keisan::Calculate(site);
+             } catch (const vertical::bas_Vertical_Keisan::DataStop&) {
+                 return false;
+             }
+             return true;
+         },
+         control::kVerticalDataFile, "cut in the middle", control::kVerticalDataFile},
+        {"Indiheight", "間接水準計算",
+         putIndirectLevelling,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = indiheight::bas_IndiheightKeisan;
+                 bool dataError = false;
+                 std::optional<text::RuntimeError> fault;
+                 K::Hooks hooks;
+                 hooks.askContinue = [](const std::string&) { return true; };
+                 hooks.dataError = [&] { dataError = true; };
+                 hooks.fault = [&](const text::RuntimeError& e) { fault = e; };
+                 const auto out = K::ComputeLevelling(copy, 5, hooks);
+                 raise(fault);
+                 return !out.stopped && !dataError;
+             });
+         },
+         indiheight::kDataFile, "cut in the middle", indiheight::kKititenFile},
+        {"Heightnet", "水準点検計算",
+         putLevelCheck,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto run = heightnet::bas_Level_Tenken::CheckRoutes(copy);
+                 raise(run.fault);
+                 return run.abortFlag == 0 && !run.dataError;
+             });
+         },
+         control::kLevelCheckDataFile, "cut in the middle", control::kLevelSummaryFile},
+        {"Sedimentvol", "堆砂量計算",
+         putSedimentation,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 const auto r = hydraulics::bas_SedimentvolKeisan::Calculate(copy, 1, "利根川", "鬼怒川", 6.10);
+                 return !r.missingResults && !r.stop && site::gs().AbortFlag == 0;
+             });
+         },
+         hydraulics::kSedimentvolDataFile, "cut in the middle", river::kSectionResultFile},
+        {"Heightnet", "水準網平均計算",
+         putLevelNetwork,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace L = control::level_adjustment;
+                 std::optional<text::RuntimeError> fault;
+                 L::Hooks hooks;
+                 hooks.message = [](const std::string&, const std::string&, L::BoxIcon) {};
+                 hooks.askContinue = [](const std::string&) { return true; };
+                 hooks.administrator = [](std::string& organisation, std::string& administrator) {
+                     organisation = "試験測量株式会社";
+                     administrator = "PROGRAM 管理者  測量太郎";
+                     return true;
+                 };
+                 hooks.fault = [&](const text::RuntimeError& e) { fault = e; };
+                 L::Settings settings;
+                 settings.decimals = 3;
+                 settings.grade = 3;
+                 settings.calcDate = 2024.0315;
+                 settings.workName = "順序試験";
+                 const auto run = L::AdjustNetwork(copy, settings, hooks);
+                 raise(fault);
+                 return !run.stopped;
+             });
+         },
+         control::kLevelDataFile, "cut in the middle", control::kLevelDataFile},
+        {"Quicknet", "簡易水平網平均計算",
+         putSimpleNetwork,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = control::bas_Kani_XY;
+                 K::Hooks hooks;
+                 hooks.clearList = [] {};
+                 hooks.addLine = [](const std::string&) {};
+                 hooks.ask = [](const std::string&, const std::string&) { return true; };
+                 hooks.administrator = [](std::string& organisation, std::string& administrator) {
+                     organisation = "試験測量株式会社";
+                     administrator = "PROGRAM 管理者  測量太郎";
+                     return true;
+                 };
+                 const auto run = K::AdjustHorizontalNetwork(copy, {0, 3, 2026.1217, "簡易網 試験"}, hooks);
+                 return run.abortFlag == 0 && !run.box;
+             });
+         },
+         control::kSimpleNetworkFile, "cut in the middle", control::kSimpleNetworkFile},
+        {"Quicknet", "簡易高低網平均計算",
+         putSimpleHeightNetwork,
+         [](const fs::path&) {
+             return onStagedSite([](const fs::path& copy) {
+                 namespace K = control::bas_Kani_H;
+                 K::Hooks hooks;
+                 hooks.clearList = [] {};
+                 hooks.addLine = [](const std::string&) {};
+                 hooks.ask = [](const std::string&, const std::string&) { return true; };
+                 hooks.administrator = [](std::string& organisation, std::string& administrator) {
+                     organisation = "試験測量株式会社";
+                     administrator = "PROGRAM 管理者  測量太郎";
+                     return true;
+                 };
+                 const auto run = K::AdjustHeightNetwork(copy, "高低網 試験", hooks);
+                 return run.abortFlag == 0 && !run.box;
+             });
+         },
+         control::kRouteCoordinateFile, "cut in the middle", control::kSimpleNetworkFile, control::kRouteDeviationFile},
+        {"Zorvatrine", "中心線→SIMA変換",
+         [](const fs::path& site) {
+             putCentreline(site);
+             route::bas_AxialineKeisan::ComputeCentreline({}, {});
+         },
+         [](const fs::path& site) {
+             route::writeAlignmentSima(site / "Rosen.sim", route::makeAlignmentSima(site, "試験路線", 9));
+             return true;
+         },
+         route::kAxialineResultFile, "cut one byte short", route::kAxialineSettingsFile},
+    };
+    return table;
+}
+
+class RunOrder : public ::testing::TestWithParam<Step> {
+protected:
+    void SetUp() override
+    {
+        installSite(temp_.path(), {"順序試験", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+        site::gs().ViewerPath = "/usr/bin/true";
+        previous_ = ui::DialogService::instance().backend();
+        ui::DialogService::instance().setBackend(dialogs_);
+    }
+    void TearDown() override
+    {
+        ui::DialogService::instance().setBackend(previous_);
+        site::resetState();
+    }
+    fs::path site() const { return installedSiteFolder(temp_.path()); }
+
+    // Runs the step: whether it went through. A RuntimeError is its report of a stop.
+    bool run()
+    {
+        site::gs().AbortFlag = 0;
+        site::gs().PageNo = 1;
+        fault_ = 0;
+        try {
+            return GetParam().run(site());
+        } catch (const text::RuntimeError& e) {
+            fault_ = e.number();
+            return false;
+        }
+    }
+    // Whether the stop was told as a full disk: the fault raised, or the box shown.
+    bool toldDiskFull() const
+    {
+        const std::string full = text::RuntimeError::describe(text::err::DiskFull);
+        return fault_ == text::err::DiskFull ||
+               std::any_of(dialogs_->shown.begin(), dialogs_->shown.end(),
+                           [&](const std::string& box) { return box.find(full) != std::string::npos; });
+    }
+    // Runs the step where it must stop: it says so and changes nothing of `before`.
+    void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what)
+    {
+        dialogs_->shown.clear();
+        EXPECT_FALSE(run()) << what << ": the step went through";
+        const auto after = treeState(site());
+        EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
+    }
+
+    TempFolder temp_;
+    int fault_ = 0;   // the number of the RuntimeError of the last run, 0 for none
+    std::shared_ptr<AnsweringDialogs> dialogs_ = std::make_shared<AnsweringDialogs>();
+    std::shared_ptr<ui::DialogBackend> previous_;
+};
+
+TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
+{
+    const Step& step = GetParam();
+    ranOnCopy = false;
+    step.make(site());
+    const auto made = treeState(site());
+    ASSERT_TRUE(run()) << "the sound run stopped";
+    const auto sound = treeState(site());
+    std::vector<std::string> outputs;
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& [name, what] : sound) {
+        const auto was = made.find(name);
+        if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name)) {
+            outputs.push_back(name);
+            sizes.push_back(fs::file_size(site() / name));
+        }
+    }
+    ASSERT_FALSE(outputs.empty()) << "the sound run made nothing";
+    // A step on a copy of the site needs room for the copy and for its outputs twice, in
+    // the copy and on their way into the site.
+    if (ranOnCopy)
+        for (const auto& e : fs::directory_iterator(site()))
+            if (e.is_regular_file() && std::find(outputs.begin(), outputs.end(), e.path().filename().string()) == outputs.end())
+                sizes.push_back(e.file_size());
+    if (ranOnCopy)
+        for (const auto& name : outputs)
+            if (!step.readBack || name != step.readBack)
+                sizes.push_back(fs::file_size(site() / name));
+    const auto soundOutputs = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& name : outputs)
+            m[name] = fileBytes(site() / name);
+        return m;
+    }();
+    const auto markOutputs = [&] {
+        for (const auto& name : outputs)
+            putBytes(site() / name, step.readBack && name == step.readBack ? soundOutputs.at(name)
+                                                                            : "the run before: " + name + "\r\n");
+    };
+    markOutputs();
+    const auto before = treeState(site());
+    // What a stop on an input that cannot be read leaves: the site as before, but for
+    // what the step clears deliberately.
+    auto badInput = [&](std::map<std::string, std::string> expected) {
+        for (const auto& [file, bytes] : step.clearedOnBadInput) {
+            if (!bytes) {
+                expected.erase(file);
+                continue;
+            }
+            const std::string was = expected.count(file) ? expected.at(file) : std::string("420 ");
+            expected[file] = was.substr(0, was.find(' ') + 1) + bytes;
+        }
+        return expected;
+    };
+
+    // A damaged input.
+    const fs::path damaged = site() / step.damaged;
+    const std::string good = fileBytes(damaged);
+    bool found = false;
+    for (const HostileCase& c : hostileCases(good))
+        if (c.name == step.damage) {
+            putBytes(damaged, c.bytes);
+            found = true;
+        }
+    ASSERT_TRUE(found) << step.damage;
+    expectStopKeeping(badInput(treeState(site())), std::string(step.damaged) + " " + step.damage);
+    putBytes(damaged, good);
+    markOutputs();
+    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+
+    // A missing input.
+    const fs::path missing = site() / step.missing;
+    const std::string kept = fileBytes(missing);
+    fs::remove(missing);
+    expectStopKeeping(badInput(treeState(site())), std::string(step.missing) + " missing");
+    putBytes(missing, kept);
+    markOutputs();
+    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+
+    // A disk that fills up wherever the room ends.
+    for (const std::uintmax_t free : fillingFreeSizes(sizes)) {
+        SmallDisk disk(site(), free);
+        if (!disk.available()) {
+            std::cout << "this machine does not let a test mount a small disk\n";
+            break;
+        }
+        const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
+        expectStopKeeping(before, what);
+        EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+    }
+
+    // The marks are no input of the step: a sound run gives the files of the first.
+    ASSERT_TRUE(run()) << "the sound run after the stops, boxes:" << ::testing::PrintToString(dialogs_->shown);
+    for (const auto& [name, bytes] : soundOutputs)
+        EXPECT_EQ(fileBytes(site() / name), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RunOrder, ::testing::ValuesIn(steps()), [](const auto& info) {
+    std::string n = std::string(info.param.program) + "_" + std::to_string(info.index);
+    return n;
+});
+
+}  // namespace
+}  // namespace zv::testing_support
