@@ -407,6 +407,9 @@ TEST_F(CalculationWindowTest, LocalSystemRunGivesTheWorkedResult)
         keyboard::clickInto(w.txtSagyou);
         keyboard::type("X2");
         EXPECT_EQ(w.txtSagyou->toPlainText(), work);
+        // nor with the input method on.
+        keyboard::type("Ｘ２作業");
+        EXPECT_EQ(w.txtSagyou->toPlainText(), work);
     }
     // A book left read-only by the list of outputs is replaced all the same.
     text::atomicWriteLines(sitePath("Radialobs_KyoriKeisan.txt"), {"old"});
