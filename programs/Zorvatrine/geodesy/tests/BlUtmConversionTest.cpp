@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zv::zorvatrine::geodesy {
 namespace {
@@ -190,6 +193,35 @@ TEST_F(BlUtmConversion, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
         dialogs->verifyAllUsed();
         EXPECT_FALSE(std::filesystem::exists(folder() / U::DataFileName));
         EXPECT_TRUE(keyboard::hasFocus(c.col == 0 ? static_cast<QWidget*>(w.txtZone) : w.SS1));
+    }
+    // The UTM tab: northing and easting are plain numbers of 3 decimals.
+    for (auto [col, typed, named] : {std::tuple{2, "3873043,064", "1 行目の「Ｎ(m)」の 「3873043,064」 は数値として読めません"},
+                                     {3, "500000.0005", "1 行目の「Ｅ(m)」の 「500000.0005」 は小数以下 3 桁まで"},
+                                     {3, "5e5", "1 行目の「Ｅ(m)」の 「5e5」 は数値として読めません"}}) {
+        SCOPED_TRACE(named);
+        frmBL_UTM_Data w;
+        w.showModeless();
+        w.activateWindow();
+        QApplication::processEvents();
+        keyboard::clickInto(w.txtZone);
+        keyboard::type("53");
+        QTabBar* tabs = w.SSTab->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_TRUE(keyboard::hasFocus(w.SS2));
+        w.SS2->SetActiveCell(1, 1);
+        const char* cells[3] = {"P1", "3873043.064", "500000"};
+        cells[col - 1] = typed;
+        for (int c = 1; c <= col; ++c) {
+            keyboard::type(cells[c - 1]);
+            if (c < col)
+                keyboard::press(Qt::Key_Tab);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(folder() / U::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(w.SS2));
     }
     frmBL_UTM_Data w;
     w.showModeless();
