@@ -21,6 +21,10 @@ inline constexpr const char* kRadialobsDataFile = "Radialobs_Data.dat";
 
 // The four title lines of a new file.
 std::vector<std::string> radialobsTitleLines(std::string_view workName, std::string_view title);
+// The characters a typed work name may have: its line ("作業名 ： " and the name) stays
+// within the line length the readers of the file take (65536 bytes of UTF-8, at most
+// three bytes a character the file can hold).
+inline constexpr int kRadialobsWorkNameMaxChars = (65536 - 14) / 3;
 
 // A station line: the name as given (the caller pads or cuts it), the instrument height
 // with 3 decimals right-aligned in 10, and the number of sights right-aligned in 10, or

@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/Controls.h"
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/SuiteIcon.h"
@@ -77,6 +78,7 @@ void startApplication(const QString& name)
     installTitleBarStyle();
     installJapaneseTranslations();
     keepFixedWindowsFixed();
+    keepReadOnlyBoxesReadOnly();
 }
 
 bool installJapaneseTranslations()

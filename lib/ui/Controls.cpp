@@ -4,14 +4,17 @@
 #include "ui/Grid.h"
 #include "ui/PictureBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +71,43 @@ QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view
     // Qt lets Enter press only the buttons of a dialog; the windows are not dialogs.
     button->setAutoDefault(true);
     return button;
+}
+
+namespace {
+
+bool readOnlyBox(const QObject* o) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(o)) return line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(o)) return plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(o)) return rich->isReadOnly();
+    return false;
+}
+
+// Answers the input method's question for a read-only box (it takes no text) and drops
+// what the input method sends it all the same.
+class ReadOnlyBoxKeeper final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod && readOnlyBox(watched)) return true;
+        if (event->type() == QEvent::InputMethodQuery && readOnlyBox(watched)) {
+            auto* query = static_cast<QInputMethodQueryEvent*>(event);
+            if (query->queries() == Qt::ImEnabled) {
+                query->setValue(Qt::ImEnabled, false);
+                query->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void keepReadOnlyBoxesReadOnly() {
+    static QPointer<ReadOnlyBoxKeeper> keeper;
+    if (keeper || !qApp) return;
+    keeper = new ReadOnlyBoxKeeper(qApp);
+    qApp->installEventFilter(keeper);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text) {

@@ -57,6 +57,11 @@ private:
 // every window, not only in dialogs), so that an Enter chain ending on a button presses
 // it; a key handler on the button that swallows Enter keeps Enter for itself.
 QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+// Keeps every read-only text box (one-line, multi-line or rich) free of input-method text,
+// as a read-only box on Windows is: Qt 6.4 tells the input method that such a box takes
+// its text and then inserts what it commits. Installed once at the program's start.
+void keepReadOnlyBoxesReadOnly();
+
 // A one-line text box.
 QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text = {});
 // A text box of several lines.

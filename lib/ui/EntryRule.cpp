@@ -12,20 +12,46 @@
 #include <QTabWidget>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace zv::ui {
 
 namespace {
 
-// Full-width digits turn ASCII as they are typed (or committed by the input method); no
-// character is ever refused here, so none is dropped from the middle of a number.
-class AsciiDigits : public QValidator {
+// What a marked box takes as it is typed. In a number box full-width digits turn ASCII as
+// they are typed (or committed by the input method), and no character is refused, so none
+// is dropped from the middle of a number. Qt counts a box's length limit in UTF-16 units,
+// and a character beyond the basic plane (𠮷) is two of them: at the limit Qt keeps its
+// first half, a broken character. A text box's limit therefore counts characters as the
+// user sees them (the box takes two units a character, and a key that would pass the limit
+// is not taken, as before), so that such a character is shown whole and refused by the
+// rule naming the field; a number box keeps its limit, and the half it was left is not
+// taken either (no number holds such a character).
+class BoxValidator : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = qs(asciiDigits(input.toStdString()));
-        return Acceptable;
+    BoxValidator(bool number, int maxChars, QObject* parent) : QValidator(parent), number_(number), max_(maxChars) {}
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = 0; i < input.size();) {
+            const bool pair = input.at(i).isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
+            if (pair) {
+                i += 2;
+            } else if (input.at(i).isSurrogate()) {
+                input.remove(i, 1);
+                if (pos > i) --pos;
+            } else {
+                ++i;
+            }
+        }
+        if (number_) input = qs(asciiDigits(input.toStdString()));
+        return max_ > 0 && input.toUcs4().size() > max_ ? Invalid : Acceptable;
     }
+
+private:
+    bool number_;
+    int max_;
 };
+
+constexpr int kNoLimit = 32767;  // QLineEdit's maximum length when none is set
 
 // A page of a tab strip that is not in front is hidden by the strip, not by the window: its
 // boxes are still fields of what the window writes.
@@ -71,8 +97,18 @@ public:
         number_ = number;
         numberKind_ = numberKind;
         textKind_ = textKind;
-        if (number_ && !box_->validator()) box_->setValidator(new AsciiDigits(box_));
-        if (!number_ && box_->validator()) box_->setValidator(nullptr);
+        // A text box's limit as the window set it, in characters, taken over once.
+        if (maxChars_ < 0 && !number_) {
+            maxChars_ = box_->maxLength() < kNoLimit ? box_->maxLength() : 0;
+            if (maxChars_ > 0) box_->setMaxLength(std::min(kNoLimit, 2 * maxChars_));
+        } else if (number_ && maxChars_ >= 0) {
+            // A text box marked a number box again gets its limit back in units.
+            if (maxChars_ > 0) box_->setMaxLength(maxChars_);
+            maxChars_ = -1;
+        }
+        const QValidator* old = box_->validator();
+        box_->setValidator(new BoxValidator(number_, number_ ? 0 : std::max(0, maxChars_), box_));
+        delete old;
     }
 
     EntryCheck check() const {
@@ -109,6 +145,7 @@ private:
     QLineEdit* box_;
     std::string field_;
     bool number_ = false;
+    int maxChars_ = -1;  // -1 until the rule has taken over the box's limit
     NumberKind numberKind_;
     TextKind textKind_;
 };

@@ -27,7 +27,9 @@ namespace zv::ui {
 // are typed, and leaving the box with anything else is refused. Marking a box again
 // changes its rule (a box whose meaning follows an option of the window).
 void numberEntry(QLineEdit* box, std::string field, NumberKind kind = {});
-// Marks a text box as a text field named `field`.
+// Marks a text box as a text field named `field`. The box's length limit, set before it is
+// marked, counts characters from then on: one beyond the basic plane (𠮷, two UTF-16 units)
+// is taken whole or not at all, never cut in half.
 void textEntry(QLineEdit* box, std::string field, TextKind kind = {});
 // Whether `box` is a marked field and what it holds passes its rule (unmarked: true).
 bool entryAccepted(QLineEdit* box);

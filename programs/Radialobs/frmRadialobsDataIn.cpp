@@ -145,8 +145,10 @@ void frmRadialobsDataIn::cmdWrite_Click()
         txtIh->setFocus();
         return;
     }
-    // The work name is the head line of the data file.
-    if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+    // The work name is the head line of the data file, as the field-book conversion
+    // writes it.
+    if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
+                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars, .oneLine = true}))
         return;
     auto& g = site::gs();
     EntryStation entry;

@@ -161,9 +161,12 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kSyuboTitle);
         return;
     }
-    // The work name heads the handbook and the data file, one line of each.
+    // The work name heads the data file, a line of its own: a line break would split it, a
+    // comma would be written as a full-width one (the file is comma-separated), and a
+    // line longer than its readers take would leave a file the calculation refuses.
     if (!ui::entriesAccepted(this) ||
-        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
+                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars, .oneLine = true}))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();

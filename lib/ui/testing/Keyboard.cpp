@@ -200,10 +200,16 @@ void type(std::string_view utf8)
         i += n - 1;
         if (one.at(0).unicode() >= 0x80) {
             // Kana and kanji come from the input method as a commit to the focused
-            // widget, not as key presses (no key handler sees them).
+            // widget, not as key presses (no key handler sees them), and only to a widget
+            // that takes input-method text, as Qt asks it: a read-only box takes none.
+            QWidget* target = QApplication::focusWidget();
+            if (!target) continue;
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QCoreApplication::sendEvent(target, &query);
+            if (!query.value(Qt::ImEnabled).toBool()) continue;
             QInputMethodEvent commit;
             commit.setCommitString(one);
-            if (QWidget* target = QApplication::focusWidget()) QCoreApplication::sendEvent(target, &commit);
+            QCoreApplication::sendEvent(target, &commit);
             continue;
         }
         const Qt::KeyboardModifiers shift = one.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;

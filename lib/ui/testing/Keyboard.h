@@ -39,7 +39,8 @@ void pressEnter();
 // Enter `times` times: an Enter chain walked from the focused box on.
 void pressEnter(int times);
 // The characters of `utf8` typed one by one: ASCII as keys, everything else (kana,
-// kanji, full-width signs) as the input method commits it.
+// kanji, full-width signs) as the input method commits it, to a widget that says it takes
+// input-method text (a read-only box says it does not, and gets nothing).
 void type(std::string_view utf8);
 // `utf8` typed into `w`, which must have the focus.
 void typeInto(const QWidget* w, std::string_view utf8);

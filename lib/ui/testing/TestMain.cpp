@@ -2,6 +2,7 @@
 // platform (unless the environment names another), strict defaults for dialogs, modal
 // forms and program starts, then every test.
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/FixedWindow.h"
 #include "ui/SuiteIcon.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     zv::ui::installTitleBarStyle();
     // and a fixed window stays at its size whatever the window manager is asked.
     zv::ui::keepFixedWindowsFixed();
+    // and a read-only box takes no text from the input method.
+    zv::ui::keepReadOnlyBoxesReadOnly();
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
 }

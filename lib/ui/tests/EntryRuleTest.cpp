@@ -271,6 +271,38 @@ TEST(EntryRule, ATextBoxRefusesACharacterItsFileCannotHold) {
     EXPECT_TRUE(keyboard::hasFocus(form.txtName));
 }
 
+// A box's limit is that of its window's design, in characters: a character beyond the
+// basic plane (two UTF-16 units) is never cut in half at it. A text box shows it whole, to
+// be refused naming the field; a number box, which it cannot be part of, does not take it.
+TEST(EntryRule, ACharacterBeyondTheBasicPlaneIsNeverCutInHalfAtABoxsLimit) {
+    Form form;
+    auto* name = makeTextBox(&form, "txtName", {120, 120, 1500, 300});
+    auto* height = makeTextBox(&form, "txtHeight", {120, 600, 1500, 300});
+    name->setMaxLength(3);
+    height->setMaxLength(3);
+    textEntry(name, "測点名");
+    numberEntry(height, "標高");
+    form.Move(0, 0, 2000, 1400);
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(name);
+    keyboard::type("AB𠮷C");
+    EXPECT_EQ(name->text().toStdString(), "AB𠮷");
+    keyboard::retypeInto(name, "測点名称");
+    EXPECT_EQ(name->text().toStdString(), "測点名");
+    keyboard::retypeInto(name, "𠮷");
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「測点名」の「𠮷」は Shift-JIS にない文字"));
+        EXPECT_FALSE(entriesAccepted(&form));
+    }
+    keyboard::retypeInto(name, "");
+    keyboard::clickInto(height);
+    keyboard::type("12𠮷");
+    EXPECT_EQ(height->text().toStdString(), "12");
+    EXPECT_TRUE(entriesAccepted(&form));
+}
+
 TEST(EntryRule, ANameBoxRefusesANameItsFileFieldCannotHold) {
     HeightForm form;
     textEntry(form.txtName, "測点名", {.maxBytes = 10});

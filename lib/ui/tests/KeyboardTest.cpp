@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -158,4 +159,28 @@ TEST(Keyboard, TypingIntoAWidgetWithoutTheFocusFailsAndTypesNothing) {
     form.hide();
     QApplication::setActiveWindow(nullptr);
     EXPECT_NONFATAL_FAILURE(keyboard::pressEnter(), "no window is active");
+}
+
+// A read-only box takes no typing from the keyboard nor from the input method, as in Qt;
+// the same box, writable again, takes both.
+TEST(Keyboard, AReadOnlyBoxTakesNoInputMethodText) {
+    ChainForm form;
+    form.showModeless();
+    form.activateWindow();
+    auto* work = new QPlainTextEdit(&form);
+    work->setGeometry(10, 10, 200, 40);
+    work->show();
+    for (QWidget* box : std::initializer_list<QWidget*>{form.txtA, work}) {
+        const auto text = [box] {
+            if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text().toStdString();
+            return static_cast<QPlainTextEdit*>(box)->toPlainText().toStdString();
+        };
+        box->setProperty("readOnly", true);
+        keyboard::clickInto(box);
+        keyboard::type("1２測点");
+        EXPECT_EQ(text(), "") << box->metaObject()->className();
+        box->setProperty("readOnly", false);
+        keyboard::type("1２測点");
+        EXPECT_EQ(text(), "1２測点") << box->metaObject()->className();
+    }
 }

@@ -261,6 +261,34 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     EXPECT_EQ(panel().resultMenu(), nullptr);
 }
 
+// The attribute data take the grade of the run the surveyor made (grade 3 of a simple
+// network): every new point is offered as a grade-3 control point (the known points keep
+// theirs to be chosen), and so written.
+TEST_F(QuicknetStepsTest, AttributeDataTakeTheGradeOfTheRun)
+{
+    writeAdjustableData();
+    start();
+    runAdjustment();
+    ASSERT_EQ(gs().AbortFlag, 0);
+
+    panel().cmdSeika->click();
+    control::forms::frmT_Seika* menu = panel().resultMenu();
+    ASSERT_NE(menu, nullptr);
+    modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) {
+        EXPECT_EQ(w.Combo1->currentText().toStdString(), "23:３級基準点");
+        ASSERT_GT(w.PointCount(), 0);
+        for (int row = 1; row <= w.PointCount(); ++row) {
+            const std::string point = w.SS1->GetText(1, row);
+            const bool known = point == "K1" || point == "K2";
+            EXPECT_EQ(w.SS1->GetText(2, row), known ? "" : "23:３級基準点") << point;
+        }
+        w.cmdWrite->click();
+    });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals_.pending(), 0u);
+    EXPECT_THAT(text::readLines(siteFolder() / control::kAttributeFile), Contains(::testing::StartsWith("J         , 23:３級基準点,")));
+}
+
 // A run that stops, on a data file damaged or removed while its window is open or on a full
 // disk, leaves every file
 // of the site as the good run before left it (its reports, result files and tables), and

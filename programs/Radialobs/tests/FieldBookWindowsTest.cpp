@@ -4,6 +4,7 @@
 #include "bas_Radialobs_Keisan.h"
 #include "bas_Radialobs_Syubo.h"
 #include "FaultInjection.h"
+#include "fieldbook/RadialobsData.h"
 #include "frmRadialobs_Syubo.h"
 #include "frmRadialobs_SyuboLis.h"
 #include "frmRadialobsData.h"
@@ -15,6 +16,8 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +101,8 @@ TEST_F(FieldBookWindowsTest, NewRunThenAddedRunContinueTheBooksAndTheData)
             ui::testing::keyboard::type(s);
         };
         const std::string work = w->txtSagyou->toPlainText().toStdString();
-        for (auto [typed, named] : {std::pair{"放射𠮷", "「作業名」の「𠮷」"}, {"放射\r観測", "「作業名」に改行があります"}}) {
+        for (auto [typed, named] : {std::pair{"放射𠮷", "「作業名」の「𠮷」"}, {"放射\r観測", "「作業名」に改行があります"},
+                                    {"放射,観測", "「作業名」に「,」は使えません"}}) {
             keyboard::clickInto(w->txtSagyou);
             keyboard::press(Qt::Key_A, Qt::ControlModifier);
             typeLines(typed);
@@ -108,6 +112,22 @@ TEST_F(FieldBookWindowsTest, NewRunThenAddedRunContinueTheBooksAndTheData)
             EXPECT_TRUE(w->cmdKaisi->isEnabled()) << typed;
             EXPECT_TRUE(keyboard::hasFocus(w->txtSagyou)) << typed;
             EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kPageFile))) << typed;
+        }
+        // A work name pasted so long that its line passes what the readers of the data file
+        // take is refused the same way.
+        {
+            QApplication::clipboard()->setText(QString(fieldbook::kRadialobsWorkNameMaxChars + 1, u'測'));
+            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            keyboard::press(Qt::Key_V, Qt::ControlModifier);
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   ::testing::AllOf(::testing::HasSubstr("「作業名」の 「測測"),
+                                                    ::testing::HasSubstr("は長すぎて"),
+                                                    ::testing::HasSubstr(std::to_string(fieldbook::kRadialobsWorkNameMaxChars) +
+                                                                         " 文字以内")));
+            w->cmdKaisi->click();
+            EXPECT_TRUE(keyboard::hasFocus(w->txtSagyou));
+            EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kPageFile)));
         }
         keyboard::press(Qt::Key_A, Qt::ControlModifier);
         keyboard::type(work);

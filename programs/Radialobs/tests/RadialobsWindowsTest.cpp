@@ -255,7 +255,8 @@ TEST_F(RadialobsWindowsTest, AWorkNameTheDataFileCannotHoldIsRefused)
     fill(entry.SS1, 1, {"B", "0", "0", "1.5", "100"});
     keyboard::clickInto(entry.txtKiten);
     keyboard::type("A");
-    for (auto [typed, named] : {std::pair{"放射𠮷", "「作業名」の「𠮷」"}, {"放射\r観測", "「作業名」に改行があります"}}) {
+    for (auto [typed, named] : {std::pair{"放射𠮷", "「作業名」の「𠮷」"}, {"放射\r観測", "「作業名」に改行があります"},
+                                {"放射,観測", "「作業名」に「,」は使えません"}}) {
         keyboard::clickInto(entry.txtSagyou);
         keyboard::press(Qt::Key_A, Qt::ControlModifier);
         typeLines(typed);
@@ -406,6 +407,9 @@ TEST_F(CalculationWindowTest, LocalSystemRunGivesTheWorkedResult)
         const QString work = w.txtSagyou->toPlainText();
         keyboard::clickInto(w.txtSagyou);
         keyboard::type("X2");
+        EXPECT_EQ(w.txtSagyou->toPlainText(), work);
+        // nor with the input method on.
+        keyboard::type("Ｘ２作業");
         EXPECT_EQ(w.txtSagyou->toPlainText(), work);
     }
     // A book left read-only by the list of outputs is replaced all the same.

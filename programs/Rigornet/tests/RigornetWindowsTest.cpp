@@ -12,6 +12,7 @@
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmT_Seika.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
 #include "FaultInjection.h"
 #include "frmGenmituData.h"
 #include "frmGenmituKekkaLis.h"
@@ -478,12 +479,25 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
 
     // The result tables of the 3rd grade with S・T: the S・T data window offers the
     // station lists only, never the network diagram.
-    control::writeAttributeFile(siteFolder(), "厳密網試験", 0, {{"P1", "23:３級基準点", "", "0:地上", "2:その他", ""}}, {});
     control::bas_T_SeikaComment::writeCommentFile(siteFolder(), {"", "", "", "", ""});
     panel.cmdSeika_Click();
     EXPECT_EQ(panel.adjustmentWindow(), nullptr);
     control::forms::frmT_Seika* menu = panel.resultMenu();
     ASSERT_NE(menu, nullptr);
+    // The attribute data offer the new point with the grade chosen in the editor.
+    {
+        ScopedModals modals;
+        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) {
+            EXPECT_EQ(w.Combo1->currentText().toStdString(), "23:３級基準点");
+            ASSERT_EQ(w.PointCount(), 3);
+            for (int row = 1; row <= 3; ++row)
+                EXPECT_EQ(w.SS1->GetText(2, row), w.SS1->GetText(1, row) == "P1" ? "23:３級基準点" : "")
+                    << w.SS1->GetText(1, row);
+            w.cmdWrite->click();
+        });
+        menu->cmdZokuseiData->click();
+    }
+    ASSERT_TRUE(exists(control::kAttributeFile));
     dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
     menu->cmdSeika_Click();
     dialogs_->verifyAllUsed();

@@ -414,19 +414,27 @@ TEST_F(SimxformProgram, BatchTransformsTheSimaPointsAndHandsThemToRegistration)
         const char* first;
     };
     // A character the results and the point file cannot hold is refused naming the box,
-    // and nothing is converted.
-    {
+    // and nothing is converted. One beyond the basic plane (two UTF-16 units in a box of one
+    // character) is shown whole as typed, never as half of it.
+    for (const char* typed : {"鷗", "𠮷"}) {
+        SCOPED_TRACE(typed);
         namespace keyboard = ui::testing::keyboard;
         chooseSima(b);
         b.Check1->setChecked(false);
         b.Check1_Click();
         keyboard::clickInto(b.txtTuika);
-        keyboard::retypeInto(b.txtTuika, "鷗");
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「新点名の文字」の「鷗」"));
+        keyboard::retypeInto(b.txtTuika, typed);
+        EXPECT_EQ(b.txtTuika->text().toStdString(), typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               ::testing::HasSubstr(std::string("「新点名の文字」の「") + typed + "」"));
         QTest::mouseClick(b.cmdKaisi, Qt::LeftButton);
         dialogs->verifyAllUsed();
         EXPECT_TRUE(keyboard::hasFocus(b.txtTuika));
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / fieldbook::kSimxformResultFile));
+        // The box still holds one character: a second key is not taken.
+        keyboard::press(Qt::Key_End);
+        keyboard::type("A");
+        EXPECT_EQ(b.txtTuika->text().toStdString(), typed);
     }
     for (const Case c : {Case{true, "TW8"}, Case{false, "W8T"}}) {
         chooseSima(b);

@@ -5,6 +5,7 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 #include <QKeyEvent>
@@ -33,6 +34,8 @@ frmBL_UTM_Data::frmBL_UTM_Data(QWidget* parent) : EntryWindow(0, bas_bl_Utm_keis
     txtZone->setObjectName("txtZone");
     txtZone->setAlignment(Qt::AlignCenter);
     txtZone->installEventFilter(this);
+    // The zone is read as a number (and rounded): 3,5 or 3a would be read as zone 3.
+    zv::ui::numberEntry(txtZone, "ゾーン");
     makeHintLabel(this, "lblRange", "＊　適用範囲 ： 北緯　、東経", {3300, 1110, 2500, 195});
 
     SSTab = zv::ui::makeTabs(this, "SSTab", {120, 1350, 5685, 4020}, {"BL→UTM 変換データ", "ＵＴＭ→ＢＬ 変換データ"});
@@ -42,6 +45,12 @@ frmBL_UTM_Data::frmBL_UTM_Data(QWidget* parent) : EntryWindow(0, bas_bl_Utm_keis
     SS1 = makePointGrid(latLon, "SS1", gridAt, 3, kUtmRows, "緯  度", "経  度");
     SS1->setNumberCell(2, 8, -99.99999999, 99.99999999);
     SS1->setNumberCell(3, 8, -999.99999999, 999.99999999);
+    // Latitude and longitude are packed dd.mmss: 35.6 is no angle.
+    for (int c : {2, 3}) {
+        zv::ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.shape = zv::ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(c, f);
+    }
     QWidget* utm = zv::ui::tabPage(SSTab, 1);
     SS2 = makePointGrid(utm, "SS2", gridAt, 3, kUtmRows, "Ｎ(m)", "Ｅ(m)");
     SS2->setNumberCell(2, 3, -99999999.999, 99999999.999);

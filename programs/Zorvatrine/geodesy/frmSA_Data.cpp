@@ -28,6 +28,12 @@ frmSA_Data::frmSA_Data(QWidget* parent) : EntryWindow(0, bas_SA_Keisan::DataFile
     SS1->setColWidth(3, 12.5);
     SS1->setNumberCell(2, 8, -99.99999999, 99.99999999);
     SS1->setNumberCell(3, 8, -999.99999999, 999.99999999);
+    // Latitude and longitude are packed dd.mmss: 35.6 is no angle.
+    for (int c : {2, 3}) {
+        zv::ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.shape = zv::ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(c, f);
+    }
     makeHintLabel(this, "lblRei", "入力例 （ 35°4′23.″1846 → 35.04231846 ）", {240, 5205, 4000, 195}, 0);
     makeEntryButtons(5520, 960, {120, 1110, 2100, 3090, 4080});
 }

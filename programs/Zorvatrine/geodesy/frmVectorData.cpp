@@ -67,10 +67,15 @@ frmVectorData::frmVectorData(QWidget* parent) : EntryWindow(0, bas_LineVector::D
     makeHintLabel(known, "lblExample", "角度入力例（ 35°4′23.″1846 ) ↓ （ 35.04231846 )", {2900, 600, 2450, 500});
     for (QLineEdit* box : {txtName, txtB, txtL})
         box->installEventFilter(this);
-    // The known point heads the comma-separated data file, its latitude and longitude
-    // packed dd.mmss.
-    zv::ui::textEntry(txtName, "既知点名", {.refuseComma = true});
-    const zv::ui::NumberKind angle{.shape = zv::ui::NumberKind::Shape::PackedAngle};
+    // The known point heads the comma-separated data file: its name padded or cut to 10
+    // columns (a longer name would lose its end unseen), its latitude and longitude packed
+    // dd.mmss with 8 decimals in 12 columns (more decimals would be rounded away, a wider
+    // value cut).
+    zv::ui::textEntry(txtName, "既知点名", {.refuseComma = true, .maxBytes = 10});
+    const zv::ui::NumberKind angle{.decimals = 8,
+                                   .min = -99.99999999,
+                                   .max = 999.99999999,
+                                   .shape = zv::ui::NumberKind::Shape::PackedAngle};
     zv::ui::numberEntry(txtB, "緯度（Ｂ）", angle);
     zv::ui::numberEntry(txtL, "経度（Ｌ）", angle);
 

@@ -1,10 +1,23 @@
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
 #include "site/Globals.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
+#include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zv::zorvatrine::geodesy {
 namespace {
@@ -115,6 +128,112 @@ TEST_F(BlUtmConversion, DamagedDataFilesReadOrRaise)
     };
     zv::testing_support::expectTextReaderSound(folder() / U::DataFileName, good, read);
     zv::testing_support::expectRowsRefusedNamingTheLine(folder() / U::DataFileName, good, read);
+}
+
+// The entry window typed as a surveyor types it, the zone and a point, then 書き込み: a zone
+// that is no number (5,3 would be read as zone 5), a name holding a comma or a character
+// the file cannot hold, a latitude or longitude that is no packed angle or no plain number
+// is refused naming the box, or the row and column, and nothing is written; full-width
+// digits are stored as their ASCII reading.
+TEST_F(BlUtmConversion, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    using zv::ui::Answer;
+    using zv::ui::testing::ScopedDialogs;
+    struct Case {
+        int col;  // 0 for the zone box, else the cell of row 1
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {0, "5,3", "「ゾーン」の 「5,3」 は数値として読めません"},
+        {0, "53a", "「ゾーン」の 「53a」 は数値として読めません"},
+        {0, "5e1", "「ゾーン」の 「5e1」 は数値として読めません"},
+        {1, "P,1", "1 行目の「測点名」に「,」は使えません"},
+        {1, "P𠮷", "1 行目の「測点名」の「𠮷」は Shift-JIS にない文字"},
+        {2, "35.6", "1 行目の「緯  度」の 「35.6」 は角度として読めません"},
+        {2, "35.0460", "1 行目の「緯  度」の 「35.0460」 は角度として読めません"},
+        {2, "3-5", "1 行目の「緯  度」の 「3-5」 は数値として読めません"},
+        {3, "135,3", "1 行目の「経  度」の 「135,3」 は数値として読めません"},
+        {3, "1e2", "1 行目の「経  度」の 「1e2」 は数値として読めません"},
+        {3, "1350", "1 行目の「経  度」の 「1350」 は入力できる範囲を外れています"},
+    };
+    // The zone, then row 1 of the grid; a refused zone is typed last, as its refusal keeps
+    // the focus.
+    const auto typeAll = [](frmBL_UTM_Data& w, const char* zone, const char* const cells[3], int stopCol) {
+        keyboard::clickInto(w.txtZone);
+        keyboard::type(zone);
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+        w.SS1->SetActiveCell(1, 1);
+        for (int col = 1; col <= 3; ++col) {
+            keyboard::type(cells[col - 1]);
+            if (col == stopCol)
+                return;
+            keyboard::press(Qt::Key_Tab);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        frmBL_UTM_Data w;
+        w.showModeless();
+        w.activateWindow();
+        QApplication::processEvents();
+        const char* cells[3] = {"P1", "35.0423", "135.3"};
+        if (c.col > 0)
+            cells[c.col - 1] = c.typed;
+        typeAll(w, "53", cells, c.col > 0 ? c.col : 4);
+        if (c.col == 0) {
+            keyboard::clickInto(w.txtZone);
+            keyboard::retypeInto(w.txtZone, c.typed);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(folder() / U::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(c.col == 0 ? static_cast<QWidget*>(w.txtZone) : w.SS1));
+    }
+    // The UTM tab: northing and easting are plain numbers of 3 decimals.
+    for (auto [col, typed, named] : {std::tuple{2, "3873043,064", "1 行目の「Ｎ(m)」の 「3873043,064」 は数値として読めません"},
+                                     {3, "500000.0005", "1 行目の「Ｅ(m)」の 「500000.0005」 は小数以下 3 桁まで"},
+                                     {3, "5e5", "1 行目の「Ｅ(m)」の 「5e5」 は数値として読めません"}}) {
+        SCOPED_TRACE(named);
+        frmBL_UTM_Data w;
+        w.showModeless();
+        w.activateWindow();
+        QApplication::processEvents();
+        keyboard::clickInto(w.txtZone);
+        keyboard::type("53");
+        QTabBar* tabs = w.SSTab->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_TRUE(keyboard::hasFocus(w.SS2));
+        w.SS2->SetActiveCell(1, 1);
+        const char* cells[3] = {"P1", "3873043.064", "500000"};
+        cells[col - 1] = typed;
+        for (int c = 1; c <= col; ++c) {
+            keyboard::type(cells[c - 1]);
+            if (c < col)
+                keyboard::press(Qt::Key_Tab);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(folder() / U::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(w.SS2));
+    }
+    frmBL_UTM_Data w;
+    w.showModeless();
+    w.activateWindow();
+    QApplication::processEvents();
+    const char* cells[3] = {"Ｐ１", "３５．０４２３", "１３５．３"};
+    typeAll(w, "５３", cells, 4);
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    const auto lines = reportLines(U::DataFileName);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "    0,Zone =, 53");
+    EXPECT_EQ(lines[3], "    1, Ｐ１      ,    35.04230000,   135.30000000,");
 }
 
 }  // namespace

@@ -4,12 +4,19 @@
 #include "HostileFiles.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/frmSA_Data.h"
 #include "Zorvatrine/geodesy/frmSA_Keisan2.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +107,73 @@ TEST_F(SaCalculation, TheWindowGivesTheBooksNumbersWithTwoMoreDecimals)
     EXPECT_THAT(A21, ::testing::MatchesRegex(".*°.*′.*\\.[0-9]{4}″"));
     w.cmdClear_Click();
     EXPECT_EQ(w.txtS->text().toStdString(), "");
+}
+
+// The entry window typed as a surveyor types it, a base point and a radial point, then
+// 書き込み: a name holding a comma (the file is comma-separated) or a character it cannot
+// hold, a latitude or longitude that is no packed angle or no plain number, or beyond its
+// column, is refused naming the row and column and nothing is written; full-width digits
+// are stored as their ASCII reading.
+TEST_F(SaCalculation, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    using zv::ui::Answer;
+    using zv::ui::testing::ScopedDialogs;
+    struct Case {
+        int col;  // the cell of row 2
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {1, "B,1", "2 行目の「測点名」に「,」は使えません"},
+        {1, "𠮷", "2 行目の「測点名」の「𠮷」は Shift-JIS にない文字"},
+        {2, "35.6", "2 行目の「緯度」の 「35.6」 は角度として読めません"},
+        {2, "35.0060", "2 行目の「緯度」の 「35.0060」 は角度として読めません"},
+        {2, "35,1", "2 行目の「緯度」の 「35,1」 は数値として読めません"},
+        {2, "100", "2 行目の「緯度」の 「100」 は入力できる範囲を外れています"},
+        {3, "1e2", "2 行目の「経度」の 「1e2」 は数値として読めません"},
+        {3, "1-35", "2 行目の「経度」の 「1-35」 は数値として読めません"},
+        {3, "135a", "2 行目の「経度」の 「135a」 は数値として読めません"},
+        {3, "135.123456789", "2 行目の「経度」の 「135.123456789」 は小数以下 8 桁まで"},
+    };
+    // Row 1 the base point, row 2 the radial point, each cell typed and left by Tab.
+    const auto typeRows = [](frmSA_Data& w, const std::vector<std::vector<const char*>>& rows, int stopRow, int stopCol) {
+        keyboard::clickInto(w.SS1);
+        for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+            w.SS1->SetActiveCell(1, r);
+            for (int col = 1; col <= 3; ++col) {
+                keyboard::type(rows[static_cast<size_t>(r - 1)][static_cast<size_t>(col - 1)]);
+                if (r == stopRow && col == stopCol)
+                    return;
+                keyboard::press(Qt::Key_Tab);
+            }
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        frmSA_Data w;
+        w.showModeless();
+        w.activateWindow();
+        QApplication::processEvents();
+        typeRows(w, {{"A", "35", "135"}, {c.col == 1 ? c.typed : "B", c.col == 2 ? c.typed : "35.01", c.col == 3 ? c.typed : "135"}},
+                 2, c.col);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(folder() / K::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+    }
+    frmSA_Data w;
+    w.showModeless();
+    w.activateWindow();
+    QApplication::processEvents();
+    typeRows(w, {{"Ａ", "３５", "１３５．０１"}, {"Ｂ", "３５．０１", "１３５"}}, 0, 0);
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    const auto lines = reportLines(K::DataFileName);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "    1, Ａ        ,    35.00000000,   135.01000000,");
+    EXPECT_EQ(lines[4], "    2, Ｂ        ,    35.01000000,   135.00000000,");
 }
 
 TEST_F(SaCalculation, DamagedDataFilesReadOrRaise)

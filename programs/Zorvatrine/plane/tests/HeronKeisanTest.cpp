@@ -215,11 +215,16 @@ TEST_F(HeronFiles, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
     const Case cases[] = {
         {0, "A,B", "「グループ名」に「,」は使えません"},
         {0, "𠮷", "「グループ名」の「𠮷」は Shift-JIS にない文字"},
+        // At the box's limit of 10 characters the character is shown and refused whole.
+        {0, "ＡＢＣＤＥＦＧＨＩ𠮷", "「グループ名」の「𠮷」は Shift-JIS にない文字"},
         {1, "T,1", "1 行目の「対象符号」に「,」は使えません"},
         {1, "𠮷1", "1 行目の「対象符号」の「𠮷」は Shift-JIS にない文字"},
         {2, "3,5", "1 行目の「a」の 「3,5」 は数値として読めません"},
         {3, "4a", "1 行目の「b」の 「4a」 は数値として読めません"},
         {4, "1e3", "1 行目の「c」の 「1e3」 は数値として読めません"},
+        {2, "1-0", "1 行目の「a」の 「1-0」 は数値として読めません"},
+        {3, "10000", "1 行目の「b」の 「10000」 は入力できる範囲を外れています"},
+        {4, "5.5555", "1 行目の「c」の 「5.5555」 は小数以下 3 桁まで"},
     };
     const char* sound[] = {"Ａ", "Ｔ１", "３", "４", "５．５"};
     for (const Case& c : cases) {
