@@ -168,6 +168,9 @@ void frmAxialineData::ClearAllRows() {
 
 void frmAxialineData::cmdWrite_Click() {
     const std::string routeName = routeNameText();
+    // The name heads the CP932 data file and the route-name file: a character they cannot
+    // hold would be written as "?".
+    if (!ui::textAccepted(txtRosenMei, routeName, "路線名")) return;
     const auto rows = gridRows<AxialineIpRow, 6>(SS1, AxialineMaxIps);
     std::vector<std::string> lines;
     try {
