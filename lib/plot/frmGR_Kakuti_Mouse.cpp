@@ -65,8 +65,10 @@ void measureDistance(frmGR_Kakuti& plot, const PlotEntry& e) {
         distanceMeasureRow() = 1;
         return;
     }
-    if (frmG_Kyori* tool = plot.distanceTool(); tool && tool->isLoaded())
-        tool->showSegment(e.X - g.TrvRecord.X, e.Y - g.TrvRecord.Y);
+    // A segment refused for its typed total keeps its start: the next pick measures from it.
+    if (frmG_Kyori* tool = plot.distanceTool(); tool && tool->isLoaded() &&
+        !tool->showSegment(e.X - g.TrvRecord.X, e.Y - g.TrvRecord.Y))
+        return;
     g.TrvRecord.X = e.X;
     g.TrvRecord.Y = e.Y;
 }

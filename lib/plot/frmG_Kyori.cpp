@@ -7,6 +7,7 @@
 #include "plot/PlotMeasure.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QLabel>
@@ -28,6 +29,8 @@ frmG_Kyori::frmG_Kyori(QWidget* parent) : MeasureToolWindow("frmG_Kyori", "距�
     Label2 = ui::makeLabel(body, "Label2", "追加距離 ：", {120, 780, 915, 225});
     txtTS = ui::makeTextBox(body, "txtTS", {1020, 720, 1695, 255});
     txtTS->setAlignment(Qt::AlignRight);
+    // A typed total is the base the picked segments add to.
+    ui::numberEntry(txtTS, "追加距離");
     makeButtons({2880, 240, 735, 315}, {2880, 660, 735, 315});
 }
 
@@ -64,7 +67,9 @@ void frmG_Kyori::cmdEnd_Click() {
     unload();
 }
 
-void frmG_Kyori::showSegment(double dX, double dY) {
+bool frmG_Kyori::showSegment(double dX, double dY) {
+    // A typed total that is no number ("12,5") is refused, never added to by its leading digits.
+    if (!exactTotal_ && !ui::entriesAccepted(this)) return false;
     auto& g = site::gs();
     DistanceTexts t = measureSegment(dX, dY, g.CoordDecimals, exactTotal_ ? std::string() : txtTS->text().toStdString());
     if (exactTotal_) {
@@ -75,6 +80,7 @@ void frmG_Kyori::showSegment(double dX, double dY) {
     txtT->setText(ui::qs(t.angle));
     txtS->setText(ui::qs(t.distance));
     txtTS->setText(ui::qs(t.total));
+    return true;
 }
 
 int16_t& distanceMeasureRow() {

@@ -28,8 +28,9 @@ public:
 
     // A measured segment: from the previous point to one `dX`, `dY` away. Fills the
     // boxes with CoordDecimals and adds the distance to the number that txtTS shows
-    // (DistanceTotal). The plot's pick handling calls it.
-    void showSegment(double dX, double dY);
+    // (DistanceTotal). The plot's pick handling calls it. False, with nothing shown, when
+    // the typed total is refused by the entry rule.
+    bool showSegment(double dX, double dY);
     // A setting of the plot window: the total is DistanceTotal itself, raised by every
     // unrounded segment (the figures shown do not feed back into it), and its box is
     // disabled like the other two.

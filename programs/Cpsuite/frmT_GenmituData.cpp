@@ -98,6 +98,8 @@ frmT_GenmituData::frmT_GenmituData(QWidget* parent) : ui::Form(parent) {
     ui::NumberKind accuracy;
     accuracy.min = -999.99;
     accuracy.max = 999.99;
+    // The work name heads the data file.
+    ui::textEntry(txtSagyou, "作業名");
     ui::numberEntry(txtMt, "mt", accuracy);
     ui::numberEntry(txtMs, "ms", accuracy);
     ui::numberEntry(txtMg, "γ", accuracy);

@@ -143,6 +143,8 @@ frmEarthvolumeData::frmEarthvolumeData(QWidget* parent) : ui::Form(parent)
     // The station line and the data lines are comma-separated and unquoted.
     // The station line holds 10 columns of the name.
     ui::textEntry(txtSTA, "測点", {.refuseComma = true, .maxBytes = 10});
+    // The work name heads the data file.
+    ui::textEntry(txtSagyou, "作業名");
     ui::numberEntry(txtTD, "TD");
     ui::numberEntry(txt_A, "断面積");
     ui::numberEntry(txt_Zusin, "図心位置");

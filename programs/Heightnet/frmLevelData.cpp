@@ -190,6 +190,8 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
         });
     };
     enterTo(txtSagyou, SS1);
+    // The work name heads the data file.
+    ui::textEntry(txtSagyou, "作業名");
     enterTo(txtKijunbi, SS1);
     enterTo(Text1, SS3);
     enterTo(Text2, SS4);

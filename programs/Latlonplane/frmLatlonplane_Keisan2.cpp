@@ -93,6 +93,15 @@ frmLatlonplane_Keisan2::frmLatlonplane_Keisan2(std::int16_t& system, QWidget* pa
         }
     });
     onLostFocus(Combo1, [this] { Combo1_LostFocus(); });
+    // A typed system is a whole number of the box's two columns ("12,5" is no system, never
+    // its leading 12); one that is not of the list is then passed over as before.
+    {
+        ui::NumberKind system;
+        system.decimals = 0;
+        system.min = 0;
+        system.max = 99;
+        ui::numberEntry(Combo1->lineEdit(), "座標系", system);
+    }
     // The window is a loop of two values typed and Enter: it opens on the first of them.
     setOpeningFocus(this, txtB);
     onKeyPress(txtB, [this](int& key) {

@@ -97,6 +97,8 @@ frmTrvList::frmTrvList(MDI_Pointregistry* frame) : ui::Form(frame), frame_(frame
     connect(cmdDel, &QPushButton::clicked, this, [this] { cmdDel_Click(); });
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
     ui::onLostFocus(Combo1, [this] { Combo1_LostFocus(); });
+    // The comment heads the CP932 report's pages.
+    ui::textEntry(Combo1->lineEdit(), "点の種類");
     ui::onLostFocus(Text1, [this] { Text1_LostFocus(); });
     ui::onLostFocus(Text2, [this] { Text2_LostFocus(); });
     ui::onKeyPress(Combo1, [this](int& key) {

@@ -111,6 +111,8 @@ frmKaniData::frmKaniData(QWidget* parent) : ui::Form(parent)
     // A whole route number of the route head's columns: "12a" or "12,5" is no route number
     // (never its leading 12), and 0 would read as the end of the routes.
     ui::numberEntry(txtRosen, "路線", {.decimals = 0, .min = 1, .max = 999});
+    // The work name heads the data file.
+    ui::textEntry(txtSagyou, "作業名");
     QLabel* red = ui::makeLabel(page2, "Label10", kPerRoute, {1440, 60, 3300, 255});
     ui::setForeColor(red, ui::RGB(255, 0, 0));
     ui::makeLabel(page2, "Label11", kAngleExample, {4800, 60, 3600, 255});

@@ -57,6 +57,8 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     // and a longer one is refused rather than cut unseen.
     ui::textEntry(txtKiten, "器械点", {.maxBytes = 10});
     ui::numberEntry(txtIh, "器械高");
+    // The title is a head line of the CP932 data file (a comma is stored full-width).
+    ui::textEntry(Combo1->lineEdit(), "計算簿のタイトル名");
     ui::makeLabel(this, "Label8", "* 後視点データから入力してください。", {120, 1920, 4000, 255});
     SS1 = ui::makeGrid(this, "SS1", {120, 2220, 6900, 3600}, kColumns, kRows);
     const char* headers[kColumns] = {"視準点名", "水平角", "高低角", "目標高", "斜距離", "メモ"};

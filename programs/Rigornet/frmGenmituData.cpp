@@ -286,6 +286,9 @@ void frmGenmituData::cmdWrite_Click()
         txtSagyou->setFocus();
         return;
     }
+    // The work name heads the CP932 data file: a character it cannot hold would be "?".
+    if (!ui::textAccepted(txtSagyou, workName, "作業名"))
+        return;
     g.WorkName = workName;
     const entry::Head head{workName, txtArea->text().toStdString(), txtMt->text().toStdString(), txtMs->text().toStdString(),
                            txtMg->text().toStdString()};

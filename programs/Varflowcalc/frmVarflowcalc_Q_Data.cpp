@@ -63,6 +63,8 @@ frmVarflowcalc_Q_Data::frmVarflowcalc_Q_Data(QWidget* parent) : ui::Form(parent)
         box->setAlignment(Qt::AlignRight);
     ui::numberEntry(txt_Q, "流量");
     ui::numberEntry(txt_N, "粗度係数");
+    // The work name heads the data file.
+    ui::textEntry(txtSagyou, "作業名");
 
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {2640, 3000, 2760, 420});
     cmdAllData = ui::makeButton(this, "cmdAllData", "全断面同じデータで　作成する", {2640, 3480, 2760, 420});

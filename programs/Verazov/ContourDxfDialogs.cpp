@@ -26,6 +26,15 @@ namespace {
 
 std::string oneDecimal(double v) { return text::trimmed(calc::fun_Dbl_Format::Dbl_Format(v, 3, 1)); }
 
+// A number the settings store as a whole number of 16 bits.
+ui::NumberKind sixteenBits()
+{
+    ui::NumberKind k;
+    k.min = -32768;
+    k.max = 32767;
+    return k;
+}
+
 // Enter moves on to the next control instead of going into the text.
 void enterMovesTo(QWidget* from, QWidget* to)
 {
@@ -112,6 +121,9 @@ frmContMeshSyousai::frmContMeshSyousai(VerazovState& state, QWidget* parent) : u
     ui::onGotFocus(txtMeshHen, [this] { ui::selectAll(txtMeshHen); });
     enterMovesTo(txtMeshHen, cmdEND);
     ui::numberEntry(txtMeshHen, "メッシュの L");
+    // The interval is stored as a whole number of 16 bits: "a" is no interval (never 0,
+    // which would switch the mesh off), though 12.5 is rounded as before.
+    ui::numberEntry(Combo6->lineEdit(), "メッシュ間隔", sixteenBits());
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
@@ -185,6 +197,8 @@ frmContMarkSyousai::frmContMarkSyousai(VerazovState& state, QWidget* parent) : u
     ui::numberEntry(txtMarkSize, "マークの直径");
     ui::numberEntry(txtMoziSize, "標高点の文字高");
     ui::numberEntry(txtMoziSpace, "ﾏｰｸとの離れ");
+    // The decimals are stored as a whole number of 16 bits: "a" is no count of decimals.
+    ui::numberEntry(Combo1->lineEdit(), "表示桁", sixteenBits());
     connect(Combo1, &QComboBox::activated, this, [this](int) { cmdEND->setFocus(); });
     ui::onKeyPress(Combo1, [this](int& key) {
         if (key == 13)

@@ -133,6 +133,13 @@ frmZoneswitch_Keisan2::frmZoneswitch_Keisan2(QWidget* parent) : ui::Form(parent)
         onGotFocus(box, [box] { ui::selectAll(box); });
     ui::numberEntry(txtX1, "入力座標 X");
     ui::numberEntry(txtY1, "入力座標 Y");
+    // A system typed into a list is converted in: "12,5" is no system, never its leading 12.
+    ui::NumberKind system;
+    system.decimals = 0;
+    system.min = 0;
+    system.max = 19;
+    ui::numberEntry(Combo1->lineEdit(), "元座標系", system);
+    ui::numberEntry(Combo2->lineEdit(), "変換座標系", system);
     onKeyPress(txtX1, [this](int& key) {
         if (key == 13) {
             key = 0;
@@ -205,6 +212,11 @@ void frmZoneswitch_Keisan2::txtY1_LostFocus()
 
 void frmZoneswitch_Keisan2::ConvertPoint()
 {
+    if (!ui::entriesAccepted(this)) {
+        txtX2->clear();
+        txtY2->clear();
+        return;
+    }
     if (blank(Combo1->currentText())) {
         ui::MsgBox("元座標系を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "入力データ");
         ClearCoordinates();

@@ -23,6 +23,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
@@ -93,6 +94,12 @@ frmTrvNet_toDXF::frmTrvNet_toDXF(QWidget* parent) : ui::Form(parent)
     field(txtSyurui, "txtSyurui", "作業種類 ：", 930);
     field(txtNendo, "txtNendo", "作業年度 ：", 1260);
     field(txtTiku, "txtTiku", "地 区 名 ：", 1590);
+    // The work details are drawn as texts of the CP932 drawing: a character it cannot
+    // hold would be drawn as "?". A comma is drawn as its full-width twin.
+    for (const auto& [box, name] : {std::pair{txtKaisya, "作業機関"}, std::pair{txtKeikaku, "計画機関"},
+                                    std::pair{txtSyurui, "作業種類"}, std::pair{txtNendo, "作業年度"},
+                                    std::pair{txtTiku, "地区名"}})
+        ui::textEntry(box, name);
 
     Frame2 = ui::makeFrame(this, "Frame2", "変換項目", {120, 2070, 3300, 2070});
     QCheckBox** checks[] = {nullptr, &Check1, &Check2, &Check3, &Check4, &Check5};
@@ -291,6 +298,8 @@ void frmTrvNet_toDXF::cmdKessenSyousai_Click()
 
 void frmTrvNet_toDXF::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     auto& d = g.Drawing;
     g.AbortFlag = 0;

@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -257,6 +259,23 @@ TEST_F(PlotPickingTest, DistanceToolMeasuresEachSegmentAndTheTotal) {
     // A number typed into the total box is the base of the total.
     tool->txtTS->setText("100");
     click(5);
+    EXPECT_EQ(tool->txtTS->text().toStdString(), calc::fun_Dbl_Format2::Dbl_Format2(120, 11, 3));
+
+    // A typed total that is no number is refused naming the box, never read as its leading
+    // 12; the segment waits, and is measured from the same start once the total is mended.
+    namespace keyboard = ui::testing::keyboard;
+    tool->activateWindow();
+    keyboard::clickInto(tool->txtTS);
+    keyboard::retypeInto(tool->txtTS, "12,5");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「追加距離」の 「12,5」"));
+        click(6);
+        EXPECT_EQ(tool->txtTS->text().toStdString(), "12,5");
+        EXPECT_TRUE(keyboard::hasFocus(tool->txtTS));
+    }
+    keyboard::retypeInto(tool->txtTS, "１００");
+    click(6);
     EXPECT_EQ(tool->txtTS->text().toStdString(), calc::fun_Dbl_Format2::Dbl_Format2(120, 11, 3));
 }
 

@@ -148,7 +148,7 @@ TEST_F(RigorousMenuTest, CreationRecordsTheKindAndGradeAndWritesTheFixedDirectio
 }
 
 // Typed accuracies and the fixed direction are numbers (the direction degrees.minutes
-// seconds), the names go unquoted into the data file: each refusal names its field and
+// seconds), the names go unquoted into the data file, the work name heads it: each refusal names its field and
 // nothing is written; full-width digits are taken as ASCII.
 TEST_F(RigorousMenuTest, TypedAccuraciesAndTheFixedDirectionFollowTheEntryRule) {
     namespace keyboard = ui::testing::keyboard;
@@ -166,6 +166,7 @@ TEST_F(RigorousMenuTest, TypedAccuraciesAndTheFixedDirectionFollowTheEntryRule) 
         {"Text2", "視準点視準点", "「視準点名」の 「視準点視準点」 は長すぎて"},  // 12 bytes in CP932
         {"Text3", "10.6000", "「固定方向角」の 「10.6000」"},
         {"Text3", "10,3", "「固定方向角」の 「10,3」"},
+        {"txtSagyou", "𠮷田工区", "「作業名」の「𠮷」"},  // the file's head would hold "?"
         {"Text3", "１０．３０００", ""},
     };
     for (const Case& c : cases) {
@@ -177,7 +178,8 @@ TEST_F(RigorousMenuTest, TypedAccuraciesAndTheFixedDirectionFollowTheEntryRule) 
         frmT_1tenData* fixed = w.fixedWindow();
         ASSERT_NE(fixed, nullptr);
         const std::pair<QLineEdit*, const char*> boxes[] = {{w.txtMt, "2.0"},    {w.txtMs, "1.0"},  {w.txtMg, "10"},
-                                                            {fixed->Text1, "K1"}, {fixed->Text2, "K2"}, {fixed->Text3, "10.3"}};
+                                                            {fixed->Text1, "K1"}, {fixed->Text2, "K2"}, {fixed->Text3, "10.3"},
+                                                            {w.txtSagyou, "吉田工区"}};
         QLineEdit* last = nullptr;
         for (const auto& [box, sound] : boxes) {
             if (box->objectName() == c.box) {

@@ -89,7 +89,8 @@ protected:
 
 // A comma typed into the station or TD would add an item to the station line, an area
 // beyond its column would be written as asterisks and a station name beyond its 10 columns
-// would be cut unseen: each is refused naming the box, and nothing is written; full-width
+// would be cut unseen, a work name with a character CP932 cannot hold would head the file
+// with "?": each is refused naming the box, and nothing is written; full-width
 // digits are stored as their ASCII reading.
 TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
 {
@@ -105,6 +106,7 @@ TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
         {&frmEarthvolumeData::txtSTA, "NO.12+5.000", "測点"},  // 11 columns: the station line holds 10
         {&frmEarthvolumeData::txt_A, "1e300", "断面積"},
         {&frmEarthvolumeData::txt_A, "１０．５", nullptr},
+        {&frmEarthvolumeData::txtSagyou, "𠮷田工事", "作業名"},  // the file's head would hold "?田工事"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -123,7 +125,9 @@ TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
                 f.cmdWrite->click();
                 EXPECT_TRUE(keyboard::hasFocus(box));
                 EXPECT_FALSE(std::filesystem::exists(siteFolder() / kDataFile));
-                box->setText(c.box == &frmEarthvolumeData::txtSTA ? "NO.0" : "0");
+                box->setText(c.box == &frmEarthvolumeData::txtSTA       ? "NO.0"
+                             : c.box == &frmEarthvolumeData::txtSagyou ? "土量"
+                                                                       : "0");
             } else {
                 f.cmdWrite->click();
                 EXPECT_THAT(dataLines(), ::testing::Contains(HasSubstr("10.50")));

@@ -218,6 +218,31 @@ TEST_F(HeightnetWindowsTest, ARouteNameLongerThanItsLineIsRefused)
     EXPECT_TRUE(editor.unload());
 }
 
+// The work name heads the data file: a character CP932 cannot hold would be written as
+// "?", so it is refused naming the box and nothing is written.
+TEST_F(HeightnetWindowsTest, AWorkNameTheFileCannotHoldIsRefused)
+{
+    frmLevelData editor(state);
+    editor.load();
+    editor.showModeless();
+    editor.activateWindow();
+    fill(editor.SS1, 1, {"BM1", "10.1234", "3504.6"});
+    ui::testing::keyboard::clickInto(editor.txtSagyou);
+    ui::testing::keyboard::retypeInto(editor.txtSagyou, "𠮷田水準");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr("「作業名」"));
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(siteHas("Level_Data.dat"));
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(editor.txtSagyou));
+    ui::testing::keyboard::retypeInto(editor.txtSagyou, "吉田水準");
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(dataLines(), ::testing::Contains(HasSubstr("吉田水準")));
+    expectClose(dialogs, ui::Answer::Yes);
+    EXPECT_TRUE(editor.unload());
+}
+
 TEST_F(HeightnetWindowsTest, ClosingWithNoKeepsTheEditorAndTheFile)
 {
     frmLevelData editor(state);

@@ -355,6 +355,29 @@ TEST_F(LatlonplaneProgram, TypedSystemIsTakenOnlyWhenItIsOneOfTheList)
     }
 }
 
+// A system typed with a comma or a letter is refused naming the box as it is left, never
+// taken as its leading number; full-width digits are read as ASCII.
+TEST_F(LatlonplaneProgram, TypedSystemThatIsNoWholeNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = singlePoint();
+    const int before = frame->conversionSystem();
+    keyboard::clickInto(w.Combo1);
+    for (const char* typed : {"12,5", "1a"}) {
+        SCOPED_TRACE(typed);
+        keyboard::retypeInto(w.Combo1->lineEdit(), typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「座標系」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        EXPECT_EQ(frame->conversionSystem(), before);
+        EXPECT_FALSE(keyboard::hasFocus(w.txtB));
+    }
+    keyboard::retypeInto(w.Combo1->lineEdit(), "１２");
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w.txtB));
+    EXPECT_EQ(frame->conversionSystem(), 12);
+}
+
 class LatlonplaneLocalSite : public testing_support::ProgramSiteFixture<MDILatlonplane> {
 protected:
     LatlonplaneLocalSite() : ProgramSiteFixture(0) {}

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -534,6 +535,28 @@ TEST_F(PointregistryWindowsTest, ListReportPagesRunOnThroughThePageFile)
     EXPECT_FALSE(list.cmdDel->isEnabled());
     EXPECT_EQ(site::gs().PageNo, 1);
     EXPECT_FALSE(list.report.hasPage);
+}
+
+// The comment heads the report's pages: "𠮷" typed into it would be printed as "?", so it
+// is refused naming the box as 作成開始 is pressed, and no list is written.
+TEST_F(PointregistryWindowsTest, AListCommentTheReportCannotHoldIsRefused)
+{
+    writeNumberedPoints(3);
+    start();
+    frame->Toolbar3_ButtonClick();
+    frmTrvList& list = *frame->listWindow();
+    ASSERT_TRUE(list.isLoaded());
+    list.activateWindow();
+    keyboard::clickInto(list.Combo1);
+    keyboard::retypeInto(list.Combo1->lineEdit(), "𠮷田の点");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「点の種類」の「𠮷」"));
+    QTest::mouseClick(list.cmdKaisi, Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(sitePath(TrvListFileName)));
+    keyboard::retypeInto(list.Combo1->lineEdit(), "吉田の点");
+    dialogs->expectMessage(Answer::OK, "座標ファイル", HasSubstr("出力リスト作成終了"));
+    QTest::mouseClick(list.cmdKaisi, Qt::LeftButton);
+    EXPECT_THAT(reportLines(TrvListFileName), ::testing::Contains(HasSubstr("吉田の点")));
 }
 
 TEST_F(PointregistryWindowsTest, ReportWithoutPageFileStillTurnsThePage)

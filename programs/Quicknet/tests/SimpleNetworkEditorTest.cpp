@@ -132,6 +132,24 @@ TEST_F(SimpleNetworkEditorTest, TypedCellsAreStoredAsTypedOrRefused)
     EXPECT_EQ(dataLines().at(6), "    5, K1        , R1        ,  30.1020,     -12.500,            ,         ,");
 }
 
+// The work name heads the file: "𠮷" would be written as "?", so it is refused naming the
+// box and nothing is written.
+TEST_F(SimpleNetworkEditorTest, AWorkNameTheFileCannotHoldIsRefused)
+{
+    typeRow(1, {"K1", "R1", "30.102", "1000", "2000", ""});
+    QApplication::setActiveWindow(editor_.get());
+    ui::testing::keyboard::clickInto(editor_->txtSagyou);
+    ui::testing::keyboard::retypeInto(editor_->txtSagyou, "𠮷田工区");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr("「作業名」"));
+    write(0);
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(editor_->txtSagyou));
+    ui::testing::keyboard::retypeInto(editor_->txtSagyou, "吉田工区");
+    write(0);
+    EXPECT_EQ(dataLines().at(1), "作業名 ： 吉田工区");
+}
+
 TEST_F(SimpleNetworkEditorTest, EmptyWritesGiveTheirHeadsAlone)
 {
     write(0);

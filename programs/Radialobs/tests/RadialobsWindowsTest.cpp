@@ -277,6 +277,36 @@ TEST_F(RadialobsWindowsTest, AWorkNameTheDataFileCannotHoldIsRefused)
     entry.unload();
 }
 
+// The title is a head line of the data file: "𠮷" typed into it would be stored as "?",
+// so it is refused naming the box and nothing is written.
+TEST_F(RadialobsWindowsTest, ATitleTheDataFileCannotHoldIsRefused)
+{
+    frmRadialobsDataIn entry(state);
+    entry.showModeless();
+    entry.activateWindow();
+    entry.txtIh->setText("1.5");
+    fill(entry.SS1, 1, {"B", "0", "0", "1.5", "100"});
+    keyboard::clickInto(entry.txtKiten);
+    keyboard::type("A");
+    keyboard::clickInto(entry.Combo1);
+    keyboard::retypeInto(entry.Combo1->lineEdit(), "𠮷田の放射");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「計算簿のタイトル名」の「𠮷」"));
+        QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+    }
+    EXPECT_FALSE(siteHas("Radialobs_Data.dat"));
+    EXPECT_TRUE(keyboard::hasFocus(entry.Combo1->lineEdit()) || keyboard::hasFocus(entry.Combo1));
+    keyboard::retypeInto(entry.Combo1->lineEdit(), "吉田の放射");
+    QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+    const auto lines = siteLines("Radialobs_Data.dat");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "ﾀｲﾄﾙ名 ： 吉田の放射");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    entry.unload();
+}
+
 // Both angles are degrees.minutes seconds: 60 minutes or seconds, a comma or a letter is
 // refused naming the cell, as the cell is left or, still being edited, as 書き込み is
 // pressed; nothing is written. Full-width digits are stored as ASCII.

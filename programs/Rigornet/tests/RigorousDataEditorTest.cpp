@@ -145,6 +145,27 @@ TEST_F(RigorousDataEditorTest, TypedValuesAreStoredAsTypedOrRefused)
     EXPECT_EQ(l[5], "    4, K1        , 基準点１  ,      1000.500,     -2000.500,  100.000,");
 }
 
+// The work name heads the CP932 file: "𠮷" typed into it would be written as "?", so it is
+// refused naming the box and nothing is written.
+TEST_F(RigorousDataEditorTest, AWorkNameTheFileCannotHoldIsRefused)
+{
+    chooseGrade("３級基準点測量");
+    fill(0, {{"K1", "基準点１", "1000", "-2000.5", "100"}});
+    QApplication::setActiveWindow(editor_);
+    editor_->txtSagyou->clear();
+    keyboard::clickInto(editor_->txtSagyou);
+    keyboard::type("𠮷田網");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「作業名」の「𠮷」"));
+    editor_->cmdWrite->click();
+    EXPECT_TRUE(written().empty());
+    EXPECT_TRUE(keyboard::hasFocus(editor_->txtSagyou));
+    EXPECT_EQ(gs().WorkName, "厳密試験 ");
+    editor_->txtSagyou->clear();
+    keyboard::type("吉田網");
+    editor_->cmdWrite->click();
+    EXPECT_EQ(written().at(1), "作業名 ： 吉田網");
+}
+
 TEST_F(RigorousDataEditorTest, TheKnownPointWriteStartsTheFileWithItsHead)
 {
     chooseGrade("３級基準点測量");

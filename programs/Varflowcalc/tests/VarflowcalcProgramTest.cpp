@@ -445,8 +445,8 @@ TEST_F(Varflowcalc, DischargeWindowEndsTheFileHoweverItCloses)
     EXPECT_EQ(q[8], "    6,,,,,,,** DATA END **,");
 }
 
-// A roughness of 0 (it divides the flow) or a discharge typed with a comma is refused
-// naming the field, and no row is written for it.
+// A roughness of 0 (it divides the flow), a discharge typed with a comma or a work name
+// the file cannot hold is refused naming the field, and no row is written for it.
 TEST_F(Varflowcalc, DischargeWindowRefusesARoughnessOfZeroAndACommaNamingTheField)
 {
     frmVarflowcalcData* data = openDataMenu();
@@ -463,11 +463,21 @@ TEST_F(Varflowcalc, DischargeWindowRefusesARoughnessOfZeroAndACommaNamingTheFiel
         w.txt_N->setText("０．０３");
         dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「流量」の 「20,5」"));
         w.cmdAllData->click();
+        // The work name heads the file: "𠮷" would be written as "?".
+        w.txt_Q->setText("20");
+        ui::testing::keyboard::clickInto(w.txtSagyou);
+        ui::testing::keyboard::retypeInto(w.txtSagyou, "𠮷川");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「作業名」の「𠮷」"));
+        w.cmdAllData->click();
+        EXPECT_TRUE(ui::testing::keyboard::hasFocus(w.txtSagyou));
         w.cmdEnd->click();
     });
     data->cmdQ_Data->click();
     EXPECT_EQ(modals.pending(), 0u);
-    EXPECT_THAT(text::readLines(siteFolder() / QF::kFileName), ::testing::Not(::testing::Contains(HasSubstr("20.5"))));
+    const auto q = text::readLines(siteFolder() / QF::kFileName);
+    EXPECT_THAT(q, ::testing::Not(::testing::Contains(HasSubstr("20.5"))));
+    EXPECT_THAT(q, ::testing::Not(::testing::Contains(HasSubstr("川"))));
+    EXPECT_THAT(q, ::testing::Not(::testing::Contains(HasSubstr("  20.000"))));
 }
 
 TEST_F(Varflowcalc, AllStationsOnAFullDiskKeepTheRowsWrittenAndTheWindowOpen)

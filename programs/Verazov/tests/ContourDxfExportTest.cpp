@@ -363,6 +363,43 @@ TEST_F(ContourDxfExportTest, DrawingSettingsTypedAsNoNumberAreRefusedNamingTheBo
     });
     w.cmdHyoukouSyousai_Click();
     EXPECT_EQ(frame->state().Dxf.HeightTextGap, 0.5);
+
+    // The lists take one key and move on: a letter is no interval (never 0, the mesh off)
+    // and no count of decimals; OK refuses it naming the list and writes nothing.
+    std::filesystem::remove(sitePath("MeshSettei.sav"));
+    std::filesystem::remove(sitePath("ContMarkSettei.sav"));
+    const auto refuseList = [](ui::Form& d, QComboBox* list, QPushButton* ok, const char* named, const char* file,
+                               const std::filesystem::path& path) {
+        SCOPED_TRACE(named);
+        d.activateWindow();
+        keyboard::clickInto(list);
+        keyboard::type("a");
+        // The key reaches the list as the focus moves on: "50a", say.
+        const std::string held = list->currentText().toStdString();
+        EXPECT_THAT(held, ::testing::EndsWith("a"));
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   ::testing::HasSubstr(std::string("「") + named + "」の 「" + held + "」"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(d.isLoaded());
+        EXPECT_FALSE(std::filesystem::exists(path)) << file;
+        list->setEditText("２");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    modals.expect<frmContMeshSyousai>([&](frmContMeshSyousai& d) {
+        refuseList(d, d.Combo6, d.cmdEND, "メッシュ間隔", "MeshSettei.sav", sitePath("MeshSettei.sav"));
+    });
+    w.cmdMeshSyousai_Click();
+    EXPECT_EQ(frame->state().Dxf.MeshPitch, 2);
+    modals.expect<frmContMarkSyousai>([&](frmContMarkSyousai& d) {
+        refuseList(d, d.Combo1, d.cmdEND, "表示桁", "ContMarkSettei.sav", sitePath("ContMarkSettei.sav"));
+    });
+    w.cmdHyoukouSyousai_Click();
+    EXPECT_EQ(frame->state().Dxf.HeightDecimals, 2);
 }
 
 TEST_F(ContourDxfExportTest, ThePickedColourGoesToItsSettingAndSwatch)

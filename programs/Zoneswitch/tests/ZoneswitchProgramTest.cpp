@@ -226,6 +226,26 @@ TEST_F(ZoneswitchProgram, SinglePointRefusesACoordinateThatIsNoNumber)
         EXPECT_EQ(textOf(w->txtX2), "") << c.typed;
         keyboard::retypeInto(c.box, "0");
     }
+    // A system typed into a list the same way is refused naming the list as it is left
+    // (leaving Y converts and puts the focus on X first).
+    keyboard::clickInto(w->txtX1);
+    keyboard::clickInto(w->Combo2);
+    keyboard::retypeInto(w->Combo2->lineEdit(), "10,5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「変換座標系」の 「10,5」"));
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_TRUE(keyboard::hasFocus(w->Combo2->lineEdit()) || keyboard::hasFocus(w->Combo2));
+    }
+    // Set by the program past the list's own check, it stops the conversion all the same.
+    w->Combo2->setEditText("1a");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「変換座標系」の 「1a」"));
+        w->txtY1_LostFocus();
+        EXPECT_EQ(textOf(w->txtX2), "");
+    }
+    keyboard::retypeInto(w->Combo2->lineEdit(), "１０");
     keyboard::clickInto(w->txtX1);
     keyboard::retypeInto(w->txtX1, "－１２３４５．６７８");
     keyboard::pressEnter();

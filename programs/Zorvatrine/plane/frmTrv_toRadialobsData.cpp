@@ -10,6 +10,7 @@
 #include "TrvToRadialobs.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QButtonGroup>
@@ -55,6 +56,8 @@ frmTrv_toRadialobsData::frmTrv_toRadialobsData(QWidget* parent) : zv::ui::Form(p
     lblTitle = makeLabel(Frame1, "lblTitle", " 計算簿のタイトル名 ：", {120, 660, 2100, 255});
     Combo1 = makeCombo(Frame1, "Combo1", {1200, 900, 2640, 315}, false);
     Combo1->setFont(designFont("ＭＳ ゴシック", 9));
+    // A new file's title is a head line of the CP932 radial data (a comma is stored full-width).
+    textEntry(Combo1->lineEdit(), "計算簿のタイトル名");
 
     cmdStart = makeButton(this, "cmdStart", "変換開始", {120, 4200, 1260, 420});
     cmdList = makeButton(this, "cmdList", "変換結果の表示", {1440, 4200, 1560, 420});
@@ -115,6 +118,8 @@ void frmTrv_toRadialobsData::Option2_Click()
 void frmTrv_toRadialobsData::cmdStart_Click()
 {
     using namespace zv::ui;
+    if (!entriesAccepted(this))
+        return;
     if (!Option1->isChecked() && !Option2->isChecked()) {
         MsgBox("変換方法を選択してください。", Icon::Critical, Buttons::OK, "エラー");
         return;

@@ -8,6 +8,7 @@
 #include "NetworkDiagramFixture.h"
 #include "site/ProgramSettings.h"
 #include "text/Cp932.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +155,36 @@ TEST_F(NetworkWindowTest, ASuccessfulRunWritesTheDrawingAndDeletesTheList)
     EXPECT_DOUBLE_EQ(value("$PLIMMAX", 0), paper.Width / 1000.0);
     EXPECT_DOUBLE_EQ(value("$PLIMMAX", 1), paper.Height / 1000.0);
     testing_support::keepForAudit(site() / "TrvNet_toDXF.dxf");
+}
+
+// The work details are texts of the drawing: a character CP932 cannot hold would be drawn
+// as "?", so it is refused naming the field and no drawing is written.
+TEST_F(NetworkWindowTest, AWorkDetailTheDrawingCannotHoldIsRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = open();
+    w.activateWindow();
+    w.Combo1->setCurrentIndex(4);   // " 1/1000"
+    w.Combo1_Click();
+    const std::pair<QLineEdit*, const char*> boxes[] = {{w.txtKaisya, "作業機関"}, {w.txtKeikaku, "計画機関"},
+                                                        {w.txtSyurui, "作業種類"}, {w.txtNendo, "作業年度"},
+                                                        {w.txtTiku, "地区名"}};
+    for (const auto& [box, field] : boxes) {
+        SCOPED_TRACE(field);
+        const QString before = box->text();
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, "𠮷田");
+        dialogs_->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「") + field + "」の「𠮷」"));
+        w.cmdStart->click();
+        EXPECT_FALSE(exists("TrvNet_toDXF.dxf"));
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        box->setText(before);
+    }
+    keyboard::clickInto(w.txtTiku);
+    keyboard::retypeInto(w.txtTiku, "吉田地区");
+    dialogs_->expectMessage(Answer::OK, kTitle, kDone);
+    w.cmdStart->click();
+    EXPECT_NE(text::readBytes(site() / "TrvNet_toDXF.dxf").find(text::toCp932("吉田地区")), std::string::npos);
 }
 
 TEST_F(NetworkWindowTest, ALineToAPointWithoutCoordinatesIsNamedInTheClosingMessage)

@@ -146,6 +146,29 @@ TEST_F(AxialineWindowTest, TypedValuesAreStoredAsTypedOrRefused) {
     EXPECT_EQ(w().txtTD->text().toStdString(), "100");
 }
 
+// The route name heads the data file and the route-name file, both CP932: "𠮷" would be
+// written as "?", so it is refused naming the box as 書き込み is pressed; nothing is written.
+TEST_F(AxialineWindowTest, ARouteNameTheFilesCannotHoldIsRefused) {
+    show();
+    type(1, 1, "1");
+    w().txtRosenMei->clear();
+    keyboard::clickInto(w().txtRosenMei);
+    keyboard::type("𠮷川線");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「路線名」の「𠮷」"));
+        w().cmdWrite->click();
+    }
+    EXPECT_TRUE(w().isLoaded());
+    EXPECT_TRUE(keyboard::hasFocus(w().txtRosenMei));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "AxialineData.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "RD_RosenMei.sav"));
+    w().txtRosenMei->clear();
+    keyboard::type("吉川線");
+    w().cmdWrite->click();
+    EXPECT_EQ(text::readLines(folder() / "AxialineData.dat").at(1), "路線名 ： 吉川線");
+}
+
 TEST_F(AxialineWindowTest, WritingAgainAppendsABlockNumberedFromZero) {
     show();
     type(1, 1, "1");

@@ -195,6 +195,15 @@ TEST_F(TrvToRadialobsFiles, WindowChoicesAndBoxes)
     writeObservations();
     w.Option1->click();
     EXPECT_TRUE(w.Combo1->isEnabled());
+    // A new title with a character the file cannot hold would be stored as "?": it is
+    // refused naming the box, and the file is left as it was.
+    w.activateWindow();
+    zv::ui::testing::keyboard::clickInto(w.Combo1);
+    zv::ui::testing::keyboard::retypeInto(w.Combo1->lineEdit(), "𠮷田点");
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「計算簿のタイトル名」の「𠮷」"));
+    w.cmdStart->click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(lines(zv::fieldbook::kRadialobsDataFile)[2], "ﾀｲﾄﾙ名 ： 現　況　点");
     w.Combo1->setCurrentText("条　件　点");
     dialogs->expectMessage(Answer::Cancel, "対回データ → 放射観測点データ 変換", HasSubstr("書き換えられます"));
     w.cmdStart->click();
