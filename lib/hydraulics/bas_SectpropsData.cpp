@@ -132,13 +132,10 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
         file->close();
     } catch (const text::RuntimeError& e) {
         out.error = e;
-        // The rows written before the failure stay in the file.
-        if (file) {
-            try {
-                file->close();
-            } catch (const text::RuntimeError&) {
-            }
-        }
+        // A creation that stops replaces no level file: the levels of the creation before,
+        // and the surveyor's corrections to them, stay whole.
+        if (file)
+            file->discard();
         return out;
     }
     out.list.push_back("");

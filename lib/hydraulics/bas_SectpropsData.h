@@ -64,8 +64,8 @@ struct CreationOutcome {
 
 // Rewrites the site's level data from its section results and station file, for the
 // work and river names of the window and the pitch (at least 0.01). `progress` gets
-// the number of each station as it is reached. A failure stops the creation; the file
-// then holds the rows written before it.
+// the number of each station as it is reached. A failure stops the creation and replaces
+// no file: the level data there before stay whole.
 CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const std::string& workName,
                                 const std::string& riverName, double pitch,
                                 const std::function<void(int)>& progress = {});
