@@ -195,8 +195,9 @@ RoadTextResult writeRoadText(const std::filesystem::path& siteFolder, RoadTextDa
     }
     const auto table = ReadProfilePoints(siteFolder, kind);
     if (table.overflow) {
+        // An export that stops on too many points replaces no file: the Road.txt of the
+        // export before stays whole, and the box says that this one stopped.
         result.overflow = true;
-        text::atomicWriteLines(target, out);
         return result;
     }
     std::vector<RoadSection> sections;

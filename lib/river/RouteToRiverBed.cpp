@@ -102,9 +102,11 @@ int convertRouteToRiverBed(const std::filesystem::path& siteFolder, const std::s
     if (!route)
         throw text::RuntimeError(text::err::FileNotFound, std::string(route::kRoadsectionKekkaFile) + " がありません。");
     const RiverBedFiles files = makeRiverBedFiles(*route, workName, riverName);
-    text::atomicWriteLines(text::sitePath(siteFolder, kSectionResultFile), files.sectionLines);
-    text::atomicWriteLines(text::sitePath(siteFolder, kMarkerTableFile), files.markerLines);
-    writeKDataRecords(siteFolder, files.records);
+    // The sections, the marker table and the station records describe one river bed: they
+    // replace those before together or, on a full disk, not at all.
+    text::atomicWriteAll({{text::sitePath(siteFolder, kSectionResultFile), text::linesBytes(files.sectionLines)},
+                          {text::sitePath(siteFolder, kMarkerTableFile), text::linesBytes(files.markerLines)},
+                          kDataRecordsFile(siteFolder, files.records)});
     return static_cast<int>(files.records.size());
 }
 

@@ -33,7 +33,8 @@ struct Stop {
 class Report {
 public:
     Report(const std::filesystem::path& folder, std::string river)
-        : txt_(folder / kReportFile), sav_(folder / kDataFile), river_(std::move(river))
+        : txtPath_(folder / kReportFile), savPath_(folder / kDataFile), txt_(txtPath_), sav_(savPath_),
+          river_(std::move(river))
     {
         txt_.line();
         header();
@@ -71,13 +72,18 @@ public:
         ++rows_;
     }
 
-    void close()
+    // The report and the data file of one run replace those before together.
+    void close() { text::atomicWriteAll({{txtPath_, txt_.release()}, {savPath_, sav_.release()}}); }
+    // A run that stopped replaces neither: those of the run before stay whole.
+    void discard()
     {
-        txt_.close();
-        sav_.close();
+        txt_.discard();
+        sav_.discard();
     }
 
 private:
+    std::filesystem::path txtPath_;
+    std::filesystem::path savPath_;
     text::TextWriter txt_;
     text::TextWriter sav_;
     std::string river_;
@@ -100,13 +106,8 @@ std::optional<Message> K_HeikinkasyouKeisan(const std::filesystem::path& siteFol
     std::string station;
     auto stop = [&](Message m) -> std::optional<Message> {
         site::gs().AbortFlag = 1;
-        if (report) {
-            try {
-                report->close();
-            } catch (const text::RuntimeError& e) {
-                m.text += "\n" + e.description();
-            }
-        }
+        if (report)
+            report->discard();
         return m;
     };
     try {

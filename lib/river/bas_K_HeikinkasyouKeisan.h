@@ -25,8 +25,9 @@ struct Message {
 // so a marker without observations does not shift the levels onto the wrong stations).
 // PageNo starts at 1; AbortFlag is 0 at the start and 1 when the run stops, the message
 // naming the cause: the missing section results (nothing written), a station the marker
-// table lacks, a station without two area-range points, an unreadable line. The report
-// and data lines of the stations before the stop stay written.
+// table lacks, a station without two area-range points, an unreadable line, a full disk.
+// The report and the data file replace those before together, only when the run went
+// through: a run that stops leaves both of the run before.
 std::optional<Message> K_HeikinkasyouKeisan(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::river::bas_K_HeikinkasyouKeisan

@@ -181,8 +181,10 @@ MergeResult K_Sinsen_toOudan(const std::filesystem::path& siteFolder)
         return MergeResult::NoBlocks;
     const auto sectionFile = text::sitePath(siteFolder, kSectionResultFile);
     const auto merged = mergeSoundings(text::readTextLines(sectionFile), sounding);
-    text::atomicWriteLines(sectionFile, merged);
-    text::atomicWriteLines(text::sitePath(siteFolder, kMarkerFile), {"\"\""});
+    // The merged results and the emptied marker go together: a full disk at the marker
+    // never leaves merged results beside a marker that asks for the merge again.
+    text::atomicWriteAll({{sectionFile, text::linesBytes(merged)},
+                          {text::sitePath(siteFolder, kMarkerFile), text::linesBytes({"\"\""})}});
     return MergeResult::Merged;
 }
 

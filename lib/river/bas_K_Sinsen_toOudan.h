@@ -3,8 +3,8 @@
 // "RivsectionKekka.sav": the sounded bed points of each sounding block go into the station
 // of the same name, right after the section point that is the block's first point (its
 // left-end water-edge pile), the block's two piles themselves not repeated. Every station
-// is rewritten in the widths of the merge; the section results are replaced whole and only
-// then is the merge marker "Rivsection.sav" emptied, so the two never disagree.
+// is rewritten in the widths of the merge; the section results are replaced whole together
+// with the emptying of the merge marker "Rivsection.sav", so the two never disagree.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -169,7 +169,9 @@ void frmT_GenmituData::cmdSakusei_Click() {
     bool done = false;
     try {
         control::writeAdjustmentKind(folder, {1, g.GradeCode});
-        if (const auto old = text::findFile(folder, control::bas_T_GenmituData::kDataFile)) text::removeFile(*old);
+        // The data file the surveyor goes on to edit is not removed first: the creation
+        // replaces it whole once every input was read, so one that stops (a damaged or
+        // missing input, a full disk) leaves the data and the edits made to them.
         control::bas_T_GenmituData::WriteRigorousData(folder, acc, fixed);
         done = true;
     } catch (const text::RuntimeError& e) {

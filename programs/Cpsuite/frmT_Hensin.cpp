@@ -17,6 +17,9 @@
 
 #include <QPushButton>
 
+#include <optional>
+#include <string>
+
 namespace zv::cpsuite {
 
 frmT_Hensin::frmT_Hensin(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
@@ -88,16 +91,27 @@ void frmT_Hensin::cmdKeisan_Click() {
     HighlightPanel(3);
     auto& g = site::gs();
     const auto folder = site::siteFolder();
-    // The reports of the run before stay until this run replaces them: the correction
-    // writes its report once it has read its data, the height check after it replaces
-    // T_Koutei.txt only when it went through.
+    // The correction writes the observation records block by block and its report, its
+    // eccentric distances and heights as it goes: it runs on a copy of the site, and all of
+    // them reach the site together only when every block went through. A data error, a
+    // damaged or missing input or a full disk leaves the records and the results of the run
+    // before as they were. The height check after it replaces T_Koutei.txt only when it went
+    // through.
     g.AbortFlag = 0;
-    try {
-        if (const auto box = control::bas_T_Hensin::EccentricCorrection(folder))
-            ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
+    std::optional<std::string> box;
+    bool fault = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            box = control::bas_T_Hensin::EccentricCorrection(site::siteFolder());
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            fault = true;
+            return false;
+        }
+        return !box && g.AbortFlag == 0;
+    });
+    if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
+    if (fault || box || !through) g.AbortFlag = 1;
     if (g.AbortFlag != 0) return;
     ui::MsgBox("**  計算 終了  **\n\n\n既知点に偏心がある場合、これ以後の計算を行う前に\n\n「既知点データファイル」の測点名を修正してください。",
                ui::Icon::Information, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
@@ -112,7 +126,7 @@ void frmT_Hensin::cmdKeisan_Click() {
         return;
     }
     std::vector<std::string> lines;
-    std::optional<std::string> box;
+    box.reset();
     try {
         box = control::bas_T_Koutei::ElevationCheck(folder, lines);
     } catch (const text::RuntimeError& e) {

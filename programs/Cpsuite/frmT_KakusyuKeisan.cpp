@@ -204,21 +204,30 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
     HighlightPanel(3);
     auto& g = site::gs();
     const auto folder = site::siteFolder();
-    try {
-        control::resetEccentricDistances(folder);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-    removeCalculationFile(control::bas_T_Kyori::kReportFile);
     g.AbortFlag = 0;
+    // The reduced distances go into the observation records one direction after another
+    // and the book grows with them: the run goes on a copy of the site, and the records,
+    // the book, the reset eccentric distances and the removal of the book before reach the
+    // site together, only when every direction went through. A missing height, a damaged
+    // input or a full disk leaves all of them as the run before left them.
     std::optional<std::string> box;
-    try {
-        WaitPointer wait;
-        box = control::bas_T_Kyori::DistanceReduction(folder);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
+    bool fault = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const auto staged = site::siteFolder();
+        try {
+            WaitPointer wait;
+            control::resetEccentricDistances(staged);
+            removeCalculationFile(control::bas_T_Kyori::kReportFile);
+            box = control::bas_T_Kyori::DistanceReduction(staged);
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            fault = true;
+            return false;
+        }
+        return !box && g.AbortFlag == 0;
+    });
     if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
+    if (fault || box || !through) g.AbortFlag = 1;
     // The later steps trust this flag: it is set only when the reduction succeeded.
     if (g.AbortFlag != 0) return;
     ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, control::bas_T_Kyori::kTitle);

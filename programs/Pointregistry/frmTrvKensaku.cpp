@@ -155,7 +155,9 @@ void frmTrvKensaku::cmdKensaku_Click()
     ui::WaitCursor wait;
     try {
         g.PageNo = 1;
-        ResetReport();
+        // The report of the search before is replaced whole by this one only when this one
+        // is written: a search that stops (a full disk) leaves it as it was.
+        cmdKensakuList->setEnabled(false);
         text::TextWriter report(reportPath());
         SearchText = mode == SearchMode::NamePrefix ? trimmed(txtMozi->text().toStdString()) : std::string();
         const int ListDecimals = entry.Option5->isChecked() ? 3 : 6;
@@ -176,9 +178,10 @@ void frmTrvKensaku::cmdKensaku_Click()
         result.listLines.push_back(foundLine(result.found));
         result.listLines.push_back("");
         entry.setListLines(result.listLines);
+        // The report's button opens only a report that was written.
+        report.close();
         if (result.found > 0)
             cmdKensakuList->setEnabled(true);
-        report.close();
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
     }

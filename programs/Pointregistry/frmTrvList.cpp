@@ -217,14 +217,26 @@ void frmTrvList::cmdKaisi_Click()
     std::function<void(int64_t)> progress;
     if (s != e && e > s)
         progress = entry.showProgress(e - s + 1);
+    // A list that stops part way (a point file cut short, a full disk) adds nothing to the
+    // output list, and the next list numbers its pages as if it had not been tried.
+    const ListReportState reportBefore = report;
+    const int16_t pageBefore = g.PageNo;
     try {
         text::TextWriter out(siteFile(TrvListFileName), text::TextWriter::Mode::Append);
-        printList(site::trvFilePath(g.GenbaFolder), g.Trvmax, out, r, g.TrvLastNo, g.AreaNo, report, [&](int32_t count) {
-            if (progress)
-                progress(count);
-        });
+        try {
+            printList(site::trvFilePath(g.GenbaFolder), g.Trvmax, out, r, g.TrvLastNo, g.AreaNo, report,
+                      [&](int32_t count) {
+                          if (progress)
+                              progress(count);
+                      });
+        } catch (...) {
+            out.discard();
+            throw;
+        }
         out.close();
     } catch (...) {
+        report = reportBefore;
+        g.PageNo = pageBefore;
         entry.hideProgress();
         site::bas_GenbaKanri::ShowError();
         return;

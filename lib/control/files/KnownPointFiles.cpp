@@ -132,14 +132,19 @@ KnownPointBuild buildKnownPointDataFile(const std::filesystem::path& siteFolder,
         if (!text::findFile(siteFolder, kKnownPointEntryFile)) return KnownPointBuild::NoEntryFile;
         if (!text::findFile(siteFolder, kMeanScaleFactorFile)) return KnownPointBuild::NoScaleFactor;
         if (!text::findFile(siteFolder, kMeanGeoidFile)) return KnownPointBuild::NoGeoid;
-    } else {
-        writeMeanScaleFactor(siteFolder, 1.0);
-        text::atomicWriteLines(siteFolder / kMeanGeoidFile, {"  0.000,1"});
+    }
+    // In the local system the scale factor and the geoid height are the neutral ones; they
+    // are written with the data file, once every input was read, so that a build that stops
+    // leaves the files of the site as they were.
+    std::vector<text::FileBytes> outputs;
+    if (areaNo == 0) {
+        outputs.push_back({siteFolder / kMeanScaleFactorFile, text::linesBytes({meanScaleFactorText(1.0)})});
+        outputs.push_back({siteFolder / kMeanGeoidFile, text::linesBytes({"  0.000,1"})});
     }
     auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
     if (in.empty()) throw in.emptyFile();
-    const double m = readMeanScaleFactor(siteFolder);
-    {
+    const double m = areaNo == 0 ? 1.0 : readMeanScaleFactor(siteFolder);
+    if (areaNo != 0) {
         // Read to prove it sound; its values are taken by the geoid steps themselves.
         auto geoid = text::RowReader::fromFile(text::sitePath(siteFolder, kMeanGeoidFile));
         const text::LineItems items = geoid.row(2, "数値");
@@ -183,7 +188,8 @@ KnownPointBuild buildKnownPointDataFile(const std::filesystem::path& siteFolder,
         }
         out.push_back(knownPointDataRow(k, row));
     }
-    text::atomicWriteLines(dataFile, out);
+    outputs.push_back({dataFile, text::linesBytes(out)});
+    text::atomicWriteAll(outputs);
     return KnownPointBuild::Done;
 }
 

@@ -1,4 +1,5 @@
 #include "control/files/KnownPointFiles.h"
+#include "FaultInjection.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -6,7 +7,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zv::control {
 namespace {
@@ -95,6 +99,46 @@ TEST_F(KnownPointFilesTest, HundredRowsBuildAndAHundredAndFirstLeavesNoDataFile)
     EXPECT_EQ(buildKnownPointDataFile(folder(), 0), KnownPointBuild::Overflow);
     EXPECT_FALSE(std::filesystem::exists(folder() / kKnownPointDataFile));
     EXPECT_EQ(errorNumberOf([&] { loadKnownPointList(folder()); }), text::err::Subscript);
+}
+
+// A build that stops, on an entry file cut inside its header or one gone, leaves every file of
+// the site as it was; in the local system too, where the neutral scale factor and geoid height
+// go in only with the data file.
+TEST_F(KnownPointFilesTest, AStoppedBuildLeavesTheSiteAsItWas) {
+    writeEntries(9, 2);
+    writeLines(kMeanScaleFactorFile, {"  0.999950"});
+    writeLines(kMeanGeoidFile, {" 36.500,2"});
+    ASSERT_EQ(buildKnownPointDataFile(folder(), 9), KnownPointBuild::Done);
+    const std::string entries = text::readBytes(folder() / kKnownPointEntryFile);
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"an entry file cut inside its header",
+         [&] { text::atomicWrite(folder() / kKnownPointEntryFile, entries.substr(0, entries.find('\n', 40) + 1)); }},
+        {"no entry file", [&] { std::filesystem::remove(folder() / kKnownPointEntryFile); }},
+    };
+    for (const auto& c : cases) {
+        for (const int areaNo : {9, 0}) {
+            SCOPED_TRACE(std::string(c.what) + " in system " + std::to_string(areaNo));
+            c.spoil();
+            const auto before = testing_support::treeState(folder());
+            bool stopped = false;
+            try {
+                stopped = buildKnownPointDataFile(folder(), areaNo) != KnownPointBuild::Done;
+            } catch (const text::RuntimeError&) {
+                stopped = true;
+            }
+            EXPECT_TRUE(stopped);
+            EXPECT_EQ(testing_support::treeState(folder()), before);
+            text::atomicWrite(folder() / kKnownPointEntryFile, entries);
+        }
+    }
+    // A sound build in the local system writes the neutral values with the data file.
+    ASSERT_EQ(buildKnownPointDataFile(folder(), 0), KnownPointBuild::Done);
+    EXPECT_EQ(lines(kMeanScaleFactorFile), std::vector<std::string>{"  1.000000"});
+    EXPECT_EQ(lines(kMeanGeoidFile), std::vector<std::string>{"  0.000,1"});
+    EXPECT_EQ(lines(kKnownPointDataFile)[4], "    0,    m =,  1.000000");
 }
 
 TEST_F(KnownPointFilesTest, SystemZeroWithoutEntryFileIsARunTimeFault) {

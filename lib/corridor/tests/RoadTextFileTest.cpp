@@ -1,6 +1,7 @@
 // The road-CAD text file: its lines from route and river results in each layout, the
 // profile limit and the section lists built around piles.
 #include "corridor/RoadTextFile.h"
+#include "FaultInjection.h"
 #include "river/KDataFile.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
@@ -64,10 +65,14 @@ TEST_F(RoadTextFileTest, ProfileLimitIsFiveThousandPoints)
         for (int i = 1; i <= n; ++i)
             rows.push_back(route::kekkaSavRow("P" + std::to_string(i), i * 1.0, 10.0, std::nullopt));
         routeProfile(rows);
+        const auto before = testing_support::treeState(folder());
         const auto r = writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Profile);
         EXPECT_EQ(r.overflow, n > 5000);
-        EXPECT_EQ(road().size(), n > 5000 ? 1u : 2u + 2u * 5000u);
+        // The export that stops on its 5001st point leaves the Road.txt of the one before.
+        EXPECT_EQ(road().size(), 2u + 2u * 5000u);
         EXPECT_EQ(road()[0], kRoadTextTitle);
+        if (r.overflow)
+            EXPECT_EQ(testing_support::treeState(folder()), before);
     }
 }
 

@@ -1,4 +1,5 @@
 // The mean bed heights of the stations at the planned high water level of their markers.
+#include "FaultInjection.h"
 #include "river/bas_K_HeikinkasyouKeisan.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -101,7 +102,10 @@ TEST(MeanBedHeights, TheFortyThirdStationStartsASecondPage)
     EXPECT_EQ(text::readLines(site / hk::kDataFile).size(), 43u);
 }
 
-TEST(MeanBedHeights, StopsKeepTheLinesBeforeThem)
+// A run that stops (no section results, a station without its area-range points, a station
+// the marker table lacks, a full disk) replaces neither the report nor the data file: those of
+// the run before stay whole, never the lines of the stations before the stop.
+TEST(MeanBedHeights, StopsLeaveTheReportAndTheDataOfTheRunBefore)
 {
     {
         TempFolder site;
@@ -112,24 +116,58 @@ TEST(MeanBedHeights, StopsKeepTheLinesBeforeThem)
         EXPECT_EQ(site::gs().AbortFlag, 1);
         EXPECT_FALSE(text::findFile(site.path(), hk::kDataFile).has_value());
     }
-    {
+    const struct {
+        std::vector<MarkerCells> markers;
+        std::vector<std::string> stations;
+        const char* named;
+    } stops[] = {
+        {{marker("No.1", "9.5"), marker("NoRange", "9.5")}, {"No.1", "NoRange"}, "NoRange"},
+        {{marker("No.1", "9.5")}, {"No.1", "No.9"}, "No.9"},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.named);
         TempFolder site;
-        writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.5"), marker("NoRange", "9.5")});
-        writeStationResults(site, {"No.1", "NoRange"});
+        writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.5"), marker("No.2", "9.0")});
+        writeStationResults(site, {"No.1", "No.2"});
+        ASSERT_FALSE(hk::K_HeikinkasyouKeisan(site.path()).has_value());
+        ASSERT_EQ(text::readLines(site / hk::kDataFile).size(), 2u);
+        writeMarkerTable(site.path(), "w", "r", c.markers);
+        writeStationResults(site, c.stations);
+        const auto before = testing_support::treeState(site.path());
         const auto m = hk::K_HeikinkasyouKeisan(site.path());
         ASSERT_TRUE(m.has_value());
-        EXPECT_NE(m->text.find("NoRange"), std::string::npos);
+        EXPECT_NE(m->text.find(c.named), std::string::npos);
         EXPECT_EQ(site::gs().AbortFlag, 1);
-        EXPECT_EQ(text::readLines(site / hk::kDataFile).size(), 1u);
+        EXPECT_EQ(testing_support::treeState(site.path()), before);
     }
     {
         TempFolder site;
-        writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.5")});
-        writeStationResults(site, {"No.1", "No.9"});
-        const auto m = hk::K_HeikinkasyouKeisan(site.path());
-        ASSERT_TRUE(m.has_value());
-        EXPECT_NE(m->text.find("No.9"), std::string::npos);
-        EXPECT_EQ(text::readLines(site / hk::kDataFile).size(), 1u);
+        writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.5"), marker("No.2", "9.0")});
+        writeStationResults(site, {"No.1", "No.2"});
+        ASSERT_FALSE(hk::K_HeikinkasyouKeisan(site.path()).has_value());
+        writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.6"), marker("No.2", "9.1")});
+        // No room, and room for the new report alone: all new or all old, never one of each.
+        const std::uintmax_t page = 4096;
+        const std::uintmax_t reportPages =
+            (std::filesystem::file_size(site / hk::kReportFile) + page - 1) / page * page;
+        for (const std::uintmax_t free : {std::uintmax_t{0}, reportPages}) {
+            SCOPED_TRACE(free);
+            testing_support::SmallDisk disk(site.path(), free);
+            if (!disk.available())
+                GTEST_SKIP() << "this machine does not let a test mount a small disk";
+            const auto before = testing_support::treeState(site.path());
+            const auto m = hk::K_HeikinkasyouKeisan(site.path());
+            if (free == 0)
+                ASSERT_TRUE(m.has_value());
+            if (m) {
+                EXPECT_NE(m->text.find("ディスクの空き容量が不足しています。"), std::string::npos);
+                EXPECT_EQ(testing_support::treeState(site.path()), before);
+            } else {
+                // Both new: the report and the data file of the levels 9.6 and 9.1.
+                EXPECT_EQ(text::readLines(site / hk::kDataFile).at(0).substr(11, 10), "     9.600");
+                EXPECT_NE(text::readBytes(site / hk::kReportFile), before.at(hk::kReportFile).substr(4));
+            }
+        }
     }
 }
 

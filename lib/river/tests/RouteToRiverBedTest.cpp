@@ -1,6 +1,7 @@
 // Route cross-section results made into the river section results, marker table and
 // station records: the exact lines, the codes of centre piles and second heights, and
 // files left alone when the route results cannot be converted.
+#include "FaultInjection.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -11,7 +12,10 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +172,65 @@ TEST(RouteToRiverBed, TooManyPointsLeaveTheRiverFilesAsTheyWere)
     }
     EXPECT_EQ(riverFileLines(site.path() / kSectionResultFile), std::vector<std::string>{"old"});
     EXPECT_EQ(readKDataRecords(site.path()).size(), 3u);
+}
+
+// The sections, the marker table and the station records of a conversion replace those of
+// the conversion before together: a damaged or missing route file or a full disk at any of
+// them (the records are the largest, and written last) leaves all three as they were.
+TEST(RouteToRiverBed, AStoppedConversionLeavesTheRiverFilesOfTheOneBefore)
+{
+    TempFolder site;
+    std::vector<std::vector<std::string>> stations;
+    for (int i = 0; i < 100; ++i)
+        stations.push_back(routeStationLines("NO." + std::to_string(i), 20.0 * i, 101.5, {{0, 100.5, 0}}));
+    writeRouteResults(site.path(), stations);
+    ASSERT_EQ(convertRouteToRiverBed(site.path(), "作業", "天竜川"), 100);
+    const auto sound = testing_support::treeState(site.path());
+    const std::string routeFile = text::readBytes(site.path() / route::kRoadsectionKekkaFile);
+    const auto size = [&](const char* name) { return std::filesystem::file_size(site.path() / name); };
+    const std::uintmax_t page = 4096;
+    const auto pages = [&](std::uintmax_t bytes) { return (bytes + page - 1) / page * page; };
+    ASSERT_GT(size(kStationRecordFile), std::max(size(kSectionResultFile), size(kMarkerTableFile)));
+
+    std::optional<testing_support::FileSizeLimit> limit;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"a route file cut inside a station",
+         [&] { text::atomicWrite(site.path() / route::kRoadsectionKekkaFile, routeFile.substr(0, routeFile.size() / 2)); }},
+        {"no route file", [&] { std::filesystem::remove(site.path() / route::kRoadsectionKekkaFile); }},
+        {"room for the sections and the markers, not the records",
+         [&] { limit.emplace(std::max(size(kSectionResultFile), size(kMarkerTableFile)) + 64); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(site.path());
+        // Another river name: every file the conversion makes would differ from the one before.
+        EXPECT_THROW(convertRouteToRiverBed(site.path(), "作業", "大井川"), text::RuntimeError);
+        limit.reset();
+        EXPECT_EQ(testing_support::treeState(site.path()), before);
+        text::atomicWrite(site.path() / route::kRoadsectionKekkaFile, routeFile);
+        EXPECT_EQ(testing_support::treeState(site.path()), sound);
+    }
+    // A real full disk with no room, and with room for the largest of the sections and the
+    // markers, where the files replaced one after another would all but the records go.
+    const std::uintmax_t roomForTwo = std::max(pages(size(kSectionResultFile)), pages(size(kMarkerTableFile)));
+    ASSERT_LT(roomForTwo, pages(size(kStationRecordFile)));
+    for (const std::uintmax_t free : {std::uintmax_t{0}, roomForTwo}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(site.path(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        try {
+            convertRouteToRiverBed(site.path(), "作業", "大井川");
+            FAIL() << "no error";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::DiskFull);
+        }
+        EXPECT_EQ(testing_support::treeState(site.path()), sound);
+    }
 }
 
 TEST(RouteToRiverBed, MissingRouteResultsWriteNothing)

@@ -1,10 +1,12 @@
 // The merge of the sounding results into the section results.
+#include "FaultInjection.h"
 #include "river/bas_K_Sinsen_toOudan.h"
 #include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -120,6 +122,33 @@ TEST(SoundingMerge, NoBlocksLeaveTheSectionsAndTheMarkerAndASecondMergeIsRefused
     EXPECT_EQ(so::K_Sinsen_toOudan(site.path()), so::MergeResult::Merged);
     EXPECT_EQ(text::readLines(site / "RivsectionKekka.sav").size(), kSection.size() + 1);
     EXPECT_EQ(text::readLines(site / so::kMarkerFile), std::vector<std::string>{"\"\""});
+}
+
+// The merged results and the emptied marker are replaced together: a marker that cannot be
+// written (a folder in its place, a full disk) leaves the section results unmerged as well,
+// so that the merge can be repeated.
+TEST(SoundingMerge, AMarkerThatCannotBeWrittenLeavesTheSectionsUnmerged)
+{
+    TempFolder site;
+    text::atomicWriteLines(site / "RivsectionKekka.sav", kSection);
+    text::atomicWriteLines(site / "K_SinsenKekka.sav",
+                           sounding({"No.1,100,0,0,0,2026.05.10", " 2, 4.000, 9.300", " 0, 8.000, 7.100",
+                                     " 2, 20.000, 9.350", "99,          ,"}));
+    std::filesystem::create_directory(site / so::kMarkerFile);
+    const auto before = testing_support::treeState(site.path());
+    EXPECT_THROW(so::K_Sinsen_toOudan(site.path()), text::RuntimeError);
+    EXPECT_EQ(testing_support::treeState(site.path()), before);
+    for (const std::uintmax_t free : {std::uintmax_t{0}, std::uintmax_t{4096}}) {
+        SCOPED_TRACE(free);
+        std::filesystem::remove(site / so::kMarkerFile);
+        text::atomicWriteLines(site / so::kMarkerFile, {"\"123\""});
+        const auto sound = testing_support::treeState(site.path());
+        testing_support::SmallDisk disk(site.path(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_THROW(so::K_Sinsen_toOudan(site.path()), text::RuntimeError);
+        EXPECT_EQ(testing_support::treeState(site.path()), sound);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The calculation menu: the first step's chain from the observations to approximate
 // coordinates with its flags and resets, and the prerequisites of the later steps.
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/StepFlags.h"
+#include "control/observations/bas_T_Kyori.h"
+#include "FaultInjection.h"
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Suihei.h"
 #include "site/Globals.h"
@@ -18,6 +21,8 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <cmath>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::cpsuite {
@@ -107,6 +112,83 @@ TEST_F(CalculationMenuTest, UnseenKnownPointsTakeTheSecondAttemptAndTheRotation)
         EXPECT_NEAR(r.StationY, 2250, 0.001);
     }
     EXPECT_TRUE(sawP);
+}
+
+// The distance step on a sound site, then on the same site with a station without height, the
+// mean geoid height gone or a full disk: the records, the book, the eccentric distances and
+// the flags stay as the run before left them, with one box, and the step's flag is not set.
+TEST_F(CalculationMenuTest, AStoppedDistanceReductionLeavesTheSiteAsTheRunBeforeLeftIt) {
+    const auto record = [](const char* station, const char* sighted, double D, double H) {
+        control::ReducedObservation r;
+        r.StationName = station;
+        r.SightedName = sighted;
+        r.InstrumentHeight = 1.5;
+        r.SlopeDistance = D;
+        r.StationH = H;
+        r.Mark = " ";
+        return r;
+    };
+    const std::vector<control::ReducedObservation> records{record("A", "B", 1000, 60), record("B", "A", 0, 50)};
+    gs().AreaNo = 9;
+    control::writeReducedObservations(folder(), records);
+    write(control::kMeanScaleFactorFile, {"  0.999900"});
+    write(control::kMeanGeoidFile, {" 40.000,1"});
+    control::clearStepFlags(folder());
+    dialogs_->expectMessage(ui::Answer::OK, control::bas_T_Kyori::kTitle, "**  計算 終了  **");
+    menu_.cmdKyori_Click();
+    dialogs_->verifyAllUsed();
+    ASSERT_NEAR(control::readReducedObservations(folder())[0].PlaneDistance, 999.885, 0.0005);
+    ASSERT_TRUE(control::readStepFlags(folder()).done(control::DistanceStep));
+    // The records again without distances, the eccentric distances of a later step and the
+    // flag cleared, so that a run that stored any of them would show.
+    control::writeReducedObservations(folder(), records);
+    write(control::kEccentricDistanceFile, {"A         ,  12.345"});
+    control::clearStepFlags(folder());
+    const std::string geoid = text::readBytes(folder() / control::kMeanGeoidFile);
+
+    const struct {
+        const char* what;
+        std::function<void()> spoil, mend;
+        const char* box;
+    } cases[] = {
+        {"a station without height",
+         [&] {
+             auto more = records;
+             more.push_back(record("C", "A", 500, 0));
+             control::writeReducedObservations(folder(), more);
+         },
+         [&] { control::writeReducedObservations(folder(), records); }, "測点名  C  は、概算標高が有りません。"},
+        {"no mean geoid height", [&] { std::filesystem::remove(folder() / control::kMeanGeoidFile); },
+         [&] { text::atomicWrite(folder() / control::kMeanGeoidFile, geoid); }, "ファイルが見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(folder());
+        const size_t shown = dialogs_->records().size();
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        menu_.cmdKyori_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().size(), shown + 1);
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        c.mend();
+    }
+    const auto sound = testing_support::treeState(folder());
+    // None, too little for the copy the run goes on, and too little for the new files beside it.
+    for (const std::uintmax_t free : {0u, 12288u, 28672u}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(folder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        const size_t shown = dialogs_->records().size();
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        menu_.cmdKyori_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().size(), shown + 1);
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(folder()), sound);
+    }
 }
 
 TEST_F(CalculationMenuTest, LaterStepsNeedTheHeightCheckThenTheDistanceCorrection) {

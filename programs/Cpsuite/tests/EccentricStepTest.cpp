@@ -217,8 +217,9 @@ TEST_F(EccentricStepTest, TheStepIsDoneOnlyWhenTheHeightCheckAfterItSucceeds) {
     EXPECT_EQ(panel.resultList()->caption(), "標高の点検計算");
 }
 
-// A run that stops on a missing or damaged input or a full disk leaves the correction's report and the
-// height check's report of the sound run before byte for byte, and says what stopped it.
+// A run that stops on a data error, a missing or damaged input or a full disk leaves the
+// correction's report, its results, the observation records and the height check's report of
+// the sound run before byte for byte, and says what stopped it.
 TEST_F(EccentricStepTest, ARunStoppedByAMissingOrDamagedInputOrAFullDiskKeepsTheReportsOfTheRunBefore) {
     int lineNo = 1;
     auto lines = control::eccentricDataBanner("試験");
@@ -250,6 +251,16 @@ TEST_F(EccentricStepTest, ARunStoppedByAMissingOrDamagedInputOrAFullDiskKeepsThe
     const auto eccentric = text::readBytes(folder() / control::kEccentricDataFile);
     std::optional<testing_support::FileSizeLimit> full;
     const std::vector<Case> cases{
+        {"a zero-direction point that was not observed",
+         [&] {
+             int n = 1;
+             auto bad = control::eccentricDataBanner("試験");
+             for (const auto& l : control::eccentricDataBlock(n, {"C1", "Q9", "B1", {"K1"}})) bad.push_back(l);
+             for (const auto& l : control::eccentricDataBlock(n, {"C1", "K1", "B1", {"K1", "P1", "K2"}})) bad.push_back(l);
+             bad.push_back(control::eccentricDataEndLine(n));
+             write(control::kEccentricDataFile, bad);
+         },
+         [&] { text::atomicWrite(folder() / control::kEccentricDataFile, eccentric); }},
         {"missing eccentric data", [&] { std::filesystem::remove(folder() / control::kEccentricDataFile); },
          [&] { text::atomicWrite(folder() / control::kEccentricDataFile, eccentric); }},
         {"known-point data cut short",
@@ -261,12 +272,17 @@ TEST_F(EccentricStepTest, ARunStoppedByAMissingOrDamagedInputOrAFullDiskKeepsThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil();
+        const auto before = testing_support::treeState(folder());
         frmT_Hensin panel;
         panel.showModeless();
+        const size_t shown = dialogs_->records().size();
         dialogs_->expectMessage(ui::Answer::OK, ::testing::_, ::testing::_);
         panel.cmdKeisan->click();
+        full.reset();
         EXPECT_EQ(dialogs_->pending(), 0u);
+        EXPECT_EQ(dialogs_->records().size(), shown + 1);
         EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
         EXPECT_EQ(text::readBytes(folder() / control::bas_T_Hensin::kReportFile), report);
         EXPECT_EQ(text::readBytes(folder() / control::bas_T_Koutei::kVerticalReport), heights);
         c.mend();
@@ -294,7 +310,9 @@ TEST_F(EccentricStepTest, TheDistanceStepResetsTheEccentricDistancesAndIsDoneOnl
     // C1 has no approximate height.
     dialogs_->expectMessage(ui::Answer::OK, "距離補正計算", HasSubstr("測点名  C1  は、概算標高が有りません。"));
     menu.cmdKyori_Click();
-    EXPECT_EQ(text::readBytes(folder() / control::kEccentricDistanceFile), " ,\r\n");
+    // A reduction that stops leaves the eccentric distances as they were; one that goes
+    // through resets them.
+    EXPECT_EQ(text::readBytes(folder() / control::kEccentricDistanceFile), "C1        ,1.5\r\n");
     EXPECT_FALSE(control::readStepFlags(folder()).done(control::DistanceStep));
 
     auto records = control::readReducedObservations(folder());
@@ -306,6 +324,7 @@ TEST_F(EccentricStepTest, TheDistanceStepResetsTheEccentricDistancesAndIsDoneOnl
     menu.cmdKyori_Click();
     EXPECT_TRUE(control::readStepFlags(folder()).done(control::DistanceStep));
     EXPECT_TRUE(exists(control::bas_T_Kyori::kReportFile));
+    EXPECT_EQ(text::readBytes(folder() / control::kEccentricDistanceFile), " ,\r\n");
 
     // With the height check done too, the eccentric step opens its panel; the next step closes it.
     control::setStepFlag(folder(), control::HeightCheckStep);

@@ -9,6 +9,7 @@
 #include "control/files/ReducedObservations.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "FaultInjection.h"
 #include "frmT_GenmituData.h"
 #include "frmT_Heikin.h"
 #include "site/Globals.h"
@@ -26,7 +27,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv::cpsuite {
 namespace {
@@ -219,6 +223,79 @@ TEST_F(RigorousMenuTest, AFailedCreationKeepsTheFormOpenAfterTheKindWasRecorded)
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,2\r\n");
     EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+}
+
+// The data the surveyor edited after a creation stay as they are when a second creation
+// stops, on a cut observation record file, a missing new-point list or a full disk: one box,
+// the form open, every file of the site as before.
+TEST_F(RigorousMenuTest, AStoppedCreationLeavesTheEditedDataAsTheyWere) {
+    {
+        frmT_GenmituData w;
+        w.showModeless();
+        choose(w, "２級基準点測量");
+        dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", HasSubstr("終了"));
+        w.cmdSakusei_Click();
+        dialogs_->verifyAllUsed();
+    }
+    const auto dataFile = folder() / control::bas_T_GenmituData::kDataFile;
+    auto edited = text::readLines(dataFile);
+    edited.push_back("    1, K1        ,          ,   0.0000, 追加入力");
+    text::atomicWriteLines(dataFile, edited);
+    const std::string records = text::readBytes(folder() / control::kReducedObservationFile);
+    const std::string newPoints = text::readBytes(folder() / control::kComputedNewPointFile);
+
+    std::optional<testing_support::FileSizeLimit> limit;
+    std::optional<testing_support::SmallDisk> disk;
+    const struct {
+        const char* what;
+        std::function<bool()> spoil;
+        const char* box;
+    } cases[] = {
+        {"an observation record file cut short",
+         [&] {
+             std::filesystem::resize_file(folder() / control::kReducedObservationFile, records.size() - 10);
+             return true;
+         },
+         ""},
+        {"no new-point list",
+         [&] {
+             std::filesystem::remove(folder() / control::kComputedNewPointFile);
+             return true;
+         },
+         "ファイルが見つかりません。"},
+        // Room for the kind file, not for the data beside it.
+        {"a file of the run past the room left", [&] { limit.emplace(64); return true; },
+         "ディスクの空き容量が不足しています。"},
+        {"a full disk",
+         [&] {
+             disk.emplace(folder(), 0);
+             return disk->available();
+         },
+         "ディスクの空き容量が不足しています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.spoil()) {
+            disk.reset();
+            continue;  // this machine does not let a test mount a small disk
+        }
+        const auto before = testing_support::treeState(folder());
+        frmT_GenmituData w;
+        w.showModeless();
+        choose(w, "２級基準点測量");
+        const size_t shown = dialogs_->records().size();
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr(c.box));
+        w.cmdSakusei_Click();
+        limit.reset();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().size(), shown + 1);
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        EXPECT_EQ(text::readLines(dataFile), edited);
+        disk.reset();
+        text::atomicWrite(folder() / control::kReducedObservationFile, records);
+        text::atomicWrite(folder() / control::kComputedNewPointFile, newPoints);
+    }
 }
 
 TEST_F(RigorousMenuTest, TheKindChooserRecordsTheKindWithTheGradeAndTheSubMenuFollowsIt) {

@@ -1,3 +1,4 @@
+#include "FaultInjection.h"
 #include "frmTrv_In.h"
 #include "frmTrvDel.h"
 #include "frmTrvKensaku.h"
@@ -557,6 +558,97 @@ TEST_F(PointregistryWindowsTest, AListCommentTheReportCannotHoldIsRefused)
     dialogs->expectMessage(Answer::OK, "座標ファイル", HasSubstr("出力リスト作成終了"));
     QTest::mouseClick(list.cmdKaisi, Qt::LeftButton);
     EXPECT_THAT(reportLines(TrvListFileName), ::testing::Contains(HasSubstr("吉田の点")));
+}
+
+// A list that stops part way, on a point file cut short or gone while the window is open or
+// on a full disk, adds nothing to the output list, which stays as the list before left it,
+// with one box; the next list numbers its pages as if the stopped one had not been tried.
+TEST_F(PointregistryWindowsTest, AStoppedListLeavesTheOutputListOfTheOneBefore)
+{
+    writeNumberedPoints(43);
+    frmTrv_In& w = start();
+    w.cmdList2_Click();
+    frmTrvList& list = *frame->listWindow();
+    ASSERT_TRUE(list.isLoaded());
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "座標ファイル", HasSubstr("出力リスト作成終了"));
+    list.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    const auto sound = testing_support::treeState(siteFolder());
+    const int16_t page = site::gs().PageNo;
+    ASSERT_EQ(page, 3);
+    const std::string points = text::readBytes(sitePath(site::TrvFileName));
+
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* box;
+    } cases[] = {
+        {"a point file cut short",
+         [&] { std::filesystem::resize_file(sitePath(site::TrvFileName), 10 * site::TrvRecordLength); }, nullptr},
+        {"no point file", [&] { std::filesystem::remove(sitePath(site::TrvFileName)); }, "ファイルが見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t shown = dialogs->records().size();
+        c.spoil();
+        auto expected = testing_support::treeState(siteFolder());
+        if (c.box)
+            dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr(c.box));
+        else
+            dialogs->expectMessage(Answer::OK);
+        list.cmdKaisi_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), shown + 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), expected);
+        EXPECT_EQ(site::gs().PageNo, page);
+        text::atomicWrite(sitePath(site::TrvFileName), points);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), sound);
+    }
+    for (const std::uintmax_t free : {0u, 4096u}) {
+        SCOPED_TRACE(free);
+        const size_t shown = dialogs->records().size();
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        list.cmdKaisi_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), shown + 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), sound);
+        EXPECT_EQ(site::gs().PageNo, page);
+    }
+    // The next list goes on from the page after the first list's last.
+    dialogs->expectMessage(Answer::OK, "座標ファイル", HasSubstr("出力リスト作成終了"));
+    list.cmdKaisi_Click();
+    const auto lines = reportLines(TrvListFileName);
+    ASSERT_EQ(lines.size(), 61u + 61u);
+    EXPECT_EQ(lines[61], "\f");
+    EXPECT_EQ(lines[62], std::string(100, ' ') + "Page   3");
+}
+
+// A search that cannot write its report (a full disk) leaves the report of the search
+// before as it was, with one box.
+TEST_F(PointregistryWindowsTest, ASearchOnAFullDiskKeepsTheReportOfTheOneBefore)
+{
+    writePoints({{1, "A", 9, 9}, {2, "P5", 0, 0, 10}, {4, "Q", 100, 100}, {7, "P5", 3, 4}}, 9);
+    frmTrv_In& w = start();
+    w.cmdKensaku_Click();
+    frmTrvKensaku& search = *frame->searchWindow();
+    search.Option2->click();
+    search.cmdKensaku_Click();
+    ASSERT_TRUE(std::filesystem::exists(sitePath(TrvKensakuListFileName)));
+    const auto sound = testing_support::treeState(siteFolder());
+    ScopedDialogs dialogs;
+    testing_support::SmallDisk disk(siteFolder(), 0);
+    if (!disk.available())
+        GTEST_SKIP() << "this machine does not let a test mount a small disk";
+    dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+    search.cmdKensaku_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(testing_support::treeState(siteFolder()), sound);
+    EXPECT_FALSE(search.cmdKensakuList->isEnabled());
 }
 
 TEST_F(PointregistryWindowsTest, ReportWithoutPageFileStillTurnsThePage)

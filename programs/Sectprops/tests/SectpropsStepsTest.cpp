@@ -161,6 +161,69 @@ TEST_F(SectpropsTest, CreationWithoutAMarkerTableStopsAfterItsBox)
     EXPECT_EQ(panel()->dataWindow(), nullptr);
 }
 
+// A creation that stops, on a section point that is no number, the section results gone or a
+// full disk, leaves the levels of the creation before and the surveyor's corrections to them
+// byte for byte, with one box.
+TEST_F(SectpropsTest, AStoppedCreationLeavesTheCorrectedLevelsOfTheOneBefore)
+{
+    putRiver();
+    panel()->cmdData->click();
+    frmSectpropsData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    data->cmdWrite->click();
+    auto corrected = lines(kLevels);
+    corrected.at(6) = "     3,           ,    12.100,           ,";
+    putLines(kLevels, corrected);
+    const std::string results = testing_support::fileBytes(sitePath(river::kSectionResultFile));
+    const std::string records = testing_support::fileBytes(sitePath(river::kStationRecordFile));
+    const auto restore = [&] {
+        testing_support::putBytes(sitePath(river::kSectionResultFile), results);
+        testing_support::putBytes(sitePath(river::kStationRecordFile), records);
+    };
+    std::optional<testing_support::SmallDisk> disk;
+    const struct {
+        const char* what;
+        std::function<bool()> spoil;
+    } cases[] = {
+        {"a section point height spelled NaN",
+         [&] {
+             std::string spoilt = results;
+             const auto at = spoilt.rfind(" 2, 10, 10.23");
+             spoilt.replace(at, 13, " 2, 10, NaN");
+             testing_support::putBytes(sitePath(river::kSectionResultFile), spoilt);
+             return true;
+         }},
+        {"no section results",
+         [&] {
+             std::filesystem::remove(sitePath(river::kSectionResultFile));
+             return true;
+         }},
+        {"a full disk",
+         [&] {
+             disk.emplace(siteFolder(), 0);
+             return disk->available();
+         }},
+    };
+    ScopedDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.spoil()) {
+            disk.reset();
+            continue;  // this machine does not let a test mount a small disk
+        }
+        const auto before = testing_support::treeState(siteFolder());
+        const size_t shown = dialogs->records().size();
+        dialogs->expectMessage(Answer::OK);
+        data->cmdWrite->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), shown + 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(lines(kLevels), corrected);
+        disk.reset();
+        restore();
+    }
+}
+
 class RoadTest : public SectpropsTest {
 protected:
     // The levels created with pitch 1 and the calculation window open.

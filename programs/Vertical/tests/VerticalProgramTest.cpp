@@ -4,6 +4,7 @@
 #include "bas_Vertical_Keisan.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmVertical_Data.h"
+#include "FaultInjection.h"
 #include "frmVertical2.h"
 #include "frmVertical_Kekka.h"
 #include "MDI_Vertical.h"
@@ -149,6 +150,77 @@ TEST_F(VerticalProgram, StartNameMismatchStopsWithItsBox)
     EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
     EXPECT_EQ(frame->resultList(), nullptr);
     EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+// A calculation that stops, on a data error, a data file cut short or gone, or a full disk,
+// leaves the book and the table of the run before byte for byte, with one box.
+TEST_F(VerticalProgram, AStoppedCalculationLeavesTheBookAndTheTableOfTheRunBefore)
+{
+    const auto dataFile = [](const std::string& firstStation, bool withEnd) {
+        control::VerticalRoute r;
+        r.number = 1;
+        r.start = "A";
+        r.startHeight = 100;
+        r.connecting = false;
+        r.rows = {{firstStation, "0", "100", "1.5", "1.5"}, {"B", "5.0000", "200", "1.4", "1.6"}, {"C", "", "", "", ""}};
+        int n = 1;
+        auto file = control::verticalHeading("高低作業", "山道");
+        for (auto& l : control::verticalRouteLines(n, r))
+            file.push_back(l);
+        if (withEnd)
+            for (auto& l : control::verticalEndLines(n))
+                file.push_back(l);
+        return file;
+    };
+    putLines(control::kVerticalDataFile, dataFile("A", true));
+    frame->frmVertical()->cmdKeisan_Click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::kReport));
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::kTable));
+    const auto sound = testing_support::treeState(siteFolder());
+    const std::string data = testing_support::fileBytes(siteFolder() / control::kVerticalDataFile);
+
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* box;
+    } cases[] = {
+        {"a first row naming another station", [&] { putLines(control::kVerticalDataFile, dataFile("X", true)); },
+         "既知点、出発点名と観測データの測点名が違います。"},
+        {"a route cut before its closing row", [&] { putLines(control::kVerticalDataFile, dataFile("A", false)); },
+         ""},
+        {"no data file", [&] { std::filesystem::remove(siteFolder() / control::kVerticalDataFile); }, "ありません"},
+    };
+    ScopedDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        const size_t shown = dialogs->records().size();
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr(c.box));
+        frame->frmVertical()->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), shown + 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        testing_support::putBytes(siteFolder() / control::kVerticalDataFile, data);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), sound);
+    }
+    // Free room for none and for the new book alone (whole pages), not for the table beside it.
+    const std::uintmax_t page = 4096;
+    const std::uintmax_t bookPages = (std::filesystem::file_size(siteFolder() / K::kReport) + page - 1) / page * page;
+    for (const std::uintmax_t free : {std::uintmax_t{0}, bookPages}) {
+        SCOPED_TRACE(free);
+        testing_support::SmallDisk disk(siteFolder(), free);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        const size_t shown = dialogs->records().size();
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        frame->frmVertical()->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), shown + 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), sound);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+    }
 }
 
 // A box of the single sight typed as no number of its kind is refused naming it as Enter

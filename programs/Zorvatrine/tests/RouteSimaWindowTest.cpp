@@ -217,6 +217,8 @@ TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
     for (int i = 1; i <= 5001; ++i)
         rows.push_back(std::to_string(i) + "K,0," + std::to_string(i) + ",0,0,0,0,0,0,10.5,0,0,0,0,0,0,");
     zv::text::atomicWriteLines(site() / "K_JyudanKekka.sav", rows);
+    const std::vector<std::string> earlier{"ROAD-1 Text file Ver.1", "   2", "an earlier export"};
+    zv::text::atomicWriteLines(site() / zv::corridor::kRoadTextFile, earlier);
     click(frame, "K_toGrand_Click");
     auto* w = dynamic_cast<zv::zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
     ASSERT_NE(w, nullptr);
@@ -229,7 +231,8 @@ TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
         dialogs->expectMessage(Answer::OK, "Zorvatrine", "縦断 Data Over Flow   MAX = 5000点");
         w->cmdStart->click();
     }
-    EXPECT_EQ(zv::text::readLines(site() / zv::corridor::kRoadTextFile), std::vector<std::string>{"ROAD-1 Text file Ver.1"});
+    // The export that stopped leaves the Road.txt of the one before.
+    EXPECT_EQ(zv::text::readLines(site() / zv::corridor::kRoadTextFile), earlier);
     EXPECT_FALSE(w->cmdList->isEnabled());
 }
 
