@@ -1,10 +1,12 @@
 // The observation-data menu of the indirect longitudinal program, clicked as a user does
 // from the step panel: the model chosen before anything is lost, the conversion with its
-// list and its data error, the model without a grammar, and the append step that takes
-// the end line off (or starts a file that is not there).
+// list and its data error, a conversion that stops leaving the file before, the model
+// without a grammar, and the append step that takes the end line off (or starts a file
+// that is not there).
 #include "FaultInjection.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmIndiprofileDataIn.h"
+#include "HostileFiles.h"
 #include "IndiprofileFixture.h"
 #include "route/ProfileFiles.h"
 #include "site/forms/frmKaniGosa.h"
@@ -24,7 +26,10 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::indiprofile::testing {
 namespace {
@@ -90,52 +95,80 @@ TEST_F(DataMenuTest, CancelKeepsTheOldFileAndOkConvertsIntoTheList)
     EXPECT_EQ(menu.resultList(), nullptr);
 }
 
-// A conversion whose raw data cannot be read (none there, a folder in its place), or
-// one on a full disk, shows one box after the question and leaves the observation file
-// before byte for byte.
-TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
+// A conversion that stops -- a raw book with a damaged row, none there, a folder in its
+// place, a full disk, a disk without room for the new file -- shows one box after the
+// question and leaves the site as the sound conversion before left it: the observation
+// file byte for byte, nothing half-written beside it.
+TEST_F(DataMenuTest, AConversionThatStopsLeavesTheSiteOfTheRunBefore)
 {
-    putOldFile();
-    const std::string before = testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile);
+    const std::string raw = "Zv_TSJData.dat";
+    putLines(raw, {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,,1.5,,10.0,90.0,25.0,",
+                   "F,No.1,,1.5,,12.0,90.0,25.0,", "D,TP1,", "F,No.2,,1.6,,14.0,90.0,30.0,"});
+    const std::string good = testing_support::fileBytes(siteFolder() / raw);
     frmIndiprofileData& menu = dataMenu();
     choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
-    std::optional<testing_support::FileSizeLimit> full;
-    std::optional<testing_support::SmallDisk> small;
-    const struct {
-        const char* what;
-        std::function<void()> spoil;
-        const char* title;
-        ::testing::Matcher<const std::string&> box;
-    } cases[] = {
-        {"no raw file", [] {}, "観測データファイル作成", ::testing::HasSubstr("データエラー")},
-        {"a folder for the raw file", [&] { std::filesystem::create_directory(siteFolder() / "Zv_TSJData.dat"); },
-         "観測データファイル作成", ::testing::HasSubstr("データエラー")},
-        {"a full disk",
-         [&] {
-             std::filesystem::remove_all(siteFolder() / "Zv_TSJData.dat");
-             putLines("Zv_TSJData.dat", {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,",
-                                         "F,No.0,,1.5,,10.0,90.0,25.0,"});
-             full.emplace(64);
-         },
-         "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
-        {"a disk without room for the new file", [&] { small.emplace(siteFolder(), 0); }, "ｴﾗｰ",
-         ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+    {
+        ScopedDialogs dialogs;   // no file before: no question, and a sound book gives no box
+        menu.cmdSyubo->click();
+        dialogs->verifyAllUsed();
+        ASSERT_TRUE(dialogs->records().empty());
+    }
+    ASSERT_EQ(route::readIndiprofileDataStrict(siteFolder()).routes.size(), 1u);
+    const std::string sound = testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile);
+    // What a case changes is the raw book; every other file is as the sound run left it.
+    const auto withoutRaw = [&](std::map<std::string, std::string> state) {
+        state.erase(raw);
+        return state;
     };
+    const auto soundSite = withoutRaw(testing_support::treeState(siteFolder()));
+    const auto dataError = ::testing::HasSubstr("データエラー 観測結果を参照してください。");
+    const auto fullDisk = ::testing::HasSubstr("ディスクの空き容量が不足しています。");
+    struct Case {
+        std::string what;
+        std::function<void()> spoil;
+        std::string title;
+        ::testing::Matcher<const std::string&> box;
+        std::optional<std::uintmax_t> smallDisk = {};   // free bytes of a small disk under the site
+    };
+    std::vector<Case> cases;
+    for (const auto& damage : testing_support::rowDamageCases(good)) {
+        // A second copy of the first record names the same route again: the book reads as before.
+        if (damage.name == "one extra line after the first")
+            continue;
+        cases.push_back({damage.name, [&, bytes = damage.bytes] { testing_support::putBytes(siteFolder() / raw, bytes); },
+                         "観測データファイル作成", ::testing::AllOf(dataError, ::testing::HasSubstr(raw + " の "))});
+    }
+    std::optional<testing_support::FileSizeLimit> full;
+    cases.push_back({"no raw file", [&] { std::filesystem::remove(siteFolder() / raw); }, "観測データファイル作成",
+                     dataError});
+    cases.push_back({"a folder for the raw file", [&] { std::filesystem::create_directory(siteFolder() / raw); },
+                     "観測データファイル作成", dataError});
+    const auto soundBook = [&] {
+        std::filesystem::remove_all(siteFolder() / raw);
+        testing_support::putBytes(siteFolder() / raw, good);
+    };
+    cases.push_back({"a full disk", [&] { soundBook(), full.emplace(64); }, "ｴﾗｰ", fullDisk});
+    for (const std::uintmax_t free : testing_support::fullDiskSizes(sound.size()))
+        cases.push_back({"a small disk with " + std::to_string(free) + " bytes free", soundBook, "ｴﾗｰ", fullDisk, free});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil();
-        if (small && !small->available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        std::optional<testing_support::SmallDisk> small;
+        if (c.smallDisk) {
+            small.emplace(siteFolder(), *c.smallDisk);
+            if (!small->available())
+                GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
         dialogs->expectMessage(Answer::OK, c.title, c.box);
         menu.cmdSyubo->click();
         full.reset();
-        if (small)
-            EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
-        small.reset();
         dialogs->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
+        EXPECT_EQ(dialogs->records().size(), 2u);
+        EXPECT_EQ(withoutRaw(testing_support::treeState(siteFolder())), soundSite);
+        small.reset();
+        EXPECT_EQ(withoutRaw(testing_support::treeState(siteFolder())), soundSite);
     }
 }
 
@@ -151,6 +184,9 @@ TEST_F(DataMenuTest, DataErrorShowsTheBoxAndTheReportInTheList)
     menu.cmdSyubo->click();
     ASSERT_NE(menu.resultList(), nullptr);
     EXPECT_THAT(menu.resultList()->lines(), Contains(" 「観測生データ」をチェックしてください。"));
+    // The list shows how far the book was read; no half file is left where none was.
+    EXPECT_THAT(menu.resultList()->lines(), Contains("路線名 No.1      "));
+    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
     EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
 }
 
