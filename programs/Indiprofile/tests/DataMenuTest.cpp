@@ -1,8 +1,8 @@
 // The observation-data menu of the indirect longitudinal program, clicked as a user does
 // from the step panel: the model chosen before anything is lost, the conversion with its
 // list and its data error, a conversion that stops leaving the file before, the model
-// without a grammar, and the append step that takes the end line off (or starts a file
-// that is not there).
+// without a grammar, and the append step whose entry replaces the file whole with the
+// routes and the end line (or starts a file that is not there).
 #include "FaultInjection.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmIndiprofileDataIn.h"
@@ -241,23 +241,90 @@ TEST_F(DataMenuTest, ChoosingAnotherModelClosesTheImportWindow)
     EXPECT_EQ(menu.importWindow(), nullptr);
 }
 
+// The append step leaves the file as it is; what the Part's cut takes off -- the end
+// line and what follows it -- goes in the replacement the entry writes, here at the close
+// without a write, which puts the end line back numbered 0.
 TEST_F(DataMenuTest, AppendTakesTheEndLineAndWhatFollowsOff)
 {
     putLines(route::kIndiprofileDataFile,
              {route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,", "    1" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,"), "tail"});
+    const auto before = testing_support::treeState(siteFolder());
     frmIndiprofileData& menu = dataMenu();
     menu.cmdDataAppend->click();
-    EXPECT_THAT(lines(route::kIndiprofileDataFile),
-                ElementsAre(route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,"));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     EXPECT_EQ(site::gs().HeaderWritten, 1);
     frmIndiprofileDataIn* entry = menu.entryWindow();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(site::gs().WorkName, "旧作業");
-    // Closing before a write puts the end line back, numbered 0.
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
     entry->cmdEnd->click();
-    EXPECT_EQ(lines(route::kIndiprofileDataFile).back(), "    0,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_THAT(lines(route::kIndiprofileDataFile),
+                ElementsAre(route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,",
+                            "    0,,,,,,,,,,,,,,,*** DATA END ***,"));
+}
+
+// Routes added by hand go into the file together with its end line, one replacement per
+// write: a disk without room leaves the file before byte for byte with the one full-disk
+// box and the route still in the grid; with room, each write leaves a file that reads to
+// its end line, and the closed entry leaves the lines the cut-append-end order gives.
+TEST_F(DataMenuTest, AppendedRoutesAndTheEndLineGoInTogether)
+{
+    const std::vector<std::string> old = {route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,",
+                                          "    1, R0        , 2024/01/05   ,          ,          ,          ,",
+                                          "    2, 晴        , 軟風         ,℃        , mmHg     ,          ,",
+                                          "    3, 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,   斜距離 ,杭高or記号,",
+                                          "    4, BM1       , No.0         ,          ,   10.0000,   90.0000,     1.500,    25.000,          ,",
+                                          "    5,           ,              ,          ,          ,          ,          ,          ,          ,",
+                                          "    6,,,,,,,,,,,,,,,*** DATA END ***,"};
+    putLines(route::kIndiprofileDataFile, old);
+    const auto before = testing_support::treeState(siteFolder());
+    frmIndiprofileData& menu = dataMenu();
+    menu.cmdDataAppend->click();
+    frmIndiprofileDataIn* entry = menu.entryWindow();
+    ASSERT_NE(entry, nullptr);
+    const auto typeRoute = [&](const char* name, const char* target) {
+        entry->txtRosen->setText(name);
+        ASSERT_TRUE(entry->SS1->enterText(1, 1, "BM1"));
+        ASSERT_TRUE(entry->SS1->enterText(2, 1, target));
+    };
+    ScopedDialogs dialogs;
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available()) {
+            dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+            entry->cmdEnd->click();
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
+        typeRoute("R1", "No.1");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        entry->cmdWrite->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(entry->SS1->GetText(2, 1), "No.1");
+    }
+    entry->cmdWrite->click();   // with room again, the route kept in the grid goes in
+    const auto afterOne = lines(route::kIndiprofileDataFile);
+    EXPECT_EQ(afterOne.back(), "    6,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_EQ(route::readIndiprofileDataStrict(siteFolder()).routes.size(), 2u);
+    typeRoute("R2", "No.2");
+    entry->cmdWrite->click();
+    EXPECT_EQ(route::readIndiprofileDataStrict(siteFolder()).routes.size(), 3u);
+    dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+    entry->cmdEnd->click();
+    dialogs->verifyAllUsed();
+
+    // The old lines up to their end line, the two blocks numbered from 0, one end line.
+    const auto written = lines(route::kIndiprofileDataFile);
+    ASSERT_EQ(written.size(), old.size() - 1 + 6 + 6 + 1);
+    EXPECT_TRUE(std::equal(old.begin(), old.end() - 1, written.begin()));
+    EXPECT_EQ(written[old.size() - 1], "    0,,,,,,,,,");
+    EXPECT_EQ(written[old.size() - 1 + 6], "    6,,,,,,,,,");
+    EXPECT_EQ(written.back(), "   12,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const std::string& l) { return route::isIndiEndLine(l); }),
+              1);
 }
 
 TEST_F(DataMenuTest, AppendWithoutAFileStartsOneWithItsBanner)
