@@ -85,7 +85,7 @@ ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& sit
     try {
         raw = text::readBytes(text::sitePath(siteFolder, rawFile));
     } catch (const text::RuntimeError&) {
-        return dataError();   // the old observation file stays as it was
+        return dataError();
     }
     w.WriteHeaderLines(workName);
     const ProfileFieldSink sink{[&](const ProfileFieldValues& values) { w.WriteRouteHeader(values); },
@@ -99,9 +99,11 @@ ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& sit
         if (e.description().find(" 行目を読めません。") != std::string::npos)
             refusal = e.description();
     }
-    text::atomicWriteLines(text::sitePath(siteFolder, dataFile), w.lines);
+    // The file is replaced only by a whole conversion: a book that stops part way (its
+    // progress is in the list) leaves the observation file before as it was, or none.
     if (!ok)
         return dataError();
+    text::atomicWriteLines(text::sitePath(siteFolder, dataFile), w.lines);
     result.ok = true;
     result.listLines = std::move(w.listLines);
     return result;

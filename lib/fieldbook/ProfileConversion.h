@@ -58,10 +58,11 @@ struct ProfileConversionResult {
     std::vector<std::string> listLines;   // lines for the result list
 };
 
-// Reads `rawFile` of the site with `reader` through `w` and replaces `dataFile` with the
-// lines. A data error keeps the lines written before it (no end line). An empty reader
-// (no grammar for the model) or a raw file that cannot be read leaves the old observation
-// file as it was; the first shows `unsupportedMessage`.
+// Reads `rawFile` of the site with `reader` through `w` and replaces `dataFile` whole with
+// the lines once the book was read to its end. A data error, an empty reader (no grammar
+// for the model), a raw file that cannot be read or a write that fails leaves the old
+// observation file as it was (or none where there was none); the list lines of a data
+// error hold the progress up to it, and an empty reader shows `unsupportedMessage`.
 ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& siteFolder, const ProfileReader& reader,
                                                 const std::string& rawFile, const std::string& dataFile,
                                                 const std::string& unsupportedMessage, const std::string& workName,

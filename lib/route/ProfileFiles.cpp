@@ -307,18 +307,22 @@ void writeIndiprofileData(const std::filesystem::path& siteFolder, const Indipro
     text::atomicWriteLines(text::sitePath(siteFolder, kIndiprofileDataFile), out);
 }
 
+std::vector<std::string> indiLinesBeforeEndLine(std::vector<std::string> lines)
+{
+    const auto end = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return isIndiEndLine(l); });
+    lines.erase(end, lines.end());
+    return lines;
+}
+
 bool removeIndiprofileEndLine(const std::filesystem::path& siteFolder)
 {
     const auto file = text::sitePath(siteFolder, kIndiprofileDataFile);
-    auto lines = text::readLines(file);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (isIndiEndLine(lines[i])) {
-            lines.resize(i);
-            text::atomicWriteLines(file, lines);
-            return true;
-        }
-    }
-    return false;
+    const auto lines = text::readLines(file);
+    auto kept = indiLinesBeforeEndLine(lines);
+    if (kept.size() == lines.size())
+        return false;
+    text::atomicWriteLines(file, kept);
+    return true;
 }
 
 // ---- TS_JyuKititenData.dat ----------------------------------------------------------------

@@ -112,6 +112,9 @@ std::string indiWeatherLine(int lineNo, const IndiHeaderTexts& h, IndiLayout lay
 std::string indiTitleLine(int lineNo, IndiLayout layout);
 // The number items are the texts given, trimmed and right-aligned in 10 characters.
 std::string indiObservationRow(int lineNo, const IndiRowTexts& r, IndiLayout layout);
+// The lines of a file up to its first end line: the end line and all after it go; a file
+// without an end line is kept whole. Blocks added by hand follow these lines.
+std::vector<std::string> indiLinesBeforeEndLine(std::vector<std::string> lines);
 // Before a hand-entry window adds blocks: the lines up to the first end line stay, the end
 // line and all after it go; a file without an end line is kept whole. True when a line
 // was dropped.

@@ -41,9 +41,9 @@ protected:
 
 using ConversionResult = fieldbook::ProfileConversionResult;
 
-// Converts the raw field book of `model` into "IndiheightData.dat", replacing it. A data
-// error keeps the lines written before it (no end line); a model without a grammar or a
-// raw file that cannot be read leaves the old observation file as it was.
+// Converts the raw field book of `model` into "IndiheightData.dat", replacing it whole
+// when the book was read to its end. A data error, a model without a grammar, a raw file
+// that cannot be read or a full disk leaves the old observation file as it was.
 ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, const std::string& model,
                                   const std::string& workName);
 

@@ -26,7 +26,7 @@ route::forms::ObservationDataMenu::MenuSettings profileSettings()
     s.convertQuestion = "今までの 間接縦断データが失われます。";
     s.handQuestion = "今までの 「編集済み」 間接縦断データが失われます。";
     s.questionTitle = frmIndiprofileData::Caption;
-    s.cutEndLine = [](const std::filesystem::path&) { route::removeIndiprofileEndLine(site::gs().GenbaFolder); };
+    // The entry takes the end line off as it writes, in the same replacement of the file.
     s.stepsCloseEntry = false;
     s.modalNewEntry = true;
     s.entryReplacesFile = true;

@@ -4,7 +4,6 @@
 #include "route/ProfileFiles.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
-#include "site/sub_FileAppend.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -202,6 +201,7 @@ void frmIndiprofileDataIn::Form_Load()
     if (g.HeaderWritten != 0)
         readExistingFile();
     EntryLineNo = 0;
+    blocksWritten_ = false;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
     fieldbook::forms::fillConditionBoxes(Combo1, Combo2, Combo4);
@@ -217,7 +217,8 @@ void frmIndiprofileDataIn::Form_Load()
     txtFileName->setEnabled(false);
 }
 
-// An existing file gives the work name, and ends with a line end before blocks follow.
+// An existing file gives the work name. It is not written here: each write replaces it
+// whole, every line ended again.
 void frmIndiprofileDataIn::readExistingFile()
 {
     auto& g = site::gs();
@@ -230,7 +231,6 @@ void frmIndiprofileDataIn::readExistingFile()
         if (lines.size() < 2)
             throw text::badLine(found->filename().string(), std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         g.WorkName = route::characters(lines[1], 7, 1 << 20);
-        site::sub_FileAppend::FileAppend(route::kIndiprofileDataFile);
     } catch (const text::RuntimeError& e) {
         // The file is left as it is; the window still takes typed routes.
         site::bas_GenbaKanri::ShowError(e);
@@ -306,14 +306,21 @@ void frmIndiprofileDataIn::cmdWrite_Click()
         return;
     }
     auto& g = site::gs();
-    const std::vector<std::string> lines = blockLines();
+    const std::vector<std::string> block = blockLines();
+    const int numbered = static_cast<int>(block.size()) - (g.HeaderWritten == 0 ? 2 : 0);
     try {
-        // The first block of a new file replaces the file before whole, the others follow it.
-        text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile),
-                           g.HeaderWritten == 0 ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
-        for (const auto& l : lines)
-            w.line(l);
-        w.close();
+        // Every write replaces the file whole, with the end line after the new block: a
+        // write that fails (a full disk) leaves the file as it was, and a program stopped
+        // between two writes leaves a file that ends as a closed entry's does. The first
+        // block of a new file replaces the file before; the others follow the file's lines
+        // up to its end line (the one before this window, or the last write's).
+        const auto found = text::findFile(g.GenbaFolder, route::kIndiprofileDataFile);
+        std::vector<std::string> lines;
+        if (g.HeaderWritten != 0 && found)
+            lines = route::indiLinesBeforeEndLine(text::readLines(*found));
+        lines.insert(lines.end(), block.begin(), block.end());
+        lines.push_back(route::indiEndLine(EntryLineNo + numbered));
+        text::atomicWriteLines(found ? *found : text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile), lines);
     } catch (const text::RuntimeError& e) {
         // Nothing counts as written: the grid keeps the route for another try.
         site::bas_GenbaKanri::ShowError(e);
@@ -323,7 +330,8 @@ void frmIndiprofileDataIn::cmdWrite_Click()
         g.WorkName = textOf(txtSagyou);
         g.HeaderWritten = 1;
     }
-    EntryLineNo += static_cast<int>(lines.size()) - (lines.front() == route::kIndiprofileBanner ? 2 : 0);
+    EntryLineNo += numbered;
+    blocksWritten_ = true;
     ClearGrid();
     txtRosen->clear();
     txtRosen->setFocus();
@@ -337,11 +345,17 @@ void frmIndiprofileDataIn::Form_Unload(bool& cancel)
     try {
         if (answer != ui::Answer::Yes) {
             cancel = true;
-        } else if (g.HeaderWritten != 0) {
-            text::TextWriter w(text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile),
-                               text::TextWriter::Mode::Append);
-            w.line(route::indiEndLine(EntryLineNo));
-            w.close();
+        } else if (g.HeaderWritten != 0 && !blocksWritten_) {
+            // An addition closed before a write ends the file again with an end line of its
+            // own numbering, in one replacement (none when the file ends so already). After
+            // a write the file has its end line.
+            if (const auto found = text::findFile(g.GenbaFolder, route::kIndiprofileDataFile)) {
+                const auto lines = text::readLines(*found);
+                auto ended = route::indiLinesBeforeEndLine(lines);
+                ended.push_back(route::indiEndLine(EntryLineNo));
+                if (ended != lines)
+                    text::atomicWriteLines(*found, ended);
+            }
         }
         // Without a block written the file before, if any, stays as it was. A file of
         // nothing but its banner, work-name and end lines goes.

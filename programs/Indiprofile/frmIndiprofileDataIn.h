@@ -1,12 +1,13 @@
 #pragma once
 // "間接縦断測量データ作成": the hand entry of indirect longitudinal observations. Route by
 // route the user types the header and the sights (forward run, then return run) into the
-// grid and writes them: each write appends one route block to "IndiprofileData.dat" and
-// clears the grid; closing the window (answer yes) appends the end line.
+// grid and writes them: each write adds one route block to "IndiprofileData.dat", with the
+// end line after it, and clears the grid; closing the window (answer yes) before any write
+// puts the end line back at the end of the file it added to.
 //
 // The opening menu sets HeaderWritten (0: the next write starts the file with its banner
-// and work-name lines, 1: they are there). The window numbers its lines from 0 each time
-// it opens.
+// and work-name lines, 1: they are there, and blocks follow the file's lines up to its end
+// line). The window numbers its lines from 0 each time it opens.
 #include "ui/Form.h"
 
 #include <string>
@@ -76,6 +77,8 @@ private:
     void GoFirstCell();
     void readExistingFile();
     std::vector<std::string> blockLines();
+
+    bool blocksWritten_ = false;   // a route block was written since the window opened
 };
 
 }  // namespace zv::indiprofile

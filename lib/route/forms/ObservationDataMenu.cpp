@@ -178,9 +178,9 @@ void ObservationDataMenu::cmdSyubo_Click()
     // The model is checked before anything is deleted: a refused conversion loses nothing.
     if (!CheckModel() || !conversionAllowed())
         return;
-    // The conversion replaces the observation file whole once it has read the raw data:
-    // a raw file that cannot be read, a full disk or a creation dialog cancelled leaves
-    // the file before as it was.
+    // The conversion replaces the observation file whole once it has read the raw data
+    // to its end: a raw file that cannot be read, a book that stops on a data error, a
+    // full disk or a creation dialog cancelled leaves the file before as it was.
     if (siteHas(settings_.convertedFile) &&
         ui::MsgBox(settings_.convertQuestion, ui::Icon::Exclamation, ui::Buttons::OKCancel, settings_.questionTitle) !=
             ui::Answer::OK)

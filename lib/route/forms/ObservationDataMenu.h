@@ -110,7 +110,8 @@ protected:
 
     // False, after the program's own message, when the chosen model cannot be converted.
     virtual bool conversionAllowed() { return true; }
-    // Converts the raw field book of gs().HTModel (the old file is gone by now).
+    // Converts the raw field book of gs().HTModel; the surveyor has agreed to lose the
+    // old file, which the conversion replaces only with a whole new one.
     virtual void convert() = 0;
     // A new hand-entry window.
     virtual ui::Form* makeEntryWindow(QWidget* parent) = 0;

@@ -1,7 +1,7 @@
 // The conversion of raw field books of the indirect longitudinal survey into
 // "IndiprofileData.dat": the lines of each instrument family, the route blocks and station
-// groups, the pressure units, the data errors with what they leave behind, and the model
-// without a grammar.
+// groups, the pressure units, the data errors that leave the file before as it was, and
+// the model without a grammar.
 #include "route/bas_IndiprofileDataFile.h"
 #include "route/ProfileFiles.h"
 #include "TempFolder.h"
@@ -122,16 +122,25 @@ TEST_F(IndiprofileConversion, TopconRouteIsNumberedFromItsSeparatorAndReadsBack)
 
 TEST_F(IndiprofileConversion, TopconTargetWithoutItsMeasurementIsADataError)
 {
-    const Outcome o = convert(kTopcon, {"!!No.1", "!!2024/01/05", "!*`BM1", "t'", "!.`No.0", topconMeasure(),
-                                        "!.`No.1", "!/`1.5", "!.`No.2", topconMeasure()});
+    const std::vector<std::string> raw = {"!!No.1", "!!2024/01/05", "!*`BM1", "t'", "!.`No.0", topconMeasure(),
+                                          "!.`No.1", "!/`1.5", "!.`No.2", topconMeasure()};
+    // Without a file before, none is left: no half file without its end line.
+    Outcome o = convert(kTopcon, raw);
     EXPECT_FALSE(o.result.ok);
     EXPECT_EQ(o.result.errorMessage, "測 点： BM1  データエラー 観測結果を参照してください。\n\n"
                                      "Fc_TSJData.dat の 8 行目を読めません。（記録の並びが合っていません）");
     EXPECT_THAT(o.result.listLines, Contains("  ** データエラー **"));
-    // The lines before the fault stay; no end line follows them.
-    ASSERT_FALSE(o.lines.empty());
-    EXPECT_EQ(o.lines.back().substr(0, 6), "    4,");
-    EXPECT_FALSE(isIndiEndLine(o.lines.back()));
+    // The list still shows how far the book was read.
+    EXPECT_THAT(o.result.listLines, Contains("             [ BM1         No.0          ]"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / kIndiprofileDataFile));
+
+    // The file of an earlier conversion stays byte for byte.
+    const Outcome sound = convert(kTopcon, {"!!No.1", "!.2024/01/05", "!*`BM1", "t'", "!.`No.0", topconMeasure()});
+    ASSERT_TRUE(sound.result.ok) << sound.result.errorMessage;
+    const std::string before = testing_support::fileBytes(folder.path() / kIndiprofileDataFile);
+    o = convert(kTopcon, raw);
+    EXPECT_FALSE(o.result.ok);
+    EXPECT_EQ(testing_support::fileBytes(folder.path() / kIndiprofileDataFile), before);
 }
 
 TEST_F(IndiprofileConversion, ProgressListGroupsSightsByStationAndNamesTheFaultyStationAsRead)

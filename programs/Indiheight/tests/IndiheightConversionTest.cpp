@@ -1,7 +1,7 @@
 // The conversion of raw field books of the indirect levelling into "IndiheightData.dat":
 // the four-line file of an empty book, route blocks by route name, set-ups by instrument
 // point, the measurement digits of a Topcon record, the pressure units of the SD stream,
-// and the data errors with what they leave behind.
+// and the data errors, which leave the file before as it was.
 #include "bas_IndiheightDataFile.h"
 #include "IndiheightDataFile.h"
 #include "TempFolder.h"
@@ -158,10 +158,16 @@ TEST_F(IndiheightConversion, ApaConditionsWithoutAUnitAndTopconWithoutMeasuremen
                                      "Zv_TSLData.dat の 3 行目を読めません。（気圧の単位（7 番目の項目）「」が数字ではありません）");
     EXPECT_THAT(o.result.listLines, Contains(" 「観測生データ」をチェックしてください。"));
 
+    EXPECT_TRUE(o.lines.empty());   // no file was there, and none is left
+
+    // The file of an earlier conversion stays byte for byte; the list shows the progress.
+    ASSERT_TRUE(convert(kTopcon, {"!!A", "!!d", "!*`T1", "t'", "!.`BM1", " ?+00123456+0901020+1234530"}).result.ok);
+    const std::string before = testing_support::fileBytes(folder.path() / kDataFile);
     o = convert(kTopcon, {"!!A", "!!d", "!*`T1", "t'", "!.`BM1", " ?+00123456+0901020+1234530", "!.`BM2", "!/`1.5"});
     EXPECT_FALSE(o.result.ok);
-    ASSERT_FALSE(o.lines.empty());
-    EXPECT_EQ(o.lines.back().substr(0, 5), "    4");   // the lines before the fault, no end line
+    EXPECT_THAT(o.result.listLines, Contains("  ** データエラー **"));
+    EXPECT_THAT(o.result.listLines, Contains(::testing::HasSubstr("BM1")));
+    EXPECT_EQ(testing_support::fileBytes(folder.path() / kDataFile), before);
 }
 
 }  // namespace

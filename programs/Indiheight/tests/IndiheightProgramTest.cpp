@@ -1,13 +1,16 @@
 // The indirect levelling program clicked as a user does: the frame and its step panel
 // with the data-file checks of the computation, the observation-data menu (model before
-// anything is lost, conversion into the list, append that starts a missing file), the
+// anything is lost, conversion into the list, a conversion that stops leaving the file
+// before, append that starts a missing file), the
 // hand entry (set-ups, rows below a gap, 74-byte rows, Enter, the close that leaves no
 // empty file) and the results list with its read-only books.
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmIndiheight.h"
 #include "frmIndiheightData.h"
 #include "frmIndiheightDataIn.h"
 #include "frmIndiheightKekkaLis.h"
+#include "HostileFiles.h"
 #include "IndiheightBooks.h"
 #include "IndiheightDataFile.h"
 #include "IndiheightKititenFile.h"
@@ -15,6 +18,7 @@
 #include "ProgramSiteFixture.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -28,9 +32,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::indiheight::program_tests {
 namespace {
@@ -141,6 +151,78 @@ TEST_F(IndiheightProgram, ConversionChecksTheModelBeforeTheOldFileGoes)
     ASSERT_NE(menu.resultList(), nullptr);
     EXPECT_EQ(menu.resultList()->caption(), kMenu);
     EXPECT_THAT(menu.resultList()->lines(), Contains(" 観測データファイル作成が正常終了しました。"));
+}
+
+// A conversion that stops -- a raw book with a damaged row, none there, a disk without
+// room for the new file -- shows one box after the question and leaves the site as the
+// sound conversion before left it: the observation file byte for byte.
+TEST_F(IndiheightProgram, AConversionThatStopsLeavesTheSiteOfTheRunBefore)
+{
+    const std::string raw = "Zv_TSLData.dat";
+    putLines(raw, {"B,A,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,T1,", "E,", "F,BM1,,1.5,,10.0,90.0,25.0,",
+                   "F,No.1,,1.5,,12.0,90.0,25.0,", "D,T2,", "F,BM2,,1.6,,14.0,90.0,30.0,"});
+    const std::string good = testing_support::fileBytes(siteFolder() / raw);
+    frmIndiheightData& menu = dataMenu();
+    menu.Combo1->setCurrentIndex(menu.Combo1->findText("標準ﾌｫｰﾏｯﾄ(APA)"));
+    menu.Combo1_Click();
+    {
+        ScopedDialogs dialogs;   // no file before: no question, and a sound book gives no box
+        menu.cmdSyubo->click();
+        dialogs->verifyAllUsed();
+        ASSERT_TRUE(dialogs->records().empty());
+    }
+    ASSERT_EQ(lines(kDataFile).back(), endLine(9));
+    const std::string sound = testing_support::fileBytes(siteFolder() / kDataFile);
+    // What a case changes is the raw book; every other file is as the sound run left it.
+    const auto withoutRaw = [&](std::map<std::string, std::string> state) {
+        state.erase(raw);
+        return state;
+    };
+    const auto soundSite = withoutRaw(testing_support::treeState(siteFolder()));
+    const auto dataError = ::testing::HasSubstr("データエラー 観測結果を参照してください。");
+    struct Case {
+        std::string what;
+        std::function<void()> spoil;
+        std::string title;
+        ::testing::Matcher<const std::string&> box;
+        std::optional<std::uintmax_t> smallDisk = {};   // free bytes of a small disk under the site
+    };
+    std::vector<Case> cases;
+    for (const auto& damage : testing_support::rowDamageCases(good)) {
+        // A second copy of the first record names the same route again: the book reads as before.
+        if (damage.name == "one extra line after the first")
+            continue;
+        cases.push_back({damage.name, [&, bytes = damage.bytes] { testing_support::putBytes(siteFolder() / raw, bytes); },
+                         "観測データファイル作成", ::testing::AllOf(dataError, ::testing::HasSubstr(raw + " の "))});
+    }
+    cases.push_back({"no raw file", [&] { std::filesystem::remove(siteFolder() / raw); }, "観測データファイル作成",
+                     dataError});
+    for (const std::uintmax_t free : testing_support::fullDiskSizes(sound.size()))
+        cases.push_back({"a small disk with " + std::to_string(free) + " bytes free",
+                         [&] { testing_support::putBytes(siteFolder() / raw, good); }, "ｴﾗｰ",
+                         ::testing::HasSubstr("ディスクの空き容量が不足しています。"), free});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        std::optional<testing_support::SmallDisk> small;
+        if (c.smallDisk) {
+            small.emplace(siteFolder(), *c.smallDisk);
+            if (!small->available())
+                GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kMenu, "今までの 間接水準データが失われます。");
+        dialogs->expectMessage(Answer::OK, c.title, c.box);
+        menu.cmdSyubo->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), 2u);
+        EXPECT_EQ(withoutRaw(testing_support::treeState(siteFolder())), soundSite);
+        if (c.title != "ｴﾗｰ") {
+            // The list shows how far the book was read.
+            ASSERT_NE(menu.resultList(), nullptr);
+            EXPECT_THAT(menu.resultList()->lines(), Contains("  ** データエラー **"));
+        }
+    }
 }
 
 TEST_F(IndiheightProgram, EntryWritesSetupsAndKeepsRowsBelowAGap)

@@ -1,10 +1,12 @@
 // The observation-data menu of the indirect longitudinal program, clicked as a user does
 // from the step panel: the model chosen before anything is lost, the conversion with its
-// list and its data error, the model without a grammar, and the append step that takes
-// the end line off (or starts a file that is not there).
+// list and its data error, a conversion that stops leaving the file before, the model
+// without a grammar, and the append step whose entry replaces the file whole with the
+// routes and the end line (or starts a file that is not there).
 #include "FaultInjection.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmIndiprofileDataIn.h"
+#include "HostileFiles.h"
 #include "IndiprofileFixture.h"
 #include "route/ProfileFiles.h"
 #include "site/forms/frmKaniGosa.h"
@@ -24,7 +26,10 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::indiprofile::testing {
 namespace {
@@ -90,52 +95,80 @@ TEST_F(DataMenuTest, CancelKeepsTheOldFileAndOkConvertsIntoTheList)
     EXPECT_EQ(menu.resultList(), nullptr);
 }
 
-// A conversion whose raw data cannot be read (none there, a folder in its place), or
-// one on a full disk, shows one box after the question and leaves the observation file
-// before byte for byte.
-TEST_F(DataMenuTest, AConversionThatCannotReadOrWriteKeepsTheFileBefore)
+// A conversion that stops -- a raw book with a damaged row, none there, a folder in its
+// place, a full disk, a disk without room for the new file -- shows one box after the
+// question and leaves the site as the sound conversion before left it: the observation
+// file byte for byte, nothing half-written beside it.
+TEST_F(DataMenuTest, AConversionThatStopsLeavesTheSiteOfTheRunBefore)
 {
-    putOldFile();
-    const std::string before = testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile);
+    const std::string raw = "Zv_TSJData.dat";
+    putLines(raw, {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,,1.5,,10.0,90.0,25.0,",
+                   "F,No.1,,1.5,,12.0,90.0,25.0,", "D,TP1,", "F,No.2,,1.6,,14.0,90.0,30.0,"});
+    const std::string good = testing_support::fileBytes(siteFolder() / raw);
     frmIndiprofileData& menu = dataMenu();
     choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
-    std::optional<testing_support::FileSizeLimit> full;
-    std::optional<testing_support::SmallDisk> small;
-    const struct {
-        const char* what;
-        std::function<void()> spoil;
-        const char* title;
-        ::testing::Matcher<const std::string&> box;
-    } cases[] = {
-        {"no raw file", [] {}, "観測データファイル作成", ::testing::HasSubstr("データエラー")},
-        {"a folder for the raw file", [&] { std::filesystem::create_directory(siteFolder() / "Zv_TSJData.dat"); },
-         "観測データファイル作成", ::testing::HasSubstr("データエラー")},
-        {"a full disk",
-         [&] {
-             std::filesystem::remove_all(siteFolder() / "Zv_TSJData.dat");
-             putLines("Zv_TSJData.dat", {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,",
-                                         "F,No.0,,1.5,,10.0,90.0,25.0,"});
-             full.emplace(64);
-         },
-         "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
-        {"a disk without room for the new file", [&] { small.emplace(siteFolder(), 0); }, "ｴﾗｰ",
-         ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+    {
+        ScopedDialogs dialogs;   // no file before: no question, and a sound book gives no box
+        menu.cmdSyubo->click();
+        dialogs->verifyAllUsed();
+        ASSERT_TRUE(dialogs->records().empty());
+    }
+    ASSERT_EQ(route::readIndiprofileDataStrict(siteFolder()).routes.size(), 1u);
+    const std::string sound = testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile);
+    // What a case changes is the raw book; every other file is as the sound run left it.
+    const auto withoutRaw = [&](std::map<std::string, std::string> state) {
+        state.erase(raw);
+        return state;
     };
+    const auto soundSite = withoutRaw(testing_support::treeState(siteFolder()));
+    const auto dataError = ::testing::HasSubstr("データエラー 観測結果を参照してください。");
+    const auto fullDisk = ::testing::HasSubstr("ディスクの空き容量が不足しています。");
+    struct Case {
+        std::string what;
+        std::function<void()> spoil;
+        std::string title;
+        ::testing::Matcher<const std::string&> box;
+        std::optional<std::uintmax_t> smallDisk = {};   // free bytes of a small disk under the site
+    };
+    std::vector<Case> cases;
+    for (const auto& damage : testing_support::rowDamageCases(good)) {
+        // A second copy of the first record names the same route again: the book reads as before.
+        if (damage.name == "one extra line after the first")
+            continue;
+        cases.push_back({damage.name, [&, bytes = damage.bytes] { testing_support::putBytes(siteFolder() / raw, bytes); },
+                         "観測データファイル作成", ::testing::AllOf(dataError, ::testing::HasSubstr(raw + " の "))});
+    }
+    std::optional<testing_support::FileSizeLimit> full;
+    cases.push_back({"no raw file", [&] { std::filesystem::remove(siteFolder() / raw); }, "観測データファイル作成",
+                     dataError});
+    cases.push_back({"a folder for the raw file", [&] { std::filesystem::create_directory(siteFolder() / raw); },
+                     "観測データファイル作成", dataError});
+    const auto soundBook = [&] {
+        std::filesystem::remove_all(siteFolder() / raw);
+        testing_support::putBytes(siteFolder() / raw, good);
+    };
+    cases.push_back({"a full disk", [&] { soundBook(), full.emplace(64); }, "ｴﾗｰ", fullDisk});
+    for (const std::uintmax_t free : testing_support::fullDiskSizes(sound.size()))
+        cases.push_back({"a small disk with " + std::to_string(free) + " bytes free", soundBook, "ｴﾗｰ", fullDisk, free});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil();
-        if (small && !small->available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        std::optional<testing_support::SmallDisk> small;
+        if (c.smallDisk) {
+            small.emplace(siteFolder(), *c.smallDisk);
+            if (!small->available())
+                GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
         dialogs->expectMessage(Answer::OK, c.title, c.box);
         menu.cmdSyubo->click();
         full.reset();
-        if (small)
-            EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
-        small.reset();
         dialogs->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), before);
+        EXPECT_EQ(dialogs->records().size(), 2u);
+        EXPECT_EQ(withoutRaw(testing_support::treeState(siteFolder())), soundSite);
+        small.reset();
+        EXPECT_EQ(withoutRaw(testing_support::treeState(siteFolder())), soundSite);
     }
 }
 
@@ -151,6 +184,9 @@ TEST_F(DataMenuTest, DataErrorShowsTheBoxAndTheReportInTheList)
     menu.cmdSyubo->click();
     ASSERT_NE(menu.resultList(), nullptr);
     EXPECT_THAT(menu.resultList()->lines(), Contains(" 「観測生データ」をチェックしてください。"));
+    // The list shows how far the book was read; no half file is left where none was.
+    EXPECT_THAT(menu.resultList()->lines(), Contains("路線名 No.1      "));
+    EXPECT_FALSE(siteHas(route::kIndiprofileDataFile));
     EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
 }
 
@@ -205,23 +241,90 @@ TEST_F(DataMenuTest, ChoosingAnotherModelClosesTheImportWindow)
     EXPECT_EQ(menu.importWindow(), nullptr);
 }
 
+// The append step leaves the file as it is; what the Part's cut takes off -- the end
+// line and what follows it -- goes in the replacement the entry writes, here at the close
+// without a write, which puts the end line back numbered 0.
 TEST_F(DataMenuTest, AppendTakesTheEndLineAndWhatFollowsOff)
 {
     putLines(route::kIndiprofileDataFile,
              {route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,", "    1" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,"), "tail"});
+    const auto before = testing_support::treeState(siteFolder());
     frmIndiprofileData& menu = dataMenu();
     menu.cmdDataAppend->click();
-    EXPECT_THAT(lines(route::kIndiprofileDataFile),
-                ElementsAre(route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,"));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     EXPECT_EQ(site::gs().HeaderWritten, 1);
     frmIndiprofileDataIn* entry = menu.entryWindow();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(site::gs().WorkName, "旧作業");
-    // Closing before a write puts the end line back, numbered 0.
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
     entry->cmdEnd->click();
-    EXPECT_EQ(lines(route::kIndiprofileDataFile).back(), "    0,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_THAT(lines(route::kIndiprofileDataFile),
+                ElementsAre(route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,",
+                            "    0,,,,,,,,,,,,,,,*** DATA END ***,"));
+}
+
+// Routes added by hand go into the file together with its end line, one replacement per
+// write: a disk without room leaves the file before byte for byte with the one full-disk
+// box and the route still in the grid; with room, each write leaves a file that reads to
+// its end line, and the closed entry leaves the lines the cut-append-end order gives.
+TEST_F(DataMenuTest, AppendedRoutesAndTheEndLineGoInTogether)
+{
+    const std::vector<std::string> old = {route::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,",
+                                          "    1, R0        , 2024/01/05   ,          ,          ,          ,",
+                                          "    2, 晴        , 軟風         ,℃        , mmHg     ,          ,",
+                                          "    3, 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,   斜距離 ,杭高or記号,",
+                                          "    4, BM1       , No.0         ,          ,   10.0000,   90.0000,     1.500,    25.000,          ,",
+                                          "    5,           ,              ,          ,          ,          ,          ,          ,          ,",
+                                          "    6,,,,,,,,,,,,,,,*** DATA END ***,"};
+    putLines(route::kIndiprofileDataFile, old);
+    const auto before = testing_support::treeState(siteFolder());
+    frmIndiprofileData& menu = dataMenu();
+    menu.cmdDataAppend->click();
+    frmIndiprofileDataIn* entry = menu.entryWindow();
+    ASSERT_NE(entry, nullptr);
+    const auto typeRoute = [&](const char* name, const char* target) {
+        entry->txtRosen->setText(name);
+        ASSERT_TRUE(entry->SS1->enterText(1, 1, "BM1"));
+        ASSERT_TRUE(entry->SS1->enterText(2, 1, target));
+    };
+    ScopedDialogs dialogs;
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available()) {
+            dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+            entry->cmdEnd->click();
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
+        typeRoute("R1", "No.1");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        entry->cmdWrite->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(entry->SS1->GetText(2, 1), "No.1");
+    }
+    entry->cmdWrite->click();   // with room again, the route kept in the grid goes in
+    const auto afterOne = lines(route::kIndiprofileDataFile);
+    EXPECT_EQ(afterOne.back(), "    6,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_EQ(route::readIndiprofileDataStrict(siteFolder()).routes.size(), 2u);
+    typeRoute("R2", "No.2");
+    entry->cmdWrite->click();
+    EXPECT_EQ(route::readIndiprofileDataStrict(siteFolder()).routes.size(), 3u);
+    dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+    entry->cmdEnd->click();
+    dialogs->verifyAllUsed();
+
+    // The old lines up to their end line, the two blocks numbered from 0, one end line.
+    const auto written = lines(route::kIndiprofileDataFile);
+    ASSERT_EQ(written.size(), old.size() - 1 + 6 + 6 + 1);
+    EXPECT_TRUE(std::equal(old.begin(), old.end() - 1, written.begin()));
+    EXPECT_EQ(written[old.size() - 1], "    0,,,,,,,,,");
+    EXPECT_EQ(written[old.size() - 1 + 6], "    6,,,,,,,,,");
+    EXPECT_EQ(written.back(), "   12,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const std::string& l) { return route::isIndiEndLine(l); }),
+              1);
 }
 
 TEST_F(DataMenuTest, AppendWithoutAFileStartsOneWithItsBanner)

@@ -61,7 +61,10 @@ protected:
         std::vector<std::string> s;
         const auto all = lines(route::kIndiprofileDataFile);
         for (size_t i = 2; i < all.size(); ++i)
-            s.push_back(all[i].substr(0, 5) + (all[i].substr(5) == kBlank ? " blank" : all[i].substr(5, 4) == ",,,," ? " sep" : " row"));
+            s.push_back(all[i].substr(0, 5) + (all[i].substr(5) == kBlank      ? " blank"
+                                               : route::isIndiEndLine(all[i]) ? " end"
+                                               : all[i].substr(5, 4) == ",,,," ? " sep"
+                                                                                : " row"));
         return s;
     }
 };
@@ -165,7 +168,7 @@ TEST_F(HandEntryTest, FirstWriteNumbersTheNewFileFromItsSeparator)
     ASSERT_TRUE(w.SS1->enterText(8, 1, "1.25"));
     w.cmdWrite->click();
     const auto written = lines(route::kIndiprofileDataFile);
-    ASSERT_EQ(written.size(), 8u);
+    ASSERT_EQ(written.size(), 9u);
     EXPECT_EQ(written[0], route::kIndiprofileBanner);
     EXPECT_EQ(written[1], "作業名 ： 縦断作業");
     EXPECT_EQ(written[2], "    0,,,,,,,,,");
@@ -174,13 +177,16 @@ TEST_F(HandEntryTest, FirstWriteNumbersTheNewFileFromItsSeparator)
     EXPECT_EQ(written[5], "    3, 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,   斜距離 ,杭高or記号,");
     EXPECT_EQ(written[6], "    4, BM1       , No.0         ,     0.000,   35.0423,   90.1000,     1.500,    25.250, 1.25     ,");
     EXPECT_EQ(written[7], "    5" + kBlank);
+    // Every write leaves the file ended as a finished one.
+    EXPECT_EQ(written[8], "    6,,,,,,,,,,,,,,,*** DATA END ***,");
     // The grid and the route name are empty; the rest of the header stays.
     EXPECT_EQ(w.SS1->GetText(2, 1), "");
     EXPECT_TRUE(w.txtRosen->text().isEmpty());
     EXPECT_EQ(w.txtName->text().toStdString(), "山田");
     EXPECT_EQ(site::gs().HeaderWritten, 1);
 
-    // A second write continues the numbers; the close ends the file after it.
+    // A second write continues the numbers in the end line's place; the close leaves the
+    // end line after it.
     w.txtRosen->setText("No.2");
     w.cmdWrite->click();
     close(w);
@@ -204,7 +210,7 @@ TEST_F(HandEntryTest, GapsBetweenSightsGiveOneBlankRowAndNothingBelowIsLost)
     w.cmdWrite->click();
     EXPECT_THAT(shape(), ElementsAre("    0 sep", "    1 row", "    2 row", "    3 row", "    4 row", "    5 row",
                                      "    6 row", "    7 blank", "    8 row", "    9 row", "   10 blank", "   11 row",
-                                     "   12 row", "   13 blank"));
+                                     "   12 row", "   13 blank", "   14 end"));
     close(w);
 }
 
@@ -214,7 +220,7 @@ TEST_F(HandEntryTest, WriteWithoutSightsGivesTheHeaderAndOneBlankRow)
     w.txtRosen->setText("R");
     ASSERT_TRUE(w.SS1->enterText(1, 1, "A"));   // a station but no target
     w.cmdWrite->click();
-    EXPECT_THAT(shape(), ElementsAre("    0 sep", "    1 row", "    2 row", "    3 row", "    4 blank"));
+    EXPECT_THAT(shape(), ElementsAre("    0 sep", "    1 row", "    2 row", "    3 row", "    4 blank", "    5 end"));
     close(w);
 }
 
@@ -226,8 +232,9 @@ TEST_F(HandEntryTest, FullGridEndsWithItsClosingBlankRow)
         ASSERT_TRUE(w.SS1->enterText(2, row, "T" + std::to_string(row)));
     w.cmdWrite->click();
     const auto all = lines(route::kIndiprofileDataFile);
-    ASSERT_EQ(all.size(), 2u + 4u + 400u + 1u);
-    EXPECT_EQ(all.back(), "  404" + kBlank);
+    ASSERT_EQ(all.size(), 2u + 4u + 400u + 1u + 1u);
+    EXPECT_EQ(all[all.size() - 2], "  404" + kBlank);
+    EXPECT_EQ(all.back(), "  405,,,,,,,,,,,,,,,*** DATA END ***,");
     close(w);
 }
 
