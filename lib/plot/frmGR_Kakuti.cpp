@@ -302,7 +302,7 @@ void frmGR_Kakuti::DrawLinks() {
     case 17: {
         const std::filesystem::path file =
             mode_ == 11 ? parcel::parcelFilePath(folder) : contour::breakLineFilePath(folder);
-        if (!std::filesystem::exists(file)) return;
+        if (!std::filesystem::exists(file) || (fileLinksShown_ && !fileLinksShown_())) return;
         auto reader = parcel::ParcelReader::fromFile(file);
         const LinkRoutes routes = readLinkRoutes(reader);
         for (const LinkRoute& route : routes.routes) {

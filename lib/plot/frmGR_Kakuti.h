@@ -72,6 +72,10 @@ public:
     // A setting of the window: the distance tool keeps its running total unrounded and
     // its total box cannot be typed into.
     void setExactDistanceTotal(bool exact) { exactTotal_ = exact; }
+    // A setting of the window: whether the lines of the mode's file (parcels, break lines)
+    // are drawn at this moment, asked at every redraw. A new set kept apart from the file
+    // until its first write draws none of the file's old lines meanwhile.
+    void setFileLinksShown(std::function<bool()> shown) { fileLinksShown_ = std::move(shown); }
 
     // Controls.
     QWidget* Toolbar0;
@@ -151,6 +155,7 @@ private:
     QPointer<QWidget> endClosesFrame_;
     LabelPlacement labels_;
     bool exactTotal_ = false;
+    std::function<bool()> fileLinksShown_;
 };
 
 }  // namespace zv::plot

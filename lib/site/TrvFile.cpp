@@ -68,6 +68,7 @@ struct TrvFile::Impl {
     int fd = -1;
     int32_t capacity = 0;
     bool writable = false;
+    std::string name;   // the file's name, for the refusal of a file cut short
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -89,6 +90,19 @@ struct TrvFile::Impl {
         return readExisting(offsetOf(record), offsetOf(record) + TrvRecordLength);
     }
 
+    // The end of data of a file that ends at `end`, inside or before the record wanted:
+    // still InputPastEnd, which callers take for a file not grown that far, but naming
+    // the file and the record, so that a surveyor can find a cut point file.
+    text::RuntimeError cutShort(off_t end) const
+    {
+        const auto record = std::to_string(end / TrvRecordLength + 1);
+        const auto part = end % TrvRecordLength;
+        return text::RuntimeError(text::err::InputPastEnd,
+                                  text::RuntimeError::describe(text::err::InputPastEnd) + " (" + name + ": " + record +
+                                      (part == 0 ? " 番目のレコードがありません)"
+                                                 : " 番目のレコードが " + std::to_string(part) + " バイトしかありません)"));
+    }
+
     // The bytes from `from` to `to`; reading past the end of the file throws InputPastEnd.
     std::string readExisting(off_t from, off_t to)
     {
@@ -98,8 +112,10 @@ struct TrvFile::Impl {
             const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, from + static_cast<off_t>(got));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
-                throw text::RuntimeError::of(n == 0 ? text::err::InputPastEnd : text::err::PathFileAccess);
+            if (n < 0)
+                throw text::RuntimeError::of(text::err::PathFileAccess);
+            if (n == 0)
+                throw cutShort(from + static_cast<off_t>(got));
             got += static_cast<size_t>(n);
         }
         return bytes;
@@ -184,6 +200,7 @@ TrvFile::TrvFile(const std::filesystem::path& file, int32_t capacity, bool writa
     checkCapacity(capacity);
     impl_->capacity = capacity;
     impl_->writable = writable;
+    impl_->name = file.filename().string();
     // Only the site's own point file: a FIFO or device is never waited on or read, and a
     // link (which may lead to any file of the user's) is never written through.
     impl_->fd = text::openRegularFile(file, writable ? O_RDWR : O_RDONLY,

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv::instheight {
@@ -155,9 +156,16 @@ void frmInstheightKeisan2::cmdKeisan_Click()
             break;
         rows.push_back({SS1->GetText(1, r), text::Val(bs), text::Val(fs), ""});
     }
+    // A run without one back sight has no setup to spread its misclosure over: the box of
+    // that division names the column to fill, and the cell is made active for it.
+    if (std::none_of(rows.begin(), rows.end(), [](const LevelRow& row) { return std::fabs(row.bs) > kNoSight; })) {
+        site::bas_GenbaKanri::ShowError(text::RuntimeError(
+            text::err::DivisionByZero, text::RuntimeError::describe(text::err::DivisionByZero) + "\n「Bs」に後視が入力されていません。"));
+        SS1->SetActiveCell(2, 1);
+        SS1->SetFocus();
+        return;
+    }
     try {
-        if (rows.empty())
-            throw text::RuntimeError::of(text::err::DivisionByZero);
         const int last = static_cast<int>(rows.size());
         const double S = text::Val(SS1->GetText(6, 1));
         const double E = text::Val(SS1->GetText(6, last));

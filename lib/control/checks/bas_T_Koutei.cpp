@@ -440,16 +440,7 @@ void Check::finish() {
     } else try {
         std::vector<text::FileBytes> news{{site_ / kVerticalReport, vertical_->release()},
                                           {site_ / kHorizontalReport, horizontal_->release()}};
-        if (!heightened_.empty()) {
-            const auto file = text::sitePath(site_, kReducedObservationFile);
-            std::string bytes = text::readBytes(file);
-            for (size_t i : heightened_) {
-                const size_t at = i * kReducedObservationRecordLength;
-                if (bytes.size() < at + kReducedObservationRecordLength) throw text::RuntimeError::of(text::err::InputPastEnd);
-                bytes.replace(at, kReducedObservationRecordLength, encodeReducedObservation(records_[i]));
-            }
-            news.push_back({file, std::move(bytes)});
-        }
+        if (!heightened_.empty()) news.push_back(withChangedRecords(site_, records_, heightened_));
         const auto accuracyFile = text::sitePath(site_, kAccuracyRecordFile);
         if (accuracyStored_) news.push_back({accuracyFile, accuracyBytes_});
         text::atomicWriteAll(news);

@@ -649,16 +649,7 @@ void Check::finish() {
         try {
             std::vector<text::FileBytes> news{{site_ / kReportFile, report_->release()},
                                               computedNewPointsFile(site_, computed_)};
-            if (!changed_.empty()) {
-                const auto file = text::sitePath(site_, kReducedObservationFile);
-                std::string bytes = text::readBytes(file);
-                for (size_t i : changed_) {
-                    const size_t at = i * kReducedObservationRecordLength;
-                    if (bytes.size() < at + kReducedObservationRecordLength) throw text::RuntimeError::of(text::err::InputPastEnd);
-                    bytes.replace(at, kReducedObservationRecordLength, encodeReducedObservation(records_[i]));
-                }
-                news.push_back({file, std::move(bytes)});
-            }
+            if (!changed_.empty()) news.push_back(withChangedRecords(site_, records_, changed_));
             if (accuracyStored_) news.push_back({text::sitePath(site_, kAccuracyRecordFile), accuracyBytes_});
             text::atomicWriteAll(news);
             text::setReadOnly(text::sitePath(site_, kReportFile), true);

@@ -100,8 +100,22 @@ std::vector<ReducedObservation> readReducedObservations(const std::filesystem::p
     return records;
 }
 
-namespace {
-}  // namespace
+text::FileBytes withChangedRecords(const std::filesystem::path& siteFolder,
+                                   const std::vector<ReducedObservation>& records, const std::vector<size_t>& changed) {
+    const auto file = text::sitePath(siteFolder, kReducedObservationFile);
+    std::string bytes = text::readBytes(file);
+    const size_t whole = text::wholeRecords(kReducedObservationFile, bytes.size(), kReducedObservationRecordLength);
+    for (size_t i : changed) {
+        // A file another program cut back since the run read it: the record is no longer there.
+        if (i >= whole)
+            throw text::RuntimeError(text::err::InputPastEnd, text::RuntimeError::describe(text::err::InputPastEnd) + " (" +
+                                                                  kReducedObservationFile + ": " + std::to_string(i + 1) +
+                                                                  " 番目のレコードがありません)");
+        bytes.replace(i * kReducedObservationRecordLength, kReducedObservationRecordLength,
+                      encodeReducedObservation(records[i]));
+    }
+    return {file, std::move(bytes)};
+}
 
 DirectionIndex::DirectionIndex(const std::vector<ReducedObservation>& records) {
     for (size_t k = 0; k < records.size(); ++k) {

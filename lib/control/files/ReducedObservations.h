@@ -2,6 +2,8 @@
 // The reduced-observation file "T_Ho_Kek.sav": fixed 165-byte records, one per
 // observed sight, numbered from 1, without header or end marker. The reductions
 // create it; its existence tells later steps that the reductions have run.
+#include "text/Files.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,6 +58,14 @@ void writeReducedObservations(const std::filesystem::path& siteFolder,
 // fields call it for each record they change.
 void writeReducedObservation(const std::filesystem::path& siteFolder, int recordNo,
                              const ReducedObservation& record);
+
+// The whole file as it now stands with the records `changed` (indices from 0) replaced by
+// those of `records`, for a run that replaces it together with its other outputs: the
+// other records keep their bytes. The file is read again, so that one cut inside a record,
+// or shorter than a changed record, is refused with InputPastEnd naming the file and the
+// record, never with the bare end of data.
+text::FileBytes withChangedRecords(const std::filesystem::path& siteFolder,
+                                   const std::vector<ReducedObservation>& records, const std::vector<size_t>& changed);
 
 // Every record of the file in order, excluded ones included (callers decide).
 // Throws RuntimeError FileNotFound when the file is missing and InputPastEnd when its

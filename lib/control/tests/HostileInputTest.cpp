@@ -758,6 +758,9 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
     LevelHensaRecord head;
     head.observerCount = 1;
     const std::string hensa = encodeLevelHensaRecord(head);
+    std::vector<ReducedObservation> observations(2);
+    observations[0].StationName = "K1";
+    observations[1].StationName = "K2";
     const struct {
         const char* name;
         const char* file;
@@ -778,6 +781,14 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
         {"reduced observations cut inside a record", kReducedObservationFile, std::string(7, '\0'),
          [&] { readReducedObservations(f); }, "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 1 番目のレコードが 7 バイトしかありません)",
          text::err::InputPastEnd},
+        // The checks read the file again to store their values into it: one cut since.
+        {"reduced observations cut inside a record when a check stores into them", kReducedObservationFile,
+         encodeReducedObservation(observations[0]) + encodeReducedObservation(observations[1]).substr(0, 7),
+         [&] { withChangedRecords(f, observations, {0}); },
+         "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 2 番目のレコードが 7 バイトしかありません)", text::err::InputPastEnd},
+        {"reduced observations cut before a record a check stores into", kReducedObservationFile,
+         encodeReducedObservation(observations[0]), [&] { withChangedRecords(f, observations, {0, 1}); },
+         "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 2 番目のレコードがありません)", text::err::InputPastEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

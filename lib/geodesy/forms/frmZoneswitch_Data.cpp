@@ -161,6 +161,9 @@ void frmZoneswitch_Data::Combo2_Click() {
 }
 
 void frmZoneswitch_Data::cmdTrvLis_Click() {
+    // The question below is about the system the list shows: one it cannot take is refused
+    // first, as the write refuses it, rather than asked about against the one chosen before.
+    if (!ui::entriesAccepted(Frame1)) return;
     takeTypedSystems();
     if (site::gs().AreaNo != source_) {
         const ui::Answer answer = ui::MsgBox("現場フォルダの座標系と元座標系が違います。\n\n座標ファイルを使用しますか。？",

@@ -145,6 +145,9 @@ void frmParcelmaker::OpenEntry()
     if (!plot || !plot->isLoaded()) {
         plot = new plot::frmGR_Kakuti(frame_);
         plot->setDeleteOnUnload(true);
+        // A new set keeps the parcel file until its first parcel is written: the plot shows
+        // what the surveyor is making, not the parcels that file will lose.
+        plot->setFileLinksShown([menu = QPointer<frmParcelmaker>(this)] { return !menu || menu->TitleWritten != 0; });
         if (frame_)
             frame_->showChild(plot);
         else

@@ -2,7 +2,8 @@
 // "画地データ作成": the parcel data menu of the parcel programs. It shows the work name,
 // the parcel file and how many closed parcels, open parcels and routes it holds, and
 // offers "新 規 作 成" (on confirmation the first parcel written replaces the parcel file
-// whole, starting it anew with its title lines), "追 加 作 成" (parcels are appended),
+// whole, starting it anew with its title lines; until then the plot draws none of the
+// parcels the file still holds), "追 加 作 成" (parcels are appended),
 // "修正・出力" (the file in the viewer) and "終了". Both entry buttons show the plot (PlotMode 11) maximised in the
 // frame with the entry window above it and close the menu; the entry window's "終了"
 // brings the menu back with its counts anew.

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <tuple>
@@ -251,6 +252,20 @@ TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)
         FAIL();
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::InputPastEnd);
+        EXPECT_EQ(e.description(), "ファイルにこれ以上データがありません。 (Trvxyz.sav: 3 番目のレコードがありません)");
+    }
+    // Cut inside a record, as a copy broken off part way leaves it: the refusal names the
+    // file and the cut record, for one record or a range.
+    writeBytes(file(), emptyRecordBytes(1) + emptyRecordBytes(2) + emptyRecordBytes(3).substr(0, 20));
+    TrvFile cut(file(), 10);
+    for (const auto& read : std::vector<std::function<void()>>{[&] { cut.read(3); }, [&] { cut.readRange(2, 4); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "a cut record was read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::InputPastEnd);
+            EXPECT_EQ(e.description(), "ファイルにこれ以上データがありません。 (Trvxyz.sav: 3 番目のレコードが 20 バイトしかありません)");
+        }
     }
     try {
         TrvFile missing(siteFolder() / "none.sav", 10);

@@ -541,6 +541,29 @@ TEST_F(InstheightProgram, LevellingGridWithTheSampleRun)
     w->cmdKeisan_Click();
     EXPECT_EQ(g->GetText(6, 40), before);
 
+    // Without a back sight there is no setup to spread the misclosure over: the box of the
+    // division names the column, and nothing is computed.
+    // Row 1 without its sights ends the data before it starts; with a fore sight only, the
+    // rows are read and none is a setup.
+    for (const auto& spoil : std::vector<std::function<void()>>{[&] { g->SetText(2, 1, ""); },
+                                                                [&] {
+                                                                    g->SetText(2, 1, "");
+                                                                    g->SetText(3, 1, "0.500");
+                                                                }}) {
+        w->cmdAllClear_Click();
+        g->SetText(2, 1, "1.236");
+        g->SetText(6, 1, "1504.689");
+        g->SetText(3, 2, "1.450");
+        spoil();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("0 で除算しました。\n「Bs」に後視が入力されていません。"));
+        w->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(g->GetText(6, 2), "");
+        EXPECT_EQ(g->ActiveRow(), 1);
+        EXPECT_EQ(g->ActiveCol(), 2);
+    }
+
     // Without the start height nothing is computed.
     w->cmdAllClear_Click();
     EXPECT_EQ(g->GetText(1, 1), "");

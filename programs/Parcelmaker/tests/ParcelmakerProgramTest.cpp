@@ -10,6 +10,8 @@
 #include "site/Globals.h"
 #include "SitePoints.h"
 #include "TestFiles.h"
+#include "text/LegacyText.h"
+#include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -246,6 +249,44 @@ TEST_F(ParcelmakerProgram, NewSetAsksBeforeTheOldParcelsGo)
     entry().cmdEnd_Click();
     EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     EXPECT_EQ(menu().txtClosed->text().toStdString(), "1");
+}
+
+// The plot beside the entry shows the parcels of the set being made: after "追 加 作 成"
+// those of the file with it, after "新 規 作 成" none of the file's old ones (the file
+// keeps them until the first new parcel replaces it), then what has been written.
+TEST_F(ParcelmakerProgram, ANewSetsPlotShowsNoneOfTheOldParcels)
+{
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 画地作業", "D00,    1,古い           ,1,", "B01,    1,T1             ,",
+                                 "B01,    2,T2             ,", "B01,    3,T3             ,", "D99,"});
+    registerPoints(4);
+    menu().cmdEnd_Click();
+    frame->parcelMenu()->showMenu();
+    const auto labelled = [](const std::string& name) {
+        const plot::frmGR_Kakuti* plot = plot::frmGR_Kakuti::current();
+        EXPECT_TRUE(plot && plot->isLoaded());
+        if (!plot)
+            return false;
+        for (const auto& p : plot->Picture1->primitives())
+            if (p.kind == ui::PictureBox::Primitive::Kind::Text && text::trimmed(p.text) == name)
+                return true;
+        return false;
+    };
+    menu().cmdTuika_Click();
+    EXPECT_TRUE(labelled("古い"));
+    entry().cmdEnd_Click();
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "画地データ作成", "今までの画地データが失われます。");
+    menu().cmdSinki_Click();
+    EXPECT_FALSE(labelled("古い"));
+    plot::frmGR_Kakuti::current()->Toolbar1->click();   // 全体表示: drawn again, still none
+    EXPECT_FALSE(labelled("古い"));
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
+
+    write("新", "", true, {2, 3, 4});
+    plot::frmGR_Kakuti::current()->Toolbar1->click();
+    EXPECT_TRUE(labelled("新"));
+    EXPECT_FALSE(labelled("古い"));
 }
 
 // The first parcel of a new set replaces the file before whole: a disk without room for

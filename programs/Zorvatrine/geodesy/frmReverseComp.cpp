@@ -129,6 +129,17 @@ void frmReverseComp::cmdKeisan_Click()
         const double H = zv::text::Val(txtH->text().toStdString());
         const double Hg = zv::text::Val(txtHg->text().toStdString());
         const double m = zv::text::Val(txtM->text().toStdString());
+        // Every distance is divided by the scale factor: the box of that division names the
+        // field, whose value is then chosen for retyping.
+        if (m == 0) {
+            zv::site::bas_GenbaKanri::ShowError(zv::text::RuntimeError(
+                zv::text::err::DivisionByZero,
+                zv::text::RuntimeError::describe(zv::text::err::DivisionByZero) + "\n「作業地域の縮尺係数」が 0 です。"));
+            zv::site::gs().AbortFlag = 0;
+            txtM->setFocus();
+            txtM->selectAll();
+            return;
+        }
         const auto rows = R::buildTable(H, Hg, m);
         R::writeReport(folder, H, Hg, m, rows);
         List1->clear();

@@ -142,6 +142,19 @@ TEST_F(RouteMenu, ReverseCorrectionRefusesATypedValueThatIsNoNumber)
         EXPECT_EQ(zv::text::readBytes(report), ascii) << c.typed;
         keyboard::retypeInto(c.box, c.sound);
     }
+    // A scale factor of 0 is a number, but every distance is divided by it: the box of the
+    // division names the field and the report stays.
+    for (const char* zero : {"0", "0.0000", "-0"}) {
+        keyboard::clickInto(w->txtM);
+        keyboard::retypeInto(w->txtM, zero);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("0 で除算しました。\n「作業地域の縮尺係数」が 0 です。"));
+        compute();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(w->txtM)) << zero;
+        EXPECT_EQ(zv::text::readBytes(report), ascii) << zero;
+        keyboard::retypeInto(w->txtM, "0.9999");
+    }
 
     std::filesystem::remove(report);
     keyboard::clickInto(w->txtH);

@@ -229,6 +229,30 @@ TEST_F(ZoneswitchWindowTest, OtherSourceSystemAsksBeforeThePicker) {
     EXPECT_FALSE(w().cmdTuika->isEnabled());
 }
 
+// A source system typed that is no system is refused naming the list before the picker
+// asks anything: never a question about, or a picker for, the system chosen before.
+TEST_F(ZoneswitchWindowTest, ASourceSystemThatIsNoSystemIsRefusedBeforeThePicker) {
+    namespace keyboard = ui::testing::keyboard;
+    writePoints({{1, "T1", 0, 0, 0, 0}}, 1);
+    for (const int chosenBefore : {static_cast<int>(site::gs().AreaNo), 10}) {
+        SCOPED_TRACE(chosenBefore);
+        show();
+        QApplication::setActiveWindow(&w());
+        choose(w().Combo1, chosenBefore);
+        keyboard::clickInto(w().Combo1);
+        keyboard::retypeInto(w().Combo1, "abc");
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「元座標系」の 「abc」 は数値として読めません"));
+            w().cmdTrvLis->click();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(w().Combo1));
+        EXPECT_TRUE(::zv::forms::frmT_TrvLis::current() == nullptr || !::zv::forms::frmT_TrvLis::current()->isLoaded());
+        EXPECT_TRUE(w().cmdTuika->isEnabled());
+        keyboard::retypeInto(w().Combo1, std::to_string(chosenBefore));
+    }
+}
+
 TEST_F(ZoneswitchWindowTest, RowButtons) {
     show();
     type(1, 1, "A");
