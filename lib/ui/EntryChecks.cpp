@@ -23,6 +23,7 @@ QString asciiOf(const QString& typed) {
         else if (u == 0xFF0E) c = QChar(u'.');
         else if (u == 0xFF0D || u == 0x2212) c = QChar(u'-');
         else if (u == 0xFF0B) c = QChar(u'+');
+        else if (u == 0xFF0F) c = QChar(u'/');
         else if (u == 0x3000) c = QChar(u' ');
     }
     return out;
@@ -55,6 +56,20 @@ EntryCheck checkNumber(std::string_view typed, const NumberKind& kind) {
     const QString t = asciiOf(qs(typed)).trimmed();
     c.value = t.toStdString();
     if (t.isEmpty()) return c;
+    if (kind.shape == NumberKind::Shape::Scale) {
+        // The drawing reads the digits after "1/" up to the first that is not one: "1/5a0"
+        // would be drawn at 1/5, so only "1/" and digits are a scale.
+        static const QRegularExpression scale(QStringLiteral("^1/(\\d+)$"));
+        const auto m = scale.match(t);
+        bool ok = false;
+        const double n = m.hasMatch() ? m.captured(1).toDouble(&ok) : 0;
+        if (!ok || n < kind.min || n > kind.max) {
+            c.why = Refusal::NotScale;
+            return c;
+        }
+        c.value = QString::number(static_cast<long>(n)).toStdString();
+        return c;
+    }
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
     static const QRegularExpression withExponent(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (!(kind.exponent ? withExponent : plain).match(t).hasMatch()) {
@@ -157,6 +172,10 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
         return where + "の " + typed + " は日付として読めません。\n\n年.月日 の形（1997年8月6日 → 1997.0806）で入力してください。";
     case Refusal::NotYearMonth:
         return where + "の " + typed + " は年月として読めません。\n\n年.月 の形（3年10月 → 3.10、月は 1 ～ 12）で入力してください。";
+    case Refusal::NotScale:
+        return where + "の " + typed + " は縮尺として読めません。\n\n一覧から選ぶか、「1/500」のように 1/" +
+               limitText(check.min, 0).toStdString() + " ～ 1/" + limitText(check.max, 0).toStdString() +
+               " で入力してください。";
     case Refusal::LineBreak:
         return where + "に改行があります。\n\n" + where + "は１行で入力してください。";
     case Refusal::NotCp932:

@@ -19,6 +19,7 @@ struct NumberKind {
         PackedDate,   // year.month day: 1997.0806 is 6 August 1997
         DegreesMinutes,  // degrees minutes.decimal minutes: 3504.6 is 35°04.6′ (minutes < 60)
         YearMonth,    // year.month: 3.10 is October of year 3, 3.1 the same (month 1 to 12)
+        Scale,        // a drawing scale "1/n": n a whole number from min to max (the value taken is n)
     };
     int decimals = -1;  // at most this many decimals; -1 for any
     double min = -2147483647.0;
@@ -41,6 +42,17 @@ inline NumberKind eraYearMonth() {
     return k;
 }
 
+// The scale lists of the drawings: "1/n", blanks around it ignored, n a whole number the
+// drawing's scale setting holds (16 bits). What the check takes is the denominator n.
+inline NumberKind drawingScale() {
+    NumberKind k;
+    k.shape = NumberKind::Shape::Scale;
+    k.decimals = 0;
+    k.min = 1;
+    k.max = 32767;
+    return k;
+}
+
 struct TextKind {
     bool refuseComma = false;  // the field is written unquoted to a comma-separated file
     // The bytes of the field in its file, counted in CP932 (a full-width character takes
@@ -53,11 +65,11 @@ struct TextKind {
     bool oneLine = false;
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak, NotScale };
 
 struct EntryCheck {
     Refusal why = Refusal::None;
-    std::string value;  // the text as the field takes it (ASCII digits), when accepted
+    std::string value;  // the text as the field takes it (ASCII digits), when accepted; a scale's denominator
     std::string typed;  // what was typed, for the message
     std::string bad;    // the character refused (text fields)
     int decimals = -1;
@@ -67,8 +79,8 @@ struct EntryCheck {
     explicit operator bool() const { return why == Refusal::None; }
 };
 
-// Full-width digits, point, minus and plus (and the minus sign U+2212, the ideographic
-// space) as ASCII; every other character as it stands.
+// Full-width digits, point, minus, plus and slash (and the minus sign U+2212, the
+// ideographic space) as ASCII; every other character as it stands.
 std::string asciiDigits(std::string_view typed);
 
 // `typed` checked as a number of `kind`; blanks around it are ignored and "" is accepted

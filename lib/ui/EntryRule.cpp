@@ -106,6 +106,11 @@ public:
             if (maxChars_ > 0) box_->setMaxLength(maxChars_);
             maxChars_ = -1;
         }
+        // A list completes what is typed from its items as it is typed: "1/250" became
+        // "1/2500", "5" became "50". A number is what the user typed, so a number list
+        // completes nothing.
+        if (auto* list = qobject_cast<QComboBox*>(box_->parentWidget()); number_ && list && list->lineEdit() == box_)
+            list->setCompleter(nullptr);
         const QValidator* old = box_->validator();
         box_->setValidator(new BoxValidator(number_, number_ ? 0 : std::max(0, maxChars_), box_));
         delete old;

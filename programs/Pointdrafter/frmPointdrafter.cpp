@@ -19,6 +19,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/ListRows.h"
 #include "ui/PictureBox.h"
@@ -115,6 +116,8 @@ frmPointdrafter::frmPointdrafter(QWidget* parent) : ui::Form(parent)
     connect(cmdSentaku[1], &QPushButton::clicked, this, [this] { cmdSentaku_Click(1); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
+    // A scale typed into the list is drawn as a picked one is; "1/5a0" is refused, never 1/5.
+    ui::numberEntry(Combo1->lineEdit(), "縮尺", ui::drawingScale());
     connect(cmdWakuSyousai, &QPushButton::clicked, this, [this] { cmdWakuSyousai_Click(); });
     connect(cmdMeshSyousai, &QPushButton::clicked, this, [this] { cmdMeshSyousai_Click(); });
     connect(cmdPointSyousai, &QPushButton::clicked, this, [this] { cmdPointSyousai_Click(); });
@@ -333,6 +336,12 @@ void frmPointdrafter::cmdHyoukouSyousai_Click()
 
 void frmPointdrafter::cmdHenkanKaisi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
+    // The scale the box shows, typed or picked, is the one drawn and kept.
+    if (const ui::EntryCheck scale = ui::checkNumber(Combo1->currentText().toStdString(), ui::drawingScale());
+        !scale.value.empty())
+        site::gs().Drawing.ScaleDenominator = static_cast<int16_t>(std::stoi(scale.value));
     run::Outcome outcome;
     {
         ui::WaitCursor wait;

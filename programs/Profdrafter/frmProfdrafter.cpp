@@ -12,6 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QComboBox>
@@ -137,6 +138,8 @@ void frmProfdrafter::cmdMozitakaSyousai_Click()
 
 void frmProfdrafter::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     runConversion([this](dxf::bas_DXFmk1::Progress& progress) {
         return Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), Measures,
                        txtTD->text().toStdString(), progress);

@@ -46,6 +46,9 @@ frmRadialobs_Syubo::frmRadialobs_Syubo(RadialobsState& state, QWidget* parent) :
     Option2 = ui::makeOption(frame, "Option2", "追加作成", {2040, 260, 1500, 255});
     auto* titleFrame = ui::makeFrame(this, "Frame2", "手簿 ・ 計算簿のタイトル名", {120, 2280, 3960, 660});
     Combo1 = ui::makeCombo(titleFrame, "Combo1", {240, 260, 3480, 315}, false);
+    // The title heads the CP932 books and data file: a character they cannot hold would be
+    // printed and stored as "?".
+    ui::textEntry(Combo1->lineEdit(), "計算簿のタイトル名");
     ui::makeLabel(this, "Label7", "手簿のページは、", {120, 3120, 1500, 255});
     txtPage = ui::makeTextBox(this, "txtPage", {1680, 3080, 700, 315});
     txtPage->setAlignment(Qt::AlignCenter);

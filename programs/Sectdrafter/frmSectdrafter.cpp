@@ -9,6 +9,7 @@
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 #include <QComboBox>
@@ -120,6 +121,8 @@ void frmSectdrafter::cmdMozitakaSyousai_Click()
 
 void frmSectdrafter::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     runConversion([this](dxf::bas_DXFmk1::Progress& progress) {
         return Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), SectionCount,
                        progress);

@@ -21,6 +21,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
 #include "VerazovState.h"
@@ -95,6 +96,8 @@ frmCont_toDXF::frmCont_toDXF(VerazovState& state, QWidget* parent) : ui::Form(pa
     cmdEND = ui::makeButton(this, "cmdEND", "終了", {3120, 5040, 1320, 435});
 
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    // A scale typed into the list is drawn as a picked one is; "1/5a0" is refused, never 1/5.
+    ui::numberEntry(Combo1->lineEdit(), "縮尺", ui::drawingScale());
     connect(cmdMeshSyousai, &QPushButton::clicked, this, [this] { cmdMeshSyousai_Click(); });
     connect(cmdHyoukouSyousai, &QPushButton::clicked, this, [this] { cmdHyoukouSyousai_Click(); });
     connect(cmdHenkan, &QPushButton::clicked, this, [this] { cmdHenkan_Click(); });
@@ -214,6 +217,12 @@ void frmCont_toDXF::cmdHyoukouSyousai_Click()
 
 void frmCont_toDXF::cmdHenkan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
+    // The scale the box shows, typed or picked, is the one drawn and kept.
+    if (const ui::EntryCheck scale = ui::checkNumber(Combo1->currentText().toStdString(), ui::drawingScale());
+        !scale.value.empty())
+        site::gs().Drawing.ScaleDenominator = static_cast<int16_t>(std::stoi(scale.value));
     if (text::trimmed(Combo1->currentText().toStdString()).empty()) {
         ui::MsgBox("変換する縮尺を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
         Combo1->setFocus();

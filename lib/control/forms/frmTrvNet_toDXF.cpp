@@ -136,6 +136,8 @@ frmTrvNet_toDXF::frmTrvNet_toDXF(QWidget* parent) : ui::Form(parent)
     connect(cmdAutoCAD, &QPushButton::clicked, this, [this] { cmdAutoCAD_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
+    // A scale typed into the list is drawn as a picked one is; "1/5a0" is refused, never 1/5.
+    ui::numberEntry(Combo1->lineEdit(), "縮尺", ui::drawingScale());
 
     enterTo(txtTiku, txtNendo);
     enterTo(txtNendo, txtSyurui);
@@ -302,6 +304,10 @@ void frmTrvNet_toDXF::cmdStart_Click()
         return;
     auto& g = site::gs();
     auto& d = g.Drawing;
+    // The scale the box shows, typed or picked, is the one drawn and kept.
+    if (const ui::EntryCheck scale = ui::checkNumber(Combo1->currentText().toStdString(), ui::drawingScale());
+        !scale.value.empty())
+        d.ScaleDenominator = static_cast<int16_t>(std::stoi(scale.value));
     g.AbortFlag = 0;
     std::vector<net::SightLine> skipped;
     {

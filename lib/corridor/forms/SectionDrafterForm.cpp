@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/WaitCursor.h"
 
 #include <QComboBox>
@@ -45,6 +46,10 @@ void SectionDrafterForm::makeScaleRow(QWidget* items)
     Combo1[0] = ui::makeCombo(items, "Combo1(0)", {1440, 735, 1200, 330}, false);
     ui::makeLabel(items, "Label5", "横 ：", {2760, 780, 500, 255});
     Combo1[1] = ui::makeCombo(items, "Combo1(1)", {3240, 735, 1200, 330}, false);
+    // The drawing reads a scale by the digits after its "1/": "1/5a0" would be drawn at 1/5,
+    // so a typed scale is refused unless it is one whole.
+    ui::numberEntry(Combo1[0]->lineEdit(), "縮尺（縦）", ui::drawingScale());
+    ui::numberEntry(Combo1[1]->lineEdit(), "縮尺（横）", ui::drawingScale());
 }
 
 void SectionDrafterForm::makeFooter(int top)

@@ -90,6 +90,19 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
         {"3.00", yearMonth, Refusal::NotYearMonth, nullptr},
         {"3", yearMonth, Refusal::NotYearMonth, nullptr},
         {"3.123", yearMonth, Refusal::Decimals, nullptr},
+        // A drawing scale is taken as its denominator, or refused whole.
+        {" 1/500", drawingScale(), Refusal::None, "500"},
+        {"１／２５０", drawingScale(), Refusal::None, "250"},
+        {"1/32767", drawingScale(), Refusal::None, "32767"},
+        {"1/5a0", drawingScale(), Refusal::NotScale, nullptr},
+        {"1/50,0", drawingScale(), Refusal::NotScale, nullptr},
+        {"1/250.5", drawingScale(), Refusal::NotScale, nullptr},
+        {"1/0", drawingScale(), Refusal::NotScale, nullptr},
+        {"1/32768", drawingScale(), Refusal::NotScale, nullptr},
+        {"1/-500", drawingScale(), Refusal::NotScale, nullptr},
+        {"500", drawingScale(), Refusal::NotScale, nullptr},
+        {"2/500", drawingScale(), Refusal::NotScale, nullptr},
+        {"1 / 500", drawingScale(), Refusal::NotScale, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -97,6 +110,13 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
         EXPECT_EQ(check.why, c.why);
         if (c.value) EXPECT_EQ(check.value, c.value);
     }
+}
+
+TEST(EntryRule, ARefusedScaleSaysWhatAScaleIs) {
+    const EntryCheck c = checkNumber("1/5a0", drawingScale());
+    EXPECT_EQ(refusalMessage(c, "縮尺"),
+              "「縮尺」の 「1/5a0」 は縮尺として読めません。\n\n一覧から選ぶか、「1/500」のように 1/1 ～ 1/32767 "
+              "で入力してください。");
 }
 
 TEST(EntryRule, TextBoundForACp932File) {
@@ -410,7 +430,7 @@ class CountForm : public Form {
 public:
     CountForm() {
         Combo1 = makeCombo(this, "Combo1", {120, 120, 900, 330}, false);
-        for (const char* item : {" 0", " 1", " 2", " 3"}) Combo1->addItem(item);
+        for (const char* item : {" 0", " 1", " 2", " 3", "25"}) Combo1->addItem(item);
         NumberKind count;
         count.decimals = 0;
         numberEntry(Combo1->lineEdit(), "桁数", count);
@@ -440,5 +460,9 @@ TEST(EntryRule, LeavingAnEditableListRefusesWhatItsBoxHolds) {
     keyboard::retypeInto(form.Combo1->lineEdit(), "２");
     keyboard::press(Qt::Key_Tab);
     EXPECT_TRUE(keyboard::hasFocus(form.txtNext));
+    EXPECT_EQ(form.Combo1->currentText().toStdString(), "2");
+    // A number list completes nothing from its items: "2" typed stays 2, never 25.
+    keyboard::clickInto(form.Combo1->lineEdit());
+    keyboard::retypeInto(form.Combo1->lineEdit(), "2");
     EXPECT_EQ(form.Combo1->currentText().toStdString(), "2");
 }

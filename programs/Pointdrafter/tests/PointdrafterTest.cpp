@@ -521,6 +521,37 @@ TEST_F(PointdrafterTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
     EXPECT_EQ(site::gs().Drawing.Height.Distance, 0.5);
 }
 
+// A scale typed into the list is drawn as shown, or refused naming 縮尺 as the list is
+// left or the conversion started, with no drawing and no settings written: "1/5a0" would
+// otherwise be drawn at another scale, or the box show a scale the drawing is not at.
+TEST_F(PointdrafterTest, ATypedScaleIsDrawnAsShownOrRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = start();
+    choose(w, {0});
+    for (const char* typed : {"1/5a0", "1/50,0", "1/0", "2000", "1/40000"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(w.Combo1);
+        keyboard::retypeInto(w.Combo1->lineEdit(), typed);
+        const auto named = ::testing::HasSubstr(std::string("「縮尺」の 「") + typed + "」");
+        dialogs_->expectMessage(Answer::OK, "入力エラー", named);
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_TRUE(keyboard::hasFocus(w.Combo1->lineEdit()));
+        dialogs_->expectMessage(Answer::OK, "入力エラー", named);
+        QTest::mouseClick(w.cmdHenkanKaisi, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(exists(run::OutputFile));
+        EXPECT_FALSE(exists("ScaleSettei.sav"));
+    }
+    keyboard::retypeInto(w.Combo1->lineEdit(), "１／３００");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "1/300");
+    dialogs_->expectMessage(Answer::OK, run::Title, "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
+    QTest::mouseClick(w.cmdHenkanKaisi, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(exists(run::OutputFile));
+    EXPECT_EQ(text::readLines(site() / "ScaleSettei.sav"), (Lines{" 300 "}));
+}
+
 // A mark file of the first entry only: the second entry, which this program carries
 // through for the network diagram, keeps the point drawing's default double circle.
 TEST_F(PointdrafterTest, AMarkFileOfOneEntryIsWrittenWholeWithTheDefaultSecond)

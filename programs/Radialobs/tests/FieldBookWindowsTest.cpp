@@ -200,6 +200,39 @@ TEST_F(FieldBookWindowsTest, ATypedPageOrWorkNameTheBooksCannotHoldIsRefusedNami
     EXPECT_EQ(siteLines(bas_Radialobs_Syubo::kPageFile), std::vector<std::string>{"現　況　点,4,4"});
 }
 
+// The title heads the books and goes to the data and page files, all CP932: "𠮷" typed
+// into its list would be printed and stored as "?", so it is refused naming the list and
+// nothing is written.
+TEST_F(FieldBookWindowsTest, ATitleTheBooksCannotHoldIsRefusedNamingTheList)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeApa("S1");
+    frmRadialobsData data(state, nullptr);
+    frmRadialobs_Syubo* w = openSettings(data);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->Option1->click();
+    keyboard::clickInto(w->txtPage);
+    keyboard::retypeInto(w->txtPage, "1");
+    keyboard::clickInto(w->Combo1);
+    keyboard::retypeInto(w->Combo1->lineEdit(), "𠮷田の放射");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「計算簿のタイトル名」の「𠮷」"));
+        QTest::mouseClick(w->cmdKaisi, Qt::LeftButton);
+        EXPECT_EQ(dialogs->records().size(), 1u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kSyuboFile)));
+    EXPECT_FALSE(std::filesystem::exists(sitePath(bas_Radialobs_Syubo::kPageFile)));
+    EXPECT_TRUE(keyboard::hasFocus(w->Combo1->lineEdit()) || keyboard::hasFocus(w->Combo1));
+    keyboard::retypeInto(w->Combo1->lineEdit(), "吉田の放射");
+    QTest::mouseClick(w->cmdKaisi, Qt::LeftButton);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    const auto pages = siteLines(bas_Radialobs_Syubo::kPageFile);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], ::testing::StartsWith("吉田の放射,"));
+}
+
 TEST_F(FieldBookWindowsTest, MissingRawFileShowsTheDataErrorAndKeepsTheStartButton)
 {
     frmRadialobsData data(state, nullptr);

@@ -709,14 +709,25 @@ TEST_F(RivdrafterProgramTest, ScaleWithoutItsDenominatorIsRefusedInTheWindow)
 {
     writeResults(sections(1));
     auto& w = start();
-    for (const char* typed : {"750", "1/0", "1/99999", "abc"}) {
-        w.Combo1[0]->setEditText(typed);
-        dialogs_->expectMessage(Answer::OK, "入力エラー", "縮尺は一覧から選ぶか、「1/750」のように入力してください。");
-        w.cmdStart->click();
-        EXPECT_FALSE(exists(set::ScaleFile)) << typed;
-        EXPECT_FALSE(exists(OutputFile)) << typed;
+    // Typed, a scale that is not "1/" and a whole denominator is refused naming its list
+    // ("1/5a0" would be drawn at 1/5); an empty box is refused by the window.
+    w.activateWindow();
+    for (const char* typed : {"750", "1/0", "1/99999", "abc", "1/5a0", "1/50,0", ""}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(w.Combo1[0]);
+        keyboard::retypeInto(w.Combo1[0]->lineEdit(), typed);
+        if (*typed)
+            dialogs_->expectMessage(Answer::OK, "入力エラー",
+                                    ::testing::HasSubstr(std::string("「縮尺（縦）」の 「") + typed + "」"));
+        else
+            dialogs_->expectMessage(Answer::OK, "入力エラー", "縮尺は一覧から選ぶか、「1/750」のように入力してください。");
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(exists(set::ScaleFile));
+        EXPECT_FALSE(exists(OutputFile));
     }
-    w.Combo1[0]->setEditText(" 1/200");
+    keyboard::retypeInto(w.Combo1[0]->lineEdit(), "１／２００");   // read as ASCII
+    EXPECT_EQ(w.Combo1[0]->currentText().toStdString(), "1/200");
     w.txtTitle->setText("天竜川,上流");
     dialogs_->expectMessage(Answer::OK, "入力エラー", "図面タイトルと河川名には「,」を使えません。");
     w.cmdStart->click();

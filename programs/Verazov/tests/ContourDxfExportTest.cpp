@@ -185,14 +185,39 @@ TEST_F(ContourDxfExportTest, TheConversionWritesTheSettingsAndTheDrawing)
     EXPECT_EQ(labels, (std::vector<std::string>{"10", "15"}));
 }
 
-TEST_F(ContourDxfExportTest, OnlyAChoiceFromTheListSetsTheScale)
+// What the scale box shows is what is drawn: a scale typed into it is taken as a chosen
+// one, and one that is no scale is refused naming 縮尺 as the list is left or the
+// conversion started, with nothing written ("1/5a0" would otherwise be drawn at 1/5).
+TEST_F(ContourDxfExportTest, ATypedScaleIsDrawnAsShownOrRefusedNamingIt)
 {
+    namespace keyboard = ui::testing::keyboard;
     putBytes(sitePath("ScaleSettei.sav"), " 300 \r\n");
     frmCont_toDXF& w = open();
     EXPECT_EQ(w.Combo1->currentText().toStdString(), " 1/300");
-    w.Combo1->setEditText("1/250");
-    convert(w);
-    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 300 \r\n");
+    w.activateWindow();
+    for (const char* typed : {"1/5a0", "1/50,0", "1/0", "250", "1/40000"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(w.Combo1);
+        keyboard::retypeInto(w.Combo1->lineEdit(), typed);
+        const auto named = HasSubstr(std::string("「縮尺」の 「") + typed + "」");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", named);
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_TRUE(keyboard::hasFocus(w.Combo1->lineEdit()));
+        dialogs->expectMessage(Answer::OK, "入力エラー", named);
+        QTest::mouseClick(w.cmdHenkan, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(drawing()));
+        EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 300 \r\n");
+    }
+    keyboard::retypeInto(w.Combo1->lineEdit(), "１／２５０");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "1/250");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, kDone);
+        QTest::mouseClick(w.cmdHenkan, Qt::LeftButton);
+    }
+    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 250 \r\n");
     chooseScale(w, "1/1000");
     convert(w);
     EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 1000 \r\n");

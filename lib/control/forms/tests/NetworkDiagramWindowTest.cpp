@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -185,6 +186,42 @@ TEST_F(NetworkWindowTest, AWorkDetailTheDrawingCannotHoldIsRefusedNamingIt)
     dialogs_->expectMessage(Answer::OK, kTitle, kDone);
     w.cmdStart->click();
     EXPECT_NE(text::readBytes(site() / "TrvNet_toDXF.dxf").find(text::toCp932("吉田地区")), std::string::npos);
+}
+
+// A scale typed into the list is drawn as shown, or refused naming 縮尺 as the list is
+// left or the run started: "1/5a0" would otherwise be drawn at another scale, or the box
+// would show a scale the run does not draw at.
+TEST_F(NetworkWindowTest, ATypedScaleIsDrawnAsShownOrRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = open();
+    w.activateWindow();
+    const auto settings = site() / "ScaleSettei.sav";
+    const auto before = testing_support::treeState(site());
+    for (const char* typed : {"1/5a0", "1/50,0", "1/0", "500", "1/40000"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(w.Combo1);
+        keyboard::retypeInto(w.Combo1->lineEdit(), typed);
+        const auto named = HasSubstr(std::string("「縮尺」の 「") + typed + "」");
+        dialogs_->expectMessage(Answer::OK, "入力エラー", named);
+        keyboard::pressEnter();   // leaving the list for the start button
+        EXPECT_TRUE(keyboard::hasFocus(w.Combo1->lineEdit()));
+        dialogs_->expectMessage(Answer::OK, "入力エラー", named);
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(site()), before);
+    }
+    // Full-width digits and slash read as ASCII; Enter walks on to the button, which draws.
+    keyboard::clickInto(w.Combo1);
+    keyboard::retypeInto(w.Combo1->lineEdit(), "１／３００");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "1/300");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(w.cmdStart));
+    dialogs_->expectMessage(Answer::OK, kTitle, kDone);
+    keyboard::pressEnter();
+    EXPECT_TRUE(exists("TrvNet_toDXF.dxf"));
+    EXPECT_EQ(site::gs().Drawing.ScaleDenominator, 300);
+    EXPECT_EQ(text::readLines(settings), std::vector<std::string>{" 300 "});
 }
 
 TEST_F(NetworkWindowTest, ALineToAPointWithoutCoordinatesIsNamedInTheClosingMessage)
