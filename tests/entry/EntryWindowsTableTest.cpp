@@ -6,6 +6,11 @@
 // it was; full-width digits typed with the input method on are stored as their ASCII
 // reading.
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/VerticalDataFile.h"
+#include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmT_KititenDataIn.h"
+#include "control/forms/frmVertical_Data.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
 #include "frmAreaKeisan2.h"
@@ -44,6 +49,10 @@
 #include "frmVarflowcalc_Q_Data.h"
 #include "frmVarflowcalcData.h"
 #include "frmZahyoList.h"
+#include "geodesy/CoordEntryFiles.h"
+#include "geodesy/forms/frmLatlonplane_Data.h"
+#include "geodesy/forms/frmST_Data.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
@@ -167,6 +176,34 @@ void startOn(const std::filesystem::path& temp, const char* work)
     site::gs().AreaNo = 9;
     site::gs().WorkName = work;
     site::gs().Trvmax = 1000;
+}
+
+// A point grid's entry window of the site, opened modeless as its menu opens it, with
+// sound points; `column` names the number field, `text` the text field; closed (dropping a
+// refused cell's typing, as Escape does) after `body`. `grid` is the grid the points go in
+// (the one `prepare` shows).
+template <class W>
+void pointGridWindow(const std::vector<std::vector<const char*>>& points, int column,
+                     const std::function<void(W&)>& prepare, const std::function<void(OpenWindow&)>& body,
+                     ui::Grid* (*gridOf)(W&) = [](W& w) { return w.SS1; })
+{
+    QPointer<W> w = new W();
+    w->setDeleteOnUnload(false);
+    w->showModeless();
+    if (prepare)
+        prepare(*w);
+    ui::Grid* grid = gridOf(*w);
+    for (size_t r = 0; r < points.size(); ++r)
+        for (size_t c = 0; c < points[r].size(); ++c)
+            ASSERT_TRUE(grid->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, points[r][c]));
+    OpenWindow open{[&](Field f) { return cell(w, grid, f == Field::Number ? column : 1, 1); },
+                    [&] { w->cmdWrite->click(); }};
+    body(open);
+    if (w && keyboard::hasFocus(grid))
+        keyboard::press(Qt::Key_Escape);
+    if (w && w->isLoaded())
+        w->unload();
+    delete w.data();
 }
 
 const std::vector<Row>& rows()
@@ -579,6 +616,91 @@ const std::vector<Row>& rows()
              });
              frame->panel()->cmdData->click();
              EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"基準点測量 既知点データ作成", control::kKnownPointEntryFile, ",       10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<control::forms::frmT_KititenDataIn>(
+                 {{"K1", "1000", "2000", "50"}}, 2, {}, [&](OpenWindow& open) {
+                     open.confirmed = [&] { dialogs->expectMessage(Answer::OK, "既知点データ作成", "1点 書き込まれました。"); };
+                     body(open);
+                 });
+         }},
+        {"Latlonplane BL←→XY 変換 データ作成 ＸＹ→ＢＬ", geodesy::coord_entry::kLatlonplaneFile, "10.5000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmLatlonplane_Data>(
+                 {{"P1", "-1000.5", "2000.25"}}, 2,
+                 [](geodesy::forms::frmLatlonplane_Data& w) { w.SSTab->setCurrentIndex(1); }, body,
+                 [](geodesy::forms::frmLatlonplane_Data& w) { return w.SS2; });
+         }},
+        {"Latlonplane BL←→XY 変換 データ作成 ＢＬ→ＸＹ", geodesy::coord_entry::kLatlonplaneFile, "10.500000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmLatlonplane_Data>({{"P1", "35.04231846", "139.5"}}, 3, {}, body);
+         }},
+        {"Zoneswitch 座標系座標変換 データ作成", "Zoneswitch.dat", "10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmZoneswitch_Data>(
+                 {{"P1", "-123.456", "456.789"}}, 3,
+                 [](geodesy::forms::frmZoneswitch_Data& w) {
+                     w.Combo2->setCurrentIndex(9);
+                     emit w.Combo2->activated(9);
+                 },
+                 body);
+         }},
+        {"Ｓ・Ｔ 計算 データ作成", "ST_Data.dat", "         10.500,",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmST_Data>({{"A", "100", "200"}, {"B", "150.5", "250.25"}}, 2, {}, body);
+         }},
+        {"オープントラバース データ作成", "FreewalkData.dat", "         10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<control::forms::frmFreewalk_Data> w = new control::forms::frmFreewalk_Data();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtName0->setText("K1");
+             w->txtX0->setText("100");
+             w->txtY0->setText("200");
+             w->txtName1->setText("K2");
+             w->txtX1->setText("150.5");
+             w->txtY1->setText("250.25");
+             w->SS1_GotFocus();
+             const char* stations[][3] = {{nullptr, "123.4530", "45.678"}, {"P1", nullptr, nullptr}};
+             for (int r = 0; r < 2; ++r)
+                 for (int c = 0; c < 3; ++c)
+                     if (stations[r][c]) {
+                         ASSERT_TRUE(w->SS1->enterText(c + 1, r + 1, stations[r][c]));
+                     }
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtX1, "出発点のＸ") : box(w->txtName1, "出発点の測点名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w->runningNumber() > 1)
+                 dialogs->expectMessage(Answer::Yes, "オープントラバース データ作成", "オープントラバースデータ作成 を終了しますか ？");
+             w->txtX1->setText("150.5");
+             w->txtName1->setText("K2");
+             w->cmdEnd->click();
+             delete w.data();
+         }},
+        {"高低計算データ作成", control::kVerticalDataFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<control::forms::frmVertical_Data> w = new control::forms::frmVertical_Data();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtRosenMei->setText("路線Ａ");
+             w->txtBpTen->setText("A");
+             w->txtBpH->setText("10");
+             w->txtEpTen->setText("B");
+             w->txtEpH->setText("12.5");
+             const char* stations[][5] = {{"A", "1.0000", "100", "1.5", "1.6"}, {"B", "", "", "", ""}};
+             for (int r = 0; r < 2; ++r)
+                 for (int c = 0; c < 5; ++c)
+                     w->SS1->SetText(c + 1, r + 1, stations[r][c]);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtEpH, "到着点の標高") : box(w->txtBpTen, "出発点"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w->LineNo > 1)
+                 dialogs->expectMessage(Answer::Yes, "高低計算データ作成", "高低計算データ作成 を終了しますか ？");
+             w->txtEpH->setText("12.5");
+             w->txtBpTen->setText("A");
+             w->cmdEnd_Click();
+             delete w.data();
          }},
     };
     return table;
