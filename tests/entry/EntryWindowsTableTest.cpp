@@ -5,6 +5,8 @@
 // is pressed, with a message naming the field and the file (or the result shown) left as
 // it was; full-width digits typed with the input method on are stored as their ASCII
 // reading.
+#include "contour/forms/frmHyoukouDataIn.h"
+#include "contour/SpotHeightRanges.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/VerticalDataFile.h"
@@ -50,7 +52,9 @@
 #include "frmVarflowcalcData.h"
 #include "frmZahyoList.h"
 #include "geodesy/CoordEntryFiles.h"
+#include "geodesy/forms/frmCrustdrift_Data.h"
 #include "geodesy/forms/frmLatlonplane_Data.h"
+#include "geodesy/forms/frmPatch_Data.h"
 #include "geodesy/forms/frmST_Data.h"
 #include "geodesy/forms/frmZoneswitch_Data.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
@@ -140,7 +144,8 @@ struct Row {
     const char* window;
     const char* file;      // the data file it writes, in the site folder; nullptr: none
     const char* stored;    // the text of "１０．５" typed into the number field, in that file
-                           // (or in the result the window shows)
+                           // (or in the result the window shows); nullptr: a field of
+                           // whole numbers, which refuses it
     // Opens the window on the installed site `site`, fills it with sound values and runs
     // `body` while it is open; closes it after.
     std::function<void(const std::filesystem::path& site, ScopedDialogs& dialogs,
@@ -702,6 +707,36 @@ const std::vector<Row>& rows()
              w->cmdEnd_Click();
              delete w.data();
          }},
+        {"セミ・ダイナミック補正 データ作成 ＸＹ座標", geodesy::coord_entry::kCrustdriftFile, "10.5000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmCrustdrift_Data>(
+                 {{"P1", "-1000.5", "2000.25", "12.3"}}, 2,
+                 [](geodesy::forms::frmCrustdrift_Data& w) { w.Option2->click(); }, body,
+                 [](geodesy::forms::frmCrustdrift_Data& w) { return w.SS2; });
+         }},
+        {"成果改正座標変換 データ作成 経緯度の標高", geodesy::coord_entry::kPatchFile, "10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmPatch_Data>({{"P1", "35.04231846", "139.3", "12.3"}}, 4, {}, body);
+         }},
+        // Ranges of point numbers: a decimal is no point number, refused like the others.
+        {"標高点データ選択", contour::kSpotHeightRangeFile, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             QPointer<contour::forms::frmHyoukouDataIn> w = new contour::forms::frmHyoukouDataIn();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             ASSERT_TRUE(w->SS1->enterText(1, 1, "1"));
+             ASSERT_TRUE(w->SS1->enterText(2, 1, "5"));
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? cell(w, w->SS1, 2, 1) : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w && keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             if (w && w->isLoaded())
+                 w->unload();
+             delete w.data();
+         }},
     };
     return table;
 }
@@ -734,7 +769,7 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
                     return;  // the window has no field of this kind
                 const std::string before = state();
                 keyboard::typeInto(widget, t.text);
-                if (t.stored) {
+                if (t.stored && row.stored) {
                     if (w.confirmed)
                         w.confirmed();
                     w.write();
