@@ -93,6 +93,10 @@
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
+#include "Zorvatrine/geodesy/frmSA_Data.h"
+#include "Zorvatrine/geodesy/frmVectorData.h"
+#include "Zorvatrine/plane/frmHeron_Data.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -735,6 +739,52 @@ const std::vector<Row>& rows()
                  keyboard::press(Qt::Key_Escape);
              if (w && w->isLoaded())
                  w->unload();
+             delete w.data();
+         }},
+        {"基線ベクトル各成分変換 データ作成", "VectorData.dat", "10.50000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             QPointer<zorvatrine::geodesy::frmVectorData> w = new zorvatrine::geodesy::frmVectorData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtName->setText("K1");
+             w->txtB->setText("35.0423");
+             w->txtL->setText("139.5");
+             for (int c = 1; c <= 5; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"A", "B", "0.012", "-0.005", "0.003"}[c - 1]));
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtB, "緯度（Ｂ）") : box(w->txtName, "既知点名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w && w->isLoaded())
+                 w->unload();
+             delete w.data();
+         }},
+        {"BL←→UTM変換 データ作成 BL→UTM", "BL_UTM.dat", "10.50000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<zorvatrine::geodesy::frmBL_UTM_Data>(
+                 {{"P1", "35.0423", "139.5"}}, 2, [](zorvatrine::geodesy::frmBL_UTM_Data& w) { w.txtZone->setText("54"); },
+                 body);
+         }},
+        {"Ｓ・A 計算 データ作成", "SA_Data.dat", "10.50000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<zorvatrine::geodesy::frmSA_Data>({{"A", "35.0423", "139.5"}, {"B", "35.05", "139.51"}}, 3, {},
+                                                             body);
+         }},
+        {"ヘロン面積計算データ作成", "HeronData.dat", "10.500",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<zorvatrine::plane::frmHeron_Data> w = new zorvatrine::plane::frmHeron_Data();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtGurup->setText("G1");
+             for (int c = 1; c <= 4; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"1", "3", "4", "5"}[c - 1]));
+             OpenWindow open{[&](Field k) { return k == Field::Number ? cell(w, w->SS1, 2, 1) : box(w->txtGurup, "グループ名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             w->txtGurup->setText("");
+             dialogs->expectMessage(Answer::Yes, "ヘロンデータ作成", "ヘロンデータ作成 を終了しますか ？");
+             w->unload();
              delete w.data();
          }},
     };
