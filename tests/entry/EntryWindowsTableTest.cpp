@@ -9,8 +9,12 @@
 #include "contour/SpotHeightRanges.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/KnownPointFiles.h"
+#include "control/files/ObservationData.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmT_Data.h"
+#include "control/forms/frmT_KansokuData.h"
+#include "control/forms/frmT_Kititen.h"
 #include "control/forms/frmT_KititenDataIn.h"
 #include "control/forms/frmVertical_Data.h"
 #include "corridor/bas_RD_RosenMei.h"
@@ -35,6 +39,7 @@
 #include "frmKaniData.h"
 #include "frmLevelData.h"
 #include "frmLevelKansokuData.h"
+#include "frmPolywalk.h"
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
@@ -63,6 +68,7 @@
 #include "IndiheightDataFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
+#include "MDI_Polywalk.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
 #include "MDIDamsediment.h"
@@ -85,6 +91,7 @@
 #include "route/ProfileFiles.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -185,6 +192,16 @@ void startOn(const std::filesystem::path& temp, const char* work)
     site::gs().AreaNo = 9;
     site::gs().WorkName = work;
     site::gs().Trvmax = 1000;
+}
+
+// The traverse program's frame over the site, with the geoid models it checks as it opens.
+std::unique_ptr<polywalk::MDI_Polywalk> polywalkFrame()
+{
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    auto frame = std::make_unique<polywalk::MDI_Polywalk>();
+    frame->showFrame();
+    EXPECT_NE(frame->panel(), nullptr);
+    return frame;
 }
 
 // A point grid's entry window of the site, opened modeless as its menu opens it, with
@@ -626,13 +643,49 @@ const std::vector<Row>& rows()
              frame->panel()->cmdData->click();
              EXPECT_EQ(modals.pending(), 0u);
          }},
-        {"基準点測量 既知点データ作成", control::kKnownPointEntryFile, ",       10.500,",
+        {"Polywalk 既知点データ作成", control::kKnownPointEntryFile, ",       10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
-             pointGridWindow<control::forms::frmT_KititenDataIn>(
-                 {{"K1", "1000", "2000", "50"}}, 2, {}, [&](OpenWindow& open) {
-                     open.confirmed = [&] { dialogs->expectMessage(Answer::OK, "既知点データ作成", "1点 書き込まれました。"); };
-                     body(open);
-                 });
+             const auto frame = polywalkFrame();
+             frame->panel()->cmdKititen->click();
+             control::forms::frmT_Kititen* menu = frame->panel()->knownPointMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdKitiData->click();
+             ASSERT_NE(menu->dataMenu(), nullptr);
+             menu->dataMenu()->cmdKitiData->click();
+             QPointer<control::forms::frmT_KititenDataIn> w = menu->dataMenu()->entryWindow();
+             ASSERT_TRUE(w);
+             for (int c = 1; c <= 4; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "1000", "2000", "50"}[c - 1]));
+             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 2 : 1, 1); },
+                             [&] { w->cmdWrite->click(); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "既知点データ作成", "1点 書き込まれました。"); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             w->unload();
+         }},
+        {"Polywalk 観測データ作成", control::kObservationDataFile, "    1.60,      10.5,",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             const auto frame = polywalkFrame();
+             frame->panel()->cmdKansoku->click();
+             control::forms::frmT_Data* menu = frame->panel()->observationMenu();
+             ASSERT_NE(menu, nullptr);
+             ScopedModals modals;
+             modals.expect<control::forms::frmT_KansokuData>([&](control::forms::frmT_KansokuData& w) {
+                 const char* shots[][7] = {{"A1", "1.45", "B1", "35.3020", "1.0000", "1.60", "100.123"},
+                                           {"", "", "B2", "40.0000", "1.0000", "1.60", "90"}};
+                 for (int r = 1; r <= 2; ++r)
+                     for (int c = 1; c <= 7; ++c)
+                         ASSERT_TRUE(w.SS1->enterText(c, r, shots[r - 1][c - 1]));
+                 OpenWindow open{[&](Field f) { return cell(&w, w.SS1, f == Field::Number ? 7 : 3, 2); },
+                                 [&] { w.cmdWrite->click(); }};
+                 body(open);
+                 if (keyboard::hasFocus(w.SS1))
+                     keyboard::press(Qt::Key_Escape);
+                 w.cmdEnd->click();
+             });
+             menu->cmdDataFileIn->click();
+             EXPECT_EQ(modals.pending(), 0u);
          }},
         {"Latlonplane BL←→XY 変換 データ作成 ＸＹ→ＢＬ", geodesy::coord_entry::kLatlonplaneFile, "10.5000",
          [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
