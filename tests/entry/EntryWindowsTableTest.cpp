@@ -48,6 +48,8 @@
 #include "frmRoadprofileSyuboData.h"
 #include "frmRoadsection.h"
 #include "frmRoadsectionData.h"
+#include "frmSectprops.h"
+#include "frmSectpropsData.h"
 #include "frmSedimentvol.h"
 #include "frmSedimentvolData.h"
 #include "frmSimxformHenkan.h"
@@ -80,10 +82,12 @@
 #include "MDIRadialobs.h"
 #include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
+#include "MDISectprops.h"
 #include "MDISedimentvol.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
+#include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/forms/frmAxialineData.h"
@@ -839,6 +843,26 @@ const std::vector<Row>& rows()
              dialogs->expectMessage(Answer::Yes, "ヘロンデータ作成", "ヘロンデータ作成 を終了しますか ？");
              w->unload();
              delete w.data();
+         }},
+        // The water levels of the sections, over the results and the marker table the
+        // river program left.
+        {"Sectprops 河川断面特性データ作成", "SectpropsData.dat", "     2,           ,    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             text::atomicWriteLines(site / river::kSectionResultFile,
+                                    {"一級河川", "No.1,0,13,13,0,2026.04.01", "63, 0, 13", " 2, 0, 10.23", " 2, 10, 10.23",
+                                     "63, 10, 13", "99,          ,", ",,,,,,,,,** END **"});
+             river::MarkerCells marker{"No.1", {}, ""};
+             marker.numbers[8] = "12.5";
+             river::writeMarkerTable(site, "入力試験", "一級河川", {marker});
+             text::atomicWriteLines(site / "K_RosenMei.sav", {"\"一級河川\""});
+             auto frame = std::make_unique<sectprops::MDISectprops>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             sectprops::frmSectpropsData* d = frame->panel()->dataWindow();
+             ASSERT_NE(d, nullptr);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(d->txtPitch, "作成水位のピッチ") : box(d->txtSagyou, "作業名"); },
+                             [&] { d->cmdWrite->click(); }};
+             body(open);
          }},
     };
     return table;
