@@ -36,6 +36,7 @@
 #include "frmIndiprofileData.h"
 #include "frmIndiprofileDataIn.h"
 #include "frmInstheightData.h"
+#include "frmJ_KouzoubutuData.h"
 #include "frmKaniData.h"
 #include "frmLevelData.h"
 #include "frmLevelKansokuData.h"
@@ -88,6 +89,7 @@
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/forms/frmAxialineData.h"
@@ -863,6 +865,31 @@ const std::vector<Row>& rows()
              OpenWindow open{[&](Field k) { return k == Field::Number ? box(d->txtPitch, "作成水位のピッチ") : box(d->txtSagyou, "作業名"); },
                              [&] { d->cmdWrite->click(); }};
              body(open);
+         }},
+        {"Bedexchange 構造物データ作成 橋梁", river::kRiverStructureFile, ",  12.000,  10.500,   1.200,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<bedexchange::frmJ_KouzoubutuData> w = new bedexchange::frmJ_KouzoubutuData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtKasenMei->setText("一級河川");
+             const auto& bridge = w->tabs[0];
+             bridge.Namae->setText("第一橋");
+             for (QLineEdit* marker : {bridge.Lkyorihyo, bridge.Rkyorihyo})
+                 marker->setText("No.1");
+             for (QLineEdit* distance : {bridge.Lkyori, bridge.Rkyori})
+                 distance->setText("5");
+             w->txt1_LH->setText("12");
+             w->txt1_RH->setText("12.5");
+             w->txt1_PW->setText("1.2");
+             w->txt1_PN->setText("2");
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txt1_RH, "右岸敷高") : box(bridge.Lkyorihyo, "左岸距離標"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             dialogs->expectMessage(Answer::Yes, "河川構造物データの作成", "河川構造物データの作成 を終了しますか ？");
+             w->txt1_RH->setText("12.5");
+             bridge.Lkyorihyo->setText("No.1");
+             w->unload();
+             delete w.data();
          }},
     };
     return table;
