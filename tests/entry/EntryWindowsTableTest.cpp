@@ -44,6 +44,8 @@
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
+#include "frmReservoirvol.h"
+#include "frmReservoirvolData.h"
 #include "frmRoadprofile.h"
 #include "frmRoadprofileData.h"
 #include "frmRoadprofileSyuboData.h"
@@ -65,6 +67,7 @@
 #include "geodesy/forms/frmPatch_Data.h"
 #include "geodesy/forms/frmST_Data.h"
 #include "geodesy/forms/frmZoneswitch_Data.h"
+#include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
@@ -81,6 +84,7 @@
 #include "MDIIndiprofile.h"
 #include "MDIInstheight.h"
 #include "MDIRadialobs.h"
+#include "MDIReservoirvol.h"
 #include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
 #include "MDISectprops.h"
@@ -890,6 +894,33 @@ const std::vector<Row>& rows()
              bridge.Lkyorihyo->setText("No.1");
              w->unload();
              delete w.data();
+         }},
+        // The levels of the reservoir from the start level down to the end level, over the
+        // sections the river program left.
+        {"Reservoirvol 貯水容量データ作成", hydraulics::bas_ReservoirvolData::kLevelDataFile, "     1,    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             std::vector<std::string> sections = {"ダム湖"};
+             for (const auto& [name, td, bed] : {std::tuple{"No.1", "0", "10.3"}, std::tuple{"No.2", "100", "12"}})
+                 sections.insert(sections.end(), {std::string(name) + "," + td + ",13.2,13.2,0,2026.04.01", "63, 0, 13.2",
+                                                  std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed,
+                                                  "63, 10, 13.2", "99,          ,"});
+             sections.push_back(",,,,,,,,,** END **");
+             text::atomicWriteLines(site / river::kSectionResultFile, sections);
+             auto frame = std::make_unique<reservoirvol::MDIReservoirvol>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             reservoirvol::frmReservoirvolData* d = frame->panel()->dataWindow();
+             ASSERT_NE(d, nullptr);
+             d->txtBP->setText("14");
+             d->txtEP->setText("0.5");
+             d->txtPitch->setText("1");
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->txtBP, "計算開始水位")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { d->cmdWrite->click(); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **"); }};
+             body(open);
          }},
     };
     return table;
