@@ -5,7 +5,18 @@
 // is pressed, with a message naming the field and the file (or the result shown) left as
 // it was; full-width digits typed with the input method on are stored as their ASCII
 // reading.
+#include "contour/forms/frmHyoukouDataIn.h"
+#include "contour/SpotHeightRanges.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ObservationData.h"
+#include "control/files/VerticalDataFile.h"
+#include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmT_Data.h"
+#include "control/forms/frmT_KansokuData.h"
+#include "control/forms/frmT_Kititen.h"
+#include "control/forms/frmT_KititenDataIn.h"
+#include "control/forms/frmVertical_Data.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
 #include "frmAreaKeisan2.h"
@@ -25,17 +36,23 @@
 #include "frmIndiprofileData.h"
 #include "frmIndiprofileDataIn.h"
 #include "frmInstheightData.h"
+#include "frmJ_KouzoubutuData.h"
 #include "frmKaniData.h"
 #include "frmLevelData.h"
 #include "frmLevelKansokuData.h"
+#include "frmPolywalk.h"
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
+#include "frmReservoirvol.h"
+#include "frmReservoirvolData.h"
 #include "frmRoadprofile.h"
 #include "frmRoadprofileData.h"
 #include "frmRoadprofileSyuboData.h"
 #include "frmRoadsection.h"
 #include "frmRoadsectionData.h"
+#include "frmSectprops.h"
+#include "frmSectpropsData.h"
 #include "frmSedimentvol.h"
 #include "frmSedimentvolData.h"
 #include "frmSimxformHenkan.h"
@@ -44,12 +61,20 @@
 #include "frmVarflowcalc_Q_Data.h"
 #include "frmVarflowcalcData.h"
 #include "frmZahyoList.h"
+#include "geodesy/CoordEntryFiles.h"
+#include "geodesy/forms/frmCrustdrift_Data.h"
+#include "geodesy/forms/frmLatlonplane_Data.h"
+#include "geodesy/forms/frmPatch_Data.h"
+#include "geodesy/forms/frmST_Data.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
+#include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "IndiheightDataFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
+#include "MDI_Polywalk.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
 #include "MDIDamsediment.h"
@@ -59,12 +84,16 @@
 #include "MDIIndiprofile.h"
 #include "MDIInstheight.h"
 #include "MDIRadialobs.h"
+#include "MDIReservoirvol.h"
 #include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
+#include "MDISectprops.h"
 #include "MDISedimentvol.h"
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
+#include "river/KyorihyoFile.h"
+#include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/forms/frmAxialineData.h"
@@ -72,6 +101,7 @@
 #include "route/ProfileFiles.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -80,6 +110,10 @@
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
+#include "Zorvatrine/geodesy/frmSA_Data.h"
+#include "Zorvatrine/geodesy/frmVectorData.h"
+#include "Zorvatrine/plane/frmHeron_Data.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -131,7 +165,8 @@ struct Row {
     const char* window;
     const char* file;      // the data file it writes, in the site folder; nullptr: none
     const char* stored;    // the text of "１０．５" typed into the number field, in that file
-                           // (or in the result the window shows)
+                           // (or in the result the window shows); nullptr: a field of
+                           // whole numbers, which refuses it
     // Opens the window on the installed site `site`, fills it with sound values and runs
     // `body` while it is open; closes it after.
     std::function<void(const std::filesystem::path& site, ScopedDialogs& dialogs,
@@ -167,6 +202,44 @@ void startOn(const std::filesystem::path& temp, const char* work)
     site::gs().AreaNo = 9;
     site::gs().WorkName = work;
     site::gs().Trvmax = 1000;
+}
+
+// The traverse program's frame over the site, with the geoid models it checks as it opens.
+std::unique_ptr<polywalk::MDI_Polywalk> polywalkFrame()
+{
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    auto frame = std::make_unique<polywalk::MDI_Polywalk>();
+    frame->showFrame();
+    EXPECT_NE(frame->panel(), nullptr);
+    return frame;
+}
+
+// A point grid's entry window of the site, opened modeless as its menu opens it, with
+// sound points; `column` names the number field, `text` the text field; closed (dropping a
+// refused cell's typing, as Escape does) after `body`. `grid` is the grid the points go in
+// (the one `prepare` shows).
+template <class W>
+void pointGridWindow(const std::vector<std::vector<const char*>>& points, int column,
+                     const std::function<void(W&)>& prepare, const std::function<void(OpenWindow&)>& body,
+                     ui::Grid* (*gridOf)(W&) = [](W& w) { return w.SS1; })
+{
+    QPointer<W> w = new W();
+    w->setDeleteOnUnload(false);
+    w->showModeless();
+    if (prepare)
+        prepare(*w);
+    ui::Grid* grid = gridOf(*w);
+    for (size_t r = 0; r < points.size(); ++r)
+        for (size_t c = 0; c < points[r].size(); ++c)
+            ASSERT_TRUE(grid->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, points[r][c]));
+    OpenWindow open{[&](Field f) { return cell(w, grid, f == Field::Number ? column : 1, 1); },
+                    [&] { w->cmdWrite->click(); }};
+    body(open);
+    if (w && keyboard::hasFocus(grid))
+        keyboard::press(Qt::Key_Escape);
+    if (w && w->isLoaded())
+        w->unload();
+    delete w.data();
 }
 
 const std::vector<Row>& rows()
@@ -580,6 +653,275 @@ const std::vector<Row>& rows()
              frame->panel()->cmdData->click();
              EXPECT_EQ(modals.pending(), 0u);
          }},
+        {"Polywalk 既知点データ作成", control::kKnownPointEntryFile, ",       10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             const auto frame = polywalkFrame();
+             frame->panel()->cmdKititen->click();
+             control::forms::frmT_Kititen* menu = frame->panel()->knownPointMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdKitiData->click();
+             ASSERT_NE(menu->dataMenu(), nullptr);
+             menu->dataMenu()->cmdKitiData->click();
+             QPointer<control::forms::frmT_KititenDataIn> w = menu->dataMenu()->entryWindow();
+             ASSERT_TRUE(w);
+             for (int c = 1; c <= 4; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "1000", "2000", "50"}[c - 1]));
+             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 2 : 1, 1); },
+                             [&] { w->cmdWrite->click(); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "既知点データ作成", "1点 書き込まれました。"); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             w->unload();
+         }},
+        {"Polywalk 観測データ作成", control::kObservationDataFile, "    1.60,      10.5,",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             const auto frame = polywalkFrame();
+             frame->panel()->cmdKansoku->click();
+             control::forms::frmT_Data* menu = frame->panel()->observationMenu();
+             ASSERT_NE(menu, nullptr);
+             ScopedModals modals;
+             modals.expect<control::forms::frmT_KansokuData>([&](control::forms::frmT_KansokuData& w) {
+                 const char* shots[][7] = {{"A1", "1.45", "B1", "35.3020", "1.0000", "1.60", "100.123"},
+                                           {"", "", "B2", "40.0000", "1.0000", "1.60", "90"}};
+                 for (int r = 1; r <= 2; ++r)
+                     for (int c = 1; c <= 7; ++c)
+                         ASSERT_TRUE(w.SS1->enterText(c, r, shots[r - 1][c - 1]));
+                 OpenWindow open{[&](Field f) { return cell(&w, w.SS1, f == Field::Number ? 7 : 3, 2); },
+                                 [&] { w.cmdWrite->click(); }};
+                 body(open);
+                 if (keyboard::hasFocus(w.SS1))
+                     keyboard::press(Qt::Key_Escape);
+                 w.cmdEnd->click();
+             });
+             menu->cmdDataFileIn->click();
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        {"Latlonplane BL←→XY 変換 データ作成 ＸＹ→ＢＬ", geodesy::coord_entry::kLatlonplaneFile, "10.5000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmLatlonplane_Data>(
+                 {{"P1", "-1000.5", "2000.25"}}, 2,
+                 [](geodesy::forms::frmLatlonplane_Data& w) { w.SSTab->setCurrentIndex(1); }, body,
+                 [](geodesy::forms::frmLatlonplane_Data& w) { return w.SS2; });
+         }},
+        {"Latlonplane BL←→XY 変換 データ作成 ＢＬ→ＸＹ", geodesy::coord_entry::kLatlonplaneFile, "10.500000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmLatlonplane_Data>({{"P1", "35.04231846", "139.5"}}, 3, {}, body);
+         }},
+        {"Zoneswitch 座標系座標変換 データ作成", "Zoneswitch.dat", "10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmZoneswitch_Data>(
+                 {{"P1", "-123.456", "456.789"}}, 3,
+                 [](geodesy::forms::frmZoneswitch_Data& w) {
+                     w.Combo2->setCurrentIndex(9);
+                     emit w.Combo2->activated(9);
+                 },
+                 body);
+         }},
+        {"Ｓ・Ｔ 計算 データ作成", "ST_Data.dat", "         10.500,",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmST_Data>({{"A", "100", "200"}, {"B", "150.5", "250.25"}}, 2, {}, body);
+         }},
+        {"オープントラバース データ作成", "FreewalkData.dat", "         10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<control::forms::frmFreewalk_Data> w = new control::forms::frmFreewalk_Data();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtName0->setText("K1");
+             w->txtX0->setText("100");
+             w->txtY0->setText("200");
+             w->txtName1->setText("K2");
+             w->txtX1->setText("150.5");
+             w->txtY1->setText("250.25");
+             w->SS1_GotFocus();
+             const char* stations[][3] = {{nullptr, "123.4530", "45.678"}, {"P1", nullptr, nullptr}};
+             for (int r = 0; r < 2; ++r)
+                 for (int c = 0; c < 3; ++c)
+                     if (stations[r][c]) {
+                         ASSERT_TRUE(w->SS1->enterText(c + 1, r + 1, stations[r][c]));
+                     }
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtX1, "出発点のＸ") : box(w->txtName1, "出発点の測点名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w->runningNumber() > 1)
+                 dialogs->expectMessage(Answer::Yes, "オープントラバース データ作成", "オープントラバースデータ作成 を終了しますか ？");
+             w->txtX1->setText("150.5");
+             w->txtName1->setText("K2");
+             w->cmdEnd->click();
+             delete w.data();
+         }},
+        {"高低計算データ作成", control::kVerticalDataFile, ",    10.500,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<control::forms::frmVertical_Data> w = new control::forms::frmVertical_Data();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtRosenMei->setText("路線Ａ");
+             w->txtBpTen->setText("A");
+             w->txtBpH->setText("10");
+             w->txtEpTen->setText("B");
+             w->txtEpH->setText("12.5");
+             const char* stations[][5] = {{"A", "1.0000", "100", "1.5", "1.6"}, {"B", "", "", "", ""}};
+             for (int r = 0; r < 2; ++r)
+                 for (int c = 0; c < 5; ++c)
+                     w->SS1->SetText(c + 1, r + 1, stations[r][c]);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtEpH, "到着点の標高") : box(w->txtBpTen, "出発点"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w->LineNo > 1)
+                 dialogs->expectMessage(Answer::Yes, "高低計算データ作成", "高低計算データ作成 を終了しますか ？");
+             w->txtEpH->setText("12.5");
+             w->txtBpTen->setText("A");
+             w->cmdEnd_Click();
+             delete w.data();
+         }},
+        {"セミ・ダイナミック補正 データ作成 ＸＹ座標", geodesy::coord_entry::kCrustdriftFile, "10.5000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmCrustdrift_Data>(
+                 {{"P1", "-1000.5", "2000.25", "12.3"}}, 2,
+                 [](geodesy::forms::frmCrustdrift_Data& w) { w.Option2->click(); }, body,
+                 [](geodesy::forms::frmCrustdrift_Data& w) { return w.SS2; });
+         }},
+        {"成果改正座標変換 データ作成 経緯度の標高", geodesy::coord_entry::kPatchFile, "10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<geodesy::forms::frmPatch_Data>({{"P1", "35.04231846", "139.3", "12.3"}}, 4, {}, body);
+         }},
+        // Ranges of point numbers: a decimal is no point number, refused like the others.
+        {"標高点データ選択", contour::kSpotHeightRangeFile, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             QPointer<contour::forms::frmHyoukouDataIn> w = new contour::forms::frmHyoukouDataIn();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             ASSERT_TRUE(w->SS1->enterText(1, 1, "1"));
+             ASSERT_TRUE(w->SS1->enterText(2, 1, "5"));
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? cell(w, w->SS1, 2, 1) : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w && keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             if (w && w->isLoaded())
+                 w->unload();
+             delete w.data();
+         }},
+        {"基線ベクトル各成分変換 データ作成", "VectorData.dat", "10.50000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             QPointer<zorvatrine::geodesy::frmVectorData> w = new zorvatrine::geodesy::frmVectorData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtName->setText("K1");
+             w->txtB->setText("35.0423");
+             w->txtL->setText("139.5");
+             for (int c = 1; c <= 5; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"A", "B", "0.012", "-0.005", "0.003"}[c - 1]));
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtB, "緯度（Ｂ）") : box(w->txtName, "既知点名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (w && w->isLoaded())
+                 w->unload();
+             delete w.data();
+         }},
+        {"BL←→UTM変換 データ作成 BL→UTM", "BL_UTM.dat", "10.50000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<zorvatrine::geodesy::frmBL_UTM_Data>(
+                 {{"P1", "35.0423", "139.5"}}, 2, [](zorvatrine::geodesy::frmBL_UTM_Data& w) { w.txtZone->setText("54"); },
+                 body);
+         }},
+        {"Ｓ・A 計算 データ作成", "SA_Data.dat", "10.50000000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             pointGridWindow<zorvatrine::geodesy::frmSA_Data>({{"A", "35.0423", "139.5"}, {"B", "35.05", "139.51"}}, 3, {},
+                                                             body);
+         }},
+        {"ヘロン面積計算データ作成", "HeronData.dat", "10.500",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<zorvatrine::plane::frmHeron_Data> w = new zorvatrine::plane::frmHeron_Data();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtGurup->setText("G1");
+             for (int c = 1; c <= 4; ++c)
+                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"1", "3", "4", "5"}[c - 1]));
+             OpenWindow open{[&](Field k) { return k == Field::Number ? cell(w, w->SS1, 2, 1) : box(w->txtGurup, "グループ名"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             if (keyboard::hasFocus(w->SS1))
+                 keyboard::press(Qt::Key_Escape);
+             w->txtGurup->setText("");
+             dialogs->expectMessage(Answer::Yes, "ヘロンデータ作成", "ヘロンデータ作成 を終了しますか ？");
+             w->unload();
+             delete w.data();
+         }},
+        // The water levels of the sections, over the results and the marker table the
+        // river program left.
+        {"Sectprops 河川断面特性データ作成", "SectpropsData.dat", "     2,           ,    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             text::atomicWriteLines(site / river::kSectionResultFile,
+                                    {"一級河川", "No.1,0,13,13,0,2026.04.01", "63, 0, 13", " 2, 0, 10.23", " 2, 10, 10.23",
+                                     "63, 10, 13", "99,          ,", ",,,,,,,,,** END **"});
+             river::MarkerCells marker{"No.1", {}, ""};
+             marker.numbers[8] = "12.5";
+             river::writeMarkerTable(site, "入力試験", "一級河川", {marker});
+             text::atomicWriteLines(site / "K_RosenMei.sav", {"\"一級河川\""});
+             auto frame = std::make_unique<sectprops::MDISectprops>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             sectprops::frmSectpropsData* d = frame->panel()->dataWindow();
+             ASSERT_NE(d, nullptr);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(d->txtPitch, "作成水位のピッチ") : box(d->txtSagyou, "作業名"); },
+                             [&] { d->cmdWrite->click(); }};
+             body(open);
+         }},
+        {"Bedexchange 構造物データ作成 橋梁", river::kRiverStructureFile, ",  12.000,  10.500,   1.200,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             QPointer<bedexchange::frmJ_KouzoubutuData> w = new bedexchange::frmJ_KouzoubutuData();
+             w->setDeleteOnUnload(false);
+             w->showModeless();
+             w->txtKasenMei->setText("一級河川");
+             const auto& bridge = w->tabs[0];
+             bridge.Namae->setText("第一橋");
+             for (QLineEdit* marker : {bridge.Lkyorihyo, bridge.Rkyorihyo})
+                 marker->setText("No.1");
+             for (QLineEdit* distance : {bridge.Lkyori, bridge.Rkyori})
+                 distance->setText("5");
+             w->txt1_LH->setText("12");
+             w->txt1_RH->setText("12.5");
+             w->txt1_PW->setText("1.2");
+             w->txt1_PN->setText("2");
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txt1_RH, "右岸敷高") : box(bridge.Lkyorihyo, "左岸距離標"); },
+                             [&] { w->cmdWrite->click(); }};
+             body(open);
+             dialogs->expectMessage(Answer::Yes, "河川構造物データの作成", "河川構造物データの作成 を終了しますか ？");
+             w->txt1_RH->setText("12.5");
+             bridge.Lkyorihyo->setText("No.1");
+             w->unload();
+             delete w.data();
+         }},
+        // The levels of the reservoir from the start level down to the end level, over the
+        // sections the river program left.
+        {"Reservoirvol 貯水容量データ作成", hydraulics::bas_ReservoirvolData::kLevelDataFile, "     1,    10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             std::vector<std::string> sections = {"ダム湖"};
+             for (const auto& [name, td, bed] : {std::tuple{"No.1", "0", "10.3"}, std::tuple{"No.2", "100", "12"}})
+                 sections.insert(sections.end(), {std::string(name) + "," + td + ",13.2,13.2,0,2026.04.01", "63, 0, 13.2",
+                                                  std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed,
+                                                  "63, 10, 13.2", "99,          ,"});
+             sections.push_back(",,,,,,,,,** END **");
+             text::atomicWriteLines(site / river::kSectionResultFile, sections);
+             auto frame = std::make_unique<reservoirvol::MDIReservoirvol>();
+             frame->showFrame();
+             frame->panel()->cmdData->click();
+             reservoirvol::frmReservoirvolData* d = frame->panel()->dataWindow();
+             ASSERT_NE(d, nullptr);
+             d->txtBP->setText("14");
+             d->txtEP->setText("0.5");
+             d->txtPitch->setText("1");
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->txtBP, "計算開始水位")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { d->cmdWrite->click(); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **"); }};
+             body(open);
+         }},
     };
     return table;
 }
@@ -612,7 +954,7 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
                     return;  // the window has no field of this kind
                 const std::string before = state();
                 keyboard::typeInto(widget, t.text);
-                if (t.stored) {
+                if (t.stored && row.stored) {
                     if (w.confirmed)
                         w.confirmed();
                     w.write();
