@@ -20,6 +20,7 @@
 #include <functional>
 #include <linux/capability.h>
 #include <map>
+#include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -78,6 +79,11 @@ public:
             if (it->is_regular_file(ec))
                 held += it->file_size(ec);
         const std::string roomy = "size=" + std::to_string(held + freeBytes + (8u << 20)) + ",mode=0755";
+        // The disk lives in a mount namespace of this thread's own (the thread the test runs
+        // in): other tests running side by side list the machine's volumes in their windows,
+        // and must not find this one there.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
         if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, roomy.c_str()) != 0)
             return;
         mounted_ = true;
