@@ -21,6 +21,9 @@ namespace zv::cpsuite {
 namespace {
 constexpr uint32_t kLightYellow = 0x80FFFFu;   // RGB 255, 255, 128
 constexpr const char* kSimpleDataTitle = "簡易網平均データ作成";
+// Added to the box of a refused build when there was an input of an earlier build.
+constexpr const char* kInputRemovedNote =
+    "前回の平均データ ( KaniData.dat ) は、別のデータの平均計算に使われないよう削除しました。";
 }  // namespace
 
 frmT_DataKekka::frmT_DataKekka(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
@@ -94,7 +97,9 @@ void frmT_DataKekka::cmdKibo_Click() {
     g.AbortFlag = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<std::string> refusal;
+    bool earlier = false;
     try {
+        earlier = text::findFile(g.GenbaFolder, control::kSimpleNetworkFile).has_value();
         refusal = control::bas_T_KaniKibo::BuildAdjustmentData(g.GenbaFolder);
     } catch (const text::RuntimeError& e) {
         QApplication::restoreOverrideCursor();
@@ -104,7 +109,10 @@ void frmT_DataKekka::cmdKibo_Click() {
     QApplication::restoreOverrideCursor();
     if (refusal) {
         g.AbortFlag = 1;
-        ui::MsgBox(*refusal, ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        // A refused build removes the input of the build before; the box says so.
+        const bool removed = earlier && !text::findFile(g.GenbaFolder, control::kSimpleNetworkFile);
+        ui::MsgBox(removed ? *refusal + "\n\n" + kInputRemovedNote : *refusal, ui::Icon::Critical, ui::Buttons::OK,
+                   "エラー");
         return;
     }
     ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kSimpleDataTitle);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <string>
 
 namespace zv::cpsuite {
 
@@ -42,22 +43,32 @@ const char* const kLaterResults[] = {"T_Ho_Kek.sav",       "T_HensinHyoko.sav", 
                                      "T_SeidoKanri.sav",   "T_GenmituHensa.sav", "T_KaniHensa.sav"};
 const char* const kStepReports[] = {control::bas_T_Koudo::kReportFile, control::bas_T_KititenTenken::kReportFile};
 constexpr const char* kLaterStepTitle = "水平位置の点検計算";
+// Added to the failure boxes of the first step when it found results of an earlier run:
+// they went at its start, so that no later step takes them for this data's.
+constexpr const char* kLaterResultsRemovedNote =
+    "前回までの各種計算の結果 ( T_Ho_Kek.sav ほか ) は、別のデータの結果として使われないよう削除しました。";
 
 
 // A file of the site deleted (a read-only report too: one that cannot go keeps its
 // mark); a missing file is the ordinary case and nothing else stops the step.
 void removeCalculationFile(const std::string& name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
+// The common box of a run-time fault, with a note added to its text.
+void showError(const text::RuntimeError& e, const std::string& note) {
+    site::bas_GenbaKanri::ShowError(text::RuntimeError(e.number(), e.description() + note));
+}
+
 // Shows the box a step returned and the step's flag; a run-time fault gets the common box.
+// The note goes into the box of a step that stops the run.
 template <class Step>
-void runStep(Step step) {
+void runStep(Step step, const std::string& note = {}) {
     try {
         const control::StepResult r = step();
         if (r.notice)
-            ui::MsgBox(r.notice->text, r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK,
-                       r.notice->title);
+            ui::MsgBox(r.notice->text + (r.abortFlag == 1 ? note : std::string()),
+                       r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK, r.notice->title);
     } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+        showError(e, note);
     }
 }
 
@@ -135,6 +146,13 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     HighlightPanel(1);
     auto& g = site::gs();
     const auto folder = site::siteFolder();
+    // The results of every later step are void once this step runs again: they go whole at
+    // its start, with the step flags, and a failure box of the run says so when there were
+    // any.
+    bool earlier = false;
+    for (const char* name : kLaterResults) earlier = earlier || text::findFile(folder, name).has_value();
+    for (const char* name : kStepReports) earlier = earlier || text::findFile(folder, name).has_value();
+    const std::string note = earlier ? std::string("\n\n") + kLaterResultsRemovedNote : std::string();
     for (const char* name : kLaterResults) removeCalculationFile(name);
     for (const char* name : kStepReports) removeCalculationFile(name);
     if (showPlotButton)
@@ -143,7 +161,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
         control::clearStepFlags(folder);
         control::resetOldRegulationFlag(folder);
     } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+        showError(e, note);
         return;
     }
 
@@ -154,26 +172,26 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     try {
         outcome = control::bas_T_Koudo::VerticalAngleCorrection(folder, lines);
     } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+        showError(e, note);
     }
     forms::showResultList(list_, frame_, lines, 6070, 2100);
     list_->setCaption(control::bas_T_Koudo::kListCaption);
     if (outcome == control::bas_T_Koudo::Outcome::OneWay)
-        ui::MsgBox(control::bas_T_Koudo::kOneWayMessage, ui::Icon::Critical, ui::Buttons::OK,
+        ui::MsgBox(control::bas_T_Koudo::kOneWayMessage + note, ui::Icon::Critical, ui::Buttons::OK,
                    control::bas_T_Koudo::kMessageTitle);
 
-    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
+    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); }, note);
     if (g.AbortFlag == 0) {
         try {
             control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo);
         } catch (const text::RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
+            showError(e, note);
         }
     }
-    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); });
+    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); }, note);
     if (g.AbortFlag == 99) {
-        runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); });
-        if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); });
+        runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); }, note);
+        if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); }, note);
     }
     if (g.AbortFlag == 0) {
         try {
@@ -181,7 +199,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
             if (showPlotButton)
                 showPlotButton(true);
         } catch (const text::RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
+            showError(e, note);
         }
     }
 }

@@ -106,20 +106,6 @@ bool isEndLine(std::string_view line)
     return line.size() >= 5 && line.substr(5) == ",,,,,,,,,,,,,,,*** DATA END ***,";
 }
 
-void removeEndLine(const std::filesystem::path& file)
-{
-    if (!std::filesystem::exists(file))
-        return;
-    std::vector<std::string> lines = text::readLines(file);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (isEndLine(lines[i])) {
-            lines.resize(i);
-            break;
-        }
-    }
-    text::atomicWriteLines(file, lines);
-}
-
 bool ObservationRow::isBlankRow() const
 {
     return instrument.empty() && std::fabs(vertical) < 0.0001 && distance < 0.0001;

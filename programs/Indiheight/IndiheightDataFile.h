@@ -55,10 +55,6 @@ std::string convertedObservationRow(int lineNo, std::string_view instrument, std
                                     std::string_view distance);
 std::string endLine(int lineNo);
 bool isEndLine(std::string_view line);
-// Before the entry window adds routes: the lines up to the first end line stay, the end
-// line and every line after it go; a file without an end line is kept whole; nothing
-// when the file is missing. The file is replaced whole.
-void removeEndLine(const std::filesystem::path& file);
 
 struct RouteHeader {
     std::string route, date, model, instrumentNo, observer;  // as read (blanks around removed)

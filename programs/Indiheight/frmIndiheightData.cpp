@@ -28,9 +28,11 @@ route::forms::ObservationDataMenu::MenuSettings levellingSettings()
     s.convertQuestion = "今までの 間接水準データが失われます。";
     s.handQuestion = "今までの 「編集済み」 間接水準データが失われます。";
     s.questionTitle = frmIndiheightData::Caption;
-    s.cutEndLine = [](const std::filesystem::path& file) { removeEndLine(file); };
+    // The entry takes the end line off as it writes, in the same replacement of the file,
+    // and the first route of a new file replaces the file before.
     s.stepsCloseEntry = false;
     s.modalNewEntry = true;
+    s.entryReplacesFile = true;
     return s;
 }
 

@@ -3,9 +3,9 @@
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "fieldbook/RecordText.h"
 #include "IndiheightDataFile.h"
+#include "route/ProfileFiles.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
-#include "site/sub_FileAppend.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -161,8 +161,11 @@ void frmIndiheightDataIn::Form_Load()
 {
     Move(3050, 2100, 7900, 7650);
     auto& g = site::gs();
-    readExistingFile();
+    addsAfterDamagedFile_ = false;
+    if (g.HeaderWritten != 0)
+        readExistingFile();
     LineNo = 0;
+    blocksWritten_ = false;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
     fieldbook::forms::fillConditionBoxes(Combo1, Combo2, Combo4);
@@ -170,7 +173,8 @@ void frmIndiheightDataIn::Form_Load()
     txtFileName->setEnabled(false);
 }
 
-// An existing file gives the work name, and ends with a line end before routes follow.
+// An existing file gives the work name. It is not written here: each write replaces it
+// whole, every line ended again.
 void frmIndiheightDataIn::readExistingFile()
 {
     auto& g = site::gs();
@@ -182,11 +186,12 @@ void frmIndiheightDataIn::readExistingFile()
         if (lines.size() < 2)
             throw text::badLine(kDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         g.WorkName = fieldbook::columnsFrom(lines[1], 7);   // the text after "作業名 ： "
-        site::sub_FileAppend::FileAppend(kDataFile);
     } catch (const text::RuntimeError& e) {
-        // The next write starts with the banner and the work-name line.
+        // The next write starts with the banner and the work-name line, after what the
+        // file holds: nothing of it is lost.
         site::bas_GenbaKanri::ShowError(e);
         g.HeaderWritten = 0;
+        addsAfterDamagedFile_ = true;
     }
 }
 
@@ -242,12 +247,21 @@ void frmIndiheightDataIn::cmdWrite_Click()
     }
     auto& g = site::gs();
     int next = LineNo;
-    const std::vector<std::string> lines = blockLines(next);
+    const std::vector<std::string> block = blockLines(next);
     try {
-        text::TextWriter w(dataPath(), text::TextWriter::Mode::Append);
-        for (const auto& l : lines)
-            w.line(l);
-        w.close();
+        // Every write replaces the file whole, with the end line after the new route: a
+        // write that fails (a full disk) leaves the file as it was, and a program stopped
+        // between two writes leaves a file that ends as a closed entry's does. The first
+        // route of a new file replaces the file before; the others follow the file's lines
+        // up to its end line (the one before this window, or the last write's).
+        std::vector<std::string> lines;
+        if (g.HeaderWritten != 0 && std::filesystem::exists(dataPath()))
+            lines = route::indiLinesBeforeEndLine(text::readLines(dataPath()));
+        else if (addsAfterDamagedFile_ && std::filesystem::exists(dataPath()))
+            lines = text::readLines(dataPath());
+        lines.insert(lines.end(), block.begin(), block.end());
+        lines.push_back(endLine(next));
+        text::atomicWriteLines(dataPath(), lines);
     } catch (const text::RuntimeError& e) {
         // Nothing counts as written: the grid keeps the route for another try.
         site::bas_GenbaKanri::ShowError(e);
@@ -258,6 +272,8 @@ void frmIndiheightDataIn::cmdWrite_Click()
         g.HeaderWritten = 1;
     }
     LineNo = next;
+    blocksWritten_ = true;
+    addsAfterDamagedFile_ = false;
     ClearAllRows();
     txtRosen->clear();
     txtRosen->setFocus();
@@ -271,13 +287,21 @@ void frmIndiheightDataIn::Form_Unload(bool& cancel)
         return;
     }
     try {
-        text::TextWriter w(dataPath(), text::TextWriter::Mode::Append);
-        w.line(endLine(LineNo));
-        w.close();
-        // A file of nothing but its banner, work-name and end lines (or the end line
-        // alone) goes.
-        if (text::readLines(dataPath()).size() < 5)
-            text::removeFile(dataPath());
+        // An addition closed before a write ends the file again with an end line of its own
+        // numbering, in one replacement (none when the file ends so already); after a write
+        // the file has its end line, and without a write a new file's entry leaves the file
+        // before as it was.
+        if (site::gs().HeaderWritten != 0 && !blocksWritten_ && std::filesystem::exists(dataPath())) {
+            const auto lines = text::readLines(dataPath());
+            auto ended = route::indiLinesBeforeEndLine(lines);
+            ended.push_back(endLine(LineNo));
+            if (ended != lines)
+                text::atomicWriteLines(dataPath(), ended);
+            // A file of nothing but its banner, work-name and end lines (or the end line
+            // alone) goes.
+            if (ended.size() < 5)
+                text::removeFile(dataPath());
+        }
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }

@@ -1,13 +1,14 @@
 #pragma once
 // "間接水準測量データ作成": the hand entry of indirect levelling observations. Route by
 // route the user types the header and the face-left and face-right rows of the forward
-// and return runs into the grid and writes them: each write appends one route block to
-// "IndiheightData.dat" and clears the grid; closing the window (answer yes) appends the
-// end line.
+// and return runs into the grid and writes them: each write adds one route block to
+// "IndiheightData.dat", with the end line after it, and clears the grid; closing the
+// window (answer yes) before any write puts the end line back at the end of the file it
+// added to.
 //
 // The opening menu sets HeaderWritten (0: the next write starts the file with its banner
-// and work-name lines, 1: they are there). The window numbers its lines from 0 each time
-// it opens.
+// and work-name lines, replacing the file before, 1: they are there, and routes follow the
+// file's lines up to its end line). The window numbers its lines from 0 each time it opens.
 #include "ui/Form.h"
 
 #include <string>
@@ -70,6 +71,9 @@ private:
     void GoToFirstCell();
     void readExistingFile();
     std::vector<std::string> blockLines(int& next);
+
+    bool blocksWritten_ = false;          // a route block was written since the window opened
+    bool addsAfterDamagedFile_ = false;   // the file to add to has no readable header: kept whole
 };
 
 }  // namespace zv::indiheight

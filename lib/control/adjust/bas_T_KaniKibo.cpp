@@ -180,15 +180,17 @@ std::optional<std::string> BuildAdjustmentData(const std::filesystem::path& site
     const int areaNo = readKnownPointDataFile(siteFolder).areaNo;
     const SimpleEntryData entry = readEntryData(siteFolder);
     Builder builder(siteFolder, areaNo, entry);
-    std::optional<std::string> refusal;
-    try {
-        refusal = builder.build(entry);
-    } catch (const text::RuntimeError&) {
-        writeNetworkLines(siteFolder, builder.lines());
-        throw;
+    // Everything is read and built before the file is touched. A refused build leaves no
+    // input at all: the one before belongs to other data and must not be adjusted as
+    // this network's. A fault the common box reports (a damaged file, a full disk) leaves
+    // the input before whole.
+    if (auto refusal = builder.build(entry)) {
+        if (const auto earlier = text::findFile(siteFolder, kSimpleNetworkFile))
+            text::removeFile(*earlier);
+        return refusal;
     }
     writeNetworkLines(siteFolder, builder.lines());
-    return refusal;
+    return std::nullopt;
 }
 
 }  // namespace zv::control::bas_T_KaniKibo

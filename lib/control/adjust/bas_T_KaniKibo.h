@@ -17,12 +17,13 @@ inline constexpr int kMaxRouteNames = 102;   // the two references and 100 stati
 inline constexpr int kMaxRecords = 29999;
 inline constexpr int kMaxEccentricHeights = 100;
 
-// Builds the file. Returns nothing on success, or the text of the critical box titled
-// "エラー" that stops the build; "KaniData.dat" then holds what was built up to the fault,
-// without its end line, so no adjustment reads it. Throws RuntimeError (the common error
-// box) for a missing known-point data or entry file, an entry file without its end line,
-// more than 100 eccentric heights or more than 29 999 reduced observations; those faults
-// leave "KaniData.dat" as it was.
+// Builds the file, replacing the one before whole. Returns nothing on success, or the
+// text of the critical box titled "エラー" that stops the build; "KaniData.dat" is then
+// removed (the one before is of other data), so no adjustment reads it. Throws
+// RuntimeError (the common error box) for a missing known-point data or entry file, an
+// entry file without its end line, a damaged reduced-observation file, more than 100
+// eccentric heights, more than 29 999 reduced observations or a file that cannot be
+// written (a full disk); those faults leave "KaniData.dat" as it was.
 std::optional<std::string> BuildAdjustmentData(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::control::bas_T_KaniKibo

@@ -246,14 +246,15 @@ TEST_F(SimpleNetworkDataTest, AOneWayLegCarriesTheForwardVerticalAngle) {
     writeReducedObservations(folder(), records);
     entry(baseEntry());
     // K2 cannot take its backward direction without the reverse sight, so the build stops
-    // there after writing A's line.
+    // at K2, past A's one-way leg, and leaves no input.
     EXPECT_EQ(bas_T_KaniKibo::BuildAdjustmentData(folder()),
               "1 路線の 測点名 K2 視準点名 A は、観測データに有りません。");
-    const Lines lines = file(kSimpleNetworkFile);
-    EXPECT_EQ(lines.back(), "   13, A         ,   1.450, 179.5950,   0.3000,  150.000,   1.350,  149.980,");
+    EXPECT_FALSE(std::filesystem::exists(folder() / kSimpleNetworkFile));
 }
 
-TEST_F(SimpleNetworkDataTest, EachRefusalNamesItsPointsAndLeavesTheInputWithoutItsEndLine) {
+// A refused build leaves no input: not one cut before its end line, nor the input of the
+// build before, which is of other data.
+TEST_F(SimpleNetworkDataTest, EachRefusalNamesItsPointsAndLeavesNoInput) {
     struct Case {
         const char* what;
         std::function<void(SimpleEntryData&, std::vector<ReducedObservation>&)> change;
@@ -301,10 +302,9 @@ TEST_F(SimpleNetworkDataTest, EachRefusalNamesItsPointsAndLeavesTheInputWithoutI
         std::filesystem::remove(folder() / kReducedObservationFile);
         writeReducedObservations(folder(), records);
         entry(e);
+        text::atomicWriteLines(folder() / kSimpleNetworkFile, {"old input"});
         EXPECT_EQ(bas_T_KaniKibo::BuildAdjustmentData(folder()), c.message);
-        const Lines lines = file(kSimpleNetworkFile);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("DATA END") != std::string::npos; }), 0);
-        EXPECT_THROW(readNetworkData(folder()), text::RuntimeError);
+        EXPECT_FALSE(std::filesystem::exists(folder() / kSimpleNetworkFile));
     }
 }
 
@@ -322,7 +322,7 @@ TEST_F(SimpleNetworkDataTest, AHundredKnownPointsPassAndTheHundredAndFirstOverfl
     writeReducedObservations(folder(), records);
     entry(e);
     EXPECT_EQ(bas_T_KaniKibo::BuildAdjustmentData(folder()), "既知点 DATA OVER FLOW  MAX = 100点");
-    EXPECT_EQ(file(kSimpleNetworkFile).size(), 106u);   // the head and the first hundred
+    EXPECT_FALSE(std::filesystem::exists(folder() / kSimpleNetworkFile));
 
     e.knownPoints.pop_back();
     entry(e);

@@ -8,6 +8,7 @@
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/StepFlags.h"
+#include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "FaultInjection.h"
 #include "frmT_KakusyuKeisan.h"
@@ -82,9 +83,15 @@ TEST_F(CalculationMenuTest, TheFirstStepClearsLaterResultsAndFlagsAndStopsOnAFai
     write("T_Kakusyu.sav", {"flags"});
     write("T_KakuHeigou.sav", {"1"});
 
-    // No observation data: the correction fails with the common error box.
-    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号"));
+    // No observation data: the correction fails with the common error box, which says that
+    // the results of the run before went whole.
+    const std::string removed =
+        "\n\n前回までの各種計算の結果 ( T_Ho_Kek.sav ほか ) は、別のデータの結果として使われないよう削除しました。";
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ",
+                            ::testing::AllOf(::testing::HasSubstr("ｴﾗｰ番号"), ::testing::EndsWith(removed)));
     menu_.cmdKoudo_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(dialogs_->records().size(), 1u);
     for (const char* name : later) EXPECT_FALSE(exists(name)) << name;
     EXPECT_EQ(text::readBytes(folder() / control::kStepFlagFile), std::string(10, '\0'));
     EXPECT_EQ(text::readLines(folder() / "T_KakuHeigou.sav"), std::vector<std::string>{"0"});
@@ -92,6 +99,40 @@ TEST_F(CalculationMenuTest, TheFirstStepClearsLaterResultsAndFlagsAndStopsOnAFai
     ASSERT_NE(menu_.resultList(), nullptr);
     EXPECT_EQ(menu_.resultList()->caption(), "高低角の補正計算");
     EXPECT_EQ(ui::backColor(menu_.SSPanel[1]), 0xFFFF00u);
+
+    // Again, with no results left to remove: the box is the fault alone.
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ",
+                            ::testing::AllOf(::testing::HasSubstr("ｴﾗｰ番号"),
+                                             ::testing::Not(::testing::HasSubstr("削除しました"))));
+    menu_.cmdKoudo_Click();
+    dialogs_->verifyAllUsed();
+}
+
+// A sound run, then the same site with a sight that has no reverse sight: the run stops
+// with its box, which says that the results of the run before went whole with the flags.
+TEST_F(CalculationMenuTest, AOneWaySightStopsTheRunAndItsBoxSaysTheEarlierResultsWent) {
+    siteOfTwoUnseenKnownPoints();
+    menu_.cmdKoudo_Click();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_TRUE(exists("T_Ho_Kek.sav"));
+    {
+        using control::observationRow;
+        auto l = control::observationHeader(control::ObservationBanner::Manual, "試験");
+        l.push_back(observationRow(1, "K1", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"));
+        l.push_back(control::observationClosingRow(2));
+        l.push_back(observationRow(3, "K2", "1.500", "K1", "0.0000", "0.0000", "1.500", ""));
+        l.push_back(control::observationClosingRow(4));
+        write(control::kObservationDataFile, l);
+    }
+    dialogs_->expectMessage(
+        ui::Answer::OK, control::bas_T_Koudo::kMessageTitle,
+        std::string(control::bas_T_Koudo::kOneWayMessage) +
+            "\n\n前回までの各種計算の結果 ( T_Ho_Kek.sav ほか ) は、別のデータの結果として使われないよう削除しました。");
+    menu_.cmdKoudo_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_FALSE(control::readStepFlags(folder()).done(control::VerticalAngleStep));
 }
 
 TEST_F(CalculationMenuTest, UnseenKnownPointsTakeTheSecondAttemptAndTheRotation) {

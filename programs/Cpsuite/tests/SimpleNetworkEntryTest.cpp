@@ -1,8 +1,9 @@
 // The simple-network data menu and its entry window: what the picks of the three tabs
 // become in the entry file, the limits and clears of the entry, the plot's picks, and
-// the menu's discard question and build boxes.
+// the menu's discard question and build boxes, and what a failed build leaves.
 #include "control/files/ReducedObservations.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "FaultInjection.h"
 #include "forms/CallerWindows.h"
 #include "frmT_DataKekka.h"
 #include "frmT_KaniData.h"
@@ -24,7 +25,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zv::cpsuite {
 namespace {
@@ -284,7 +288,8 @@ TEST_F(SimpleNetworkEntryTest, TheMenuBuildsTheInputAndSaysSo) {
     // A known point without its sight: the box names it and no completion is shown.
     std::filesystem::remove(folder() / control::kReducedObservationFile);
     control::writeReducedObservations(folder(), {observed("K1", "R1", 0)});
-    dialogs_->expectMessage(ui::Answer::OK, "エラー", "既知点の 測点名 K2 視準点名 R2 は、既知点データに有りません。");
+    dialogs_->expectMessage(ui::Answer::OK, "エラー",
+                            ::testing::StartsWith("既知点の 測点名 K2 視準点名 R2 は、既知点データに有りません。"));
     menu.cmdKibo_Click();
     EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
     EXPECT_EQ(gs().AbortFlag, 1);
@@ -298,6 +303,75 @@ TEST_F(SimpleNetworkEntryTest, TheMenuBuildsTheInputAndSaysSo) {
 
     menu.cmdEnd_Click();
     EXPECT_FALSE(menu.isLoaded());
+}
+
+// A build that stops on a damaged or missing input or a full disk leaves the site as it
+// was, the input of the build before whole, with one box; a build refused for the data
+// removes that input whole, so that no network of other data is adjusted, and says so.
+TEST_F(SimpleNetworkEntryTest, AFailedBuildLeavesTheInputBeforeWholeOrRemovesItAndSaysSo) {
+    frmT_DataKekka menu;
+    menu.showModeless();
+    menu.cmdDataIn_Click();
+    ASSERT_NE(menu.entryWindow(), nullptr);
+    enterNetwork(*menu.entryWindow());
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網平均データ作成", "**  作成 終了  **");
+    menu.cmdKibo_Click();
+    ASSERT_TRUE(exists(control::kSimpleNetworkFile));
+    const auto sound = testing_support::treeState(folder());
+    const std::string observations = text::readBytes(folder() / control::kReducedObservationFile);
+    const std::string knownPoints = text::readBytes(folder() / "T_KititenData.dat");
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"reduced observations cut inside a record",
+         [&] { text::atomicWrite(folder() / control::kReducedObservationFile, observations.substr(0, 200)); },
+         control::kReducedObservationFile},
+        {"known-point data missing", [&] { std::filesystem::remove(folder() / "T_KititenData.dat"); }, "53"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(folder());
+        const size_t boxes = dialogs_->records().size();
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.message));
+        menu.cmdKibo_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().size(), boxes + 1);
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        text::atomicWrite(folder() / control::kReducedObservationFile, observations);
+        text::atomicWrite(folder() / "T_KititenData.dat", knownPoints);
+        EXPECT_EQ(testing_support::treeState(folder()), sound);
+    }
+    {
+        testing_support::SmallDisk disk(folder(), 0);
+        if (disk.available()) {
+            const size_t boxes = dialogs_->records().size();
+            dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+            menu.cmdKibo_Click();
+            dialogs_->verifyAllUsed();
+            EXPECT_EQ(dialogs_->records().size(), boxes + 1);
+            EXPECT_EQ(testing_support::treeState(folder()), sound);
+        }
+    }
+    EXPECT_EQ(testing_support::treeState(folder()), sound);
+
+    // The sight of a known point missing: the input before goes whole, and the box says so;
+    // refused again, with no input left to remove, the box is the refusal alone.
+    control::writeReducedObservations(folder(), {observed("K1", "R1", 0)});
+    const std::string refusal = "既知点の 測点名 K2 視準点名 R2 は、既知点データに有りません。";
+    dialogs_->expectMessage(ui::Answer::OK, "エラー",
+                            refusal + "\n\n前回の平均データ ( KaniData.dat ) は、別のデータの平均計算に使われないよう削除しました。");
+    menu.cmdKibo_Click();
+    EXPECT_FALSE(exists(control::kSimpleNetworkFile));
+    EXPECT_EQ(gs().AbortFlag, 1);
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", refusal);
+    menu.cmdKibo_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(exists(control::kSimpleNetworkFile));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The indirect levelling program clicked as a user does: the frame and its step panel
 // with the data-file checks of the computation, the observation-data menu (model before
 // anything is lost, conversion into the list, a conversion that stops leaving the file
-// before, append that starts a missing file), the
+// before, append that starts a missing file, each write replacing the file whole with its
+// end line, a new file that replaces the old one only with its first route), the
 // hand entry (set-ups, rows below a gap, 74-byte rows, Enter, the close that leaves no
 // empty file) and the results list with its read-only books.
 #include "FaultInjection.h"
@@ -234,15 +235,16 @@ TEST_F(IndiheightProgram, EntryWritesSetupsAndKeepsRowsBelowAGap)
         observe(w, row, row == 1 ? "器械点一二" : "", row == 12 ? "目標点あいうえ" : "BM" + std::to_string(row));
     w.cmdWrite->click();
     const auto all = lines(kDataFile);
-    ASSERT_EQ(all.size(), 2u + 4u + 4u + 1u + 4u + 1u + 1u + 1u);
+    ASSERT_EQ(all.size(), 2u + 4u + 4u + 1u + 4u + 1u + 1u + 1u + 1u);   // the end line with the route
     EXPECT_EQ(all[0], bannerLine());
     EXPECT_EQ(all[2], "    0,,,,,,,");
     EXPECT_EQ(all[6], "    4, 器械点一二, BM1       ,   35.0423,   90.0000,     1.500,    25.250,");
     EXPECT_EQ(all[10], blankRowLine(8));
     EXPECT_EQ(all[15], blankRowLine(13));   // rows 10 and 11: one blank row, and row 12 is kept
     EXPECT_EQ(all[17], blankRowLine(15));
-    for (size_t i = 6; i < all.size(); ++i)
+    for (size_t i = 6; i + 1 < all.size(); ++i)
         EXPECT_EQ(text::toCp932(all[i]).size(), 74u) << all[i];
+    EXPECT_EQ(all.back(), endLine(16));
     EXPECT_EQ(w.SS1->GetText(6, 1), "");
     EXPECT_TRUE(w.txtRosen->text().isEmpty());
 
@@ -349,16 +351,119 @@ TEST_F(IndiheightProgram, NewEntryClosedWithoutAWriteLeavesNoFile)
     EXPECT_FALSE(siteHas(kDataFile));
 }
 
-TEST_F(IndiheightProgram, AppendTakesTheEndLineOffAndPutsItBack)
+TEST_F(IndiheightProgram, AppendLeavesTheFileAsItIsAndAnEntryClosedUnwrittenPutsItsEndLineBack)
 {
     putLines(kDataFile, {bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7), blankRowLine(1), endLine(2), "tail"});
+    const auto before = testing_support::treeState(siteFolder());
     frmIndiheightData& menu = dataMenu();
     menu.cmdDataAppend->click();
-    EXPECT_THAT(lines(kDataFile), ElementsAre(bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7), blankRowLine(1)));
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
     ASSERT_NE(menu.entryWindow(), nullptr);
     EXPECT_EQ(site::gs().WorkName, "旧作業");
     close(*menu.entryWindow());
-    EXPECT_EQ(lines(kDataFile).back(), endLine(0));
+    EXPECT_THAT(lines(kDataFile),
+                ElementsAre(bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7), blankRowLine(1), endLine(0)));
+}
+
+// Each 書き込み of an addition replaces the file whole: the lines up to its end line, the
+// new route and one end line. A write the disk has no room for leaves the file byte for
+// byte with one box, and the route stays in the grid for the next try.
+TEST_F(IndiheightProgram, AppendedRoutesAndTheEndLineGoInTogether)
+{
+    const std::vector<std::string> old = {bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7),
+                                          blankRowLine(1), endLine(2)};
+    putLines(kDataFile, old);
+    const auto before = testing_support::treeState(siteFolder());
+    frmIndiheightData& menu = dataMenu();
+    menu.cmdDataAppend->click();
+    ASSERT_NE(menu.entryWindow(), nullptr);
+    frmIndiheightDataIn& w = *menu.entryWindow();
+    ScopedDialogs dialogs;
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available()) {
+            dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+            w.cmdEnd->click();
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        }
+        w.txtRosen->setText("R1");
+        observe(w, 1, "BM1", "No.1");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w.cmdWrite->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(w.SS1->GetText(2, 1), "No.1");
+    }
+    w.cmdWrite->click();   // with room again, the route kept in the grid goes in
+    EXPECT_EQ(lines(kDataFile).back(), endLine(6));
+    w.txtRosen->setText("R2");
+    observe(w, 1, "BM1", "No.2");
+    w.cmdWrite->click();
+    dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+    w.cmdEnd->click();
+    dialogs->verifyAllUsed();
+
+    // The old lines up to their end line, the two routes numbered from 0, one end line.
+    const auto written = lines(kDataFile);
+    ASSERT_EQ(written.size(), old.size() - 1 + 6 + 6 + 1);
+    EXPECT_TRUE(std::equal(old.begin(), old.end() - 1, written.begin()));
+    EXPECT_EQ(written[old.size() - 1], routeStartLine(0, 7));
+    EXPECT_EQ(written[old.size() - 1 + 6], routeStartLine(6, 7));
+    EXPECT_EQ(written.back(), endLine(12));
+    EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const std::string& l) { return isEndLine(l); }), 1);
+}
+
+// A new file's entry leaves the file before until its first route replaces it whole:
+// closed before a write, or after a write with no room on the disk, the file is as it was.
+TEST_F(IndiheightProgram, ANewFileReplacesTheOldOneOnlyWithItsFirstRoute)
+{
+    const std::vector<std::string> old = {bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7),
+                                          blankRowLine(1), endLine(2)};
+    putLines(kDataFile, old);
+    const auto before = testing_support::treeState(siteFolder());
+    frmIndiheightData& menu = dataMenu();
+    {
+        ScopedDialogs dialogs;
+        ScopedModals modals;
+        dialogs->expectMessage(Answer::OK, kMenu, "今までの 「編集済み」 間接水準データが失われます。");
+        modals.expect<frmIndiheightDataIn>([&](frmIndiheightDataIn& w) {
+            EXPECT_EQ(site::gs().HeaderWritten, 0);
+            EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+            close(w);
+        });
+        menu.cmdDataFileIn->click();
+        EXPECT_EQ(modals.pending(), 0u);
+    }
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    dialogs->expectMessage(Answer::OK, kMenu, "今までの 「編集済み」 間接水準データが失われます。");
+    modals.expect<frmIndiheightDataIn>([&](frmIndiheightDataIn& w) {
+        EXPECT_EQ(w.txtSagyou->text().toStdString(), "水準作業");   // the site's, not the old file's
+        w.txtRosen->setText("R1");
+        observe(w, 1, "BM1", "No.1");
+        {
+            testing_support::SmallDisk disk(siteFolder(), 0);
+            if (disk.available()) {
+                dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+                w.cmdWrite->click();
+                EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+            }
+        }
+        w.cmdWrite->click();
+        dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+        w.cmdEnd->click();
+    });
+    menu.cmdDataFileIn->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    dialogs->verifyAllUsed();
+    const auto written = lines(kDataFile);
+    ASSERT_EQ(written.size(), 2u + 6u + 1u);
+    EXPECT_EQ(written[1], workNameLine("水準作業"));
+    EXPECT_EQ(written[2], routeStartLine(0, 7));
+    EXPECT_EQ(written.back(), endLine(6));
 }
 
 TEST_F(IndiheightProgram, ResultsListMarksOnlyTheThreeBooksReadOnly)
