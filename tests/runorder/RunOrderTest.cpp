@@ -13,11 +13,13 @@
 #include "bas_IndiheightKeisan.h"
 #include "bas_InstheightKeisan.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "bas_latlonplane_keisan.h"
 #include "bas_Level_Tenken.h"
 #include "bas_Linefitter_Keisan.h"
 #include "bas_Radialobs_Keisan.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
+#include "bas_Zoneswitch_keisan.h"
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
@@ -34,6 +36,9 @@
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
+#include "geodesy/CoordEntryFiles.h"
+#include "geodesy/CorrectionRun.h"
+#include "geodesy/ZoneswitchDataBlock.h"
 #include "HostileFiles.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
@@ -113,6 +118,9 @@ struct Step {
     // other data are never registered afterwards: each file gone whole (no bytes) or
     // holding exactly these bytes.
     std::vector<std::pair<const char*, const char*>> clearedOnBadInput = {};
+    // Whether the step clears those on every stop, a full disk too (before it reads
+    // anything, so the room of the files it removes is the run's).
+    bool clearedOnEveryStop = false;
 };
 
 // Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
@@ -566,6 +574,25 @@ void putSimpleHeightNetwork(const fs::path& site)
     control::writeRouteCoordinates(site, xy);
 }
 
+// Points near Tsukuba for the coordinate conversions, in latitude and longitude (packed
+// degrees, minutes, seconds) with their heights, as the correction entry window writes
+// them, and the mesh cell around them of a correction parameter file.
+void putCorrectionData(const fs::path& site, geodesy::coord_entry::CorrectionFile file, const char* name)
+{
+    namespace entry = geodesy::coord_entry;
+    putLines(site / name, entry::CorrectionBlock(file, entry::CoordKind::LatLon, "補正試験", "0",
+                                                 {{"S1", "35.403000000", "139.453000000", "10.000"},
+                                                  {"S2", "35.404000000", "139.454000000", "11.000"}}));
+}
+geodesy::mesh_parameters::ParameterFile correctionGrid(const std::vector<std::string>& codes)
+{
+    geodesy::mesh_parameters::ParameterFile p;
+    p.headerLines[1] = "試験 パラメータ";
+    for (const auto& c : codes)
+        p.table.add({c, 0.5, -0.25, 0.125});
+    return p;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -868,6 +895,52 @@ const std::vector<Step>& steps()
              return true;
          },
          route::kAxialineResultFile, "cut one byte short", route::kAxialineSettingsFile},
+        {"Crustdrift", "セミ・ダイナミック補正計算",
+         [](const fs::path& site) {
+             putCorrectionData(site, geodesy::coord_entry::CorrectionFile::Crustdrift, "CrustdriftData.dat");
+         },
+         [](const fs::path& site) {
+             geodesy::correction_run::RunResult out;
+             geodesy::correction_run::CorrectSemiDynamic(
+                 site / "CrustdriftData.dat", site / "Crustdrift.txt",
+                 correctionGrid({"53394600", "53394650", "53394655", "53394605"}), 1, 3, out);
+             return true;
+         },
+         "CrustdriftData.dat", "NaN for numbers", "CrustdriftData.dat"},
+        {"Gridshift", "成果改正座標補正計算",
+         [](const fs::path& site) { putCorrectionData(site, geodesy::coord_entry::CorrectionFile::Patch, "PatchData.dat"); },
+         [](const fs::path& site) {
+             geodesy::correction_run::RunResult out;
+             const auto grid = correctionGrid({"53394610", "53394620", "53394621", "53394611"});
+             geodesy::correction_run::CorrectRevision(site / "PatchData.dat", site / "Gridshift.txt", grid, &grid, {},
+                                                      out);
+             return true;
+         },
+         "PatchData.dat", "cut in the middle", "PatchData.dat"},
+        {"Latlonplane", "ＢＬ → ＸＹ 変換",
+         [](const fs::path& site) {
+             namespace entry = geodesy::coord_entry;
+             putLines(site / latlonplane::bas_latlonplane_keisan::DataFileName,
+                      entry::LatlonplaneBlock(entry::Direction::LatLonToPlane, "変換試験", 9,
+                                              {{"P1", "36.061456780", "140.051712340"},
+                                               {"ORIGIN", "36.000000000", "139.500000000"}}));
+         },
+         [](const fs::path& site) { return !latlonplane::bas_latlonplane_keisan::ConvertDataFile(site).directionMissing; },
+         latlonplane::bas_latlonplane_keisan::DataFileName, "letters for digits",
+         latlonplane::bas_latlonplane_keisan::DataFileName},
+        {"Zoneswitch", "座標系座標変換",
+         [](const fs::path& site) {
+             putLines(site / zoneswitch::bas_Zoneswitch_keisan::DataFileName,
+                      geodesy::zoneswitchDataBlock("変換試験", 9, 10, {{"Q1", "-12345.678", "23456.789"}, {"Q2", "100.000", "-200.000"}}));
+         },
+         [](const fs::path& site) {
+             zoneswitch::bas_Zoneswitch_keisan::ConvertDataFile(site);
+             return true;
+         },
+         zoneswitch::bas_Zoneswitch_keisan::DataFileName, "cut in the middle",
+         zoneswitch::bas_Zoneswitch_keisan::DataFileName, nullptr,
+         {{zoneswitch::bas_Zoneswitch_keisan::ResultFileName, nullptr}},
+         true},
     };
     return table;
 }
@@ -1004,15 +1077,26 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     markOutputs();
     ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
 
-    // A disk that fills up wherever the room ends.
+    // A disk that fills up wherever the room ends. A step that removes files before it
+    // writes has their room as well: only where the outputs still do not fit must it stop.
+    const std::uintmax_t page = static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+    std::uintmax_t all = 0, freed = 0;
+    for (const std::uintmax_t s : sizes)
+        all += (s + page - 1) / page * page;
+    if (step.clearedOnEveryStop)
+        for (const auto& [file, bytes] : step.clearedOnBadInput)
+            if (!bytes && fs::exists(site() / file))
+                freed += (fs::file_size(site() / file) + page - 1) / page * page;
     for (const std::uintmax_t free : fillingFreeSizes(sizes)) {
+        if (free + freed >= all)
+            continue;
         SmallDisk disk(site(), free);
         if (!disk.available()) {
             std::cout << "this machine does not let a test mount a small disk\n";
             break;
         }
         const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
-        expectStopKeeping(before, what);
+        expectStopKeeping(step.clearedOnEveryStop ? badInput(before) : before, what);
         EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
     }
 
