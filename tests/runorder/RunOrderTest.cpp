@@ -34,7 +34,10 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "EarthvolumeData.h"
+#include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/SpotHeightRanges.h"
 #include "FaultInjection.h"
+#include "SpotExtraction.h"
 #include "fieldbook/RadialobsData.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
@@ -941,6 +944,20 @@ const std::vector<Step>& steps()
          zoneswitch::bas_Zoneswitch_keisan::DataFileName, nullptr,
          {{zoneswitch::bas_Zoneswitch_keisan::ResultFileName, nullptr}},
          true},
+        {"Spotpicker", "標高点抽出",
+         [](const fs::path& site) {
+             registerKnown({{"H1", 0, 0, 10.5}, {"H2", 5, 5, 11.0}, {"H3", 30, 10, 12.25}, {"H4", 50, 50, 13.0},
+                            {"H5", 45, 20, 9.75}, {"H6", 10, 40, 10.0}});
+             contour::writeSpotHeightRanges(site, "抽出試験", {{"1", "6"}});
+         },
+         [](const fs::path& site) {
+             std::vector<contour::SpotHeight> cloud;
+             contour::bas_ContRadialobsDataRead::ReadSpotHeights(cloud);
+             if (site::gs().AbortFlag == 1)
+                 return false;
+             return spotpicker::ExtractSpotHeights(site, "抽出試験", cloud, spotpicker::cellSize("4", "500")) > 0;
+         },
+         contour::kSpotHeightRangeFile, "letters for digits", contour::kSpotHeightRangeFile},
     };
     return table;
 }
