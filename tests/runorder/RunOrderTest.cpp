@@ -20,6 +20,8 @@
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
+#include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/SpotHeightRanges.h"
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
@@ -34,11 +36,10 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "EarthvolumeData.h"
-#include "contour/bas_ContRadialobsDataRead.h"
-#include "contour/SpotHeightRanges.h"
 #include "FaultInjection.h"
-#include "SpotExtraction.h"
 #include "fieldbook/RadialobsData.h"
+#include "frmRivsection.h"
+#include "frmRivsectionKeisan.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -58,9 +59,11 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDIRivsection.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/AlignmentSima.h"
 #include "route/AxialineDataBlock.h"
@@ -77,6 +80,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "SpotExtraction.h"
 #include "StorageSiteFixture.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
@@ -596,6 +600,37 @@ geodesy::mesh_parameters::ParameterFile correctionGrid(const std::vector<std::st
     return p;
 }
 
+// Two river stations on the marker table, each observed by total station from its
+// left-bank pile, as the hand-entry window writes them.
+void putRiverSections(const fs::path& site)
+{
+    namespace data = route::bas_RoadsectionDataFile;
+    std::vector<river::MarkerCells> markers;
+    std::vector<std::string> lines = data::handHeaderLines(2, "河川横断", "一級河川 試験川");
+    for (const auto& [name, td] : {std::pair{"No.1", "1200.000"}, std::pair{"No.2", "1400.000"}}) {
+        markers.push_back({name,
+                           {td, "25.000", "10.350", "10.400", "50.000", td, td, "13.000", "12.500", "850.0", "0.035", "8.000"},
+                           "2"});
+        data::HandConditions c;
+        c.station = name;
+        c.date = "26/11/03";
+        lines.push_back(data::handTr1("Tr1", c));
+        lines.push_back(data::handTr2(c));
+        lines.emplace_back("Tr3,");
+        lines.push_back(data::handTr4("LP", "1.500", "0.150"));
+        for (const auto& [tag, point, angle, distance, code] :
+             {std::tuple{"TrL", "2", "90.0000", "5.000", "16"}, std::tuple{"TrR", "A", "91.0000", "20.000", ""},
+              std::tuple{"TrR", "RP", "90.0000", "50.000", "0.200"}}) {
+            const std::string cells[5] = {point, "1.500", angle, distance, code};
+            lines.push_back(data::handRow(tag, cells));
+        }
+        lines.push_back(data::separator("TrE", 59));
+    }
+    lines.emplace_back(data::kEndLine);
+    putLines(site / data::kRiverHandFile, lines);
+    river::writeMarkerTable(site, "河川横断", "一級河川 試験川", markers);
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -958,6 +993,22 @@ const std::vector<Step>& steps()
              return spotpicker::ExtractSpotHeights(site, "抽出試験", cloud, spotpicker::cellSize("4", "500")) > 0;
          },
          contour::kSpotHeightRangeFile, "letters for digits", contour::kSpotHeightRangeFile},
+        {"Rivsection", "河川横断測量計算",
+         putRiverSections,
+         [](const fs::path&) {
+             // The calculation window of the program's step panel, started as the surveyor
+             // starts it; it runs on a copy of the site.
+             ranOnCopy = true;
+             rivsection::MDIRivsection frame;
+             frame.showFrame();
+             frame.panel()->cmdKeisan->click();
+             auto* calculation = frame.findChild<rivsection::frmRivsectionKeisan*>();
+             if (calculation == nullptr)
+                 return false;
+             calculation->cmdStart->click();
+             return site::gs().AbortFlag == 0;
+         },
+         route::bas_RoadsectionDataFile::kRiverHandFile, "NaN for numbers", river::kMarkerTableFile},
     };
     return table;
 }
