@@ -71,6 +71,7 @@
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
 #include "route/bas_AxialineKeisan.h"
+#include "route/bas_IndiprofileKeisan.h"
 #include "route/bas_RoadprofileKeisan.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
@@ -1009,6 +1010,21 @@ const std::vector<Step>& steps()
              return site::gs().AbortFlag == 0;
          },
          route::bas_RoadsectionDataFile::kRiverHandFile, "NaN for numbers", river::kMarkerTableFile},
+        {"Indiprofile", "間接縦断計算",
+         [](const fs::path& site) {
+             route::testing::writeKnown(site);
+             route::IndiprofileData d;
+             d.workName = "間接の作業";
+             d.routes = {route::testing::closingRoute()};
+             route::writeIndiprofileData(site, d);
+         },
+         [](const fs::path& site) {
+             const auto out = route::bas_IndiprofileKeisan::ComputeProfile(
+                 site, 5, [](const std::string&, const std::string&) { return true; });
+             raise(out.error);
+             return out.abort == 0;
+         },
+         route::kIndiprofileDataFile, "cut at 60 %", route::kKnownPointFile},
     };
     return table;
 }
