@@ -25,6 +25,7 @@
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
@@ -35,9 +36,11 @@
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
+#include "control/forms/frmGenmituKeisan.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
+#include "frmRigornet.h"
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
 #include "geodesy/CoordEntryFiles.h"
@@ -59,6 +62,7 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDIRigornet.h"
 #include "MDIRivsection.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
@@ -79,7 +83,9 @@
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
 #include "SpotExtraction.h"
 #include "StorageSiteFixture.h"
@@ -170,10 +176,10 @@ std::string differences(const std::map<std::string, std::string>& a, const std::
 // Answers every box with its first button and keeps what it showed.
 class AnsweringDialogs : public ui::testing::ScriptedDialogs {
 public:
-    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons) override
+    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override
     {
         shown.push_back(title + " / " + text);
-        return ui::Answer::OK;
+        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
     }
     std::vector<std::string> shown;
 };
@@ -632,6 +638,36 @@ void putRiverSections(const fs::path& site)
     river::writeMarkerTable(site, "河川横断", "一級河川 試験川", markers);
 }
 
+// A rigorous network of known K1 and K2 and the new point P1 with its distances, angles
+// and height differences, as the data editor writes it, on a site of a local system (no
+// geoid model to load), with the grade and the administrator a run asks for.
+void putRigorousNetwork(const fs::path& site)
+{
+    auto info = site::readGenbaInfo(site);
+    info.AreaNo = 0;
+    site::writeGenbaInfo(site, info);
+    site::bas_GenbaKanri::ReadCurrentSite();
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    namespace entry = control::bas_T_GenmituData::entry;
+    int n = 1;
+    auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
+    auto add = [&](entry::Section s, const entry::Rows& rows) {
+        for (auto& l : entry::sectionLines(s, rows, n))
+            data.push_back(l);
+    };
+    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
+    add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
+    add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}});
+    add(entry::Section::Fixed, {});
+    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
+    add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
+    for (auto& l : entry::endLines(n))
+        data.push_back(l);
+    putLines(site / control::bas_T_GenmituData::kDataFile, data);
+    putLines(site / "T_Toukyu.sav", {"1,3"});
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1025,6 +1061,22 @@ const std::vector<Step>& steps()
              return out.abort == 0;
          },
          route::kIndiprofileDataFile, "cut at 60 %", route::kKnownPointFile},
+        {"Rigornet", "厳密網平均計算",
+         putRigorousNetwork,
+         [](const fs::path&) {
+             // The adjustment window of the program's step panel; it runs on a copy of the
+             // site.
+             ranOnCopy = true;
+             rigornet::MDIRigornet frame;
+             frame.showFrame();
+             frame.panel()->cmdKeisan->click();
+             auto* adjustment = frame.panel()->adjustmentWindow();
+             if (adjustment == nullptr)
+                 return false;
+             adjustment->cmdStart->click();
+             return site::gs().AbortFlag == 0;
+         },
+         control::bas_T_GenmituData::kDataFile, "cut in the middle", control::bas_T_GenmituData::kDataFile},
     };
     return table;
 }
