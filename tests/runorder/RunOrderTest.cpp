@@ -20,6 +20,7 @@
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
+#include "BedexchangeState.h"
 #include "contour/bas_ContRadialobsDataRead.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/adjust/bas_Kani_H.h"
@@ -40,6 +41,8 @@
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
+#include "frmJ_Seirihyo.h"
+#include "frmK_JACIC.h"
 #include "frmRigornet.h"
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
@@ -62,12 +65,15 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDIK_JACIC.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/AlignmentSima.h"
 #include "route/AxialineDataBlock.h"
@@ -95,6 +101,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
@@ -183,6 +190,17 @@ public:
     }
     std::vector<std::string> shown;
 };
+
+// The boxes of the current test, for a step whose window says only in a box that it
+// went through.
+AnsweringDialogs* answering = nullptr;
+bool boxShownSince(size_t from, const std::string& text)
+{
+    for (size_t i = from; i < answering->shown.size(); ++i)
+        if (answering->shown[i].find(text) != std::string::npos)
+            return true;
+    return false;
+}
 
 struct KnownPoint {
     std::string name;
@@ -668,6 +686,39 @@ void putRigorousNetwork(const fs::path& site)
     putLines(site / "T_Toukyu.sav", {"1,3"});
 }
 
+// The longitudinal results of three markers, both JACIC bank files with one bridge, the
+// station records of three sections, the era of the survey month and the workbooks.
+void putRiverSummary(const fs::path& site)
+{
+    std::vector<river::RiverProfileValues> rows;
+    for (int i = 0; i < 3; ++i) {
+        river::RiverProfileValues v;
+        v.marker = "No." + std::to_string(i);
+        const double values[15] = {i ? 100.0 : 0.0, 100.0 * i, 100.0 * i, 100.0 * i, 10, 10, 15, 15, 5, 6, 5.5, 12, 16, 14, 14};
+        std::copy(std::begin(values), std::end(values), v.values);
+        rows.push_back(v);
+    }
+    river::writeRiverProfile(site, "一級河川　天竜川", rows);
+    putBytes(site / river::jacic::kLeftBankFile,
+             text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n天竜橋,No.2L,12.500,5.100\r\n"));
+    putBytes(site / river::jacic::kRightBankFile,
+             text::toCp932("8505050001,天竜川水系,天竜川,右岸\r\n天竜橋,No.2R,7.250,5.200\r\n"));
+    std::vector<river::KDataRecord> records(3);
+    for (int i = 0; i < 3; ++i) {
+        records[static_cast<size_t>(i)].StationName = "No." + std::to_string(i);
+        records[static_cast<size_t>(i)].ThalwegTD = 100.0 * i;
+    }
+    river::writeKDataRecords(site, records);
+    site::writeEraFile({"令和", 2018});
+    // The base workbooks in the program folder, and the surveyor's edited copies of them
+    // in the site, which a run that stops must leave as they are.
+    for (const char* sheet : {"K_JyudanSeirihyo1.xls", "K_JyudanSeirihyo2.xls", "RivsectionSeirihyo.xls"})
+        fs::copy_file(fs::path(ZV_BEDEXCHANGE_DATA) / sheet, fs::path(site::gs().ProgramFolder) / sheet,
+                      fs::copy_options::overwrite_existing);
+    for (const char* book : {"河川縦断成果整理表(1).xls", "河川縦断成果整理表(2).xls", "河川横断成果整理表.xls"})
+        putBytes(site / book, std::string("edited ") + book);
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1077,6 +1128,28 @@ const std::vector<Step>& steps()
              return site::gs().AbortFlag == 0;
          },
          control::bas_T_GenmituData::kDataFile, "cut in the middle", control::bas_T_GenmituData::kDataFile},
+        {"Bedexchange", "縦・横断成果整理表 作成開始",
+         putRiverSummary,
+         [](const fs::path&) {
+             // The summary-table window of the program's step panel, its office and survey
+             // month typed in, then its start (whose question is answered to go on).
+             namespace keyboard = ui::testing::keyboard;
+             bedexchange::resetBedexchangeState();
+             bedexchange::MDIK_JACIC frame;
+             frame.showFrame();
+             frame.panel()->cmdSeirihyou->click();
+             bedexchange::frmJ_Seirihyo* tables = frame.panel()->summaryTables();
+             if (tables == nullptr)
+                 return false;
+             keyboard::clickInto(tables->txtZimusyo);
+             keyboard::retypeInto(tables->txtZimusyo, "浜松河川国道事務所");
+             keyboard::clickInto(tables->txtNen);
+             keyboard::retypeInto(tables->txtNen, "19.03");
+             const size_t from = answering->shown.size();
+             tables->cmdStart->click();
+             return boxShownSince(from, "作成終了");
+         },
+         river::kRiverProfileFile, "NaN for numbers", river::kStationRecordFile},
     };
     return table;
 }
@@ -1088,12 +1161,15 @@ protected:
         installSite(temp_.path(), {"順序試験", 9, 1000, true});
         site::bas_GenbaKanri::ReadCurrentSite();
         site::gs().ViewerPath = "/usr/bin/true";
+        answering = dialogs_.get();
         previous_ = ui::DialogService::instance().backend();
         ui::DialogService::instance().setBackend(dialogs_);
     }
     void TearDown() override
     {
         ui::DialogService::instance().setBackend(previous_);
+        answering = nullptr;
+        bedexchange::resetBedexchangeState();
         site::resetState();
     }
     fs::path site() const { return installedSiteFolder(temp_.path()); }
