@@ -40,6 +40,10 @@
 #include "control/forms/frmGenmituKeisan.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
+#include "frmRD_Pran.h"
+#include "frmSpotprofile.h"
+#include "MDISpotprofile.h"
+#include "site/forms/frmKaniGosa.h"
 #include "fieldbook/RadialobsData.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
@@ -719,6 +723,20 @@ void putRiverSummary(const fs::path& site)
         putBytes(site / book, std::string("edited ") + book);
 }
 
+// The centreline of 100 m computed, over spot heights every 10 m on a sloping plane
+// around it, chosen for the contour steps.
+void putSpotProfile(const fs::path& site)
+{
+    putCentreline(site);
+    route::bas_AxialineKeisan::ComputeCentreline({}, {});
+    std::vector<KnownPoint> spots;
+    for (int x = -15; x <= 115; x += 10)
+        for (int y = -25; y <= 25; y += 10)
+            spots.push_back({"S" + std::to_string(spots.size() + 1), double(x), double(y), 100 + 0.01 * x + 0.02 * y});
+    registerKnown(spots);
+    contour::writeSpotHeightRanges(site, "縦横断試験", {{"1", std::to_string(spots.size())}});
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1150,6 +1168,31 @@ const std::vector<Step>& steps()
              return boxShownSince(from, "作成終了");
          },
          river::kRiverProfileFile, "NaN for numbers", river::kStationRecordFile},
+        {"Spotprofile", "縦・横断データ作成",
+         putSpotProfile,
+         [](const fs::path&) {
+             // The creation window of the program's menu, its half width and pitch typed
+             // along its Enter chain to the start button; it runs on a copy of the site.
+             namespace keyboard = ui::testing::keyboard;
+             ranOnCopy = true;
+             spotprofile::MDISpotprofile frame;
+             frame.showFrame();
+             frame.menu()->cmdContour->click();
+             spotprofile::frmRD_Pran* creation = frame.menu()->creation();
+             if (creation == nullptr)
+                 return false;
+             keyboard::clickInto(creation->txtHaba);
+             keyboard::retypeInto(creation->txtHaba, "10");
+             keyboard::pressEnter();
+             keyboard::retypeInto(creation->txtPitchi, "5");
+             keyboard::pressEnter(2);
+             const auto* list = frame.findChild<site::forms::frmKaniGosa*>();
+             if (list == nullptr)
+                 return false;
+             const auto lines = list->lines();
+             return std::find(lines.begin(), lines.end(), "    横断データ作成が正常終了しました。") != lines.end();
+         },
+         route::kAxialineResultFile, "cut one byte short", contour::kSpotHeightRangeFile},
     };
     return table;
 }
