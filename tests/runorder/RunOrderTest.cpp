@@ -40,6 +40,8 @@
 #include "control/forms/frmGenmituKeisan.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
+#include "frmGR_Kukaku.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "frmRD_Pran.h"
 #include "frmSpotprofile.h"
 #include "MDISpotprofile.h"
@@ -1193,6 +1195,22 @@ const std::vector<Step>& steps()
              return std::find(lines.begin(), lines.end(), "    横断データ作成が正常終了しました。") != lines.end();
          },
          route::kAxialineResultFile, "cut one byte short", contour::kSpotHeightRangeFile},
+        {"Replotting", "座標面積計算",
+         putParcels,
+         [](const fs::path&) {
+             // The area calculation of the land readjustment plot's menu, started from its
+             // settings page; a stop says so in a box.
+             replotting::frmGR_Kukaku frame;
+             frame.showFrame();
+             frame.K_AreaKeisan->trigger();
+             parcel::forms::frmAreaKeisanPage* settings = frame.areaSettings();
+             if (settings == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             settings->cmdKeisan->click();
+             return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+         },
+         "Parcelmaker.dat", "cut in the middle", site::TrvFileName},
     };
     return table;
 }
