@@ -39,7 +39,12 @@
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmituKeisan.h"
 #include "EarthvolumeData.h"
+#include "contour/BreakLineFile.h"
+#include "contour/ContourResultFiles.h"
 #include "FaultInjection.h"
+#include "frmCont_toDXF.h"
+#include "frmContour.h"
+#include "MDIContour.h"
 #include "frmGR_Kukaku.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
 #include "frmRD_Pran.h"
@@ -148,6 +153,9 @@ struct Step {
     // Whether the step clears those on every stop, a full disk too (before it reads
     // anything, so the room of the files it removes is the run's).
     bool clearedOnEveryStop = false;
+    // The settings a window stores from its boxes as its run starts, kept whether the
+    // run then goes through or not: the surveyor's choices, no result of the run.
+    std::vector<const char*> windowSettings = {};
 };
 
 // Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
@@ -739,6 +747,24 @@ void putSpotProfile(const fs::path& site)
     contour::writeSpotHeightRanges(site, "縦横断試験", {{"1", std::to_string(spots.size())}});
 }
 
+// A finished grid-method contour result over four spot heights with one break line,
+// contour lines at 10, 11 and 15 m, and the DXF header in the program folder.
+void putContourResult(const fs::path& site)
+{
+    registerKnown({{"KP-1", 100, 200, 12.345}, {"KP-2", 140, 200, 16}, {"KP-3", 140, 260, 9.5}, {"KP-4", 100, 260, 11}});
+    contour::writeSpotHeightRanges(site, "造成地", {{"1", "4"}});
+    contour::appendBreakLine(site, 1, {{"1", "KP-1"}, {"2", "KP-2"}, {"3", "KP-3"}});
+    contour::ContourResult result;
+    for (int i = 0; i < 12; ++i)
+        result.points.push_back({105.0 + 2 * i, 205.0 + 4 * (i % 3), 0});
+    result.lines = {{10, {1, 2, 3}}, {11, {4, 5, 6}}, {15, {7, 8, 9}}, {15, {10, 11, 12}}};
+    for (auto& line : result.lines)
+        for (int32_t k : line.points)
+            result.points[static_cast<size_t>(k - 1)].level = line.level;
+    contour::writeContourResult(site, contour::kGridMethod, contour::kDialectNumberFirst, "造成地", 1.0, result);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1211,6 +1237,23 @@ const std::vector<Step>& steps()
              return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
          },
          "Parcelmaker.dat", "cut in the middle", site::TrvFileName},
+        {"Verazov", "等高線 ＤＸＦ 変換",
+         putContourResult,
+         [](const fs::path&) {
+             // The DXF window of the program's menu at its default scale and items; the
+             // end of the conversion is told in its box.
+             verazov::MDIContour frame;
+             frame.showFrame();
+             frame.menu()->cmdDXF->click();
+             auto* window = dynamic_cast<verazov::frmCont_toDXF*>(frame.menu()->dxfWindow());
+             if (window == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             window->cmdHenkan->click();
+             return boxShownSince(from, "「 Verazov.dxf 」 が作成されました。");
+         },
+         "Contour_1.sim", "cut in the middle", "Contour_1.sim", nullptr, {}, false,
+         {"ScaleSettei.sav", "MeshSettei.sav", "LineSettei.sav", "ContMarkSettei.sav", "ContMoziSettei.sav"}},
     };
     return table;
 }
@@ -1283,7 +1326,9 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     std::vector<std::uintmax_t> sizes;
     for (const auto& [name, what] : sound) {
         const auto was = made.find(name);
-        if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name)) {
+        const bool setting = std::any_of(step.windowSettings.begin(), step.windowSettings.end(),
+                                         [&](const char* file) { return name == file; });
+        if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name) && !setting) {
             outputs.push_back(name);
             sizes.push_back(fs::file_size(site() / name));
         }
