@@ -22,6 +22,8 @@
 #include "bas_Zoneswitch_keisan.h"
 #include "BedexchangeState.h"
 #include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/BreakLineFile.h"
+#include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
@@ -39,24 +41,19 @@
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmituKeisan.h"
 #include "EarthvolumeData.h"
-#include "contour/BreakLineFile.h"
-#include "contour/ContourResultFiles.h"
 #include "FaultInjection.h"
+#include "fieldbook/RadialobsData.h"
 #include "frmCont_toDXF.h"
 #include "frmContour.h"
-#include "MDIContour.h"
 #include "frmGR_Kukaku.h"
-#include "parcel/forms/frmAreaKeisanPage.h"
-#include "frmRD_Pran.h"
-#include "frmSpotprofile.h"
-#include "MDISpotprofile.h"
-#include "site/forms/frmKaniGosa.h"
-#include "fieldbook/RadialobsData.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "frmPointdrafter.h"
+#include "frmRD_Pran.h"
 #include "frmRigornet.h"
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
+#include "frmSpotprofile.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -76,11 +73,15 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDIContour.h"
 #include "MDIK_JACIC.h"
+#include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
+#include "MDISpotprofile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
@@ -100,6 +101,7 @@
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -154,7 +156,8 @@ struct Step {
     // anything, so the room of the files it removes is the run's).
     bool clearedOnEveryStop = false;
     // The settings a window stores from its boxes as its run starts, kept whether the
-    // run then goes through or not: the surveyor's choices, no result of the run.
+    // run then goes through or not: the surveyor's choices, no result of the run, and
+    // no part of the site the table compares.
     std::vector<const char*> windowSettings = {};
 };
 
@@ -1254,6 +1257,29 @@ const std::vector<Step>& steps()
          },
          "Contour_1.sim", "cut in the middle", "Contour_1.sim", nullptr, {}, false,
          {"ScaleSettei.sav", "MeshSettei.sav", "LineSettei.sav", "ContMarkSettei.sav", "ContMoziSettei.sav"}},
+        {"Pointdrafter", "座標ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         [](const fs::path&) {
+             registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
+             fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav",
+                           fs::copy_options::overwrite_existing);
+         },
+         [](const fs::path&) {
+             // Every point of the list chosen over, then the conversion at the window's
+             // scale and items; its end is told in its box.
+             pointdrafter::MDIPointdrafter frame;
+             frame.showFrame();
+             pointdrafter::frmPointdrafter* drawing = frame.drawingWindow();
+             if (drawing == nullptr)
+                 return false;
+             drawing->List1->selectAll();
+             drawing->cmdSentaku[0]->click();
+             const size_t from = answering->shown.size();
+             drawing->cmdHenkanKaisi->click();
+             return boxShownSince(from, "「 Pointdrafter.dxf 」 が作成されました。");
+         },
+         site::TrvFileName, "cut in the middle", site::TrvFileName, nullptr, {}, false,
+         {"ScaleSettei.sav", "Trv_WakuSettei.sav", "Trv_MeshSettei.sav", "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav",
+          "Trv_HyoukouSettei.sav"}},
     };
     return table;
 }
@@ -1299,12 +1325,20 @@ protected:
                std::any_of(dialogs_->shown.begin(), dialogs_->shown.end(),
                            [&](const std::string& box) { return box.find(full) != std::string::npos; });
     }
+    // The site's files but the window's settings, which every run that starts stores anew.
+    std::map<std::string, std::string> siteState() const
+    {
+        auto state = treeState(site());
+        for (const char* file : GetParam().windowSettings)
+            state.erase(file);
+        return state;
+    }
     // Runs the step where it must stop: it says so and changes nothing of `before`.
     void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what)
     {
         dialogs_->shown.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
-        const auto after = treeState(site());
+        const auto after = siteState();
         EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
     }
 
@@ -1319,16 +1353,14 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     const Step& step = GetParam();
     ranOnCopy = false;
     step.make(site());
-    const auto made = treeState(site());
+    const auto made = siteState();
     ASSERT_TRUE(run()) << "the sound run stopped";
-    const auto sound = treeState(site());
+    const auto sound = siteState();
     std::vector<std::string> outputs;
     std::vector<std::uintmax_t> sizes;
     for (const auto& [name, what] : sound) {
         const auto was = made.find(name);
-        const bool setting = std::any_of(step.windowSettings.begin(), step.windowSettings.end(),
-                                         [&](const char* file) { return name == file; });
-        if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name) && !setting) {
+        if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name)) {
             outputs.push_back(name);
             sizes.push_back(fs::file_size(site() / name));
         }
@@ -1356,7 +1388,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                                                                             : "the run before: " + name + "\r\n");
     };
     markOutputs();
-    const auto before = treeState(site());
+    const auto before = siteState();
     // What a stop on an input that cannot be read leaves: the site as before, but for
     // what the step clears deliberately.
     auto badInput = [&](std::map<std::string, std::string> expected) {
@@ -1381,19 +1413,19 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             found = true;
         }
     ASSERT_TRUE(found) << step.damage;
-    expectStopKeeping(badInput(treeState(site())), std::string(step.damaged) + " " + step.damage);
+    expectStopKeeping(badInput(siteState()), std::string(step.damaged) + " " + step.damage);
     putBytes(damaged, good);
     markOutputs();
-    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+    ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
     // A missing input.
     const fs::path missing = site() / step.missing;
     const std::string kept = fileBytes(missing);
     fs::remove(missing);
-    expectStopKeeping(badInput(treeState(site())), std::string(step.missing) + " missing");
+    expectStopKeeping(badInput(siteState()), std::string(step.missing) + " missing");
     putBytes(missing, kept);
     markOutputs();
-    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+    ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
     // A disk that fills up wherever the room ends. A step that removes files before it
     // writes has their room as well: only where the outputs still do not fit must it stop.
