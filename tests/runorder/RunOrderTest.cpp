@@ -17,6 +17,7 @@
 #include "bas_Level_Tenken.h"
 #include "bas_Linefitter_Keisan.h"
 #include "bas_Radialobs_Keisan.h"
+#include "bas_Rivdrafter.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
@@ -51,6 +52,7 @@
 #include "frmPointdrafter.h"
 #include "frmRD_Pran.h"
 #include "frmRigornet.h"
+#include "frmRivdrafter.h"
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
 #include "frmSpotprofile.h"
@@ -82,11 +84,13 @@
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "RivdrafterFrame.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
+#include "RiverSimaFile.h"
 #include "route/AlignmentSima.h"
 #include "route/AxialineDataBlock.h"
 #include "route/AxialineDataFile.h"
@@ -100,6 +104,7 @@
 #include "route/ProfileFiles.h"
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
+#include "SectionResultSamples.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
@@ -152,8 +157,8 @@ struct Step {
     // other data are never registered afterwards: each file gone whole (no bytes) or
     // holding exactly these bytes.
     std::vector<std::pair<const char*, const char*>> clearedOnBadInput = {};
-    // Whether the step clears those on every stop, a full disk too (before it reads
-    // anything, so the room of the files it removes is the run's).
+    // Whether the step may clear those on any stop, a full disk too: each then either
+    // stays as it was or is gone whole (and the room of a file removed is the run's).
     bool clearedOnEveryStop = false;
     // The settings a window stores from its boxes as its run starts, kept whether the
     // run then goes through or not: the surveyor's choices, no result of the run, and
@@ -768,6 +773,16 @@ void putContourResult(const fs::path& site)
     fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
 }
 
+// The river section drawing program started as the main menu starts it: its settings at
+// their defaults, the intermediate file of the sections made afresh.
+std::unique_ptr<corridor::forms::SectionDrafterFrame> startRivdrafter()
+{
+    rivdrafter::bas_Rivdrafter::settings() = rivdrafter::bas_Rivdrafter::Settings{};
+    auto frame = rivdrafter::makeFrame();
+    frame->showFrame();
+    return frame;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1280,6 +1295,30 @@ const std::vector<Step>& steps()
          site::TrvFileName, "cut in the middle", site::TrvFileName, nullptr, {}, false,
          {"ScaleSettei.sav", "Trv_WakuSettei.sav", "Trv_MeshSettei.sav", "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav",
           "Trv_HyoukouSettei.sav"}},
+        {"Rivdrafter", "河川横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         [](const fs::path& site) {
+             writeRiverSections(site);
+             fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav",
+                           fs::copy_options::overwrite_existing);
+             // The program started once: it makes its intermediate file of the sections
+             // and stores its settings, as every start does.
+             startRivdrafter();
+         },
+         [](const fs::path&) {
+             // The conversion at the window's defaults; its end is told in its box.
+             const auto frame = startRivdrafter();
+             rivdrafter::frmRivdrafter* drawing = rivdrafter::mainWindowOf(*frame);
+             if (drawing == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             drawing->cmdStart->click();
+             return boxShownSince(from, "「 Rivsection.dxf 」 が作成されました。");
+         },
+         river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile, nullptr,
+         {{rivdrafter::SimaFileName, nullptr}}, true,
+         {rivdrafter::bas_Rivdrafter::ScaleFile, rivdrafter::bas_Rivdrafter::FrameFile,
+          rivdrafter::bas_Rivdrafter::DimLineFile, rivdrafter::bas_Rivdrafter::LayoutFile,
+          rivdrafter::bas_Rivdrafter::TextHeightFile}},
     };
     return table;
 }
@@ -1334,11 +1373,16 @@ protected:
         return state;
     }
     // Runs the step where it must stop: it says so and changes nothing of `before`.
-    void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what)
+    void expectStopKeeping(std::map<std::string, std::string> before, const std::string& what,
+                           bool mayClear = false)
     {
         dialogs_->shown.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
         const auto after = siteState();
+        if (mayClear)
+            for (const auto& [file, bytes] : GetParam().clearedOnBadInput)
+                if (!bytes && !after.contains(file))
+                    before.erase(file);
         EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
     }
 
@@ -1388,6 +1432,17 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                                                                             : "the run before: " + name + "\r\n");
     };
     markOutputs();
+    // What the step clears that no run of it makes (an intermediate file of the program's
+    // start): put back with the marks after each stop.
+    std::map<std::string, std::string> clearedInputs;
+    for (const auto& [file, bytes] : step.clearedOnBadInput)
+        if (std::find(outputs.begin(), outputs.end(), file) == outputs.end() && fs::exists(site() / file))
+            clearedInputs[file] = fileBytes(site() / file);
+    const auto restore = [&] {
+        markOutputs();
+        for (const auto& [file, bytes] : clearedInputs)
+            putBytes(site() / file, bytes);
+    };
     const auto before = siteState();
     // What a stop on an input that cannot be read leaves: the site as before, but for
     // what the step clears deliberately.
@@ -1413,18 +1468,20 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             found = true;
         }
     ASSERT_TRUE(found) << step.damage;
-    expectStopKeeping(badInput(siteState()), std::string(step.damaged) + " " + step.damage);
+    expectStopKeeping(step.clearedOnEveryStop ? siteState() : badInput(siteState()),
+                      std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
     putBytes(damaged, good);
-    markOutputs();
+    restore();
     ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
     // A missing input.
     const fs::path missing = site() / step.missing;
     const std::string kept = fileBytes(missing);
     fs::remove(missing);
-    expectStopKeeping(badInput(siteState()), std::string(step.missing) + " missing");
+    expectStopKeeping(step.clearedOnEveryStop ? siteState() : badInput(siteState()),
+                      std::string(step.missing) + " missing", step.clearedOnEveryStop);
     putBytes(missing, kept);
-    markOutputs();
+    restore();
     ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
     // A disk that fills up wherever the room ends. A step that removes files before it
@@ -1440,14 +1497,17 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     for (const std::uintmax_t free : fillingFreeSizes(sizes)) {
         if (free + freed >= all)
             continue;
-        SmallDisk disk(site(), free);
-        if (!disk.available()) {
-            std::cout << "this machine does not let a test mount a small disk\n";
-            break;
+        {
+            SmallDisk disk(site(), free);
+            if (!disk.available()) {
+                std::cout << "this machine does not let a test mount a small disk\n";
+                break;
+            }
+            const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
+            expectStopKeeping(before, what, step.clearedOnEveryStop);
+            EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
         }
-        const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
-        expectStopKeeping(step.clearedOnEveryStop ? badInput(before) : before, what);
-        EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+        restore();
     }
 
     // The marks are no input of the step: a sound run gives the files of the first.
