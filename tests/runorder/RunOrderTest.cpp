@@ -18,6 +18,7 @@
 #include "bas_Linefitter_Keisan.h"
 #include "bas_Radialobs_Keisan.h"
 #include "bas_Rivdrafter.h"
+#include "bas_Sectdrafter.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
@@ -55,6 +56,7 @@
 #include "frmRivdrafter.h"
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
+#include "frmSectdrafter.h"
 #include "frmSpotprofile.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
@@ -104,7 +106,9 @@
 #include "route/ProfileFiles.h"
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
+#include "SectdrafterFrame.h"
 #include "SectionResultSamples.h"
+#include "SectionSimaFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
@@ -783,6 +787,31 @@ std::unique_ptr<corridor::forms::SectionDrafterFrame> startRivdrafter()
     return frame;
 }
 
+// The route cross-section drawing program started so: its intermediate file made afresh.
+std::unique_ptr<corridor::forms::SectionDrafterFrame> startSectdrafter()
+{
+    sectdrafter::bas_Sectdrafter::settings() = sectdrafter::bas_Sectdrafter::Settings{};
+    auto frame = sectdrafter::makeFrame();
+    frame->showFrame();
+    return frame;
+}
+
+// Two stations of the route cross-section results, each ground of three points.
+void putRoadSections(const fs::path& site)
+{
+    std::vector<std::string> lines{"国道１号,"};
+    for (const char* name : {"No.1", "No.2"}) {
+        lines.push_back(route::roadsectionStationLine(name, 0, 11.0, 11.1));
+        for (const auto& [offset, ground] : {std::pair{-5.0, 10.5}, std::pair{0.0, 11.0}, std::pair{5.0, 12.5}})
+            lines.push_back(route::roadsectionPointLine(offset, ground, 0, ""));
+        lines.push_back(route::kRoadsectionStationEnd);
+    }
+    lines.push_back(route::kRoadsectionEndLine);
+    putLines(site / route::kRoadsectionKekkaFile, lines);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+    startSectdrafter();
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1319,6 +1348,22 @@ const std::vector<Step>& steps()
          {rivdrafter::bas_Rivdrafter::ScaleFile, rivdrafter::bas_Rivdrafter::FrameFile,
           rivdrafter::bas_Rivdrafter::DimLineFile, rivdrafter::bas_Rivdrafter::LayoutFile,
           rivdrafter::bas_Rivdrafter::TextHeightFile}},
+        {"Sectdrafter", "横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         putRoadSections,
+         [](const fs::path&) {
+             // The conversion at the window's defaults; its end is told in its box.
+             const auto frame = startSectdrafter();
+             sectdrafter::frmSectdrafter* drawing = sectdrafter::mainWindowOf(*frame);
+             if (drawing == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             drawing->cmdStart->click();
+             return boxShownSince(from, "「 Roadsection.dxf 」 が作成されました。");
+         },
+         route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile, nullptr,
+         {{sectdrafter::SimaFileName, nullptr}}, true,
+         {sectdrafter::bas_Sectdrafter::ScaleFile, sectdrafter::bas_Sectdrafter::LayoutFile,
+          sectdrafter::bas_Sectdrafter::StationFile, sectdrafter::bas_Sectdrafter::TextHeightFile}},
     };
     return table;
 }
