@@ -16,6 +16,7 @@
 #include "bas_latlonplane_keisan.h"
 #include "bas_Level_Tenken.h"
 #include "bas_Linefitter_Keisan.h"
+#include "bas_Profdrafter.h"
 #include "bas_Radialobs_Keisan.h"
 #include "bas_Rivdrafter.h"
 #include "bas_Sectdrafter.h"
@@ -51,6 +52,7 @@
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
 #include "frmPointdrafter.h"
+#include "frmProfdrafter.h"
 #include "frmRD_Pran.h"
 #include "frmRigornet.h"
 #include "frmRivdrafter.h"
@@ -86,6 +88,8 @@
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "ProfdrafterFrame.h"
+#include "ProfileSimaFile.h"
 #include "RivdrafterFrame.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
@@ -812,6 +816,26 @@ void putRoadSections(const fs::path& site)
     startSectdrafter();
 }
 
+// The route profile drawing program started so: its intermediate file made afresh.
+std::unique_ptr<corridor::forms::SectionDrafterFrame> startProfdrafter()
+{
+    profdrafter::bas_Profdrafter::settings() = profdrafter::bas_Profdrafter::Settings{};
+    auto frame = profdrafter::makeFrame();
+    frame->showFrame();
+    return frame;
+}
+
+// Six stations 20 m apart of the route longitudinal results.
+void putRouteProfile(const fs::path& site)
+{
+    std::vector<std::string> lines{"国道１号,"};
+    for (int k = 0; k < 6; ++k)
+        lines.push_back(route::kekkaSavRow("NO." + std::to_string(k), 20.0 * k, 123.45 + (k % 3) * 1.5, 0.0));
+    putLines(site / route::kRoadprofileKekkaFile, lines);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+    startProfdrafter();
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1364,6 +1388,22 @@ const std::vector<Step>& steps()
          {{sectdrafter::SimaFileName, nullptr}}, true,
          {sectdrafter::bas_Sectdrafter::ScaleFile, sectdrafter::bas_Sectdrafter::LayoutFile,
           sectdrafter::bas_Sectdrafter::StationFile, sectdrafter::bas_Sectdrafter::TextHeightFile}},
+        {"Profdrafter", "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         putRouteProfile,
+         [](const fs::path&) {
+             // The conversion at the window's defaults; its end is told in its box.
+             const auto frame = startProfdrafter();
+             profdrafter::frmProfdrafter* drawing = profdrafter::mainWindowOf(*frame);
+             if (drawing == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             drawing->cmdStart->click();
+             return boxShownSince(from, "「 Roadprofile.dxf 」 が作成されました。");
+         },
+         route::kRoadprofileKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, nullptr,
+         {{profdrafter::SimaFileName, nullptr}}, true,
+         {profdrafter::bas_Profdrafter::ScaleFile, profdrafter::bas_Profdrafter::LayoutFile,
+          profdrafter::bas_Profdrafter::BandFile, profdrafter::bas_Profdrafter::TextHeightFile}},
     };
     return table;
 }
