@@ -13,14 +13,25 @@
 #include "bas_IndiheightKeisan.h"
 #include "bas_InstheightKeisan.h"
 #include "bas_KitiTrv_Keisan.h"
+#include "bas_latlonplane_keisan.h"
 #include "bas_Level_Tenken.h"
 #include "bas_Linefitter_Keisan.h"
+#include "bas_Profdrafter.h"
 #include "bas_Radialobs_Keisan.h"
+#include "bas_Rivdrafter.h"
+#include "bas_Sectdrafter.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
+#include "bas_Zoneswitch_keisan.h"
+#include "BedexchangeState.h"
+#include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/BreakLineFile.h"
+#include "contour/ContourResultFiles.h"
+#include "contour/SpotHeightRanges.h"
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
@@ -31,9 +42,27 @@
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
+#include "control/forms/frmGenmituKeisan.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
+#include "frmCont_toDXF.h"
+#include "frmContour.h"
+#include "frmGR_Kukaku.h"
+#include "frmJ_Seirihyo.h"
+#include "frmK_JACIC.h"
+#include "frmPointdrafter.h"
+#include "frmProfdrafter.h"
+#include "frmRD_Pran.h"
+#include "frmRigornet.h"
+#include "frmRivdrafter.h"
+#include "frmRivsection.h"
+#include "frmRivsectionKeisan.h"
+#include "frmSectdrafter.h"
+#include "frmSpotprofile.h"
+#include "geodesy/CoordEntryFiles.h"
+#include "geodesy/CorrectionRun.h"
+#include "geodesy/ZoneswitchDataBlock.h"
 #include "HostileFiles.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
@@ -50,25 +79,47 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDIContour.h"
+#include "MDIK_JACIC.h"
+#include "MDIPointdrafter.h"
+#include "MDIRigornet.h"
+#include "MDIRivsection.h"
+#include "MDISpotprofile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "ProfdrafterFrame.h"
+#include "ProfileSimaFile.h"
+#include "RivdrafterFrame.h"
+#include "river/JacicFiles.h"
 #include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
+#include "RiverSimaFile.h"
 #include "route/AlignmentSima.h"
 #include "route/AxialineDataBlock.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
 #include "route/bas_AxialineKeisan.h"
+#include "route/bas_IndiprofileKeisan.h"
 #include "route/bas_RoadprofileKeisan.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
 #include "route/ProfileFiles.h"
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
+#include "SectdrafterFrame.h"
+#include "SectionResultSamples.h"
+#include "SectionSimaFile.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
+#include "SpotExtraction.h"
 #include "StorageSiteFixture.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
@@ -76,6 +127,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
@@ -113,6 +165,13 @@ struct Step {
     // other data are never registered afterwards: each file gone whole (no bytes) or
     // holding exactly these bytes.
     std::vector<std::pair<const char*, const char*>> clearedOnBadInput = {};
+    // Whether the step may clear those on any stop, a full disk too: each then either
+    // stays as it was or is gone whole (and the room of a file removed is the run's).
+    bool clearedOnEveryStop = false;
+    // The settings a window stores from its boxes as its run starts, kept whether the
+    // run then goes through or not: the surveyor's choices, no result of the run, and
+    // no part of the site the table compares.
+    std::vector<const char*> windowSettings = {};
 };
 
 // Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
@@ -154,13 +213,24 @@ std::string differences(const std::map<std::string, std::string>& a, const std::
 // Answers every box with its first button and keeps what it showed.
 class AnsweringDialogs : public ui::testing::ScriptedDialogs {
 public:
-    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons) override
+    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override
     {
         shown.push_back(title + " / " + text);
-        return ui::Answer::OK;
+        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
     }
     std::vector<std::string> shown;
 };
+
+// The boxes of the current test, for a step whose window says only in a box that it
+// went through.
+AnsweringDialogs* answering = nullptr;
+bool boxShownSince(size_t from, const std::string& text)
+{
+    for (size_t i = from; i < answering->shown.size(); ++i)
+        if (answering->shown[i].find(text) != std::string::npos)
+            return true;
+    return false;
+}
 
 struct KnownPoint {
     std::string name;
@@ -566,6 +636,206 @@ void putSimpleHeightNetwork(const fs::path& site)
     control::writeRouteCoordinates(site, xy);
 }
 
+// Points near Tsukuba for the coordinate conversions, in latitude and longitude (packed
+// degrees, minutes, seconds) with their heights, as the correction entry window writes
+// them, and the mesh cell around them of a correction parameter file.
+void putCorrectionData(const fs::path& site, geodesy::coord_entry::CorrectionFile file, const char* name)
+{
+    namespace entry = geodesy::coord_entry;
+    putLines(site / name, entry::CorrectionBlock(file, entry::CoordKind::LatLon, "補正試験", "0",
+                                                 {{"S1", "35.403000000", "139.453000000", "10.000"},
+                                                  {"S2", "35.404000000", "139.454000000", "11.000"}}));
+}
+geodesy::mesh_parameters::ParameterFile correctionGrid(const std::vector<std::string>& codes)
+{
+    geodesy::mesh_parameters::ParameterFile p;
+    p.headerLines[1] = "試験 パラメータ";
+    for (const auto& c : codes)
+        p.table.add({c, 0.5, -0.25, 0.125});
+    return p;
+}
+
+// Two river stations on the marker table, each observed by total station from its
+// left-bank pile, as the hand-entry window writes them.
+void putRiverSections(const fs::path& site)
+{
+    namespace data = route::bas_RoadsectionDataFile;
+    std::vector<river::MarkerCells> markers;
+    std::vector<std::string> lines = data::handHeaderLines(2, "河川横断", "一級河川 試験川");
+    for (const auto& [name, td] : {std::pair{"No.1", "1200.000"}, std::pair{"No.2", "1400.000"}}) {
+        markers.push_back({name,
+                           {td, "25.000", "10.350", "10.400", "50.000", td, td, "13.000", "12.500", "850.0", "0.035", "8.000"},
+                           "2"});
+        data::HandConditions c;
+        c.station = name;
+        c.date = "26/11/03";
+        lines.push_back(data::handTr1("Tr1", c));
+        lines.push_back(data::handTr2(c));
+        lines.emplace_back("Tr3,");
+        lines.push_back(data::handTr4("LP", "1.500", "0.150"));
+        for (const auto& [tag, point, angle, distance, code] :
+             {std::tuple{"TrL", "2", "90.0000", "5.000", "16"}, std::tuple{"TrR", "A", "91.0000", "20.000", ""},
+              std::tuple{"TrR", "RP", "90.0000", "50.000", "0.200"}}) {
+            const std::string cells[5] = {point, "1.500", angle, distance, code};
+            lines.push_back(data::handRow(tag, cells));
+        }
+        lines.push_back(data::separator("TrE", 59));
+    }
+    lines.emplace_back(data::kEndLine);
+    putLines(site / data::kRiverHandFile, lines);
+    river::writeMarkerTable(site, "河川横断", "一級河川 試験川", markers);
+}
+
+// A rigorous network of known K1 and K2 and the new point P1 with its distances, angles
+// and height differences, as the data editor writes it, on a site of a local system (no
+// geoid model to load), with the grade and the administrator a run asks for.
+void putRigorousNetwork(const fs::path& site)
+{
+    auto info = site::readGenbaInfo(site);
+    info.AreaNo = 0;
+    site::writeGenbaInfo(site, info);
+    site::bas_GenbaKanri::ReadCurrentSite();
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    namespace entry = control::bas_T_GenmituData::entry;
+    int n = 1;
+    auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
+    auto add = [&](entry::Section s, const entry::Rows& rows) {
+        for (auto& l : entry::sectionLines(s, rows, n))
+            data.push_back(l);
+    };
+    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
+    add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
+    add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}});
+    add(entry::Section::Fixed, {});
+    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
+    add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
+    for (auto& l : entry::endLines(n))
+        data.push_back(l);
+    putLines(site / control::bas_T_GenmituData::kDataFile, data);
+    putLines(site / "T_Toukyu.sav", {"1,3"});
+}
+
+// The longitudinal results of three markers, both JACIC bank files with one bridge, the
+// station records of three sections, the era of the survey month and the workbooks.
+void putRiverSummary(const fs::path& site)
+{
+    std::vector<river::RiverProfileValues> rows;
+    for (int i = 0; i < 3; ++i) {
+        river::RiverProfileValues v;
+        v.marker = "No." + std::to_string(i);
+        const double values[15] = {i ? 100.0 : 0.0, 100.0 * i, 100.0 * i, 100.0 * i, 10, 10, 15, 15, 5, 6, 5.5, 12, 16, 14, 14};
+        std::copy(std::begin(values), std::end(values), v.values);
+        rows.push_back(v);
+    }
+    river::writeRiverProfile(site, "一級河川　天竜川", rows);
+    putBytes(site / river::jacic::kLeftBankFile,
+             text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n天竜橋,No.2L,12.500,5.100\r\n"));
+    putBytes(site / river::jacic::kRightBankFile,
+             text::toCp932("8505050001,天竜川水系,天竜川,右岸\r\n天竜橋,No.2R,7.250,5.200\r\n"));
+    std::vector<river::KDataRecord> records(3);
+    for (int i = 0; i < 3; ++i) {
+        records[static_cast<size_t>(i)].StationName = "No." + std::to_string(i);
+        records[static_cast<size_t>(i)].ThalwegTD = 100.0 * i;
+    }
+    river::writeKDataRecords(site, records);
+    site::writeEraFile({"令和", 2018});
+    // The base workbooks in the program folder, and the surveyor's edited copies of them
+    // in the site, which a run that stops must leave as they are.
+    for (const char* sheet : {"K_JyudanSeirihyo1.xls", "K_JyudanSeirihyo2.xls", "RivsectionSeirihyo.xls"})
+        fs::copy_file(fs::path(ZV_BEDEXCHANGE_DATA) / sheet, fs::path(site::gs().ProgramFolder) / sheet,
+                      fs::copy_options::overwrite_existing);
+    for (const char* book : {"河川縦断成果整理表(1).xls", "河川縦断成果整理表(2).xls", "河川横断成果整理表.xls"})
+        putBytes(site / book, std::string("edited ") + book);
+}
+
+// The centreline of 100 m computed, over spot heights every 10 m on a sloping plane
+// around it, chosen for the contour steps.
+void putSpotProfile(const fs::path& site)
+{
+    putCentreline(site);
+    route::bas_AxialineKeisan::ComputeCentreline({}, {});
+    std::vector<KnownPoint> spots;
+    for (int x = -15; x <= 115; x += 10)
+        for (int y = -25; y <= 25; y += 10)
+            spots.push_back({"S" + std::to_string(spots.size() + 1), double(x), double(y), 100 + 0.01 * x + 0.02 * y});
+    registerKnown(spots);
+    contour::writeSpotHeightRanges(site, "縦横断試験", {{"1", std::to_string(spots.size())}});
+}
+
+// A finished grid-method contour result over four spot heights with one break line,
+// contour lines at 10, 11 and 15 m, and the DXF header in the program folder.
+void putContourResult(const fs::path& site)
+{
+    registerKnown({{"KP-1", 100, 200, 12.345}, {"KP-2", 140, 200, 16}, {"KP-3", 140, 260, 9.5}, {"KP-4", 100, 260, 11}});
+    contour::writeSpotHeightRanges(site, "造成地", {{"1", "4"}});
+    contour::appendBreakLine(site, 1, {{"1", "KP-1"}, {"2", "KP-2"}, {"3", "KP-3"}});
+    contour::ContourResult result;
+    for (int i = 0; i < 12; ++i)
+        result.points.push_back({105.0 + 2 * i, 205.0 + 4 * (i % 3), 0});
+    result.lines = {{10, {1, 2, 3}}, {11, {4, 5, 6}}, {15, {7, 8, 9}}, {15, {10, 11, 12}}};
+    for (auto& line : result.lines)
+        for (int32_t k : line.points)
+            result.points[static_cast<size_t>(k - 1)].level = line.level;
+    contour::writeContourResult(site, contour::kGridMethod, contour::kDialectNumberFirst, "造成地", 1.0, result);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+}
+
+// The river section drawing program started as the main menu starts it: its settings at
+// their defaults, the intermediate file of the sections made afresh.
+std::unique_ptr<corridor::forms::SectionDrafterFrame> startRivdrafter()
+{
+    rivdrafter::bas_Rivdrafter::settings() = rivdrafter::bas_Rivdrafter::Settings{};
+    auto frame = rivdrafter::makeFrame();
+    frame->showFrame();
+    return frame;
+}
+
+// The route cross-section drawing program started so: its intermediate file made afresh.
+std::unique_ptr<corridor::forms::SectionDrafterFrame> startSectdrafter()
+{
+    sectdrafter::bas_Sectdrafter::settings() = sectdrafter::bas_Sectdrafter::Settings{};
+    auto frame = sectdrafter::makeFrame();
+    frame->showFrame();
+    return frame;
+}
+
+// Two stations of the route cross-section results, each ground of three points.
+void putRoadSections(const fs::path& site)
+{
+    std::vector<std::string> lines{"国道１号,"};
+    for (const char* name : {"No.1", "No.2"}) {
+        lines.push_back(route::roadsectionStationLine(name, 0, 11.0, 11.1));
+        for (const auto& [offset, ground] : {std::pair{-5.0, 10.5}, std::pair{0.0, 11.0}, std::pair{5.0, 12.5}})
+            lines.push_back(route::roadsectionPointLine(offset, ground, 0, ""));
+        lines.push_back(route::kRoadsectionStationEnd);
+    }
+    lines.push_back(route::kRoadsectionEndLine);
+    putLines(site / route::kRoadsectionKekkaFile, lines);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+    startSectdrafter();
+}
+
+// The route profile drawing program started so: its intermediate file made afresh.
+std::unique_ptr<corridor::forms::SectionDrafterFrame> startProfdrafter()
+{
+    profdrafter::bas_Profdrafter::settings() = profdrafter::bas_Profdrafter::Settings{};
+    auto frame = profdrafter::makeFrame();
+    frame->showFrame();
+    return frame;
+}
+
+// Six stations 20 m apart of the route longitudinal results.
+void putRouteProfile(const fs::path& site)
+{
+    std::vector<std::string> lines{"国道１号,"};
+    for (int k = 0; k < 6; ++k)
+        lines.push_back(route::kekkaSavRow("NO." + std::to_string(k), 20.0 * k, 123.45 + (k % 3) * 1.5, 0.0));
+    putLines(site / route::kRoadprofileKekkaFile, lines);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+    startProfdrafter();
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -868,6 +1138,272 @@ const std::vector<Step>& steps()
              return true;
          },
          route::kAxialineResultFile, "cut one byte short", route::kAxialineSettingsFile},
+        {"Crustdrift", "セミ・ダイナミック補正計算",
+         [](const fs::path& site) {
+             putCorrectionData(site, geodesy::coord_entry::CorrectionFile::Crustdrift, "CrustdriftData.dat");
+         },
+         [](const fs::path& site) {
+             geodesy::correction_run::RunResult out;
+             geodesy::correction_run::CorrectSemiDynamic(
+                 site / "CrustdriftData.dat", site / "Crustdrift.txt",
+                 correctionGrid({"53394600", "53394650", "53394655", "53394605"}), 1, 3, out);
+             return true;
+         },
+         "CrustdriftData.dat", "NaN for numbers", "CrustdriftData.dat"},
+        {"Gridshift", "成果改正座標補正計算",
+         [](const fs::path& site) { putCorrectionData(site, geodesy::coord_entry::CorrectionFile::Patch, "PatchData.dat"); },
+         [](const fs::path& site) {
+             geodesy::correction_run::RunResult out;
+             const auto grid = correctionGrid({"53394610", "53394620", "53394621", "53394611"});
+             geodesy::correction_run::CorrectRevision(site / "PatchData.dat", site / "Gridshift.txt", grid, &grid, {},
+                                                      out);
+             return true;
+         },
+         "PatchData.dat", "cut in the middle", "PatchData.dat"},
+        {"Latlonplane", "ＢＬ → ＸＹ 変換",
+         [](const fs::path& site) {
+             namespace entry = geodesy::coord_entry;
+             putLines(site / latlonplane::bas_latlonplane_keisan::DataFileName,
+                      entry::LatlonplaneBlock(entry::Direction::LatLonToPlane, "変換試験", 9,
+                                              {{"P1", "36.061456780", "140.051712340"},
+                                               {"ORIGIN", "36.000000000", "139.500000000"}}));
+         },
+         [](const fs::path& site) { return !latlonplane::bas_latlonplane_keisan::ConvertDataFile(site).directionMissing; },
+         latlonplane::bas_latlonplane_keisan::DataFileName, "letters for digits",
+         latlonplane::bas_latlonplane_keisan::DataFileName},
+        {"Zoneswitch", "座標系座標変換",
+         [](const fs::path& site) {
+             putLines(site / zoneswitch::bas_Zoneswitch_keisan::DataFileName,
+                      geodesy::zoneswitchDataBlock("変換試験", 9, 10, {{"Q1", "-12345.678", "23456.789"}, {"Q2", "100.000", "-200.000"}}));
+         },
+         [](const fs::path& site) {
+             zoneswitch::bas_Zoneswitch_keisan::ConvertDataFile(site);
+             return true;
+         },
+         zoneswitch::bas_Zoneswitch_keisan::DataFileName, "cut in the middle",
+         zoneswitch::bas_Zoneswitch_keisan::DataFileName, nullptr,
+         {{zoneswitch::bas_Zoneswitch_keisan::ResultFileName, nullptr}},
+         true},
+        {"Spotpicker", "標高点抽出",
+         [](const fs::path& site) {
+             registerKnown({{"H1", 0, 0, 10.5}, {"H2", 5, 5, 11.0}, {"H3", 30, 10, 12.25}, {"H4", 50, 50, 13.0},
+                            {"H5", 45, 20, 9.75}, {"H6", 10, 40, 10.0}});
+             contour::writeSpotHeightRanges(site, "抽出試験", {{"1", "6"}});
+         },
+         [](const fs::path& site) {
+             std::vector<contour::SpotHeight> cloud;
+             contour::bas_ContRadialobsDataRead::ReadSpotHeights(cloud);
+             if (site::gs().AbortFlag == 1)
+                 return false;
+             return spotpicker::ExtractSpotHeights(site, "抽出試験", cloud, spotpicker::cellSize("4", "500")) > 0;
+         },
+         contour::kSpotHeightRangeFile, "letters for digits", contour::kSpotHeightRangeFile},
+        {"Rivsection", "河川横断測量計算",
+         putRiverSections,
+         [](const fs::path&) {
+             // The calculation window of the program's step panel, started as the surveyor
+             // starts it; it runs on a copy of the site.
+             ranOnCopy = true;
+             rivsection::MDIRivsection frame;
+             frame.showFrame();
+             frame.panel()->cmdKeisan->click();
+             auto* calculation = frame.findChild<rivsection::frmRivsectionKeisan*>();
+             if (calculation == nullptr)
+                 return false;
+             calculation->cmdStart->click();
+             return site::gs().AbortFlag == 0;
+         },
+         route::bas_RoadsectionDataFile::kRiverHandFile, "NaN for numbers", river::kMarkerTableFile},
+        {"Indiprofile", "間接縦断計算",
+         [](const fs::path& site) {
+             route::testing::writeKnown(site);
+             route::IndiprofileData d;
+             d.workName = "間接の作業";
+             d.routes = {route::testing::closingRoute()};
+             route::writeIndiprofileData(site, d);
+         },
+         [](const fs::path& site) {
+             const auto out = route::bas_IndiprofileKeisan::ComputeProfile(
+                 site, 5, [](const std::string&, const std::string&) { return true; });
+             raise(out.error);
+             return out.abort == 0;
+         },
+         route::kIndiprofileDataFile, "cut at 60 %", route::kKnownPointFile},
+        {"Rigornet", "厳密網平均計算",
+         putRigorousNetwork,
+         [](const fs::path&) {
+             // The adjustment window of the program's step panel; it runs on a copy of the
+             // site.
+             ranOnCopy = true;
+             rigornet::MDIRigornet frame;
+             frame.showFrame();
+             frame.panel()->cmdKeisan->click();
+             auto* adjustment = frame.panel()->adjustmentWindow();
+             if (adjustment == nullptr)
+                 return false;
+             adjustment->cmdStart->click();
+             return site::gs().AbortFlag == 0;
+         },
+         control::bas_T_GenmituData::kDataFile, "cut in the middle", control::bas_T_GenmituData::kDataFile},
+        {"Bedexchange", "縦・横断成果整理表 作成開始",
+         putRiverSummary,
+         [](const fs::path&) {
+             // The summary-table window of the program's step panel, its office and survey
+             // month typed in, then its start (whose question is answered to go on).
+             namespace keyboard = ui::testing::keyboard;
+             bedexchange::resetBedexchangeState();
+             bedexchange::MDIK_JACIC frame;
+             frame.showFrame();
+             frame.panel()->cmdSeirihyou->click();
+             bedexchange::frmJ_Seirihyo* tables = frame.panel()->summaryTables();
+             if (tables == nullptr)
+                 return false;
+             keyboard::clickInto(tables->txtZimusyo);
+             keyboard::retypeInto(tables->txtZimusyo, "浜松河川国道事務所");
+             keyboard::clickInto(tables->txtNen);
+             keyboard::retypeInto(tables->txtNen, "19.03");
+             const size_t from = answering->shown.size();
+             tables->cmdStart->click();
+             return boxShownSince(from, "作成終了");
+         },
+         river::kRiverProfileFile, "NaN for numbers", river::kStationRecordFile},
+        {"Spotprofile", "縦・横断データ作成",
+         putSpotProfile,
+         [](const fs::path&) {
+             // The creation window of the program's menu, its half width and pitch typed
+             // along its Enter chain to the start button; it runs on a copy of the site.
+             namespace keyboard = ui::testing::keyboard;
+             ranOnCopy = true;
+             spotprofile::MDISpotprofile frame;
+             frame.showFrame();
+             frame.menu()->cmdContour->click();
+             spotprofile::frmRD_Pran* creation = frame.menu()->creation();
+             if (creation == nullptr)
+                 return false;
+             keyboard::clickInto(creation->txtHaba);
+             keyboard::retypeInto(creation->txtHaba, "10");
+             keyboard::pressEnter();
+             keyboard::retypeInto(creation->txtPitchi, "5");
+             keyboard::pressEnter(2);
+             const auto* list = frame.findChild<site::forms::frmKaniGosa*>();
+             if (list == nullptr)
+                 return false;
+             const auto lines = list->lines();
+             return std::find(lines.begin(), lines.end(), "    横断データ作成が正常終了しました。") != lines.end();
+         },
+         route::kAxialineResultFile, "cut one byte short", contour::kSpotHeightRangeFile},
+        {"Replotting", "座標面積計算",
+         putParcels,
+         [](const fs::path&) {
+             // The area calculation of the land readjustment plot's menu, started from its
+             // settings page; a stop says so in a box.
+             replotting::frmGR_Kukaku frame;
+             frame.showFrame();
+             frame.K_AreaKeisan->trigger();
+             parcel::forms::frmAreaKeisanPage* settings = frame.areaSettings();
+             if (settings == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             settings->cmdKeisan->click();
+             return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+         },
+         "Parcelmaker.dat", "cut in the middle", site::TrvFileName},
+        {"Verazov", "等高線 ＤＸＦ 変換",
+         putContourResult,
+         [](const fs::path&) {
+             // The DXF window of the program's menu at its default scale and items; the
+             // end of the conversion is told in its box.
+             verazov::MDIContour frame;
+             frame.showFrame();
+             frame.menu()->cmdDXF->click();
+             auto* window = dynamic_cast<verazov::frmCont_toDXF*>(frame.menu()->dxfWindow());
+             if (window == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             window->cmdHenkan->click();
+             return boxShownSince(from, "「 Verazov.dxf 」 が作成されました。");
+         },
+         "Contour_1.sim", "cut in the middle", "Contour_1.sim", nullptr, {}, false,
+         {"ScaleSettei.sav", "MeshSettei.sav", "LineSettei.sav", "ContMarkSettei.sav", "ContMoziSettei.sav"}},
+        {"Pointdrafter", "座標ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         [](const fs::path&) {
+             registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
+             fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav",
+                           fs::copy_options::overwrite_existing);
+         },
+         [](const fs::path&) {
+             // Every point of the list chosen over, then the conversion at the window's
+             // scale and items; its end is told in its box.
+             pointdrafter::MDIPointdrafter frame;
+             frame.showFrame();
+             pointdrafter::frmPointdrafter* drawing = frame.drawingWindow();
+             if (drawing == nullptr)
+                 return false;
+             drawing->List1->selectAll();
+             drawing->cmdSentaku[0]->click();
+             const size_t from = answering->shown.size();
+             drawing->cmdHenkanKaisi->click();
+             return boxShownSince(from, "「 Pointdrafter.dxf 」 が作成されました。");
+         },
+         site::TrvFileName, "cut in the middle", site::TrvFileName, nullptr, {}, false,
+         {"ScaleSettei.sav", "Trv_WakuSettei.sav", "Trv_MeshSettei.sav", "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav",
+          "Trv_HyoukouSettei.sav"}},
+        {"Rivdrafter", "河川横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         [](const fs::path& site) {
+             writeRiverSections(site);
+             fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav",
+                           fs::copy_options::overwrite_existing);
+             // The program started once: it makes its intermediate file of the sections
+             // and stores its settings, as every start does.
+             startRivdrafter();
+         },
+         [](const fs::path&) {
+             // The conversion at the window's defaults; its end is told in its box.
+             const auto frame = startRivdrafter();
+             rivdrafter::frmRivdrafter* drawing = rivdrafter::mainWindowOf(*frame);
+             if (drawing == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             drawing->cmdStart->click();
+             return boxShownSince(from, "「 Rivsection.dxf 」 が作成されました。");
+         },
+         river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile, nullptr,
+         {{rivdrafter::SimaFileName, nullptr}}, true,
+         {rivdrafter::bas_Rivdrafter::ScaleFile, rivdrafter::bas_Rivdrafter::FrameFile,
+          rivdrafter::bas_Rivdrafter::DimLineFile, rivdrafter::bas_Rivdrafter::LayoutFile,
+          rivdrafter::bas_Rivdrafter::TextHeightFile}},
+        {"Sectdrafter", "横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         putRoadSections,
+         [](const fs::path&) {
+             // The conversion at the window's defaults; its end is told in its box.
+             const auto frame = startSectdrafter();
+             sectdrafter::frmSectdrafter* drawing = sectdrafter::mainWindowOf(*frame);
+             if (drawing == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             drawing->cmdStart->click();
+             return boxShownSince(from, "「 Roadsection.dxf 」 が作成されました。");
+         },
+         route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile, nullptr,
+         {{sectdrafter::SimaFileName, nullptr}}, true,
+         {sectdrafter::bas_Sectdrafter::ScaleFile, sectdrafter::bas_Sectdrafter::LayoutFile,
+          sectdrafter::bas_Sectdrafter::StationFile, sectdrafter::bas_Sectdrafter::TextHeightFile}},
+        {"Profdrafter", "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+         putRouteProfile,
+         [](const fs::path&) {
+             // The conversion at the window's defaults; its end is told in its box.
+             const auto frame = startProfdrafter();
+             profdrafter::frmProfdrafter* drawing = profdrafter::mainWindowOf(*frame);
+             if (drawing == nullptr)
+                 return false;
+             const size_t from = answering->shown.size();
+             drawing->cmdStart->click();
+             return boxShownSince(from, "「 Roadprofile.dxf 」 が作成されました。");
+         },
+         route::kRoadprofileKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, nullptr,
+         {{profdrafter::SimaFileName, nullptr}}, true,
+         {profdrafter::bas_Profdrafter::ScaleFile, profdrafter::bas_Profdrafter::LayoutFile,
+          profdrafter::bas_Profdrafter::BandFile, profdrafter::bas_Profdrafter::TextHeightFile}},
     };
     return table;
 }
@@ -879,12 +1415,15 @@ protected:
         installSite(temp_.path(), {"順序試験", 9, 1000, true});
         site::bas_GenbaKanri::ReadCurrentSite();
         site::gs().ViewerPath = "/usr/bin/true";
+        answering = dialogs_.get();
         previous_ = ui::DialogService::instance().backend();
         ui::DialogService::instance().setBackend(dialogs_);
     }
     void TearDown() override
     {
         ui::DialogService::instance().setBackend(previous_);
+        answering = nullptr;
+        bedexchange::resetBedexchangeState();
         site::resetState();
     }
     fs::path site() const { return installedSiteFolder(temp_.path()); }
@@ -910,12 +1449,25 @@ protected:
                std::any_of(dialogs_->shown.begin(), dialogs_->shown.end(),
                            [&](const std::string& box) { return box.find(full) != std::string::npos; });
     }
+    // The site's files but the window's settings, which every run that starts stores anew.
+    std::map<std::string, std::string> siteState() const
+    {
+        auto state = treeState(site());
+        for (const char* file : GetParam().windowSettings)
+            state.erase(file);
+        return state;
+    }
     // Runs the step where it must stop: it says so and changes nothing of `before`.
-    void expectStopKeeping(const std::map<std::string, std::string>& before, const std::string& what)
+    void expectStopKeeping(std::map<std::string, std::string> before, const std::string& what,
+                           bool mayClear = false)
     {
         dialogs_->shown.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
-        const auto after = treeState(site());
+        const auto after = siteState();
+        if (mayClear)
+            for (const auto& [file, bytes] : GetParam().clearedOnBadInput)
+                if (!bytes && !after.contains(file))
+                    before.erase(file);
         EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
     }
 
@@ -930,9 +1482,9 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     const Step& step = GetParam();
     ranOnCopy = false;
     step.make(site());
-    const auto made = treeState(site());
+    const auto made = siteState();
     ASSERT_TRUE(run()) << "the sound run stopped";
-    const auto sound = treeState(site());
+    const auto sound = siteState();
     std::vector<std::string> outputs;
     std::vector<std::uintmax_t> sizes;
     for (const auto& [name, what] : sound) {
@@ -965,7 +1517,18 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                                                                             : "the run before: " + name + "\r\n");
     };
     markOutputs();
-    const auto before = treeState(site());
+    // What the step clears that no run of it makes (an intermediate file of the program's
+    // start): put back with the marks after each stop.
+    std::map<std::string, std::string> clearedInputs;
+    for (const auto& [file, bytes] : step.clearedOnBadInput)
+        if (std::find(outputs.begin(), outputs.end(), file) == outputs.end() && fs::exists(site() / file))
+            clearedInputs[file] = fileBytes(site() / file);
+    const auto restore = [&] {
+        markOutputs();
+        for (const auto& [file, bytes] : clearedInputs)
+            putBytes(site() / file, bytes);
+    };
+    const auto before = siteState();
     // What a stop on an input that cannot be read leaves: the site as before, but for
     // what the step clears deliberately.
     auto badInput = [&](std::map<std::string, std::string> expected) {
@@ -990,30 +1553,46 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             found = true;
         }
     ASSERT_TRUE(found) << step.damage;
-    expectStopKeeping(badInput(treeState(site())), std::string(step.damaged) + " " + step.damage);
+    expectStopKeeping(step.clearedOnEveryStop ? siteState() : badInput(siteState()),
+                      std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
     putBytes(damaged, good);
-    markOutputs();
-    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+    restore();
+    ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
     // A missing input.
     const fs::path missing = site() / step.missing;
     const std::string kept = fileBytes(missing);
     fs::remove(missing);
-    expectStopKeeping(badInput(treeState(site())), std::string(step.missing) + " missing");
+    expectStopKeeping(step.clearedOnEveryStop ? siteState() : badInput(siteState()),
+                      std::string(step.missing) + " missing", step.clearedOnEveryStop);
     putBytes(missing, kept);
-    markOutputs();
-    ASSERT_TRUE(treeState(site()) == before) << differences(before, treeState(site()));
+    restore();
+    ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
-    // A disk that fills up wherever the room ends.
+    // A disk that fills up wherever the room ends. A step that removes files before it
+    // writes has their room as well: only where the outputs still do not fit must it stop.
+    const std::uintmax_t page = static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+    std::uintmax_t all = 0, freed = 0;
+    for (const std::uintmax_t s : sizes)
+        all += (s + page - 1) / page * page;
+    if (step.clearedOnEveryStop)
+        for (const auto& [file, bytes] : step.clearedOnBadInput)
+            if (!bytes && fs::exists(site() / file))
+                freed += (fs::file_size(site() / file) + page - 1) / page * page;
     for (const std::uintmax_t free : fillingFreeSizes(sizes)) {
-        SmallDisk disk(site(), free);
-        if (!disk.available()) {
-            std::cout << "this machine does not let a test mount a small disk\n";
-            break;
+        if (free + freed >= all)
+            continue;
+        {
+            SmallDisk disk(site(), free);
+            if (!disk.available()) {
+                std::cout << "this machine does not let a test mount a small disk\n";
+                break;
+            }
+            const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
+            expectStopKeeping(before, what, step.clearedOnEveryStop);
+            EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
         }
-        const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
-        expectStopKeeping(before, what);
-        EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+        restore();
     }
 
     // The marks are no input of the step: a sound run gives the files of the first.
