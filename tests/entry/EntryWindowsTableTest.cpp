@@ -196,12 +196,8 @@ std::pair<QWidget*, std::string> box(QWidget* edit, const char* name)
 void startOn(const std::filesystem::path& temp, const char* work)
 {
     installSite(temp, {work, 9, 1000, true});
-    site::resetState();
-    site::gs().ProgramFolder = (temp / "program").string() + "/";
-    site::gs().GenbaFolder = installedSiteFolder(temp).string() + "/";
-    site::gs().AreaNo = 9;
-    site::gs().WorkName = work;
-    site::gs().Trvmax = 1000;
+    // What every program reads of its site as it starts.
+    site::bas_GenbaKanri::ReadCurrentSite();
 }
 
 // The traverse program's frame over the site, with the geoid models it checks as it opens.
