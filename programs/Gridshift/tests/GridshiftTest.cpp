@@ -140,73 +140,18 @@ TEST_F(GridshiftTest, RefusedAndFailedReadingsLeaveNothingToRun)
 // the run before byte for byte, and says in one box what stopped it.
 TEST_F(GridshiftTest, ARunThatStopsKeepsTheReportOfTheRunBefore)
 {
-    namespace fs = std::filesystem;
-    using testing_support::treeState;
     std::string rows;
     for (int i = 1; i <= 150; ++i)
         rows += text::padLeft(std::to_string(i), 5) + ",P" + std::to_string(i) + ",  35.404000000, 139.454000000,     12.000,\r\n";
-    writeData(rows + "  151,,,,** DATA END **,\r\n");
-    const fs::path data = siteFolder() / "PatchData.dat";
-    const fs::path reportFile = siteFolder() / "Gridshift.txt";
-    const std::string good = testing_support::fileBytes(data);
-    ScopedDialogs dialogs;
-    ui::testing::ScopedLauncher viewer;
     const std::string parFile = parPath("xy.par", parFileBytes(kCell));
-    const auto calcOnTable = [&]() -> frmPatch_Keisan& {
-        frmPatch_Keisan& calc = openCalc();
-        dialogs->expectOpenFile(parFile);
-        dialogs->expectMessage(Answer::OK, kFileTitle);
-        calc.cmdSansyouXY_Click();
-        return calc;
-    };
-    calcOnTable().cmdStart_Click();
-    const std::string report = testing_support::fileBytes(reportFile);
-    // The report looked at (made read-only), then the calculation window again.
-    frame->stepPanel()->cmdKekka_Click();
-    frmPatch_Keisan& calc = calcOnTable();
-    ASSERT_THAT(report, HasSubstr("P150"));
-    const auto sound = treeState(siteFolder());
-    ASSERT_EQ(fs::status(reportFile).permissions() & fs::perms::owner_write, fs::perms::none);
-    const auto finished = [&] {
-        if (calc.resultList() == nullptr)
-            return false;
-        const auto lines = calc.resultList()->lines();
-        return std::find(lines.begin(), lines.end(), " 成果改正座標補正が正常終了しました。") != lines.end();
-    };
-    // Each stop: one box, no word of a normal end, and the site as before the run.
-    const auto stops = [&](const std::string& why) {
-        const auto before = treeState(siteFolder());
-        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(why));
-        calc.cmdStart_Click();
-        dialogs->verifyAllUsed();
-        EXPECT_FALSE(finished());
-        EXPECT_EQ(treeState(siteFolder()), before);
-        EXPECT_EQ(testing_support::fileBytes(reportFile), report);
-    };
-
-    for (const auto& c : testing_support::hostileCasesNamed(good, {"NaN for numbers", "cut at 60 %", "empty", "folder"})) {
-        SCOPED_TRACE(c.name);
-        testing_support::putHostile(data, c);
-        stops("ｴﾗｰが発生しました。");
-    }
-    fs::remove_all(data);
-    stops("ファイルが見つかりません。");
-
-    testing_support::putBytes(data, good);
-    for (const std::uintmax_t free : testing_support::fullDiskSizes(report.size())) {
-        SCOPED_TRACE(free);
-        testing_support::SmallDisk disk(siteFolder(), free);
-        if (!disk.available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
-        stops("ディスクの空き容量が不足しています。");
-        EXPECT_EQ(treeState(siteFolder()), sound);
-    }
-    // With room for the report the same run goes through.
-    testing_support::SmallDisk roomy(siteFolder(), report.size() + 16384);
-    ASSERT_TRUE(roomy.available());
-    calc.cmdStart_Click();
-    EXPECT_TRUE(finished());
-    EXPECT_EQ(testing_support::fileBytes(reportFile), report);
+    expectStoppedRunsKeepTheReport(
+        rows + "  151,,,,** DATA END **,\r\n", "Gridshift.txt",
+        [&](ScopedDialogs& dialogs, frmPatch_Keisan& calc) {
+            dialogs->expectOpenFile(parFile);
+            dialogs->expectMessage(Answer::OK, kFileTitle);
+            calc.cmdSansyouXY_Click();
+        },
+        " 成果改正座標補正が正常終了しました。", "P150");
 }
 
 }  // namespace
