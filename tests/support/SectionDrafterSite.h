@@ -5,14 +5,21 @@
 // The test target defines ZV_DXF_TEMPLATE, the header template to install.
 #include "corridor/forms/SectionDrafterFrame.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
+#include "FaultInjection.h"
 #include "InstalledSite.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -61,6 +68,39 @@ protected:
         frame_ = makeProgramFrame();
         frame_->showFrame();
         return *frame_;
+    }
+
+    // A scale typed into one of the window's scale lists (`list`: 0 vertical, 1 horizontal)
+    // and the name of that list in the refusal.
+    struct TypedScale {
+        int list;
+        const char* typed;
+        const char* field;
+    };
+    // Each typed scale that is no scale is refused naming its list as the list is left (the
+    // focus stays in it) and again as the conversion is started (`dialogs` answering the
+    // boxes); the site stays as it was, and the list is given back what it showed.
+    template <class Window>
+    void expectTypedScalesRefused(Window& w, ui::testing::ScopedDialogs& dialogs, const std::vector<TypedScale>& cases)
+    {
+        namespace keyboard = ui::testing::keyboard;
+        const auto before = treeState(site());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            QComboBox* list = w.Combo1[size_t(c.list)];
+            const QString shown = list->currentText();
+            keyboard::clickInto(list);
+            keyboard::retypeInto(list->lineEdit(), c.typed);
+            const auto named = ::testing::HasSubstr(std::string("「") + c.field + "」の 「" + c.typed + "」");
+            dialogs->expectMessage(ui::Answer::OK, "入力エラー", named);
+            keyboard::press(Qt::Key_Tab);
+            EXPECT_TRUE(keyboard::hasFocus(list->lineEdit()));
+            dialogs->expectMessage(ui::Answer::OK, "入力エラー", named);
+            QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(treeState(site()), before);
+            keyboard::retypeInto(list->lineEdit(), shown.toStdString());
+        }
     }
 
     ui::testing::ScopedDialogs dialogs_;

@@ -562,29 +562,8 @@ TEST_F(SectdrafterProgramTest, ATypedScaleThatIsNoScaleIsRefusedNamingItsList)
     writeResults(stations(2));
     auto& w = start();
     w.activateWindow();
-    const auto before = testing_support::treeState(site());
-    const struct {
-        int list;
-        const char* typed;
-        const char* field;
-    } cases[] = {{0, "1/5a0", "縮尺（縦）"}, {1, "1/50,0", "縮尺（横）"}, {0, "1/0", "縮尺（縦）"},
-                 {1, "1000", "縮尺（横）"}, {1, "1/99999", "縮尺（横）"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        QComboBox* list = w.Combo1[size_t(c.list)];
-        const QString shown = list->currentText();
-        keyboard::clickInto(list);
-        keyboard::retypeInto(list->lineEdit(), c.typed);
-        const auto named = ::testing::HasSubstr(std::string("「") + c.field + "」の 「" + c.typed + "」");
-        dialogs_->expectMessage(Answer::OK, "入力エラー", named);
-        keyboard::press(Qt::Key_Tab);
-        EXPECT_TRUE(keyboard::hasFocus(list->lineEdit()));
-        dialogs_->expectMessage(Answer::OK, "入力エラー", named);
-        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::treeState(site()), before);
-        keyboard::retypeInto(list->lineEdit(), shown.toStdString());
-    }
+    expectTypedScalesRefused(w, dialogs_, {{0, "1/5a0", "縮尺（縦）"}, {1, "1/50,0", "縮尺（横）"}, {0, "1/0", "縮尺（縦）"},
+                                         {1, "1000", "縮尺（横）"}, {1, "1/99999", "縮尺（横）"}});
     keyboard::clickInto(w.Combo1[1]);
     keyboard::retypeInto(w.Combo1[1]->lineEdit(), "１／２５０");
     EXPECT_EQ(w.Combo1[1]->currentText().toStdString(), "1/250");
