@@ -4,7 +4,9 @@
 // hold typed into a text field, are refused when the window's write (or compute) button
 // is pressed, with a message naming the field and the file (or the result shown) left as
 // it was; full-width digits typed with the input method on are stored as their ASCII
-// reading.
+// reading. A window that ends its fields by Enter is typed along its chain to the field or
+// button that writes.
+#include "CalcForm.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/files/bas_T_GenmituData.h"
@@ -19,6 +21,7 @@
 #include "control/forms/frmVertical_Data.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
+#include "forms/frmT_TrvLis.h"
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
@@ -44,6 +47,7 @@
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
+#include "frmRD_Pran.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
 #include "frmRoadprofile.h"
@@ -56,10 +60,14 @@
 #include "frmSedimentvol.h"
 #include "frmSedimentvolData.h"
 #include "frmSimxformHenkan.h"
+#include "frmSpotprofile.h"
+#include "frmTrv_In.h"
 #include "frmUniflowcalc.h"
 #include "frmVarflowcalc.h"
 #include "frmVarflowcalc_Q_Data.h"
 #include "frmVarflowcalcData.h"
+#include "frmZ_PrepcalcMenu.h"
+#include "frmZ_ZahyoList.h"
 #include "frmZahyoList.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/forms/frmCrustdrift_Data.h"
@@ -74,6 +82,7 @@
 #include "IndiheightDataFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
+#include "MDI_Pointregistry.h"
 #include "MDI_Polywalk.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
@@ -83,6 +92,8 @@
 #include "MDIIndiheight.h"
 #include "MDIIndiprofile.h"
 #include "MDIInstheight.h"
+#include "MDIKakuti.h"
+#include "MDIPrepcalc.h"
 #include "MDIRadialobs.h"
 #include "MDIReservoirvol.h"
 #include "MDIRoadprofile.h"
@@ -90,11 +101,18 @@
 #include "MDISectprops.h"
 #include "MDISedimentvol.h"
 #include "MDISimxformHenkan.h"
+#include "MDISpotprofile.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
+#include "plot/PointListPanel.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "route/AxialineResults.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/forms/frmAxialineData.h"
 #include "route/forms/frmRoadsectionDataIn.h"
@@ -102,10 +120,13 @@
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "site/TrvFile.h"
+#include "SitePoints.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
@@ -118,11 +139,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -137,6 +161,9 @@ namespace {
 
 namespace keyboard = zv::ui::testing::keyboard;
 
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -146,7 +173,8 @@ enum class Field { Number, Text };
 
 // A window of a row while it is open: the field the case types into, focused and empty,
 // with the name its refusal gives; the write (or compute) button; for a window that writes
-// no file, the result it shows.
+// no file, the result it shows, and for one that writes a binary file (the point file),
+// what the row reads back of the record written.
 struct OpenWindow {
     std::function<std::pair<QWidget*, std::string>(Field)> focus;
     std::function<void()> write;
@@ -172,6 +200,9 @@ struct Row {
     std::function<void(const std::filesystem::path& site, ScopedDialogs& dialogs,
                        const std::function<void(OpenWindow&)>& body)>
         open;
+    // What the text case types, where the window's own name shows the fault better than
+    // the one character ("𠮷田測点" stored as "?田測点"); nullptr: "𠮷".
+    const char* text = nullptr;
 };
 
 // A focused grid cell, emptied.
@@ -190,6 +221,21 @@ std::pair<QWidget*, std::string> box(QWidget* edit, const char* name)
     keyboard::clickInto(edit);
     keyboard::retypeInto(edit, "");
     return {edit, std::string("「") + name + "」"};
+}
+
+// Enter pressed from the focused field along the window's chain, as a surveyor ends each
+// field, until Enter in `end` (the last field, or the button) does what the window does
+// there; it stops where a refusal keeps the focus in its field.
+void enterAlongTheChain(const QWidget* end)
+{
+    for (int field = 0; field < 20; ++field) {
+        const bool atEnd = keyboard::hasFocus(end);
+        QWidget* before = keyboard::focused();
+        keyboard::pressEnter();
+        if (atEnd || keyboard::focused() == before)
+            return;
+    }
+    ADD_FAILURE() << "the Enter chain does not reach its end";
 }
 
 // The site the programs start on: installed with its point file, the current one.
@@ -918,6 +964,116 @@ const std::vector<Row>& rows()
                              [&] { dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **"); }};
              body(open);
          }},
+        // The point file's entry, typed as the point-file program is typed: Enter from field
+        // to field, and Enter in the code field registers the point.
+        {"Pointregistry 座標ファイル登録", site::TrvFileName, "X=10.500",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             auto frame = std::make_unique<pointregistry::MDI_Pointregistry>();
+             frame->showFrame();
+             pointregistry::frmTrv_In* w = frame->entryWindow();
+             ASSERT_NE(w, nullptr);
+             ASSERT_EQ(w->txtNo->text().toStdString(), "1");
+             keyboard::clickInto(w->txtNo);
+             keyboard::pressEnter();
+             for (const auto& [field, typed] : {std::pair{w->txtName, "K1"}, {w->txtX, "100"}, {w->txtY, "200"},
+                                                {w->txtH, "3"}, {w->txtCode, "1"}}) {
+                 ASSERT_TRUE(keyboard::hasFocus(field));
+                 keyboard::retypeInto(field, typed);
+                 if (field != w->txtCode)
+                     keyboard::pressEnter();
+             }
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtX, "Ｘ") : box(w->txtName, "点名"); },
+                             [&] { enterAlongTheChain(w->txtCode); },
+                             [] {
+                                 const site::TrvRecord r = site::TrvFile::openCurrent(false).read(1);
+                                 char x[32];
+                                 std::snprintf(x, sizeof x, "X=%.3f", r.X);
+                                 return text::trimmed(r.Name) + " " + x;
+                             }};
+             body(open);
+             // A refused value is typed again before the program ends.
+             w->txtX->setText("100");
+             w->txtName->setText("K1");
+         },
+         "𠮷田測点"},
+        // A point on a line through two picked points, at the distance typed; 登録 stores it
+        // at the number and under the name typed.
+        {"Prepcalc 直線の線上点 登録", site::TrvFileName, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             putSitePoints({{1, "A", 0, 0}, {2, "B", 0, 100}});
+             auto frame = std::make_unique<prepcalc::MDIPrepcalc>();
+             frame->showFrame();
+             prepcalc::frmZ_PrepcalcMenu* menu = frame->menu();
+             ASSERT_NE(menu, nullptr);
+             menu->List1->setCurrentRow(13 - 1);
+             menu->List1_Click();
+             menu->pointList()->cmdList_Click();
+             auto* w = dynamic_cast<prepcalc::CalcForm*>(menu->calcWindow());
+             ASSERT_NE(w, nullptr);
+             for (int32_t point : {1, 2}) {
+                 keyboard::clickOn(menu->pointList());
+                 menu->pointList()->HandPick(point);
+             }
+             auto* distance = w->findChild<QLineEdit*>("txtS");
+             auto* number = w->findChild<QLineEdit*>("txtPNo");
+             auto* name = w->findChild<QLineEdit*>("txtPName");
+             ASSERT_TRUE(distance && number && name);
+             ASSERT_TRUE(keyboard::hasFocus(distance));
+             keyboard::enterInto(distance, "5");
+             ASSERT_EQ(w->findChild<QLineEdit*>("txtPY")->text().trimmed().toStdString(), "5.000");
+             keyboard::clickInto(number);
+             keyboard::retypeInto(number, "3");
+             keyboard::clickInto(name);
+             keyboard::retypeInto(name, "P3");
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(number, "登録No") : box(name, "点名"); },
+                             [&] { w->cmdToroku->click(); }};
+             body(open);
+             number->setText("3");
+             name->setText("P3");
+         },
+         "𠮷田測点"},
+        // The cross-sections every pitch out to the half width, over the spot heights and the
+        // centreline the earlier steps left; typed along the dialog's Enter chain to 作成開始.
+        {"Spotprofile 標高点 → 縦・横断データ作成", "RoadsectionKekka.sav", "    -10.50,",
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             {
+                 // Spot heights every 10 m on a plane around the centreline, none on it.
+                 auto file = site::TrvFile::openCurrent();
+                 int32_t n = 0;
+                 for (int x = -25; x <= 35; x += 10)
+                     for (int y = -35; y <= 35; y += 10) {
+                         ++n;
+                         file.write(n, {n, "S" + std::to_string(n), double(x), double(y), 100 + 0.01 * x + 0.02 * y, 1});
+                     }
+                 file.setLastNo(n);
+                 file.flush();
+                 contour::writeSpotHeightRanges(site, "入力試験", {{"1", std::to_string(n)}});
+             }
+             route::AxialineRecord bp, ep;
+             bp.Code = 5;
+             bp.STA = "BP";
+             ep.Code = 9;
+             ep.STA = "EP";
+             ep.TD = ep.Dist = ep.X = 10;
+             route::writeAxialineRecords(site, {bp, ep});
+             auto frame = std::make_unique<spotprofile::MDISpotprofile>();
+             frame->showFrame();
+             ASSERT_NE(frame->menu(), nullptr);
+             frame->menu()->cmdContour->click();
+             spotprofile::frmRD_Pran* d = frame->menu()->creation();
+             ASSERT_NE(d, nullptr);
+             keyboard::clickInto(d->txtHaba);
+             keyboard::enterInto(d->txtHaba, "21");
+             ASSERT_TRUE(keyboard::hasFocus(d->txtPitchi));
+             keyboard::retypeInto(d->txtPitchi, "5");
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->txtPitchi, "計算ピッチ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { enterAlongTheChain(d->cmdKeisan); }};
+             body(open);
+             d->txtPitchi->setText("5");
+         }},
     };
     return table;
 }
@@ -949,12 +1105,13 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
                 if (!widget)
                     return;  // the window has no field of this kind
                 const std::string before = state();
-                keyboard::typeInto(widget, t.text);
+                keyboard::typeInto(widget, t.field == Field::Text && row.text ? row.text : t.text);
                 if (t.stored && row.stored) {
                     if (w.confirmed)
                         w.confirmed();
                     w.write();
-                    EXPECT_THAT(row.file ? text::fromCp932(fileBytes(file)) : w.shown(), HasSubstr(row.stored));
+                    // A binary file is read back as the row shows it.
+                    EXPECT_THAT(w.shown ? w.shown() : text::fromCp932(fileBytes(file)), HasSubstr(row.stored));
                 } else {
                     dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(name));
                     w.write();
@@ -967,6 +1124,7 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
         }
     }
 }
+
 
 }  // namespace
 }  // namespace zv::testing_support
