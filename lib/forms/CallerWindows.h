@@ -59,6 +59,9 @@ struct KnownPointBoxes {
     QLineEdit* txtX1 = nullptr;
     QLineEdit* txtY1 = nullptr;
     QAbstractButton* Option1 = nullptr;   // "方向角入力": checked = backsight by direction angle
+    // The display columns the window's file keeps of a name (0: all of it): a picked name
+    // is shown as the file will hold it.
+    int nameColumns = 0;
 };
 
 // A window that the point list picker fills (registered in trvLisCallers()).

@@ -5,6 +5,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -242,7 +243,12 @@ void frmT_TrvLis::SendPoint(int32_t number) {
         // The open-traverse window: the known points, backsight and start point.
         if (const KnownPointBoxes* boxes = caller->trvLisKnownPoints()) {
             const auto put = [&](QLineEdit* name, QLineEdit* x, QLineEdit* y) {
-                if (name) name->setText(ui::qs(point.Name));
+                // A window whose file keeps fewer columns than the record shows the name as the
+                // file will hold it (the record's padding blanks are no part of the name).
+                if (name)
+                    name->setText(ui::qs(boxes->nameColumns > 0
+                                             ? text::cutToWidth(text::trimmed(point.Name), boxes->nameColumns)
+                                             : point.Name));
                 if (x) x->setText(ui::qs(text::plainNumber(point.X)));
                 if (y) y->setText(ui::qs(text::plainNumber(point.Y)));
             };

@@ -5,7 +5,7 @@
 // is pressed, with a message naming the field and the file (or the result shown) left as
 // it was; full-width digits typed with the input method on are stored as their ASCII
 // reading. A window that ends its fields by Enter is typed along its chain to the field or
-// button that writes.
+// button that writes. A name longer than its file field is held to what the file keeps.
 #include "CalcForm.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
@@ -1125,6 +1125,58 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
     }
 }
 
+
+// A name the file keeps in 10 columns: the box takes no more than 10 characters, and the
+// file holds exactly what it shows; a full-width name wider than the 10 columns is refused
+// naming the box, rather than stored cut to what the surveyor never saw.
+TEST(EntryWindowsTable, OpenTraverseNamesAreHeldToTheTenColumnsOfTheFile)
+{
+    TempFolder temp;
+    startOn(temp.path(), "入力試験");
+    const std::filesystem::path file = installedSiteFolder(temp.path()) / "FreewalkData.dat";
+    ScopedDialogs dialogs;
+    QPointer<control::forms::frmFreewalk_Data> w = new control::forms::frmFreewalk_Data();
+    w->setDeleteOnUnload(false);
+    w->showModeless();
+    // A backsight picked from the point file, whose name is wider: the box shows it cut as
+    // the file keeps it.
+    putSitePoints({{1, "境界点１２３４", 100, 200}});
+    w->cmdTrvLis->click();
+    ::zv::forms::frmT_TrvLis* picker = ::zv::forms::frmT_TrvLis::current();
+    ASSERT_NE(picker, nullptr);
+    picker->List1->setCurrentRow(0);
+    picker->List1_Click();
+    EXPECT_EQ(w->txtName0->text().toStdString(), "境界点１２");
+    picker->cmdEnd_Click();
+    w->txtX1->setText("150.5");
+    w->txtY1->setText("250.25");
+    keyboard::clickInto(w->txtName1);
+    keyboard::typeInto(w->txtName1, "出発点ＡＢＣＤＥ");
+    dialogs->expectMessage(Answer::OK, "入力エラー",
+                           AllOf(HasSubstr("「出発点の測点名」の 「出発点ＡＢＣＤＥ」 は長すぎて"),
+                                 HasSubstr("半角 10 文字（全角 5 文字）以内")));
+    w->cmdWrite->click();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(w->txtName1));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    keyboard::retypeInto(w->txtName1, "STARTPOINT12");
+    EXPECT_EQ(w->txtName1->text().toStdString(), "STARTPOINT");
+    w->SS1_GotFocus();
+    ASSERT_TRUE(w->SS1->enterText(2, 1, "123.4530"));
+    ASSERT_TRUE(w->SS1->enterText(3, 1, "45.678"));
+    ASSERT_TRUE(w->SS1->enterText(1, 2, "P1"));
+    w->cmdWrite->click();
+    const std::vector<std::string> lines = text::readLines(file);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[4], "    2, 境界点１２,        100.000,        200.000,");
+    EXPECT_EQ(lines[5], "    3, STARTPOINT,        150.500,        250.250,");
+    EXPECT_EQ(lines[7], "    5, STARTPOINT,       123.4530,         45.678,");
+    dialogs->expectMessage(Answer::Yes, "オープントラバース データ作成", "オープントラバースデータ作成 を終了しますか ？");
+    w->cmdEnd->click();
+    delete w.data();
+    site::resetState();
+}
 
 }  // namespace
 }  // namespace zv::testing_support

@@ -31,6 +31,8 @@ namespace {
 constexpr uint32_t kHintPurple = 0x00800080;
 constexpr int kRows = 101;
 constexpr const char* kTitle = "オープントラバース データ作成";
+// The columns the file keeps of a station name (a full-width character takes two).
+constexpr int kNameColumns = 10;
 
 QLineEdit* knownBox(QWidget* parent, const char* name, int left, int top, int maxLength, bool right) {
     QLineEdit* box = ui::makeTextBox(parent, name, {left, top, 1215, 270});
@@ -138,7 +140,7 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
 
     makeEntryButtons(7500, 915, {120, 1380, 2640, 3660, 4920}, "終了");
 
-    boxes_ = {txtName0, txtX0, txtY0, txtName1, txtX1, txtY1, Option1};
+    boxes_ = {txtName0, txtX0, txtY0, txtName1, txtX1, txtY1, Option1, kNameColumns};
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
@@ -155,7 +157,9 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     ui::NumberKind route;
     route.decimals = 0;
     ui::numberEntry(txtRosen, "路線番号", route);
-    const ui::TextKind name{.refuseComma = true};
+    // A name goes into the file fitted to 10 columns: one wider (a full-width character
+    // takes two) would be stored cut, other than the box shows it.
+    const ui::TextKind name{.refuseComma = true, .maxBytes = kNameColumns};
     ui::textEntry(txtName0, "後視点の測点名", name);
     ui::textEntry(txtName1, "出発点の測点名", name);
     ui::numberEntry(txtX0, "後視点のＸ", coordinateKind());
