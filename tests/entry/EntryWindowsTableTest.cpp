@@ -1178,5 +1178,54 @@ TEST(EntryWindowsTable, OpenTraverseNamesAreHeldToTheTenColumnsOfTheFile)
     site::resetState();
 }
 
+// The land category goes into the area records in 15 bytes: the box takes no more than
+// 15 characters, and a full-width category wider than 15 bytes is refused naming the box;
+// what the parcel file and the area records hold is the category the surveyor saw.
+TEST(EntryWindowsTable, ALandCategoryIsHeldToTheFifteenBytesOfTheAreaRecords)
+{
+    TempFolder temp;
+    startOn(temp.path(), "入力試験");
+    const std::filesystem::path site = installedSiteFolder(temp.path());
+    putSitePoints({{1, "T1", 0, 0}, {2, "T2", 0, 10}, {3, "T3", 10, 0}});
+    ScopedDialogs dialogs;
+    auto frame = std::make_unique<parcelmaker::MDIKakuti>();
+    frame->showFrame();
+    ASSERT_NE(frame->parcelMenu(), nullptr);
+    frame->parcelMenu()->cmdSinki_Click();
+    parcel::forms::frmParcelmakerIn* e = frame->parcelMenu()->entryWindow();
+    ASSERT_NE(e, nullptr);
+    keyboard::clickInto(e->txtKakutiMei);
+    keyboard::enterInto(e->txtKakutiMei, "一番");
+    ASSERT_TRUE(keyboard::hasFocus(e->Combo1));
+    keyboard::retypeInto(e->Combo1, "公衆用道路予定地等");
+    e->Option1->click();
+    e->points->cmdList_Click();
+    for (int row = 0; row < 3; ++row) {
+        e->points->List1->setCurrentRow(row);
+        e->points->List1_Click();
+    }
+    dialogs->expectMessage(Answer::OK, "入力エラー",
+                           AllOf(HasSubstr("「地目」の 「公衆用道路予定地等」 は長すぎて"),
+                                 HasSubstr("半角 15 文字（全角 7 文字）以内")));
+    QTest::mouseClick(e->cmdWrite, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(std::filesystem::exists(site / "Parcelmaker.dat"));
+
+    keyboard::clickInto(e->Combo1);
+    keyboard::retypeInto(e->Combo1, "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(e->Combo1->currentText().toStdString(), "ABCDEFGHIJKLMNO");
+    QTest::mouseClick(e->cmdWrite, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_THAT(text::readLines(site / "Parcelmaker.dat"), Contains(EndsWith(",1,ABCDEFGHIJKLMNO")));
+    site::gs().PageNo = 1;
+    parcel::bas_ZArea_Keisan::Calculate(1);
+    const std::vector<parcel::AreaRecord> records = parcel::readAreaRecords(site / parcel::AreaRecordFileName);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].category, "ABCDEFGHIJKLMNO");
+    e->cmdEnd_Click();
+    frame.reset();
+    site::resetState();
+}
+
 }  // namespace
 }  // namespace zv::testing_support

@@ -35,6 +35,8 @@ namespace {
 // Slots 1 to 501 hold a parcel (a break line stops at 500).
 constexpr int LastSlot = 501;
 constexpr int ParcelPlotMode = 11;
+// The land category field of the area records (Area.sav), in CP932 bytes.
+constexpr int CategoryBytes = 15;
 
 void eraseParcelPickLine()
 {
@@ -116,8 +118,12 @@ frmParcelmakerIn::frmParcelmakerIn(int16_t& titleWritten, QWidget* parent) : ui:
     // The name and the category are items of the parcel file's comma-separated start line,
     // written unquoted.
     ui::textEntry(txtKakutiMei, "画地名", {.refuseComma = true});
-    if (QLineEdit* category = Combo1->lineEdit())
-        ui::textEntry(category, "地目", {.refuseComma = true});
+    // The area records keep 15 bytes of the category (a full-width character takes two):
+    // the box holds no more, so that the labels and records read what the surveyor saw.
+    if (QLineEdit* category = Combo1->lineEdit()) {
+        category->setMaxLength(CategoryBytes);
+        ui::textEntry(category, "地目", {.refuseComma = true, .maxBytes = CategoryBytes});
+    }
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdCan, &QPushButton::clicked, this, [this] { cmdCan_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
