@@ -35,6 +35,8 @@
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
 #include "control/checks/bas_T_KititenTenken.h"
+#include "control/files/AccuracyRecords.h"
+#include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/FreewalkDataFile.h"
@@ -81,6 +83,7 @@
 #include "frmSpotprofile.h"
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
+#include "frmT_Suihei.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -202,8 +205,8 @@ struct Step {
     // disk) each file gone whole (no bytes) or holding exactly these bytes. A missing input
     // that the step's window refuses before the run starts leaves them.
     std::vector<std::pair<const char*, std::optional<std::string>>> voidedAtStart = {};
-    // Further outputs the step reads and rewrites, as readBack (a record file of step
-    // flags that a step updates in place).
+    // Further outputs the step reads and rewrites, as readBack, that it updates where they
+    // lie (record files of step flags and of accuracy-control records).
     std::vector<const char*> alsoReadBack = {};
     // Whether the outputs read back hold, for the failing runs and the last sound run, the
     // bytes the site was made with rather than the sound run's: a step that starts from
@@ -212,6 +215,10 @@ struct Step {
     // Outputs the step removes in its copy before it writes them anew: their room is the
     // run's.
     std::vector<const char*> removedBeforeWriting = {};
+    // Files the step rewrites at the end of every run, a stopped one too, as its Part has it
+    // (the grade of the checked routes): a stop leaves each as it was or as the sound run
+    // wrote it, never cut.
+    std::vector<const char*> rewrittenOnEveryStop = {};
     bool readsBack(const std::string& name) const
     {
         return (readBack && name == readBack) ||
@@ -998,8 +1005,8 @@ std::function<void(const fs::path&)> traverseBefore(int step)
 // The control-point total system's calculation menu, its steps from the top down.
 
 // The same traverse brought to the control-point total system: its observation file, the
-// known-point data file and the two mean values, and the height-check route A to B of
-// grade 3, as the entry windows write them.
+// known-point data file and the two mean values, the height-check route A to B and the
+// horizontal-check route K0 to K1, of grade 3, as the entry windows write them.
 void putControlSurvey(const fs::path& site)
 {
     Synthetic s;
@@ -1015,10 +1022,17 @@ void putControlSurvey(const fs::path& site)
         routes.push_back(row);
     routes.push_back(control::routeFileEndLine(n));
     putLines(site / control::kHeightRouteFile, routes);
+    auto horizontal = control::routeFileHeader(control::RouteFileKind::Horizontal, "順序試験", 3);
+    n = 1;
+    for (auto& row : control::routeRows(n, 1, "1, 結合路線", {"K0", "A", "P1", "P2", "P3", "B", "K1"}))
+        horizontal.push_back(row);
+    horizontal.push_back(control::routeFileEndLine(n));
+    putLines(site / control::kHorizontalRouteFile, horizontal);
 }
 
 // The steps of the calculation menu from `first` to `last` (1 the vertical-angle
-// correction, 2 the height check, 3 the distance reduction), the menu opened from the
+// correction, 2 the height check, 3 the distance reduction, 4 the horizontal position
+// check), the menu opened from the
 // workflow panel of the program as the surveyor opens it: whether the last one went
 // through.
 bool cpsuiteSteps(int first, int last)
@@ -1052,6 +1066,13 @@ bool cpsuiteSteps(int first, int last)
             ranOnCopy = true;
             menu->cmdKyori->click();
             through = boxShownSince(from, "**  計算 終了  **");
+            break;
+        case 4:
+            menu->cmdZahyou->click();
+            if (menu->horizontalCheckMenu() == nullptr)
+                return false;
+            menu->horizontalCheckMenu()->cmdKeisan->click();
+            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
             break;
         }
     }
@@ -1689,12 +1710,37 @@ const std::vector<Step>& steps()
             s.alsoReadBack = {control::kStepFlagFile};
             return s;
         }(),
+        // The menu's button lists the new points of the records before its sub-menu opens,
+        // whether the check then goes through or not; the check writes the grade of its
+        // routes at the end of every run.
+        [] {
+            Step s{"Cpsuite", "標高の点検計算", controlSurveyBefore(2), [](const fs::path&) { return cpsuiteSteps(2, 2); },
+                   control::kHeightRouteFile, "cut in the middle", control::kHeightRouteFile,
+                   control::kReducedObservationFile};
+            s.alsoReadBack = {control::kStepFlagFile};
+            s.windowSettings = {control::kNewPointListFile};
+            s.rewrittenOnEveryStop = {control::kAdjustmentKindFile};
+            s.readBackAsMade = true;   // the heights go into records without any
+            return s;
+        }(),
         [] {
             Step s{"Cpsuite", "距離補正計算", controlSurveyBefore(3), [](const fs::path&) { return cpsuiteSteps(3, 3); },
                    control::kReducedObservationFile, "cut one byte short", control::kMeanGeoidFile,
                    control::kReducedObservationFile};
             s.alsoReadBack = {control::kStepFlagFile};
             s.removedBeforeWriting = {control::bas_T_Kyori::kReportFile};
+            return s;
+        }(),
+        // The menu's button loads the known points into the records again and lists the
+        // new points before its sub-menu opens, whether the check then goes through or not;
+        // the check writes the grade of its routes at the end of every run.
+        [] {
+            Step s{"Cpsuite", "水平位置の点検計算", controlSurveyBefore(4), [](const fs::path&) { return cpsuiteSteps(4, 4); },
+                   control::kHorizontalRouteFile, "cut in the middle", control::kHorizontalRouteFile,
+                   control::kReducedObservationFile};
+            s.windowSettings = {control::kNewPointListFile};
+            s.alsoReadBack = {control::kStepFlagFile, control::kAccuracyRecordFile};
+            s.rewrittenOnEveryStop = {control::kAdjustmentKindFile};
             return s;
         }(),
     };
@@ -1757,6 +1803,9 @@ protected:
         dialogs_->shown.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
         const auto after = siteState();
+        for (const char* file : GetParam().rewrittenOnEveryStop)
+            if (after.contains(file) && sound_.contains(file) && after.at(file) == sound_.at(file))
+                before[file] = after.at(file);
         if (mayClear)
             for (const auto& [file, bytes] : GetParam().clearedOnBadInput)
                 if (!bytes && !after.contains(file))
@@ -1765,6 +1814,7 @@ protected:
     }
 
     TempFolder temp_;
+    std::map<std::string, std::string> sound_;   // the site as the first sound run left it
     int fault_ = 0;   // the number of the RuntimeError of the last run, 0 for none
     std::shared_ptr<AnsweringDialogs> dialogs_ = std::make_shared<AnsweringDialogs>();
     std::shared_ptr<ui::DialogBackend> previous_;
@@ -1773,8 +1823,8 @@ protected:
 TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
 {
     const Step& step = GetParam();
-    ranOnCopy = false;
     step.make(site());
+    ranOnCopy = false;
     const auto made = siteState();
     std::map<std::string, std::string> madeBytes;
     for (const auto& [name, what] : made)
@@ -1782,13 +1832,20 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             madeBytes[name] = fileBytes(site() / name);
     ASSERT_TRUE(run()) << "the sound run stopped";
     const auto sound = siteState();
+    sound_ = sound;
     std::vector<std::string> outputs;
     std::vector<std::uintmax_t> sizes;
     for (const auto& [name, what] : sound) {
         const auto was = made.find(name);
         if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name)) {
             outputs.push_back(name);
-            sizes.push_back(fs::file_size(site() / name));
+            // A further output read back is updated where it lies, in no room of its own; one
+            // rewritten at the end of every run is written in the room the others left.
+            const auto among = [&](const std::vector<const char*>& names) {
+                return std::find(names.begin(), names.end(), name) != names.end();
+            };
+            if (!among(step.alsoReadBack) && !among(step.rewrittenOnEveryStop))
+                sizes.push_back(fs::file_size(site() / name));
         }
     }
     ASSERT_FALSE(outputs.empty()) << "the sound run made nothing";
