@@ -81,6 +81,8 @@
 #include "frmRivsectionKeisan.h"
 #include "frmSectdrafter.h"
 #include "frmSpotprofile.h"
+#include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
@@ -155,8 +157,11 @@
 #include "text/RuntimeError.h"
 #include "TraverseRouteFile.h"
 #include "ui/DialogService.h"
+#include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
 
 #include <algorithm>
 #include <filesystem>
@@ -1079,6 +1084,34 @@ bool cpsuiteSteps(int first, int last)
     return through;
 }
 
+// The rigorous adjustment's data creation as the surveyor reaches it: the adjustment
+// step of the workflow panel, the rigorous kind, its data button and the creation at the
+// grade of the checks, picked from its list; its end is told in its box.
+bool rigorousDataCreation()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return false;
+    chooser->cmdGenmitu->click();
+    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdData->click();
+    cpsuite::frmT_GenmituData* form = menu->rigorousDataForm();
+    if (form == nullptr)
+        return false;
+    form->Combo1->setCurrentIndex(form->Combo1->findText(ui::qs("３級基準点測量")));
+    emit form->Combo1->activated(form->Combo1->currentIndex());
+    const size_t from = answering->shown.size();
+    form->cmdSakusei->click();
+    return boxShownSince(from, "厳密網平均データ作成 終了");
+}
+
 // A site of the control survey with the steps before `step` run.
 std::function<void(const fs::path&)> controlSurveyBefore(int step)
 {
@@ -1741,6 +1774,15 @@ const std::vector<Step>& steps()
             s.windowSettings = {control::kNewPointListFile};
             s.alsoReadBack = {control::kStepFlagFile, control::kAccuracyRecordFile};
             s.rewrittenOnEveryStop = {control::kAdjustmentKindFile};
+            return s;
+        }(),
+        // The kind and the grade are recorded as the kind is chosen and as the creation
+        // starts, whether it then goes through or not. The data of the creation before,
+        // which the surveyor edits, stay until a creation goes through.
+        [] {
+            Step s{"Cpsuite", "厳密網平均データ作成", controlSurveyBefore(5), [](const fs::path&) { return rigorousDataCreation(); },
+                   control::kReducedObservationFile, "cut one byte short", control::kComputedNewPointFile};
+            s.windowSettings = {control::kAdjustmentKindFile};
             return s;
         }(),
     };
