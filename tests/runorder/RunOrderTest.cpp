@@ -81,6 +81,7 @@
 #include "frmRivsectionKeisan.h"
 #include "frmSectdrafter.h"
 #include "frmSpotprofile.h"
+#include "frmT_DataKekka.h"
 #include "frmT_GenmituData.h"
 #include "frmT_Heikin.h"
 #include "frmT_KakusyuKeisan.h"
@@ -224,6 +225,12 @@ struct Step {
     // (the grade of the checked routes): a stop leaves each as it was or as the sound run
     // wrote it, never cut.
     std::vector<const char*> rewrittenOnEveryStop = {};
+    // Sound files of other data that the step refuses, written over the site's: the
+    // refusal removes these results of the run before whole, so that no later step takes
+    // them for the new data's, and its box says so.
+    std::function<void(const fs::path& site)> refusedData = {};
+    std::vector<const char*> goneOnRefusal = {};
+    const char* refusalSays = nullptr;
     bool readsBack(const std::string& name) const
     {
         return (readBack && name == readBack) ||
@@ -1112,6 +1119,43 @@ bool rigorousDataCreation()
     return boxShownSince(from, "厳密網平均データ作成 終了");
 }
 
+// The simple adjustment's data build as the surveyor reaches it: the adjustment step of
+// the workflow panel, the simple kind, its data menu and the build from the entry data;
+// its end is told in its box.
+bool simpleDataBuild()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return false;
+    chooser->cmdKani->click();
+    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdData->click();
+    cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
+    if (data == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    data->cmdKibo->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The entry data of the simple adjustment over the traverse: the known points A and B with
+// their reference points, and the route from K0 to K1 through the `route` points.
+void putSimpleEntry(const fs::path& site, const std::vector<std::string>& route)
+{
+    control::SimpleEntryData d;
+    d.workNameLine = control::simpleWorkNameLine("順序試験");
+    d.knownPoints = {{"A", "K0"}, {"B", "K1"}};
+    d.routes = {{1, route}};
+    control::writeEntryData(site, d);
+}
+
 // A site of the control survey with the steps before `step` run.
 std::function<void(const fs::path&)> controlSurveyBefore(int step)
 {
@@ -1785,6 +1829,22 @@ const std::vector<Step>& steps()
             s.windowSettings = {control::kAdjustmentKindFile};
             return s;
         }(),
+        // The kind is recorded as it is chosen. A build refused for its data removes the
+        // input of the build before, so that no network of other data is adjusted.
+        [] {
+            Step s{"Cpsuite", "簡易網平均データ作成",
+                   [](const fs::path& site) {
+                       controlSurveyBefore(5)(site);
+                       putSimpleEntry(site, {"K0", "A", "P1", "P2", "P3", "B", "K1"});
+                   },
+                   [](const fs::path&) { return simpleDataBuild(); }, control::kReducedObservationFile,
+                   "cut one byte short", control::kSimpleEntryFile};
+            s.windowSettings = {control::kAdjustmentKindFile};
+            s.refusedData = [](const fs::path& site) { putSimpleEntry(site, {"K0", "A", "P1", "P3", "B", "K1"}); };
+            s.goneOnRefusal = {control::kSimpleNetworkFile};
+            s.refusalSays = "前回の平均データ ( KaniData.dat ) は、別のデータの平均計算に使われないよう削除しました。";
+            return s;
+        }(),
     };
     return table;
 }
@@ -1978,6 +2038,24 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     putBytes(missing, kept);
     restore();
     ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+
+    // Data the step refuses.
+    if (step.refusedData) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(site()))
+            if (e.is_regular_file())
+                files[e.path().filename().string()] = fileBytes(e.path());
+        step.refusedData(site());
+        auto expected = siteState();
+        for (const char* file : step.goneOnRefusal)
+            expected.erase(file);
+        expectStopKeeping(expected, "data the step refuses");
+        EXPECT_TRUE(boxShownSince(0, step.refusalSays)) << ::testing::PrintToString(dialogs_->shown);
+        for (const auto& [name, bytes] : files)
+            putBytes(site() / name, bytes);
+        restore();
+        ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+    }
 
     // A disk that fills up wherever the room ends. A step that removes files before it
     // writes has their room as well: only where the outputs still do not fit must it stop.
