@@ -56,6 +56,7 @@
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKaniKeisan.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "EarthvolumeData.h"
@@ -1156,6 +1157,46 @@ void putSimpleEntry(const fs::path& site, const std::vector<std::string>& route)
     control::writeEntryData(site, d);
 }
 
+// The simple adjustment of grade 3 as the surveyor runs it: the adjustment step of the
+// workflow panel, the simple kind, its run window at its date and work name; a stop says
+// so in a box.
+bool simpleAdjustment()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return false;
+    chooser->cmdKani->click();
+    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdkeisan->click();
+    control::forms::frmKaniKeisan* run = menu->simpleRunForm();
+    if (run == nullptr)
+        return false;
+    run->Option4->click();
+    const size_t from = answering->shown.size();
+    run->cmdStart->click();
+    return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+}
+
+// The accuracy-control tables as the workflow panel makes them; their end is told in a
+// box.
+bool accuracyTables()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    frame.panel()->cmdSeido->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
 // A site of the control survey with the steps before `step` run.
 std::function<void(const fs::path&)> controlSurveyBefore(int step)
 {
@@ -1843,6 +1884,22 @@ const std::vector<Step>& steps()
             s.refusedData = [](const fs::path& site) { putSimpleEntry(site, {"K0", "A", "P1", "P3", "B", "K1"}); };
             s.goneOnRefusal = {control::kSimpleNetworkFile};
             s.refusalSays = "前回の平均データ ( KaniData.dat ) は、別のデータの平均計算に使われないよう削除しました。";
+            return s;
+        }(),
+        // The tables of the adjusted survey, with the administrator the adjustment prints
+        // and the era of the tables' dates.
+        [] {
+            Step s{"Cpsuite", "精度管理表作成",
+                   [](const fs::path& site) {
+                       controlSurveyBefore(5)(site);
+                       putSimpleEntry(site, {"K0", "A", "P1", "P2", "P3", "B", "K1"});
+                       putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+                       site::writeEraFile({"令和", 2018});
+                       if (!simpleDataBuild() || !simpleAdjustment())
+                           ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+                   },
+                   [](const fs::path&) { return accuracyTables(); }, control::kAccuracyRecordFile, "cut in the middle",
+                   control::kRouteDeviationFile};
             return s;
         }(),
     };
