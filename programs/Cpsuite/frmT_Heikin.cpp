@@ -81,18 +81,13 @@ void frmT_HeikinKeisan::cmdData_Click() {
         return;
     }
     if (site::gs().AdjustKind != 1) return;
-    try {
-        if (const auto file = text::findFile(site::siteFolder(), control::bas_T_GenmituData::kDataFile)) {
-            if (ui::MsgBox("今までの平均データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                           "厳密網平均データ作成") != ui::Answer::OK)
-                return;
-            text::removeFile(*file);
-        }
-    } catch (const text::RuntimeError& e) {
-        // The former data could not be removed: they stay, and no new creation starts.
-        site::bas_GenbaKanri::ShowError(e);
+    // The data of the creation before, which the surveyor may have edited, stay until a
+    // creation goes through and replaces them whole: one that stops, on a damaged or
+    // missing input or a full disk, leaves them and the edits made to them.
+    if (text::findFile(site::siteFolder(), control::bas_T_GenmituData::kDataFile) &&
+        ui::MsgBox("今までの平均データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                   "厳密網平均データ作成") != ui::Answer::OK)
         return;
-    }
     // A window closed by the step above is on its way out: a new one takes its place.
     if (!data_ || !data_->isLoaded()) {
         data_ = new frmT_GenmituData();

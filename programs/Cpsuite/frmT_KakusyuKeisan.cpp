@@ -32,6 +32,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace zv::cpsuite {
@@ -71,6 +72,20 @@ void runStep(Step step, const std::string& note = {}) {
         showError(e, note);
     }
 }
+
+// While it lives, the site's procedures work in the copy of the site.
+class OnCopy {
+public:
+    explicit OnCopy(const text::StagedFolder& copy) : site_(site::gs().GenbaFolder) {
+        site::gs().GenbaFolder = copy.path().string() + "/";
+    }
+    ~OnCopy() { site::gs().GenbaFolder = site_; }
+    OnCopy(const OnCopy&) = delete;
+    OnCopy& operator=(const OnCopy&) = delete;
+
+private:
+    std::string site_;
+};
 
 class WaitPointer {
 public:
@@ -165,42 +180,59 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
         return;
     }
 
-    WaitPointer wait;
-    std::vector<std::string> lines;
-    g.AbortFlag = 0;
-    control::bas_T_Koudo::Outcome outcome = control::bas_T_Koudo::Outcome::Done;
+    // The chain writes the records and its books procedure by procedure: it runs on a copy
+    // of the site, and the records and books reach the site together, only when every
+    // procedure went through. A stop, a damaged input or a full disk leaves none of them,
+    // never a cut one beside the results already gone.
+    std::optional<text::StagedFolder> staged;
     try {
-        outcome = control::bas_T_Koudo::VerticalAngleCorrection(folder, lines);
+        staged.emplace(folder);
     } catch (const text::RuntimeError& e) {
         showError(e, note);
+        g.AbortFlag = 1;
+        return;
     }
-    forms::showResultList(list_, frame_, lines, 6070, 2100);
-    list_->setCaption(control::bas_T_Koudo::kListCaption);
-    if (outcome == control::bas_T_Koudo::Outcome::OneWay)
-        ui::MsgBox(control::bas_T_Koudo::kOneWayMessage + note, ui::Icon::Critical, ui::Buttons::OK,
-                   control::bas_T_Koudo::kMessageTitle);
+    {
+        const OnCopy onCopy(*staged);
+        const auto copy = site::siteFolder();
+        WaitPointer wait;
+        std::vector<std::string> lines;
+        g.AbortFlag = 0;
+        control::bas_T_Koudo::Outcome outcome = control::bas_T_Koudo::Outcome::Done;
+        try {
+            outcome = control::bas_T_Koudo::VerticalAngleCorrection(copy, lines);
+        } catch (const text::RuntimeError& e) {
+            showError(e, note);
+        }
+        forms::showResultList(list_, frame_, lines, 6070, 2100);
+        list_->setCaption(control::bas_T_Koudo::kListCaption);
+        if (outcome == control::bas_T_Koudo::Outcome::OneWay)
+            ui::MsgBox(control::bas_T_Koudo::kOneWayMessage + note, ui::Icon::Critical, ui::Buttons::OK,
+                       control::bas_T_Koudo::kMessageTitle);
 
-    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); }, note);
-    if (g.AbortFlag == 0) {
-        try {
-            control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo);
-        } catch (const text::RuntimeError& e) {
-            showError(e, note);
+        if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(copy); }, note);
+        if (g.AbortFlag == 0) {
+            try {
+                control::bas_T_KititenTenken::KnownPointCheck(copy, g.AreaNo);
+            } catch (const text::RuntimeError& e) {
+                showError(e, note);
+            }
+        }
+        if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(copy); }, note);
+        if (g.AbortFlag == 99) {
+            runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(copy); }, note);
+            if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(copy); }, note);
         }
     }
-    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); }, note);
-    if (g.AbortFlag == 99) {
-        runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); }, note);
-        if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); }, note);
-    }
-    if (g.AbortFlag == 0) {
-        try {
-            control::setStepFlag(folder, control::VerticalAngleStep);
-            if (showPlotButton)
-                showPlotButton(true);
-        } catch (const text::RuntimeError& e) {
-            showError(e, note);
-        }
+    if (g.AbortFlag != 0) return;
+    try {
+        staged->commit();
+        control::setStepFlag(folder, control::VerticalAngleStep);
+        if (showPlotButton)
+            showPlotButton(true);
+    } catch (const text::RuntimeError& e) {
+        showError(e, note);
+        g.AbortFlag = 1;
     }
 }
 

@@ -10,12 +10,15 @@
 // were the faults', not the marks').
 #include "bas_EarthvolumeKeisan.h"
 #include "bas_FreewalkKeisan.h"
+#include "bas_I_Koutei.h"
+#include "bas_I_Kyori.h"
 #include "bas_IndiheightKeisan.h"
 #include "bas_InstheightKeisan.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "bas_latlonplane_keisan.h"
 #include "bas_Level_Tenken.h"
 #include "bas_Linefitter_Keisan.h"
+#include "bas_PolywalkKeisan.h"
 #include "bas_Profdrafter.h"
 #include "bas_Radialobs_Keisan.h"
 #include "bas_Rivdrafter.h"
@@ -31,27 +34,46 @@
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
+#include "control/checks/bas_T_KititenTenken.h"
+#include "control/files/AccuracyRecords.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/ApproxHeightFile.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/FreewalkDataFile.h"
+#include "control/files/HorizontalCheckFiles.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/RouteFiles.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKaniKeisan.h"
+#include "control/observations/bas_T_Koudo.h"
+#include "control/observations/bas_T_Kyori.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
 #include "frmCont_toDXF.h"
 #include "frmContour.h"
+#include "frmCpsuite.h"
 #include "frmGR_Kukaku.h"
+#include "frmI_HoseiKeisan.h"
+#include "frmI_Koutei.h"
+#include "frmI_Traverse.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
 #include "frmPointdrafter.h"
+#include "frmPolywalk.h"
+#include "frmPolywalkKeisan.h"
 #include "frmProfdrafter.h"
 #include "frmRD_Pran.h"
 #include "frmRigornet.h"
@@ -60,6 +82,12 @@
 #include "frmRivsectionKeisan.h"
 #include "frmSectdrafter.h"
 #include "frmSpotprofile.h"
+#include "frmT_DataKekka.h"
+#include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
+#include "frmT_KakusyuKeisan.h"
+#include "frmT_Koutei.h"
+#include "frmT_Suihei.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -79,7 +107,9 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDI_Polywalk.h"
 #include "MDIContour.h"
+#include "MDICpsuite.h"
 #include "MDIK_JACIC.h"
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
@@ -121,14 +151,19 @@
 #include "site/TrvFile.h"
 #include "SpotExtraction.h"
 #include "StorageSiteFixture.h"
+#include "SyntheticTraverse.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "TraverseRouteFile.h"
 #include "ui/DialogService.h"
+#include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QComboBox>
 
 #include <algorithm>
 #include <filesystem>
@@ -172,6 +207,36 @@ struct Step {
     // run then goes through or not: the surveyor's choices, no result of the run, and
     // no part of the site the table compares.
     std::vector<const char*> windowSettings = {};
+    // What a step voids as its run starts, so that no later step takes the results of the
+    // run before for the new data's: after any stop of the run (a damaged input, a full
+    // disk) each file gone whole (no bytes) or holding exactly these bytes. A missing input
+    // that the step's window refuses before the run starts leaves them.
+    std::vector<std::pair<const char*, std::optional<std::string>>> voidedAtStart = {};
+    // Further outputs the step reads and rewrites, as readBack, that it updates where they
+    // lie (record files of step flags and of accuracy-control records).
+    std::vector<const char*> alsoReadBack = {};
+    // Whether the outputs read back hold, for the failing runs and the last sound run, the
+    // bytes the site was made with rather than the sound run's: a step that starts from
+    // what it wrote back would give the last digits of its results otherwise.
+    bool readBackAsMade = false;
+    // Outputs the step removes in its copy before it writes them anew: their room is the
+    // run's.
+    std::vector<const char*> removedBeforeWriting = {};
+    // Files the step rewrites at the end of every run, a stopped one too, as its Part has it
+    // (the grade of the checked routes): a stop leaves each as it was or as the sound run
+    // wrote it, never cut.
+    std::vector<const char*> rewrittenOnEveryStop = {};
+    // Sound files of other data that the step refuses, written over the site's: the
+    // refusal removes these results of the run before whole, so that no later step takes
+    // them for the new data's, and its box says so.
+    std::function<void(const fs::path& site)> refusedData = {};
+    std::vector<const char*> goneOnRefusal = {};
+    const char* refusalSays = nullptr;
+    bool readsBack(const std::string& name) const
+    {
+        return (readBack && name == readBack) ||
+               std::find(alsoReadBack.begin(), alsoReadBack.end(), name) != alsoReadBack.end();
+    }
 };
 
 // Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)
@@ -836,6 +901,313 @@ void putRouteProfile(const fs::path& site)
     startProfdrafter();
 }
 
+// The traverse program's four calculation steps, as its calculation panel runs them from
+// the top down.
+
+// The connecting traverse K0 - A - P1 - P2 - P3 - B - K1 of the generator as the surveyor
+// brings it to the calculation: the observation file of the entry grid, the known-point
+// data file and the mean scale factor and geoid height of the known-point steps, the
+// height route A to B and the traverse route as the route editor writes them, and the
+// geoid model paths the program starts with.
+void putTraverse(const fs::path& site)
+{
+    Synthetic s;
+    northClosingTraverse(s);
+    const std::vector<std::string> names{"K0", "A", "P1", "P2", "P3", "B", "K1"};
+    s.observeRoute(names);
+    putLines(site / control::kObservationDataFile, s.observationFileLines("順序試験"));
+    putLines(site / control::kKnownPointDataFile, s.knownPointFileLines("順序試験", 9));
+    control::writeMeanScaleFactor(site, 0.9999);
+    putLines(site / control::kMeanGeoidFile, {" 40.000,1"});
+    const auto routeFile = [&](int mode, int kind, const std::vector<std::string>& stations) {
+        std::vector<std::string> lines = {polywalk::routeBanner(mode), "作業名 ： 順序試験"};
+        int n = 1;
+        for (auto& row : polywalk::routeRows(n, 1, kind, stations))
+            lines.push_back(row);
+        lines.push_back(polywalk::routeFileEndRow(n));
+        return lines;
+    };
+    putLines(site / polywalk::kHeightRouteFile, routeFile(polywalk::kHeightRouteMode, 1, {"A", "P1", "P2", "P3", "B"}));
+    putLines(site / polywalk::kTraverseRouteFile, routeFile(polywalk::kTraverseRouteMode, 1, names));
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+}
+
+// The traverse program started as the surveyor starts it, its calculation panel opened
+// from the step panel.
+struct PolywalkAtCalculation {
+    PolywalkAtCalculation()
+    {
+        frame.showFrame();
+        if (frame.panel() == nullptr)
+            return;
+        frame.panel()->cmdKeisan->click();
+        panel = frame.panel()->calculationPanel();
+    }
+    template <class Form>
+    Form* child(const char* name) const
+    {
+        for (ui::Form* f : frame.childForms())
+            if (f->objectName() == name && f->isLoaded())
+                return dynamic_cast<Form*>(f);
+        return nullptr;
+    }
+    polywalk::MDI_Polywalk frame;
+    polywalk::frmI_HoseiKeisan* panel = nullptr;
+};
+
+// The steps of the panel from the top down to `last` (1 the tidying, 2 the approximate
+// heights, 3 the distance reduction, 4 the traverse calculation): whether the last one
+// went through. Every step runs on a copy of the site.
+bool polywalkSteps(int first, int last)
+{
+    ranOnCopy = true;
+    PolywalkAtCalculation program;
+    if (program.panel == nullptr)
+        return false;
+    bool through = true;
+    for (int step = first; step <= last && through; ++step) {
+        const size_t from = answering->shown.size();
+        site::gs().AbortFlag = 0;
+        switch (step) {
+        case 1:
+            program.panel->cmdKoudo->click();
+            through = boxShownSince(from, "観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。");
+            break;
+        case 2: {
+            program.panel->cmdKoutei->click();
+            auto* heights = program.child<polywalk::frmI_Koutei>("frmI_Koutei");
+            if (heights == nullptr)
+                return false;
+            heights->cmdKeisan->click();
+            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            break;
+        }
+        case 3:
+            program.panel->cmdKyori->click();
+            through = boxShownSince(from, "**  計算 終了  **");
+            break;
+        case 4: {
+            program.panel->cmdHeikin->click();
+            auto* traverse = program.child<polywalk::frmI_Traverse>("frmI_Traverse");
+            if (traverse == nullptr)
+                return false;
+            traverse->cmdKeisan->click();
+            polywalk::frmPolywalkKeisan* settings = traverse->settingsWindow();
+            if (settings == nullptr)
+                return false;
+            settings->cmdStart->click();
+            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            break;
+        }
+        }
+    }
+    return through;
+}
+
+// A site of the traverse with the steps before `step` run.
+std::function<void(const fs::path&)> traverseBefore(int step)
+{
+    return [step](const fs::path& site) {
+        putTraverse(site);
+        if (step > 1 && !polywalkSteps(1, step - 1))
+            ADD_FAILURE() << "the steps before step " << step << " of the traverse stopped: "
+                          << ::testing::PrintToString(answering->shown);
+    };
+}
+
+// The control-point total system's calculation menu, its steps from the top down.
+
+// The same traverse brought to the control-point total system: its observation file, the
+// known-point data file and the two mean values, the height-check route A to B and the
+// horizontal-check route K0 to K1, of grade 3, as the entry windows write them.
+void putControlSurvey(const fs::path& site)
+{
+    Synthetic s;
+    northClosingTraverse(s);
+    s.observeRoute({"K0", "A", "P1", "P2", "P3", "B", "K1"});
+    putLines(site / control::kObservationDataFile, s.observationFileLines("順序試験"));
+    putLines(site / control::kKnownPointDataFile, s.knownPointFileLines("順序試験", 9));
+    control::writeMeanScaleFactor(site, 0.9999);
+    putLines(site / control::kMeanGeoidFile, {" 40.000,1"});
+    auto routes = control::routeFileHeader(control::RouteFileKind::Height, "順序試験", 3);
+    int n = 1;
+    for (auto& row : control::routeRows(n, 1, "1, 結合路線", {"A", "P1", "P2", "P3", "B"}))
+        routes.push_back(row);
+    routes.push_back(control::routeFileEndLine(n));
+    putLines(site / control::kHeightRouteFile, routes);
+    auto horizontal = control::routeFileHeader(control::RouteFileKind::Horizontal, "順序試験", 3);
+    n = 1;
+    for (auto& row : control::routeRows(n, 1, "1, 結合路線", {"K0", "A", "P1", "P2", "P3", "B", "K1"}))
+        horizontal.push_back(row);
+    horizontal.push_back(control::routeFileEndLine(n));
+    putLines(site / control::kHorizontalRouteFile, horizontal);
+}
+
+// The steps of the calculation menu from `first` to `last` (1 the vertical-angle
+// correction, 2 the height check, 3 the distance reduction, 4 the horizontal position
+// check), the menu opened from the
+// workflow panel of the program as the surveyor opens it: whether the last one went
+// through.
+bool cpsuiteSteps(int first, int last)
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKeisan->click();
+    auto* menu = dynamic_cast<cpsuite::frmT_KakusyuKeisan*>(frame.panel()->stepWindow());
+    if (menu == nullptr)
+        return false;
+    bool through = true;
+    for (int step = first; step <= last && through; ++step) {
+        const size_t from = answering->shown.size();
+        site::gs().AbortFlag = 0;
+        switch (step) {
+        case 1:
+            ranOnCopy = true;
+            menu->cmdKoudo->click();
+            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            break;
+        case 2:
+            menu->cmdKotei->click();
+            if (menu->heightCheckMenu() == nullptr)
+                return false;
+            menu->heightCheckMenu()->cmdKeisan->click();
+            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            break;
+        case 3:
+            ranOnCopy = true;
+            menu->cmdKyori->click();
+            through = boxShownSince(from, "**  計算 終了  **");
+            break;
+        case 4:
+            menu->cmdZahyou->click();
+            if (menu->horizontalCheckMenu() == nullptr)
+                return false;
+            menu->horizontalCheckMenu()->cmdKeisan->click();
+            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            break;
+        }
+    }
+    return through;
+}
+
+// The rigorous adjustment's data creation as the surveyor reaches it: the adjustment
+// step of the workflow panel, the rigorous kind, its data button and the creation at the
+// grade of the checks, picked from its list; its end is told in its box.
+bool rigorousDataCreation()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return false;
+    chooser->cmdGenmitu->click();
+    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdData->click();
+    cpsuite::frmT_GenmituData* form = menu->rigorousDataForm();
+    if (form == nullptr)
+        return false;
+    form->Combo1->setCurrentIndex(form->Combo1->findText(ui::qs("３級基準点測量")));
+    emit form->Combo1->activated(form->Combo1->currentIndex());
+    const size_t from = answering->shown.size();
+    form->cmdSakusei->click();
+    return boxShownSince(from, "厳密網平均データ作成 終了");
+}
+
+// The simple adjustment's data build as the surveyor reaches it: the adjustment step of
+// the workflow panel, the simple kind, its data menu and the build from the entry data;
+// its end is told in its box.
+bool simpleDataBuild()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return false;
+    chooser->cmdKani->click();
+    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdData->click();
+    cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
+    if (data == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    data->cmdKibo->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The entry data of the simple adjustment over the traverse: the known points A and B with
+// their reference points, and the route from K0 to K1 through the `route` points.
+void putSimpleEntry(const fs::path& site, const std::vector<std::string>& route)
+{
+    control::SimpleEntryData d;
+    d.workNameLine = control::simpleWorkNameLine("順序試験");
+    d.knownPoints = {{"A", "K0"}, {"B", "K1"}};
+    d.routes = {{1, route}};
+    control::writeEntryData(site, d);
+}
+
+// The simple adjustment of grade 3 as the surveyor runs it: the adjustment step of the
+// workflow panel, the simple kind, its run window at its date and work name; a stop says
+// so in a box.
+bool simpleAdjustment()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return false;
+    chooser->cmdKani->click();
+    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdkeisan->click();
+    control::forms::frmKaniKeisan* run = menu->simpleRunForm();
+    if (run == nullptr)
+        return false;
+    run->Option4->click();
+    const size_t from = answering->shown.size();
+    run->cmdStart->click();
+    return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+}
+
+// The accuracy-control tables as the workflow panel makes them; their end is told in a
+// box.
+bool accuracyTables()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    frame.panel()->cmdSeido->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// A site of the control survey with the steps before `step` run.
+std::function<void(const fs::path&)> controlSurveyBefore(int step)
+{
+    return [step](const fs::path& site) {
+        putControlSurvey(site);
+        if (step > 1 && !cpsuiteSteps(1, step - 1))
+            ADD_FAILURE() << "the steps before step " << step << " of the control survey stopped: "
+                          << ::testing::PrintToString(answering->shown);
+    };
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1404,6 +1776,132 @@ const std::vector<Step>& steps()
          {{profdrafter::SimaFileName, nullptr}}, true,
          {profdrafter::bas_Profdrafter::ScaleFile, profdrafter::bas_Profdrafter::LayoutFile,
           profdrafter::bas_Profdrafter::BandFile, profdrafter::bas_Profdrafter::TextHeightFile}},
+        // The traverse program's calculation panel, its steps from the top down. Each
+        // removes the books it makes anew in its copy of the site before it writes them.
+        [] {
+            Step s{"Polywalk", "観測ﾃﾞｰﾀﾌｧｲﾙ整理", traverseBefore(1), [](const fs::path&) { return polywalkSteps(1, 1); },
+                   control::kObservationDataFile, "cut in the middle", control::kKnownPointDataFile};
+            s.alsoReadBack = {control::kStepFlagFile};
+            s.removedBeforeWriting = {control::kReducedObservationFile, control::bas_T_KititenTenken::kReportFile};
+            return s;
+        }(),
+        // The step's button stores whether heights are to be carried before the panel of
+        // the heights opens: a decision from the known points, no result of the run.
+        [] {
+            Step s{"Polywalk", "概算標高の計算", traverseBefore(2), [](const fs::path&) { return polywalkSteps(2, 2); },
+                   polywalk::kHeightRouteFile, "cut in the middle", polywalk::kHeightRouteFile,
+                   control::kReducedObservationFile};
+            s.windowSettings = {control::kApproxHeightFile};
+            s.removedBeforeWriting = {polywalk::bas_I_Koutei::kReportFile};
+            return s;
+        }(),
+        [] {
+            Step s{"Polywalk", "距離補正計算", traverseBefore(3), [](const fs::path&) { return polywalkSteps(3, 3); },
+                   control::kReducedObservationFile, "cut one byte short", control::kMeanGeoidFile,
+                   control::kReducedObservationFile};
+            s.removedBeforeWriting = {polywalk::bas_I_Kyori::kReportFile};
+            return s;
+        }(),
+        // The settings window stores the tolerances and the grade of the calculation as
+        // its run starts. The calculation starts from the positions in the records, which
+        // it writes back.
+        [] {
+            Step s{"Polywalk", "トラバース計算", traverseBefore(4), [](const fs::path&) { return polywalkSteps(4, 4); },
+                   polywalk::kTraverseRouteFile, "cut in the middle", polywalk::kTraverseRouteFile,
+                   control::kReducedObservationFile};
+            s.windowSettings = {"PolywalkHeigousa.sav", "T_Toukyu.sav"};
+            s.readBackAsMade = true;
+            s.removedBeforeWriting = {polywalk::bas_PolywalkKeisan::kReportFile, "Kani_Seika.txt"};
+            return s;
+        }(),
+        // The control-point total system's calculation menu, its steps from the top down.
+        // The first voids the results of every later step and their flags as it starts,
+        // and its boxes say so; the menu opens only on a site with every input.
+        [] {
+            Step s{"Cpsuite", "高低角の補正計算", controlSurveyBefore(1), [](const fs::path&) { return cpsuiteSteps(1, 1); },
+                   control::kObservationDataFile, "cut in the middle", control::kKnownPointDataFile};
+            s.voidedAtStart = {{control::kReducedObservationFile, std::nullopt},
+                               {control::bas_T_Koudo::kReportFile, std::nullopt},
+                               {control::bas_T_KititenTenken::kReportFile, std::nullopt},
+                               {control::kStepFlagFile, std::string(10, '\0')},
+                               {control::kOldRegulationFile, std::string("0\r\n")}};
+            s.alsoReadBack = {control::kStepFlagFile};
+            return s;
+        }(),
+        // The menu's button lists the new points of the records before its sub-menu opens,
+        // whether the check then goes through or not; the check writes the grade of its
+        // routes at the end of every run.
+        [] {
+            Step s{"Cpsuite", "標高の点検計算", controlSurveyBefore(2), [](const fs::path&) { return cpsuiteSteps(2, 2); },
+                   control::kHeightRouteFile, "cut in the middle", control::kHeightRouteFile,
+                   control::kReducedObservationFile};
+            s.alsoReadBack = {control::kStepFlagFile};
+            s.windowSettings = {control::kNewPointListFile};
+            s.rewrittenOnEveryStop = {control::kAdjustmentKindFile};
+            s.readBackAsMade = true;   // the heights go into records without any
+            return s;
+        }(),
+        [] {
+            Step s{"Cpsuite", "距離補正計算", controlSurveyBefore(3), [](const fs::path&) { return cpsuiteSteps(3, 3); },
+                   control::kReducedObservationFile, "cut one byte short", control::kMeanGeoidFile,
+                   control::kReducedObservationFile};
+            s.alsoReadBack = {control::kStepFlagFile};
+            s.removedBeforeWriting = {control::bas_T_Kyori::kReportFile};
+            return s;
+        }(),
+        // The menu's button loads the known points into the records again and lists the
+        // new points before its sub-menu opens, whether the check then goes through or not;
+        // the check writes the grade of its routes at the end of every run.
+        [] {
+            Step s{"Cpsuite", "水平位置の点検計算", controlSurveyBefore(4), [](const fs::path&) { return cpsuiteSteps(4, 4); },
+                   control::kHorizontalRouteFile, "cut in the middle", control::kHorizontalRouteFile,
+                   control::kReducedObservationFile};
+            s.windowSettings = {control::kNewPointListFile};
+            s.alsoReadBack = {control::kStepFlagFile, control::kAccuracyRecordFile};
+            s.rewrittenOnEveryStop = {control::kAdjustmentKindFile};
+            return s;
+        }(),
+        // The kind and the grade are recorded as the kind is chosen and as the creation
+        // starts, whether it then goes through or not. The data of the creation before,
+        // which the surveyor edits, stay until a creation goes through.
+        [] {
+            Step s{"Cpsuite", "厳密網平均データ作成", controlSurveyBefore(5), [](const fs::path&) { return rigorousDataCreation(); },
+                   control::kReducedObservationFile, "cut one byte short", control::kComputedNewPointFile};
+            s.windowSettings = {control::kAdjustmentKindFile};
+            return s;
+        }(),
+        // The kind is recorded as it is chosen. A build refused for its data removes the
+        // input of the build before, so that no network of other data is adjusted.
+        [] {
+            Step s{"Cpsuite", "簡易網平均データ作成",
+                   [](const fs::path& site) {
+                       controlSurveyBefore(5)(site);
+                       putSimpleEntry(site, {"K0", "A", "P1", "P2", "P3", "B", "K1"});
+                   },
+                   [](const fs::path&) { return simpleDataBuild(); }, control::kReducedObservationFile,
+                   "cut one byte short", control::kSimpleEntryFile};
+            s.windowSettings = {control::kAdjustmentKindFile};
+            s.refusedData = [](const fs::path& site) { putSimpleEntry(site, {"K0", "A", "P1", "P3", "B", "K1"}); };
+            s.goneOnRefusal = {control::kSimpleNetworkFile};
+            s.refusalSays = "前回の平均データ ( KaniData.dat ) は、別のデータの平均計算に使われないよう削除しました。";
+            return s;
+        }(),
+        // The tables of the adjusted survey, with the administrator the adjustment prints
+        // and the era of the tables' dates.
+        [] {
+            Step s{"Cpsuite", "精度管理表作成",
+                   [](const fs::path& site) {
+                       controlSurveyBefore(5)(site);
+                       putSimpleEntry(site, {"K0", "A", "P1", "P2", "P3", "B", "K1"});
+                       putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+                       site::writeEraFile({"令和", 2018});
+                       if (!simpleDataBuild() || !simpleAdjustment())
+                           ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+                   },
+                   [](const fs::path&) { return accuracyTables(); }, control::kAccuracyRecordFile, "cut in the middle",
+                   control::kRouteDeviationFile};
+            return s;
+        }(),
     };
     return table;
 }
@@ -1464,6 +1962,9 @@ protected:
         dialogs_->shown.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
         const auto after = siteState();
+        for (const char* file : GetParam().rewrittenOnEveryStop)
+            if (after.contains(file) && sound_.contains(file) && after.at(file) == sound_.at(file))
+                before[file] = after.at(file);
         if (mayClear)
             for (const auto& [file, bytes] : GetParam().clearedOnBadInput)
                 if (!bytes && !after.contains(file))
@@ -1472,6 +1973,7 @@ protected:
     }
 
     TempFolder temp_;
+    std::map<std::string, std::string> sound_;   // the site as the first sound run left it
     int fault_ = 0;   // the number of the RuntimeError of the last run, 0 for none
     std::shared_ptr<AnsweringDialogs> dialogs_ = std::make_shared<AnsweringDialogs>();
     std::shared_ptr<ui::DialogBackend> previous_;
@@ -1480,18 +1982,29 @@ protected:
 TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
 {
     const Step& step = GetParam();
-    ranOnCopy = false;
     step.make(site());
+    ranOnCopy = false;
     const auto made = siteState();
+    std::map<std::string, std::string> madeBytes;
+    for (const auto& [name, what] : made)
+        if (step.readsBack(name))
+            madeBytes[name] = fileBytes(site() / name);
     ASSERT_TRUE(run()) << "the sound run stopped";
     const auto sound = siteState();
+    sound_ = sound;
     std::vector<std::string> outputs;
     std::vector<std::uintmax_t> sizes;
     for (const auto& [name, what] : sound) {
         const auto was = made.find(name);
         if ((was == made.end() || was->second != what) && fs::is_regular_file(site() / name)) {
             outputs.push_back(name);
-            sizes.push_back(fs::file_size(site() / name));
+            // A further output read back is updated where it lies, in no room of its own; one
+            // rewritten at the end of every run is written in the room the others left.
+            const auto among = [&](const std::vector<const char*>& names) {
+                return std::find(names.begin(), names.end(), name) != names.end();
+            };
+            if (!among(step.alsoReadBack) && !among(step.rewrittenOnEveryStop))
+                sizes.push_back(fs::file_size(site() / name));
         }
     }
     ASSERT_FALSE(outputs.empty()) << "the sound run made nothing";
@@ -1503,7 +2016,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                 sizes.push_back(e.file_size());
     if (ranOnCopy)
         for (const auto& name : outputs)
-            if (!step.readBack || name != step.readBack)
+            if (!step.readsBack(name))
                 sizes.push_back(fs::file_size(site() / name));
     const auto soundOutputs = [&] {
         std::map<std::string, std::string> m;
@@ -1513,7 +2026,8 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     }();
     const auto markOutputs = [&] {
         for (const auto& name : outputs)
-            putBytes(site() / name, step.readBack && name == step.readBack ? soundOutputs.at(name)
+            putBytes(site() / name, step.readsBack(name) ? (step.readBackAsMade && madeBytes.contains(name) ? madeBytes.at(name)
+                                                                                                     : soundOutputs.at(name))
                                                                             : "the run before: " + name + "\r\n");
     };
     markOutputs();
@@ -1543,6 +2057,19 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
         return expected;
     };
 
+    // What a stop of a run that started leaves of what the step voids at its start.
+    auto voided = [&](std::map<std::string, std::string> expected) {
+        for (const auto& [file, bytes] : step.voidedAtStart) {
+            if (!bytes) {
+                expected.erase(file);
+                continue;
+            }
+            const std::string was = expected.count(file) ? expected.at(file) : std::string("420 ");
+            expected[file] = was.substr(0, was.find(' ') + 1) + *bytes;
+        }
+        return expected;
+    };
+
     // A damaged input.
     const fs::path damaged = site() / step.damaged;
     const std::string good = fileBytes(damaged);
@@ -1553,7 +2080,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             found = true;
         }
     ASSERT_TRUE(found) << step.damage;
-    expectStopKeeping(step.clearedOnEveryStop ? siteState() : badInput(siteState()),
+    expectStopKeeping(voided(step.clearedOnEveryStop ? siteState() : badInput(siteState())),
                       std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
     putBytes(damaged, good);
     restore();
@@ -1569,6 +2096,24 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     restore();
     ASSERT_TRUE(siteState() == before) << differences(before, siteState());
 
+    // Data the step refuses.
+    if (step.refusedData) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(site()))
+            if (e.is_regular_file())
+                files[e.path().filename().string()] = fileBytes(e.path());
+        step.refusedData(site());
+        auto expected = siteState();
+        for (const char* file : step.goneOnRefusal)
+            expected.erase(file);
+        expectStopKeeping(expected, "data the step refuses");
+        EXPECT_TRUE(boxShownSince(0, step.refusalSays)) << ::testing::PrintToString(dialogs_->shown);
+        for (const auto& [name, bytes] : files)
+            putBytes(site() / name, bytes);
+        restore();
+        ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+    }
+
     // A disk that fills up wherever the room ends. A step that removes files before it
     // writes has their room as well: only where the outputs still do not fit must it stop.
     const std::uintmax_t page = static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
@@ -1579,6 +2124,12 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
         for (const auto& [file, bytes] : step.clearedOnBadInput)
             if (!bytes && fs::exists(site() / file))
                 freed += (fs::file_size(site() / file) + page - 1) / page * page;
+    for (const auto& [file, bytes] : step.voidedAtStart)
+        if (!bytes && fs::exists(site() / file))
+            freed += (fs::file_size(site() / file) + page - 1) / page * page;
+    for (const char* file : step.removedBeforeWriting)
+        if (fs::exists(site() / file))
+            freed += (fs::file_size(site() / file) + page - 1) / page * page;
     for (const std::uintmax_t free : fillingFreeSizes(sizes)) {
         if (free + freed >= all)
             continue;
@@ -1589,7 +2140,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                 break;
             }
             const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
-            expectStopKeeping(before, what, step.clearedOnEveryStop);
+            expectStopKeeping(voided(before), what, step.clearedOnEveryStop);
             EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
         }
         restore();

@@ -98,6 +98,7 @@ private:
     std::vector<std::string>& list_;
     const Grade* grade_ = nullptr;
     int gradeCode_ = 0;
+    bool routesRead_ = false;  // the route file was read: its grade is the run's
     std::vector<ReducedObservation> records_;
     std::vector<std::string> stations_, sights_;  // 10-column names
     std::vector<std::string> newPoints_;           // 10-column names, used ones asterisked
@@ -424,7 +425,8 @@ void Check::judge(Route& route) {
 }
 
 // The end of every run, also of a stopped one: the closing lines and the adjustment-kind
-// file written with the grade of the run. Only a run that went through replaces its
+// file written with the grade of the run (a route file that could not be read names no
+// grade, and the grade of the run before stays). Only a run that went through replaces its
 // reports, the accuracy-control records and the heights of the observation records, all
 // together; a stopped one leaves those of the run before as they were.
 void Check::finish() {
@@ -451,7 +453,7 @@ void Check::finish() {
         g.AbortFlag = 1;
         failed = e;
     }
-    writeAdjustmentKind(site_, {0, gradeCode_});
+    if (routesRead_) writeAdjustmentKind(site_, {0, gradeCode_});
     if (failed) throw *failed;
 }
 
@@ -463,6 +465,7 @@ std::optional<std::string> Check::run() {
     try {
         const RouteFile routeFile = readRouteFile(text::sitePath(site_, kRouteDataFile), kMaxRoutes);
         gradeCode_ = routeFile.grade;
+        routesRead_ = true;
         g.GradeCode = static_cast<int16_t>(gradeCode_);
         grade_ = gradeOf(gradeCode_);
         list_.push_back("");

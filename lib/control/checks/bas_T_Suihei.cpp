@@ -136,6 +136,7 @@ private:
     std::filesystem::path site_;
     std::vector<std::string>& list_;
     int gradeCode_ = 0;
+    bool routesRead_ = false;  // the route file was read: its grade is the run's
     const Grade* grade_ = &kNoGrade;
     std::vector<ReducedObservation> records_;
     std::vector<std::string> stations_, sights_;  // 10-column names
@@ -636,10 +637,12 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
     accuracyStored_ = true;
 }
 
-// The end of every run, also of a stopped one: the adjustment kind and the
-// old-regulation flag written. Only a run that went through replaces its report, the list
-// of computed new points, the accuracy-control records and the approximate values of the
-// observation records, all together; a stopped one leaves those of the run before.
+// The end of every run, also of a stopped one: the adjustment kind written with the grade
+// of the run (a route file that could not be read names no grade, and the grade of the
+// run before stays). Only a run that went through replaces its report, the list of
+// computed new points, the accuracy-control records with the old-regulation flag that
+// heads their tables and the approximate values of the observation records, all
+// together; a stopped one leaves those of the run before.
 void Check::finish() {
     auto& g = site::gs();
     std::optional<text::RuntimeError> failed;
@@ -651,6 +654,7 @@ void Check::finish() {
                                               computedNewPointsFile(site_, computed_)};
             if (!changed_.empty()) news.push_back(withChangedRecords(site_, records_, changed_));
             if (accuracyStored_) news.push_back({text::sitePath(site_, kAccuracyRecordFile), accuracyBytes_});
+            news.push_back({text::sitePath(site_, kOldRegulationFile), text::printNumber(oldRegulation_) + "\r\n"});
             text::atomicWriteAll(news);
             text::setReadOnly(text::sitePath(site_, kReportFile), true);
         } catch (const text::RuntimeError& e) {
@@ -660,8 +664,7 @@ void Check::finish() {
         }
     }
     g.AdjustKind = 0;
-    writeAdjustmentKind(site_, {0, gradeCode_});
-    writeOldRegulationFlag(site_, oldRegulation_);
+    if (routesRead_) writeAdjustmentKind(site_, {0, gradeCode_});
     if (failed) throw *failed;
 }
 
@@ -674,6 +677,7 @@ std::optional<std::string> Check::run() {
     try {
         const RouteFile routeFile = readRouteFile(text::sitePath(site_, kHorizontalRouteFile));
         gradeCode_ = routeFile.grade;
+        routesRead_ = true;
         g.GradeCode = static_cast<int16_t>(gradeCode_);
         if (const Grade* found = gradeOf(gradeCode_)) grade_ = found;
         load();

@@ -12,6 +12,9 @@ namespace zv::control {
 
 namespace {
 
+// The bytes at the end of a record that no field holds (written as zeros).
+constexpr size_t kZeroTail = 10;
+
 std::filesystem::path recordFile(const std::filesystem::path& siteFolder) {
     return text::sitePath(siteFolder, kAccuracyRecordFile);
 }
@@ -84,6 +87,10 @@ std::vector<SeidoKanriRecord> readAccuracyRecords(const std::filesystem::path& s
     std::string bytes = text::readBytes(*file);
     const size_t n = (bytes.size() + kAccuracyRecordLength - 1) / kAccuracyRecordLength;
     if (n > static_cast<size_t>(kMaxRouteNo)) throw text::RuntimeError::of(text::err::Subscript);
+    // A last record cut inside its figures is a damaged file, whose tables would print
+    // figures it no longer holds; one cut only in its zero tail loses nothing.
+    if (const size_t cut = bytes.size() % kAccuracyRecordLength; cut != 0 && cut < static_cast<size_t>(kAccuracyRecordLength) - kZeroTail)
+        throw text::badRecord(kAccuracyRecordFile, n, "（ファイルがこのレコードの途中で終わっています）");
     bytes.resize(n * kAccuracyRecordLength, '\0');
     for (size_t i = 0; i < n; ++i)
         out.push_back(decodeAccuracyRecord(std::string_view(bytes).substr(i * kAccuracyRecordLength, kAccuracyRecordLength)));

@@ -141,6 +141,33 @@ TEST_F(AccuracyRecordFileTest, TheHeightAndTheHorizontalCheckKeepEachOthersField
     EXPECT_EQ(r.HeightTolerance, 0.23);
 }
 
+// A last record cut inside its figures is refused naming the record, so that no table
+// prints figures the file no longer holds; one cut only in its zero tail reads whole.
+TEST_F(AccuracyRecordFileTest, ALastRecordCutInsideItsFiguresIsRefused) {
+    SeidoKanriRecord r;
+    r.RouteNo = 1;
+    r.RouteType = 1;
+    r.HeightTolerance = 0.23;
+    const std::string two = encodeAccuracyRecord(r) + encodeAccuracyRecord(r);
+    for (const size_t cut : {size_t{1}, size_t{10}}) {
+        text::atomicWrite(folder() / kAccuracyRecordFile, two.substr(0, two.size() - cut));
+        const auto all = readAccuracyRecords(folder());
+        ASSERT_EQ(all.size(), 2u) << cut;
+        EXPECT_EQ(all[1].HeightTolerance, 0.23) << cut;
+    }
+    for (const size_t cut : {size_t{11}, size_t{42}, size_t{83}}) {
+        SCOPED_TRACE(cut);
+        text::atomicWrite(folder() / kAccuracyRecordFile, two.substr(0, two.size() - cut));
+        try {
+            readAccuracyRecords(folder());
+            ADD_FAILURE() << "a cut record was read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_NE(e.description().find(kAccuracyRecordFile), std::string::npos) << e.description();
+        }
+    }
+}
+
 using AdjustmentKindFileTest = TempFolderTest;
 
 TEST_F(AdjustmentKindFileTest, OneLineOfKindAndGrade) {

@@ -161,6 +161,23 @@ TEST_F(HeightCheckTest, ASideWithoutDistanceStopsWithItsNamesInsteadOfReusingThe
     EXPECT_EQ(readAccuracyRecord(folder(), 1).RouteType, 0);
 }
 
+// A route file that cannot be read names no grade: the grade file of the run before stays
+// as it was.
+TEST_F(HeightCheckTest, ARouteFileThatCannotBeReadLeavesTheGradeOfTheRunBefore) {
+    network(10.012);
+    routes(3, {{"K1", "P", "K2"}});
+    ASSERT_FALSE(ElevationCheck(folder(), list));
+    ASSERT_EQ(text::readBytes(folder() / kAdjustmentKindFile), "0,3\r\n");
+    const std::string routeBytes = text::readBytes(folder() / kRouteDataFile);
+    for (const std::string& damaged : {routeBytes.substr(0, routeBytes.size() / 2), std::string()}) {
+        text::atomicWrite(folder() / kRouteDataFile, damaged);
+        list.clear();
+        EXPECT_THROW(ElevationCheck(folder(), list), text::RuntimeError);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(text::readBytes(folder() / kAdjustmentKindFile), "0,3\r\n");
+    }
+}
+
 TEST_F(HeightCheckTest, AMissingRecordNamesTheRouteAndBothPoints) {
     network(10.012);
     routes(21, {{"K1", "Q", "K2"}});

@@ -304,7 +304,7 @@ TEST_F(PositionCheckTest, ARouteWithoutDirectionTiesIsTurnedOntoItsKnownLineAndP
     EXPECT_EQ(readOldRegulationFlag(folder()), 0);
 }
 
-TEST_F(PositionCheckTest, ADataErrorStopsTheRunNamesTheRouteAndStillWritesTheGradeFiles) {
+TEST_F(PositionCheckTest, ADataErrorStopsTheRunNamesTheRouteAndStillWritesTheGradeFile) {
     const struct {
         const char* what;
         int type;
@@ -338,7 +338,29 @@ TEST_F(PositionCheckTest, ADataErrorStopsTheRunNamesTheRouteAndStillWritesTheGra
         EXPECT_EQ(list[8], "   1    Open");
         EXPECT_EQ(readAccuracyRecord(folder(), 3).RouteType, 0);
         EXPECT_EQ(text::readBytes(folder() / kAdjustmentKindFile), "0,3\r\n");
-        EXPECT_EQ(text::readBytes(folder() / kOldRegulationFile), " 0 \r\n");
+        // The old-regulation flag heads the tables of the accuracy-control records: it goes
+        // with them, and a stopped run replaces neither.
+        EXPECT_FALSE(std::filesystem::exists(folder() / kOldRegulationFile));
+    }
+}
+
+// A route file that cannot be read names no grade: the grade file and the old-regulation
+// flag of the run before stay as they were.
+TEST_F(PositionCheckTest, ARouteFileThatCannotBeReadLeavesTheGradeAndTheFlagOfTheRunBefore) {
+    network(100.107, 2, 359.5959);
+    routes(2, {{Tied, {"K0", "A", "P", "B", "K1"}}});
+    ASSERT_FALSE(PositionCheck(folder(), list));
+    const std::string grade = text::readBytes(folder() / kAdjustmentKindFile);
+    const std::string flag = text::readBytes(folder() / kOldRegulationFile);
+    ASSERT_EQ(grade, "0,2\r\n");
+    const std::string routeBytes = text::readBytes(folder() / kHorizontalRouteFile);
+    for (const std::string& damaged : {routeBytes.substr(0, routeBytes.size() / 2), std::string()}) {
+        text::atomicWrite(folder() / kHorizontalRouteFile, damaged);
+        list.clear();
+        EXPECT_THROW(PositionCheck(folder(), list), text::RuntimeError);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(text::readBytes(folder() / kAdjustmentKindFile), grade);
+        EXPECT_EQ(text::readBytes(folder() / kOldRegulationFile), flag);
     }
 }
 
@@ -350,7 +372,7 @@ TEST_F(PositionCheckTest, AStoppedRunLeavesTheReportAndRecordsOfTheRunBefore) {
     routes(2, {{Tied, {"K0", "A", "P", "B", "K1"}}});
     ASSERT_FALSE(PositionCheck(folder(), list));
     ASSERT_EQ(site::gs().AbortFlag, 0);
-    const std::vector<std::string> outputs{kReportFile, kComputedNewPointFile, kAccuracyRecordFile};
+    const std::vector<std::string> outputs{kReportFile, kComputedNewPointFile, kAccuracyRecordFile, kOldRegulationFile};
     const auto state = [&] {
         std::map<std::string, std::string> m;
         for (const auto& f : outputs) m[f] = text::readBytes(folder() / f);

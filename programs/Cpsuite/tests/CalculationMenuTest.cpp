@@ -21,6 +21,7 @@
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
@@ -133,6 +134,14 @@ TEST_F(CalculationMenuTest, AOneWaySightStopsTheRunAndItsBoxSaysTheEarlierResult
     EXPECT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_FALSE(control::readStepFlags(folder()).done(control::VerticalAngleStep));
+    // The records and the book of the stopped run are not left for a later step to take;
+    // the result list names the sight.
+    EXPECT_FALSE(exists("T_Ho_Kek.sav"));
+    EXPECT_FALSE(exists(control::bas_T_Koudo::kReportFile));
+    ASSERT_NE(menu_.resultList(), nullptr);
+    const auto listed = menu_.resultList()->lines();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const std::string& l) { return l.find("片観測") != std::string::npos; }));
 }
 
 TEST_F(CalculationMenuTest, UnseenKnownPointsTakeTheSecondAttemptAndTheRotation) {

@@ -342,14 +342,16 @@ TEST_F(RigorousMenuTest, TheRigorousDataAreReplacedOnlyAfterTheQuestion) {
     EXPECT_EQ(menu->rigorousDataForm(), nullptr);
     EXPECT_EQ(dialogs_->records().back().buttons, ui::Buttons::OKCancel);
 
+    // The former data stay until a creation goes through and replaces them.
     dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", "今までの平均データが失われます。");
     menu->cmdData_Click();
-    EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+    EXPECT_EQ(text::readLines(folder() / control::bas_T_GenmituData::kDataFile), std::vector<std::string>{"former data"});
     ASSERT_NE(menu->rigorousDataForm(), nullptr);
     EXPECT_TRUE(menu->rigorousDataForm()->isLoaded());
     EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFF80FFu);
 
     // Pressing it again while the form is open gives an open form, not a vanishing one.
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", "今までの平均データが失われます。");
     menu->cmdData_Click();
     QApplication::processEvents();
     ASSERT_NE(menu->rigorousDataForm(), nullptr);
