@@ -7,15 +7,22 @@
 // reading.
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
+#include "control/books/bas_Trv_SeikaSuuti.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Kititen.h"
 #include "control/forms/frmT_KititenDataIn.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmVertical_Data.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
@@ -41,6 +48,7 @@
 #include "frmLevelData.h"
 #include "frmLevelKansokuData.h"
 #include "frmPolywalk.h"
+#include "frmQuicknet.h"
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
@@ -67,6 +75,7 @@
 #include "geodesy/forms/frmPatch_Data.h"
 #include "geodesy/forms/frmST_Data.h"
 #include "geodesy/forms/frmZoneswitch_Data.h"
+#include "GeoidModelFile.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/SedimentvolDataFile.h"
@@ -83,6 +92,7 @@
 #include "MDIIndiheight.h"
 #include "MDIIndiprofile.h"
 #include "MDIInstheight.h"
+#include "MDIQuicknet.h"
 #include "MDIRadialobs.h"
 #include "MDIReservoirvol.h"
 #include "MDIRoadprofile.h"
@@ -99,6 +109,7 @@
 #include "route/forms/frmAxialineData.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "route/ProfileFiles.h"
+#include "SimpleNetworkSample.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -236,6 +247,50 @@ void pointGridWindow(const std::vector<std::vector<const char*>>& points, int co
     if (w && w->isLoaded())
         w->unload();
     delete w.data();
+}
+
+// The result numeric data window of the simple-network program, reached by its own steps
+// over a network in a plane system: the adjustment, the attribute data, the comments and
+// the result tables (which take the geoid heights of the site's model), then the table
+// menu's numeric-data button; `use` runs while it is open.
+void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                           const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    const std::string model = site::gs().ProgramFolder + "geoid.asc";
+    writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    site::writeAdministratorFile({"測量社", "山田"});
+    control::writeNetworkLines(site, control::networkDataLines(planeSimpleNetwork("入力試験")));
+    auto frame = std::make_unique<quicknet::MDIQuicknet>();
+    frame->showFrame();
+    quicknet::frmQuicknet* panel = frame->panel();
+    ASSERT_NE(panel, nullptr);
+    panel->cmdKeisan->click();
+    control::forms::frmKaniKeisan* run = panel->adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    run->Option4->click();
+    dialogs->expectMessage(Answer::Yes, "簡易水平網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs->expectMessage(Answer::Yes, "簡易水平網 計算結果", HasSubstr("計算を続ける ？"));
+    dialogs->expectMessage(Answer::Yes, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart->click();
+    dialogs->verifyAllUsed();
+    panel->cmdSeika->click();
+    control::forms::frmT_Seika* menu = panel->resultMenu();
+    ASSERT_NE(menu, nullptr);
+    ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    use(*w);
 }
 
 const std::vector<Row>& rows()
@@ -917,6 +972,23 @@ const std::vector<Row>& rows()
                              [&] { d->cmdWrite->click(); }, {},
                              [&] { dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **"); }};
              body(open);
+         }},
+        // The result numeric data of a simple network, the business name its only typed
+        // field: a data file of a sound entry is made first, which a refusal leaves as it was.
+        {"Quicknet 成果数値データ作成", control::bas_Trv_成果数値::kControlPointNumericFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onQuicknetNumericData(site, dialogs, [&](control::forms::frmTrv_成果数値& w) {
+                 w.Option1->click();
+                 dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+                 w.cmdSakusei->click();
+                 dialogs->verifyAllUsed();
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Text ? box(w.txtTitol, "業務名")
+                                                             : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { w.cmdSakusei->click(); }};
+                 body(open);
+             });
          }},
     };
     return table;
