@@ -14,6 +14,7 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
@@ -54,6 +55,7 @@
 #include "frmRadialobsDataIn.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
+#include "frmRigornet.h"
 #include "frmRoadprofile.h"
 #include "frmRoadprofileData.h"
 #include "frmRoadprofileSyuboData.h"
@@ -95,6 +97,7 @@
 #include "MDIQuicknet.h"
 #include "MDIRadialobs.h"
 #include "MDIReservoirvol.h"
+#include "MDIRigornet.h"
 #include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
 #include "MDISectprops.h"
@@ -291,6 +294,89 @@ void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dia
     control::forms::frmTrv_成果数値* w = menu->numericWindow();
     ASSERT_NE(w, nullptr);
     use(*w);
+}
+
+// The result numeric data window of the rigorous-network program, reached by its own
+// steps over a network entered in its editor in a plane system: the adjustment, the
+// attribute data, the comments and the ruled result table, then the table menu's
+// numeric-data button; `use` runs while it is open.
+void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    const std::string model = site::gs().ProgramFolder + "geoid.asc";
+    writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    site::writeAdministratorFile({"測量社", "山田"});
+    auto frame = std::make_unique<rigornet::MDIRigornet>();
+    frame->showFrame();
+    rigornet::frmRigornet* panel = frame->panel();
+    ASSERT_NE(panel, nullptr);
+    {
+        ScopedModals modals;
+        modals.expect<rigornet::frmGenmituData>([&](rigornet::frmGenmituData& e) {
+            e.Combo1->setCurrentIndex(e.Combo1->findText("３級基準点測量"));
+            e.Combo1_Click();
+            const std::vector<std::vector<std::vector<const char*>>> tabs = {
+                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
+                {{"P1", "", "1500.02", "1499.98", "104"}},
+                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
+                {},
+                {{"P1", "K1", "0"}, {"", "K2", "270"}},
+                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
+            for (int tab = 0; tab < 6; ++tab) {
+                e.SSTab->setCurrentIndex(tab);
+                const auto& rows = tabs[static_cast<size_t>(tab)];
+                for (size_t r = 0; r < rows.size(); ++r)
+                    for (size_t c = 0; c < rows[r].size(); ++c)
+                        ASSERT_TRUE(e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]));
+                e.cmdWrite_Click();
+            }
+            dialogs->expectMessage(Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel->cmdDataSinki->click();
+        ASSERT_EQ(modals.pending(), 0u);
+    }
+    panel->cmdKeisan->click();
+    control::forms::frmGenmituKeisan* run = panel->adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    dialogs->expectMessage(Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs->expectMessage(Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart->click();
+    dialogs->verifyAllUsed();
+    panel->cmdSeika->click();
+    control::forms::frmT_Seika* menu = panel->resultMenu();
+    ASSERT_NE(menu, nullptr);
+    ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    use(*w);
+}
+
+// The numeric data window of a network program once its data of a sound entry are made:
+// the business name is its only typed field.
+void numericDataEntry(control::forms::frmTrv_成果数値& w, ScopedDialogs& dialogs,
+                      const std::function<void(OpenWindow&)>& body)
+{
+    w.Option1->click();
+    dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+    w.cmdSakusei->click();
+    dialogs->verifyAllUsed();
+    OpenWindow open{[&](Field k) {
+                        return k == Field::Text ? box(w.txtTitol, "業務名") : std::pair<QWidget*, std::string>{nullptr, {}};
+                    },
+                    [&] { w.cmdSakusei->click(); }};
+    body(open);
 }
 
 const std::vector<Row>& rows()
@@ -973,22 +1059,16 @@ const std::vector<Row>& rows()
                              [&] { dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **"); }};
              body(open);
          }},
-        // The result numeric data of a simple network, the business name its only typed
-        // field: a data file of a sound entry is made first, which a refusal leaves as it was.
+        // The result numeric data of a simple and of a rigorous network, the business name
+        // their only typed field: a data file of a sound entry is made first, which a
+        // refusal leaves as it was.
         {"Quicknet 成果数値データ作成", control::bas_Trv_成果数値::kControlPointNumericFile, nullptr,
          [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
-             onQuicknetNumericData(site, dialogs, [&](control::forms::frmTrv_成果数値& w) {
-                 w.Option1->click();
-                 dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
-                 w.cmdSakusei->click();
-                 dialogs->verifyAllUsed();
-                 OpenWindow open{[&](Field k) {
-                                     return k == Field::Text ? box(w.txtTitol, "業務名")
-                                                             : std::pair<QWidget*, std::string>{nullptr, {}};
-                                 },
-                                 [&] { w.cmdSakusei->click(); }};
-                 body(open);
-             });
+             onQuicknetNumericData(site, dialogs, [&](control::forms::frmTrv_成果数値& w) { numericDataEntry(w, dialogs, body); });
+         }},
+        {"Rigornet 成果数値データ作成", control::bas_Trv_成果数値::kControlPointNumericFile, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onRigornetNumericData(dialogs, [&](control::forms::frmTrv_成果数値& w) { numericDataEntry(w, dialogs, body); });
          }},
     };
     return table;
