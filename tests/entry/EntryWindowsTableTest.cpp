@@ -7,9 +7,11 @@
 // reading.
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
+#include "control/books/bas_Level_SeikaSuuti.h"
 #include "control/books/bas_Trv_SeikaSuuti.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/KnownPointFiles.h"
+#include "control/files/LevelDataFile.h"
 #include "control/files/ObservationData.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
@@ -46,8 +48,11 @@
 #include "frmInstheightData.h"
 #include "frmJ_KouzoubutuData.h"
 #include "frmKaniData.h"
+#include "frmLevel_ZokuseiData.h"
 #include "frmLevelData.h"
+#include "frmLevelHeikinSeika.h"
 #include "frmLevelKansokuData.h"
+#include "frmLevelKeisan.h"
 #include "frmPolywalk.h"
 #include "frmQuicknet.h"
 #include "frmRadialobs.h"
@@ -377,6 +382,64 @@ void numericDataEntry(control::forms::frmTrv_成果数値& w, ScopedDialogs& dia
                     },
                     [&] { w.cmdSakusei->click(); }};
     body(open);
+}
+
+// The shown window of class W inside `frame` (none: nullptr). By its C++ class: a window
+// class that declares no meta-object of its own is not told from its base by Qt's cast.
+template <class W>
+W* shownIn(QWidget* frame)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        if (auto* w = dynamic_cast<W*>(child); w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The levelling numeric data window of the levelling-network program, reached by its own
+// steps over the site's levelling data (two routes from A and B to the junction J): the
+// data check, the adjustment, the levelling attribute data and the mean result table,
+// then the numeric-data button; `use` runs while it is open.
+void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                            const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    std::vector<std::string> data = control::levelBannerLines("入力試験");
+    data.insert(data.end(), {control::levelPointLine(2, "A", "10.0000", ""), control::levelPointLine(3, "B", "12.0000", ""),
+                             control::levelJunctionHeader(4), control::levelPointLine(5, "J", "11.0000", ""),
+                             control::levelObservationHeader(6), control::levelReferenceDateLine(7, ""),
+                             control::levelRouteLine(8, "R1"), control::levelColumnTitleLine(9),
+                             control::levelSectionLine(10, {"", "A", "1.000", "1.0100", "1.0100", "", "", "", "", "観測A"}),
+                             control::levelEndPointLine(11, "J"), control::levelRouteLine(12, "R2"),
+                             control::levelColumnTitleLine(13),
+                             control::levelSectionLine(14, {"", "J", "1.000", "0.9800", "0.9800", "", "", "", "", "観測A"}),
+                             control::levelEndPointLine(15, "B"), control::levelEndLine(16)});
+    text::atomicWriteLines(site / "Level_Data.dat", data);
+    site::writeAdministratorFile({"測量社", "山田"});
+    auto frame = std::make_unique<heightnet::MDIHeightnet>();
+    frame->showFrame();
+    heightnet::frmHeightnet* panel = frame->panel();
+    ASSERT_NE(panel, nullptr);
+    panel->cmdDataCheck->click();
+    panel->cmdKeisan->click();
+    auto* run = shownIn<heightnet::frmLevelKeisan>(frame.get());
+    ASSERT_NE(run, nullptr);
+    run->Option2->click();
+    dialogs->expectMessage(Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart->click();
+    dialogs->verifyAllUsed();
+    panel->cmdSeika->click();
+    auto* results = shownIn<heightnet::frmLevelHeikinSeika>(frame.get());
+    ASSERT_NE(results, nullptr);
+    ScopedModals modals;
+    modals.expect<heightnet::frmLevel_属性Data>([](heightnet::frmLevel_属性Data& w) { w.cmdWrite->click(); });
+    results->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    dialogs->expectMessage(Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+    results->cmdHeikinSeika->click();
+    results->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    auto* w = shownIn<control::forms::frmTrv_成果数値>(frame.get());
+    ASSERT_NE(w, nullptr);
+    use(*w);
 }
 
 const std::vector<Row>& rows()
@@ -1069,6 +1132,20 @@ const std::vector<Row>& rows()
         {"Rigornet 成果数値データ作成", control::bas_Trv_成果数値::kControlPointNumericFile, nullptr,
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              onRigornetNumericData(dialogs, [&](control::forms::frmTrv_成果数値& w) { numericDataEntry(w, dialogs, body); });
+         }},
+        // The levelling numeric data: the year of the mean results a whole year, which
+        // refuses a decimal.
+        {"Heightnet 水準成果数値データ作成", control::bas_Level_成果数値::kLevelNumericFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onHeightnetNumericData(site, dialogs, [&](control::forms::frmTrv_成果数値& w) {
+                 w.txtNen->setText("2024");
+                 dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+                 w.cmdSakusei->click();
+                 dialogs->verifyAllUsed();
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? box(w.txtNen, "作成年度") : box(w.txtTitol, "業務名"); },
+                                 [&] { w.cmdSakusei->click(); }};
+                 body(open);
+             });
          }},
     };
     return table;
