@@ -437,7 +437,7 @@ void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& di
     results->cmdHeikinSeika->click();
     results->cmdSeikaSuuti->click();
     dialogs->verifyAllUsed();
-    auto* w = shownIn<control::forms::frmTrv_成果数値>(frame.get());
+    control::forms::frmTrv_成果数値* w = results->numericData();
     ASSERT_NE(w, nullptr);
     use(*w);
 }
