@@ -9,15 +9,25 @@
 #include "CalcForm.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
+#include "control/books/bas_Level_SeikaSuuti.h"
+#include "control/books/bas_Trv_SeikaSuuti.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/KnownPointFiles.h"
+#include "control/files/LevelDataFile.h"
 #include "control/files/ObservationData.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Kititen.h"
 #include "control/forms/frmT_KititenDataIn.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmVertical_Data.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
@@ -41,15 +51,20 @@
 #include "frmInstheightData.h"
 #include "frmJ_KouzoubutuData.h"
 #include "frmKaniData.h"
+#include "frmLevel_ZokuseiData.h"
 #include "frmLevelData.h"
+#include "frmLevelHeikinSeika.h"
 #include "frmLevelKansokuData.h"
+#include "frmLevelKeisan.h"
 #include "frmPolywalk.h"
+#include "frmQuicknet.h"
 #include "frmRadialobs.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsDataIn.h"
 #include "frmRD_Pran.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
+#include "frmRigornet.h"
 #include "frmRoadprofile.h"
 #include "frmRoadprofileData.h"
 #include "frmRoadprofileSyuboData.h"
@@ -75,6 +90,7 @@
 #include "geodesy/forms/frmPatch_Data.h"
 #include "geodesy/forms/frmST_Data.h"
 #include "geodesy/forms/frmZoneswitch_Data.h"
+#include "GeoidModelFile.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "hydraulics/SedimentvolDataFile.h"
@@ -94,8 +110,10 @@
 #include "MDIInstheight.h"
 #include "MDIKakuti.h"
 #include "MDIPrepcalc.h"
+#include "MDIQuicknet.h"
 #include "MDIRadialobs.h"
 #include "MDIReservoirvol.h"
+#include "MDIRigornet.h"
 #include "MDIRoadprofile.h"
 #include "MDIRoadsection.h"
 #include "MDISectprops.h"
@@ -117,6 +135,7 @@
 #include "route/forms/frmAxialineData.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "route/ProfileFiles.h"
+#include "SimpleNetworkSample.h"
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -282,6 +301,191 @@ void pointGridWindow(const std::vector<std::vector<const char*>>& points, int co
     if (w && w->isLoaded())
         w->unload();
     delete w.data();
+}
+
+// The result numeric data window of the simple-network program, reached by its own steps
+// over a network in a plane system: the adjustment, the attribute data, the comments and
+// the result tables (which take the geoid heights of the site's model), then the table
+// menu's numeric-data button; `use` runs while it is open.
+void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                           const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    const std::string model = site::gs().ProgramFolder + "geoid.asc";
+    writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    site::writeAdministratorFile({"測量社", "山田"});
+    control::writeNetworkLines(site, control::networkDataLines(planeSimpleNetwork("入力試験")));
+    auto frame = std::make_unique<quicknet::MDIQuicknet>();
+    frame->showFrame();
+    quicknet::frmQuicknet* panel = frame->panel();
+    ASSERT_NE(panel, nullptr);
+    panel->cmdKeisan->click();
+    control::forms::frmKaniKeisan* run = panel->adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    run->Option4->click();
+    dialogs->expectMessage(Answer::Yes, "簡易水平網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs->expectMessage(Answer::Yes, "簡易水平網 計算結果", HasSubstr("計算を続ける ？"));
+    dialogs->expectMessage(Answer::Yes, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart->click();
+    dialogs->verifyAllUsed();
+    panel->cmdSeika->click();
+    control::forms::frmT_Seika* menu = panel->resultMenu();
+    ASSERT_NE(menu, nullptr);
+    ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    use(*w);
+}
+
+// The result numeric data window of the rigorous-network program, reached by its own
+// steps over a network entered in its editor in a plane system: the adjustment, the
+// attribute data, the comments and the ruled result table, then the table menu's
+// numeric-data button; `use` runs while it is open.
+void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    const std::string model = site::gs().ProgramFolder + "geoid.asc";
+    writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    site::writeAdministratorFile({"測量社", "山田"});
+    auto frame = std::make_unique<rigornet::MDIRigornet>();
+    frame->showFrame();
+    rigornet::frmRigornet* panel = frame->panel();
+    ASSERT_NE(panel, nullptr);
+    {
+        ScopedModals modals;
+        modals.expect<rigornet::frmGenmituData>([&](rigornet::frmGenmituData& e) {
+            e.Combo1->setCurrentIndex(e.Combo1->findText("３級基準点測量"));
+            e.Combo1_Click();
+            const std::vector<std::vector<std::vector<const char*>>> tabs = {
+                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
+                {{"P1", "", "1500.02", "1499.98", "104"}},
+                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
+                {},
+                {{"P1", "K1", "0"}, {"", "K2", "270"}},
+                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
+            for (int tab = 0; tab < 6; ++tab) {
+                e.SSTab->setCurrentIndex(tab);
+                const auto& rows = tabs[static_cast<size_t>(tab)];
+                for (size_t r = 0; r < rows.size(); ++r)
+                    for (size_t c = 0; c < rows[r].size(); ++c)
+                        ASSERT_TRUE(e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]));
+                e.cmdWrite_Click();
+            }
+            dialogs->expectMessage(Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel->cmdDataSinki->click();
+        ASSERT_EQ(modals.pending(), 0u);
+    }
+    panel->cmdKeisan->click();
+    control::forms::frmGenmituKeisan* run = panel->adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    dialogs->expectMessage(Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs->expectMessage(Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart->click();
+    dialogs->verifyAllUsed();
+    panel->cmdSeika->click();
+    control::forms::frmT_Seika* menu = panel->resultMenu();
+    ASSERT_NE(menu, nullptr);
+    ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    use(*w);
+}
+
+// The numeric data window of a network program once its data of a sound entry are made:
+// the business name is its only typed field.
+void numericDataEntry(control::forms::frmTrv_成果数値& w, ScopedDialogs& dialogs,
+                      const std::function<void(OpenWindow&)>& body)
+{
+    w.Option1->click();
+    dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+    w.cmdSakusei->click();
+    dialogs->verifyAllUsed();
+    OpenWindow open{[&](Field k) {
+                        return k == Field::Text ? box(w.txtTitol, "業務名") : std::pair<QWidget*, std::string>{nullptr, {}};
+                    },
+                    [&] { w.cmdSakusei->click(); }};
+    body(open);
+}
+
+// The shown window of class W inside `frame` (none: nullptr). By its C++ class: a window
+// class that declares no meta-object of its own is not told from its base by Qt's cast.
+template <class W>
+W* shownIn(QWidget* frame)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        if (auto* w = dynamic_cast<W*>(child); w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The levelling numeric data window of the levelling-network program, reached by its own
+// steps over the site's levelling data (two routes from A and B to the junction J): the
+// data check, the adjustment, the levelling attribute data and the mean result table,
+// then the numeric-data button; `use` runs while it is open.
+void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                            const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    std::vector<std::string> data = control::levelBannerLines("入力試験");
+    data.insert(data.end(), {control::levelPointLine(2, "A", "10.0000", ""), control::levelPointLine(3, "B", "12.0000", ""),
+                             control::levelJunctionHeader(4), control::levelPointLine(5, "J", "11.0000", ""),
+                             control::levelObservationHeader(6), control::levelReferenceDateLine(7, ""),
+                             control::levelRouteLine(8, "R1"), control::levelColumnTitleLine(9),
+                             control::levelSectionLine(10, {"", "A", "1.000", "1.0100", "1.0100", "", "", "", "", "観測A"}),
+                             control::levelEndPointLine(11, "J"), control::levelRouteLine(12, "R2"),
+                             control::levelColumnTitleLine(13),
+                             control::levelSectionLine(14, {"", "J", "1.000", "0.9800", "0.9800", "", "", "", "", "観測A"}),
+                             control::levelEndPointLine(15, "B"), control::levelEndLine(16)});
+    text::atomicWriteLines(site / "Level_Data.dat", data);
+    site::writeAdministratorFile({"測量社", "山田"});
+    auto frame = std::make_unique<heightnet::MDIHeightnet>();
+    frame->showFrame();
+    heightnet::frmHeightnet* panel = frame->panel();
+    ASSERT_NE(panel, nullptr);
+    panel->cmdDataCheck->click();
+    panel->cmdKeisan->click();
+    auto* run = shownIn<heightnet::frmLevelKeisan>(frame.get());
+    ASSERT_NE(run, nullptr);
+    run->Option2->click();
+    dialogs->expectMessage(Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart->click();
+    dialogs->verifyAllUsed();
+    panel->cmdSeika->click();
+    auto* results = shownIn<heightnet::frmLevelHeikinSeika>(frame.get());
+    ASSERT_NE(results, nullptr);
+    ScopedModals modals;
+    modals.expect<heightnet::frmLevel_属性Data>([](heightnet::frmLevel_属性Data& w) { w.cmdWrite->click(); });
+    results->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    dialogs->expectMessage(Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+    results->cmdHeikinSeika->click();
+    results->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = results->numericData();
+    ASSERT_NE(w, nullptr);
+    use(*w);
 }
 
 const std::vector<Row>& rows()
@@ -1073,6 +1277,31 @@ const std::vector<Row>& rows()
                              [&] { enterAlongTheChain(d->cmdKeisan); }};
              body(open);
              d->txtPitchi->setText("5");
+         }},
+        // The result numeric data of a simple and of a rigorous network, the business name
+        // their only typed field: a data file of a sound entry is made first, which a
+        // refusal leaves as it was.
+        {"Quicknet 成果数値データ作成", control::bas_Trv_成果数値::kControlPointNumericFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onQuicknetNumericData(site, dialogs, [&](control::forms::frmTrv_成果数値& w) { numericDataEntry(w, dialogs, body); });
+         }},
+        {"Rigornet 成果数値データ作成", control::bas_Trv_成果数値::kControlPointNumericFile, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onRigornetNumericData(dialogs, [&](control::forms::frmTrv_成果数値& w) { numericDataEntry(w, dialogs, body); });
+         }},
+        // The levelling numeric data: the year of the mean results a whole year, which
+        // refuses a decimal.
+        {"Heightnet 水準成果数値データ作成", control::bas_Level_成果数値::kLevelNumericFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onHeightnetNumericData(site, dialogs, [&](control::forms::frmTrv_成果数値& w) {
+                 w.txtNen->setText("2024");
+                 dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+                 w.cmdSakusei->click();
+                 dialogs->verifyAllUsed();
+                 OpenWindow open{[&](Field k) { return k == Field::Number ? box(w.txtNen, "作成年度") : box(w.txtTitol, "業務名"); },
+                                 [&] { w.cmdSakusei->click(); }};
+                 body(open);
+             });
          }},
     };
     return table;

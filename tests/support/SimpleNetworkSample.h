@@ -26,4 +26,14 @@ inline control::SimpleNetworkData twoRouteSimpleNetwork(std::string_view workNam
     return d;
 }
 
+// The same network laid in a plane system (zone 9 unless given): near its origin, inside
+// the national geoid model, so that its result tables take geoid heights and its result
+// numeric data can be made.
+inline control::SimpleNetworkData planeSimpleNetwork(std::string_view workName, int areaNo = 9)
+{
+    control::SimpleNetworkData d = twoRouteSimpleNetwork(workName);
+    d.areaNo = areaNo;
+    return d;
+}
+
 }  // namespace zv::testing_support

@@ -31,6 +31,16 @@ namespace {
 
 const char* const kNumericDataTitle = "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成";
 
+// The year of the mean results: a whole year of the calendar.
+ui::NumberKind calendarYear()
+{
+    ui::NumberKind year;
+    year.decimals = 0;
+    year.min = 1;
+    year.max = 9999;
+    return year;
+}
+
 }  // namespace
 
 std::string frmTrv_成果数値::fileOf(int mode)
@@ -96,6 +106,8 @@ frmTrv_成果数値::frmTrv_成果数値(QWidget* parent) : ui::Form(parent)
     ui::onGotFocus(txtNen, [this] { ui::sub_TextSentaku::TextSentaku(txtNen); });
     // The business name is an item of the comma-separated numeric data, written unquoted.
     ui::textEntry(txtTitol, "業務名", {.refuseComma = true});
+    // A whole year of the calendar: "2024,5" or "2024年" is none, not its leading digits.
+    ui::numberEntry(txtNen, "作成年度", calendarYear());
     connect(cmdSakusei, &QPushButton::clicked, this, [this] { cmdSakusei_Click(); });
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
@@ -182,12 +194,8 @@ void frmTrv_成果数値::cmdSakusei_Click()
     g.AbortFlag = 0;
     try {
         if (mode_ == 3) {
-            // A whole year of the calendar: "2024,5" or "2024年" is none, not its leading digits.
-            ui::NumberKind calendarYear;
-            calendarYear.decimals = 0;
-            calendarYear.min = 1;
-            calendarYear.max = 9999;
-            const ui::EntryCheck typedYear = ui::checkNumber(txtNen->text().toStdString(), calendarYear);
+            // The box is a number field of whole years; an empty box is no year either.
+            const ui::EntryCheck typedYear = ui::checkNumber(txtNen->text().toStdString(), calendarYear());
             const double year = typedYear && !typedYear.value.empty() ? text::Val(typedYear.value) : 0;
             if (year < 1 || year > 9999 || year != static_cast<int>(year)) {
                 ui::MsgBox("作成年度を西暦で入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kNumericDataTitle);

@@ -26,10 +26,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -336,6 +338,69 @@ TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
     EXPECT_EQ(site::gs().PlotPickForm, 3);
     EXPECT_EQ(numeric->Mode(), 3);
     EXPECT_TRUE(numeric->isVisible());
+}
+
+// The levelling numeric data typed as a surveyor types them, along the window's Enter
+// chain from the business name through the year to the button: the year in full-width
+// digits is written as its ASCII reading, and every point goes in with the height of the
+// adjustment's results.
+TEST_F(LevelCheckWindowsTest, NumericDataTypedWithTheInputMethodHoldTheYearAndTheAdjustedHeights)
+{
+    namespace keyboard = ui::testing::keyboard;
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    adjustOnThePanel(panel, 2);
+    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
+    ASSERT_NE(results, nullptr);
+    ui::testing::ScopedDialogs dialogs;
+    {
+        ui::testing::ScopedModals modals;
+        modals.expect<frmLevel_属性Data>([](frmLevel_属性Data& w) { w.cmdWrite->click(); });
+        results->cmdZokuseiData->click();
+        ASSERT_EQ(modals.pending(), 0u);
+    }
+    dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+    results->cmdHeikinSeika->click();
+    results->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    auto* numeric = results->numericData();
+    ASSERT_NE(numeric, nullptr);
+
+    keyboard::clickInto(numeric->txtTitol);
+    keyboard::retypeInto(numeric->txtTitol, "令和７年度　水準測量");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(numeric->txtNen));
+    keyboard::retypeInto(numeric->txtNen, "２０２５");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(numeric->cmdSakusei));
+    dialogs->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+    numeric->cmdSakusei->click();
+    dialogs->verifyAllUsed();
+
+    const auto lines = text::readLines(sitePath("水準成果数値データ.txt"));
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Z01,令和７年度　水準測量,");
+    EXPECT_EQ(lines[2], "Z03,2025年度平均成果,");
+    // Each new point with its adjusted height, as the results hold it.
+    const auto adjusted = control::readLevelResults(sitePath(control::kLevelResultFile));
+    int points = 0;
+    for (const auto& r : adjusted.lines) {
+        if (r.kind != 2 || r.item1 == "A" || r.item1 == "B")
+            continue;
+        ++points;
+        SCOPED_TRACE(r.item1);
+        char height[32];
+        std::snprintf(height, sizeof height, "%.4f", r.height());
+        EXPECT_THAT(lines, Contains(::testing::AllOf(::testing::StartsWith("S01,"),
+                                                     HasSubstr("," + r.item1 + ","),
+                                                     HasSubstr(std::string(",") + height + ","))));
+    }
+    EXPECT_GT(points, 0);
+    // Closed as the surveyor closes them: no window is left to take the next test's keys.
+    const QPointer<frmLevelHeikinSeika> shown = results;
+    results->cmdEnd->click();
+    EXPECT_TRUE(!shown || !shown->isVisible());
 }
 
 TEST_F(LevelCheckWindowsTest, AttributeWindowListsKnownThenNewPointsAndWrites)

@@ -1,7 +1,9 @@
 // The simple-network program's frame, step panel and results list: the start with and
 // without the geoid model paths, the new-data confirmation, the refusals without data or
-// calculation date, the results list, and the point-file plot reached from the S・T data
-// window of the result tables.
+// calculation date, the results list, the point-file plot reached from the S・T data
+// window of the result tables, and the result numeric data of a network in a plane system.
+#include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_Trv_SeikaSuuti.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_SeikaComment.h"
@@ -11,11 +13,14 @@
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
+#include "exchange/ResultNumericData.h"
 #include "FaultInjection.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
 #include "frmQuicknet.h"
+#include "GeoidModelFile.h"
 #include "MDIQuicknet.h"
 #include "plot/frmGR_Kakuti.h"
 #include "QuicknetFixture.h"
@@ -25,12 +30,14 @@
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -487,6 +494,77 @@ TEST_F(QuicknetPlotTest, OneRegisteredPointIsShownWithFifteenMetresAround)
     EXPECT_EQ(panel().resultMenu(), nullptr);
     plot = plot::frmGR_Kakuti::current();
     EXPECT_TRUE(plot == nullptr || !plot->isLoaded());
+}
+
+// A network in a plane system, through the adjustment and the result tables to the result
+// numeric data: the business name typed with the input method on and the geoid heights
+// chosen go into the file, and the registration of result numeric data reads back every
+// adjusted point as the result tables left it.
+TEST_F(QuicknetStepsTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndTheAdjustedPoints)
+{
+    const std::string model = gs().ProgramFolder + "geoid.asc";
+    testing_support::writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    text::atomicWriteLines(testing_support::installedProgramFolder(temp_.path()) / "S_Kanrisya.sav",
+                           {"\"測量社\"", "\"山田\""});
+    control::writeNetworkLines(siteFolder(),
+                               control::networkDataLines(testing_support::planeSimpleNetwork("簡易網試験")));
+    start();
+    runAdjustment();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    panel().cmdSeika->click();
+    control::forms::frmT_Seika* menu = panel().resultMenu();
+    ASSERT_NE(menu, nullptr);
+    modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals_.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs_->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
+
+    w->Option1->click();
+    w->Check1->click();
+    ui::testing::keyboard::clickInto(w->txtTitol);
+    ui::testing::keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
+    ui::testing::keyboard::pressEnter();
+    ASSERT_TRUE(ui::testing::keyboard::hasFocus(w->cmdSakusei));
+    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+    w->cmdSakusei->click();
+    dialogs_->verifyAllUsed();
+
+    const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
+    const auto lines = text::readLines(file);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Z00,新設,2,02.00,");
+    EXPECT_EQ(lines[1], "Z01,令和６年度　基準点測量,");
+    EXPECT_EQ(lines[2], "Z02,0,9,");
+    const auto points = exchange::readNumericPoints(file, 9);
+    const auto results = control::bas_Kani_Seika_Keisen::readSimpleResults(siteFolder());
+    std::vector<std::string> names;
+    for (const auto& p : points) {
+        names.push_back(p.name);
+        SCOPED_TRACE(p.name);
+        const auto r = std::find_if(results.lines.begin(), results.lines.end(),
+                                    [&](const auto& l) { return !l.routeEnd && l.name == p.name; });
+        ASSERT_NE(r, results.lines.end());
+        EXPECT_DOUBLE_EQ(p.X, r->X);
+        EXPECT_DOUBLE_EQ(p.Y, r->Y);
+        EXPECT_DOUBLE_EQ(p.H, r->H);
+        EXPECT_EQ(p.system, 9);
+    }
+    // The known points too, as chosen; each point with the model's geoid height.
+    EXPECT_THAT(names, ::testing::IsSupersetOf({"K1", "K2", "J", "A1", "A2", "C1", "C2"}));
+    for (const std::string& l : lines)
+        if (l.rfind("A01,", 0) == 0) {
+            EXPECT_THAT(l, ::testing::EndsWith(",40.000,"));
+        }
 }
 
 TEST_F(QuicknetStepsTest, TheEndStepClosesTheProgramAndKeepsTheSiteFiles)

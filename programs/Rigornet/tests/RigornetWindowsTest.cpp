@@ -3,6 +3,7 @@
 // and one job from the data editor through the adjustment to the result tables (whose
 // S・T data window offers no network diagram here) and the registration.
 #include "control/books/bas_T_GenmituDataLis.h"
+#include "control/books/bas_Trv_SeikaSuuti.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/bas_T_SeikaComment.h"
@@ -12,11 +13,15 @@
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmT_Seika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
+#include "exchange/ResultNumericData.h"
 #include "FaultInjection.h"
 #include "frmGenmituData.h"
 #include "frmGenmituKekkaLis.h"
 #include "frmRigornet.h"
+#include "GeoidModelFile.h"
 #include "InstalledSite.h"
 #include "MDIRigornet.h"
 #include "site/InstallationSettings.h"
@@ -27,15 +32,20 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -531,6 +541,113 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     panel.cmdSeika_Click();
     dialogs_->verifyAllUsed();
     EXPECT_EQ(panel.resultMenu(), nullptr);
+}
+
+// A network in a plane system, from the editor through the adjustment and the result tables
+// to the result numeric data: the business name typed with the input method on and the
+// geoid heights chosen go into the file, and the registration of result numeric data reads
+// back every adjusted point.
+TEST_F(RigornetTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndTheAdjustedPoints)
+{
+    const std::string model = gs().ProgramFolder + "geoid.asc";
+    testing_support::writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    frmRigornet& panel = start();
+    {
+        ScopedModals modals;
+        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
+            e.Combo1->setCurrentIndex(2);   // ３級基準点測量
+            e.Combo1_Click();
+            const std::vector<std::vector<std::vector<const char*>>> tabs = {
+                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
+                {{"P1", "", "1500.02", "1499.98", "104"}},
+                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
+                {},
+                {{"P1", "K1", "0"}, {"", "K2", "270"}},
+                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
+            for (int tab = 0; tab < 6; ++tab) {
+                e.SSTab->setCurrentIndex(tab);
+                const auto& rows = tabs[static_cast<size_t>(tab)];
+                for (size_t r = 0; r < rows.size(); ++r)
+                    for (size_t c = 0; c < rows[r].size(); ++c)
+                        e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]);
+                e.cmdWrite_Click();
+            }
+            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel.cmdDataSinki_Click();
+    }
+    dialogs_->verifyAllUsed();
+    panel.cmdKeisan_Click();
+    control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    ASSERT_EQ(gs().AbortFlag, 0);
+
+    panel.cmdSeika_Click();
+    control::forms::frmT_Seika* menu = panel.resultMenu();
+    ASSERT_NE(menu, nullptr);
+    {
+        ScopedModals modals;
+        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+        menu->cmdZokuseiData->click();
+        ASSERT_EQ(modals.pending(), 0u);
+    }
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    dialogs_->expectMessage(ui::Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    menu->cmdSeika_Click();
+    menu->cmdSeikaSuuti->click();
+    dialogs_->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
+
+    w->Option1->click();
+    w->Check1->click();
+    ui::testing::keyboard::clickInto(w->txtTitol);
+    ui::testing::keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
+    ui::testing::keyboard::pressEnter();
+    ASSERT_TRUE(ui::testing::keyboard::hasFocus(w->cmdSakusei));
+    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
+    w->cmdSakusei->click();
+    dialogs_->verifyAllUsed();
+
+    const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
+    const auto lines = text::readLines(file);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Z00,新設,1,02.00,");
+    EXPECT_EQ(lines[1], "Z01,令和６年度　基準点測量,");
+    EXPECT_EQ(lines[2], "Z02,0,9,");
+    const auto points = exchange::readNumericPoints(file, 9);
+    const auto adjusted = control::readAdjustedPoints(siteFolder());
+    std::vector<std::string> names;
+    for (const auto& p : points) {
+        names.push_back(p.name);
+        SCOPED_TRACE(p.name);
+        const control::AdjustedPointRecord* a = nullptr;
+        for (const auto* group : {&adjusted.known, &adjusted.fresh})
+            for (const auto& q : *group)
+                if (q.PointName == p.name)
+                    a = &q;
+        ASSERT_NE(a, nullptr);
+        EXPECT_NEAR(p.X, a->X, 0.0005);
+        EXPECT_NEAR(p.Y, a->Y, 0.0005);
+        EXPECT_NEAR(p.H, a->Height, 0.0005);
+        EXPECT_EQ(p.system, 9);
+    }
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("K1", "K2", "P1"));
+    for (const std::string& l : lines)
+        if (l.rfind("A01,", 0) == 0) {
+            EXPECT_THAT(l, ::testing::EndsWith(",40.000,"));
+        }
 }
 
 }  // namespace

@@ -338,15 +338,19 @@ TEST_F(ResultDataWindowsTest, LevellingModeWritesTheYearOfTheMeanResults)
     EXPECT_EQ(l, (std::vector<std::string>{"Z00,新設,3,02.00,", "Z01,基準点測量,", "Z03,2024年度平均成果,", "S00,",
                                            "S01,10000000001,BM1,,,,,,12.3456,,", "S01,00000000001,N1,,,,,,15.5000,13,",
                                            "S99,"}));
-    // A year that is no whole number is refused, not read by its leading digits; a year in
-    // full-width digits is the year.
-    for (const char* typed : {"令和", "2024,5", "2024年", "2024.5"}) {
+    // A year that is no whole number is refused naming the box, not read by its leading
+    // digits, and an empty box is no year; a year in full-width digits is the year.
+    for (const char* typed : {"令和", "2024,5", "2024年", "2024.5", "1e3", "0", ""}) {
         SCOPED_TRACE(typed);
         f.txtNen->setText(typed);
-        dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "作成年度を西暦で入力してください。");
+        if (*typed)
+            dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「作成年度」"));
+        else
+            dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "作成年度を西暦で入力してください。");
         f.cmdSakusei->click();
         dialogs_->verifyAllUsed();
         EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(lines("水準成果数値データ.txt")[2], "Z03,2024年度平均成果,");
     }
     f.txtNen->setText("２０２５");
     dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
