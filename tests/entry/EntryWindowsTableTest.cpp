@@ -17,6 +17,7 @@
 #include "control/forms/frmT_Kititen.h"
 #include "control/forms/frmT_KititenDataIn.h"
 #include "control/forms/frmVertical_Data.h"
+#include "CornerSetWindow.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "EarthvolumeData.h"
 #include "frmAreaKeisan2.h"
@@ -27,6 +28,7 @@
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmGenmituData.h"
+#include "frmGR_Kukaku.h"
 #include "frmHeightnet.h"
 #include "frmIkkatuHenkan.h"
 #include "frmIndiheight.h"
@@ -38,6 +40,11 @@
 #include "frmInstheightData.h"
 #include "frmJ_KouzoubutuData.h"
 #include "frmKaniData.h"
+#include "frmL_AreaData.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
+#include "frmL_TSumikiri.h"
 #include "frmLevelData.h"
 #include "frmLevelKansokuData.h"
 #include "frmPolywalk.h"
@@ -92,6 +99,8 @@
 #include "MDISimxformHenkan.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
+#include "plot/PlotGeometry.h"
+#include "PointEditWindows.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -102,11 +111,15 @@
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "site/TrvFile.h"
+#include "SitePoints.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/PictureBox.h"
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -118,9 +131,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <filesystem>
@@ -238,9 +253,241 @@ void pointGridWindow(const std::vector<std::vector<const char*>>& points, int co
     delete w.data();
 }
 
+// ---- programs whose entry windows take picks first ------------------------------------
+
+// The records of the site's point file as text, one "number name X Y H code" a point: what
+// a registering window leaves in it.
+std::string pointFileText()
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    std::string out;
+    for (int no = 1; no <= file.lastNo(); ++no) {
+        const site::TrvRecord r = file.read(no);
+        if (!r.empty())
+            out += std::to_string(no) + " " + text::trimmed(r.Name) + " " + text::plainNumber(r.X) + " " +
+                   text::plainNumber(r.Y) + " " + text::plainNumber(r.H) + " " + std::to_string(r.Code) + "\n";
+    }
+    return out;
+}
+
+// The texts of boxes and lists a window shows its results in, then the point file.
+std::string resultsAndPoints(std::initializer_list<const QWidget*> shown)
+{
+    std::string out;
+    for (const QWidget* w : shown) {
+        if (const auto* box = qobject_cast<const QLineEdit*>(w))
+            out += box->text().toStdString() + "\n";
+        else if (const auto* list = qobject_cast<const QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                out += list->item(i)->text().toStdString() + "\n";
+    }
+    return out + pointFileText();
+}
+
+// The land readjustment program started on the site with `points` in its point file and
+// shown in its plot; `pick` clicks a point in the plot as the surveyor does.
+struct ReplottingPlot {
+    explicit ReplottingPlot(const std::vector<SitePoint>& points)
+    {
+        main->showFrame();
+        putSitePoints(points);
+        main->cmdHyouzi_Click();
+    }
+    void pick(int no)
+    {
+        const auto& e = main->points.at(static_cast<size_t>(no - 1));
+        const plot::PicturePoint p = plot::toPicture(main->map, main->AxisMode, e.X, e.Y);
+        keyboard::clickOn(main->Picture1);
+        main->Picture1_MouseMove(0, 0, p.x, p.y);
+        main->Picture1_MouseDown(1, 0, p.x, p.y);
+        main->Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+    std::unique_ptr<replotting::frmGR_Kukaku> main = std::make_unique<replotting::frmGR_Kukaku>();
+};
+
+// A button clicked with the mouse, as the surveyor leaves a box for it.
+void clickButton(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// The rows of the land readjustment program's typing windows: each opened from its menu
+// item, its points picked in the plot, sound values typed along its Enter chain.
+std::vector<Row> replottingRows()
+{
+    using replotting::frmGR_Kukaku;
+    return {
+        // A width of 10.5 puts the second point 10.5 off the vertex.
+        {"Replotting 直線隅切り", nullptr, "1 010.500000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}, {30, "Z", 1200, 1200}});
+             plot.main->K_TyokuSumikiri->trigger();
+             replotting::frmL_TSumikiri* w = plot.main->straightCornerWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {2, 1, 3})
+                 plot.pick(no);
+             keyboard::enterInto(w->txtW1, "5");
+             keyboard::enterInto(w->txtL, "3");
+             keyboard::enterInto(w->txtW2, "4");
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtW2, "中心点 2 の幅員") : box(w->txtPName1, "点名 1");
+                             },
+                             // Enter in the last width calculates; 登録 registers.
+                             [&] { typed == Field::Number ? keyboard::pressEnter() : clickButton(w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2}); }};
+             body(open);
+         }},
+        // A road of 10.5 m: the inner radius is R - 10.5 / 2.
+        {"Replotting 街区の曲線", nullptr, "内側半径     =   94.750000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "A", -200, 1}, {2, "IP", 1, 1}, {3, "B", 1, 200}, {5, "S", -300, -100}});
+             plot.main->K_Kyoku->trigger();
+             replotting::frmL_GaikuKyoku* w = plot.main->curvePitchWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             keyboard::enterInto(w->txtR, "100");
+             keyboard::enterInto(w->txtW, "6");
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtW, "道路幅(W)") : box(w->txtPName, "点名");
+                             },
+                             [&] { typed == Field::Number ? keyboard::pressEnter() : clickButton(w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // The chord of the fourth corner's cut is 10.5 long.
+        {"Replotting 円と円の隅切り", nullptr, " 4-1      43.803323      96.526001",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "S", -50, -50}, {4, "N", 200, 200}});
+             plot.main->K_EnEn->trigger();
+             replotting::frmL_EnEn* w = plot.main->twoCurveWindow();
+             ASSERT_NE(w, nullptr);
+             plot.pick(1);
+             plot.pick(2);
+             keyboard::clickInto(w->box("txtR1"));
+             for (const char* v : {"100", "80", "12", "10", "3", "4", "5", "6"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             keyboard::pressEnter();
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->box("txtL4"), "隅切長（Ｌ４）") : box(w->txtPName, "点名");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // The third corner's cut as a cut length of 10.5 gives it.
+        {"Replotting 円と直線の隅切り", nullptr, " 3-1      -4.000000     146.804680",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot(
+                 {{1, "P1", 0, 0}, {2, "P2", 0, 200}, {3, "P3", 90, 100}, {4, "N", 200, 300}, {5, "S", -50, -50}});
+             plot.main->K_EnTyoku->trigger();
+             replotting::frmL_EnTyoku* w = plot.main->straightCurveWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             keyboard::clickInto(w->box("txtR"));
+             for (const char* v : {"120", "8", "10", "3", "4", "5", "6"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             keyboard::pressEnter();
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->box("txtL3"), "隅切長（Ｌ３）") : box(w->txtPName, "点名");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // The division line that cuts 10.5 ㎡ off the polygon.
+        {"Replotting 面積分割 定方向分割", nullptr, "10.933181",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "A1", 10, 9}, {2, "A2", 11, 0.5}, {3, "A3", 5, -1}, {4, "A4", 0, 0},
+                                  {5, "A5", -0.5, 10}, {120, "Z", 30, 30}});
+             plot.main->K_TeiBun->trigger();
+             replotting::frmL_TeiBun* w = plot.main->divisionWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no = 1; no <= 5; ++no)
+                 plot.pick(no);
+             keyboard::clickInto(w->txtArea1);
+             keyboard::enterInto(w->txtArea1, "50");
+             keyboard::enterInto(w->txtKaku, "5");
+             clickButton(w->cmdKeisan);
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtArea1, "分割面積") : box(w->txtPName1, "点名 1");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2}); }};
+             body(open);
+         }},
+        // The inner point of a triangle of 60 ㎡ parted into 20, 10.5 and 29.5 ㎡.
+        {"Replotting 三角形の分割", nullptr, "   1       4.310788       2.155394",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "P1", 10, 5}, {2, "P2", 0, 0}, {3, "P3", 0, 12}, {300, "Z", 50, 50}});
+             plot.main->K_SankakuBun->trigger();
+             replotting::frmL_SanBun* w = plot.main->triangleWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             keyboard::clickInto(w->txtArea1);
+             keyboard::enterInto(w->txtArea1, "20");
+             keyboard::enterInto(w->txtArea2, "20");
+             clickButton(w->cmdKeisan);
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtArea2, "分割面積 ２") : box(w->txtPName, "点名");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // Text only: the block and parcel numbers go unquoted into the parcel file.
+        {"Replotting 座標面積データ作成", "Parcelmaker.dat", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "K1", 0, 0}, {2, "K2", 0, 20}, {3, "K3", 20, 20}, {4, "K4", 20, 0}});
+             plot.main->K_AreaData->trigger();
+             replotting::frmL_AreaData* w = plot.main->areaDataWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             w->activateWindow();
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? std::pair<QWidget*, std::string>{nullptr, {}}
+                                                           : box(w->txtTiban, "街区No");
+                             },
+                             [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        {"Replotting 点名変更", nullptr, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "A", 10, 10}, {2, "B", 50, 50}});
+             plot.main->E_TenHeiko->trigger();
+             replotting::frmL_TenHenkou* w = plot.main->renameWindow();
+             ASSERT_NE(w, nullptr);
+             plot.pick(2);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? std::pair<QWidget*, std::string>{nullptr, {}}
+                                                           : box(w->txtName1, "点名");
+                             },
+                             [&] { clickButton(w->cmdDel); }, [] { return pointFileText(); }};
+             body(open);
+         }},
+    };
+}
+
 const std::vector<Row>& rows()
 {
-    static const std::vector<Row> table = {
+    static const std::vector<Row> table = [] {
+        std::vector<Row> all = {
         {"Area 計算書無し", nullptr, "102.5000000 ㎡",
          [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
              auto frame = std::make_unique<area::MDIArea>();
@@ -919,6 +1166,11 @@ const std::vector<Row>& rows()
              body(open);
          }},
     };
+        for (auto more : {replottingRows})
+            for (Row& row : more())
+                all.push_back(std::move(row));
+        return all;
+    }();
     return table;
 }
 
