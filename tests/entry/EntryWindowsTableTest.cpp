@@ -7,9 +7,15 @@
 // reading.
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
+#include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/HorizontalCheckFiles.h"
+#include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
+#include "control/files/RouteFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
 #include "control/forms/frmT_Data.h"
@@ -23,6 +29,7 @@
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
+#include "frmCpsuite.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
 #include "frmEarthvolume.h"
@@ -63,6 +70,15 @@
 #include "frmSedimentvol.h"
 #include "frmSedimentvolData.h"
 #include "frmSimxformHenkan.h"
+#include "frmT_DataKekka.h"
+#include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
+#include "frmT_KakusyuKeisan.h"
+#include "frmT_KaniData.h"
+#include "frmT_Koutei.h"
+#include "frmT_KouteiData.h"
+#include "frmT_Suihei.h"
+#include "frmT_SuiheiData.h"
 #include "frmUniflowcalc.h"
 #include "frmVarflowcalc.h"
 #include "frmVarflowcalc_Q_Data.h"
@@ -84,6 +100,7 @@
 #include "MDI_Polywalk.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
+#include "MDICpsuite.h"
 #include "MDIDamsediment.h"
 #include "MDIEarthvolume.h"
 #include "MDIHeightnet.h"
@@ -135,6 +152,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -479,6 +497,198 @@ std::vector<Row> replottingRows()
                                                            : box(w->txtName1, "点名");
                              },
                              [&] { clickButton(w->cmdDel); }, [] { return pointFileText(); }};
+             body(open);
+         }},
+    };
+}
+
+
+// A station clicked in a window's list of observed stations.
+void clickStation(QListWidget* list, const char* name)
+{
+    const auto items = list->findItems(ui::qs(name), Qt::MatchExactly);
+    ASSERT_FALSE(items.empty()) << name;
+    list->scrollToItem(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+    QApplication::processEvents();
+}
+
+// The control-point total system over a site whose observations and known points were
+// entered: two known points that do not see each other, joined through the new point P.
+// Started as its main starts it, the calculation menu opened and its first step (the
+// vertical-angle correction) run, so that the checks have reduced observations.
+struct CpsuiteRun {
+    explicit CpsuiteRun(const std::filesystem::path& site)
+    {
+        using control::observationRow;
+        auto observed = control::observationHeader(control::ObservationBanner::Manual, "入力試験");
+        for (const std::string& row :
+             {observationRow(1, "K1", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"), control::observationClosingRow(2),
+              observationRow(3, "P", "1.500", "K1", "0.0000", "0.0000", "1.500", "500.000"),
+              observationRow(4, "", "", "K2", "300.0000", "0.0000", "1.500", "500.000"), control::observationClosingRow(5),
+              observationRow(6, "K2", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"), control::observationClosingRow(7)})
+            observed.push_back(row);
+        text::atomicWriteLines(site / control::kObservationDataFile, observed);
+        text::atomicWriteLines(site / control::kKnownPointDataFile,
+                               {"", "作業名 ： 入力試験", "    0,", "    0, Area =,  0", "    0,    m =,  1.000000", "    0,",
+                                "    0, 測点名", control::knownPointDataRow(1, {"1", "K1", 1000, 2000, 10, 0}),
+                                control::knownPointDataRow(2, {"2", "K2", 1000, 2500, 10, 0})});
+        text::atomicWriteLines(site / control::kMeanScaleFactorFile, {"  1.000000"});
+        text::atomicWriteLines(site / control::kMeanGeoidFile, {"  0.000,1"});
+        frame->showFrame();
+        frame->panel()->cmdKeisan->click();
+        menu = dynamic_cast<cpsuite::frmT_KakusyuKeisan*>(frame->panel()->stepWindow());
+        EXPECT_NE(menu, nullptr);
+        if (menu)
+            menu->cmdKoudo->click();
+    }
+    // The height check and the distance reduction as they leave the site: their flags, and
+    // the grade the height check records.
+    void checkedHeights(const std::filesystem::path& site)
+    {
+        control::setStepFlag(site, control::HeightCheckStep);
+        control::setStepFlag(site, control::DistanceStep);
+        control::writeAdjustmentKind(site, {0, 3});
+    }
+    // The horizontal check's menu, after the known points were read.
+    cpsuite::frmT_Suihei* horizontalMenu(const std::filesystem::path& site)
+    {
+        checkedHeights(site);
+        menu->cmdZahyou->click();
+        return menu->horizontalCheckMenu();
+    }
+    // The adjustment's kind chooser, once every check before it was done.
+    cpsuite::frmT_Heikin* adjustment(const std::filesystem::path& site)
+    {
+        horizontalMenu(site);
+        control::setStepFlag(site, control::HorizontalCheckStep);
+        control::writeComputedNewPoints(site, {"P"});
+        frame->panel()->cmdHeikin->click();
+        return dynamic_cast<cpsuite::frmT_Heikin*>(frame->panel()->stepWindow());
+    }
+    std::unique_ptr<cpsuite::MDICpsuite> frame = std::make_unique<cpsuite::MDICpsuite>();
+    cpsuite::frmT_KakusyuKeisan* menu = nullptr;
+};
+
+// A check route from K1 through P to K2, picked from the list of observed stations in the
+// route entry window, its grade and type chosen.
+void pickCheckRoute(cpsuite::RouteEntryWindow& w, QRadioButton* type)
+{
+    w.Combo1->setEditText("３級 基準点測量");
+    type->click();
+    for (const char* station : {"K1", "P", "K2"})
+        clickStation(w.List2, station);
+}
+
+// The rows of the control-point total system's typing windows, each reached through the
+// steps before it.
+std::vector<Row> cpsuiteRows()
+{
+    return {
+        // Route numbers are whole numbers.
+        {"Cpsuite 標高の点検データ作成", control::kHeightRouteFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             run.menu->cmdKotei->click();
+             ASSERT_NE(run.menu->heightCheckMenu(), nullptr);
+             run.menu->heightCheckMenu()->cmdDataIn->click();
+             cpsuite::frmT_KouteiData* w = run.menu->heightCheckMenu()->entryWindow();
+             ASSERT_NE(w, nullptr);
+             pickCheckRoute(*w, w->Option[5]);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtRosen, "点検路線") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        {"Cpsuite 水平位置の点検データ作成", control::kHorizontalRouteFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Suihei* menu = run.horizontalMenu(site);
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataIn->click();
+             cpsuite::frmT_SuiheiData* w = menu->dataWindow();
+             ASSERT_NE(w, nullptr);
+             w->Option[8]->click();
+             for (const char* station : {"K1", "P", "K2"})
+                 clickStation(w->List2, station);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtRosen, "点検路線") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        {"Cpsuite 簡易網平均データ作成 路線", control::kSimpleEntryFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdKani->click();
+             ASSERT_NE(chooser->subMenu(), nullptr);
+             chooser->subMenu()->cmdData->click();
+             cpsuite::frmT_DataKekka* data = chooser->subMenu()->simpleDataMenu();
+             ASSERT_NE(data, nullptr);
+             data->cmdDataIn->click();
+             cpsuite::frmT_KaniData* w = data->entryWindow();
+             ASSERT_NE(w, nullptr);
+             // The route tab: the route number is typed beside its picked stations.
+             w->SSTab->setCurrentIndex(2);
+             for (const char* station : {"K1", "P", "K2"})
+                 clickStation(w->List2, station);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtRosen, "路線") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->Command1); }};
+             body(open);
+         }},
+        // mt in its column of 6 with 2 decimals.
+        {"Cpsuite 厳密網平均データ作成", control::bas_T_GenmituData::kDataFile, "    2,     0, 10.50,  1.00,  5.00,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdGenmitu->click();
+             ASSERT_NE(chooser->subMenu(), nullptr);
+             chooser->subMenu()->cmdData->click();
+             cpsuite::frmT_GenmituData* w = chooser->subMenu()->rigorousDataForm();
+             ASSERT_NE(w, nullptr);
+             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+             emit w->Combo1->activated(w->Combo1->currentIndex());
+             keyboard::clickInto(w->txtMt);
+             for (const char* v : {"4.5", "1", "5"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtMt, "mt") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdSakusei); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
+             body(open);
+         }},
+        // The fixed direction K1 → P among the fixed data.
+        {"Cpsuite 厳密網平均データ作成 固定方向角", control::bas_T_GenmituData::kDataFile,
+         "   12, K1        , P         ,     10.500000,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdGenmitu->click();
+             ASSERT_NE(chooser->subMenu(), nullptr);
+             chooser->subMenu()->cmdData->click();
+             cpsuite::frmT_GenmituData* w = chooser->subMenu()->rigorousDataForm();
+             ASSERT_NE(w, nullptr);
+             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+             emit w->Combo1->activated(w->Combo1->currentIndex());
+             keyboard::clickInto(w->txtMt);
+             for (const char* v : {"4.5", "1", "5"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             w->Command3->click();
+             cpsuite::frmT_1tenData* fixed = w->fixedWindow();
+             ASSERT_NE(fixed, nullptr);
+             keyboard::clickInto(fixed->Text1);
+             for (const char* v : {"K1", "P", "30.1234"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(fixed->Text3, "固定方向角") : box(fixed->Text2, "視準点名");
+                             },
+                             [&] { clickButton(w->cmdSakusei); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
              body(open);
          }},
     };
@@ -1166,7 +1376,7 @@ const std::vector<Row>& rows()
              body(open);
          }},
     };
-        for (auto more : {replottingRows})
+        for (auto more : {replottingRows, cpsuiteRows})
             for (Row& row : more())
                 all.push_back(std::move(row));
         return all;
