@@ -25,6 +25,7 @@
 #include "control/forms/frmVertical_Data.h"
 #include "CornerSetWindow.h"
 #include "corridor/bas_RD_RosenMei.h"
+#include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
@@ -32,6 +33,7 @@
 #include "frmCpsuite.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
+#include "frmDizi_toTrv.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmGenmituData.h"
@@ -79,6 +81,7 @@
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
+#include "frmTabletComm.h"
 #include "frmUniflowcalc.h"
 #include "frmVarflowcalc.h"
 #include "frmVarflowcalc_Q_Data.h"
@@ -114,6 +117,7 @@
 #include "MDISectprops.h"
 #include "MDISedimentvol.h"
 #include "MDISimxformHenkan.h"
+#include "MDITablet.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
 #include "plot/PlotGeometry.h"
@@ -130,12 +134,15 @@
 #include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
 #include "SitePoints.h"
+#include "tablet/basComm.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/Profile.h"
 #include "ui/Grid.h"
+#include "ui/Launcher.h"
 #include "ui/PictureBox.h"
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
@@ -147,6 +154,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -156,13 +164,17 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pty.h>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace zv::testing_support {
@@ -689,6 +701,162 @@ std::vector<Row> cpsuiteRows()
                              },
                              [&] { clickButton(w->cmdSakusei); }, {},
                              [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
+             body(open);
+         }},
+    };
+}
+
+
+// A tablet on port 1 of the program folder's settings, led to one end of a pseudo-terminal
+// pair whose other end plays the tablet.
+class TabletLine {
+public:
+    TabletLine()
+    {
+        oldFolder_ = ui::setProgramFolder(site::gs().ProgramFolder);
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+            ADD_FAILURE() << "no pseudo-terminal pair";
+        const auto ini = std::filesystem::path(site::gs().ProgramFolder) / tablet::PortsIniName;
+        text::writeProfileString(ini, "Devices", "COM1", name);
+        text::writeProfileString(ini, "Ports", "COM1:", "9600,n,8,1");
+    }
+    ~TabletLine()
+    {
+        ::close(master_);
+        ::close(slave_);
+        ui::setProgramFolder(oldFolder_);
+    }
+    TabletLine(const TabletLine&) = delete;
+    TabletLine& operator=(const TabletLine&) = delete;
+
+    // The puck's button 1 pressed at (x, y) in the tablet's default format; the window
+    // thread runs until `done` holds or two seconds have passed.
+    void read(int x, int y, const std::function<bool()>& done)
+    {
+        char record[32];
+        std::snprintf(record, sizeof record, "%04d,%04d,1\r\n", x, y);
+        const auto length = static_cast<ssize_t>(std::strlen(record));
+        ASSERT_EQ(::write(master_, record, static_cast<size_t>(length)), length);
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(done());
+    }
+
+private:
+    std::string oldFolder_;
+    int master_ = -1, slave_ = -1;
+};
+
+// The digitizer program started on the site with its tablet on the line; its reading
+// window shows the first tab.
+struct DigitizerRun {
+    DigitizerRun()
+    {
+        frame->showFrame();
+        w = frame->readingWindow();
+        EXPECT_NE(w, nullptr);
+    }
+    // The drawing scale and the ground coordinates of corners 1 and 3 typed along the
+    // tab's Enter chain, which ends on 確定.
+    void typeCorners()
+    {
+        keyboard::clickInto(w->txtScale);
+        for (const char* v : {"500", "1000", "2000", "1100", "2150"})
+            keyboard::enterInto(keyboard::focused(), v);
+    }
+    // The four frame corners read twice on the second tab, confirmed, and the third tab
+    // taken for the readings.
+    void readFrame()
+    {
+        w->SSTab1->setCurrentIndex(1);
+        const int pass[4][2] = {{1000, 1000}, {1000, 3000}, {4000, 3000}, {4000, 1000}};
+        for (int k = 0; k < 8; ++k)
+            tablet.read(pass[k % 4][0], pass[k % 4][1], [&] { return w->cornerReadings().CornerCount == k + 1; });
+        clickButton(w->cmdZukakuKakutei);
+        w->SSTab1->setCurrentIndex(2);
+    }
+    // Corner 1 read on the third tab: the ground point (X1, Y1), stored under the name and
+    // height in the boxes (unless they are refused, which `refused` tells).
+    void readPoint(const std::function<bool()>& refused)
+    {
+        const int next = w->store().NextReadNo();
+        tablet.read(1000, 1000, [&] { return w->store().NextReadNo() > next || refused(); });
+    }
+    TabletLine tablet;
+    std::unique_ptr<digitizer::MDITablet> frame = std::make_unique<digitizer::MDITablet>();
+    digitizer::frmTabletComm* w = nullptr;
+};
+
+// The rows of the digitizer's typing windows: the corner coordinates, the name and height
+// of the readings, the start number of their registration.
+std::vector<Row> digitizerRows()
+{
+    return {
+        // Corner 1's X typed: the reading at corner 1 is handed over at X 10.5.
+        {"Digitizer 図郭の座標入力", digitizer::DiziKekkaFileName, "\"1              \",10.5,2000,0",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.typeCorners();
+             digitizer::frmTabletComm* w = run.w;
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtX1, "１ 座標 X")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] {
+                                 clickButton(w->cmdZahyouKakutei);
+                                 if (w->CornersSet() != 1)
+                                     return;
+                                 run.readFrame();
+                                 run.readPoint([] { return false; });
+                                 clickButton(w->cmdTouroku);
+                             }};
+             body(open);
+         }},
+        // The height typed: the reading is handed over at H 10.5.
+        {"Digitizer 計測", digitizer::DiziKekkaFileName, "\"P1             \",1000,2000,10.5",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.typeCorners();
+             keyboard::pressEnter();
+             run.readFrame();
+             digitizer::frmTabletComm* w = run.w;
+             // The name and height are typed before the point is read; 登録 hands the
+             // readings over.
+             keyboard::clickInto(w->txtName);
+             keyboard::retypeInto(w->txtName, "P1");
+             keyboard::clickInto(w->txtH);
+             keyboard::retypeInto(w->txtH, "3");
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtH, "Ｈ") : box(w->txtName, "点名"); },
+                             [&] {
+                                 const size_t shown = dialogs->records().size();
+                                 run.readPoint([&] { return dialogs->records().size() > shown; });
+                                 if (w->store().NextReadNo() > 1)
+                                     clickButton(w->cmdTouroku);
+                             }};
+             body(open);
+         }},
+        // A start number is a whole number.
+        {"Digitizer 座標ファイル登録", nullptr, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.typeCorners();
+             keyboard::pressEnter();
+             run.readFrame();
+             run.readPoint([] { return false; });
+             clickButton(run.w->cmdTouroku);
+             digitizer::frmDizi_toTrv* d = run.w->registrationDialog();
+             ASSERT_NE(d, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->Text1, "登録開始番号")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { clickButton(d->cmdOK); }, [] { return pointFileText(); }};
              body(open);
          }},
     };
@@ -1376,7 +1544,7 @@ const std::vector<Row>& rows()
              body(open);
          }},
     };
-        for (auto more : {replottingRows, cpsuiteRows})
+        for (auto more : {replottingRows, cpsuiteRows, digitizerRows})
             for (Row& row : more())
                 all.push_back(std::move(row));
         return all;
