@@ -120,6 +120,7 @@
 #include "MDITablet.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "plot/PlotGeometry.h"
 #include "PointEditWindows.h"
 #include "river/KyorihyoFile.h"
@@ -495,6 +496,44 @@ std::vector<Row> replottingRows()
                                                            : box(w->txtTiban, "街区No");
                              },
                              [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        // The first page of the area book is a whole number; the parcel is the one the area
+        // data window wrote.
+        {"Replotting 面積計算", "Area.txt", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "K1", 0, 0}, {2, "K2", 0, 20}, {3, "K3", 20, 20}, {4, "K4", 20, 0}});
+             plot.main->K_AreaData->trigger();
+             replotting::frmL_AreaData* data = plot.main->areaDataWindow();
+             ASSERT_NE(data, nullptr);
+             for (int no : {1, 2, 3, 4})
+                 plot.pick(no);
+             data->activateWindow();
+             keyboard::clickInto(data->txtTiban);
+             keyboard::retypeInto(data->txtTiban, "1");
+             clickButton(data->cmdWrite);
+             plot.main->K_AreaKeisan->trigger();
+             parcel::forms::frmAreaKeisanPage* w = plot.main->areaSettings();
+             ASSERT_NE(w, nullptr);
+             w->activateWindow();
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtPage, "計算書のページ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { clickButton(w->cmdKeisan); }};
+             body(open);
+         }},
+        // The mesh pitch typed into the plot's list is one of its pitches.
+        {"Replotting 方眼ピッチ", "Mesh.sav", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}});
+             QLineEdit* typed = plot.main->Combo1->lineEdit();
+             ASSERT_NE(typed, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(typed, "方眼ピッチ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [] { keyboard::pressEnter(); }};
              body(open);
          }},
         {"Replotting 点名変更", nullptr, nullptr,
