@@ -136,6 +136,7 @@
 #include "site/TrvFile.h"
 #include "SitePoints.h"
 #include "tablet/basComm.h"
+#include "tablet/frmRecvForm.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -878,6 +879,27 @@ std::vector<Row> digitizerRows()
                                      clickButton(w->cmdTouroku);
                              }};
              body(open);
+         }},
+        // The record layout of the tablet, opened by 設定 of the reading window and saved
+        // beside the program: whole numbers of two digits.
+        {"Digitizer 受信データフォーマット設定", nullptr, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             const std::filesystem::path ini = std::filesystem::path(site::gs().ProgramFolder) / tablet::TabletIniName;
+             ScopedModals modals;
+             modals.expect<tablet::frmRecvForm>([&](tablet::frmRecvForm& f) {
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(f.txtRecLen, "レコード長")
+                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { clickButton(f.cmdOK); }, [&] { return fileState(ini); }};
+                 body(open);
+                 if (f.isLoaded())
+                     f.cmdCancel->click();
+             });
+             clickButton(run.w->cmdSet);
+             EXPECT_EQ(modals.pending(), 0u);
          }},
         // A start number is a whole number.
         {"Digitizer 座標ファイル登録", nullptr, nullptr,
