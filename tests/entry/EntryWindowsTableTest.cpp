@@ -121,6 +121,7 @@
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "plot/frmGR_Kakuti.h"
 #include "plot/PlotGeometry.h"
 #include "PointEditWindows.h"
 #include "river/KyorihyoFile.h"
@@ -154,6 +155,7 @@
 #include "Zorvatrine/geodesy/frmVectorData.h"
 #include "Zorvatrine/plane/frmHeron_Data.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -900,6 +902,25 @@ std::vector<Row> digitizerRows()
              });
              clickButton(run.w->cmdSet);
              EXPECT_EQ(modals.pending(), 0u);
+         }},
+        // The plot of the site's points, opened from the toolbar: the mesh pitch typed into
+        // its list is one of its pitches.
+        {"Digitizer 座標展開図 方眼ピッチ", "Mesh.sav", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}});
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.frame->Toolbar2->trigger();
+             plot::frmGR_Kakuti* p = run.frame->plotWindow();
+             ASSERT_NE(p, nullptr);
+             QLineEdit* typed = p->Combo1->lineEdit();
+             ASSERT_NE(typed, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(typed, "方眼ピッチ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [] { keyboard::pressEnter(); }};
+             body(open);
          }},
         // A start number is a whole number.
         {"Digitizer 座標ファイル登録", nullptr, nullptr,
