@@ -18,6 +18,7 @@
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Kititen.h"
@@ -27,6 +28,7 @@
 #include "corridor/bas_RD_RosenMei.h"
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
+#include "FaultInjection.h"
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
@@ -745,9 +747,46 @@ std::vector<Row> cpsuiteRows()
                              [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
              body(open);
          }},
+        // The run of the rigorous adjustment over the data just made: its calculation date
+        // is whole numbers, its work name heads every report; nothing of the site changes
+        // while a refusal stands.
+        {"Cpsuite 厳密網平均計算", nullptr, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdGenmitu->click();
+             cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdData->click();
+             cpsuite::frmT_GenmituData* data = menu->rigorousDataForm();
+             ASSERT_NE(data, nullptr);
+             data->Combo1->setCurrentIndex(data->Combo1->findText("等級以外の計算"));
+             emit data->Combo1->activated(data->Combo1->currentIndex());
+             keyboard::clickInto(data->txtMt);
+             for (const char* v : {"4.5", "1", "5"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了"));
+             clickButton(data->cmdSakusei);
+             dialogs->verifyAllUsed();
+             menu->cmdkeisan->click();
+             control::forms::frmGenmituKeisan* w = menu->rigorousRunForm();
+             ASSERT_NE(w, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
+                             },
+                             [&] { clickButton(w->cmdStart); },
+                             [&] {
+                                 std::string state;
+                                 for (const auto& [name, bytes] : treeState(site))
+                                     state += name + "\n" + bytes + "\n";
+                                 return state;
+                             }};
+             body(open);
+         }},
     };
 }
-
 
 // A tablet on port 1 of the program folder's settings, led to one end of a pseudo-terminal
 // pair whose other end plays the tablet.
