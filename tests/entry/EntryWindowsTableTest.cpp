@@ -19,6 +19,7 @@
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Kititen.h"
@@ -772,6 +773,49 @@ std::vector<Row> cpsuiteRows()
              dialogs->verifyAllUsed();
              menu->cmdkeisan->click();
              control::forms::frmGenmituKeisan* w = menu->rigorousRunForm();
+             ASSERT_NE(w, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
+                             },
+                             [&] { clickButton(w->cmdStart); },
+                             [&] {
+                                 std::string state;
+                                 for (const auto& [name, bytes] : treeState(site))
+                                     state += name + "\n" + bytes + "\n";
+                                 return state;
+                             }};
+             body(open);
+         }},
+        // The run of the simple adjustment over the input built from the entry: the known
+        // points with the points they sight, no junctions, the route K1, P, K2.
+        {"Cpsuite 簡易網平均計算", nullptr, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdKani->click();
+             cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdData->click();
+             cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
+             ASSERT_NE(data, nullptr);
+             data->cmdDataIn->click();
+             cpsuite::frmT_KaniData* entry = data->entryWindow();
+             ASSERT_NE(entry, nullptr);
+             const std::vector<std::vector<const char*>> tabs = {{"K1", "P", "K2", "P"}, {}, {"K1", "P", "K2"}};
+             for (int tab = 0; tab < 3; ++tab) {
+                 entry->SSTab->setCurrentIndex(tab);
+                 for (const char* station : tabs[static_cast<size_t>(tab)])
+                     clickStation(entry->List2, station);
+                 clickButton(entry->Command1);
+             }
+             clickButton(entry->cmdEnd);
+             dialogs->expectMessage(Answer::OK, "簡易網平均データ作成", "**  作成 終了  **");
+             data->cmdKibo->click();
+             dialogs->verifyAllUsed();
+             menu->cmdkeisan->click();
+             control::forms::frmKaniKeisan* w = menu->simpleRunForm();
              ASSERT_NE(w, nullptr);
              OpenWindow open{[&](Field k) {
                                  return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
