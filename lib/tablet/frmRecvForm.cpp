@@ -48,9 +48,10 @@ frmRecvForm::frmRecvForm(QWidget* parent) : ui::Form(parent)
 
     QLineEdit* boxes[] = {txtRecLen, txtFldLen, txtXpos, txtYpos, txtBpos};
     const char* fields[] = {"レコード長", "座標桁数", "Ｘバイト位置", "Ｙバイト位置", "ボタンバイト位置"};
-    // Each box holds a whole number of its 2 characters; a full-width one from the input
-    // method (which the key filter below never sees) is taken as ASCII, anything else is
-    // refused rather than read by its leading digits.
+    // Each box holds a whole number of at most 2 digits; a full-width one from the input
+    // method is taken as ASCII, anything else is refused rather than read by its leading
+    // digits. Every key reaches the box: a comma, a letter or a third digit kept out
+    // unseen would save another number ("12,5" was 12, "1e3" 13) without a word.
     ui::NumberKind twoDigits;
     twoDigits.decimals = 0;
     twoDigits.min = 0;
@@ -61,13 +62,7 @@ frmRecvForm::frmRecvForm(QWidget* parent) : ui::Form(parent)
     for (int i = 0; i < 5; ++i) {
         QLineEdit* box = boxes[i];
         box->setAlignment(Qt::AlignRight);
-        box->setMaxLength(2);
         ui::numberEntry(box, fields[i], twoDigits);
-        // Only digits and backspace reach a box (Enter moves on).
-        ui::onKeyPress(box, [](int& key) {
-            if (key != 8 && key != 13 && (key < '0' || key > '9'))
-                key = 0;
-        });
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
         auto property = properties[i];
         ui::onLostFocus(box, [this, box, property] { boxLeft(box, format_.*property); });

@@ -79,8 +79,10 @@ RouteEntryWindow::RouteEntryWindow(control::RouteFileKind kind, ui::MdiFrame* fr
     const int numberLeft = inner - 1320;
     ui::makeLabel(fraType, "Label5", "点検路線", {numberLeft, 300, 1200, 225});
     txtRosen = ui::makeTextBox(fraType, "txtRosen", {numberLeft, 540, 1200, 315});
-    // The route number is rounded to a whole one as it is written.
+    // A route number is a whole number: a decimal is refused rather than rounded into
+    // the number of another route.
     ui::NumberKind route;
+    route.decimals = 0;
     route.min = -32768;
     route.max = 32767;
     ui::numberEntry(txtRosen, "点検路線", route);

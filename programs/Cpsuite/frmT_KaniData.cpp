@@ -59,8 +59,10 @@ frmT_KaniData::frmT_KaniData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pa
     txtArea = ui::makeTextBox(this, "txtArea", {3600, 300, 720, 315});
     ui::makeLabel(this, "Label3", "路線", {4440, 60, 800, 225});
     txtRosen = ui::makeTextBox(this, "txtRosen", {4440, 300, 1080, 315});
-    // The route number is rounded to a whole one as it is written.
+    // A route number is a whole number: a decimal is refused rather than rounded into
+    // the number of another route.
     ui::NumberKind route;
+    route.decimals = 0;
     route.min = -32768;
     route.max = 32767;
     ui::numberEntry(txtRosen, "路線", route);

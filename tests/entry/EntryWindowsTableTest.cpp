@@ -11,11 +11,16 @@
 #include "contour/SpotHeightRanges.h"
 #include "control/books/bas_Level_SeikaSuuti.h"
 #include "control/books/bas_Trv_SeikaSuuti.h"
+#include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/HorizontalCheckFiles.h"
+#include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/ObservationData.h"
+#include "control/files/RouteFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
 #include "control/forms/frmGenmituKeisan.h"
@@ -29,17 +34,23 @@
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmVertical_Data.h"
+#include "CornerSetWindow.h"
 #include "corridor/bas_RD_RosenMei.h"
+#include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
+#include "FaultInjection.h"
 #include "forms/frmT_TrvLis.h"
 #include "frmAreaKeisan2.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
+#include "frmCpsuite.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
+#include "frmDizi_toTrv.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmGenmituData.h"
+#include "frmGR_Kukaku.h"
 #include "frmHeightnet.h"
 #include "frmIkkatuHenkan.h"
 #include "frmIndiheight.h"
@@ -51,6 +62,11 @@
 #include "frmInstheightData.h"
 #include "frmJ_KouzoubutuData.h"
 #include "frmKaniData.h"
+#include "frmL_AreaData.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
+#include "frmL_TSumikiri.h"
 #include "frmLevel_ZokuseiData.h"
 #include "frmLevelData.h"
 #include "frmLevelHeikinSeika.h"
@@ -76,6 +92,16 @@
 #include "frmSedimentvolData.h"
 #include "frmSimxformHenkan.h"
 #include "frmSpotprofile.h"
+#include "frmT_DataKekka.h"
+#include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
+#include "frmT_KakusyuKeisan.h"
+#include "frmT_KaniData.h"
+#include "frmT_Koutei.h"
+#include "frmT_KouteiData.h"
+#include "frmT_Suihei.h"
+#include "frmT_SuiheiData.h"
+#include "frmTabletComm.h"
 #include "frmTrv_In.h"
 #include "frmUniflowcalc.h"
 #include "frmVarflowcalc.h"
@@ -102,6 +128,7 @@
 #include "MDI_Polywalk.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
+#include "MDICpsuite.h"
 #include "MDIDamsediment.h"
 #include "MDIEarthvolume.h"
 #include "MDIHeightnet.h"
@@ -120,13 +147,18 @@
 #include "MDISedimentvol.h"
 #include "MDISimxformHenkan.h"
 #include "MDISpotprofile.h"
+#include "MDITablet.h"
 #include "MDIUniflowcalc.h"
 #include "MDIVarflowcalc.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "parcel/forms/frmParcelmaker.h"
 #include "parcel/forms/frmParcelmakerIn.h"
+#include "plot/frmGR_Kakuti.h"
+#include "plot/PlotGeometry.h"
 #include "plot/PointListPanel.h"
+#include "PointEditWindows.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -141,12 +173,17 @@
 #include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
 #include "SitePoints.h"
+#include "tablet/basComm.h"
+#include "tablet/frmRecvForm.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/Profile.h"
 #include "ui/Grid.h"
+#include "ui/Launcher.h"
+#include "ui/PictureBox.h"
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -155,24 +192,30 @@
 #include "Zorvatrine/geodesy/frmVectorData.h"
 #include "Zorvatrine/plane/frmHeron_Data.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pty.h>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace zv::testing_support {
@@ -486,11 +529,747 @@ void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& di
     control::forms::frmTrv_成果数値* w = results->numericData();
     ASSERT_NE(w, nullptr);
     use(*w);
+// ---- programs whose entry windows take picks first ------------------------------------
+
+// The records of the site's point file as text, one "number name X Y H code" a point: what
+// a registering window leaves in it.
+std::string pointFileText()
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    std::string out;
+    for (int no = 1; no <= file.lastNo(); ++no) {
+        const site::TrvRecord r = file.read(no);
+        if (!r.empty())
+            out += std::to_string(no) + " " + text::trimmed(r.Name) + " " + text::plainNumber(r.X) + " " +
+                   text::plainNumber(r.Y) + " " + text::plainNumber(r.H) + " " + std::to_string(r.Code) + "\n";
+    }
+    return out;
+}
+
+// The texts of boxes and lists a window shows its results in, then the point file.
+std::string resultsAndPoints(std::initializer_list<const QWidget*> shown)
+{
+    std::string out;
+    for (const QWidget* w : shown) {
+        if (const auto* box = qobject_cast<const QLineEdit*>(w))
+            out += box->text().toStdString() + "\n";
+        else if (const auto* list = qobject_cast<const QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                out += list->item(i)->text().toStdString() + "\n";
+    }
+    return out + pointFileText();
+}
+
+// The land readjustment program started on the site with `points` in its point file and
+// shown in its plot; `pick` clicks a point in the plot as the surveyor does.
+struct ReplottingPlot {
+    explicit ReplottingPlot(const std::vector<SitePoint>& points)
+    {
+        main->showFrame();
+        putSitePoints(points);
+        main->cmdHyouzi_Click();
+    }
+    void pick(int no)
+    {
+        const auto& e = main->points.at(static_cast<size_t>(no - 1));
+        const plot::PicturePoint p = plot::toPicture(main->map, main->AxisMode, e.X, e.Y);
+        keyboard::clickOn(main->Picture1);
+        main->Picture1_MouseMove(0, 0, p.x, p.y);
+        main->Picture1_MouseDown(1, 0, p.x, p.y);
+        main->Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+    std::unique_ptr<replotting::frmGR_Kukaku> main = std::make_unique<replotting::frmGR_Kukaku>();
+};
+
+// A button clicked with the mouse, as the surveyor leaves a box for it.
+void clickButton(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// The rows of the land readjustment program's typing windows: each opened from its menu
+// item, its points picked in the plot, sound values typed along its Enter chain.
+std::vector<Row> replottingRows()
+{
+    using replotting::frmGR_Kukaku;
+    return {
+        // A width of 10.5 puts the second point 10.5 off the vertex.
+        {"Replotting 直線隅切り", nullptr, "1 010.500000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}, {30, "Z", 1200, 1200}});
+             plot.main->K_TyokuSumikiri->trigger();
+             replotting::frmL_TSumikiri* w = plot.main->straightCornerWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {2, 1, 3})
+                 plot.pick(no);
+             keyboard::enterInto(w->txtW1, "5");
+             keyboard::enterInto(w->txtL, "3");
+             keyboard::enterInto(w->txtW2, "4");
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtW2, "中心点 2 の幅員") : box(w->txtPName1, "点名 1");
+                             },
+                             // Enter in the last width calculates; 登録 registers.
+                             [&] { typed == Field::Number ? keyboard::pressEnter() : clickButton(w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2}); }};
+             body(open);
+         }},
+        // A road of 10.5 m: the inner radius is R - 10.5 / 2.
+        {"Replotting 街区の曲線", nullptr, "内側半径     =   94.750000",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "A", -200, 1}, {2, "IP", 1, 1}, {3, "B", 1, 200}, {5, "S", -300, -100}});
+             plot.main->K_Kyoku->trigger();
+             replotting::frmL_GaikuKyoku* w = plot.main->curvePitchWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             keyboard::enterInto(w->txtR, "100");
+             keyboard::enterInto(w->txtW, "6");
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtW, "道路幅(W)") : box(w->txtPName, "点名");
+                             },
+                             [&] { typed == Field::Number ? keyboard::pressEnter() : clickButton(w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // The chord of the fourth corner's cut is 10.5 long.
+        {"Replotting 円と円の隅切り", nullptr, " 4-1      43.803323      96.526001",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "S", -50, -50}, {4, "N", 200, 200}});
+             plot.main->K_EnEn->trigger();
+             replotting::frmL_EnEn* w = plot.main->twoCurveWindow();
+             ASSERT_NE(w, nullptr);
+             plot.pick(1);
+             plot.pick(2);
+             keyboard::clickInto(w->box("txtR1"));
+             for (const char* v : {"100", "80", "12", "10", "3", "4", "5", "6"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             keyboard::pressEnter();
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->box("txtL4"), "隅切長（Ｌ４）") : box(w->txtPName, "点名");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // The third corner's cut as a cut length of 10.5 gives it.
+        {"Replotting 円と直線の隅切り", nullptr, " 3-1      -4.000000     146.804680",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot(
+                 {{1, "P1", 0, 0}, {2, "P2", 0, 200}, {3, "P3", 90, 100}, {4, "N", 200, 300}, {5, "S", -50, -50}});
+             plot.main->K_EnTyoku->trigger();
+             replotting::frmL_EnTyoku* w = plot.main->straightCurveWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             keyboard::clickInto(w->box("txtR"));
+             for (const char* v : {"120", "8", "10", "3", "4", "5", "6"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             keyboard::pressEnter();
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->box("txtL3"), "隅切長（Ｌ３）") : box(w->txtPName, "点名");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // The division line that cuts 10.5 ㎡ off the polygon.
+        {"Replotting 面積分割 定方向分割", nullptr, "10.933181",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "A1", 10, 9}, {2, "A2", 11, 0.5}, {3, "A3", 5, -1}, {4, "A4", 0, 0},
+                                  {5, "A5", -0.5, 10}, {120, "Z", 30, 30}});
+             plot.main->K_TeiBun->trigger();
+             replotting::frmL_TeiBun* w = plot.main->divisionWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no = 1; no <= 5; ++no)
+                 plot.pick(no);
+             keyboard::clickInto(w->txtArea1);
+             keyboard::enterInto(w->txtArea1, "50");
+             keyboard::enterInto(w->txtKaku, "5");
+             clickButton(w->cmdKeisan);
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtArea1, "分割面積") : box(w->txtPName1, "点名 1");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2}); }};
+             body(open);
+         }},
+        // The inner point of a triangle of 60 ㎡ parted into 20, 10.5 and 29.5 ㎡.
+        {"Replotting 三角形の分割", nullptr, "   1       4.310788       2.155394",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "P1", 10, 5}, {2, "P2", 0, 0}, {3, "P3", 0, 12}, {300, "Z", 50, 50}});
+             plot.main->K_SankakuBun->trigger();
+             replotting::frmL_SanBun* w = plot.main->triangleWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             keyboard::clickInto(w->txtArea1);
+             keyboard::enterInto(w->txtArea1, "20");
+             keyboard::enterInto(w->txtArea2, "20");
+             clickButton(w->cmdKeisan);
+             Field typed = Field::Number;
+             OpenWindow open{[&](Field k) {
+                                 typed = k;
+                                 return k == Field::Number ? box(w->txtArea2, "分割面積 ２") : box(w->txtPName, "点名");
+                             },
+                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
+                             [&] { return resultsAndPoints({w->List1}); }};
+             body(open);
+         }},
+        // Text only: the block and parcel numbers go unquoted into the parcel file.
+        {"Replotting 座標面積データ作成", "Parcelmaker.dat", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "K1", 0, 0}, {2, "K2", 0, 20}, {3, "K3", 20, 20}, {4, "K4", 20, 0}});
+             plot.main->K_AreaData->trigger();
+             replotting::frmL_AreaData* w = plot.main->areaDataWindow();
+             ASSERT_NE(w, nullptr);
+             for (int no : {1, 2, 3})
+                 plot.pick(no);
+             w->activateWindow();
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? std::pair<QWidget*, std::string>{nullptr, {}}
+                                                           : box(w->txtTiban, "街区No");
+                             },
+                             [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        // The first page of the area book is a whole number; the parcel is the one the area
+        // data window wrote.
+        {"Replotting 面積計算", "Area.txt", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "K1", 0, 0}, {2, "K2", 0, 20}, {3, "K3", 20, 20}, {4, "K4", 20, 0}});
+             plot.main->K_AreaData->trigger();
+             replotting::frmL_AreaData* data = plot.main->areaDataWindow();
+             ASSERT_NE(data, nullptr);
+             for (int no : {1, 2, 3, 4})
+                 plot.pick(no);
+             data->activateWindow();
+             keyboard::clickInto(data->txtTiban);
+             keyboard::retypeInto(data->txtTiban, "1");
+             clickButton(data->cmdWrite);
+             plot.main->K_AreaKeisan->trigger();
+             parcel::forms::frmAreaKeisanPage* w = plot.main->areaSettings();
+             ASSERT_NE(w, nullptr);
+             w->activateWindow();
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtPage, "計算書のページ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { clickButton(w->cmdKeisan); }};
+             body(open);
+         }},
+        // The mesh pitch typed into the plot's list is one of its pitches.
+        {"Replotting 方眼ピッチ", "Mesh.sav", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}});
+             QLineEdit* typed = plot.main->Combo1->lineEdit();
+             ASSERT_NE(typed, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(typed, "方眼ピッチ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [] { keyboard::pressEnter(); }};
+             body(open);
+         }},
+        {"Replotting 点名変更", nullptr, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             ReplottingPlot plot({{1, "A", 10, 10}, {2, "B", 50, 50}});
+             plot.main->E_TenHeiko->trigger();
+             replotting::frmL_TenHenkou* w = plot.main->renameWindow();
+             ASSERT_NE(w, nullptr);
+             plot.pick(2);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? std::pair<QWidget*, std::string>{nullptr, {}}
+                                                           : box(w->txtName1, "点名");
+                             },
+                             [&] { clickButton(w->cmdDel); }, [] { return pointFileText(); }};
+             body(open);
+         }},
+    };
+}
+
+
+// A station clicked in a window's list of observed stations.
+void clickStation(QListWidget* list, const char* name)
+{
+    const auto items = list->findItems(ui::qs(name), Qt::MatchExactly);
+    ASSERT_FALSE(items.empty()) << name;
+    list->scrollToItem(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+    QApplication::processEvents();
+}
+
+// The control-point total system over a site whose observations and known points were
+// entered: two known points that do not see each other, joined through the new point P.
+// Started as its main starts it, the calculation menu opened and its first step (the
+// vertical-angle correction) run, so that the checks have reduced observations.
+struct CpsuiteRun {
+    explicit CpsuiteRun(const std::filesystem::path& site)
+    {
+        using control::observationRow;
+        auto observed = control::observationHeader(control::ObservationBanner::Manual, "入力試験");
+        for (const std::string& row :
+             {observationRow(1, "K1", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"), control::observationClosingRow(2),
+              observationRow(3, "P", "1.500", "K1", "0.0000", "0.0000", "1.500", "500.000"),
+              observationRow(4, "", "", "K2", "300.0000", "0.0000", "1.500", "500.000"), control::observationClosingRow(5),
+              observationRow(6, "K2", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"), control::observationClosingRow(7)})
+            observed.push_back(row);
+        text::atomicWriteLines(site / control::kObservationDataFile, observed);
+        text::atomicWriteLines(site / control::kKnownPointDataFile,
+                               {"", "作業名 ： 入力試験", "    0,", "    0, Area =,  0", "    0,    m =,  1.000000", "    0,",
+                                "    0, 測点名", control::knownPointDataRow(1, {"1", "K1", 1000, 2000, 10, 0}),
+                                control::knownPointDataRow(2, {"2", "K2", 1000, 2500, 10, 0})});
+        text::atomicWriteLines(site / control::kMeanScaleFactorFile, {"  1.000000"});
+        text::atomicWriteLines(site / control::kMeanGeoidFile, {"  0.000,1"});
+        frame->showFrame();
+        frame->panel()->cmdKeisan->click();
+        menu = dynamic_cast<cpsuite::frmT_KakusyuKeisan*>(frame->panel()->stepWindow());
+        EXPECT_NE(menu, nullptr);
+        if (menu)
+            menu->cmdKoudo->click();
+    }
+    // The height check and the distance reduction as they leave the site: their flags, and
+    // the grade the height check records.
+    void checkedHeights(const std::filesystem::path& site)
+    {
+        control::setStepFlag(site, control::HeightCheckStep);
+        control::setStepFlag(site, control::DistanceStep);
+        control::writeAdjustmentKind(site, {0, 3});
+    }
+    // The horizontal check's menu, after the known points were read.
+    cpsuite::frmT_Suihei* horizontalMenu(const std::filesystem::path& site)
+    {
+        checkedHeights(site);
+        menu->cmdZahyou->click();
+        return menu->horizontalCheckMenu();
+    }
+    // The adjustment's kind chooser, once every check before it was done.
+    cpsuite::frmT_Heikin* adjustment(const std::filesystem::path& site)
+    {
+        horizontalMenu(site);
+        control::setStepFlag(site, control::HorizontalCheckStep);
+        control::writeComputedNewPoints(site, {"P"});
+        frame->panel()->cmdHeikin->click();
+        return dynamic_cast<cpsuite::frmT_Heikin*>(frame->panel()->stepWindow());
+    }
+    std::unique_ptr<cpsuite::MDICpsuite> frame = std::make_unique<cpsuite::MDICpsuite>();
+    cpsuite::frmT_KakusyuKeisan* menu = nullptr;
+};
+
+// A check route from K1 through P to K2, picked from the list of observed stations in the
+// route entry window, its grade and type chosen.
+void pickCheckRoute(cpsuite::RouteEntryWindow& w, QRadioButton* type)
+{
+    w.Combo1->setEditText("３級 基準点測量");
+    type->click();
+    for (const char* station : {"K1", "P", "K2"})
+        clickStation(w.List2, station);
+}
+
+// The rows of the control-point total system's typing windows, each reached through the
+// steps before it.
+std::vector<Row> cpsuiteRows()
+{
+    return {
+        // Route numbers are whole numbers.
+        {"Cpsuite 標高の点検データ作成", control::kHeightRouteFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             run.menu->cmdKotei->click();
+             ASSERT_NE(run.menu->heightCheckMenu(), nullptr);
+             run.menu->heightCheckMenu()->cmdDataIn->click();
+             cpsuite::frmT_KouteiData* w = run.menu->heightCheckMenu()->entryWindow();
+             ASSERT_NE(w, nullptr);
+             pickCheckRoute(*w, w->Option[5]);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtRosen, "点検路線") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        {"Cpsuite 水平位置の点検データ作成", control::kHorizontalRouteFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Suihei* menu = run.horizontalMenu(site);
+             ASSERT_NE(menu, nullptr);
+             menu->cmdDataIn->click();
+             cpsuite::frmT_SuiheiData* w = menu->dataWindow();
+             ASSERT_NE(w, nullptr);
+             w->Option[8]->click();
+             for (const char* station : {"K1", "P", "K2"})
+                 clickStation(w->List2, station);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtRosen, "点検路線") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdWrite); }};
+             body(open);
+         }},
+        {"Cpsuite 簡易網平均データ作成 路線", control::kSimpleEntryFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdKani->click();
+             ASSERT_NE(chooser->subMenu(), nullptr);
+             chooser->subMenu()->cmdData->click();
+             cpsuite::frmT_DataKekka* data = chooser->subMenu()->simpleDataMenu();
+             ASSERT_NE(data, nullptr);
+             data->cmdDataIn->click();
+             cpsuite::frmT_KaniData* w = data->entryWindow();
+             ASSERT_NE(w, nullptr);
+             // The route tab: the route number is typed beside its picked stations.
+             w->SSTab->setCurrentIndex(2);
+             for (const char* station : {"K1", "P", "K2"})
+                 clickStation(w->List2, station);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtRosen, "路線") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->Command1); }};
+             body(open);
+         }},
+        // mt in its column of 6 with 2 decimals.
+        {"Cpsuite 厳密網平均データ作成", control::bas_T_GenmituData::kDataFile, "    2,     0, 10.50,  1.00,  5.00,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdGenmitu->click();
+             ASSERT_NE(chooser->subMenu(), nullptr);
+             chooser->subMenu()->cmdData->click();
+             cpsuite::frmT_GenmituData* w = chooser->subMenu()->rigorousDataForm();
+             ASSERT_NE(w, nullptr);
+             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+             emit w->Combo1->activated(w->Combo1->currentIndex());
+             keyboard::clickInto(w->txtMt);
+             for (const char* v : {"4.5", "1", "5"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtMt, "mt") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdSakusei); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
+             body(open);
+         }},
+        // The fixed direction K1 → P among the fixed data.
+        {"Cpsuite 厳密網平均データ作成 固定方向角", control::bas_T_GenmituData::kDataFile,
+         "   12, K1        , P         ,     10.500000,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdGenmitu->click();
+             ASSERT_NE(chooser->subMenu(), nullptr);
+             chooser->subMenu()->cmdData->click();
+             cpsuite::frmT_GenmituData* w = chooser->subMenu()->rigorousDataForm();
+             ASSERT_NE(w, nullptr);
+             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+             emit w->Combo1->activated(w->Combo1->currentIndex());
+             keyboard::clickInto(w->txtMt);
+             for (const char* v : {"4.5", "1", "5"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             w->Command3->click();
+             cpsuite::frmT_1tenData* fixed = w->fixedWindow();
+             ASSERT_NE(fixed, nullptr);
+             keyboard::clickInto(fixed->Text1);
+             for (const char* v : {"K1", "P", "30.1234"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(fixed->Text3, "固定方向角") : box(fixed->Text2, "視準点名");
+                             },
+                             [&] { clickButton(w->cmdSakusei); }, {},
+                             [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
+             body(open);
+         }},
+        // The run of the rigorous adjustment over the data just made: its calculation date
+        // is whole numbers, its work name heads every report; nothing of the site changes
+        // while a refusal stands.
+        {"Cpsuite 厳密網平均計算", nullptr, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdGenmitu->click();
+             cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdData->click();
+             cpsuite::frmT_GenmituData* data = menu->rigorousDataForm();
+             ASSERT_NE(data, nullptr);
+             data->Combo1->setCurrentIndex(data->Combo1->findText("等級以外の計算"));
+             emit data->Combo1->activated(data->Combo1->currentIndex());
+             keyboard::clickInto(data->txtMt);
+             for (const char* v : {"4.5", "1", "5"})
+                 keyboard::enterInto(keyboard::focused(), v);
+             dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了"));
+             clickButton(data->cmdSakusei);
+             dialogs->verifyAllUsed();
+             menu->cmdkeisan->click();
+             control::forms::frmGenmituKeisan* w = menu->rigorousRunForm();
+             ASSERT_NE(w, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
+                             },
+                             [&] { clickButton(w->cmdStart); },
+                             [&] {
+                                 std::string state;
+                                 for (const auto& [name, bytes] : treeState(site))
+                                     state += name + "\n" + bytes + "\n";
+                                 return state;
+                             }};
+             body(open);
+         }},
+        // The run of the simple adjustment over the input built from the entry: the known
+        // points with the points they sight, no junctions, the route K1, P, K2.
+        {"Cpsuite 簡易網平均計算", nullptr, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
+             ASSERT_NE(chooser, nullptr);
+             chooser->cmdKani->click();
+             cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+             ASSERT_NE(menu, nullptr);
+             menu->cmdData->click();
+             cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
+             ASSERT_NE(data, nullptr);
+             data->cmdDataIn->click();
+             cpsuite::frmT_KaniData* entry = data->entryWindow();
+             ASSERT_NE(entry, nullptr);
+             const std::vector<std::vector<const char*>> tabs = {{"K1", "P", "K2", "P"}, {}, {"K1", "P", "K2"}};
+             for (int tab = 0; tab < 3; ++tab) {
+                 entry->SSTab->setCurrentIndex(tab);
+                 for (const char* station : tabs[static_cast<size_t>(tab)])
+                     clickStation(entry->List2, station);
+                 clickButton(entry->Command1);
+             }
+             clickButton(entry->cmdEnd);
+             dialogs->expectMessage(Answer::OK, "簡易網平均データ作成", "**  作成 終了  **");
+             data->cmdKibo->click();
+             dialogs->verifyAllUsed();
+             menu->cmdkeisan->click();
+             control::forms::frmKaniKeisan* w = menu->simpleRunForm();
+             ASSERT_NE(w, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
+                             },
+                             [&] { clickButton(w->cmdStart); },
+                             [&] {
+                                 std::string state;
+                                 for (const auto& [name, bytes] : treeState(site))
+                                     state += name + "\n" + bytes + "\n";
+                                 return state;
+                             }};
+             body(open);
+         }},
+    };
+}
+
+// A tablet on port 1 of the program folder's settings, led to one end of a pseudo-terminal
+// pair whose other end plays the tablet.
+class TabletLine {
+public:
+    TabletLine()
+    {
+        oldFolder_ = ui::setProgramFolder(site::gs().ProgramFolder);
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+            ADD_FAILURE() << "no pseudo-terminal pair";
+        const auto ini = std::filesystem::path(site::gs().ProgramFolder) / tablet::PortsIniName;
+        text::writeProfileString(ini, "Devices", "COM1", name);
+        text::writeProfileString(ini, "Ports", "COM1:", "9600,n,8,1");
+    }
+    ~TabletLine()
+    {
+        ::close(master_);
+        ::close(slave_);
+        ui::setProgramFolder(oldFolder_);
+    }
+    TabletLine(const TabletLine&) = delete;
+    TabletLine& operator=(const TabletLine&) = delete;
+
+    // The puck's button 1 pressed at (x, y) in the tablet's default format; the window
+    // thread runs until `done` holds or two seconds have passed.
+    void read(int x, int y, const std::function<bool()>& done)
+    {
+        char record[32];
+        std::snprintf(record, sizeof record, "%04d,%04d,1\r\n", x, y);
+        const auto length = static_cast<ssize_t>(std::strlen(record));
+        ASSERT_EQ(::write(master_, record, static_cast<size_t>(length)), length);
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(done());
+    }
+
+private:
+    std::string oldFolder_;
+    int master_ = -1, slave_ = -1;
+};
+
+// The digitizer program started on the site with its tablet on the line; its reading
+// window shows the first tab.
+struct DigitizerRun {
+    DigitizerRun()
+    {
+        frame->showFrame();
+        w = frame->readingWindow();
+        EXPECT_NE(w, nullptr);
+    }
+    // The drawing scale and the ground coordinates of corners 1 and 3 typed along the
+    // tab's Enter chain, which ends on 確定.
+    void typeCorners()
+    {
+        keyboard::clickInto(w->txtScale);
+        for (const char* v : {"500", "1000", "2000", "1100", "2150"})
+            keyboard::enterInto(keyboard::focused(), v);
+    }
+    // The four frame corners read twice on the second tab, confirmed, and the third tab
+    // taken for the readings.
+    void readFrame()
+    {
+        w->SSTab1->setCurrentIndex(1);
+        const int pass[4][2] = {{1000, 1000}, {1000, 3000}, {4000, 3000}, {4000, 1000}};
+        for (int k = 0; k < 8; ++k)
+            tablet.read(pass[k % 4][0], pass[k % 4][1], [&] { return w->cornerReadings().CornerCount == k + 1; });
+        clickButton(w->cmdZukakuKakutei);
+        w->SSTab1->setCurrentIndex(2);
+    }
+    // Corner 1 read on the third tab: the ground point (X1, Y1), stored under the name and
+    // height in the boxes (unless they are refused, which `refused` tells).
+    void readPoint(const std::function<bool()>& refused)
+    {
+        const int next = w->store().NextReadNo();
+        tablet.read(1000, 1000, [&] { return w->store().NextReadNo() > next || refused(); });
+    }
+    TabletLine tablet;
+    std::unique_ptr<digitizer::MDITablet> frame = std::make_unique<digitizer::MDITablet>();
+    digitizer::frmTabletComm* w = nullptr;
+};
+
+// The rows of the digitizer's typing windows: the corner coordinates, the name and height
+// of the readings, the start number of their registration.
+std::vector<Row> digitizerRows()
+{
+    return {
+        // Corner 1's X typed: the reading at corner 1 is handed over at X 10.5.
+        {"Digitizer 図郭の座標入力", digitizer::DiziKekkaFileName, "\"1              \",10.5,2000,0",
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.typeCorners();
+             digitizer::frmTabletComm* w = run.w;
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(w->txtX1, "１ 座標 X")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] {
+                                 clickButton(w->cmdZahyouKakutei);
+                                 if (w->CornersSet() != 1)
+                                     return;
+                                 run.readFrame();
+                                 run.readPoint([] { return false; });
+                                 clickButton(w->cmdTouroku);
+                             }};
+             body(open);
+         }},
+        // The height typed: the reading is handed over at H 10.5.
+        {"Digitizer 計測", digitizer::DiziKekkaFileName, "\"P1             \",1000,2000,10.5",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.typeCorners();
+             keyboard::pressEnter();
+             run.readFrame();
+             digitizer::frmTabletComm* w = run.w;
+             // The name and height are typed before the point is read; 登録 hands the
+             // readings over.
+             keyboard::clickInto(w->txtName);
+             keyboard::retypeInto(w->txtName, "P1");
+             keyboard::clickInto(w->txtH);
+             keyboard::retypeInto(w->txtH, "3");
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtH, "Ｈ") : box(w->txtName, "点名"); },
+                             [&] {
+                                 const size_t shown = dialogs->records().size();
+                                 run.readPoint([&] { return dialogs->records().size() > shown; });
+                                 if (w->store().NextReadNo() > 1)
+                                     clickButton(w->cmdTouroku);
+                             }};
+             body(open);
+         }},
+        // The record layout of the tablet, opened by 設定 of the reading window and saved
+        // beside the program: whole numbers of two digits.
+        {"Digitizer 受信データフォーマット設定", nullptr, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             const std::filesystem::path ini = std::filesystem::path(site::gs().ProgramFolder) / tablet::TabletIniName;
+             ScopedModals modals;
+             modals.expect<tablet::frmRecvForm>([&](tablet::frmRecvForm& f) {
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(f.txtRecLen, "レコード長")
+                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { clickButton(f.cmdOK); }, [&] { return fileState(ini); }};
+                 body(open);
+                 if (f.isLoaded())
+                     f.cmdCancel->click();
+             });
+             clickButton(run.w->cmdSet);
+             EXPECT_EQ(modals.pending(), 0u);
+         }},
+        // The plot of the site's points, opened from the toolbar: the mesh pitch typed into
+        // its list is one of its pitches.
+        {"Digitizer 座標展開図 方眼ピッチ", "Mesh.sav", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}});
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.frame->Toolbar2->trigger();
+             plot::frmGR_Kakuti* p = run.frame->plotWindow();
+             ASSERT_NE(p, nullptr);
+             QLineEdit* typed = p->Combo1->lineEdit();
+             ASSERT_NE(typed, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(typed, "方眼ピッチ")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [] { keyboard::pressEnter(); }};
+             body(open);
+         }},
+        // A start number is a whole number.
+        {"Digitizer 座標ファイル登録", nullptr, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             DigitizerRun run;
+             ASSERT_NE(run.w, nullptr);
+             run.typeCorners();
+             keyboard::pressEnter();
+             run.readFrame();
+             run.readPoint([] { return false; });
+             clickButton(run.w->cmdTouroku);
+             digitizer::frmDizi_toTrv* d = run.w->registrationDialog();
+             ASSERT_NE(d, nullptr);
+             OpenWindow open{[&](Field k) {
+                                 return k == Field::Number ? box(d->Text1, "登録開始番号")
+                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
+                             },
+                             [&] { clickButton(d->cmdOK); }, [] { return pointFileText(); }};
+             body(open);
+         }},
+    };
 }
 
 const std::vector<Row>& rows()
 {
-    static const std::vector<Row> table = {
+    static const std::vector<Row> table = [] {
+        std::vector<Row> all = {
         {"Area 計算書無し", nullptr, "102.5000000 ㎡",
          [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
              auto frame = std::make_unique<area::MDIArea>();
@@ -1304,6 +2083,11 @@ const std::vector<Row>& rows()
              });
          }},
     };
+        for (auto more : {replottingRows, cpsuiteRows, digitizerRows})
+            for (Row& row : more())
+                all.push_back(std::move(row));
+        return all;
+    }();
     return table;
 }
 

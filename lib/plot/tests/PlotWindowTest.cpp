@@ -3,9 +3,11 @@
 #include "PlotSiteFixture.h"
 #include "route/AxialineResults.h"
 #include "site/bas_Mesh_Sakusei.h"
+#include "TestFiles.h"
 #include "text/BinaryRecord.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -200,6 +203,39 @@ TEST_F(PlotWindowTest, GridPitchWritesMeshAndDrawsCrossesUntilCancelled) {
     EXPECT_EQ(site::gs().PlotTool, 0);
     EXPECT_FALSE(plot.isLoaded());
     EXPECT_FALSE(plot.distanceTool()->isLoaded());
+}
+
+// The mesh pitch typed into its list with Enter: a pitch typed in full-width digits, or
+// without its "m", draws the mesh of that item; what is no pitch of the list is refused
+// naming the list, and the mesh stays as it was.
+TEST_F(PlotWindowTest, ATypedGridPitchIsAnItemOfTheListOrRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    writeSmallSite();
+    frmGR_Kakuti& plot = open(0);
+    QLineEdit* typed = plot.Combo1->lineEdit();
+    const auto mesh = [this] { return testing_support::fileBytes(folder() / site::bas_Mesh_Sakusei::MeshFileName); };
+    plot.activateWindow();
+    keyboard::clickInto(typed);
+    keyboard::retypeInto(typed, "100m");
+    keyboard::pressEnter();
+    const std::string hundred = mesh();
+    for (const char* bad : {"12m", "100,5", "1e2", "５０．５"}) {
+        SCOPED_TRACE(bad);
+        keyboard::retypeInto(typed, bad);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「方眼ピッチ」の 「")));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(mesh(), hundred);
+        EXPECT_TRUE(keyboard::hasFocus(typed));
+    }
+    for (const char* sound : {"２０", "20"}) {
+        SCOPED_TRACE(sound);
+        keyboard::retypeInto(typed, sound);
+        keyboard::pressEnter();
+        EXPECT_EQ(typed->text().toStdString(), "20m");
+        EXPECT_NE(mesh(), hundred);
+    }
 }
 
 TEST_F(PlotWindowTest, EndClosesTheFrameWhenSetTo) {

@@ -104,9 +104,9 @@ TEST_F(RecvFormTest, ASaveThatFailsKeepsTheOldSettingsWhole)
     EXPECT_TRUE(w.isLoaded());
 }
 
-// The record layout typed as a surveyor types it with the input method on, then OK: a
-// full-width digit that is no whole number of the box is refused naming the box and
-// nothing is saved; full-width digits are saved as their ASCII reading.
+// The record layout typed as a surveyor types it, with the input method on or off, then
+// OK: what is no whole number of two digits is refused naming the box and nothing is
+// saved; full-width digits are saved as their ASCII reading.
 TEST_F(RecvFormTest, ATypedPositionIsSavedAsItsAsciiReadingOrRefusedNamingTheBox)
 {
     namespace keyboard = ui::testing::keyboard;
@@ -122,7 +122,10 @@ TEST_F(RecvFormTest, ATypedPositionIsSavedAsItsAsciiReadingOrRefusedNamingTheBox
         const char* field;
     };
     for (const Case& c : {Case{w.txtRecLen, "１ａ", "レコード長"}, Case{w.txtXpos, "１，", "Ｘバイト位置"},
-                          Case{w.txtBpos, "－１", "ボタンバイト位置"}}) {
+                          Case{w.txtBpos, "－１", "ボタンバイト位置"},
+                          // typed keys: none is kept out of the box unseen
+                          Case{w.txtRecLen, "12,5", "レコード長"}, Case{w.txtFldLen, "1e3", "座標桁数"},
+                          Case{w.txtYpos, "125", "Ｙバイト位置"}}) {
         SCOPED_TRACE(c.field);
         keyboard::clickInto(c.box);
         keyboard::retypeInto(c.box, c.typed);

@@ -102,7 +102,7 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
     ASSERT_EQ(fromPlot.lists.size(), 1u);
     EXPECT_EQ(fromPlot.lists[0].lines, (std::vector<std::string>{"K1        ", "P2        "}));
     pick(w, {"K2"});
-    w.txtRosen->setText("2.5");
+    w.txtRosen->setText("2");
     w.cmdWrite_Click();
     EXPECT_EQ(w.txtRosen->text(), "3");
     EXPECT_EQ(gs().InputRow, 1);
@@ -110,7 +110,7 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
     EXPECT_EQ(gs().PlotMarkColor, 1);
 
     w.Option[6]->click();
-    w.txtRosen->setText("3.5");
+    w.txtRosen->setText("4");
     w.cmdWrite_Click();  // a route without points: its route row and its end row
     w.cmdEnd_Click();
     EXPECT_EQ(routeFile(control::kHeightRouteFile),
@@ -123,8 +123,8 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
     EXPECT_FALSE(w.isLoaded());
 }
 
-// The route number is a number and the work name text the route file holds: "2,5", "2a"
-// or "𠮷" is refused naming the box and nothing is written; "２" is route 2.
+// The route number is a whole number and the work name text the route file holds: "2,5",
+// "2a", "2.5" or "𠮷" is refused naming the box and nothing is written; "２" is route 2.
 TEST_F(RouteEntryTest, ARouteNumberOrWorkNameTheFileCannotHoldIsRefused) {
     namespace keyboard = ui::testing::keyboard;
     frmT_KouteiData w;
@@ -139,6 +139,7 @@ TEST_F(RouteEntryTest, ARouteNumberOrWorkNameTheFileCannotHoldIsRefused) {
         const char* named;
     };
     for (const Case& c : {Case{w.txtRosen, "2,5", "「点検路線」の 「2,5」"}, Case{w.txtRosen, "2a", "「点検路線」の 「2a」"},
+                          Case{w.txtRosen, "2.5", "「点検路線」の 「2.5」"},
                           Case{w.txtSagyou, "試験𠮷", "「作業名」の「𠮷」"}}) {
         keyboard::clickInto(c.box);
         keyboard::retypeInto(c.box, c.typed);

@@ -156,6 +156,7 @@ TEST_F(SimpleNetworkEntryTest, ARouteNumberOrWorkNameTheFileCannotHoldIsRefused)
         const char* named;
     };
     for (const Case& c : {Case{w.txtRosen, "1,5", "「路線」の 「1,5」"}, Case{w.txtRosen, "1a", "「路線」の 「1a」"},
+                          Case{w.txtRosen, "1.5", "「路線」の 「1.5」"},
                           Case{w.txtSagyou, "簡易𠮷", "「作業名」の「𠮷」"}}) {
         keyboard::clickInto(c.box);
         keyboard::retypeInto(c.box, c.typed);
