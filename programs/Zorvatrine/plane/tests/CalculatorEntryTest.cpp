@@ -113,6 +113,44 @@ TEST_F(CalculatorEntry, ABoxHoldingNoNumberOfItsKindIsRefusedNamingItAndNothingI
     }
 }
 
+// Slopes in one line (θ 180° or 0°) and a slope of 0, as an angle or as a ratio, have no
+// composite slope: the calculation stops on its division and the common error box names
+// the field; the results stay empty and the focus goes back to θ. (The rounding of the
+// packed angle once left θ 180° a hair from a line and gave a composite slope of 0°.)
+TEST_F(CalculatorEntry, ACompositeSlopeThatCannotBeFormedNamesTheFieldInItsErrorBox)
+{
+    struct Case {
+        bool ratio;
+        const char* typed[3];  // θ, i1, i2
+        std::string text;
+    };
+    const Case cases[] = {
+        {false, {"180", "5", "6"}, "0 で除算しました。\n「θ」が 180° です。"},
+        {true, {"0", "1.5", "2"}, "0 で除算しました。\n「θ」が 0° です。"},
+        {false, {"90", "0", "6"}, "0 で除算しました。\n「i1」が 0 です。"},
+        {false, {"90", "5", "０"}, "0 で除算しました。\n「i2」が 0 です。"},
+        {true, {"90", "1.5", "0"}, "オーバーフローしました。\n「i2」が 0 です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        frmCompSlope w;
+        w.showModeless();
+        w.activateWindow();
+        if (c.ratio)
+            w.Option2->click();
+        keyboard::clickInto(w.Text1);
+        keyboard::enterInto(w.Text1, c.typed[0]);
+        keyboard::enterInto(w.Text2, c.typed[1]);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::EndsWith("\n\n" + c.text));
+        keyboard::enterInto(w.Text3, c.typed[2]);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.List1->count(), 0);
+        EXPECT_EQ(w.List3->count(), 0);
+        EXPECT_TRUE(keyboard::hasFocus(w.Text1));
+    }
+}
+
 TEST_F(CalculatorEntry, ARatioSlopeIsADecimalAndFullWidthDigitsAreAscii)
 {
     frmCompSlope w;
