@@ -1,13 +1,15 @@
 // The plane calculators' boxes typed as a surveyor types them: what is no number of its
 // box (a comma, letters, a second point, an exponent, 60 minutes of a packed angle, a
-// slope's ratio typed while the unit is an angle) is refused naming the box as Enter
-// moves on; the box keeps the focus and what was typed, and nothing is computed.
+// slope's ratio typed while the unit is an angle, a negative side of a triangle) is
+// refused naming the box as Enter moves on; the box keeps the focus and what was typed,
+// and nothing is computed.
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/frmBackTrv.h"
 #include "Zorvatrine/plane/frmCompSlope.h"
 #include "Zorvatrine/plane/frmGyakuTrvST2.h"
+#include "Zorvatrine/plane/frmSankaku.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,6 +56,15 @@ Open openCompSlope()
     return o;
 }
 
+Open openSankaku()
+{
+    auto w = std::make_unique<frmSankaku>();
+    auto* p = w.get();
+    Open o{nullptr, {p->Text[1], p->Text[2], p->Text[3]}, [p] { return p->List[4]->count() > 0; }};
+    o.window = std::move(w);
+    return o;
+}
+
 Open openGyakuTrvST2()
 {
     auto w = std::make_unique<frmGyakuTrvST2>();
@@ -85,6 +96,8 @@ TEST_F(CalculatorEntry, ABoxHoldingNoNumberOfItsKindIsRefusedNamingItAndNothingI
         {openCompSlope, 0, "90,5", "「θ」の 「90,5」"},
         {openCompSlope, 1, "5.6", "「i1」の 「5.6」 は角度として読めません"},
         {openCompSlope, 2, "1e1", "「i2」の 「1e1」"},
+        {openSankaku, 0, "-3", "「a」の 「-3」 は入力できる範囲を外れています"},
+        {openSankaku, 2, "-5", "「c」の 「-5」 は入力できる範囲を外れています"},
         {openGyakuTrvST2, 0, "1-0", "「基点 Ｘ」の 「1-0」"},
         {openGyakuTrvST2, 3, "12,5", "「視点 Ｙ」の 「12,5」"},
     };
