@@ -305,6 +305,18 @@ void Calculate(CalcFields& window, PrepcalcState& state)
         // would enter the construction as (0, 0).
         ui::MsgBox("登録されていません。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
         g.AbortFlag = 0;
+    } catch (const text::RuntimeError& e) {
+        // A circle that its construction cannot meet stops on a root of a negative number
+        // or a division by zero: the box says so, naming the typed radius.
+        const char* why = nullptr;
+        if (state.CalcKind == 8)
+            why = "「半径」の円と直線が交わりません。";
+        else if (state.CalcKind == 9)
+            why = "点が「半径」の円の上にあります。";
+        else if (state.CalcKind == 10)
+            why = radius(window, "txtR1") == 0 ? "「半径 1」が 0 です。" : "「半径 1」と「半径 2」の円が同じ円です。";
+        site::bas_GenbaKanri::ShowError(why ? text::RuntimeError(e.number(), e.description() + "\n" + why) : e);
+        g.AbortFlag = 0;
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         g.AbortFlag = 0;

@@ -293,6 +293,21 @@ Series Calculate(CalcFields& window, PrepcalcState& state)
         s = Series{};
         s.outcome = Outcome::NoPoint;
         return s;
+    } catch (const text::RuntimeError& e) {
+        // A pitch, a division count or a radius of 0 divides by zero: the box names it.
+        std::string zero;
+        if (kind >= 19 && value("txtR") == 0)
+            zero = "±半径";
+        else if (kind == 18 || kind == 21)
+            zero = divisionsOf(value("txtPitch")) == 0 ? "分割数" : "";
+        else if (kind != 11 && value("txtPitch") == 0)
+            zero = kind == 17 ? "ピッチ" : kind == 19 ? "弦ピッチ" : "弧ピッチ";
+        site::bas_GenbaKanri::ShowError(
+            zero.empty() ? e : text::RuntimeError(e.number(), e.description() + "\n「" + zero + "」が 0 です。"));
+        g.AbortFlag = 0;
+        s = Series{};
+        s.outcome = Outcome::NoPoint;
+        return s;
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         g.AbortFlag = 0;

@@ -304,7 +304,20 @@ void frmSimxformHenkan::cmdKeisuKeisan_Click()
     try {
         fit = fitPairs(list.pairs, SSCheck1->isChecked());
     } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+        // A set of pairs without a fit names the columns that leave it without one.
+        const ReferencePair& first = list.pairs.front();
+        bool sameSource = true, sameTarget = true;
+        double weights = 0;
+        for (const ReferencePair& p : list.pairs) {
+            sameSource = sameSource && p.x == first.x && p.y == first.y;
+            sameTarget = sameTarget && p.X == first.X && p.Y == first.Y;
+            weights += p.w;
+        }
+        const char* named = sameSource ? "「x」「y」が全ての参照点で同じ点です。"
+                            : sameTarget ? "「X」「Y」が全ての参照点で同じ点です。"
+                            : weights == 0 ? "「重量」の合計が 0 です。"
+                                           : nullptr;
+        site::bas_GenbaKanri::ShowError(named ? text::RuntimeError(e.number(), e.description() + "\n" + named) : e);
         return;
     }
 

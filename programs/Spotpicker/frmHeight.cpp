@@ -42,10 +42,11 @@ frmHeight::frmHeight(QWidget* parent) : ui::Form(parent)
     cmdKekka = ui::makeButton(this, "cmdKekka", "SIMA_Format表示", {2040, 3030, 1800, 435});
     cmdEnd = ui::makeButton(this, "cmdEnd", "CAN", {2040, 3570, 1800, 435});
     // The scale and the density are typed numbers of their lists ("4,5" was a density of 4).
+    // Their product is the cell size: a negative one would make cells that hold no point.
     if (QLineEdit* scale = Combo1->lineEdit())
-        ui::numberEntry(scale, "展開する図面の縮尺");
+        ui::numberEntry(scale, "展開する図面の縮尺", {.min = 0});
     if (QLineEdit* density = Combo2->lineEdit())
-        ui::numberEntry(density, "抽出する標高点の密度");
+        ui::numberEntry(density, "抽出する標高点の密度", {.min = 0});
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
@@ -108,7 +109,11 @@ void frmHeight::cmdKeisan_Click()
     } catch (const text::RuntimeError& e) {
         if (bar)
             bar->unload();
-        site::bas_GenbaKanri::ShowError(e);
+        // Cells of size 0 divide the extent by nothing: the box names the list emptied or 0.
+        const char* zero = c != 0                                            ? nullptr
+                           : text::Val(Combo2->currentText().toStdString()) == 0 ? "「抽出する標高点の密度」が 0 です。"
+                                                                             : "「展開する図面の縮尺」が 0 です。";
+        site::bas_GenbaKanri::ShowError(zero ? text::RuntimeError(e.number(), e.description() + "\n" + zero) : e);
         return;
     }
     if (bar)

@@ -126,6 +126,14 @@ void frmTabletarea::receive(const ReceiveEvent& event)
         waiting_.push_back(event);
         return;
     }
+    if (zv::text::Val(txtScale->text().toStdString()) < 0.0001) {
+        // A scale of 0 (or below) reduces every figure to no area at all: it is no scale,
+        // as in the digitizer's frame, and the reading waits for one.
+        waiting_.push_back(event);
+        zu::MsgBox("図面縮尺を入力してください。", zu::Icon::Critical, zu::Buttons::OK, "");
+        txtScale->setFocus();
+        return;
+    }
     std::vector<ReceiveEvent> readings;
     readings.swap(waiting_);
     readings.push_back(event);

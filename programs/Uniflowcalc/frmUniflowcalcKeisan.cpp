@@ -200,6 +200,14 @@ void frmUniflowcalcKeisan::cmdKeisan_Click()
         return refuse("矩形のの幅（Ｈ）を入力してください。");
     if (Option3->isChecked() && empty(txt_Pai))
         return refuse("管渠のφを入力してください。");
+    // A section without width, height or diameter holds no water: its wetted area of 0
+    // would be divided by, stopping the run with a box that names no field.
+    if (Option2->isChecked() && valueOf(txt_W) <= 0)
+        return refuse("矩形の幅（Ｗ）には 0 より大きい値を入力してください。");
+    if (Option2->isChecked() && valueOf(txt_H) <= 0)
+        return refuse("矩形の高さ（Ｈ）には 0 より大きい値を入力してください。");
+    if (Option3->isChecked() && valueOf(txt_Pai) <= 0)
+        return refuse("管渠のφには 0 より大きい値を入力してください。");
     if (empty(txt_N))
         return refuse("粗度係数を入力してください。");
     // The roughness divides the flow: 0 would stop the run with a division by zero that

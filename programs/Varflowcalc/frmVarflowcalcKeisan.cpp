@@ -133,6 +133,14 @@ void frmVarflowcalcKeisan::cmdKeisan_Click()
             return;
         }
 
+    // The velocity head and the Froude number divide by the gravity (under a root in the
+    // Froude number): 0 or less would stop the run with a box that names no field.
+    if (valueOf(txt_Jyu) <= 0) {
+        ui::MsgBox("重力加速度には 0 より大きい値を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        txt_Jyu->setFocus();
+        return;
+    }
+
     K::Conditions c;
     c.title = cboTitle->currentText().toStdString();
     c.alpha = valueOf(txt_Alph);

@@ -658,6 +658,12 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         double c1x, c1y;   // the coefficients of station 1; station 2 takes their negatives
         if (o.section == Section::Distance) {
             const double D = o.value;
+            // Distances without an accuracy would weigh without end: the division's box
+            // names the two accuracies typed for the network.
+            if (ms * ms + gamma * gamma * D * D == 0)
+                throw text::RuntimeError(text::err::DivisionByZero,
+                                         text::RuntimeError::describe(text::err::DivisionByZero) +
+                                             "\n観測精度の「ms」と「γ」がともに 0 です。");
             e.L(i) = text::checked((g.S - D * st.s) / g.S * kRho);
             e.P(i) = text::checked(text::checkedDiv(mt * mt * D * D, kRho * kRho * (ms * ms + gamma * gamma * D * D)));
             c1x = -cx;

@@ -397,6 +397,22 @@ TEST_F(RigorousRunTest, OverflowsAndEmptyDataStopWithTheirMessages) {
     }
 }
 
+// Distances with an accuracy of nothing (ms and γ both typed 0) stop the run on the
+// division of their weight, naming the two accuracies, and no result file is written.
+TEST_F(RigorousRunTest, DistanceAccuraciesOfZeroStopNamingThem) {
+    auto net = makeNetwork({});
+    net.data.accuracies.ms = 0;
+    net.data.accuracies.gamma = 0;
+    try {
+        run(net.data);
+        ADD_FAILURE() << "no error";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::DivisionByZero);
+        EXPECT_EQ(e.description(), "0 で除算しました。\n観測精度の「ms」と「γ」がともに 0 です。");
+    }
+    EXPECT_FALSE(exists(kAdjustedPointFile));
+}
+
 TEST_F(RigorousRunTest, FreeNetworkRunWritesItsOwnReport) {
     writeRigorousDataFile(folder(), makeNetwork({}).data);
     ASSERT_EQ(AdjustHorizontalNetwork(folder(), {1, 2026.0305, "網", 12}, {}).abortFlag, 0);

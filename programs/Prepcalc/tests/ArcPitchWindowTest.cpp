@@ -1,6 +1,7 @@
 // "円のピッチ指定（弦長）", "円のピッチ指定（弧長）" and "円の等分割" as a surveyor drives
 // them: the arc's ends picked, the signed radius and the pitch or divisions with Enter,
-// "登録" and the report with its tangent directions and arc lengths.
+// "登録" and the report with its tangent directions and arc lengths; with the line's
+// windows, a pitch or division count of 0 named in the error box.
 #include "CalcWindowFixture.h"
 #include "SeriesWindows.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::prepcalc {
@@ -77,6 +79,39 @@ TEST_F(ArcPitchWindowTest, DivisionAndALeftTurn)
     // Turning left the tangent directions decrease: 180 at the start, 90 at the end.
     EXPECT_EQ(tail(lines[9], 25), "     180  0  0      0.000");
     EXPECT_EQ(tail(lines[13], 25), "      90  0  0     15.708");
+}
+
+// A pitch or a division count of 0 (2.5 divisions are 2, 0.4 are 0) divides the line or
+// the arc by nothing: the common error box names the field, and nothing is listed or
+// proposed for registration.
+TEST_F(ArcPitchWindowTest, APitchOrDivisionCountOfZeroIsNamedInTheErrorBox)
+{
+    const struct {
+        int kind;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {17, "0", "0 で除算しました。\n「ピッチ」が 0 です。"},
+        {18, "0", "0 で除算しました。\n「分割数」が 0 です。"},
+        {19, "0.000", "0 で除算しました。\n「弦ピッチ」が 0 です。"},
+        {20, "0", "0 で除算しました。\n「弧ピッチ」が 0 です。"},
+        {21, "0.4", "0 で除算しました。\n「分割数」が 0 です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const bool arc = c.kind >= 19;
+        CalcForm& w = arc ? static_cast<CalcForm&>(open<frmZ_En_Pitch>(c.kind)) : open<frmZ_Tyoku_Pitch>(c.kind);
+        pick({1, 2});
+        if (arc)
+            enter(w, "txtR", "10");
+        ASSERT_TRUE(focused(w, "txtPitch"));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.text));
+        enter(w, "txtPitch", c.typed);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.findChild<QListWidget*>("List1")->count(), 0);
+        EXPECT_EQ(w.text("txtPNo"), "");
+    }
 }
 
 }  // namespace

@@ -241,6 +241,54 @@ TEST_F(CircleWindowsTest, TwoCirclesAreCheckedOnEnterInTheSecondRadius)
     EXPECT_EQ(entry[1], Blank9 + "    34  ( C2         )        8.000        0.000          ( 円中心     ) R2=    5.000");
 }
 
+// A radius its construction cannot meet (a line that misses the circle, a point on the
+// circle, a first circle of radius 0 or the same circle twice) stops the calculation:
+// the common error box says so naming the radius, and no result is shown.
+TEST_F(CircleWindowsTest, ARadiusTheConstructionCannotMeetIsNamedInTheErrorBox)
+{
+    const std::string invalid = "プロシージャの呼び出し、または引数が不正です。\n", overflow = "オーバーフローしました。\n";
+    {
+        auto& w = open<frmZ_En_Tyoku>(8);
+        pick({30});
+        enter(w, "txtR", "5");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(invalid + "「半径」の円と直線が交わりません。"));
+        pick({31, 32});   // the line X = 6
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.text("txtPX1"), "");
+    }
+    {
+        auto& w = open<frmZ_En_Sessen>(9);
+        pick({30});
+        type(w, "txtR", "5");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("\n点が「半径」の円の上にあります。"));
+        pick({33});   // (-5, 0)
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.text("txtPS"), "");
+    }
+    const struct {
+        std::initializer_list<int32_t> centres;
+        const char* r1;
+        const char* r2;
+        std::string text;
+    } twoCircles[] = {
+        {{30, 34}, "0", "8", overflow + "「半径 1」が 0 です。"},
+        {{30, 30}, "5", "5", overflow + "「半径 1」と「半径 2」の円が同じ円です。"},
+    };
+    for (const auto& c : twoCircles) {
+        SCOPED_TRACE(c.text);
+        auto& w = open<frmZ_En_En>(10);
+        pick(c.centres);
+        clickAndEnter(w, "txtR1", c.r1);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.text));
+        enter(w, "txtR2", c.r2);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.text("txtPX1"), "");
+    }
+}
+
 TEST_F(CircleWindowsTest, CircleThroughThreePointsRegistersTheCentreNotTheRadius)
 {
     auto& w = open<frmZ_3Ten_En>(12);

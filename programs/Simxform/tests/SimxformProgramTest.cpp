@@ -11,6 +11,7 @@
 #include "SimxformReport.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
@@ -234,6 +235,44 @@ TEST_F(SimxformProgram, PairChecksLeaveTheLastFitAsItWas)
     }
     EXPECT_EQ(textOf(w().txtMx), "  0.000");
     EXPECT_TRUE(w().cmd_Ikkatu->isEnabled());
+}
+
+// Pairs typed so that no transformation fits them (every source point the same, every
+// target point the same, weights adding up to 0) stop on a division: the box names the
+// columns, no fit is shown and the report of the last good fit stays.
+TEST_F(SimxformProgram, PairsWithoutAFitNameTheColumnsInTheErrorBox)
+{
+    w().cmdKeisuKeisan_Click();
+    const auto report = text::findFile(site::gs().GenbaFolder, ReportFileName);
+    ASSERT_TRUE(report.has_value());
+    const std::string reportBytes = text::readBytes(*report);
+    struct Case {
+        const char* second[6];  // x, y, X, Y of the second pair, the two weights
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"100", "0", "-4700", "6600", "1.0", "1.0"}, "「x」「y」が全ての参照点で同じ点です。"},
+        {{"350", "-75.5", "200", "0", "1.0", "1.0"}, "「X」「Y」が全ての参照点で同じ点です。"},
+        {{"350", "-75.5", "-4700", "6600", "0", "0"}, "「重量」の合計が 0 です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        w().cmdAllClear_Click();
+        for (const auto& [col, text] : {std::pair{1, "A"}, {2, "100"}, {3, "0"}, {4, "A"}, {5, "200"}, {6, "0"}})
+            type(col, 1, text);
+        type(1, 2, "B");
+        type(4, 2, "B");
+        for (int col : {2, 3, 5, 6})
+            type(col, 2, c.second[col < 5 ? col - 2 : col - 3]);
+        type(7, 1, c.second[4]);
+        type(7, 2, c.second[5]);
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.named));
+        w().cmdKeisuKeisan->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(textOf(w().txtSinsyuku), "");
+        EXPECT_EQ(cell(8, 1), "");
+        EXPECT_EQ(text::readBytes(*report), reportBytes);
+    }
 }
 
 TEST_F(SimxformProgram, TwentyPairsBreakThePageBeforeTheCoefficientsNineteenDoNot)

@@ -188,6 +188,45 @@ TEST_F(SpotpickerProgram, SelectionThenExtractionWritesOnePointACell)
     EXPECT_FALSE(frame->isLoaded());
 }
 
+// The cell size is the density times the scale: a list typed 0 divides the extent by
+// nothing, and the common error box names the list; a negative value is refused by the
+// list's range as 抽出開始 is clicked. Nothing is written either way.
+TEST_F(SpotpickerProgram, ACellSizeOfZeroOrBelowNamesTheListThatMakesIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    registerPoints();
+    selectAllPoints();
+    menu().cmdSankaku->click();
+    frmHeight* d = menu().dialog();
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        QComboBox* list;
+        const char* typed;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {d->Combo2, "0", "ｴﾗｰ", "0 で除算しました。\n「抽出する標高点の密度」が 0 です。"},
+        {d->Combo1, "０", "ｴﾗｰ", "0 で除算しました。\n「展開する図面の縮尺」が 0 です。"},
+        {d->Combo2, "-4", "入力エラー", "「抽出する標高点の密度」の 「-4」 は入力できる範囲を外れています。"},
+        {d->Combo1, "-500", "入力エラー", "「展開する図面の縮尺」の 「-500」 は入力できる範囲を外れています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString kept = c.list->currentText();
+        keyboard::clickInto(c.list);
+        keyboard::retypeInto(c.list, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, c.title, HasSubstr(c.text));
+        QTest::mouseClick(d->cmdKeisan, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(d->cmdKekka->isEnabled());
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Spotpicker.sim"));
+        keyboard::clickInto(c.list);
+        keyboard::retypeInto(c.list, kept.toStdString());
+    }
+}
+
 TEST_F(SpotpickerProgram, AFailedExtractionIsReportedAndLeavesTheResultButtonOff)
 {
     registerPoints();

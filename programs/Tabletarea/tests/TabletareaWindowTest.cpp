@@ -99,6 +99,32 @@ TEST_F(TabletareaWindowTest, ATypedScaleThatIsNoNumberHoldsTheReadings)
     dialogs->verifyAllUsed();
 }
 
+// A scale of 0 or below is a number but no scale: it would make every area 0 ㎡. It is
+// asked for as an empty box is, with the focus on it, and the reading waits for a scale.
+TEST_F(TabletareaWindowTest, AScaleOfZeroOrBelowIsAskedForAndHoldsTheReadings)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmTabletarea w;
+    dialogs->expectMessage(Answer::OK);
+    w.showModeless();
+    w.activateWindow();
+    dialogs->verifyAllUsed();
+    keyboard::clickInto(w.txtScale);
+    for (const char* typed : {"0", "-500", "０．０"}) {
+        keyboard::retypeInto(w.txtScale, typed);
+        dialogs->expectMessage(Answer::OK, "", "図面縮尺を入力してください。");
+        w.receive(reading(1000, 1000));
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.txtNo->text(), "1") << typed;
+        EXPECT_TRUE(keyboard::hasFocus(w.txtScale)) << typed;
+    }
+    keyboard::retypeInto(w.txtScale, "500");
+    for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}, {1000.0, 1000.0}})
+        w.receive(reading(x, y));
+    EXPECT_EQ(w.txtArea->text(), "2500 ㎡ ");
+    dialogs->verifyAllUsed();
+}
+
 TEST_F(TabletareaWindowTest, CheckModeOnlyShowsReadings)
 {
     frmTabletarea w;

@@ -12,6 +12,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -32,6 +34,7 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
+namespace keyboard = ui::testing::keyboard;
 namespace K = hydraulics::bas_UniflowcalcKeisan;
 
 class Uniflowcalc : public testing_support::ProgramSiteFixture<MDIUniflowcalc> {
@@ -207,6 +210,50 @@ TEST_F(Uniflowcalc, PitchBelowItsLeastIsRaisedOnLeavingTheField)
     k->txt_Pitch->setText("0.25");
     k->txt_N->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.25");
+}
+
+// A rectangle without width or height and a pipe without diameter hold no water: their
+// wetted area of 0 would be divided by. Typed as a surveyor types them and started from
+// the discharge field's Enter, each is refused naming the field, and the report of the
+// run before stays.
+TEST_F(Uniflowcalc, ASectionWithoutWidthHeightOrDiameterIsRefusedNamingTheField)
+{
+    frmUniflowcalcKeisan* k = openConditions();
+    ASSERT_NE(k, nullptr);
+    QApplication::setActiveWindow(k->window());
+    const auto reportFile = siteFolder() / K::kReportFile;
+    text::atomicWriteLines(reportFile, {"前の計算"});
+    const std::string before = text::readBytes(reportFile);
+    struct Case {
+        QRadioButton* section;
+        std::vector<std::pair<QLineEdit*, const char*>> sizes;  // typed along the Enter chain
+        const char* text;
+    };
+    const Case cases[] = {
+        {k->Option2, {{k->txt_W, "0"}, {k->txt_H, "1"}}, "矩形の幅（Ｗ）には 0 より大きい値を入力してください。"},
+        {k->Option2, {{k->txt_W, "-2"}, {k->txt_H, "1"}}, "矩形の幅（Ｗ）には 0 より大きい値を入力してください。"},
+        {k->Option2, {{k->txt_W, "2"}, {k->txt_H, "０"}}, "矩形の高さ（Ｈ）には 0 より大きい値を入力してください。"},
+        {k->Option3, {{k->txt_Pai, "0.000"}}, "管渠のφには 0 より大きい値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QTest::mouseClick(c.section, Qt::LeftButton);
+        keyboard::clickInto(c.sizes.front().first);
+        for (const auto& [box, typed] : c.sizes)
+            keyboard::enterInto(box, typed);
+        keyboard::enterInto(k->txt_N, "0.015");
+        keyboard::retypeInto(k->txt_I, "0.002");
+        QTest::mouseClick(k->Option5, Qt::LeftButton);
+        keyboard::retypeInto(k->txt_Q, "1.433");
+        keyboard::pressEnter();  // to 計算開始
+        ASSERT_TRUE(keyboard::hasFocus(k->cmdKeisan));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "等流計算", c.text);
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(text::readBytes(reportFile), before);
+        EXPECT_FALSE(k->cmdKekka->isEnabled());
+    }
 }
 
 TEST_F(Uniflowcalc, SectionGraphicsDrawEachSectionsOwnHighWaterLevel)

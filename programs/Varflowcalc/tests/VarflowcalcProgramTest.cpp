@@ -623,6 +623,38 @@ TEST_F(Varflowcalc, TypedConditionsAreTakenAsTypedOrRefusedNamingTheField)
     EXPECT_EQ(lines(K::kResultFile).size(), 5u);
 }
 
+// A gravity of 0 or below divides the velocity head and the Froude number by nothing (or
+// takes a root of a negative number): typed along the Enter chain and started by its
+// last Enter, it is refused naming the field, which gets the focus, and the books of the
+// run before stay.
+TEST_F(Varflowcalc, AGravityOfZeroOrBelowIsRefusedNamingTheField)
+{
+    typeChannelWithDischarge();
+    writeMarkers(risingChannel());
+    menu_->cmdKeisan->click();
+    frmVarflowcalcKeisan* k = menu_->conditionsWindow();
+    ASSERT_NE(k, nullptr);
+    for (const char* book : {K::kTateFile, K::kYokoFile})
+        text::atomicWriteLines(siteFolder() / book, {"前の計算"});
+    for (const char* gravity : {"0", "-9.8", "０．０"}) {
+        SCOPED_TRACE(gravity);
+        keyboard::clickInto(k->cboTitle);
+        keyboard::pressEnter(2);  // the coefficient as proposed
+        ASSERT_TRUE(keyboard::hasFocus(k->txt_Jyu));
+        keyboard::enterInto(k->txt_Jyu, gravity);
+        keyboard::pressEnter();   // the precision as proposed
+        keyboard::enterInto(k->txt_EL, "11.6456");
+        ASSERT_TRUE(keyboard::hasFocus(k->cmdKeisan));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "不等流計算", "重力加速度には 0 より大きい値を入力してください。");
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(k->txt_Jyu));
+        for (const char* book : {K::kTateFile, K::kYokoFile})
+            EXPECT_THAT(lines(book), ElementsAre("前の計算")) << book;
+    }
+}
+
 // The two books and the result file of a run belong together: a full disk at any of
 // them leaves all three of the run before, with the one full-disk box; a run that fits
 // replaces all three.

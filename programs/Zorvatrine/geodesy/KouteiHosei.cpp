@@ -15,15 +15,19 @@
 
 namespace zv::zorvatrine::geodesy::KouteiHosei {
 
-namespace {
-}
-
 Side correctSide(double ownEnd, double farEnd, double D, double i, double f, double packedV)
 {
     namespace K = zv::control::bas_T_Koudo;
     const double V = zv::calc::sub_Hr::Hr(packedV).degrees;
     Side s;
-    s.x = K::AngleCorrection((i - ownEnd) + (farEnd - f), D, V);
+    try {
+        s.x = K::AngleCorrection((i - ownEnd) + (farEnd - f), D, V);
+    } catch (const zv::text::RuntimeError& e) {
+        // The heights are divided by the distance under an arcsine: the box names the
+        // distance that is 0, or too short for the heights.
+        throw zv::text::RuntimeError(e.number(), e.description() + (D == 0 ? "\n「測定距離(D)」が 0 です。"
+                                                                          : "\n「測定距離(D)」が高さの差より短い値です。"));
+    }
     s.V = s.x + V;
     s.dh = zv::text::checked(D * std::sin(s.V / zv::calc::Rho) + ownEnd - farEnd + K::CurvatureAndRefraction(D));
     return s;

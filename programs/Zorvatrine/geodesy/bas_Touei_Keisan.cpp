@@ -147,8 +147,13 @@ Reduction reduce(const Record& r, const zv::control::geoid::GeoidGrid& model)
     const double R = zv::text::checkedDiv(M * N, M * std::sin(A) * std::sin(A) + N * std::cos(A) * std::cos(A));
     const double D2 = D1 - 0.36 * D1 * D1 * D1 / (24 * R * R);
     const double ratio = zv::text::checkedDiv(D2 * D2 - dh * dh, (R + h1) * (R + h2));
+    // A slope distance shorter than the height difference has no horizontal part: the
+    // box names the line and the typed distance.
     if (ratio < 0)
-        throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
+        throw zv::text::RuntimeError(zv::text::err::InvalidCall,
+                                     zv::text::RuntimeError::describe(zv::text::err::InvalidCall) + "\n器械点 [ " +
+                                         zv::text::trimmed(r.station) + " ] ―→ 反射点 [ " + zv::text::trimmed(r.reflector) +
+                                         " ] の「斜距離」が高低差より短い値です。");
     const double x = 0.5 * std::sqrt(ratio);
     out.S = zv::text::checked(2 * R * zv::calc::sub_ArcSin::ArcSin(x).radians);
     return out;

@@ -26,6 +26,10 @@ Result Compute(double thetaPacked, double i1, double i2, int unit)
         k2 = zv::text::checkedDiv(1, std::tan(degrees(s2) / zv::calc::Rho));
     }
     const double c = (theta < 180 ? 180 - theta : theta - 180) / zv::calc::Rho;
+    // The packed angle's rounding leaves sin c a hair from 0 at 180: the division by it
+    // would then give a composite slope of nothing instead of stopping.
+    if (inOneLine(thetaPacked))
+        throw zv::text::RuntimeError::of(zv::text::err::DivisionByZero);
     const double a = zv::text::checkedDiv(k1, std::sin(c));
     const double b = zv::text::checkedDiv(k2, std::sin(c));
     const double n = zv::text::checkedSqrt(b * b + a * a - 2 * a * b * std::cos(c));
@@ -42,6 +46,13 @@ Result Compute(double thetaPacked, double i1, double i2, int unit)
     }
     r.gamma = unit == Angle ? std::atan(zv::text::checkedDiv(1, n)) * zv::calc::Rho : n;
     return r;
+}
+
+bool inOneLine(double thetaPacked)
+{
+    // A thousandth of a second, the finest angle typed, is 2.8e-7 degrees.
+    const double theta = degrees(thetaPacked);
+    return std::fabs(std::sin(theta / zv::calc::Rho)) < 1e-12;
 }
 
 std::string WariText(double ratio)

@@ -15,9 +15,12 @@ struct Result {
     double gamma = 0;             // degrees (Angle) or a ratio (Ratio)
 };
 
-// theta packed d.mmss; slopes taken without their sign. theta = 180 and a slope of 0
-// raise DivisionByZero.
+// theta packed d.mmss; slopes taken without their sign. theta = 180 (or 0, 360: the two
+// directions in one line) and a slope of 0 raise DivisionByZero.
 Result Compute(double thetaPacked, double i1, double i2, int unit);
+// Whether theta (packed) lays the two directions in one line, 180 or 0 degrees apart, to
+// within the rounding of the packed angle.
+bool inOneLine(double thetaPacked);
 
 // 1.54032 gives " 1割 5分 4厘 032"; below 1 the 割 is left out (" 5分 4厘 032"). A 割
 // of 32768 or more raises Overflow.

@@ -169,7 +169,8 @@ void frmBackTrv::nameFields()
             zv::ui::numberEntry(box, known + name);
         }
         zv::ui::numberEntry(txtA[k], data + "観測角", angle);
-        zv::ui::numberEntry(txtS[k], data + "距離");
+        // A distance is a length: a negative one gives a triangle of no such sides.
+        zv::ui::numberEntry(txtS[k], data + "距離", {.min = 0});
     }
 }
 
@@ -273,7 +274,19 @@ void frmBackTrv::ComputeResection()
         for (const auto& line : BackTrv::ResultLines(result))
             List1->addItem(qs(line));
     } catch (const zv::text::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+        // A triangle with a side of 0 (a distance of 0, two known points at one place)
+        // divides by it: the box names the boxes that make it.
+        const std::vector<int> used = twoPoint() ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3};
+        std::string named;
+        for (int k : used)
+            if (named.empty() && in.S[k] == 0)
+                named = "「" + fraD[k]->title().toStdString() + " 距離」が 0 です。";
+        for (size_t i = 0; i < used.size() && named.empty(); ++i)
+            for (size_t j = i + 1; j < used.size() && named.empty(); ++j)
+                if (in.X[used[i]] == in.X[used[j]] && in.Y[used[i]] == in.Y[used[j]])
+                    named = "「" + fraK[used[i]]->title().toStdString() + "」と「" + fraK[used[j]]->title().toStdString() +
+                            "」が同じ点です。";
+        zv::site::bas_GenbaKanri::ShowError(named.empty() ? e : zv::text::RuntimeError(e.number(), e.description() + "\n" + named));
         zv::site::gs().AbortFlag = 0;
         List1->clear();
     }

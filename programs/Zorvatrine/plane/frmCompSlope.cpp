@@ -1,6 +1,7 @@
 #include "frmCompSlope.h"
 
 #include "AngleText.h"
+#include "calc/sub_Hr.h"
 #include "CompSlope.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
@@ -200,7 +201,17 @@ void frmCompSlope::Compute()
         setOne(List2, beta);
         setOne(List3, gamma);
     } catch (const zv::text::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+        // Slopes in a straight line (θ 180°) or a level slope have no composite: the box
+        // names the field that makes the division.
+        std::string named;
+        if (CompSlope::inOneLine(value(Text1)))
+            named = std::fabs(zv::calc::sub_Hr::Hr(value(Text1)).degrees - 180) < 90 ? "「θ」が 180° です。" : "「θ」が 0° です。";
+        else if (value(Text2) == 0)
+            named = "「i1」が 0 です。";
+        else if (value(Text3) == 0)
+            named = "「i2」が 0 です。";
+        zv::site::bas_GenbaKanri::ShowError(
+            named.empty() ? e : zv::text::RuntimeError(e.number(), e.description() + "\n" + named));
         zv::site::gs().AbortFlag = 0;
         ClearResults();
     }

@@ -135,13 +135,17 @@ void frmSankaku::OptionClick(int kind)
     CalcKind = static_cast<int16_t>(kind);
     for (int i = 1; i <= 6; ++i)
         Lbl[i]->setText(qs(Captions[kind][i]));
-    // Each box follows the kind: a side a plain number, an angle degrees.minutes seconds.
+    // Each box follows the kind: a side a plain number of no less than 0 (a negative side
+    // passes the cosine test and gives angles and an area of no triangle), an angle
+    // degrees.minutes seconds.
     for (int i = 1; i <= 3; ++i) {
         std::string field = Captions[kind][i];
         field = field.substr(0, field.find(" ="));
         zv::ui::NumberKind number;
         if (field[0] >= 'A' && field[0] <= 'C')  // the angles are the capitals
             number.shape = zv::ui::NumberKind::Shape::PackedAngle;
+        else
+            number.min = 0;
         zv::ui::numberEntry(Text[i], field, number);
     }
     for (auto* h : angleHint)

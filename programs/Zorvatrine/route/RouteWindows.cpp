@@ -1,7 +1,9 @@
 #include "RouteWindows.h"
 
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -216,7 +218,7 @@ void ElementWindow::loadElement()
     }
 }
 
-void markNumber(QLineEdit* box, const QString& frame, const QString& label, bool angle)
+std::string fieldName(const QString& frame, const QString& label)
 {
     QString name = label.trimmed();
     while (name.endsWith(QChar(0xFF1A)) || name.endsWith(':'))  // "：" or ":"
@@ -224,10 +226,25 @@ void markNumber(QLineEdit* box, const QString& frame, const QString& label, bool
     name = name.trimmed();
     if (!frame.isEmpty())
         name = frame + " " + name;
+    return name.toStdString();
+}
+
+void showFieldFault(int error, QLineEdit* box, const std::string& field, const std::string& why)
+{
+    zv::site::bas_GenbaKanri::ShowError(
+        zv::text::RuntimeError(error, zv::text::RuntimeError::describe(error) + "\n「" + field + "」" + why));
+    if (!box)
+        return;
+    box->setFocus();
+    zv::ui::selectAll(box);
+}
+
+void markNumber(QLineEdit* box, const QString& frame, const QString& label, bool angle)
+{
     zv::ui::NumberKind kind;
     if (angle)
         kind.shape = zv::ui::NumberKind::Shape::PackedAngle;
-    zv::ui::numberEntry(box, name.toStdString(), kind);
+    zv::ui::numberEntry(box, fieldName(frame, label), kind);
 }
 
 void ElementWindow::markElement()
@@ -267,6 +284,14 @@ bool ElementWindow::CheckElement()
         }
     }
     return true;
+}
+
+bool ElementWindow::CheckCurveSize()
+{
+    if (kind == Element::Straight || number(txtR) != 0)
+        return true;
+    showFieldFault(zv::text::err::DivisionByZero, nullptr, fieldName(fraBC->title(), lblBCR->text()), "が 0 です。");
+    return false;
 }
 
 void ElementWindow::cmdEnd_Click() { unload(); }

@@ -109,6 +109,10 @@ public:
     bool CheckElement();
     // The error box of the checks, then the focus to `box`.
     void refuse(QLineEdit* box, const std::string& message);
+    // An arc of radius 0 or a clothoid of parameter 0 is no curve: its calculation would
+    // divide by zero. The division's box names the field (false), or true. The focus stays
+    // where the calculation was started: leaving that field would start it again.
+    bool CheckCurveSize();
     void cmdEnd_Click();
 
 protected:
@@ -121,5 +125,13 @@ protected:
 // Marks `box` as a plain number, or a packed angle, named `frame label` (the label without
 // its colon).
 void markNumber(QLineEdit* box, const QString& frame, const QString& label, bool angle = false);
+// The name `markNumber` gives a field: `frame label` without the label's colon.
+std::string fieldName(const QString& frame, const QString& label);
+// A run-time fault of a calculation that a typed value caused (a radius of 0 divides by
+// zero): the common error box with the fault's own text and a line naming the field and
+// saying what is wrong with it (`why`, after "「field」": "が 0 です。"), then the focus back on the
+// field with its text chosen for retyping (`box` null: the focus stays where it is). The
+// box leaves `AbortFlag` at 1, as the common error box does.
+void showFieldFault(int error, QLineEdit* box, const std::string& field, const std::string& why);
 
 }  // namespace zv::zorvatrine::route

@@ -265,6 +265,19 @@ void frmRD_CloKouten::cmdKeisan_Click()
             };
         }
         run = calc::ComputeIntersections(kind, first, second, decimals, progress);
+    } catch (const zv::text::RuntimeError& e) {
+        // The length of a clothoid is A^2 / R: a radius of 0 at its KE is named in the box.
+        QLineEdit* zeroRadius = number(txtKA1R) == 0                                   ? txtKA1R
+                                : kind == calc::Clothoid && number(txtKA2R) == 0 ? txtKA2R
+                                                                               : nullptr;
+        if (zeroRadius) {
+            auto* frame = qobject_cast<QGroupBox*>(zeroRadius->parentWidget());
+            const auto* label = frame->findChild<QLabel*>("lbl" + zeroRadius->objectName().mid(3));
+            showFieldFault(e.number(), zeroRadius, fieldName(frame->title(), label ? label->text() : QString()),
+                           "が 0 です。");
+        } else {
+            zv::site::bas_GenbaKanri::ShowError(e);
+        }
     } catch (...) {
         zv::site::bas_GenbaKanri::ShowError();
     }

@@ -114,6 +114,10 @@ void frmRD_Suisen::CheckAndCompute()
         refuse(txtNiniY, "任意点のＹ座標を入力してください。");
         return;
     }
+    if (!CheckCurveSize()) {
+        zv::site::gs().AbortFlag = 0;
+        return;
+    }
     const double size = kind == Element::Straight ? 0 : number(txtR);
     try {
         const auto foot = bas_RD_SuisenKeisan::ComputeFoot(kind, size, number(txtBCTD), number(txtBCX), number(txtBCY),

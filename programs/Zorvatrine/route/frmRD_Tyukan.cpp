@@ -110,6 +110,17 @@ void frmRD_Tyukan::CheckAndCompute()
         refuse(txtPTD, "中間点の追加距離を入力してください。");
         return;
     }
+    auto& g = zv::site::gs();
+    if (!CheckCurveSize()) {
+        g.AbortFlag = 0;
+        return;
+    }
+    // The radius at the KA itself is A^2 / 0: the division's box names the chainage.
+    if (kind == Element::Clothoid && number(txtPTD) == number(txtBCTD)) {
+        showFieldFault(zv::text::err::DivisionByZero, nullptr, "中間点の要素 追加距離（TD）", "が ＫＡ の追加距離と同じです。");
+        g.AbortFlag = 0;
+        return;
+    }
     const double size = kind == Element::Straight ? 0 : number(txtR);
     try {
         const auto p = bas_RD_TyukanKeisan::ComputePoint(kind, size, number(txtBCTD), number(txtBCX), number(txtBCY),
@@ -122,10 +133,10 @@ void frmRD_Tyukan::CheckAndCompute()
         if (kind == Element::Clothoid)
             txtPR->setText(qs(LengthText(p.R, decimals)));
     } catch (const zv::text::RuntimeError& e) {
-        // A clothoid point at its KA (no radius) or a number too large: nothing shown.
+        // A number too large: nothing shown.
         zv::site::bas_GenbaKanri::ShowError(e);
     }
-    zv::site::gs().AbortFlag = 0;
+    g.AbortFlag = 0;
 }
 
 RouteKindMenu* makeTyukanMenu()

@@ -1,6 +1,8 @@
 #include "frmRD_YousoData.h"
 
 #include "bas_RD_YousoKeisan.h"
+#include "calc/Numeric.h"
+#include "calc/sub_Hr.h"
 #include "RouteWindows.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
@@ -330,7 +332,24 @@ void frmRD_YousoData::cmdStart_Click()
         }
         ++NextIPNo_;
     } catch (const zv::text::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+        // A curve the typed values cannot build: the box names the value that stopped it.
+        const double ia = zv::calc::sub_Hr::Hr(typed(txtIA)).degrees, A1 = typed(txtA1), R = typed(txtR);
+        const QString frame = Frame2->title();
+        const bool byRadius = CurveType_ == 2 || CurveType_ == 3 || CurveType_ == 5;
+        // The turn of the first clothoid of an asymmetric pair, A1^2 / (2 R^2), in degrees.
+        const double tau1 = R != 0 ? A1 * A1 / (2 * R * R) * zv::calc::Rho : 0;
+        if (byRadius && R == 0)
+            showFieldFault(e.number(), txtR, fieldName(frame, lblR->text()), "が 0 です。");
+        else if (CurveType_ >= 4 && A1 == 0)
+            showFieldFault(e.number(), txtA1, fieldName(frame, lblA1->text()), "が 0 です。");
+        else if (CurveType_ >= 3 && ia == 0)
+            showFieldFault(e.number(), txtIA, fieldName(frame, "ＩＡ"), "が 0 です。");
+        else if (CurveType_ == 4 && ia < 0)
+            showFieldFault(e.number(), txtIA, fieldName(frame, "ＩＡ"), "が負の角度です。");
+        else if (CurveType_ == 5 && ia <= tau1)
+            showFieldFault(e.number(), txtIA, fieldName(frame, "ＩＡ"), "が第１クロソイドの回転角以下です。");
+        else
+            zv::site::bas_GenbaKanri::ShowError(e);
     }
     g.AbortFlag = 0;
 }

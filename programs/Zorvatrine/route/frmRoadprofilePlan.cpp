@@ -212,8 +212,12 @@ void frmRoadprofilePlan::ShowRadius()
         txtVCR->setVisible(true);
         txtVCR->setText(qs(zv::text::plainNumber(vcr)));
     } catch (const zv::text::RuntimeError& e) {
-        // Equal grades: no radius; the field keeps its state.
-        zv::site::bas_GenbaKanri::ShowError(e);
+        // Equal grades: no radius; the field keeps its state, and the box names the grade
+        // that makes the division (the focus goes on to the chainage as it was going).
+        if (number(txti1) == number(txti2))
+            showFieldFault(e.number(), nullptr, "i2", "が i1 と同じです。");
+        else
+            zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
 }

@@ -110,7 +110,14 @@ TEST_F(ToueiCalculation, ShortDistanceAndDamagedFilesRaise)
 {
     const auto grid = model(40);
     put({texts("T", "R", "35", "135", "5")});  // the same place, 10 m apart in height
-    EXPECT_THROW(K::ToueiCalculation(folder(), *grid), zv::text::RuntimeError);
+    // The box of that stop names the line and the typed distance.
+    try {
+        K::ToueiCalculation(folder(), *grid);
+        ADD_FAILURE() << "a slope distance shorter than the height difference was reduced";
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.description(),
+                  "プロシージャの呼び出し、または引数が不正です。\n器械点 [ T ] ―→ 反射点 [ R ] の「斜距離」が高低差より短い値です。");
+    }
     putLines(K::DataFileName, {"h", "w", "    0,", "    1 STA, T, R,", "    2   B, 35, 35,"});
     EXPECT_THROW(K::readDataFile(folder() / K::DataFileName), zv::text::RuntimeError);
 

@@ -2,6 +2,7 @@
 // sides, the texts, and the window's order of work.
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
 #include "Zorvatrine/geodesy/KouteiHosei.h"
@@ -106,6 +107,35 @@ TEST_F(VerticalAngleWindow, ZeroDistanceGivesTheErrorBoxAndNoResults)
     }
     EXPECT_EQ(text(w.txt_V22), "");
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
+}
+
+// A distance of 0, or one too short for the heights it reduces (the arcsine of more than
+// 1), typed along the Enter chain: the common error box names 測定距離(D) and no result
+// of the side is shown.
+TEST_F(VerticalAngleWindow, ADistanceTheHeightsCannotBeReducedToIsNamedInTheErrorBox)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    const struct {
+        const char* D;
+        const char* i1;
+        std::string text;
+    } cases[] = {
+        {"0", "1.45", "0 で除算しました。\n「測定距離(D)」が 0 です。"},
+        {"0.1", "5", "プロシージャの呼び出し、または引数が不正です。\n「測定距離(D)」が高さの差より短い値です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        keyboard::clickInto(w.txt_g);
+        for (auto [box, typed] : {std::pair{w.txt_g, "1.5"}, {w.txt_m, "1.6"}, {w.txt_D, c.D}, {w.txt_i1, c.i1},
+                                  {w.txt_f2, "1.7"}})
+            keyboard::enterInto(box, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.text));
+        keyboard::enterInto(w.txt_V1, "2.3");
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(text(w.txt_x1), "");
+        EXPECT_EQ(text(w.txt_dh1), "");
+    }
 }
 
 }  // namespace

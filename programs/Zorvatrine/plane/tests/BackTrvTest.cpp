@@ -2,6 +2,7 @@
 // points all around P, the hidden second point of the two-point method, and the window's boxes and keys.
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/BackTrv.h"
 #include "Zorvatrine/plane/frmBackTrv.h"
@@ -241,6 +242,52 @@ TEST_F(BackTrvWindow, BoxesShowTheirNumberAndBadDataGivesTheErrorBox)
     EXPECT_EQ(w.List1->count(), 0);
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
     dialogs->verifyAllUsed();
+}
+
+// A distance of 0 or two known points at one place make a triangle side of 0, which the
+// resection divides by: typed over the sample and the last distance left with Enter, the
+// common error box names the boxes, and no position is listed. A negative distance is
+// refused by its range as it is left.
+TEST_F(BackTrvWindow, ATriangleSideOfZeroNamesItsBoxesInTheErrorBox)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmBackTrv w;
+    w.showModeless();
+    w.activateWindow();
+    const std::string x1 = w.txtX[1]->text().toStdString(), y1 = w.txtY[1]->text().toStdString();
+    const struct {
+        std::vector<std::pair<QLineEdit*, std::string>> typed;
+        std::string text;
+    } cases[] = {
+        {{{w.txtS[1], "0"}}, "0 で除算しました。\n「入力ﾃﾞｰﾀ １ 距離」が 0 です。"},
+        {{{w.txtX[2], x1}, {w.txtY[2], y1}}, "0 で除算しました。\n「既知点１」と「既知点２」が同じ点です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> kept;
+        for (const auto& [box, typed] : c.typed) {
+            kept.push_back(box->text().toStdString());
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::clickInto(w.txtS[3]);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.text));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.List1->count(), 0);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            keyboard::clickInto(c.typed[i].first);
+            keyboard::retypeInto(c.typed[i].first, kept[i]);
+        }
+    }
+    keyboard::clickInto(w.txtS[2]);
+    keyboard::retypeInto(w.txtS[2], "-50");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「入力ﾃﾞｰﾀ ２ 距離」の 「-50」 は入力できる範囲を外れています"));
+    keyboard::pressEnter();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(keyboard::hasFocus(w.txtS[2]));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The plane calculators' boxes typed as a surveyor types them: what is no number of its
 // box (a comma, letters, a second point, an exponent, 60 minutes of a packed angle, a
-// slope's ratio typed while the unit is an angle) is refused naming the box as Enter
-// moves on; the box keeps the focus and what was typed, and nothing is computed.
+// slope's ratio typed while the unit is an angle, a negative side of a triangle) is
+// refused naming the box as Enter moves on; the box keeps the focus and what was typed,
+// and nothing is computed.
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/frmBackTrv.h"
 #include "Zorvatrine/plane/frmCompSlope.h"
 #include "Zorvatrine/plane/frmGyakuTrvST2.h"
+#include "Zorvatrine/plane/frmSankaku.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,6 +56,15 @@ Open openCompSlope()
     return o;
 }
 
+Open openSankaku()
+{
+    auto w = std::make_unique<frmSankaku>();
+    auto* p = w.get();
+    Open o{nullptr, {p->Text[1], p->Text[2], p->Text[3]}, [p] { return p->List[4]->count() > 0; }};
+    o.window = std::move(w);
+    return o;
+}
+
 Open openGyakuTrvST2()
 {
     auto w = std::make_unique<frmGyakuTrvST2>();
@@ -85,6 +96,8 @@ TEST_F(CalculatorEntry, ABoxHoldingNoNumberOfItsKindIsRefusedNamingItAndNothingI
         {openCompSlope, 0, "90,5", "「θ」の 「90,5」"},
         {openCompSlope, 1, "5.6", "「i1」の 「5.6」 は角度として読めません"},
         {openCompSlope, 2, "1e1", "「i2」の 「1e1」"},
+        {openSankaku, 0, "-3", "「a」の 「-3」 は入力できる範囲を外れています"},
+        {openSankaku, 2, "-5", "「c」の 「-5」 は入力できる範囲を外れています"},
         {openGyakuTrvST2, 0, "1-0", "「基点 Ｘ」の 「1-0」"},
         {openGyakuTrvST2, 3, "12,5", "「視点 Ｙ」の 「12,5」"},
     };
@@ -110,6 +123,44 @@ TEST_F(CalculatorEntry, ABoxHoldingNoNumberOfItsKindIsRefusedNamingItAndNothingI
         EXPECT_TRUE(keyboard::hasFocus(box));
         EXPECT_EQ(box->text().toStdString(), c.typed);
         EXPECT_FALSE(o.computed());
+    }
+}
+
+// Slopes in one line (θ 180° or 0°) and a slope of 0, as an angle or as a ratio, have no
+// composite slope: the calculation stops on its division and the common error box names
+// the field; the results stay empty and the focus goes back to θ. (The rounding of the
+// packed angle once left θ 180° a hair from a line and gave a composite slope of 0°.)
+TEST_F(CalculatorEntry, ACompositeSlopeThatCannotBeFormedNamesTheFieldInItsErrorBox)
+{
+    struct Case {
+        bool ratio;
+        const char* typed[3];  // θ, i1, i2
+        std::string text;
+    };
+    const Case cases[] = {
+        {false, {"180", "5", "6"}, "0 で除算しました。\n「θ」が 180° です。"},
+        {true, {"0", "1.5", "2"}, "0 で除算しました。\n「θ」が 0° です。"},
+        {false, {"90", "0", "6"}, "0 で除算しました。\n「i1」が 0 です。"},
+        {false, {"90", "5", "０"}, "0 で除算しました。\n「i2」が 0 です。"},
+        {true, {"90", "1.5", "0"}, "オーバーフローしました。\n「i2」が 0 です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        frmCompSlope w;
+        w.showModeless();
+        w.activateWindow();
+        if (c.ratio)
+            w.Option2->click();
+        keyboard::clickInto(w.Text1);
+        keyboard::enterInto(w.Text1, c.typed[0]);
+        keyboard::enterInto(w.Text2, c.typed[1]);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::EndsWith("\n\n" + c.text));
+        keyboard::enterInto(w.Text3, c.typed[2]);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.List1->count(), 0);
+        EXPECT_EQ(w.List3->count(), 0);
+        EXPECT_TRUE(keyboard::hasFocus(w.Text1));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -92,6 +93,23 @@ Open openPlanHeight()
     Open o{nullptr,
            {{p->txti1, "2"}, {p->txtTD0, "100"}, {p->txtFH0, "50"}, {p->txti2, "-3"}, {p->txtVCL, "80"}, {p->txtTD, "90"}},
            [p] { return !p->txtFH->text().isEmpty(); }};
+    o.window = std::move(w);
+    return o;
+}
+
+// The curve-element window on curve type `type` (its option clicked), with the fields the
+// type shows.
+Open openElementsOfType(int type, std::vector<std::pair<const char*, const char*>> values)
+{
+    auto w = std::make_unique<frmRD_YousoData>();
+    auto* p = w.get();
+    QRadioButton* options[] = {p->Option1, p->Option2, p->Option3, p->Option4, p->Option5};
+    p->showModeless();
+    p->activateWindow();
+    QTest::mouseClick(options[type - 1], Qt::LeftButton);
+    Open o{nullptr, {}, [p] { return p->circleTable() != nullptr || p->clothoidTable() != nullptr; }};
+    for (const auto& [name, value] : values)
+        o.chain.emplace_back(p->findChild<QLineEdit*>(name), value);
     o.window = std::move(w);
     return o;
 }
@@ -209,6 +227,74 @@ TEST_F(RouteEntry, FullWidthDigitsAreReadAsTheirAsciiDigits)
     EXPECT_EQ(plan.txti2->text().toStdString(), "-3");
     EXPECT_FALSE(plan.txtFH->text().isEmpty());
     w.unload();
+    plan.unload();
+}
+
+// A typed value that stops a calculation on a division by zero (a radius or parameter of
+// 0, a chainage at the KA where the radius is A^2 / 0, equal grades, no intersection
+// angle) or on a root of a negative number: the common error box names the field and
+// says what is wrong with it, and nothing is shown. A button's calculation puts the focus
+// back on the field; one started by leaving a field keeps it where it went.
+TEST_F(RouteEntry, ATypedValueThatStopsTheCalculationIsNamedInTheErrorBox)
+{
+    const std::string division = "0 で除算しました。\n", overflow = "オーバーフローしました。\n",
+                      invalid = "プロシージャの呼び出し、または引数が不正です。\n";
+    struct Case {
+        std::function<Open()> open;
+        size_t box;
+        const char* typed;
+        std::string text;
+        size_t focus;  // the field of the chain that has the focus after the box
+    };
+    const auto elements = [](int type, std::vector<std::pair<const char*, const char*>> values) {
+        return [type, values] { return openElementsOfType(type, values); };
+    };
+    const Case cases[] = {
+        {openFoot, 0, "0", division + "「ＢＣの要素 半径（±Ｒ）」が 0 です。", 5},
+        {openPoint, 0, "-0", division + "「ＫＡの要素 パラメータ（±Ａ）」が 0 です。", 5},
+        {openPoint, 5, "0.000", division + "「中間点の要素 追加距離（TD）」が ＫＡ の追加距離と同じです。", 5},
+        {openCrossing, 4, "0", division + "「ｸﾛｿｲﾄﾞ曲線KAの要素 KE半径（±Ｒ）」が 0 です。", 4},
+        {elements(2, {{"txtIA", "60"}, {"txtA1", "100"}, {"txtR", "200"}}), 2, "0", division + "「入力データ Ｒ」が 0 です。", 2},
+        {elements(3, {{"txtIA", "60"}, {"txtA1", "100"}, {"txtR", "200"}, {"txtA2", "120"}}), 0, "0",
+         division + "「入力データ ＩＡ」が 0 です。", 0},
+        {elements(4, {{"txtIA", "60"}, {"txtA1", "100"}}), 1, "0", overflow + "「入力データ Ａ」が 0 です。", 1},
+        {elements(4, {{"txtIA", "60"}, {"txtA1", "100"}}), 0, "-30", invalid + "「入力データ ＩＡ」が負の角度です。", 0},
+        {elements(5, {{"txtIA", "10"}, {"txtA1", "200"}, {"txtR", "100"}}), 0, "10",
+         invalid + "「入力データ ＩＡ」が第１クロソイドの回転角以下です。", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Open o = c.open();
+        o.window->showModeless();
+        o.window->activateWindow();
+        QApplication::processEvents();
+        keyboard::clickInto(o.chain[0].first);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.text));
+        for (size_t i = 0; i < o.chain.size(); ++i)
+            keyboard::enterInto(o.chain[i].first, i == c.box ? c.typed : o.chain[i].second);
+        if (qobject_cast<QPushButton*>(QApplication::focusWidget()))
+            keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_TRUE(keyboard::hasFocus(o.chain[c.focus].first));
+        EXPECT_FALSE(o.computed());
+        o.window->unload();
+    }
+
+    // Equal grades leave the vertical curve without a radius as the curve length is left:
+    // the box names the second grade; the planned height is still computed (y is 0).
+    frmRoadprofilePlan plan;
+    plan.showModeless();
+    plan.activateWindow();
+    keyboard::clickInto(plan.txti1);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(division + "「i2」が i1 と同じです。"));
+    for (const char* typed : {"2", "100", "50", "2", "80", "90"})
+        keyboard::enterInto(QApplication::focusWidget(), typed);
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(plan.txtVCR->isVisible());
+    EXPECT_EQ(plan.txtFH->text().trimmed().toStdString(), "49.800");
     plan.unload();
 }
 
