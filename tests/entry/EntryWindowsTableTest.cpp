@@ -529,6 +529,8 @@ void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& di
     control::forms::frmTrv_成果数値* w = results->numericData();
     ASSERT_NE(w, nullptr);
     use(*w);
+}
+
 // ---- programs whose entry windows take picks first ------------------------------------
 
 // The records of the site's point file as text, one "number name X Y H code" a point: what
