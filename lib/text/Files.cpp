@@ -1,6 +1,7 @@
 #include "text/Files.h"
 
 #include "text/Cp932.h"
+#include "text/FileMoves.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -543,6 +544,95 @@ long temporaryMaker(std::string_view name)
 
 bool isTemporaryName(std::string_view name) { return temporaryMaker(name) != 0; }
 
+namespace {
+
+constexpr std::string_view kMoveMark = "move";
+
+bool isMoveMark(std::string_view name)
+{
+    return name.starts_with("." + std::string(kMoveMark) + ".") && isTemporaryName(name);
+}
+
+bool holdsMoveMark(const fs::path& from)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        if (isMoveMark(it->path().filename().string()))
+            return true;
+    return false;
+}
+
+// The files a run made in `from` to be moved: its regular files, not the temporaries of
+// writers (nor the mark).
+std::vector<std::string> filesToMove(const fs::path& from)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name) && fs::is_regular_file(fs::symlink_status(it->path(), kind)))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Moves each file of `from` into `folder` over its old file (its twins of another
+// spelling go): the errno of the first move that failed, 0 when all went.
+int moveFiles(const fs::path& from, const fs::path& folder)
+{
+    int first = 0;
+    for (const std::string& name : filesToMove(from)) {
+        const fs::path to = folder / name;
+        const auto twins = caseTwins(folder, name);
+        if (detail::renameFile((from / name).c_str(), to.c_str()) != 0) {
+            if (first == 0)
+                first = errno;
+            continue;
+        }
+        for (const fs::path& twin : twins)
+            if (twin.filename() != to.filename())
+                ::unlink(twin.c_str());
+    }
+    return first;
+}
+
+// Finishes the move of a run killed part way through it: what it left in `from` goes
+// into `folder` as the move would have put it.
+void finishMove(const fs::path& from, const fs::path& folder) { moveFiles(from, folder); }
+
+}  // namespace
+
+void moveAllInto(const fs::path& from, const fs::path& folder)
+{
+    // The mark and its name in the folder are on the disk before the first file goes:
+    // after a kill the files still in `from` are known to belong to a move under way.
+    const fs::path mark = from / temporaryName(kMoveMark);
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throwTemporaryError(folder / mark.filename(), errno);
+    const bool synced = ::fsync(fd) == 0;
+    int failure = synced ? 0 : errno;
+    if (::close(fd) != 0 && synced)
+        failure = errno;
+    if (failure == 0) {
+        const int dir = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0 || ::fsync(dir) != 0)
+            failure = errno;
+        if (dir >= 0)
+            ::close(dir);
+    }
+    if (failure != 0) {
+        ::unlink(mark.c_str());
+        throwWriteError(failure);
+    }
+    const int moveFailure = moveFiles(from, folder);
+    ::unlink(mark.c_str());
+    if (moveFailure != 0)
+        throwWriteError(moveFailure);
+}
+
 void removeStaleTemporaries(const fs::path& folder)
 {
     std::error_code ec;
@@ -560,6 +650,8 @@ void removeStaleTemporaries(const fs::path& folder)
     for (const auto& path : stale) {
         std::error_code removeError;
         const auto status = fs::symlink_status(path, removeError);
+        if (fs::is_directory(status) && holdsMoveMark(path))
+            finishMove(path, folder);   // the outputs of a run killed while they moved in
         if (fs::is_directory(status))
             fs::remove_all(path, removeError);   // a site left half made; links in it go as links
         else
@@ -710,6 +802,7 @@ bool writeAll(int fd, std::string_view bytes)
 }
 
 int (*unlinkFile)(const char* path) = ::unlink;
+int (*renameFile)(const char* from, const char* to) = ::rename;
 
 }  // namespace detail
 

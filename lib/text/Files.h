@@ -156,8 +156,8 @@ std::string writeProtectedText(const std::filesystem::path& folder);
 std::string temporaryName(std::string_view name);
 // True for a name of that form (whoever made it).
 bool isTemporaryName(std::string_view name);
-// Removes the temporaries directly in `folder` whose maker is no longer running (a
-// program killed half-way through a write leaves them); a failure is passed over.
+// Removes the temporaries directly in `folder` whose maker is no longer running (a killed
+// program leaves them), first finishing a move it stopped (FileMoves.h); errors pass over.
 void removeStaleTemporaries(const std::filesystem::path& folder);
 
 namespace detail {

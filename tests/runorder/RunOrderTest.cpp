@@ -43,10 +43,12 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
 #include "frmCont_toDXF.h"
+#include "frmDizi_toTrv.h"
 #include "frmContour.h"
 #include "frmGR_Kukaku.h"
 #include "frmJ_Seirihyo.h"
@@ -80,6 +82,7 @@
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
 #include "MDIContour.h"
+#include "MDIKakuti.h"
 #include "MDIK_JACIC.h"
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
@@ -87,7 +90,10 @@
 #include "MDISpotprofile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "plot/PointListPanel.h"
 #include "ProfdrafterFrame.h"
 #include "ProfileSimaFile.h"
 #include "RivdrafterFrame.h"
@@ -129,6 +135,12 @@
 #include "ui/DialogService.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -172,6 +184,14 @@ struct Step {
     // run then goes through or not: the surveyor's choices, no result of the run, and
     // no part of the site the table compares.
     std::vector<const char*> windowSettings = {};
+    // Whether the step adds to its own input (a block appended to the file it reads, points
+    // registered into the point file): no mark can stand in its outputs, so every stop is
+    // held to the site as it was made, and the last check puts that site back and runs
+    // again. Its stops are told in one box each.
+    bool addsToInput = false;
+    // Whether the step writes only into room its files already hold (the point file's own
+    // records): a full disk does not stop it, and it gives there what it gives elsewhere.
+    bool needsNoRoom = false;
 };
 
 // Runs a step as its window does: on a copy of the site (GenbaFolder names it meanwhile)

@@ -405,6 +405,26 @@ TEST_F(PointdrafterTest, AStoppedConversionLeavesTheSiteAsTheConversionBefore)
     EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
 }
 
+// A conversion into a site that may not be written, for root too (a disk mounted
+// read-only): one box names the folder as write-protected, and every file of the site
+// stays as the conversion before left it.
+TEST_F(PointdrafterTest, ASiteThatMayNotBeWrittenIsNamedAndKeepsTheConversionBefore)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    convertAt(w, "  1/500");
+    const auto before = testing_support::treeState(site());
+    testing_support::ReadOnlyFolder locked(site());
+    if (!locked.available())
+        GTEST_SKIP() << "this machine does not let a test mount a folder read-only";
+    ui::testing::ScopedDialogs boxes;
+    boxes->expectMessage(Answer::OK, "ｴﾗｰ",
+                         ::testing::HasSubstr("「" + site().string() + "」に書き込めません。フォルダーが書き込み禁止です。"));
+    w.cmdHenkanKaisi->click();
+    EXPECT_EQ(boxes->records().size(), 1u);
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
 // The height and mark windows' OK on a disk too full for their file: one box 61 each, the
 // window stays, and the files and the settings stay as they were.
 TEST_F(PointdrafterTest, DetailSettingsThatCannotBeSavedAreNotKeptEither)
