@@ -48,8 +48,8 @@
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
 #include "frmCont_toDXF.h"
-#include "frmDizi_toTrv.h"
 #include "frmContour.h"
+#include "frmDizi_toTrv.h"
 #include "frmGR_Kukaku.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
@@ -82,17 +82,17 @@
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
 #include "MDIContour.h"
-#include "MDIKakuti.h"
 #include "MDIK_JACIC.h"
+#include "MDIKakuti.h"
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
 #include "MDISpotprofile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "parcel/forms/frmParcelmaker.h"
 #include "parcel/forms/frmParcelmakerIn.h"
-#include "parcel/forms/frmAreaKeisanPage.h"
 #include "plot/PointListPanel.h"
 #include "ProfdrafterFrame.h"
 #include "ProfileSimaFile.h"
@@ -856,6 +856,62 @@ void putRouteProfile(const fs::path& site)
     startProfdrafter();
 }
 
+// The Parcelmaker program started on the site: its parcel menu's 追加作成, a parcel
+// named and made closed along its Enter chain, its corners clicked in the point list as
+// listed, then 書き込み. True when the entry window took the parcel (and cleared it); a
+// box on the way stops the surveyor there.
+bool writeOneMoreParcel()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    parcelmaker::MDIKakuti frame;
+    frame.showFrame();
+    parcel::forms::frmParcelmaker* menu = frame.parcelMenu();
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->cmdTuika->click();
+    parcel::forms::frmParcelmakerIn* entry = menu->entryWindow();
+    if (entry == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(entry->txtKakutiMei);
+    keyboard::retypeInto(entry->txtKakutiMei, "三番");
+    keyboard::pressEnter();
+    entry->Option1->click();
+    entry->points->cmdList->click();
+    QListWidget* list = entry->points->List1;
+    if (list->count() < 4 || boxShownSince(from, ""))
+        return false;
+    for (int row : {0, 1, 2, 3, 0}) {
+        QListWidgetItem* item = list->item(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    entry->cmdWrite->click();
+    return !boxShownSince(from, "") && entry->List3->count() == 0;
+}
+
+// Three readings of the digitizer handed over to its registration, as its reading
+// window's 登録 writes them.
+void putHandedOverReadings(const fs::path& site)
+{
+    registerKnown({{"K1", 10, 20, 0}, {"K2", 30, 40, 0}});
+    digitizer::writeDiziKekka(site / digitizer::DiziKekkaFileName,
+                              {{"D1", 100.5, 200.25, 0}, {"D2", 101.5, 201.25, 0}, {"D3", 102.5, 202.25, 1.5}});
+}
+
+// The registration dialog the reading window's 登録 opens for three readings: the start
+// number it proposes taken along its Enter chain to ＯＫ. True when it told the points
+// written.
+bool registerHandedOverReadings()
+{
+    namespace keyboard = ui::testing::keyboard;
+    digitizer::frmDizi_toTrv dialog(3);
+    dialog.showModeless();
+    const size_t from = answering->shown.size();
+    keyboard::clickInto(dialog.Text1);
+    keyboard::pressEnter(2);
+    return boxShownSince(from, "番まで書き込まれました。");
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -1424,6 +1480,16 @@ const std::vector<Step>& steps()
          {{profdrafter::SimaFileName, nullptr}}, true,
          {profdrafter::bas_Profdrafter::ScaleFile, profdrafter::bas_Profdrafter::LayoutFile,
           profdrafter::bas_Profdrafter::BandFile, profdrafter::bas_Profdrafter::TextHeightFile}},
+
+        // Steps that add to their own input.
+        {"Parcelmaker", "書き込み",
+         putParcels,
+         [](const fs::path&) { return writeOneMoreParcel(); },
+         site::TrvFileName, "cut in the middle", site::TrvFileName, nullptr, {}, false, {}, true},
+        {"Digitizer", "登録",
+         putHandedOverReadings,
+         [](const fs::path&) { return registerHandedOverReadings(); },
+         digitizer::DiziKekkaFileName, "cut at 60 %", digitizer::DiziKekkaFileName, nullptr, {}, false, {}, true, true},
     };
     return table;
 }
@@ -1489,6 +1555,16 @@ protected:
                 if (!bytes && !after.contains(file))
                     before.erase(file);
         EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
+        if (GetParam().addsToInput)
+            expectOneBox(what);
+    }
+    // A stop told once: one box, or the fault the step hands back for the common box.
+    void expectOneBox(const std::string& what) const
+    {
+        if (!GetParam().addsToInput)
+            return;
+        const size_t told = dialogs_->shown.size() + (fault_ != 0 ? 1 : 0);
+        EXPECT_EQ(told, 1u) << what << ": boxes " << ::testing::PrintToString(dialogs_->shown);
     }
 
     TempFolder temp_;
@@ -1503,6 +1579,14 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     ranOnCopy = false;
     step.make(site());
     const auto made = siteState();
+    // A step that adds to its input starts each run from the site as made.
+    TempFolder asMade;
+    fs::copy(site(), asMade.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const auto putBackAsMade = [&] {
+        for (const auto& e : fs::directory_iterator(site()))
+            fs::remove_all(e.path());
+        fs::copy(asMade.path(), site(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
     ASSERT_TRUE(run()) << "the sound run stopped";
     const auto sound = siteState();
     std::vector<std::string> outputs;
@@ -1531,7 +1615,12 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             m[name] = fileBytes(site() / name);
         return m;
     }();
+    const auto soundSite = siteState();
     const auto markOutputs = [&] {
+        if (step.addsToInput) {
+            putBackAsMade();
+            return;
+        }
         for (const auto& name : outputs)
             putBytes(site() / name, step.readBack && name == step.readBack ? soundOutputs.at(name)
                                                                             : "the run before: " + name + "\r\n");
@@ -1609,16 +1698,30 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                 break;
             }
             const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
-            expectStopKeeping(before, what, step.clearedOnEveryStop);
-            EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+            if (step.needsNoRoom) {
+                EXPECT_TRUE(run()) << what << ": the step stopped, boxes:" << ::testing::PrintToString(dialogs_->shown);
+                const auto after = siteState();
+                EXPECT_TRUE(after == soundSite) << what << ":" << differences(soundSite, after);
+            } else {
+                expectStopKeeping(before, what, step.clearedOnEveryStop);
+                EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+            }
         }
         restore();
     }
 
-    // The marks are no input of the step: a sound run gives the files of the first.
+    // The marks are no input of the step: a sound run gives the files of the first. A
+    // step that adds to its input runs again on the site as made and gives the site of
+    // the first.
+    if (step.addsToInput)
+        putBackAsMade();
     ASSERT_TRUE(run()) << "the sound run after the stops, boxes:" << ::testing::PrintToString(dialogs_->shown);
     for (const auto& [name, bytes] : soundOutputs)
         EXPECT_EQ(fileBytes(site() / name), bytes) << name;
+    if (step.addsToInput) {
+        const auto again = siteState();
+        EXPECT_TRUE(again == soundSite) << differences(soundSite, again);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RunOrder, ::testing::ValuesIn(steps()), [](const auto& info) {
