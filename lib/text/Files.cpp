@@ -155,7 +155,7 @@ void settleNewFile(const fs::path& file)
 // Renames the temporary over `file` and removes the file's twins of another spelling.
 void commitTemporary(const fs::path& temp, const fs::path& file)
 {
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (detail::renameFile(temp.c_str(), file.c_str()) != 0) {
         const int failure = errno;
         ::unlink(temp.c_str());
         throwWriteError(failure);
@@ -286,6 +286,8 @@ void atomicAppend(const fs::path& file, std::string_view bytes)
         // Only the site's own file is added to: a link may lead to any file of the
         // user's, and a file that may not be written is not replaced either.
         const Descriptor old{openRegularFile(file, O_RDWR, Links::Refuse)};
+        if (old.fd < 0 && errno == EROFS)
+            throwTemporaryError(file, errno);   // a disk mounted read-only: its folder is named
         if (old.fd < 0 && errno != ENOENT)
             fail();
         if (old.fd < 0) {
@@ -333,7 +335,8 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     if (fd < 0) {
         if (errno == ENOENT)
             throw RuntimeError::of(err::PathNotFound);
-        if (!existed)
+        // A disk mounted read-only refuses the file already there too: its folder is named.
+        if (!existed || errno == EROFS)
             throwTemporaryError(file, errno);
         throwWriteError(errno);
     }
@@ -357,6 +360,81 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     }
 }
 
+namespace {
+
+constexpr std::string_view kReplacementMark = "all";
+
+bool isReplacementMark(std::string_view name)
+{
+    return name.starts_with("." + std::string(kReplacementMark) + ".") && isTemporaryName(name);
+}
+
+// The mark of a replacement of several files about to be renamed into place: in the
+// folder of the first file, the names of each temporary and its file there, each ended
+// by a NUL (a file name holds any other byte). Flushed with its folder entry before the
+// first rename; throws as atomicWrite does.
+fs::path writeReplacementMark(const std::vector<FileBytes>& files, const std::vector<fs::path>& temps)
+{
+    const fs::path folder = files.front().file.parent_path();
+    std::string pairs;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i].file.parent_path() != folder || temps[i].parent_path() != folder)
+            continue;
+        pairs += temps[i].filename().string() + '\0' + files[i].file.filename().string() + '\0';
+    }
+    const fs::path mark = folder / temporaryName(kReplacementMark);
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throwTemporaryError(mark, errno);
+    bool ok = detail::writeAll(fd, pairs) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(mark.c_str());
+        throwWriteError(failure);
+    }
+    syncFolder(folder);
+    return mark;
+}
+
+// Finishes the replacement a killed program marked: every temporary of the mark still
+// there takes its file's place, as the renames would have done.
+void finishReplacement(const fs::path& mark, const fs::path& folder)
+{
+    std::string pairs;
+    {
+        const int fd = ::open(mark.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return;
+        char block[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, block, sizeof block);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            pairs.append(block, static_cast<size_t>(n));
+        }
+        ::close(fd);
+    }
+    std::vector<std::string> names;
+    for (size_t at = 0, end; (end = pairs.find('\0', at)) != std::string::npos; at = end + 1)
+        names.push_back(pairs.substr(at, end - at));
+    for (size_t i = 0; i + 1 < names.size(); i += 2) {
+        const fs::path temp = folder / names[i], file = folder / names[i + 1];
+        if (names[i].find('/') != std::string::npos || names[i + 1].find('/') != std::string::npos)
+            continue;
+        struct stat st {};
+        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::rename(temp.c_str(), file.c_str()) == 0)
+            settleNewFile(file);
+    }
+}
+
+}  // namespace
+
 void atomicWriteAll(const std::vector<FileBytes>& files)
 {
     std::vector<fs::path> temps;
@@ -378,7 +456,19 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
             throwWriteError(EISDIR);
         }
     }
-    // Every new content is on the disk: the renames cannot run out of space.
+    // Every new content is on the disk: the renames cannot run out of space. A mark of
+    // them goes first, so that a kill between two renames is finished by the next
+    // removeStaleTemporaries of the folder instead of leaving old files beside new ones.
+    std::optional<fs::path> mark;
+    if (files.size() > 1) {
+        try {
+            mark = writeReplacementMark(files, temps);
+        } catch (...) {
+            for (const fs::path& t : temps)
+                ::unlink(t.c_str());
+            throw;
+        }
+    }
     std::optional<RuntimeError> first;
     for (size_t i = 0; i < files.size(); ++i) {
         try {
@@ -387,6 +477,10 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
             if (!first)
                 first = e;
         }
+    }
+    if (mark) {
+        ::unlink(mark->c_str());
+        syncFolder(mark->parent_path());
     }
     if (first)
         throw *first;
@@ -585,15 +679,12 @@ int moveFiles(const fs::path& from, const fs::path& folder)
     int first = 0;
     for (const std::string& name : filesToMove(from)) {
         const fs::path to = folder / name;
-        const auto twins = caseTwins(folder, name);
         if (detail::renameFile((from / name).c_str(), to.c_str()) != 0) {
             if (first == 0)
                 first = errno;
             continue;
         }
-        for (const fs::path& twin : twins)
-            if (twin.filename() != to.filename())
-                ::unlink(twin.c_str());
+        settleNewFile(to);
     }
     return first;
 }
@@ -646,6 +737,13 @@ void removeStaleTemporaries(const fs::path& folder)
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
             continue;
         stale.push_back(it->path());
+    }
+    // A replacement of several files a kill stopped between two renames is finished
+    // before its temporaries would go.
+    for (const auto& path : stale) {
+        std::error_code kind;
+        if (isReplacementMark(path.filename().string()) && fs::is_regular_file(fs::symlink_status(path, kind)))
+            finishReplacement(path, folder);
     }
     for (const auto& path : stale) {
         std::error_code removeError;

@@ -150,6 +150,12 @@ TEST_F(ListDrawingTest, AKillWhileTheOutputsMoveInIsFinishedByTheNextRun)
     for (const auto& name : names)
         writeSite(name, {"old " + name});
     const auto run = [&] {
+        DrawingOutputs outputs(site().string() + "/");
+        {
+            const DrawingOutputs::Into into(outputs);
+            for (const auto& name : names)
+                text::atomicWriteLines(fs::path(site::gs().GenbaFolder) / name, {"new " + name});
+        }
         // The first file goes in, then the move stands still until the kill.
         static int moved = 0;
         text::detail::renameFile = +[](const char* from, const char* to) {
@@ -157,12 +163,6 @@ TEST_F(ListDrawingTest, AKillWhileTheOutputsMoveInIsFinishedByTheNextRun)
                 std::this_thread::sleep_for(std::chrono::seconds(30));
             return ::rename(from, to);
         };
-        DrawingOutputs outputs(site().string() + "/");
-        {
-            const DrawingOutputs::Into into(outputs);
-            for (const auto& name : names)
-                text::atomicWriteLines(fs::path(site::gs().GenbaFolder) / name, {"new " + name});
-        }
         outputs.commit();
     };
     const auto newOnes = [&] {

@@ -2,9 +2,11 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/FileMoves.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zv::text {
@@ -176,6 +179,44 @@ TEST(Files, FilesReplacedTogetherOnAFullDiskAreAllNewOrAllOld)
     EXPECT_EQ(fileBytes(dir / "Book.txt"), "old book");
 }
 
+// A program killed between two of the renames of files replaced together: the folder
+// holds the new book beside the old records only until the next program cleans the
+// folder of what killed programs left, which finishes the replacement, so that the
+// books of one run never stay beside the records of another.
+TEST(Files, FilesReplacedTogetherByAKilledProgramAreFinishedByTheNextOne)
+{
+    TempFolder dir;
+    putBytes(dir / "Book.txt", "old book");
+    putBytes(dir / "Records.sav", "old records");
+    putBytes(dir / "Summary.txt", "old summary");
+    const std::vector<FileBytes> news{{dir / "Book.txt", "new book"},
+                                      {dir / "Records.sav", "new records"},
+                                      {dir / "Summary.txt", "new summary"}};
+    const auto newOnes = [&] {
+        int n = 0;
+        for (const auto& f : news)
+            n += fileBytes(f.file) == f.bytes;
+        return n;
+    };
+    const bool killed = zv::testing_support::killedPartWay(
+        [&] {
+            // The book goes in, then the replacement stands still until the kill.
+            static int renames = 0;
+            detail::renameFile = +[](const char* from, const char* to) {
+                if (renames++ == 1)
+                    std::this_thread::sleep_for(std::chrono::seconds(30));
+                return ::rename(from, to);
+            };
+            atomicWriteAll(news);
+        },
+        std::chrono::seconds(20), [&] { return newOnes() == 1; });
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(newOnes(), 1);
+    removeStaleTemporaries(dir.path());
+    EXPECT_EQ(newOnes(), 3);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav", "Summary.txt"}));
+}
+
 // A folder in the place of the last file: the files before it stay old as well, and
 // nothing is left behind.
 TEST(Files, AFolderInThePlaceOfOneFileLeavesAllOld)
@@ -225,6 +266,45 @@ TEST(Files, AFolderThatMayNotBeWrittenIsNamedSo)
     EXPECT_FALSE(folderWritable(site / "Kekka.sav"));
     EXPECT_EQ(fileBytes(site / "Kekka.sav"), "old");
     EXPECT_EQ(namesIn(site), (std::vector<std::string>{"Kekka.sav"}));
+}
+
+// A folder on a disk mounted read-only may not be written by anyone, its modes as
+// writable as ever: every writer names it, for the files there and for new ones, and
+// the folder stays as it was.
+TEST(Files, AFolderOnADiskMountedReadOnlyIsNamedSo)
+{
+    TempFolder dir;
+    const fs::path site = dir / "現場";
+    fs::create_directory(site);
+    putBytes(site / "Kekka.sav", "old");
+    putBytes(site / "Book.txt", "old book");
+    const auto before = zv::testing_support::treeState(site);
+    zv::testing_support::ReadOnlyFolder locked(site);
+    if (!locked.available())
+        GTEST_SKIP() << "this machine does not let a test mount a folder read-only";
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writers[] = {
+        {"atomicWrite over a file", [&] { atomicWrite(site / "Kekka.sav", "new"); }},
+        {"atomicWrite of a new file", [&] { atomicWrite(site / "New.txt", "new"); }},
+        {"appendInPlace to a file", [&] { appendInPlace(site / "Kekka.sav", "new"); }},
+        {"appendInPlace to a new file", [&] { appendInPlace(site / "New.txt", "new"); }},
+        {"atomicAppend", [&] { atomicAppend(site / "Kekka.sav", "new"); }},
+        {"atomicWriteAll", [&] { atomicWriteAll({{site / "Book.txt", "new book"}, {site / "Kekka.sav", "new"}}); }},
+        {"StagedFolder", [&] { StagedFolder staged(site); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        try {
+            w.write();
+            ADD_FAILURE() << "written";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PathFileAccess);
+            EXPECT_EQ(e.description(), writeProtectedText(site));
+        }
+        EXPECT_EQ(zv::testing_support::treeState(site), before);
+    }
 }
 
 // A run of several steps on a copy of its folder: each step reads what the one before

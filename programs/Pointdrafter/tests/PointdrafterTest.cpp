@@ -39,6 +39,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <thread>
 
 namespace zv::pointdrafter {
@@ -455,10 +456,13 @@ TEST_F(PointdrafterTest, AConversionKilledWhileItsFilesMoveInIsFinishedByTheNext
     };
     const bool killed = testing_support::killedPartWay(
         [&] {
-            // The grid-node file and the frame go in; the points and the drawing wait.
+            // Of the moves from the run's hidden folder into the site, the grid-node file
+            // and the frame go in; the points and the drawing wait.
             static int moves = 0;
             text::detail::renameFile = +[](const char* from, const char* to) {
-                if (moves++ == 2)
+                const bool intoSite = std::string_view(from).find("/.run.") != std::string_view::npos &&
+                                      std::string_view(to).find("/.run.") == std::string_view::npos;
+                if (intoSite && moves++ == 2)
                     std::this_thread::sleep_for(std::chrono::seconds(30));
                 return ::rename(from, to);
             };
