@@ -187,7 +187,7 @@ struct Step {
     // Whether the step adds to its own input (a block appended to the file it reads, points
     // registered into the point file): no mark can stand in its outputs, so every stop is
     // held to the site as it was made, and the last check puts that site back and runs
-    // again. Its stops are told in one box each.
+    // again. Its stops are told in one box each, and no other box.
     bool addsToInput = false;
     // Whether the step writes only into room its files already hold (the point file's own
     // records): a full disk does not stop it, and it gives there what it gives elsewhere.
@@ -1311,11 +1311,13 @@ const std::vector<Step>& steps()
              // The adjustment window of the program's step panel; it runs on a copy of the
              // site.
              ranOnCopy = true;
+             const size_t from = answering->shown.size();
              rigornet::MDIRigornet frame;
              frame.showFrame();
              frame.panel()->cmdKeisan->click();
+             // A box as the window opens (its data cannot be read) stops the surveyor there.
              auto* adjustment = frame.panel()->adjustmentWindow();
-             if (adjustment == nullptr)
+             if (adjustment == nullptr || boxShownSince(from, ""))
                  return false;
              adjustment->cmdStart->click();
              return site::gs().AbortFlag == 0;
@@ -1555,16 +1557,18 @@ protected:
                 if (!bytes && !after.contains(file))
                     before.erase(file);
         EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
-        if (GetParam().addsToInput)
-            expectOneBox(what);
+        expectOneBox(what);
     }
-    // A stop told once: one box, or the fault the step hands back for the common box.
+    // A stop told once: never two error boxes (nor a box beside the fault the step hands
+    // back for the common box); a step that adds to its input shows no other box either.
     void expectOneBox(const std::string& what) const
     {
-        if (!GetParam().addsToInput)
-            return;
-        const size_t told = dialogs_->shown.size() + (fault_ != 0 ? 1 : 0);
-        EXPECT_EQ(told, 1u) << what << ": boxes " << ::testing::PrintToString(dialogs_->shown);
+        const size_t errors = std::count_if(dialogs_->shown.begin(), dialogs_->shown.end(),
+                                            [](const std::string& box) { return box.find("ｴﾗｰ番号") != std::string::npos; });
+        EXPECT_LE(errors + (fault_ != 0 ? 1 : 0), 1u) << what << ": boxes " << ::testing::PrintToString(dialogs_->shown);
+        if (GetParam().addsToInput)
+            EXPECT_EQ(dialogs_->shown.size() + (fault_ != 0 ? 1 : 0), 1u)
+                << what << ": boxes " << ::testing::PrintToString(dialogs_->shown);
     }
 
     TempFolder temp_;
