@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -371,17 +372,22 @@ bool isReplacementMark(std::string_view name)
 
 // The mark of a replacement of several files about to be renamed into place: in the
 // folder of the first file, the names of each temporary and its file there, each ended
-// by a NUL (a file name holds any other byte). Flushed with its folder entry before the
-// first rename; throws as atomicWrite does.
-fs::path writeReplacementMark(const std::vector<FileBytes>& files, const std::vector<fs::path>& temps)
+// by a NUL (a file name holds any other byte), and an empty name and the name of each
+// file that goes with the replacement. Flushed with its folder entry before the first
+// rename; throws as atomicWrite does.
+fs::path writeReplacementMark(const std::vector<FileBytes>& files, const std::vector<fs::path>& temps,
+                              const std::vector<fs::path>& removals)
 {
-    const fs::path folder = files.front().file.parent_path();
+    const fs::path folder = files.empty() ? removals.front().parent_path() : files.front().file.parent_path();
     std::string pairs;
     for (size_t i = 0; i < files.size(); ++i) {
         if (files[i].file.parent_path() != folder || temps[i].parent_path() != folder)
             continue;
         pairs += temps[i].filename().string() + '\0' + files[i].file.filename().string() + '\0';
     }
+    for (const fs::path& gone : removals)
+        if (gone.parent_path() == folder)
+            pairs += std::string(1, '\0') + gone.filename().string() + '\0';
     const fs::path mark = folder / temporaryName(kReplacementMark);
     const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -401,7 +407,8 @@ fs::path writeReplacementMark(const std::vector<FileBytes>& files, const std::ve
 }
 
 // Finishes the replacement a killed program marked: every temporary of the mark still
-// there takes its file's place, as the renames would have done.
+// there takes its file's place, as the renames would have done, and the files that go
+// with it go.
 void finishReplacement(const fs::path& mark, const fs::path& folder)
 {
     std::string pairs;
@@ -425,17 +432,28 @@ void finishReplacement(const fs::path& mark, const fs::path& folder)
         names.push_back(pairs.substr(at, end - at));
     for (size_t i = 0; i + 1 < names.size(); i += 2) {
         const fs::path temp = folder / names[i], file = folder / names[i + 1];
-        if (names[i].find('/') != std::string::npos || names[i + 1].find('/') != std::string::npos)
+        if (names[i].find('/') != std::string::npos || names[i + 1].find('/') != std::string::npos ||
+            names[i + 1].empty())
             continue;
+        if (names[i].empty()) {
+            try {
+                removeFile(file);
+            } catch (const RuntimeError&) {
+                // Left for the user: the replaced files are all new.
+            }
+            continue;
+        }
         struct stat st {};
         if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::rename(temp.c_str(), file.c_str()) == 0)
             settleNewFile(file);
     }
 }
 
-}  // namespace
-
-void atomicWriteAll(const std::vector<FileBytes>& files)
+// atomicWriteAll, then `afterRenames` and the removal of `removals` (files of the same
+// folder) once every file is replaced, the whole under one mark: a kill part way through
+// is finished by the next removeStaleTemporaries of the folder.
+void replaceTogether(const std::vector<FileBytes>& files, const std::vector<fs::path>& removals,
+                     const std::function<void()>& afterRenames = {})
 {
     std::vector<fs::path> temps;
     try {
@@ -460,9 +478,9 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
     // them goes first, so that a kill between two renames is finished by the next
     // removeStaleTemporaries of the folder instead of leaving old files beside new ones.
     std::optional<fs::path> mark;
-    if (files.size() > 1) {
+    if (files.size() + removals.size() > 1) {
         try {
-            mark = writeReplacementMark(files, temps);
+            mark = writeReplacementMark(files, temps, removals);
         } catch (...) {
             for (const fs::path& t : temps)
                 ::unlink(t.c_str());
@@ -478,6 +496,15 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
                 first = e;
         }
     }
+    try {
+        if (!first && afterRenames)
+            afterRenames();
+        for (const fs::path& gone : removals)
+            if (!first)
+                removeFile(gone);
+    } catch (const RuntimeError& e) {
+        first = e;
+    }
     if (mark) {
         ::unlink(mark->c_str());
         syncFolder(mark->parent_path());
@@ -485,6 +512,10 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
     if (first)
         throw *first;
 }
+
+}  // namespace
+
+void atomicWriteAll(const std::vector<FileBytes>& files) { replaceTogether(files, {}); }
 
 bool folderWritable(const fs::path& folder)
 {
@@ -869,15 +900,18 @@ void StagedFolder::commit()
             marks.emplace_back(file, readOnly);
         }
     }
-    atomicWriteAll(changed);
-    for (const auto& [file, readOnly] : marks)
-        setReadOnly(file, readOnly);
-    // A file the run removed, unless the run made it again under another spelling.
+    // A file the run removed goes with the replacement, unless the run made it again
+    // under another spelling.
+    std::vector<fs::path> removed;
     for (const std::string& name : names_) {
         const bool kept = std::any_of(made.begin(), made.end(), [&](const std::string& m) { return sameIgnoringAsciiCase(m, name); });
         if (!kept)
-            removeFile(folder_ / name);
+            removed.push_back(folder_ / name);
     }
+    replaceTogether(changed, removed, [&] {
+        for (const auto& [file, readOnly] : marks)
+            setReadOnly(file, readOnly);
+    });
 }
 
 namespace detail {

@@ -358,6 +358,34 @@ TEST(Files, StagedFolderChangesTheFolderOnlyAtCommit)
     EXPECT_NE(fs::status(dir / "New.sav").permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
+// A run on a copy of its folder killed after its new files came in and before the file
+// it removed went: the next program cleaning the folder removes that one too, so that no
+// result of the run before stays beside the new ones.
+TEST(Files, AStagedRunKilledBeforeItsRemovalsIsFinishedByTheNextProgram)
+{
+    TempFolder dir;
+    putBytes(dir / "Report.txt", "old report");
+    putBytes(dir / "Table.txt", "old table");
+    const bool killed = zv::testing_support::killedPartWay(
+        [&] {
+            StagedFolder staged(dir.path());
+            atomicWrite(staged.path() / "Report.txt", "new report");
+            removeFile(staged.path() / "Table.txt");
+            // The removal in the folder stands still until the kill.
+            detail::unlinkFile = +[](const char* path) {
+                std::this_thread::sleep_for(std::chrono::seconds(30));
+                return ::unlink(path);
+            };
+            staged.commit();
+        },
+        std::chrono::seconds(20), [&] { return fileBytes(dir / "Report.txt") == "new report"; });
+    ASSERT_TRUE(killed);
+    ASSERT_TRUE(fs::exists(dir / "Table.txt"));
+    removeStaleTemporaries(dir.path());
+    EXPECT_EQ(fileBytes(dir / "Report.txt"), "new report");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Report.txt"}));
+}
+
 // The copy cannot be made in a folder that may not be written: the folder is named, and
 // nothing is left in it.
 TEST(Files, StagedFolderNamesAFolderThatMayNotBeWritten)
