@@ -445,12 +445,13 @@ TEST_F(PointdrafterTest, AConversionKilledWhileItsFilesMoveInIsFinishedByTheNext
     const auto setting = [](const std::string& name) {
         return std::find(std::begin(kSettingsFiles), std::end(kSettingsFiles), name) != std::end(kSettingsFiles);
     };
-    // The files of the site the conversion has replaced so far.
+    // The files of the site the conversion has replaced so far (read one by one: the
+    // conversion writes beside them meanwhile).
     const auto drawingsChanged = [&] {
         size_t changed = 0;
-        for (const auto& [name, what] : testing_support::treeState(site()))
-            if (!setting(name) && name.find('/') == std::string::npos && !text::isTemporaryName(name) &&
-                earlier.contains(name) && earlier.at(name) != what)
+        for (const auto& [name, what] : earlier)
+            if (!setting(name) && name.find('/') == std::string::npos &&
+                what.substr(what.find(' ') + 1) != testing_support::fileBytes(site() / name))
                 ++changed;
         return changed;
     };
