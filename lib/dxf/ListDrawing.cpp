@@ -2,6 +2,7 @@
 
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "text/FileMoves.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -88,37 +89,21 @@ std::string DrawingOutputs::folder() const { return folder_.string() + "/"; }
 
 void DrawingOutputs::commit()
 {
-    struct Move {
-        fs::path from, to;
-        std::optional<fs::path> twin;   // the old file under another spelling
-    };
-    std::vector<Move> moves;
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
         const std::string name = it->path().filename().string();
         if (!it->is_regular_file(kind) || text::isTemporaryName(name))
             continue;
-        Move m{it->path(), site_ / name, std::nullopt};
-        if (const auto old = text::findFile(site_, name)) {
-            // A folder, a link or a FIFO in the place of an output is not replaced.
-            if (!fs::is_regular_file(fs::symlink_status(*old, kind)))
-                throw text::RuntimeError::of(text::err::PathFileAccess);
-            if (old->filename() != m.to.filename())
-                m.twin = *old;
-        }
-        moves.push_back(std::move(m));
+        // A folder, a link or a FIFO in the place of an output is not replaced.
+        if (const auto old = text::findFile(site_, name); old && !fs::is_regular_file(fs::symlink_status(*old, kind)))
+            throw text::RuntimeError::of(text::err::PathFileAccess);
     }
     if (ec)
         throw text::RuntimeError::of(text::err::PathFileAccess);
     // Each output was written whole and flushed where it lies; a rename within one disk
-    // asks for no room.
-    for (const auto& m : moves) {
-        if (::rename(m.from.c_str(), m.to.c_str()) != 0)
-            text::throwWriteError(errno);
-        if (m.twin)
-            fs::remove(*m.twin, ec);
-    }
+    // asks for no room, and a kill between two of them is finished by the next start.
+    text::moveAllInto(folder_, site_);
 }
 
 DrawingOutputs::Into::Into(const DrawingOutputs& outputs) : saved_(site::gs().GenbaFolder)

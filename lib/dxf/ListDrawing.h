@@ -32,8 +32,10 @@ std::string intermediateRemovedNote(const std::string& fileName);
 // file): the steps make them in a hidden folder inside the site (Into points GenbaFolder
 // there while it lives), and commit() moves every file made there into the site, each
 // over its old file, once all of them are whole and none stands on a folder, a link or a
-// FIFO. Without commit() the folder goes with all in it and the site stays as it was. A
-// site that may not be written is named so; a full disk is DiskFull.
+// FIFO, all together (text::moveAllInto: a kill part way through the move is finished by
+// the next program that opens the site). Without commit() the folder goes with all in it
+// and the site stays as it was. A site that may not be written is named so; a full disk
+// is DiskFull.
 class DrawingOutputs {
 public:
     explicit DrawingOutputs(const std::string& siteFolder);

@@ -1,6 +1,7 @@
 #include "text/Files.h"
 
 #include "text/Cp932.h"
+#include "text/FileMoves.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -154,7 +156,7 @@ void settleNewFile(const fs::path& file)
 // Renames the temporary over `file` and removes the file's twins of another spelling.
 void commitTemporary(const fs::path& temp, const fs::path& file)
 {
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (detail::renameFile(temp.c_str(), file.c_str()) != 0) {
         const int failure = errno;
         ::unlink(temp.c_str());
         throwWriteError(failure);
@@ -285,6 +287,8 @@ void atomicAppend(const fs::path& file, std::string_view bytes)
         // Only the site's own file is added to: a link may lead to any file of the
         // user's, and a file that may not be written is not replaced either.
         const Descriptor old{openRegularFile(file, O_RDWR, Links::Refuse)};
+        if (old.fd < 0 && errno == EROFS)
+            throwTemporaryError(file, errno);   // a disk mounted read-only: its folder is named
         if (old.fd < 0 && errno != ENOENT)
             fail();
         if (old.fd < 0) {
@@ -332,7 +336,8 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     if (fd < 0) {
         if (errno == ENOENT)
             throw RuntimeError::of(err::PathNotFound);
-        if (!existed)
+        // A disk mounted read-only refuses the file already there too: its folder is named.
+        if (!existed || errno == EROFS)
             throwTemporaryError(file, errno);
         throwWriteError(errno);
     }
@@ -356,7 +361,99 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     }
 }
 
-void atomicWriteAll(const std::vector<FileBytes>& files)
+namespace {
+
+constexpr std::string_view kReplacementMark = "all";
+
+bool isReplacementMark(std::string_view name)
+{
+    return name.starts_with("." + std::string(kReplacementMark) + ".") && isTemporaryName(name);
+}
+
+// The mark of a replacement of several files about to be renamed into place: in the
+// folder of the first file, the names of each temporary and its file there, each ended
+// by a NUL (a file name holds any other byte), and an empty name and the name of each
+// file that goes with the replacement. Flushed with its folder entry before the first
+// rename; throws as atomicWrite does.
+fs::path writeReplacementMark(const std::vector<FileBytes>& files, const std::vector<fs::path>& temps,
+                              const std::vector<fs::path>& removals)
+{
+    const fs::path folder = files.empty() ? removals.front().parent_path() : files.front().file.parent_path();
+    std::string pairs;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i].file.parent_path() != folder || temps[i].parent_path() != folder)
+            continue;
+        pairs += temps[i].filename().string() + '\0' + files[i].file.filename().string() + '\0';
+    }
+    for (const fs::path& gone : removals)
+        if (gone.parent_path() == folder)
+            pairs += std::string(1, '\0') + gone.filename().string() + '\0';
+    const fs::path mark = folder / temporaryName(kReplacementMark);
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throwTemporaryError(mark, errno);
+    bool ok = detail::writeAll(fd, pairs) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(mark.c_str());
+        throwWriteError(failure);
+    }
+    syncFolder(folder);
+    return mark;
+}
+
+// Finishes the replacement a killed program marked: every temporary of the mark still
+// there takes its file's place, as the renames would have done, and the files that go
+// with it go.
+void finishReplacement(const fs::path& mark, const fs::path& folder)
+{
+    std::string pairs;
+    {
+        const int fd = ::open(mark.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return;
+        char block[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, block, sizeof block);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            pairs.append(block, static_cast<size_t>(n));
+        }
+        ::close(fd);
+    }
+    std::vector<std::string> names;
+    for (size_t at = 0, end; (end = pairs.find('\0', at)) != std::string::npos; at = end + 1)
+        names.push_back(pairs.substr(at, end - at));
+    for (size_t i = 0; i + 1 < names.size(); i += 2) {
+        const fs::path temp = folder / names[i], file = folder / names[i + 1];
+        if (names[i].find('/') != std::string::npos || names[i + 1].find('/') != std::string::npos ||
+            names[i + 1].empty())
+            continue;
+        if (names[i].empty()) {
+            try {
+                removeFile(file);
+            } catch (const RuntimeError&) {
+                // Left for the user: the replaced files are all new.
+            }
+            continue;
+        }
+        struct stat st {};
+        if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::rename(temp.c_str(), file.c_str()) == 0)
+            settleNewFile(file);
+    }
+}
+
+// atomicWriteAll, then `afterRenames` and the removal of `removals` (files of the same
+// folder) once every file is replaced, the whole under one mark: a kill part way through
+// is finished by the next removeStaleTemporaries of the folder.
+void replaceTogether(const std::vector<FileBytes>& files, const std::vector<fs::path>& removals,
+                     const std::function<void()>& afterRenames = {})
 {
     std::vector<fs::path> temps;
     try {
@@ -377,7 +474,19 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
             throwWriteError(EISDIR);
         }
     }
-    // Every new content is on the disk: the renames cannot run out of space.
+    // Every new content is on the disk: the renames cannot run out of space. A mark of
+    // them goes first, so that a kill between two renames is finished by the next
+    // removeStaleTemporaries of the folder instead of leaving old files beside new ones.
+    std::optional<fs::path> mark;
+    if (files.size() + removals.size() > 1) {
+        try {
+            mark = writeReplacementMark(files, temps, removals);
+        } catch (...) {
+            for (const fs::path& t : temps)
+                ::unlink(t.c_str());
+            throw;
+        }
+    }
     std::optional<RuntimeError> first;
     for (size_t i = 0; i < files.size(); ++i) {
         try {
@@ -387,9 +496,26 @@ void atomicWriteAll(const std::vector<FileBytes>& files)
                 first = e;
         }
     }
+    try {
+        if (!first && afterRenames)
+            afterRenames();
+        for (const fs::path& gone : removals)
+            if (!first)
+                removeFile(gone);
+    } catch (const RuntimeError& e) {
+        first = e;
+    }
+    if (mark) {
+        ::unlink(mark->c_str());
+        syncFolder(mark->parent_path());
+    }
     if (first)
         throw *first;
 }
+
+}  // namespace
+
+void atomicWriteAll(const std::vector<FileBytes>& files) { replaceTogether(files, {}); }
 
 bool folderWritable(const fs::path& folder)
 {
@@ -543,6 +669,92 @@ long temporaryMaker(std::string_view name)
 
 bool isTemporaryName(std::string_view name) { return temporaryMaker(name) != 0; }
 
+namespace {
+
+constexpr std::string_view kMoveMark = "move";
+
+bool isMoveMark(std::string_view name)
+{
+    return name.starts_with("." + std::string(kMoveMark) + ".") && isTemporaryName(name);
+}
+
+bool holdsMoveMark(const fs::path& from)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        if (isMoveMark(it->path().filename().string()))
+            return true;
+    return false;
+}
+
+// The files a run made in `from` to be moved: its regular files, not the temporaries of
+// writers (nor the mark).
+std::vector<std::string> filesToMove(const fs::path& from)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name) && fs::is_regular_file(fs::symlink_status(it->path(), kind)))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Moves each file of `from` into `folder` over its old file (its twins of another
+// spelling go): the errno of the first move that failed, 0 when all went.
+int moveFiles(const fs::path& from, const fs::path& folder)
+{
+    int first = 0;
+    for (const std::string& name : filesToMove(from)) {
+        const fs::path to = folder / name;
+        if (detail::renameFile((from / name).c_str(), to.c_str()) != 0) {
+            if (first == 0)
+                first = errno;
+            continue;
+        }
+        settleNewFile(to);
+    }
+    return first;
+}
+
+// Finishes the move of a run killed part way through it: what it left in `from` goes
+// into `folder` as the move would have put it.
+void finishMove(const fs::path& from, const fs::path& folder) { moveFiles(from, folder); }
+
+}  // namespace
+
+void moveAllInto(const fs::path& from, const fs::path& folder)
+{
+    // The mark and its name in the folder are on the disk before the first file goes:
+    // after a kill the files still in `from` are known to belong to a move under way.
+    const fs::path mark = from / temporaryName(kMoveMark);
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throwTemporaryError(folder / mark.filename(), errno);
+    const bool synced = ::fsync(fd) == 0;
+    int failure = synced ? 0 : errno;
+    if (::close(fd) != 0 && synced)
+        failure = errno;
+    if (failure == 0) {
+        const int dir = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0 || ::fsync(dir) != 0)
+            failure = errno;
+        if (dir >= 0)
+            ::close(dir);
+    }
+    if (failure != 0) {
+        ::unlink(mark.c_str());
+        throwWriteError(failure);
+    }
+    const int moveFailure = moveFiles(from, folder);
+    ::unlink(mark.c_str());
+    if (moveFailure != 0)
+        throwWriteError(moveFailure);
+}
+
 void removeStaleTemporaries(const fs::path& folder)
 {
     std::error_code ec;
@@ -557,9 +769,18 @@ void removeStaleTemporaries(const fs::path& folder)
             continue;
         stale.push_back(it->path());
     }
+    // A replacement of several files a kill stopped between two renames is finished
+    // before its temporaries would go.
+    for (const auto& path : stale) {
+        std::error_code kind;
+        if (isReplacementMark(path.filename().string()) && fs::is_regular_file(fs::symlink_status(path, kind)))
+            finishReplacement(path, folder);
+    }
     for (const auto& path : stale) {
         std::error_code removeError;
         const auto status = fs::symlink_status(path, removeError);
+        if (fs::is_directory(status) && holdsMoveMark(path))
+            finishMove(path, folder);   // the outputs of a run killed while they moved in
         if (fs::is_directory(status))
             fs::remove_all(path, removeError);   // a site left half made; links in it go as links
         else
@@ -679,15 +900,18 @@ void StagedFolder::commit()
             marks.emplace_back(file, readOnly);
         }
     }
-    atomicWriteAll(changed);
-    for (const auto& [file, readOnly] : marks)
-        setReadOnly(file, readOnly);
-    // A file the run removed, unless the run made it again under another spelling.
+    // A file the run removed goes with the replacement, unless the run made it again
+    // under another spelling.
+    std::vector<fs::path> removed;
     for (const std::string& name : names_) {
         const bool kept = std::any_of(made.begin(), made.end(), [&](const std::string& m) { return sameIgnoringAsciiCase(m, name); });
         if (!kept)
-            removeFile(folder_ / name);
+            removed.push_back(folder_ / name);
     }
+    replaceTogether(changed, removed, [&] {
+        for (const auto& [file, readOnly] : marks)
+            setReadOnly(file, readOnly);
+    });
 }
 
 namespace detail {
@@ -710,6 +934,7 @@ bool writeAll(int fd, std::string_view bytes)
 }
 
 int (*unlinkFile)(const char* path) = ::unlink;
+int (*renameFile)(const char* from, const char* to) = ::rename;
 
 }  // namespace detail
 

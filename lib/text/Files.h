@@ -65,10 +65,10 @@ struct FileBytes {
     std::string bytes;
 };
 // Replaces every file whole, all together or none: each new content goes to its
-// temporary file first, and only when all of them are written and flushed are they
-// renamed over the old files. A failure on the way (a full disk, a folder that may not be
-// written) removes the temporaries, leaves every old file as it was and throws as
-// atomicWrite does. For outputs that belong together (books and their records).
+// temporary file first, and only when all are written and flushed are they renamed over
+// the old files (a kill between two renames is finished by removeStaleTemporaries). A
+// failure on the way (a full disk, a folder that may not be written) removes the
+// temporaries, leaves every old file as it was and throws as atomicWrite does.
 void atomicWriteAll(const std::vector<FileBytes>& files);
 // A copy of the files of a folder (its regular files and what its links lead to, not its
 // sub-folders) in which a run of several steps makes its outputs, each step reading what
@@ -156,8 +156,8 @@ std::string writeProtectedText(const std::filesystem::path& folder);
 std::string temporaryName(std::string_view name);
 // True for a name of that form (whoever made it).
 bool isTemporaryName(std::string_view name);
-// Removes the temporaries directly in `folder` whose maker is no longer running (a
-// program killed half-way through a write leaves them); a failure is passed over.
+// Removes the temporaries directly in `folder` whose maker is no longer running (a killed
+// program leaves them), first finishing a move it stopped (FileMoves.h); errors pass over.
 void removeStaleTemporaries(const std::filesystem::path& folder);
 
 namespace detail {

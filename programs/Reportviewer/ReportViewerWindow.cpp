@@ -37,16 +37,14 @@ const char* const Title = "Reportviewer";
 constexpr size_t FirstLines = 300;
 constexpr size_t LinesPerStep = 3000;
 
-// A file is for editing when its owner may write it and so may we: the suite clears
-// every write bit of the reports it finishes, which keeps them read-only here even for
-// a user whom the system lets write anything.
-bool writable(const std::string& path)
+// A file is meant for editing when its owner may write it: the suite clears every write
+// bit of the reports it finishes, which keeps them read-only here even for a user whom
+// the system lets write anything.
+bool meantForEditing(const std::string& path)
 {
     std::error_code ec;
     const auto perms = std::filesystem::status(path, ec).permissions();
-    if (ec || (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        return false;
-    return ::access(path.c_str(), W_OK) == 0;
+    return !ec && (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
 }
 
 // Why a file its owner may write is still not opened for editing: the suite never writes
@@ -170,9 +168,15 @@ bool ReportViewerWindow::openReport(const std::string& path) {
     path_ = path;
     pages_ = splitReportPages(bytes);
     editing_ = false;
-    if (writable(path)) {
+    if (meantForEditing(path)) {
+        // A data file that can never be saved says why (a folder on a disk mounted
+        // read-only, too); one another user owns is shown as it is.
         if (const std::string refusal = editRefusal(path); !refusal.empty()) {
             MsgBox(refusal + "\r\n" + path, Icon::Exclamation, Buttons::OK, Title);
+            showPages();
+            return true;
+        }
+        if (::access(path.c_str(), W_OK) != 0) {
             showPages();
             return true;
         }

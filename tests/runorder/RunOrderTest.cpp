@@ -59,12 +59,14 @@
 #include "control/forms/frmKaniKeisan.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
+#include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
 #include "frmCont_toDXF.h"
 #include "frmContour.h"
 #include "frmCpsuite.h"
+#include "frmDizi_toTrv.h"
 #include "frmGR_Kukaku.h"
 #include "frmI_HoseiKeisan.h"
 #include "frmI_Koutei.h"
@@ -111,6 +113,7 @@
 #include "MDIContour.h"
 #include "MDICpsuite.h"
 #include "MDIK_JACIC.h"
+#include "MDIKakuti.h"
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
@@ -118,6 +121,9 @@
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
+#include "plot/PointListPanel.h"
 #include "ProfdrafterFrame.h"
 #include "ProfileSimaFile.h"
 #include "RivdrafterFrame.h"
@@ -164,6 +170,11 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -207,6 +218,14 @@ struct Step {
     // run then goes through or not: the surveyor's choices, no result of the run, and
     // no part of the site the table compares.
     std::vector<const char*> windowSettings = {};
+    // Whether the step adds to its own input (a block appended to the file it reads, points
+    // registered into the point file): no mark can stand in its outputs, so every stop is
+    // held to the site as it was made, and the last check puts that site back and runs
+    // again. Its stops are told in one box each, and no other box.
+    bool addsToInput = false;
+    // Whether the step writes only into room its files already hold (the point file's own
+    // records): a full disk does not stop it, and it gives there what it gives elsewhere.
+    bool needsNoRoom = false;
     // What a step voids as its run starts, so that no later step takes the results of the
     // run before for the new data's: after any stop of the run (a damaged input, a full
     // disk) each file gone whole (no bytes) or holding exactly these bytes. A missing input
@@ -1070,7 +1089,8 @@ bool cpsuiteSteps(int first, int last)
             break;
         case 2:
             menu->cmdKotei->click();
-            if (menu->heightCheckMenu() == nullptr)
+            // The menu writes the new-point list as it opens: a box there stops the surveyor.
+            if (menu->heightCheckMenu() == nullptr || boxShownSince(from, ""))
                 return false;
             menu->heightCheckMenu()->cmdKeisan->click();
             through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
@@ -1206,6 +1226,62 @@ std::function<void(const fs::path&)> controlSurveyBefore(int step)
             ADD_FAILURE() << "the steps before step " << step << " of the control survey stopped: "
                           << ::testing::PrintToString(answering->shown);
     };
+}
+
+// The Parcelmaker program started on the site: its parcel menu's 追加作成, a parcel
+// named and made closed along its Enter chain, its corners clicked in the point list as
+// listed, then 書き込み. True when the entry window took the parcel (and cleared it); a
+// box on the way stops the surveyor there.
+bool writeOneMoreParcel()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    parcelmaker::MDIKakuti frame;
+    frame.showFrame();
+    parcel::forms::frmParcelmaker* menu = frame.parcelMenu();
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->cmdTuika->click();
+    parcel::forms::frmParcelmakerIn* entry = menu->entryWindow();
+    if (entry == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(entry->txtKakutiMei);
+    keyboard::retypeInto(entry->txtKakutiMei, "三番");
+    keyboard::pressEnter();
+    entry->Option1->click();
+    entry->points->cmdList->click();
+    QListWidget* list = entry->points->List1;
+    if (list->count() < 4 || boxShownSince(from, ""))
+        return false;
+    for (int row : {0, 1, 2, 3, 0}) {
+        QListWidgetItem* item = list->item(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    entry->cmdWrite->click();
+    return !boxShownSince(from, "") && entry->List3->count() == 0;
+}
+
+// Three readings of the digitizer handed over to its registration, as its reading
+// window's 登録 writes them.
+void putHandedOverReadings(const fs::path& site)
+{
+    registerKnown({{"K1", 10, 20, 0}, {"K2", 30, 40, 0}});
+    digitizer::writeDiziKekka(site / digitizer::DiziKekkaFileName,
+                              {{"D1", 100.5, 200.25, 0}, {"D2", 101.5, 201.25, 0}, {"D3", 102.5, 202.25, 1.5}});
+}
+
+// The registration dialog the reading window's 登録 opens for three readings: the start
+// number it proposes taken along its Enter chain to ＯＫ. True when it told the points
+// written.
+bool registerHandedOverReadings()
+{
+    namespace keyboard = ui::testing::keyboard;
+    digitizer::frmDizi_toTrv dialog(3);
+    dialog.showModeless();
+    const size_t from = answering->shown.size();
+    keyboard::clickInto(dialog.Text1);
+    keyboard::pressEnter(2);
+    return boxShownSince(from, "番まで書き込まれました。");
 }
 
 const std::vector<Step>& steps()
@@ -1607,11 +1683,13 @@ const std::vector<Step>& steps()
              // The adjustment window of the program's step panel; it runs on a copy of the
              // site.
              ranOnCopy = true;
+             const size_t from = answering->shown.size();
              rigornet::MDIRigornet frame;
              frame.showFrame();
              frame.panel()->cmdKeisan->click();
+             // A box as the window opens (its data cannot be read) stops the surveyor there.
              auto* adjustment = frame.panel()->adjustmentWindow();
-             if (adjustment == nullptr)
+             if (adjustment == nullptr || boxShownSince(from, ""))
                  return false;
              adjustment->cmdStart->click();
              return site::gs().AbortFlag == 0;
@@ -1902,6 +1980,16 @@ const std::vector<Step>& steps()
                    control::kRouteDeviationFile};
             return s;
         }(),
+
+        // Steps that add to their own input.
+        {"Parcelmaker", "書き込み",
+         putParcels,
+         [](const fs::path&) { return writeOneMoreParcel(); },
+         site::TrvFileName, "cut in the middle", site::TrvFileName, nullptr, {}, false, {}, true},
+        {"Digitizer", "登録",
+         putHandedOverReadings,
+         [](const fs::path&) { return registerHandedOverReadings(); },
+         digitizer::DiziKekkaFileName, "cut at 60 %", digitizer::DiziKekkaFileName, nullptr, {}, false, {}, true, true},
     };
     return table;
 }
@@ -1970,6 +2058,18 @@ protected:
                 if (!bytes && !after.contains(file))
                     before.erase(file);
         EXPECT_TRUE(after == before) << what << ": the step changed the site:" << differences(before, after);
+        expectOneBox(what);
+    }
+    // A stop told once: never two error boxes (nor a box beside the fault the step hands
+    // back for the common box); a step that adds to its input shows no other box either.
+    void expectOneBox(const std::string& what) const
+    {
+        const size_t errors = std::count_if(dialogs_->shown.begin(), dialogs_->shown.end(),
+                                            [](const std::string& box) { return box.find("ｴﾗｰ番号") != std::string::npos; });
+        EXPECT_LE(errors + (fault_ != 0 ? 1 : 0), 1u) << what << ": boxes " << ::testing::PrintToString(dialogs_->shown);
+        if (GetParam().addsToInput)
+            EXPECT_EQ(dialogs_->shown.size() + (fault_ != 0 ? 1 : 0), 1u)
+                << what << ": boxes " << ::testing::PrintToString(dialogs_->shown);
     }
 
     TempFolder temp_;
@@ -1989,6 +2089,14 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     for (const auto& [name, what] : made)
         if (step.readsBack(name))
             madeBytes[name] = fileBytes(site() / name);
+    // A step that adds to its input starts each run from the site as made.
+    TempFolder asMade;
+    fs::copy(site(), asMade.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const auto putBackAsMade = [&] {
+        for (const auto& e : fs::directory_iterator(site()))
+            fs::remove_all(e.path());
+        fs::copy(asMade.path(), site(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
     ASSERT_TRUE(run()) << "the sound run stopped";
     const auto sound = siteState();
     sound_ = sound;
@@ -2024,7 +2132,12 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             m[name] = fileBytes(site() / name);
         return m;
     }();
+    const auto soundSite = siteState();
     const auto markOutputs = [&] {
+        if (step.addsToInput) {
+            putBackAsMade();
+            return;
+        }
         for (const auto& name : outputs)
             putBytes(site() / name, step.readsBack(name) ? (step.readBackAsMade && madeBytes.contains(name) ? madeBytes.at(name)
                                                                                                      : soundOutputs.at(name))
@@ -2140,16 +2253,30 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                 break;
             }
             const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
-            expectStopKeeping(voided(before), what, step.clearedOnEveryStop);
-            EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+            if (step.needsNoRoom) {
+                EXPECT_TRUE(run()) << what << ": the step stopped, boxes:" << ::testing::PrintToString(dialogs_->shown);
+                const auto after = siteState();
+                EXPECT_TRUE(after == soundSite) << what << ":" << differences(soundSite, after);
+            } else {
+                expectStopKeeping(voided(before), what, step.clearedOnEveryStop);
+                EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+            }
         }
         restore();
     }
 
-    // The marks are no input of the step: a sound run gives the files of the first.
+    // The marks are no input of the step: a sound run gives the files of the first. A
+    // step that adds to its input runs again on the site as made and gives the site of
+    // the first.
+    if (step.addsToInput)
+        putBackAsMade();
     ASSERT_TRUE(run()) << "the sound run after the stops, boxes:" << ::testing::PrintToString(dialogs_->shown);
     for (const auto& [name, bytes] : soundOutputs)
         EXPECT_EQ(fileBytes(site() / name), bytes) << name;
+    if (step.addsToInput) {
+        const auto again = siteState();
+        EXPECT_TRUE(again == soundSite) << differences(soundSite, again);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RunOrder, ::testing::ValuesIn(steps()), [](const auto& info) {

@@ -7,7 +7,8 @@
 // every machine; `SmallDisk` puts a folder on a real disk of its own with only so many bytes
 // free, so that whichever file fills it fails, as on a surveyor's full USB stick. The second
 // needs the right to mount (root in CI containers that allow it); where it is missing,
-// `SmallDisk::available()` says so and the test skips.
+// `SmallDisk::available()` says so and the test skips. `ReadOnlyFolder` makes a folder
+// that may not be written, for root as well, the same way.
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
@@ -114,6 +115,41 @@ public:
         struct statvfs disk {};
         return ::statvfs(folder_.c_str(), &disk) == 0 ? std::uintmax_t(disk.f_bavail) * disk.f_frsize : 0;
     }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    bool ready_ = false;
+};
+
+// While it lives, `folder` may not be written, for root too, as a folder on a disk mounted
+// read-only or shared without the right to write: the folder is bound over itself
+// read-only, in a mount namespace of this thread's own as SmallDisk's disk is (other tests
+// running side by side still see it writable). Its files stay readable; every write, new
+// file or removal there fails with "read-only file system". Needs the right to mount;
+// where it is missing, `available()` says so and the test skips.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder)
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        if (::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return;
+        mounted_ = true;
+        ready_ = ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // Whether the folder is read-only now (false where this machine does not let a test
+    // mount).
+    bool available() const { return ready_; }
 
 private:
     std::filesystem::path folder_;

@@ -3,16 +3,20 @@
 // and keeps the drawing there was.
 #include "dxf/ListDrawing.h"
 #include "DxfSiteFixture.h"
+#include "FaultInjection.h"
 #include "TestFiles.h"
+#include "text/FileMoves.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace zv::dxf {
 namespace {
@@ -114,6 +118,70 @@ TEST_F(ListDrawingTest, OutputsMadeApartReplaceTheirOldFilesTogetherOrNotAtAll)
     EXPECT_EQ(lines("Drawing.dxf"), Lines{"new drawing"});
     EXPECT_EQ(lines("Side.sim"), Lines{"new side"});
     EXPECT_EQ(names(), (std::vector<std::string>{"Drawing.dxf", "Side.sim"}));
+}
+
+// A site that may not be written, for root too (a disk mounted read-only): the run's
+// outputs cannot be made there, the error names the folder, and the site stays as it was.
+TEST_F(ListDrawingTest, ASiteThatMayNotBeWrittenIsNamedSo)
+{
+    writeSite("Drawing.dxf", {"old drawing"});
+    const auto before = testing_support::treeState(site());
+    testing_support::ReadOnlyFolder locked(site());
+    if (!locked.available())
+        GTEST_SKIP() << "this machine does not let a test mount a folder read-only";
+    try {
+        DrawingOutputs outputs(site().string() + "/");
+        ADD_FAILURE() << "the outputs' folder was made";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::PathFileAccess);
+        EXPECT_EQ(e.description(), "「" + site().string() + "」に書き込めません。フォルダーが書き込み禁止です。");
+    }
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
+// A run killed while its outputs move into the site, after the first of three went: the
+// site holds the new drawing beside the old side files until the next run on the site
+// starts, which finishes the move, so that every output is the killed run's and nothing
+// of its folder is left.
+TEST_F(ListDrawingTest, AKillWhileTheOutputsMoveInIsFinishedByTheNextRun)
+{
+    namespace fs = std::filesystem;
+    const Lines names{"Drawing.dxf", "Grid.sav", "Side.sim"};
+    for (const auto& name : names)
+        writeSite(name, {"old " + name});
+    const auto run = [&] {
+        DrawingOutputs outputs(site().string() + "/");
+        {
+            const DrawingOutputs::Into into(outputs);
+            for (const auto& name : names)
+                text::atomicWriteLines(fs::path(site::gs().GenbaFolder) / name, {"new " + name});
+        }
+        // The first file goes in, then the move stands still until the kill.
+        static int moved = 0;
+        text::detail::renameFile = +[](const char* from, const char* to) {
+            if (moved++ == 1)
+                std::this_thread::sleep_for(std::chrono::seconds(30));
+            return ::rename(from, to);
+        };
+        outputs.commit();
+    };
+    const auto newOnes = [&] {
+        size_t n = 0;
+        for (const auto& name : names)
+            n += lines(name) == Lines{"new " + name};
+        return n;
+    };
+    ASSERT_TRUE(testing_support::killedPartWay(run, std::chrono::seconds(20), [&] { return newOnes() == 1; }));
+    EXPECT_EQ(newOnes(), 1u);
+    {
+        DrawingOutputs next(site().string() + "/");
+        EXPECT_EQ(newOnes(), names.size());
+    }
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(site()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, names);
 }
 
 }  // namespace

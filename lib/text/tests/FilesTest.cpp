@@ -2,9 +2,11 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/FileMoves.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zv::text {
@@ -176,6 +179,44 @@ TEST(Files, FilesReplacedTogetherOnAFullDiskAreAllNewOrAllOld)
     EXPECT_EQ(fileBytes(dir / "Book.txt"), "old book");
 }
 
+// A program killed between two of the renames of files replaced together: the folder
+// holds the new book beside the old records only until the next program cleans the
+// folder of what killed programs left, which finishes the replacement, so that the
+// books of one run never stay beside the records of another.
+TEST(Files, FilesReplacedTogetherByAKilledProgramAreFinishedByTheNextOne)
+{
+    TempFolder dir;
+    putBytes(dir / "Book.txt", "old book");
+    putBytes(dir / "Records.sav", "old records");
+    putBytes(dir / "Summary.txt", "old summary");
+    const std::vector<FileBytes> news{{dir / "Book.txt", "new book"},
+                                      {dir / "Records.sav", "new records"},
+                                      {dir / "Summary.txt", "new summary"}};
+    const auto newOnes = [&] {
+        int n = 0;
+        for (const auto& f : news)
+            n += fileBytes(f.file) == f.bytes;
+        return n;
+    };
+    const bool killed = zv::testing_support::killedPartWay(
+        [&] {
+            // The book goes in, then the replacement stands still until the kill.
+            static int renames = 0;
+            detail::renameFile = +[](const char* from, const char* to) {
+                if (renames++ == 1)
+                    std::this_thread::sleep_for(std::chrono::seconds(30));
+                return ::rename(from, to);
+            };
+            atomicWriteAll(news);
+        },
+        std::chrono::seconds(20), [&] { return newOnes() == 1; });
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(newOnes(), 1);
+    removeStaleTemporaries(dir.path());
+    EXPECT_EQ(newOnes(), 3);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav", "Summary.txt"}));
+}
+
 // A folder in the place of the last file: the files before it stay old as well, and
 // nothing is left behind.
 TEST(Files, AFolderInThePlaceOfOneFileLeavesAllOld)
@@ -227,6 +268,45 @@ TEST(Files, AFolderThatMayNotBeWrittenIsNamedSo)
     EXPECT_EQ(namesIn(site), (std::vector<std::string>{"Kekka.sav"}));
 }
 
+// A folder on a disk mounted read-only may not be written by anyone, its modes as
+// writable as ever: every writer names it, for the files there and for new ones, and
+// the folder stays as it was.
+TEST(Files, AFolderOnADiskMountedReadOnlyIsNamedSo)
+{
+    TempFolder dir;
+    const fs::path site = dir / "現場";
+    fs::create_directory(site);
+    putBytes(site / "Kekka.sav", "old");
+    putBytes(site / "Book.txt", "old book");
+    const auto before = zv::testing_support::treeState(site);
+    zv::testing_support::ReadOnlyFolder locked(site);
+    if (!locked.available())
+        GTEST_SKIP() << "this machine does not let a test mount a folder read-only";
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writers[] = {
+        {"atomicWrite over a file", [&] { atomicWrite(site / "Kekka.sav", "new"); }},
+        {"atomicWrite of a new file", [&] { atomicWrite(site / "New.txt", "new"); }},
+        {"appendInPlace to a file", [&] { appendInPlace(site / "Kekka.sav", "new"); }},
+        {"appendInPlace to a new file", [&] { appendInPlace(site / "New.txt", "new"); }},
+        {"atomicAppend", [&] { atomicAppend(site / "Kekka.sav", "new"); }},
+        {"atomicWriteAll", [&] { atomicWriteAll({{site / "Book.txt", "new book"}, {site / "Kekka.sav", "new"}}); }},
+        {"StagedFolder", [&] { StagedFolder staged(site); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        try {
+            w.write();
+            ADD_FAILURE() << "written";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PathFileAccess);
+            EXPECT_EQ(e.description(), writeProtectedText(site));
+        }
+        EXPECT_EQ(zv::testing_support::treeState(site), before);
+    }
+}
+
 // A run of several steps on a copy of its folder: each step reads what the one before
 // wrote there, the folder keeps the old files until commit, and a run given up (or a commit
 // on a full disk) leaves the folder exactly as it was, without the copy.
@@ -276,6 +356,34 @@ TEST(Files, StagedFolderChangesTheFolderOnlyAtCommit)
     EXPECT_EQ(fileBytes(dir / "New.sav"), std::string(10, 'n'));
     EXPECT_EQ(fs::status(dir / "Report.txt").permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_NE(fs::status(dir / "New.sav").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+// A run on a copy of its folder killed after its new files came in and before the file
+// it removed went: the next program cleaning the folder removes that one too, so that no
+// result of the run before stays beside the new ones.
+TEST(Files, AStagedRunKilledBeforeItsRemovalsIsFinishedByTheNextProgram)
+{
+    TempFolder dir;
+    putBytes(dir / "Report.txt", "old report");
+    putBytes(dir / "Table.txt", "old table");
+    const bool killed = zv::testing_support::killedPartWay(
+        [&] {
+            StagedFolder staged(dir.path());
+            atomicWrite(staged.path() / "Report.txt", "new report");
+            removeFile(staged.path() / "Table.txt");
+            // The removal in the folder stands still until the kill.
+            detail::unlinkFile = +[](const char* path) {
+                std::this_thread::sleep_for(std::chrono::seconds(30));
+                return ::unlink(path);
+            };
+            staged.commit();
+        },
+        std::chrono::seconds(20), [&] { return fileBytes(dir / "Report.txt") == "new report"; });
+    ASSERT_TRUE(killed);
+    ASSERT_TRUE(fs::exists(dir / "Table.txt"));
+    removeStaleTemporaries(dir.path());
+    EXPECT_EQ(fileBytes(dir / "Report.txt"), "new report");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Report.txt"}));
 }
 
 // The copy cannot be made in a folder that may not be written: the folder is named, and

@@ -17,6 +17,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/FileMoves.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
@@ -33,10 +34,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <thread>
 
 namespace zv::pointdrafter {
 namespace {
@@ -403,6 +407,89 @@ TEST_F(PointdrafterTest, AStoppedConversionLeavesTheSiteAsTheConversionBefore)
     EXPECT_EQ(testing_support::treeState(site()), before);
     // The drawing before is still there to be opened.
     EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+}
+
+// A conversion into a site that may not be written, for root too (a disk mounted
+// read-only): one box names the folder as write-protected, and every file of the site
+// stays as the conversion before left it.
+TEST_F(PointdrafterTest, ASiteThatMayNotBeWrittenIsNamedAndKeepsTheConversionBefore)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    convertAt(w, "  1/500");
+    const auto before = testing_support::treeState(site());
+    testing_support::ReadOnlyFolder locked(site());
+    if (!locked.available())
+        GTEST_SKIP() << "this machine does not let a test mount a folder read-only";
+    ui::testing::ScopedDialogs boxes;
+    boxes->expectMessage(Answer::OK, "ｴﾗｰ",
+                         ::testing::HasSubstr("「" + site().string() + "」に書き込めません。フォルダーが書き込み禁止です。"));
+    w.cmdHenkanKaisi->click();
+    EXPECT_EQ(boxes->records().size(), 1u);
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
+// A conversion killed while its finished files move into the site, after the first of
+// them went: the site holds the new frame beside the old drawing only until the program
+// next starts on the site, which finishes the move; the site is then the one a whole
+// conversion at that scale leaves.
+TEST_F(PointdrafterTest, AConversionKilledWhileItsFilesMoveInIsFinishedByTheNextStart)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    if (!w.Check[1]->isChecked())
+        w.Check[1]->click();   // the grid: the conversion leaves several files
+    convertAt(w, "  1/500");
+    const auto earlier = testing_support::treeState(site());
+    pickScale(w, " 1/2000");
+    const auto setting = [](const std::string& name) {
+        return std::find(std::begin(kSettingsFiles), std::end(kSettingsFiles), name) != std::end(kSettingsFiles);
+    };
+    // The files of the site the conversion has replaced so far (read one by one: the
+    // conversion writes beside them meanwhile).
+    const auto drawingsChanged = [&] {
+        size_t changed = 0;
+        for (const auto& [name, what] : earlier)
+            if (!setting(name) && name.find('/') == std::string::npos &&
+                what.substr(what.find(' ') + 1) != testing_support::fileBytes(site() / name))
+                ++changed;
+        return changed;
+    };
+    const bool killed = testing_support::killedPartWay(
+        [&] {
+            // Of the moves from the run's hidden folder into the site, the grid-node file
+            // and the frame go in; the points and the drawing wait.
+            static int moves = 0;
+            text::detail::renameFile = +[](const char* from, const char* to) {
+                const bool intoSite = std::string_view(from).find("/.run.") != std::string_view::npos &&
+                                      std::string_view(to).find("/.run.") == std::string_view::npos;
+                if (intoSite && moves++ == 2)
+                    std::this_thread::sleep_for(std::chrono::seconds(30));
+                return ::rename(from, to);
+            };
+            w.cmdHenkanKaisi->click();
+        },
+        std::chrono::seconds(20), [&] { return drawingsChanged() == 1; });
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(drawingsChanged(), 1u);
+
+    auto& next = start();
+    const auto finished = testing_support::treeState(site());
+    EXPECT_GT(drawingsChanged(), 1u);
+    choose(next, {0, 2});
+    if (!next.Check[1]->isChecked())
+        next.Check[1]->click();
+    convertAt(next, " 1/2000");
+    // The window's settings are the surveyor's choices, stored as each run starts.
+    const auto whole = testing_support::treeState(site());
+    std::vector<std::string> differing;
+    for (const auto& [name, what] : whole)
+        if (!setting(name) && (!finished.contains(name) || finished.at(name) != what))
+            differing.push_back(name);
+    for (const auto& [name, what] : finished)
+        if (!setting(name) && !whole.contains(name))
+            differing.push_back(name);
+    EXPECT_THAT(differing, ::testing::IsEmpty());
 }
 
 // The height and mark windows' OK on a disk too full for their file: one box 61 each, the

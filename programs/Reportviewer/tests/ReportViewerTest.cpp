@@ -1,3 +1,4 @@
+#include "FaultInjection.h"
 #include "ReportViewerWindow.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -330,6 +331,51 @@ TEST(ReportViewer, ALinkOrAFileInAWriteProtectedFolderOpensReadOnly) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "Link.dat"));
     EXPECT_EQ(fileBytes(dir / "Data.dat"), levelData());
     EXPECT_EQ(fileBytes(dir / "locked" / "Data.dat"), levelData());
+}
+
+// A folder that may not be written for anyone, its modes as writable as ever (a disk
+// mounted read-only): a data file there opens read-only, saying why; one opened for
+// editing before the folder became so is not saved, the box names the folder and the
+// file keeps its bytes.
+TEST(ReportViewer, AFolderThatMayNotBeWrittenIsNamedOnOpeningAndOnSaving) {
+    TempFolder dir;
+    const std::filesystem::path site = dir / "現場";
+    std::filesystem::create_directory(site);
+    putBytes(site / "Data.dat", levelData());
+    const std::string data = (site / "Data.dat").string();
+    const std::string named = "「" + site.string() + "」に書き込めません。フォルダーが書き込み禁止です。";
+    {
+        zv::testing_support::ReadOnlyFolder locked(site);
+        if (!locked.available()) GTEST_SKIP() << "this machine does not let a test mount a folder read-only";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Reportviewer", named + "読み取り専用で開きます。\r\n" + data);
+        SCOPED_TRACE("opening");
+        ReportViewerWindow window;
+        ASSERT_TRUE(window.openReport(data));
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(window.editing());
+        EXPECT_TRUE(window.view()->isReadOnly());
+    }
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, data));
+    ASSERT_TRUE(window.editing());
+    clickAt(window, 4, 19);
+    for (int i = 0; i < 10; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
+    type("    12.500");
+    {
+        zv::testing_support::ReadOnlyFolder locked(site);
+        ASSERT_TRUE(locked.available());
+        ScopedDialogs dialogs;
+        SCOPED_TRACE("saving");
+        dialogs->expectMessage(Answer::OK, "Reportviewer", named + "\r\n" + data);
+        press(Qt::Key_S, Qt::ControlModifier);
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(window.isWindowModified());
+        EXPECT_EQ(fileBytes(data), levelData());
+    }
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(site)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Data.dat"});
 }
 
 // The viewer's window reads whole (ui/testing/LayoutCheck.h). A new window of the
