@@ -147,7 +147,7 @@ private:
             st_.InstrumentName = fixed10(f[2]);
             st_.InstrumentNumber = fixed10(f[3]);
             st_.Observer = fixed10(f[4]);
-            st_.ObsDate = fixed10(f[5]);
+            st_.setDate(fixed10(f[5]), in_.fileName(), in_.line());
             in_.skipRest();
         } else if (tag == "C") {
             const auto f = in_.fields(6);

@@ -51,7 +51,7 @@ private:
         case 99: st.InstrumentName = fixed10("GDM608DR"); break;
         case 55: st.InstrumentNumber = fixed10(v); break;
         case 53: st.Observer = fixed10(v); break;
-        case 51: st.ObsDate = fixed10(detail::geodimeterDate(v)); break;
+        case 51: st.setDate(fixed10(detail::geodimeterDate(v)), in_.fileName(), in_.line()); break;
         case 94: {
             static const char* const names[] = {"晴れ", "曇り", "雨", "雪"};
             for (int i = 1; i <= 4; ++i)

@@ -139,7 +139,7 @@ private:
         } else if (rec == "K03") {
             st.SetCount = integerOf(columns(line, 36, 36));
         } else if (rec == "K04") {
-            st.ObsDate = fixed10(columns(line, 12, 19));
+            st.setDate(fixed10(columns(line, 12, 19)), in_.fileName(), in_.line());
             st.Observer = fixed10(columns(line, 23, 30));
         } else if (rec == "K05") {
             st.Weather = fixed10(columns(line, 12, 19));
@@ -300,7 +300,7 @@ private:
             st.PressureUnit = detail::pressureUnitAt(st.Pressure, in_.fileName(), in_.line());
         } else if (tag == "G00TS") {
             const std::string first = in_.fields(1)[1];
-            st.ObsDate = fixed10(columns(first, 1, 8));
+            st.setDate(fixed10(columns(first, 1, 8)), in_.fileName(), in_.line());
             st.StartTime = fixed10(columns(first, 10, 14));
             // A file may end here: nothing is lost.
             if (in_.atEnd())

@@ -1,5 +1,7 @@
 #include "fieldbook/StationObservations.h"
 
+#include <utility>
+
 namespace zv::fieldbook {
 
 void StationObservations::clearHeader()
@@ -8,6 +10,8 @@ void StationObservations::clearHeader()
     InstrumentHeight = 0;
     Eccentricity.clear();
     ObsDate.clear();
+    ObsDateBook.clear();
+    ObsDateLine = 0;
     InstrumentName.clear();
     InstrumentNumber.clear();
     Observer.clear();
@@ -18,6 +22,13 @@ void StationObservations::clearHeader()
     MeteoCorrection.clear();
     StartTime.clear();
     EndTime.clear();
+}
+
+void StationObservations::setDate(std::string date, std::string_view book, size_t line)
+{
+    ObsDate = std::move(date);
+    ObsDateBook = std::string(book);
+    ObsDateLine = line;
 }
 
 }  // namespace zv::fieldbook

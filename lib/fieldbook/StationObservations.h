@@ -5,8 +5,10 @@
 // directions 1 .. DirectionCount (at most 9, direction 1 the zero direction), sets
 // 1 .. SetCount (1 to 3). Angles are decimal degrees, distances and heights metres.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zv::fieldbook {
 
@@ -24,6 +26,11 @@ struct StationObservations {
     double InstrumentHeight = 0;
     std::string Eccentricity, ObsDate, InstrumentName, InstrumentNumber, Observer;
     std::string Weather, Wind, Temperature, Pressure;
+    // Where the date was read (the book's file name and its line, from 1; line 0 for a
+    // station no book filled), so that a date the handbook cannot print is refused
+    // naming the book and the line a surveyor mends.
+    std::string ObsDateBook;
+    size_t ObsDateLine = 0;
     int PressureUnit = 0;       // 0 mmHg, 1 hPa
     std::string MeteoCorrection, StartTime, EndTime;
     int SetCount = 0;
@@ -53,6 +60,8 @@ struct StationObservations {
 
     // Empties the station name, instrument height and the header fields.
     void clearHeader();
+    // The date as the reader gives it, read on `line` of the book `book`.
+    void setDate(std::string date, std::string_view book, size_t line);
 };
 
 }  // namespace zv::fieldbook

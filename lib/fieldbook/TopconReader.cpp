@@ -83,8 +83,10 @@ private:
         const std::string code = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
-        if (code == "!!")
-            st.ObsDate = fixed10(columnsFrom(in_.wholeLine("日付の記録"), 3));
+        if (code == "!!") {
+            const std::string date = fixed10(columnsFrom(in_.wholeLine("日付の記録"), 3));
+            st.setDate(date, in_.fileName(), in_.line());
+        }
         else if (code == "!%")
             st.InstrumentNumber = fixed10(value);
         else if (code == "!&")

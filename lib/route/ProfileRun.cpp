@@ -4,6 +4,7 @@
 #include "site/PageHeader.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,6 +50,8 @@ void resultsTableHead(text::TextWriter& f, int& page, const std::string& title, 
 int closureMillimetres(double closure)
 {
     const double mm = std::floor(std::fabs(closure) * 1000 + 0.000000001);
+    if (!(mm < 2147483647.0))
+        throw text::RuntimeError::of(text::err::Overflow);
     return static_cast<int>(closure < 0 ? -mm : mm);
 }
 

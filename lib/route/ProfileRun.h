@@ -36,7 +36,7 @@ struct ProfileOutcome {
 using ProfileConfirm = std::function<bool(const std::string& title, const std::string& text)>;
 
 // The closure of a run in whole millimetres, cut towards zero (a hair of rounding noise
-// lifted first).
+// lifted first); one beyond the integers (or not finite) raises Overflow, never converts.
 int closureMillimetres(double closure);
 // The corrections of `setups` setups, in millimetres, that add up to minus the closure:
 // equal shares by cumulative rounding (+5 mm over 3 setups gives -2, -1, -2).

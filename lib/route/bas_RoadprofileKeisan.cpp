@@ -8,6 +8,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 #include <cstdio>
@@ -113,7 +114,15 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
     syuboHeader(block, run.flag);
     const double known = endHeight - startHeight;
     const double observed = bsSum - fsSum;
-    const int mm = closureMillimetres(text::checked(observed - known));
+    // A closure beyond what the millimetre count holds comes of known heights far outside
+    // any survey's range: said naming the route number and the run's two points.
+    const double closure = text::checked(observed - known);
+    if (!(std::fabs(closure) * 1000 < 2147483647.0))
+        throw text::RuntimeError(text::err::Overflow,
+                                 text::RuntimeError::describe(text::err::Overflow) + "\n路線番号 [ " +
+                                     std::to_string(block.routeNo) + " ] " + (back ? "復路" : "往路") + " [ " + first +
+                                     " ] ―→ [ " + last + " ] の閉合差が大きすぎます。既知点の標高と観測値を確かめてください。");
+    const int mm = closureMillimetres(closure);
     const std::vector<int> corrections = setupCorrections(mm, setups);
 
     double h = startHeight, ih = 0;

@@ -46,6 +46,11 @@ bool applySettings(QSerialPort& port, const std::string& settings, int handshake
     const int baud = static_cast<int>(baudValue);
     const char parity = parts[1].empty() ? '?' : static_cast<char>(std::tolower(static_cast<unsigned char>(parts[1][0])));
     const int bits = static_cast<int>(bitsValue);
+    // The stop bits are 1, 1.5 or 2 as they stand: a field cut short ("9600,n,8,") or
+    // garbled ("1x") is no setting, where its leading number would open the line with
+    // stop bits nobody set.
+    if (parts[3] != "1" && parts[3] != "1.5" && parts[3] != "2")
+        return false;
     const double stop = text::Val(parts[3]);
     if (!port.setBaudRate(baud))
         return false;

@@ -131,9 +131,10 @@ std::string DataReader::line()
 std::vector<std::string> DataReader::items(size_t count)
 {
     std::vector<std::string> fields = text::lineItems(line());
+    // A row cut short is refused with the damaged-file message every reader gives.
     if (fields.size() < count)
-        throw text::RuntimeError(text::err::TypeMismatch, text::RuntimeError::describe(text::err::TypeMismatch) + "\n" + kDataFile + " " +
-                                                  std::to_string(next_) + " 行目の項目が足りません。");
+        throw text::badLine(kDataFile, next_,
+                            "（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(fields.size()) + " 個です）");
     // An item too many is a name holding a comma (one converted from a field book, or
     // typed in the file): every item after it would be read as the one before.
     if (fields.size() > count)
@@ -148,9 +149,8 @@ double DataReader::number(const std::string& item) const
 {
     try {
         return site::itemToDouble(item);
-    } catch (const text::RuntimeError& e) {
-        throw text::RuntimeError(e.number(), e.description() + "\n" + kDataFile + " " + std::to_string(next_) +
-                                           " 行目 [ " + item + " ] は数値ではありません。");
+    } catch (const text::RuntimeError&) {
+        throw text::badLine(kDataFile, next_, "（「" + item + "」は数値ではありません）");
     }
 }
 

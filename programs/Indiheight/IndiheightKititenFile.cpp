@@ -48,11 +48,12 @@ std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
     for (size_t i = 3; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())
             continue;
-        const std::string where = std::string("\n") + kKititenFile + " " + std::to_string(i + 1) + " 行目";
         const std::vector<std::string> items = text::lineItems(lines[i]);
-        // Number, name, height and the empty item after the closing comma.
+        // Number, name, height and the empty item after the closing comma; a row cut
+        // short is refused with the damaged-file message every reader gives.
         if (items.size() < 3)
-            throw text::RuntimeError(text::err::TypeMismatch, text::RuntimeError::describe(text::err::TypeMismatch) + where + "の項目が足りません。");
+            throw text::badLine(kKititenFile, i + 1,
+                                "（項目が 3 個のはずが " + std::to_string(items.size()) + " 個です）");
         if (static_cast<int>(points.size()) == kMaxKnownPoints)
             throw text::RuntimeError(text::err::Subscript, text::RuntimeError::describe(text::err::Subscript) + "\n既知点は " +
                                                    std::to_string(kMaxKnownPoints) + " 点までです。");
@@ -60,8 +61,8 @@ std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
         p.name = text::trimmed(items[1]);
         try {
             p.height = site::itemToDouble(text::trimmed(items[2]));
-        } catch (const text::RuntimeError& e) {
-            throw text::RuntimeError(e.number(), e.description() + where + "の標高が数値ではありません。");
+        } catch (const text::RuntimeError&) {
+            throw text::badLine(kKititenFile, i + 1, "（標高「" + text::trimmed(items[2]) + "」が数値ではありません）");
         }
         points.push_back(p);
     }

@@ -102,7 +102,11 @@ text::LineItems LevelDataReader::nextItems()
 
 LevelRoute LevelDataReader::nextRoute()
 {
-    next();  // the dashed line
+    // The dashed line that opens every block: any other line here (a line added or lost
+    // above it) would shift every line after it into the wrong field, the route name
+    // read as the block and the routes as none.
+    if (nextItems().raw(1).find("-----") == std::string::npos)
+        throw text::badLine(kDataFile, at_, "（区切りの線の行のはずです）");
     const text::LineItems head = nextItems();
     LevelRoute route;
     route.number = text::CInt(head.number(2));

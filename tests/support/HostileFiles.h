@@ -356,6 +356,22 @@ inline bool isDecimalItem(std::string_view item)
     return digit && point;
 }
 
+// True for an item (untrimmed) that reads as a plain whole or decimal number ("12",
+// " -3 ", "0.500"): the numbers of a layout that holds no measured value with a point
+// (counters, codes, dates written as digits).
+inline bool isNumberItem(std::string_view item)
+{
+    while (!item.empty() && item.front() == ' ')
+        item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ')
+        item.remove_suffix(1);
+    if (!item.empty() && (item.front() == '-' || item.front() == '+'))
+        item.remove_prefix(1);
+    if (!item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos)
+        return true;
+    return isDecimalItem(item);
+}
+
 // The places (offset of the item's first byte, its length) of the comma-separated items
 // of `line`, quotes not considered (the damage is done to bare number items only).
 inline std::vector<std::pair<size_t, size_t>> itemSpans(const std::string& line)
@@ -387,34 +403,45 @@ struct RowDamage {
 // The row damage of `good`: a data row cut short before its last number and in its
 // middle, one extra line after the first, the file cut inside a row at about 60 %, the
 // file cut before its end marker (`endMarker`, the start of the end line, when the
-// layout has one), control bytes in a row, and a number with trailing letters.
+// layout has one; else an end line the file holds), control bytes in a row, and a
+// number with trailing letters.
 inline std::vector<RowDamage> rowDamageCases(const std::string& good, const std::string& endMarker = {})
 {
     const std::vector<std::string> lines = detail::crlfLines(good);
     std::vector<RowDamage> cases;
-    // The data row to damage: the one with the most decimal items, the first of those.
+    // The data row to damage: the one with the most decimal items, the first of those;
+    // in a layout without decimals, the one with the most whole numbers.
     size_t row = lines.size(), best = 0;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        size_t count = 0;
-        for (const auto& [at, length] : detail::itemSpans(lines[i]))
-            count += detail::isDecimalItem(std::string_view(lines[i]).substr(at, length));
-        if (count > best)
-            best = count, row = i;
+    bool (*isNumber)(std::string_view) = detail::isDecimalItem;
+    for (const auto kind : {detail::isDecimalItem, detail::isNumberItem}) {
+        for (size_t i = 1; i < lines.size(); ++i) {
+            size_t count = 0;
+            for (const auto& [at, length] : detail::itemSpans(lines[i]))
+                count += kind(std::string_view(lines[i]).substr(at, length));
+            if (count > best)
+                best = count, row = i;
+        }
+        isNumber = kind;
+        if (best > 0)
+            break;
     }
     if (row < lines.size()) {
         const auto spans = detail::itemSpans(lines[row]);
         size_t lastNumber = 0;
         for (size_t k = 0; k < spans.size(); ++k)
-            if (detail::isDecimalItem(std::string_view(lines[row]).substr(spans[k].first, spans[k].second)))
+            if (isNumber(std::string_view(lines[row]).substr(spans[k].first, spans[k].second)))
                 lastNumber = k;
         auto withRow = [&](const std::string& text) {
             std::vector<std::string> changed = lines;
             changed[row] = text;
             return detail::joinCrlf(changed, changed.size());
         };
-        // Cut just before the last number: the commas before it stay, the number goes.
-        cases.push_back({"row cut before its last number", withRow(lines[row].substr(0, spans[lastNumber].first)),
-                         row + 1});
+        // Cut just before the last number: the commas before it stay, the number goes (a
+        // row whose only number is its first item would be left blank: a line lost, which
+        // no reader can tell from a shorter file).
+        if (lastNumber > 0)
+            cases.push_back({"row cut before its last number", withRow(lines[row].substr(0, spans[lastNumber].first)),
+                             row + 1});
         const size_t middle = spans.size() / 2;
         if (middle > 0)
             cases.push_back({"row cut in its middle", withRow(lines[row].substr(0, spans[middle].first - 1)), row + 1});
@@ -445,9 +472,18 @@ inline std::vector<RowDamage> rowDamageCases(const std::string& good, const std:
             cases.push_back({"cut at 60 % inside a row", good.substr(0, comma + 1), cutLine});
         }
     }
-    if (!endMarker.empty())
+    // Without a marker given, an end line the good file holds ("** DATA END **",
+    // "** END **") is the marker: no layout that writes one leaves the damage untried.
+    std::string marker = endMarker;
+    if (marker.empty())
+        for (const std::string& line : lines)
+            if (line.find("DATA END") != std::string::npos || line.find("** END **") != std::string::npos) {
+                marker = line;
+                break;
+            }
+    if (!marker.empty())
         for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].starts_with(endMarker)) {
+            if (lines[i].starts_with(marker)) {
                 cases.push_back({"cut before its end marker", detail::joinCrlf(lines, i), 0});
                 break;
             }

@@ -307,11 +307,15 @@ void PrintStationHeader(const fieldbook::StationObservations& st, ConversionRun&
         const std::string month = compact ? date.substr(4, 2) : len >= 5 ? date.substr(static_cast<size_t>(len - 5), 2) : std::string();
         const std::string day = len >= 2 ? date.substr(static_cast<size_t>(len - 2)) : std::string();
         // A year no calendar comes near (a garbled date record) is refused naming the
-        // station, never converted beyond the integers.
+        // book and the line the date came from, and the station, never converted beyond
+        // the integers.
         const double y = text::Val(year);
-        if (!(std::fabs(y) < 100000))
-            throw text::RuntimeError(text::err::TypeMismatch, "測点 " + text::trimmed(st.StationName) + " の観測日「" + date +
-                                                                  "」の年が読めません。");
+        if (!(std::fabs(y) < 100000)) {
+            const std::string why = "測点 " + text::trimmed(st.StationName) + " の観測日「" + date + "」の年が読めません";
+            if (st.ObsDateLine > 0)
+                throw text::badLine(st.ObsDateBook, st.ObsDateLine, "（" + why + "）");
+            throw text::RuntimeError(text::err::TypeMismatch, why + "。");
+        }
         char yyyy[16];
         std::snprintf(yyyy, sizeof yyyy, "%04ld", static_cast<long>(text::CLng(y)) % 10000);
         run.dayLines.push_back(text::trimmed(st.StationName) + "," + yyyy + month + day + ",");

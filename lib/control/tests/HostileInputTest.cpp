@@ -93,8 +93,10 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         return s;
     },
                    // A list without a head: a line more is one instrument more; an instrument's number may
-                   // be blank, so a row cut after its name's comma is an instrument without one.
-                   {}, {"one extra line after the first", "cut at 60 % inside a row"});
+                   // be blank, so a row cut after its name's comma is an instrument without one, and it
+                   // is the instrument's serial, a text that may hold letters.
+                   {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
+                        "row cut in its middle", "number with trailing letters"});
     expectRowAware(f / bas_T_Syubo::kCheckComparisonFile,
                           crlf({"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
                                 "\" 0.10.00\",\" 0.10.05\",\"  -5\""}),
@@ -580,7 +582,8 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
     },
                    // A list without a head: a line more is one station more; a date may be blank, so a
                    // row cut after its station's comma is a station without one.
-                   {}, {"one extra line after the first", "cut at 60 % inside a row"});
+                   {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
+                        "row cut in its middle"});
     expectRowAware(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);

@@ -451,5 +451,52 @@ TEST(GeodimeterReaderTest, WrongFacesAndCutFilesAreDataErrors)
     EXPECT_THROW(read(kGeodimeter, lines({"52=9.05"})), text::RuntimeError);
 }
 
+// ---- Every reader
+
+// Each reader keeps, with the date, the book and the line it stands on, so that a date
+// the handbook cannot print is refused naming them.
+TEST(FieldBookReadersTest, EveryBookKeepsTheLineOfItsDate)
+{
+    auto sdr = sdrHeader();
+    for (auto& o : sdrSetOne())
+        sdr.push_back(o);
+    sdr.push_back("D1");
+    auto sd = sdHeader();
+    for (auto& r : sdSetOne())
+        sd.push_back(r);
+    for (const char* r : {"D10SC,x,3,x,0,x", "E10SC,x"})
+        sd.push_back(r);
+    auto gd = gdHeader();
+    for (auto& r : gdSetOne())
+        gd.push_back(r);
+    gd.push_back(">");
+    auto topcon = topconStation();
+    topcon.insert(topcon.begin(), {"!!", "  2026/04/01"});
+    const struct {
+        const char* model;
+        std::string book;
+        std::string date;
+        size_t line;
+    } cases[] = {
+        {kApa, apaOneSet(), pad("2026.04.01"), 2},
+        {kTopcon, lines(topcon), pad("2026/04/01"), 2},
+        {kSdr7, lines(sdr), pad("20260401"), 5},
+        {kPowerSet, lines(sd), pad("20260401"), 5},
+        {kGeodimeter, lines(gd), "2005.04.01", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        std::vector<StationObservations> stations;
+        StationObservations st;
+        bool open = false;
+        recordReaderFor(c.model)(text::toCp932(c.book), st, [&](StationObservations& s) { stations.push_back(s); }, open,
+                                 "Book.dat");
+        ASSERT_EQ(stations.size(), 1u);
+        EXPECT_EQ(stations[0].ObsDate, c.date);
+        EXPECT_EQ(stations[0].ObsDateBook, "Book.dat");
+        EXPECT_EQ(stations[0].ObsDateLine, c.line);
+    }
+}
+
 }  // namespace
 }  // namespace zv::fieldbook

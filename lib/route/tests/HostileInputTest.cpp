@@ -163,8 +163,9 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          },
          // The damaged row is the station line, whose pile head the layout may leave blank
          // after its comma (the spot sections write it so): a blank pile head is the
-         // layout's own reading of that line.
-         false, true, "", {"row cut before its last number"}},
+         // layout's own reading of that line. A run that stopped keeps its stations without
+         // the end line, so a file without it reads as such a run's, said by `ended`.
+         false, true, "", {"row cut before its last number", "cut before its end marker"}},
         {bas_RoadsectionDataFile::kRouteHandFile,
          text::toCp932("       ※※  横断データ作成  ※※     [ RoadsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
                        "路線名 ： 県道\r\nTrE,-----------------------------------------------------------\r\n"

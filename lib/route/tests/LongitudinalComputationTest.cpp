@@ -10,10 +10,12 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cctype>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -431,6 +433,23 @@ TEST_F(DirectComputation, DataFaultsStopWithTheirBox)
     }
 }
 
+// A known height far outside any survey's range makes a closure no millimetre count
+// holds: refused naming the route number and the run's two points, nothing written.
+TEST_F(DirectComputation, AClosureBeyondTheMillimetreCountIsRefusedNamingTheRun)
+{
+    testing::LevelFile f;
+    f.block(1, "BM1", 12.000, "BM2", 9999999.000).run(1);
+    f.row("BM1", "  ", 0, 1.500, 0).row("BM2", "  ", 0, 0, 0.903).blankRow().run(2).blankRow().end();
+    f.write(folder.path());
+    const ProfileOutcome out = run();
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->number(), text::err::Overflow);
+    EXPECT_EQ(out.error->description(), "オーバーフローしました。\n路線番号 [ 1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"
+                                        "既知点の標高と観測値を確かめてください。");
+    EXPECT_TRUE(asked.questions.empty());
+    EXPECT_FALSE(std::filesystem::exists(file("RoadprofileKekka.sav")));
+}
+
 TEST(ProfileClosure, SharesAreWholeMillimetresThatCancelTheClosure)
 {
     struct Case {
@@ -448,6 +467,9 @@ TEST(ProfileClosure, SharesAreWholeMillimetresThatCancelTheClosure)
             sum += v;
         EXPECT_EQ(sum, -mm);
     }
+    // A closure no millimetre count holds, or none at all, is an overflow, never converted.
+    for (const double closure : {2147483.648, -1e300, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(closureMillimetres(closure), text::RuntimeError) << closure;
 }
 
 TEST(ProfileClosure, ToleranceMarksCompareWholeMillimetres)

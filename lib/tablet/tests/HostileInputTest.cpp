@@ -41,7 +41,13 @@ TEST(TabletHostileInputTest, SettingsFilesReadOrRaise)
         int handshake = 0;
         const bool ok = basComm::ReadPortSettings(folder.path(), 1, settings, handshake);
         return std::to_string(ok) + settings + std::to_string(handshake);
-    });
+    },
+                   // A port's settings are read as the profile reads them: the value is the text after
+                   // "=", which the port checks when it opens (a cut or garbled stop-bit field does not
+                   // open), and a key that is not the port's (control bytes in it) is no key, so the
+                   // port takes the default.
+                   {"row cut before its last number", "row cut in its middle", "number with trailing letters",
+                    "control bytes in a row"});
 }
 
 }  // namespace

@@ -117,5 +117,24 @@ TEST_F(TabletPortTest, PortsThatCannotOpen)
     EXPECT_EQ(portDevice(folder.path(), 2), "/dev/ttyS1");
 }
 
+// A port whose settings lost their stop bits, or hold them garbled, does not open with
+// stop bits nobody set; 1, 1.5 and 2 open.
+TEST_F(TabletPortTest, StopBitsThatAreNoSettingAreRefused)
+{
+    TabletPort port;
+    for (const char* settings : {"9600,n,8,", "9600,n,8,1x", "9600,n,8,3"}) {
+        SCOPED_TRACE(settings);
+        text::writeProfileString(folder.path() / PortsIniName, "Ports", "COM3:", settings);
+        EXPECT_EQ(port.OpenPort(folder.path(), 3, clsTabletFormat{}), 8015);
+        EXPECT_FALSE(port.isOpen());
+    }
+    for (const char* settings : {"9600,n,8,1", "9600,n,8,2"}) {
+        SCOPED_TRACE(settings);
+        text::writeProfileString(folder.path() / PortsIniName, "Ports", "COM3:", settings);
+        EXPECT_EQ(port.OpenPort(folder.path(), 3, clsTabletFormat{}), 0);
+        port.ClosePort();
+    }
+}
+
 }  // namespace
 }  // namespace zv::tablet

@@ -66,7 +66,7 @@ TEST(IndiheightDataLayout, TheReaderTakesRowsApartAtTheirCommas)
         ADD_FAILURE() << "a short row was read";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat 9 行目"));
+        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat の 9 行目を読めません。（項目が 7 個のはずが "));
     }
     // Trailing empty lines are no part of the file.
     EXPECT_TRUE(reader.atEnd());
@@ -113,7 +113,8 @@ TEST_F(IndiheightFiles, ABadKnownPointRecordIsRefusedNamingItsLine)
         ADD_FAILURE() << "a bad height was read";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightKititenData.dat 5 行目"));
+        EXPECT_THAT(e.description(),
+                    ::testing::HasSubstr("IndiheightKititenData.dat の 5 行目を読めません。（標高「1.0x」が数値ではありません）"));
     }
     // A file cut inside its three heading lines names its last line.
     testing_support::putBytes(sitePath(kKititenFile), "banner\r\nwork\r\n");
@@ -136,7 +137,7 @@ TEST_F(IndiheightFiles, DamagedObservationFilesAreReadOrRefused)
     std::string good;
     for (const auto& l : dataFileLines({workedRoute()}))
         good += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(sitePath(kDataFile), good, [this] {
+    const auto read = [this] {
         // The reader alone: the calculation writes its books, which the check forbids.
         DataReader reader(sitePath(kDataFile));
         std::string summary;
@@ -153,7 +154,9 @@ TEST_F(IndiheightFiles, DamagedObservationFilesAreReadOrRefused)
             summary += r.target + std::to_string(r.distance);
         }
         return summary;
-    });
+    };
+    testing_support::expectTextReaderSound(sitePath(kDataFile), good, read);
+    testing_support::expectRowsRefusedNamingTheLine(sitePath(kDataFile), good, read);
 }
 
 TEST_F(IndiheightFiles, DamagedKnownPointFilesAreReadOrRefused)
@@ -161,12 +164,16 @@ TEST_F(IndiheightFiles, DamagedKnownPointFilesAreReadOrRefused)
     std::string good;
     for (const auto& l : kititenFileLines("作業", {{1, "BM1", "10.000"}, {2, "BM2", "12.522"}}))
         good += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(sitePath(kKititenFile), good, [this] {
+    const auto read = [this] {
         std::string summary;
         for (const auto& p : readKititenFile(sitePath(kKititenFile)))
             summary += p.name + std::to_string(p.height);
         return summary;
-    });
+    };
+    testing_support::expectTextReaderSound(sitePath(kKititenFile), good, read);
+    // Cut at 60 % the file ends after the whole "0," line that closes the heading: a file
+    // of no points, which no reader can tell from one cut there.
+    testing_support::expectRowsRefusedNamingTheLine(sitePath(kKititenFile), good, read, {}, {"cut at 60 % inside a row"});
 }
 
 TEST_F(IndiheightFiles, TheCalculationStopsCleanlyOnEveryDamagedObservationFile)

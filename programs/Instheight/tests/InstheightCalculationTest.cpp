@@ -392,7 +392,7 @@ TEST(InstheightDataReader, DamagedFilesReadOrRaise)
     std::string good;
     for (const auto& l : observationFile({closedRoute()}))
         good += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(temp.path() / kDataFile, good, [&] {
+    const auto read = [&] {
         LevelDataReader reader(temp.path() / kDataFile);
         std::string summary = reader.routeName();
         for (int guard = 0; guard < 100; ++guard) {
@@ -410,7 +410,9 @@ TEST(InstheightDataReader, DamagedFilesReadOrRaise)
             }
         }
         return summary;
-    }, true);
+    };
+    testing_support::expectTextReaderSound(temp.path() / kDataFile, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(temp.path() / kDataFile, good, read);
 }
 
 TEST(InstheightDataFile, NamesWithCommaOrQuoteAreRefused)

@@ -66,10 +66,12 @@ TEST_F(SimxformFiles, DamagedCoefficientFilesAreRefusedNamingTheLine)
         }
     }
     const std::string good = "0.99391540601206779\r\n-0.11014611065246989\r\n-61791.352133152993\r\n-75212.8\r\n1,23\r\n";
-    testing_support::expectTextReaderSound(folder() / CoefficientFileName, good, [this] {
+    const auto read = [this] {
         const auto f = readCoefficientFile(folder());
         return std::to_string(f.k.A) + "," + std::to_string(f.k.D) + "," + std::to_string(f.position.counter);
-    });
+    };
+    testing_support::expectTextReaderSound(folder() / CoefficientFileName, good, read);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / CoefficientFileName, good, read);
 }
 
 TEST_F(SimxformFiles, SimaPointsOfTheListAndOfTheBatch)

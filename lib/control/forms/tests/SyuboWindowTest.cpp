@@ -267,6 +267,84 @@ TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
     dialogs_->verifyAllUsed();
 }
 
+// A date whose year no calendar comes near (a garbled date record) is refused with the
+// run's data-error box naming the book, the line the date stands on and the station, in
+// every book whose date field can hold such a year; the station is not converted. The
+// same book with its date mended converts and keeps its day.
+TEST_F(SyuboWindowTest, AGarbledDateYearIsRefusedNamingTheBookAndLine)
+{
+    const auto apa = [](const std::string& date) {
+        return "A,header\r\nB,x,GF-300,12345,YAMADA," + date +
+               "\r\nC,1,2,15.5,1013,12,1\r\nD,S1,,1.500,0,1   002,09:00,10:00,\r\nE,0,\r\n"
+               "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x\r\nF,P2,,1.700,r1,45.3020,90.1510,200.100,200.101,x\r\n"
+               "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x\r\n"
+               "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x\r\nZ\r\n";
+    };
+    // Topcon's date record "!!" gives the date on the line after it.
+    const auto topcon = [](const std::string& date) {
+        std::string book = "!!\r\n  " + date + "\r\n";
+        for (const char* l : {"!%S12345", "!&YAMADA", "t(15", "t)1013", "!*ABC`DEF`S1", "!,x`1.500", "t (", "r P1", "r 1.600",
+                              "r P2", "r 1.700", "t 09:00", "cnt        02", "t /", "z 0000000", "a 0853000", "dA0123456",
+                              "dA0123457", "a 0453020", "a 0901510", "dA0200100", "dA0200101", "a 2253025", "a 2694450",
+                              "dA0200102", "dA0200103", "a 1800005", "a 2743000`", "dA0123458", "dA0123459", "t /",
+                              "w 0900000", "a 1353020", "a 3153020", "a 2700000", "s 0", "t'10:00"})
+            book += std::string(l) + "\r\n";
+        return book;
+    };
+    // Geodimeter's label 51 holds the date as "yyyy.mmdd"; ">" ends the station.
+    const auto geodimeter = [](const std::string& date) {
+        std::string book;
+        for (const std::string& l : std::vector<std::string>{"50=job", "99=x", "55=123456", "53=YAMADA", "51=" + date, "94=1", "95=2", "56=15",
+                                    "74=1013.25", "96=1", "2=S1", "3=1.500", "97=0", "91=1   002", "52=9.05",
+                                    "52=10.30", "98=0", "5=P1", "6=1.600", "7=0.0000", "8=85.3000", "9=123.456",
+                                    "9=123.457", "92=r1", "93=", "5=P2", "6=1.700", "7=45.3020", "8=90.1510",
+                                    "9=200.100", "9=200.101", "92=r1", "93=", "5=P2", "7=225.3025", "8=269.4450",
+                                    "9=200.102", "92=l1", "93=", "5=P1", "7=180.0005", "8=274.3000", "9=123.458",
+                                    "92=l1", "93=", ">"})
+            book += l + "\r\n";
+        return book;
+    };
+    const struct {
+        const char* model;
+        const char* file;
+        std::string garbled, sound;
+        const char* refusal;
+    } cases[] = {
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa("1e99/11/20"), apa("2026/11/20"),
+         "Zv_TrvData.dat の 2 行目を読めません。（測点 S1 の観測日「1e99/11/20」の年が読めません）"},
+        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topcon("1e99/11/20"), topcon("2026/11/20"),
+         "Fc_TrvData.dat の 2 行目を読めません。（測点 S1 の観測日「1e99/11/20」の年が読めません）"},
+        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", geodimeter("1e99.1120"), geodimeter("2026.1120"),
+         "Gd_TrvData.dat の 5 行目を読めません。（測点 S1 の観測日「1e99.11.20」の年が読めません）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        // The window opened for the model, as the menu opens it after the model is chosen.
+        gs().HTModel = c.model;
+        frmT_Syubo window;
+        window.readerFor = control::bas_T_Syubo::recordLoopFor;
+        window.showModeless();
+        text::atomicWrite(temp_ / c.file, text::toCp932(c.garbled));
+        dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成",
+                                AllOf(HasSubstr("測 点： S1  データエラー 観測結果を参照してください。"), HasSubstr(c.refusal)));
+        window.Option1->click();
+        window.cmdKaisi_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        for (const auto& row : text::readLines(temp_ / control::kObservationDataFile))
+            EXPECT_EQ(row.find("S1"), std::string::npos) << row;
+
+        // Mended, the book converts S1 and keeps its day.
+        text::atomicWrite(temp_ / c.file, text::toCp932(c.sound));
+        window.Option1->click();
+        window.cmdKaisi_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 0);
+        EXPECT_EQ(text::readLines(temp_ / control::kObservationDataFile).at(3).substr(0, 17), "    1, S1        ");
+        EXPECT_EQ(text::readLines(temp_ / bs::kDayFile), std::vector<std::string>{"S1,20261120,"});
+    }
+}
+
 // A run that stops before its outputs, on a missing raw file or a full disk, shows one box
 // and leaves every file of the site, the comparison of the check survey too, as the sound
 // run before left them.

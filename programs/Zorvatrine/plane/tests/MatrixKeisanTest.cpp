@@ -143,14 +143,16 @@ TEST_F(MatrixFiles, DamagedDataFilesReadOrRaise)
 {
     write(2, {{1, 1, -3}, {1, -1, -1}});
     const std::string good = zv::testing_support::fileBytes(folder() / mk::DataFileName);
-    zv::testing_support::expectTextReaderSound(folder() / mk::DataFileName, good, [this] {
+    const auto read = [this] {
         const auto s = mk::ReadDataFile(folder());
         std::string summary = std::to_string(s.n);
         for (const auto& e : s.equations)
             for (double v : e)
                 summary += "," + zv::text::writeNumber(v);
         return summary;
-    });
+    };
+    zv::testing_support::expectTextReaderSound(folder() / mk::DataFileName, good, read);
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / mk::DataFileName, good, read);
 }
 
 TEST_F(MatrixFiles, DamagedRowsAreRefusedNamingTheLine)
