@@ -560,9 +560,9 @@ TEST_F(BlockPointWindows, CurvePitchRefusesWhatIsNoValueOfItsBox)
 }
 
 // Radii and widths typed so that the circles (or a circle and the straight road) do not
-// meet, or their road edges do not: walked with Enter along the chain to 計算開始, the
-// common error box names the boxes that make it, nothing is listed or left to register,
-// and the focus is back in the radius box.
+// meet, or their road edges do not, or a cut longer than its corner holds: walked with
+// Enter along the chain to 計算開始, the common error box names the boxes that make it,
+// nothing is listed or left to register, and the focus is back in the box to mend.
 TEST_F(BlockPointWindows, CornerSetsWhoseRoadsDoNotMeetNameTheTypedBoxes)
 {
     testing_support::putSitePoints({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "P3", 90, 100}, {4, "N", 200, 200},
@@ -580,6 +580,8 @@ TEST_F(BlockPointWindows, CornerSetsWhoseRoadsDoNotMeetNameTheTypedBoxes)
         {true, {"100", "80", "100", "80", "3", "4", "5", "6"},
          "「円１の半径（Ｒ１）」「円１の道路幅（Ｗ１）」と「円２の半径（Ｒ２）」「円２の道路幅（Ｗ２）」の道路端の円が交わりません。",
          "txtR1"},
+        {true, {"100", "80", "12", "10", "3", "400", "5", "6"}, "「隅切長（Ｌ２）」の隅切が街区の角に収まりません。",
+         "txtL2"},
         {false, {"50", "8", "10", "3", "4", "5", "6"}, "「円の半径（Ｒ）」の円が直線と交わりません。", "txtR"},
         {false, {"120", "8", "70", "3", "4", "5", "6"},
          "「円の半径（Ｒ）」「円の道路幅（Ｗ２）」の道路端の円が「直線の道路幅（Ｗ１）」の道路端と交わりません。", "txtR"},
