@@ -216,6 +216,17 @@ DataError Calculation::missingStation(const Route& route, const std::string& S) 
              " 観測データに有りません。"}};
 }
 
+// The height misclosure is spread over the slope distances: a route whose legs all have a
+// plane distance but no slope distance has nothing to spread it over, and the box names
+// the route and the column.
+double heightPerMetre(const Route& route, double dH, double sumD) {
+    try {
+        return text::checkedDiv(dH, sumD);
+    } catch (const text::RuntimeError& e) {
+        throw text::RuntimeError(e.number(), e.description() + "\n路線番号 " + route.label() + " の「斜距離」がすべて 0 です。");
+    }
+}
+
 DataError Calculation::missingDistance(const Route& route, const std::string& S, const std::string& P) const {
     return {{"", "  ** データエラー **", "",
              " 路線番号 " + route.label() + " の測点名 " + text::trimmed(S) + " 視準点名 " + text::trimmed(P) + " は、",
@@ -553,7 +564,7 @@ void Calculation::computeTied(Route& route) {
     const double dX = closes ? e.X - route.XB : 0, dY = closes ? e.Y - route.YB : 0;
     const double dH = closes ? e.H - route.HB : 0;
     const double cX = closes ? text::checkedDiv(dX, e.sumS) : 0, cY = closes ? text::checkedDiv(dY, e.sumS) : 0;
-    const double cH = closes && heights_ ? text::checkedDiv(dH, e.sumD) : 0;
+    const double cH = closes && heights_ ? heightPerMetre(route, dH, e.sumD) : 0;
 
     // The final pass: the adjusted coordinates, printed, stored and written.
     positionHead(route);
@@ -725,7 +736,7 @@ void Calculation::computeNoTie(Route& route) {
     out("                結合点成果 =" + text::Space(43) + F(route.XB, 14) + text::Space(3) + F(route.YB, 14));
     const Carried e = carry(route, 0);
     const double dH = e.H - route.HB;
-    const double cH = heights_ ? text::checkedDiv(dH, e.sumD) : 0;
+    const double cH = heights_ ? heightPerMetre(route, dH, e.sumD) : 0;
     const RouteJudgement j = judge(NoTie, 0, dX, dY, heights_ ? std::optional<double>(dH) : std::nullopt, sumS,
                                    route.count, route.count, false, settings_.tolerances);
     closureLines(route, j, dX, dY);

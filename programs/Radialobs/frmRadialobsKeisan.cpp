@@ -98,8 +98,12 @@ frmRadialobsKeisan::frmRadialobsKeisan(ui::MdiFrame* frame, QWidget* parent) : u
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3435, 6840, 1500, 495});
     for (QLineEdit* box : {txtH, txtHg, txtPage})
         box->installEventFilter(this);
-    ui::numberEntry(txtH, "平均標高");
-    ui::numberEntry(txtHg, "平均ジオイド高");
+    // The reduction to the ellipsoid divides by the earth's radius plus these heights: a
+    // height of the order of the radius is no height of a work area. The land lies between
+    // the shores of the Dead Sea (about -430 m) and the highest summit (about 8 850 m); the
+    // geoid is within about 110 m of the ellipsoid everywhere.
+    ui::numberEntry(txtH, "平均標高", {.min = -1000, .max = 10000});
+    ui::numberEntry(txtHg, "平均ジオイド高", {.min = -200, .max = 200});
     ui::NumberKind page;
     page.decimals = 0;
     page.min = 0;

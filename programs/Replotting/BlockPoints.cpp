@@ -49,6 +49,14 @@ void addPointLine(std::vector<std::string>& lines, const std::string& label, Pla
                     calc::fun_Dbl_Format2::Dbl_Format2(p.Y, decimals + 9, decimals));
 }
 
+// A cut of corner n that does not fit between its road edges.
+CornerFault cutFault(const text::RuntimeError& e, int n)
+{
+    static const char* const digit[] = {"", "１", "２", "３", "４"};
+    return CornerFault(e, std::string("「隅切長（Ｌ") + digit[n] + "）」の隅切が街区の角に収まりません。",
+                       "txtL" + std::to_string(n));
+}
+
 }  // namespace
 
 const char* const CornerLabels[13] = {"0", "1", "2", "3", "4", "1-1", "1-2", "2-1", "2-2", "3-1", "3-2", "4-1", "4-2"};
@@ -97,12 +105,22 @@ CornerSet twoCurveCorners(const PlanePoint& p1, const PlanePoint& p2, double r1,
             set.lines.push_back("街区頂点座標");
         }
         const double a = ra[j], b = rb[j];
-        const double s = (a + D + b) / 2;
-        const double product = s * (s - D) * (s - a) * (s - b);
-        if (product < 0) throw text::RuntimeError::of(text::err::InvalidCall);   // the circles do not meet
-        const double F = std::sqrt(product);
-        double g1 = asinDeg(text::checkedDiv(2 * F, a * D));
-        double g2 = asinDeg(text::checkedDiv(2 * F, b * D));
+        double g1 = 0, g2 = 0;
+        try {
+            const double s = (a + D + b) / 2;
+            const double product = s * (s - D) * (s - a) * (s - b);
+            if (product < 0) throw text::RuntimeError::of(text::err::InvalidCall);   // the circles do not meet
+            const double F = std::sqrt(product);
+            g1 = asinDeg(text::checkedDiv(2 * F, a * D));
+            g2 = asinDeg(text::checkedDiv(2 * F, b * D));
+        } catch (const text::RuntimeError& e) {
+            // The centre lines, or the road edges half a width to each side of them.
+            throw CornerFault(e,
+                              j == 0 ? "「円１の半径（Ｒ１）」と「円２の半径（Ｒ２）」の円が交わりません。"
+                                     : "「円１の半径（Ｒ１）」「円１の道路幅（Ｗ１）」と「円２の半径（Ｒ２）」"
+                                       "「円２の道路幅（Ｗ２）」の道路端の円が交わりません。",
+                              "txtR1");
+        }
         if (D < r1) g2 = 180 - g2;
         if (D < r2) g1 = 180 - g1;
         A1[j] = alpha - g1;
@@ -120,12 +138,17 @@ CornerSet twoCurveCorners(const PlanePoint& p1, const PlanePoint& p2, double r1,
         const bool outer = n == 1 || n == 4;
         const double theta = below360(odd ? 180 - (A1[n] - A2[n]) : A1[n] - A2[n]);
         const double h = theta / 2;
-        const double k = text::checkedDiv((odd ? 1 / a + 1 / b : 1 / a - 1 / b) * (L / 2), std::sin(rad(h)) * std::tan(rad(h)));
-        const double m = outer ? k / 2 - k * k / 8 : k / 2 + k * k / 8;
-        const double phi = asinDeg(std::tan(rad(h)) * m);
-        const double c = text::checkedDiv(L / 2, std::sin(rad(outer ? (theta + phi) / 2 : (theta - phi) / 2)));
-        const double b1 = asinDeg(text::checkedDiv(c, 2 * a));
-        const double b2 = asinDeg(text::checkedDiv(c, 2 * b));
+        double c = 0, b1 = 0, b2 = 0;
+        try {
+            const double k = text::checkedDiv((odd ? 1 / a + 1 / b : 1 / a - 1 / b) * (L / 2), std::sin(rad(h)) * std::tan(rad(h)));
+            const double m = outer ? k / 2 - k * k / 8 : k / 2 + k * k / 8;
+            const double phi = asinDeg(std::tan(rad(h)) * m);
+            c = text::checkedDiv(L / 2, std::sin(rad(outer ? (theta + phi) / 2 : (theta - phi) / 2)));
+            b1 = asinDeg(text::checkedDiv(c, 2 * a));
+            b2 = asinDeg(text::checkedDiv(c, 2 * b));
+        } catch (const text::RuntimeError& e) {
+            throw cutFault(e, n);
+        }
         double psi1 = 0, psi2 = 0;
         switch (n) {
         case 1: psi1 = A2[1] + 90 + b2; psi2 = A1[1] + 270 - b1; break;
@@ -152,7 +175,18 @@ CornerSet straightCurveCorners(const PlanePoint& p1, const PlanePoint& p2, const
     const double d = std::cos(rad(T)) * (p1.Y - p3.Y) - std::sin(rad(T)) * (p1.X - p3.X);
     // Every arcsine before the first line: a circle that misses a line leaves the list empty.
     double psi[5];
-    for (int e = 0; e <= 4; ++e) psi[e] = below360(T + asinDeg(text::checkedDiv(d + delta[e], rho[e])));
+    for (int e = 0; e <= 4; ++e) {
+        try {
+            psi[e] = below360(T + asinDeg(text::checkedDiv(d + delta[e], rho[e])));
+        } catch (const text::RuntimeError& fault) {
+            // The centre lines, or the road edges half a width to each side of them.
+            throw CornerFault(fault,
+                              e == 0 ? "「円の半径（Ｒ）」の円が直線と交わりません。"
+                                     : "「円の半径（Ｒ）」「円の道路幅（Ｗ２）」の道路端の円が「直線の道路幅（Ｗ１）」の"
+                                       "道路端と交わりません。",
+                              "txtR");
+        }
+    }
     CornerSet set;
     set.lines.push_back("中心線の交点座標");
     for (int e = 0; e <= 4; ++e) {
@@ -178,11 +212,16 @@ CornerSet straightCurveCorners(const PlanePoint& p1, const PlanePoint& p2, const
         for (int k = 0; k < 2 && theta < 0; ++k) theta += 360;
         if (theta >= 360) theta -= 360;
         const double h = theta / 2;
-        const double k = text::checkedDiv(text::checkedDiv(L, 2 * rho[n]), std::sin(rad(h)) * std::tan(rad(h)));
-        const double m = outer ? k / 2 - k * k / 8 : k / 2 + k * k / 8;
-        const double t = std::tan(rad(h)) * m;
-        const double c = std::abs(2 * rho[n] * t);
-        const double phi = asinDeg(t);
+        double c = 0, phi = 0;
+        try {
+            const double k = text::checkedDiv(text::checkedDiv(L, 2 * rho[n]), std::sin(rad(h)) * std::tan(rad(h)));
+            const double m = outer ? k / 2 - k * k / 8 : k / 2 + k * k / 8;
+            const double t = std::tan(rad(h)) * m;
+            c = std::abs(2 * rho[n] * t);
+            phi = asinDeg(t);
+        } catch (const text::RuntimeError& e) {
+            throw cutFault(e, n);
+        }
         double psi1 = 0, psi2 = 0;
         switch (n) {
         case 1: psi1 = T; psi2 = psi[1] + 270 - phi; break;

@@ -7,6 +7,7 @@
 // zv::text::RuntimeError (roads that do not meet, a zero radius) or, for input the user can
 // correct, returns its refusal.
 #include "calc/PlanePoint.h"
+#include "text/RuntimeError.h"
 
 #include <array>
 #include <optional>
@@ -42,6 +43,16 @@ struct CornerSet {
     std::vector<std::string> lines;   // the result list
 };
 extern const char* const CornerLabels[13];   // "0" .. "4", "1-1" .. "4-2"
+
+// A corner set that cannot be calculated from what was typed (circles that do not meet, a
+// circle that misses the straight road, a cut that does not fit its corner): the common
+// error text with the boxes that make it named, and the box to go back to.
+class CornerFault : public text::RuntimeError {
+public:
+    CornerFault(const text::RuntimeError& cause, const std::string& named, std::string box)
+        : text::RuntimeError(cause.number(), cause.description() + "\n" + named), box(std::move(box)) {}
+    std::string box;   // the object name of the box (txtR1 ...)
+};
 
 // Two curved roads: centre lines about p1 (radius r1, width w1) and p2 (r2, w2), cut
 // lengths l[0..3] of corners 1 to 4.

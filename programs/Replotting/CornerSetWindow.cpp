@@ -158,6 +158,11 @@ void CornerSetWindow::cmdKeisan_Click()
         site::sub_Str_Scan::Str_Scan(txtPName->text().toStdString(), 1, main_.NextPointName);
         lblCment->setText(ui::qs("計算が終了しました。\n計算点数は全部で１３点です。"));
         txtPName->setFocus();
+    } catch (const block_points::CornerFault& e) {
+        // The box names what was typed: the surveyor mends it there.
+        site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 0;
+        if (QLineEdit* typed = box(e.box.c_str())) typed->setFocus();
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 0;

@@ -593,7 +593,8 @@ TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox
 }
 
 // The calculation as its settings window runs it: a run that stops, on a data error, a
-// missing route file or a full disk, leaves every file of the site as the good run before
+// route without slope distances (its box names the route and the column), a missing
+// route file or a full disk, leaves every file of the site as the good run before
 // left it (the report, the route results, the positions in the observation records and the
 // table of the run before), and its box says what stopped it; a good run takes the table
 // of the run before away.
@@ -617,6 +618,10 @@ TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAs
     auto unknownSight = records;
     for (auto& r : unknownSight)
         if (text::trimmed(r.StationName) == "P2" && text::trimmed(r.SightedName) == "P1") r.SightedName = "XX";
+    // Legs with their plane distances but every slope distance 0: the height misclosure
+    // has no length to be spread over.
+    auto noSlope = records;
+    for (auto& r : noSlope) r.SlopeDistance = 0;
     const std::string routes = text::readBytes(folder() / kTraverseRouteFile);
     std::optional<testing_support::FileSizeLimit> full;
     struct Case {
@@ -627,6 +632,8 @@ TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAs
     const std::vector<Case> cases{
         {"an observation missing", [&] { control::writeReducedObservations(folder(), unknownSight); },
          [&] { control::writeReducedObservations(folder(), records); }, "路線番号  1  データエラー  計算結果を参照してください。"},
+        {"no slope distance", [&] { control::writeReducedObservations(folder(), noSlope); },
+         [&] { control::writeReducedObservations(folder(), records); }, "0 で除算しました。\n路線番号 1 の「斜距離」がすべて 0 です。"},
         {"no route file", [&] { std::filesystem::remove(folder() / kTraverseRouteFile); },
          [&] { text::atomicWrite(folder() / kTraverseRouteFile, routes); }, "ファイルが見つかりません。"},
         {"a full disk", [&] { full.emplace(64); }, [] {}, "ディスクの空き容量が不足しています。"},

@@ -17,6 +17,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -492,6 +493,50 @@ TEST_F(CalculationWindowTest, TypedPageAndHeightFollowTheEntryRule)
     QApplication::processEvents();
     EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
     EXPECT_TRUE(keyboard::hasFocus(w.txtH));
+}
+
+// The reduction to the ellipsoid divides by the earth's radius plus the mean height and
+// geoid height: a height of about minus the radius is refused by its range as the run is
+// asked for, naming the box, with the focus back in it and nothing computed; the heights
+// the land and the geoid have are taken.
+TEST_F(CalculationWindowTest, AHeightNoWorkAreaHasIsRefusedNamingItsBox)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
+    install(9);
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    w.showModeless();
+    w.activateWindow();
+    ASSERT_TRUE(w.txtHg->isEnabled());
+    const struct {
+        QLineEdit* box;
+        std::string typed, text;
+    } cases[] = {
+        {w.txtH, "-6370000", "「平均標高」の 「-6370000」 は入力できる範囲を外れています。"},
+        {w.txtH, "10000.5", "「平均標高」の 「10000.5」 は入力できる範囲を外れています。"},
+        {w.txtHg, "-6370000", "「平均ジオイド高」の 「-6370000」 は入力できる範囲を外れています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.text));
+        QTest::mouseClick(w.cmdKaisi, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        keyboard::retypeInto(c.box, "0");
+    }
+    // The shore of the Dead Sea and the summit of the highest mountain are heights of land.
+    ScopedDialogs none;
+    for (const auto& [box, typed] : {std::pair{w.txtH, "-430"}, std::pair{w.txtH, "8849"}, std::pair{w.txtHg, "-106.5"}}) {
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        EXPECT_TRUE(ui::entryAccepted(box)) << typed;
+    }
+    none->verifyAllUsed();
 }
 
 // After a sound run, a stopped one keeps that run's books and station file byte for byte

@@ -559,6 +559,68 @@ TEST_F(BlockPointWindows, CurvePitchRefusesWhatIsNoValueOfItsBox)
     EXPECT_EQ(text::trimmed(stored(162).Name), "C63");
 }
 
+// Radii and widths typed so that the circles (or a circle and the straight road) do not
+// meet, or their road edges do not, or a cut longer than its corner holds: walked with
+// Enter along the chain to 計算開始, the common error box names the boxes that make it,
+// nothing is listed or left to register, and the focus is back in the box to mend.
+TEST_F(BlockPointWindows, CornerSetsWhoseRoadsDoNotMeetNameTheTypedBoxes)
+{
+    testing_support::putSitePoints({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "P3", 90, 100}, {4, "N", 200, 200},
+                                    {5, "S", -50, -50}, {6, "P2", 0, 200}});
+    main().cmdHyouzi_Click();
+    struct Case {
+        bool twoCurves;
+        std::vector<const char*> typed;   // along the chain from the first box
+        const char* named;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {true, {"30", "40", "12", "10", "3", "4", "5", "6"},
+         "「円１の半径（Ｒ１）」と「円２の半径（Ｒ２）」の円が交わりません。", "txtR1"},
+        {true, {"100", "80", "100", "80", "3", "4", "5", "6"},
+         "「円１の半径（Ｒ１）」「円１の道路幅（Ｗ１）」と「円２の半径（Ｒ２）」「円２の道路幅（Ｗ２）」の道路端の円が交わりません。",
+         "txtR1"},
+        {true, {"100", "80", "12", "10", "3", "400", "5", "6"}, "「隅切長（Ｌ２）」の隅切が街区の角に収まりません。",
+         "txtL2"},
+        {false, {"50", "8", "10", "3", "4", "5", "6"}, "「円の半径（Ｒ）」の円が直線と交わりません。", "txtR"},
+        {false, {"120", "8", "70", "3", "4", "5", "6"},
+         "「円の半径（Ｒ）」「円の道路幅（Ｗ２）」の道路端の円が「直線の道路幅（Ｗ１）」の道路端と交わりません。", "txtR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        CornerSetWindow* w = nullptr;
+        if (c.twoCurves) {
+            main().K_EnEn->trigger();
+            w = main().twoCurveWindow();
+            ASSERT_NE(w, nullptr);
+            pick(1);
+            pick(2);
+        } else {
+            main().K_EnTyoku->trigger();
+            w = main().straightCurveWindow();
+            ASSERT_NE(w, nullptr);
+            pick(1);
+            pick(6);
+            pick(3);
+        }
+        keyboard::clickInto(w->box(c.twoCurves ? "txtR1" : "txtR"));
+        for (const char* typed : c.typed) {
+            keyboard::retypeInto(QApplication::focusWidget(), typed);
+            keyboard::pressEnter();
+        }
+        ASSERT_TRUE(keyboard::hasFocus(w->cmdKeisan));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.named));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w->List1->count(), 0);
+        EXPECT_TRUE(w->txtPNo->text().isEmpty());
+        EXPECT_TRUE(keyboard::hasFocus(w->box(c.focus)));
+        w->cmdEND_Click();
+    }
+    EXPECT_EQ(storedLastNo(), 6);
+}
+
 // The radii, widths and cut lengths of the two-curve corner walked with Enter as the
 // chain leads from box to box to 計算開始: a value that is no number of its box is refused
 // naming it as the box is left, nothing is calculated; full-width digits are taken as

@@ -3,6 +3,7 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,30 @@ TEST(BlockPointsTest, ACircleThatMissesTheRoadIsAFault)
 {
     EXPECT_THROW(straightCurveCorners({0, 0}, {0, 200}, {500, 100}, 120, 8, 10, {3, 4, 5, 6}), text::RuntimeError);
     EXPECT_THROW(twoCurveCorners({0, 0}, {0, 500}, 100, 80, 12, 10, {3, 4, 5, 6}), text::RuntimeError);
+}
+
+// Each fault of a corner set names the box to mend: the radius for circles or road edges
+// that do not meet, the cut length of the corner whose cut does not fit.
+TEST(BlockPointsTest, ACornerSetFaultNamesTheBoxThatMakesIt)
+{
+    const struct {
+        std::function<CornerSet()> compute;
+        const char* box;
+    } cases[] = {
+        {[] { return twoCurveCorners({0, 0}, {0, 500}, 100, 80, 12, 10, {3, 4, 5, 6}); }, "txtR1"},
+        {[] { return twoCurveCorners({0, 0}, {0, 150}, 100, 80, 12, 10, {3, 400, 5, 6}); }, "txtL2"},
+        {[] { return twoCurveCorners({0, 0}, {0, 150}, 100, 80, 12, 10, {3, 4, 5, 6000}); }, "txtL4"},
+        {[] { return straightCurveCorners({0, 0}, {0, 200}, {500, 100}, 120, 8, 10, {3, 4, 5, 6}); }, "txtR"},
+        {[] { return straightCurveCorners({0, 0}, {0, 200}, {90, 100}, 120, 8, 10, {3, 4, 500, 6}); }, "txtL3"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.compute();
+            ADD_FAILURE() << "no fault for " << c.box;
+        } catch (const CornerFault& e) {
+            EXPECT_EQ(e.box, c.box) << e.description();
+        }
+    }
 }
 
 TEST(BlockPointsTest, CurvePitchKeepsThePolygonWithinTheTolerance)

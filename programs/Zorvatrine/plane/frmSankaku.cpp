@@ -181,9 +181,18 @@ void frmSankaku::SolveTriangle()
             List[i + 1]->addItem(qs(Sankaku::isSide(CalcKind, i) ? Sankaku::SideText(r->part[i]) : dmsText(r->part[i])));
         List[4]->addItem(qs(Sankaku::AreaText(r->area)));
     } catch (const zv::text::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
+        // Only the area's root fails here: the typed parts make no triangle that has an
+        // area (an angle of 0, a third angle of 180°), so the box names the three boxes.
+        std::string named;
+        for (int i = 1; i <= 3; ++i) {
+            const std::string caption = Captions[CalcKind][i];
+            named += "「" + caption.substr(0, caption.find(" =")) + "」";
+        }
+        zv::site::bas_GenbaKanri::ShowError(zv::text::RuntimeError(
+            e.number(), e.description() + "\n" + named + " の三角形は面積が求まりません（ヘロンの公式の根が負です）。"));
         zv::site::gs().AbortFlag = 0;
         ClearResults();
+        Text[3]->setFocus();
     }
 }
 

@@ -119,6 +119,36 @@ TEST_F(SankakuWindow, BoxesForWhatCannotBeSolved)
     EXPECT_EQ(w.List[1]->count(), 0);
 }
 
+// One side with an angle of 0 at both its ends, or at one end (a triangle of no area, whose
+// root comes out just below 0), has no area to take the root of: typed along the Enter
+// chain, the common error box names the three boxes, nothing is listed and the focus is
+// back in the box whose leaving solved it.
+TEST_F(SankakuWindow, AnAreaWithoutRootNamesTheBoxesInTheErrorBox)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmSankaku w;
+    w.showModeless();
+    w.activateWindow();
+    const struct {
+        const char* typed[3];
+    } cases[] = {{{"5", "0", "0"}}, {{"5", "10", "0"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed[1]) + " " + c.typed[2]);
+        w.Option[3]->click();
+        keyboard::clickInto(w.Text[1]);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("「a」「B」「C」 の三角形は面積が求まりません"));
+        for (const char* typed : c.typed) {
+            keyboard::retypeInto(QApplication::focusWidget(), typed);
+            keyboard::pressEnter();
+        }
+        dialogs->verifyAllUsed();
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(w.List[i]->count(), 0) << i;
+        EXPECT_TRUE(keyboard::hasFocus(w.Text[3]));
+    }
+}
+
 // A side or an angle typed as no number of its box is refused as the box is left, naming
 // it: the box keeps what was typed and nothing is solved until it is mended; full-width
 // digits are read as ASCII.
