@@ -2,10 +2,14 @@
 
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/EntryChecks.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace zv::plot {
@@ -38,6 +42,31 @@ void makeCoordinateReadouts(QWidget* form, int top, int secondTop, QLabel*& x, Q
         ui::setForeColor(l, ui::vbBlue);
         l->setFont(ui::designFont("ＭＳ ゴシック", 9.75));
     }
+}
+
+void takeTypedMeshPitch(QComboBox* pitches, QWidget* owner, std::function<void()> chosen)
+{
+    QLineEdit* typedBox = pitches->lineEdit();
+    if (!typedBox)
+        return;
+    // The list's own Enter has already taken a typed item as it stands.
+    QObject::connect(typedBox, &QLineEdit::returnPressed, owner, [pitches, chosen = std::move(chosen)] {
+        const QString typed = pitches->currentText().trimmed();
+        if (typed.isEmpty() || typed == ui::qs("方眼ピッチ") || pitches->findText(typed) >= 0)
+            return;
+        const QString ascii = ui::qs(ui::asciiDigits(typed.toStdString()));
+        int item = pitches->findText(ascii);
+        if (item < 0)
+            item = pitches->findText(ascii + "m");
+        if (item < 0) {
+            ui::MsgBox("「方眼ピッチ」の 「" + typed.toStdString() + "」 は一覧にないピッチです。\n\n一覧から選んでください。",
+                       ui::Icon::Exclamation, ui::Buttons::OK, "入力エラー");
+            pitches->lineEdit()->selectAll();
+            return;
+        }
+        pitches->setCurrentIndex(item);
+        chosen();
+    });
 }
 
 }  // namespace zv::plot

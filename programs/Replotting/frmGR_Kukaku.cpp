@@ -24,7 +24,6 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/EntryChecks.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
@@ -146,24 +145,7 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     connect(Toolbar8, &QToolButton::clicked, this, [this] { Toolbar8_ButtonClick(); });
     connect(Toolbar9, &QToolButton::clicked, this, [this] { Toolbar9_ButtonClick(); });
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
-    // A pitch typed into the list is taken as the item it names (full-width digits as
-    // ASCII, the "m" may be left off); anything else is refused naming the list and the
-    // mesh stays as it is. The list's own Enter has already taken a typed item as it stands.
-    connect(Combo1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const QString typed = Combo1->currentText().trimmed();
-        if (typed.isEmpty() || typed == ui::qs("方眼ピッチ") || Combo1->findText(typed) >= 0) return;
-        const QString ascii = ui::qs(ui::asciiDigits(typed.toStdString()));
-        int item = Combo1->findText(ascii);
-        if (item < 0) item = Combo1->findText(ascii + "m");
-        if (item < 0) {
-            ui::MsgBox("「方眼ピッチ」の 「" + typed.toStdString() + "」 は一覧にないピッチです。\n\n一覧から選んでください。",
-                       ui::Icon::Exclamation, ui::Buttons::OK, "入力エラー");
-            Combo1->lineEdit()->selectAll();
-            return;
-        }
-        Combo1->setCurrentIndex(item);
-        Combo1_Click();
-    });
+    plot::takeTypedMeshPitch(Combo1, this, [this] { Combo1_Click(); });
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
     Picture1->onMouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };

@@ -36,6 +36,9 @@ const char* const kCategories[] = {"    ",     "宅地",     "田",       "畑",
                                    "鉄道用地", "運河用地", "水道用地", "用悪水路", "ため池",   "堤",       "井溝",
                                    "公衆用道路", "公園",   "雑種地",   "[全体]",   "[取得]",   "[残地]"};
 
+// The land category field of the area records (Area.sav), in CP932 bytes.
+constexpr int CategoryBytes = 15;
+
 std::filesystem::path parcelFile() { return parcel::parcelFilePath(site::gs().GenbaFolder); }
 
 // A file that is missing or empty has no title lines yet, whatever the option says.
@@ -65,7 +68,12 @@ frmL_AreaData::frmL_AreaData(frmGR_Kukaku& main, QWidget* parent) : ui::Form(par
     const ui::TextKind item{.refuseComma = true};
     ui::textEntry(txtTiban, "街区No", item);
     ui::textEntry(txtEdaban, "画地No", item);
-    if (QLineEdit* typed = Combo1->lineEdit()) ui::textEntry(typed, "地目", item);
+    // The area records keep 15 bytes of the category (a full-width character takes two):
+    // the box holds no more, so that the labels and records read what the surveyor saw.
+    if (QLineEdit* typed = Combo1->lineEdit()) {
+        typed->setMaxLength(CategoryBytes);
+        ui::textEntry(typed, "地目", {.refuseComma = true, .maxBytes = CategoryBytes});
+    }
     ui::makeLabel(this, "Label3", "登録No  点名", {120, 1680, 3000, 225});
     List1 = ui::makeList(this, "List1", {120, 1920, 3000, 2160});
     List1->setFont(ui::japaneseFont(9, true));

@@ -91,6 +91,7 @@ frmGR_Contour::frmGR_Contour(VerazovState& state, QWidget* parent) : ui::Form(pa
     connect(Toolbar4, &QToolButton::clicked, this, [this] { Toolbar4_ButtonClick(); });
     connect(Toolbar5, &QToolButton::clicked, this, [this] { Toolbar5_ButtonClick(); });
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    plot::takeTypedMeshPitch(Combo1, this, [this] { Combo1_Click(); });
     for (QCheckBox* c : {Check1, Check2, Check3})
         connect(c, &QCheckBox::clicked, this, [this] { Check_Click(); });
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });

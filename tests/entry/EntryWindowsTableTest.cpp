@@ -23,12 +23,19 @@
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmFreewalk_Data.h"
+#include "control/forms/frmGenmitu_toTrv.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_KansokuData.h"
 #include "control/forms/frmT_Kititen.h"
+#include "control/forms/frmT_KititenData.h"
 #include "control/forms/frmT_KititenDataIn.h"
+#include "control/forms/frmT_KititenGeoid.h"
+#include "control/forms/frmT_KititenKeisan.h"
+#include "control/forms/frmT_KititenM.h"
+#include "control/forms/frmT_KititenST.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
@@ -346,12 +353,10 @@ void pointGridWindow(const std::vector<std::vector<const char*>>& points, int co
     delete w.data();
 }
 
-// The result numeric data window of the simple-network program, reached by its own steps
-// over a network in a plane system: the adjustment, the attribute data, the comments and
-// the result tables (which take the geoid heights of the site's model), then the table
-// menu's numeric-data button; `use` runs while it is open.
-void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
-                           const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+// The simple-network program after its adjustment, run by its own steps over a network in
+// a plane system whose site has a geoid model; `use` runs on its step panel.
+void onQuicknetAdjusted(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                        const std::function<void(quicknet::frmQuicknet&)>& use)
 {
     const std::string model = site::gs().ProgramFolder + "geoid.asc";
     writeUniformGeoidModel(model, 40.0);
@@ -371,30 +376,52 @@ void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dia
     dialogs->expectMessage(Answer::Yes, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
     run->cmdStart->click();
     dialogs->verifyAllUsed();
-    panel->cmdSeika->click();
-    control::forms::frmT_Seika* menu = panel->resultMenu();
-    ASSERT_NE(menu, nullptr);
-    ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    ASSERT_EQ(modals.pending(), 0u);
-    menu->cmdComment->click();
-    ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdKaisi->click();
-    dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
-    menu->cmdSeika->click();
-    menu->cmdSeikaSuuti->click();
-    dialogs->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    ASSERT_NE(w, nullptr);
-    use(*w);
+    use(*panel);
 }
 
-// The result numeric data window of the rigorous-network program, reached by its own
-// steps over a network entered in its editor in a plane system: the adjustment, the
-// attribute data, the comments and the ruled result table, then the table menu's
-// numeric-data button; `use` runs while it is open.
-void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+// The result menu of the simple-network program after its adjustment; `use` runs while it
+// is open.
+void onQuicknetResultMenu(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                          const std::function<void(control::forms::frmT_Seika&)>& use)
+{
+    onQuicknetAdjusted(site, dialogs, [&](quicknet::frmQuicknet& panel) {
+        panel.cmdSeika->click();
+        control::forms::frmT_Seika* menu = panel.resultMenu();
+        ASSERT_NE(menu, nullptr);
+        use(*menu);
+    });
+}
+
+// The result numeric data window of the simple-network program, reached by its own steps
+// over a network in a plane system: the adjustment, the attribute data, the comments and
+// the result tables (which take the geoid heights of the site's model), then the table
+// menu's numeric-data button; `use` runs while it is open.
+void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                           const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& result) {
+        control::forms::frmT_Seika* menu = &result;
+        ScopedModals modals;
+        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+        menu->cmdZokuseiData->click();
+        ASSERT_EQ(modals.pending(), 0u);
+        menu->cmdComment->click();
+        ASSERT_NE(menu->commentWindow(), nullptr);
+        menu->commentWindow()->cmdKaisi->click();
+        dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+        menu->cmdSeika->click();
+        menu->cmdSeikaSuuti->click();
+        dialogs->verifyAllUsed();
+        control::forms::frmTrv_成果数値* w = menu->numericWindow();
+        ASSERT_NE(w, nullptr);
+        use(*w);
+    });
+}
+
+// The rigorous-network program after its adjustment, run by its own steps over a network
+// entered in its editor in a plane system whose site has a geoid model; `use` runs on its
+// step panel.
+void onRigornetAdjusted(ScopedDialogs& dialogs, const std::function<void(rigornet::frmRigornet&)>& use)
 {
     const std::string model = site::gs().ProgramFolder + "geoid.asc";
     writeUniformGeoidModel(model, 40.0);
@@ -437,24 +464,34 @@ void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(cont
     dialogs->expectMessage(Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
     run->cmdStart->click();
     dialogs->verifyAllUsed();
-    panel->cmdSeika->click();
-    control::forms::frmT_Seika* menu = panel->resultMenu();
-    ASSERT_NE(menu, nullptr);
-    ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    ASSERT_EQ(modals.pending(), 0u);
-    menu->cmdComment->click();
-    ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdKaisi->click();
-    dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
-    dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
-    menu->cmdSeika->click();
-    menu->cmdSeikaSuuti->click();
-    dialogs->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    ASSERT_NE(w, nullptr);
-    use(*w);
+    use(*panel);
+}
+
+// The result numeric data window of the rigorous-network program, reached by its own
+// steps after the adjustment: the attribute data, the comments and the ruled result
+// table, then the table menu's numeric-data button; `use` runs while it is open.
+void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    onRigornetAdjusted(dialogs, [&](rigornet::frmRigornet& panel) {
+        panel.cmdSeika->click();
+        control::forms::frmT_Seika* menu = panel.resultMenu();
+        ASSERT_NE(menu, nullptr);
+        ScopedModals modals;
+        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+        menu->cmdZokuseiData->click();
+        ASSERT_EQ(modals.pending(), 0u);
+        menu->cmdComment->click();
+        ASSERT_NE(menu->commentWindow(), nullptr);
+        menu->commentWindow()->cmdKaisi->click();
+        dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+        dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+        menu->cmdSeika->click();
+        menu->cmdSeikaSuuti->click();
+        dialogs->verifyAllUsed();
+        control::forms::frmTrv_成果数値* w = menu->numericWindow();
+        ASSERT_NE(w, nullptr);
+        use(*w);
+    });
 }
 
 // The numeric data window of a network program once its data of a sound entry are made:
@@ -484,12 +521,11 @@ W* shownIn(QWidget* frame)
     return nullptr;
 }
 
-// The levelling numeric data window of the levelling-network program, reached by its own
-// steps over the site's levelling data (two routes from A and B to the junction J): the
-// data check, the adjustment, the levelling attribute data and the mean result table,
-// then the numeric-data button; `use` runs while it is open.
-void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
-                            const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+// The mean result window of the levelling-network program, reached by its own steps over
+// the site's levelling data (two routes from A and B to the junction J): the data check
+// and the adjustment, then 平均成果表; `use` runs while it is open.
+void onHeightnetResults(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                        const std::function<void(heightnet::frmLevelHeikinSeika&)>& use)
 {
     std::vector<std::string> data = control::levelBannerLines("入力試験");
     data.insert(data.end(), {control::levelPointLine(2, "A", "10.0000", ""), control::levelPointLine(3, "B", "12.0000", ""),
@@ -518,17 +554,29 @@ void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& di
     panel->cmdSeika->click();
     auto* results = shownIn<heightnet::frmLevelHeikinSeika>(frame.get());
     ASSERT_NE(results, nullptr);
-    ScopedModals modals;
-    modals.expect<heightnet::frmLevel_属性Data>([](heightnet::frmLevel_属性Data& w) { w.cmdWrite->click(); });
-    results->cmdZokuseiData->click();
-    ASSERT_EQ(modals.pending(), 0u);
-    dialogs->expectMessage(Answer::OK, "平均成果表の作成", "**  作成 終了  **");
-    results->cmdHeikinSeika->click();
-    results->cmdSeikaSuuti->click();
-    dialogs->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = results->numericData();
-    ASSERT_NE(w, nullptr);
-    use(*w);
+    use(*results);
+}
+
+// The levelling numeric data window of the levelling-network program, reached by its own
+// steps after the adjustment: the levelling attribute data and the mean result table,
+// then the numeric-data button; `use` runs while it is open.
+void onHeightnetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
+                            const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    onHeightnetResults(site, dialogs, [&](heightnet::frmLevelHeikinSeika& shown) {
+        heightnet::frmLevelHeikinSeika* results = &shown;
+        ScopedModals modals;
+        modals.expect<heightnet::frmLevel_属性Data>([](heightnet::frmLevel_属性Data& w) { w.cmdWrite->click(); });
+        results->cmdZokuseiData->click();
+        ASSERT_EQ(modals.pending(), 0u);
+        dialogs->expectMessage(Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+        results->cmdHeikinSeika->click();
+        results->cmdSeikaSuuti->click();
+        dialogs->verifyAllUsed();
+        control::forms::frmTrv_成果数値* w = results->numericData();
+        ASSERT_NE(w, nullptr);
+        use(*w);
+    });
 }
 
 // ---- programs whose entry windows take picks first ------------------------------------
@@ -1264,6 +1312,188 @@ std::vector<Row> digitizerRows()
                              },
                              [&] { clickButton(d->cmdOK); }, [] { return pointFileText(); }};
              body(open);
+         }},
+    };
+}
+
+// ---- the control-point windows the network and traverse programs share ----------------
+
+// The known-point calculation menu of the traverse program, over the known points K1 and K2
+// entered in its known-point entry window: `button` opens the calculation window that
+// `window` returns, and both known points are picked in it before `use` runs.
+template <class W>
+void onPolywalkKnownPointCalculation(ScopedDialogs& dialogs, QPushButton* control::forms::frmT_KititenKeisan::*button,
+                                     W* (control::forms::frmT_KititenKeisan::*window)() const,
+                                     const std::function<void(W&)>& use)
+{
+    const auto frame = polywalkFrame();
+    frame->panel()->cmdKititen->click();
+    control::forms::frmT_Kititen* menu = frame->panel()->knownPointMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->cmdKitiData->click();
+    ASSERT_NE(menu->dataMenu(), nullptr);
+    menu->dataMenu()->cmdKitiData->click();
+    QPointer<control::forms::frmT_KititenDataIn> entry = menu->dataMenu()->entryWindow();
+    ASSERT_TRUE(entry);
+    const char* known[][4] = {{"K1", "1000", "2000", "50"}, {"K2", "1500", "2500", "60"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 4; ++c)
+            ASSERT_TRUE(entry->SS1->enterText(c, r, known[r - 1][c - 1]));
+    dialogs->expectMessage(Answer::OK, "既知点データ作成", "2点 書き込まれました。");
+    entry->cmdWrite->click();
+    dialogs->verifyAllUsed();
+    entry->unload();
+    menu->cmdKitiMi->click();
+    control::forms::frmT_KititenKeisan* calculations = menu->calculationMenu();
+    ASSERT_NE(calculations, nullptr);
+    (calculations->*button)->click();
+    W* w = (calculations->*window)();
+    ASSERT_NE(w, nullptr);
+    // The list shows each name in the 10 columns of the known-point data.
+    for (const char* name : {"K1        ", "K2        "})
+        clickStation(w->List2, name);
+    use(*w);
+}
+
+// A known-point calculation window whose only typed field is the work name heading its
+// data file and report; the system is shown, not typed.
+void knownPointCalculationEntry(control::forms::KnownPointPickWindow& w, QPushButton* start,
+                                const std::function<void(OpenWindow&)>& body)
+{
+    OpenWindow open{[&](Field k) {
+                        return k == Field::Text ? box(w.txtSagyou, "作業名") : std::pair<QWidget*, std::string>{nullptr, {}};
+                    },
+                    [start] { clickButton(start); }};
+    body(open);
+}
+
+// The attribute data window of a traverse or network result, modal over its result menu:
+// the pillar length is a number of 2 decimals, the marker number text; closed after
+// `body`, a refused cell's typing dropped as Escape drops it.
+void attributeDataEntry(control::forms::frmTrv_属性Data& w, const std::function<void(OpenWindow&)>& body)
+{
+    OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : 6, 1); },
+                    [&] { clickButton(w.cmdWrite); }};
+    body(open);
+    if (keyboard::hasFocus(w.SS1))
+        keyboard::press(Qt::Key_Escape);
+    if (w.isLoaded())
+        w.cmdEnd->click();
+}
+
+// The rows of the windows the network and traverse programs share for their known points,
+// their result tables and the registration of their results, each reached along its
+// program's own steps.
+std::vector<Row> controlPointRows()
+{
+    using control::forms::frmT_KititenKeisan;
+    return {
+        {"Polywalk 既知点 S・T計算", "T_KititenST_Data.dat", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onPolywalkKnownPointCalculation<control::forms::frmT_KititenST>(
+                 dialogs, &frmT_KititenKeisan::cmdKititenST, &frmT_KititenKeisan::stWindow,
+                 [&](control::forms::frmT_KititenST& w) { knownPointCalculationEntry(w, w.cmdST_Keisan, body); });
+         }},
+        {"Polywalk 既知点 平均縮尺係数の計算", control::kMeanScaleFactorFile, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onPolywalkKnownPointCalculation<control::forms::frmT_KititenM>(
+                 dialogs, &frmT_KititenKeisan::cmdKititenM, &frmT_KititenKeisan::scaleWindow,
+                 [&](control::forms::frmT_KititenM& w) { knownPointCalculationEntry(w, w.cmdKeisan, body); });
+         }},
+        {"Polywalk 既知点 平均ジオイド高の計算", "T_KititenGeoid_Data.dat", nullptr,
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onPolywalkKnownPointCalculation<control::forms::frmT_KititenGeoid>(
+                 dialogs, &frmT_KititenKeisan::cmdKititenGeoid, &frmT_KititenKeisan::geoidWindow,
+                 [&](control::forms::frmT_KititenGeoid& w) {
+                     w.Option1->click();
+                     knownPointCalculationEntry(w, w.cmdST_Keisan, body);
+                 });
+         }},
+        // The pillar length in its column of 7.
+        {"Quicknet 成果表 属性データ作成", "Trv_ZokuseiData.dat", "  10.50,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& menu) {
+                 ScopedModals modals;
+                 modals.expect<control::forms::frmTrv_属性Data>(
+                     [&](control::forms::frmTrv_属性Data& w) { attributeDataEntry(w, body); });
+                 menu.cmdZokuseiData->click();
+                 EXPECT_EQ(modals.pending(), 0u);
+             });
+         }},
+        {"Rigornet 成果表 属性データ作成", "Trv_ZokuseiData.dat", "  10.50,",
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onRigornetAdjusted(dialogs, [&](rigornet::frmRigornet& panel) {
+                 panel.cmdSeika->click();
+                 control::forms::frmT_Seika* menu = panel.resultMenu();
+                 ASSERT_NE(menu, nullptr);
+                 ScopedModals modals;
+                 modals.expect<control::forms::frmTrv_属性Data>(
+                     [&](control::forms::frmTrv_属性Data& w) { attributeDataEntry(w, body); });
+                 menu->cmdZokuseiData->click();
+                 EXPECT_EQ(modals.pending(), 0u);
+             });
+         }},
+        // The comments are text only, each a line of the comment file.
+        {"Quicknet 成果表 コメント文の作成", "Seika_Comment.dat", nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& menu) {
+                 menu.cmdComment->click();
+                 control::forms::frmT_SeikaComment* w = menu.commentWindow();
+                 ASSERT_NE(w, nullptr);
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Text ? box(w->Text1, "コメント１")
+                                                             : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { clickButton(w->cmdKaisi); }};
+                 body(open);
+             });
+         }},
+        // The start number of the registration is a whole number of the point file.
+        {"Quicknet 座標ﾌｧｲﾙへ登録", site::TrvFileName, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onQuicknetAdjusted(site, dialogs, [&](quicknet::frmQuicknet& panel) {
+                 panel.cmdSeikaToTrv->click();
+                 control::forms::frmKani_toTrv* w = panel.registrationWindow();
+                 ASSERT_NE(w, nullptr);
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(w->Text1, "登録開始番号")
+                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { clickButton(w->cmdOK); }};
+                 body(open);
+             });
+         }},
+        {"Rigornet 座標ﾌｧｲﾙへ登録", site::TrvFileName, nullptr,
+         [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onRigornetAdjusted(dialogs, [&](rigornet::frmRigornet& panel) {
+                 panel.cmdSeikaToTrv->click();
+                 control::forms::frmGenmitu_toTrv* w = panel.registrationWindow();
+                 ASSERT_NE(w, nullptr);
+                 OpenWindow open{[&](Field k) {
+                                     return k == Field::Number ? box(w->Text1, "登録開始番号")
+                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 },
+                                 [&] { clickButton(w->cmdOK); }};
+                 body(open);
+             });
+         }},
+        // The X of a levelling point in its column of 13 with 3 decimals.
+        {"Heightnet 水準 属性データ作成", "Level_ZokuseiData.dat", "       10.500,",
+         [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
+             onHeightnetResults(site, dialogs, [&](heightnet::frmLevelHeikinSeika& results) {
+                 ScopedModals modals;
+                 modals.expect<heightnet::frmLevel_属性Data>([&](heightnet::frmLevel_属性Data& w) {
+                     OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : 1, 1); },
+                                     [&] { clickButton(w.cmdWrite); }};
+                     body(open);
+                     if (keyboard::hasFocus(w.SS1))
+                         keyboard::press(Qt::Key_Escape);
+                     if (w.isLoaded())
+                         w.cmdEnd->click();
+                 });
+                 results.cmdZokuseiData->click();
+                 EXPECT_EQ(modals.pending(), 0u);
+             });
          }},
     };
 }
@@ -2085,7 +2315,7 @@ const std::vector<Row>& rows()
              });
          }},
     };
-        for (auto more : {replottingRows, cpsuiteRows, digitizerRows})
+        for (auto more : {replottingRows, cpsuiteRows, digitizerRows, controlPointRows})
             for (Row& row : more())
                 all.push_back(std::move(row));
         return all;

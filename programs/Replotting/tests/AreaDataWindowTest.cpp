@@ -5,6 +5,8 @@
 #include "frmGR_Kukaku.h"
 #include "frmL_AreaData.h"
 #include "InstalledSite.h"
+#include "parcel/AreaRecords.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "plot/PlotGeometry.h"
 #include "ProgramSiteFixture.h"
 #include "site/Globals.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -128,6 +131,49 @@ TEST_F(AreaDataWindow, ATypedCommaOrACharacterTheFileCannotHoldIsRefusedNamingTh
     QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(lines("Parcelmaker.dat").at(2), "D00,    1,12             ,1,");
+}
+
+// The area records keep the land category in 15 bytes: the box takes no more than 15
+// characters, and a full-width category wider than 15 bytes is refused naming 地目, so
+// that the parcel file and the area records hold the category the surveyor saw.
+TEST_F(AreaDataWindow, ACategoryIsHeldToTheFifteenBytesOfTheAreaRecords)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmL_AreaData* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int no : {1, 2, 3})
+        pick(no);
+    w->activateWindow();
+    keyboard::clickInto(w->txtTiban);
+    keyboard::retypeInto(w->txtTiban, "7");
+    QLineEdit* category = w->Combo1->lineEdit();
+    ASSERT_NE(category, nullptr);
+    keyboard::clickInto(category);
+    keyboard::retypeInto(category, "公衆用道路予定地等");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               ::testing::AllOf(::testing::HasSubstr("「地目」の 「公衆用道路予定地等」 は長すぎて"),
+                                                ::testing::HasSubstr("半角 15 文字（全角 7 文字）以内")));
+        QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(keyboard::hasFocus(category));
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
+    }
+    keyboard::retypeInto(category, "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), "ABCDEFGHIJKLMNO");
+    QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(lines("Parcelmaker.dat").at(2), "D00,    1,7              ,1,ABCDEFGHIJKLMNO");
+    main().K_AreaKeisan->trigger();
+    parcel::forms::frmAreaKeisanPage* settings = main().areaSettings();
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(settings->cmdKeisan, Qt::LeftButton);
+    QApplication::processEvents();
+    const std::vector<parcel::AreaRecord> records = parcel::readAreaRecords(siteFolder() / parcel::AreaRecordFileName);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].category, "ABCDEFGHIJKLMNO");
 }
 
 TEST_F(AreaDataWindow, NewFileAsksBeforeDeletingAndStartsWithTitles)

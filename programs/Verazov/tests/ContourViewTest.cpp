@@ -6,17 +6,22 @@
 #include "frmContour.h"
 #include "frmGR_Contour.h"
 #include "frmToukousen.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <cmath>
 #include <cstdlib>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::verazov {
@@ -191,6 +196,44 @@ TEST_F(ContourViewTest, TheGridListLaysCrossesOverTheWindow)
     v.Combo1->setCurrentIndex(v.Combo1->findText("0m"));
     v.Combo1_Click();
     EXPECT_EQ(v.Picture1->primitives().size(), before);
+}
+
+// The grid pitch typed into its list with Enter: a pitch typed in full-width digits, or
+// without its "m", lays the grid of that item; what is no pitch of the list is refused
+// naming the list, and the grid stays as it was.
+TEST_F(ContourViewTest, ATypedGridPitchIsAnItemOfTheListOrRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmGR_Contour& v = open();
+    v.cmdHyouzi_Click();
+    QLineEdit* typed = v.Combo1->lineEdit();
+    ASSERT_NE(typed, nullptr);
+    const auto mesh = [this] { return zv::testing_support::fileBytes(sitePath("Mesh.sav")); };
+    v.activateWindow();
+    keyboard::clickInto(typed);
+    keyboard::retypeInto(typed, "100m");
+    keyboard::pressEnter();
+    const std::string hundred = mesh();
+    const auto drawn = v.Picture1->primitives().size();
+    for (const char* bad : {"12m", "100,5", "1e2", "５０．５"}) {
+        SCOPED_TRACE(bad);
+        keyboard::retypeInto(typed, bad);
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                               ::testing::HasSubstr(std::string("「方眼ピッチ」の 「") + bad + "」 は一覧にないピッチです。"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(mesh(), hundred);
+        EXPECT_EQ(v.Picture1->primitives().size(), drawn);
+        EXPECT_TRUE(keyboard::hasFocus(typed));
+    }
+    for (const char* sound : {"２０", "20"}) {
+        SCOPED_TRACE(sound);
+        keyboard::retypeInto(typed, sound);
+        keyboard::pressEnter();
+        EXPECT_EQ(typed->text().toStdString(), "20m");
+        EXPECT_NE(mesh(), hundred);
+    }
 }
 
 }  // namespace
