@@ -279,15 +279,18 @@ std::string differences(const std::map<std::string, std::string>& a, const std::
     return names;
 }
 
-// Answers every box with its first button and keeps what it showed.
+// Answers every box with its first button and keeps what it showed: every box, and apart
+// the boxes that only tell something (no question the surveyor answers).
 class AnsweringDialogs : public ui::testing::ScriptedDialogs {
 public:
     ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override
     {
         shown.push_back(title + " / " + text);
+        if (buttons == ui::Buttons::OK)
+            told.push_back(shown.back());
         return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
     }
-    std::vector<std::string> shown;
+    std::vector<std::string> shown, told;
 };
 
 // The boxes of the current test, for a step whose window says only in a box that it
@@ -2039,13 +2042,15 @@ protected:
             return false;
         }
     }
-    // Whether the stop was told as a full disk: the fault raised, or the box shown.
-    bool toldDiskFull() const
+    // Whether the stop was told as a full disk in one box and no other: the fault raised for
+    // the common error box with no box before it, or the one box the run showed.
+    // The questions the run asked before it started are no report of its end.
+    bool toldDiskFullOnce() const
     {
         const std::string full = text::RuntimeError::describe(text::err::DiskFull);
-        return fault_ == text::err::DiskFull ||
-               std::any_of(dialogs_->shown.begin(), dialogs_->shown.end(),
-                           [&](const std::string& box) { return box.find(full) != std::string::npos; });
+        if (fault_ != 0)
+            return fault_ == text::err::DiskFull && dialogs_->told.empty();
+        return dialogs_->told.size() == 1 && dialogs_->told.front().find(full) != std::string::npos;
     }
     // The site's files but the window's settings, which every run that starts stores anew.
     std::map<std::string, std::string> siteState() const
@@ -2060,6 +2065,7 @@ protected:
                            bool mayClear = false)
     {
         dialogs_->shown.clear();
+        dialogs_->told.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
         const auto after = siteState();
         for (const char* file : GetParam().rewrittenOnEveryStop)
@@ -2241,7 +2247,8 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             }
             const std::string what = "a full disk with " + std::to_string(free) + " bytes free";
             expectStopKeeping(voided(before), what, step.clearedOnEveryStop);
-            EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+            EXPECT_TRUE(toldDiskFullOnce()) << what << ": not told as a full disk in one box (fault " << fault_
+                                            << "), boxes: " << ::testing::PrintToString(dialogs_->told);
         }
         restore();
     }
