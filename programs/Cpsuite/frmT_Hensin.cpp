@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zv::cpsuite {
 
@@ -92,49 +93,63 @@ void frmT_Hensin::cmdKeisan_Click() {
     auto& g = site::gs();
     const auto folder = site::siteFolder();
     // The correction writes the observation records block by block and its report, its
-    // eccentric distances and heights as it goes: it runs on a copy of the site, and all of
-    // them reach the site together only when every block went through. A data error, a
-    // damaged or missing input or a full disk leaves the records and the results of the run
-    // before as they were. The height check after it replaces T_Koutei.txt only when it went
-    // through.
+    // eccentric distances and heights as it goes, and the height check after it rewrites the
+    // new-point list, its reports, the accuracy-control records and the heights of the
+    // records: the whole run goes on a copy of the site, which reaches the site only when the
+    // correction went through and no full disk stopped the rest. A data error, a damaged or
+    // missing input or a full disk anywhere leaves the records and the results of the run
+    // before as they were, with the one box that says why. A height check that stops on its
+    // own data or inputs keeps the correction, as it always did: its box says what to mend.
     g.AbortFlag = 0;
-    std::optional<std::string> box;
-    bool fault = false;
+    std::optional<std::string> box, checkBox;
+    std::optional<text::RuntimeError> checkFault;
+    std::vector<std::string> lines;
+    bool checked = false;
     const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const auto staged = site::siteFolder();
         try {
-            box = control::bas_T_Hensin::EccentricCorrection(site::siteFolder());
+            box = control::bas_T_Hensin::EccentricCorrection(staged);
         } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
-            fault = true;
             return false;
         }
-        return !box && g.AbortFlag == 0;
+        if (box || g.AbortFlag != 0) return false;
+        // The height check again, with the eccentric stations out of the new-point list.
+        g.AbortFlag = 0;
+        try {
+            control::bas_T_Hensin::UpdateNewPointFile(staged);
+            checked = true;
+            checkBox = control::bas_T_Koutei::ElevationCheck(staged, lines);
+        } catch (const text::RuntimeError& e) {
+            if (e.number() == text::err::DiskFull) {
+                site::bas_GenbaKanri::ShowError(e);
+                return false;
+            }
+            checkFault = e;
+        }
+        return true;
     });
     if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
-    if (fault || box || !through) g.AbortFlag = 1;
-    if (g.AbortFlag != 0) return;
-    ui::MsgBox("**  計算 終了  **\n\n\n既知点に偏心がある場合、これ以後の計算を行う前に\n\n「既知点データファイル」の測点名を修正してください。",
-               ui::Icon::Information, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
-
-    // The height check again, with the eccentric stations out of the new-point list; the
-    // step counts as done only when it succeeded.
-    g.AbortFlag = 0;
-    try {
-        control::bas_T_Hensin::UpdateNewPointFile(folder);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+    if (!through) {
+        g.AbortFlag = 1;
         return;
     }
-    std::vector<std::string> lines;
-    box.reset();
-    try {
-        box = control::bas_T_Koutei::ElevationCheck(folder, lines);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+    ui::MsgBox("**  計算 終了  **\n\n\n既知点に偏心がある場合、これ以後の計算を行う前に\n\n「既知点データファイル」の測点名を修正してください。",
+               ui::Icon::Information, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
+    if (!checked) {
+        // The new-point list could not be updated: no height check ran.
+        site::bas_GenbaKanri::ShowError(*checkFault);
+        g.AbortFlag = 1;
+        return;
     }
+    if (checkFault) {
+        site::bas_GenbaKanri::ShowError(*checkFault);
+        g.AbortFlag = 1;
+    }
+    // The step counts as done only when the height check succeeded.
     forms::showResultList(list_, frame_, lines, 6070, 4400);
     list_->setCaption(control::bas_T_Koutei::kTitle);
-    if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Koutei::kTitle);
+    if (checkBox) ui::MsgBox(*checkBox, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Koutei::kTitle);
     if (g.AbortFlag != 0) return;
     cmdKeisan->setEnabled(false);
     try {

@@ -236,13 +236,22 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     }
 }
 
-void frmT_KakusyuKeisan::cmdKotei_Click() {
-    HighlightPanel(2);
+// Lists the new points for the check about to open. A list that cannot be written is told
+// in the common error box and the check opens all the same, on the list there was; but on a
+// full disk the check could write nothing either, so it does not open: the one box says why.
+bool frmT_KakusyuKeisan::ListNewPoints() {
     try {
         control::WriteNewPointList(site::siteFolder());
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
+        return e.number() != text::err::DiskFull;
     }
+    return true;
+}
+
+void frmT_KakusyuKeisan::cmdKotei_Click() {
+    HighlightPanel(2);
+    if (!ListNewPoints()) return;
     koutei_ = new frmT_Koutei(frame_);
     if (frame_)
         frame_->showChild(koutei_);
@@ -324,11 +333,7 @@ void frmT_KakusyuKeisan::cmdZahyou_Click() {
     const auto folder = site::siteFolder();
     runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
     if (site::gs().AbortFlag != 0) return;
-    try {
-        control::WriteNewPointList(folder);
-    } catch (const text::RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
+    if (!ListNewPoints()) return;
     if (!LaterStepsMayRun()) return;
     if (!suihei_) {
         suihei_ = new frmT_Suihei(frame_, frame_ ? nullptr : this);

@@ -64,6 +64,8 @@ protected:
 private:
     // False, after the box, when the height check or the distance correction has not run.
     bool LaterStepsMayRun();
+    // Writes the new-point list: false when the check that needs it must not open.
+    bool ListNewPoints();
     void closeSteps();
 
     ui::MdiFrame* frame_;

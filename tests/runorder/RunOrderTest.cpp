@@ -39,6 +39,7 @@
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/EccentricFiles.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
@@ -87,6 +88,8 @@
 #include "frmT_DataKekka.h"
 #include "frmT_GenmituData.h"
 #include "frmT_Heikin.h"
+#include "frmT_Hensin.h"
+#include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
@@ -294,15 +297,18 @@ std::string differences(const std::map<std::string, std::string>& a, const std::
     return names;
 }
 
-// Answers every box with its first button and keeps what it showed.
+// Answers every box with its first button and keeps what it showed: every box, and apart
+// the boxes that only tell something (no question the surveyor answers).
 class AnsweringDialogs : public ui::testing::ScriptedDialogs {
 public:
     ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override
     {
         shown.push_back(title + " / " + text);
+        if (buttons == ui::Buttons::OK)
+            told.push_back(shown.back());
         return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
     }
-    std::vector<std::string> shown;
+    std::vector<std::string> shown, told;
 };
 
 // The boxes of the current test, for a step whose window says only in a box that it
@@ -1038,12 +1044,18 @@ std::function<void(const fs::path&)> traverseBefore(int step)
 
 // The same traverse brought to the control-point total system: its observation file, the
 // known-point data file and the two mean values, the height-check route A to B and the
-// horizontal-check route K0 to K1, of grade 3, as the entry windows write them.
-void putControlSurvey(const fs::path& site)
+// horizontal-check route K0 to K1, of grade 3, as the entry windows write them. With
+// `eccentric`, P2 is observed from the eccentric station C1 too, and a second height-check
+// route A to B runs over C1.
+// The block of the eccentric data that the eccentric station calls for, if any.
+std::optional<control::EccentricBlock> putControlSurvey(const fs::path& site, bool eccentric = false)
 {
     Synthetic s;
     northClosingTraverse(s);
     s.observeRoute({"K0", "A", "P1", "P2", "P3", "B", "K1"});
+    std::optional<control::EccentricBlock> block;
+    if (eccentric)
+        block = eccentricAtP2(s);
     putLines(site / control::kObservationDataFile, s.observationFileLines("順序試験"));
     putLines(site / control::kKnownPointDataFile, s.knownPointFileLines("順序試験", 9));
     control::writeMeanScaleFactor(site, 0.9999);
@@ -1052,6 +1064,9 @@ void putControlSurvey(const fs::path& site)
     int n = 1;
     for (auto& row : control::routeRows(n, 1, "1, 結合路線", {"A", "P1", "P2", "P3", "B"}))
         routes.push_back(row);
+    if (eccentric)
+        for (auto& row : control::routeRows(n, 2, "1, 結合路線", {"A", "P1", "C1", "P3", "B"}))
+            routes.push_back(row);
     routes.push_back(control::routeFileEndLine(n));
     putLines(site / control::kHeightRouteFile, routes);
     auto horizontal = control::routeFileHeader(control::RouteFileKind::Horizontal, "順序試験", 3);
@@ -1060,6 +1075,7 @@ void putControlSurvey(const fs::path& site)
         horizontal.push_back(row);
     horizontal.push_back(control::routeFileEndLine(n));
     putLines(site / control::kHorizontalRouteFile, horizontal);
+    return block;
 }
 
 // The steps of the calculation menu from `first` to `last` (1 the vertical-angle
@@ -1282,6 +1298,80 @@ bool registerHandedOverReadings()
     keyboard::clickInto(dialog.Text1);
     keyboard::pressEnter(2);
     return boxShownSince(from, "番まで書き込まれました。");
+}
+
+// The eccentric step's panel as the surveyor reaches it: the calculation menu of the
+// workflow panel and its eccentric button.
+struct EccentricPanel {
+    EccentricPanel()
+    {
+        frame.showFrame();
+        if (frame.panel() == nullptr)
+            return;
+        frame.panel()->cmdKeisan->click();
+        menu = dynamic_cast<cpsuite::frmT_KakusyuKeisan*>(frame.panel()->stepWindow());
+        if (menu == nullptr)
+            return;
+        menu->cmdHen->click();
+        panel = menu->eccentricMenu();
+    }
+    cpsuite::MDICpsuite frame;
+    cpsuite::frmT_KakusyuKeisan* menu = nullptr;
+    cpsuite::frmT_Hensin* panel = nullptr;
+};
+
+// The control survey with the eccentric station C1 through the distance reduction, and its
+// eccentric data entered as the surveyor enters them: the data button of the step panel,
+// then in the entry window clicks on the observed names (observation point, zero
+// direction, main point, the further sighted points), "書き込み" and "終了".
+void putEccentricSurvey(const fs::path& site)
+{
+    const auto block = putControlSurvey(site, true);
+    if (!cpsuiteSteps(1, 3)) {
+        ADD_FAILURE() << "the steps before the eccentric correction stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    EccentricPanel program;
+    if (program.panel == nullptr) {
+        ADD_FAILURE() << "no eccentric panel: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    const auto click = [](QListWidget* list, const std::string& name) {
+        const auto items = list->findItems(ui::qs(name), Qt::MatchExactly);
+        if (items.isEmpty()) {
+            ADD_FAILURE() << name << " is not in the station list";
+            return;
+        }
+        list->setCurrentItem(items.front());
+        emit list->itemClicked(items.front());
+    };
+    ui::testing::ScopedModals modals;
+    modals.expect<cpsuite::frmT_HensinData>([&](cpsuite::frmT_HensinData& w) {
+        click(w.List2, block->observation);
+        click(w.List2, block->zeroDirection);
+        click(w.List2, block->main);
+        for (size_t k = 1; k < block->sighted.size(); ++k)
+            click(w.List2, block->sighted[k]);
+        w.cmdKakikomi->click();
+        w.Command2->click();
+    });
+    program.panel->cmdDataIn->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the entry window of the eccentric data did not open";
+}
+
+// The eccentric correction from its step panel; its end is told in its box, and the height
+// check it runs again after it must go through without a box.
+bool eccentricCorrection()
+{
+    EccentricPanel program;
+    if (program.panel == nullptr)
+        return false;
+    ranOnCopy = true;
+    const size_t from = answering->shown.size();
+    site::gs().AbortFlag = 0;
+    program.panel->cmdKeisan->click();
+    return site::gs().AbortFlag == 0 && answering->shown.size() == from + 1 && boxShownSince(from, "**  計算 終了  **");
 }
 
 const std::vector<Step>& steps()
@@ -1990,6 +2080,18 @@ const std::vector<Step>& steps()
          putHandedOverReadings,
          [](const fs::path&) { return registerHandedOverReadings(); },
          digitizer::DiziKekkaFileName, "cut at 60 %", digitizer::DiziKekkaFileName, nullptr, {}, false, {}, true, true},
+        // The eccentric correction, after the distance reduction, from its step panel. It
+        // corrects the observation records where they lie and writes its report and the
+        // eccentric distances and heights on a copy of the site; the height check it runs
+        // again after it, with the eccentric station out of the new-point list, writes its
+        // report and the accuracy-control records, and the step flag is set.
+        [] {
+            Step s{"Cpsuite", "偏心補正計算", putEccentricSurvey, [](const fs::path&) { return eccentricCorrection(); },
+                   control::kReducedObservationFile, "cut one byte short", control::kEccentricDataFile,
+                   control::kReducedObservationFile};
+            s.alsoReadBack = {control::kStepFlagFile, control::kNewPointListFile};
+            return s;
+        }(),
     };
     return table;
 }
@@ -2027,13 +2129,15 @@ protected:
             return false;
         }
     }
-    // Whether the stop was told as a full disk: the fault raised, or the box shown.
-    bool toldDiskFull() const
+    // Whether the stop was told as a full disk in one box and no other: the fault raised for
+    // the common error box with no box before it, or the one box the run showed.
+    // The questions the run asked before it started are no report of its end.
+    bool toldDiskFullOnce() const
     {
         const std::string full = text::RuntimeError::describe(text::err::DiskFull);
-        return fault_ == text::err::DiskFull ||
-               std::any_of(dialogs_->shown.begin(), dialogs_->shown.end(),
-                           [&](const std::string& box) { return box.find(full) != std::string::npos; });
+        if (fault_ != 0)
+            return fault_ == text::err::DiskFull && dialogs_->told.empty();
+        return dialogs_->told.size() == 1 && dialogs_->told.front().find(full) != std::string::npos;
     }
     // The site's files but the window's settings, which every run that starts stores anew.
     std::map<std::string, std::string> siteState() const
@@ -2048,6 +2152,7 @@ protected:
                            bool mayClear = false)
     {
         dialogs_->shown.clear();
+        dialogs_->told.clear();
         EXPECT_FALSE(run()) << what << ": the step went through";
         const auto after = siteState();
         for (const char* file : GetParam().rewrittenOnEveryStop)
@@ -2259,7 +2364,8 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
                 EXPECT_TRUE(after == soundSite) << what << ":" << differences(soundSite, after);
             } else {
                 expectStopKeeping(voided(before), what, step.clearedOnEveryStop);
-                EXPECT_TRUE(toldDiskFull()) << what << ": not told as a full disk (fault " << fault_ << ")";
+                EXPECT_TRUE(toldDiskFullOnce()) << what << ": not told as a full disk in one box (fault " << fault_
+                                                << "), boxes: " << ::testing::PrintToString(dialogs_->told);
             }
         }
         restore();

@@ -4,6 +4,7 @@
 // are the true distance and the vertical angle brings the height of the far point
 // exactly (with the two-way term). As observation records, or as the observation file
 // the entry grid writes, with the known-point data file beside it.
+#include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
@@ -214,6 +215,25 @@ inline void northClosingTraverse(Synthetic& s)
     s.point("P3", p[3], false);
     s.point("B", p[4], true);
     s.point("K1", {p[4].X + 400 * std::cos(fore), p[4].Y + 400 * std::sin(fore), 0}, true);
+}
+
+// An eccentric station of the connecting route: the mark P2 could not be occupied, so the
+// surveyor set up on C1, 1.5 m from it at 30° and 0.2 m higher, and observed from there the
+// zero direction P1, the mark itself (the eccentric distance and angle) and P3, with the
+// sights back from P1, P2 and P3. C1 gets its height from the height route
+// A - P1 - C1 - P3 - B, which the returned observation heads. The block of the eccentric
+// data names C1 as the observation point, P1 as its zero direction, P2 as its main point and
+// P1 and P3 as the sighted points.
+inline control::EccentricBlock eccentricAtP2(Synthetic& s)
+{
+    const Pt& main = s["P2"];
+    const double t = 30 * kTraversePi / 180;
+    s.point("C1", {main.X + 1.5 * std::cos(t), main.Y + 1.5 * std::sin(t), main.H + 0.2}, false);
+    for (const char* other : {"P1", "P2", "P3"}) {
+        s.add("C1", other);
+        s.add(other, "C1");
+    }
+    return {"C1", "P1", "P2", {"P1", "P3"}};
 }
 
 }  // namespace zv::testing_support

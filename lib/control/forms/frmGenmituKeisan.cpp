@@ -145,6 +145,12 @@ void frmGenmituKeisan::Form_Load() {
         control::writeAdjustmentKind(site, {1, g.GradeCode});
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
+        // On a full disk the adjustment could write nothing either: the window does not
+        // open, and the one box has said why.
+        if (e.number() == text::err::DiskFull) {
+            unload();
+            return;
+        }
     }
     Option6->setVisible(false);
     showAdjacent(false);
