@@ -82,6 +82,9 @@ public:
     static SimaReader fromFile(const std::filesystem::path& file);
     static SimaReader fromText(std::string_view utf8, std::string_view fileName = "SIMA");
     bool next(SimaRecord& record);
+    // The refusal of a file that ends inside a block its caller keeps track of (the
+    // profile or section block of a route file), naming the file's last line.
+    text::RuntimeError endsInside(std::string_view what) const { return rows_.endsInside(what); }
 
 private:
     explicit SimaReader(text::RowReader rows);

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zv::route {
@@ -48,6 +49,48 @@ std::string importedPointLine(double distance, double height, const std::string&
     using calc::fun_Dbl_Format2::Dbl_Format2;
     return Dbl_Format2(distance, 10, 3) + "," + Dbl_Format2(height, 10, 3) + "," + second + "," +
            text::fitToWidth(name, 10, 0) + ",";
+}
+
+// The blocks of a data-kind-02 file, each from its opening code to its closing one.
+struct OpenBlock {
+    const char* open;
+    const char* close;
+    const char* what;
+};
+constexpr OpenBlock kBlocks[] = {
+    {"H00", "H99", "縦断（H00 から H99 まで）"},
+    {"I00", "I99", "横断（I00 から I99 まで）"},
+    {"A00", "A99", "座標（A00 から A99 まで）"},
+};
+
+const OpenBlock* blockOpenedBy(std::string_view code)
+{
+    for (const auto& b : kBlocks)
+        if (code == b.open)
+            return &b;
+    return nullptr;
+}
+
+const OpenBlock* blockClosedBy(std::string_view code)
+{
+    for (const auto& b : kBlocks)
+        if (code == b.close)
+            return &b;
+    return nullptr;
+}
+
+// The items (the code among them) a record the import reads holds on its line; 0 for
+// the others. The point kind after an H01's second height is not read, so an H01 may
+// end after that field.
+size_t itemsOfRecord(std::string_view code)
+{
+    if (code == "G00" || code == "H00" || code == "I00")
+        return 3;
+    if (code == "H01" || code == "I01")
+        return 5;
+    if (code == "I02")
+        return 4;
+    return 0;
 }
 
 bool exists(const std::filesystem::path& siteFolder, const char* name)
@@ -143,32 +186,65 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
     std::string workName;
     bool stationOpen = false;
     double stationPile = 0;
+    // The block being read: a profile line closes with H99, a section block with I99, a
+    // point block with A99. A file cut short or hand-edited shows itself by a block that
+    // never closes or by records outside their block, and is refused before anything is
+    // written, never read as a shorter route.
+    const OpenBlock* open = nullptr;
     exchange::SimaRecord r;
     while (reader.next(r)) {
+        const auto refuse = [&](const std::string& why) { return r.row.error("（" + r.code + "：" + why + "）"); };
+        // A record of the layout holds all its fields on its own line: one cut short would
+        // read its missing values as 0.
+        if (const size_t needed = itemsOfRecord(r.code))
+            r.row.require(needed);
+        if (const OpenBlock* opening = blockOpenedBy(r.code)) {
+            if (open)
+                throw refuse(std::string(open->what) + "が " + open->close + " で閉じていません");
+            open = opening;
+        } else if (const OpenBlock* closing = blockClosedBy(r.code)) {
+            if (open != closing)
+                throw refuse(std::string(closing->open) + " がありません");
+            open = nullptr;
+        } else if (r.code == "H01" && (!open || open->close != std::string_view("H99"))) {
+            throw refuse("H00 がありません");
+        } else if ((r.code == "I01" || r.code == "I02") && (!open || open->close != std::string_view("I99"))) {
+            throw refuse("I00 がありません");
+        } else if (r.code == "I02" && !stationOpen) {
+            throw refuse("I01 がありません");
+        }
         if (r.code == "G00") {
+            r.row.name(2);
             workName = r.field(2);
         } else if (r.code == "H00" || r.code == "I00") {
+            r.row.name(2);
             const std::string name = text::trimmed(r.field(2)).empty() ? workName : r.field(2);
             (r.code == "H00" ? profile : sections).push_back(name);
         } else if (r.code == "H01") {
+            r.row.name(1);
+            const double added = r.row.plainNumber(2);
             const double second = r.number(4);
-            profile.push_back(kekkaSavRow(r.field(1), r.number(2), r.number(3),
+            profile.push_back(kekkaSavRow(r.field(1), added, r.number(3),
                                           present(second) ? std::optional<double>(second) : std::nullopt));
         } else if (r.code == "I01") {
+            const std::string name = r.row.name(1);
+            const double added = r.row.plainNumber(2), ground = r.row.plainNumber(3);
             if (stationOpen)
                 sections.push_back(kImportedStationEnd);
             stationOpen = true;
             stationPile = r.number(4);
-            sections.push_back(importedStationLine(text::trimmed(r.field(1)), r.number(2), r.number(3), stationPile));
+            sections.push_back(importedStationLine(name, added, ground, stationPile));
         } else if (r.code == "I02") {
             // The point at the centre standing at the station's pile height is its pile head:
             // it carries the pile height as its second height, and its own name ("中心杭").
-            const double d = r.number(2), h = r.number(3);
+            const std::string name = r.row.name(1);
+            const double d = r.row.plainNumber(2), h = r.row.plainNumber(3);
             const bool pileHead = std::fabs(d) < 0.0001 && std::fabs(h - stationPile) < 0.0001;
-            sections.push_back(importedPointLine(d, h, pileHead ? pileText(stationPile) : text::Space(10),
-                                                   text::trimmed(r.field(1))));
+            sections.push_back(importedPointLine(d, h, pileHead ? pileText(stationPile) : text::Space(10), name));
         }
     }
+    if (open)
+        throw reader.endsInside(open->what);
     if (includesSections(range)) {
         sections.push_back(kImportedStationEnd);
         sections.push_back(kRoadsectionEndLine);

@@ -34,7 +34,12 @@ bool routeResultsExist(const std::filesystem::path& siteFolder);
 // Reads `source` whole, then writes the result file of each kind the range includes; the
 // other is not touched. An H00 or I00 name that is blank takes the work name of the last
 // G00 line. Station names are cut to 10 columns. A section point at the centre whose
-// height is the station's pile height carries that height as its second height. Raises
+// height is the station's pile height carries that height as its second height. Each
+// record read holds its fields on its own line (an H01 may end after its second height),
+// its added distance and, in I01 and I02, its height as plain numbers; H01 stands between
+// H00 and H99, I01 and I02 between I00 and I99 (I02 after an I01), and every block closes
+// before the next opens and before the file ends: a damaged file is refused naming the
+// file and line (TypeMismatch). Raises
 // FileNotFound for a missing source and the reader's faults before any file is replaced;
 // the files of both kinds are replaced together or, on a full disk, neither.
 void importRouteSima(const std::filesystem::path& siteFolder, const std::filesystem::path& source, int range);

@@ -18,12 +18,31 @@ namespace zv::heightnet::bas_Level_CSVData {
 namespace {
 
 constexpr int kTitleLines = 5;
+constexpr size_t kColumns = 16;
 
-// A field (columns from 1) of a row of the CSV file: a spreadsheet leaves a row's empty
-// trailing cells out, so a field the row lacks is empty, and an empty number field
-// counts as 0; anything else must be a plain number as a whole, or the row is refused
-// naming the file and the line.
+// A field (columns from 1) of a row of the CSV file: an empty number field counts as 0;
+// anything else must be a plain number as a whole, or the row is refused naming the file
+// and the line.
 double number(const text::LineItems& f, int column) { return f.plainNumberOr(static_cast<size_t>(column - 1), 0); }
+
+// True for a row of nothing but empty cells (a blank line of the sheet).
+bool allBlank(const text::LineItems& f)
+{
+    for (const auto& item : f.items())
+        if (!text::trimmed(item).empty())
+            return false;
+    return true;
+}
+
+// The sheet writes every row with its 16 cells, the empty ones too (a comma at the end
+// stands before an empty last cell): a row with fewer was cut short, and its missing cells
+// would read as 0 (a point line as a route line, a second run as 0) without a word.
+void requireColumns(const std::string& line, const text::LineItems& f)
+{
+    const size_t count = text::inputItemCount(line);
+    if (count < kColumns)
+        throw f.error("（項目が " + std::to_string(kColumns) + " 個のはずが " + std::to_string(count) + " 個です）");
+}
 
 // A text field; one holding control bytes is refused naming the file and the line.
 std::string text(const text::LineItems& f, int column)
@@ -66,7 +85,13 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
     int lineNo = firstLineNo;
     int routeCount = 1;
     while (!in.atEnd()) {
-        const text::LineItems f = in.row();
+        const std::string line = in.wholeLine();
+        const text::LineItems f(line, in.fileName(), in.line());
+        // A row of empty cells is a blank line of the sheet, however many cells it keeps,
+        // unless it ends the file: then the file was cut inside a row.
+        if (allBlank(f) && !(in.atEnd() && !line.empty()))
+            continue;
+        requireColumns(line, f);
         if (text::trimmed(text(f, 5)).empty())
             continue;
         const double mark = number(f, 16);
@@ -81,7 +106,11 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
         const std::string pointName = text(f, 5);
         // A point's record continues on the next line, its values line: read as a row of
         // its own, and a file that ends before it is refused naming the line.
-        const text::LineItems v = in.row(0, "観測値の行");
+        // An empty values line is the end point's.
+        const std::string values = in.wholeLine("観測値の行");
+        const text::LineItems v(values, in.fileName(), in.line());
+        if (!values.empty())
+            requireColumns(values, v);
         const double monthDay = number(v, 4), distance = number(v, 6), dh1 = number(v, 8), dh2 = number(v, 9),
                      rod = number(v, 11);
         if (std::fabs(dh1) + (distance + monthDay) + std::fabs(dh2) + std::fabs(rod) < 0.000001) {

@@ -3,7 +3,8 @@
 // becomes a route block of Level_Data.dat. The data kind of the editor tab the import
 // is started from (1 to 3) decides which fields are written.
 //
-// The CSV file: its first 5 lines are titles; every further line holds up to 16 fields.
+// The CSV file: its first 5 lines are titles; every further line holds its 16 fields
+// (a line of empty cells only, and the end point's values line, may be empty).
 // A route line has its route name in column 5 (as "(12)") and 0 or nothing in column 16,
 // the year of the observations in column 4. A point line has its name in column 5 and a
 // non-zero column 16; the line after it holds its values: observer (1), month and day
@@ -25,8 +26,9 @@ struct CsvRoutes {
 };
 
 // Reads the CSV file and builds its route blocks without writing anything. Throws
-// zv::text::RuntimeError: FileNotFound for a missing file, TypeMismatch for a number field
-// that is not a number, InputPastEnd when the file ends right after a point line.
+// zv::text::RuntimeError: FileNotFound for a missing file; TypeMismatch naming the file and
+// line for a number field that is not a number, a line cut short of its 16 fields and a
+// file that ends right after a point line.
 CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo);
 
 // The route name of a route cell: "(12)" gives "12"; a cell without the half-width

@@ -268,17 +268,84 @@ namespace zv::river {
 namespace {
 
 // A SIMA file from another tool, damaged in the usual ways: the import reads it or raises,
-// and writes only into the site folder, never beside the source.
+// and writes only into the site folder, never beside the source; a row cut short, a line
+// too many or a file cut inside a block is refused naming the file and line.
 TEST(RouteSimaHostile, ImportReadsOrRaises)
 {
     TempFolder source, site;
     const std::string good = text::toCp932("G00,02,工事,\r\nH00,,路線,\r\nH01,NO.1,20.000,12.350,12.800,1,\r\nH99,\r\n"
                              "I00,,路線,\r\nI01,NO.1,20.000,12.350,12.800,\r\nI02,GL,-5.000,12.000,\r\nI99,\r\n");
-    testing_support::expectTextReaderSound(source.path() / "route.sim", good, [&] {
-        importRouteSima(site.path(), source.path() / "route.sim", route::kSimaBoth);
-        return testing_support::fileBytes(site.path() / route::kRoadprofileKekkaFile) +
-               testing_support::fileBytes(site.path() / route::kRoadsectionKekkaFile);
-    });
+    testing_support::expectTextReadersSound(
+        source.path(), {{"route.sim", good,
+                         [&] {
+                             importRouteSima(site.path(), source.path() / "route.sim", route::kSimaBoth);
+                             return testing_support::fileBytes(site.path() / route::kRoadprofileKekkaFile) +
+                                    testing_support::fileBytes(site.path() / route::kRoadsectionKekkaFile);
+                         },
+                         false, true, "I99"}});
+}
+
+// Damage a row check cannot meet by chance, each refused at its line before a result file
+// is replaced; the rows the layout allows short (an H01 without its point kind, a blank
+// second height) still read.
+TEST_F(RouteSimaConversionTest, DamagedRouteFilesAreRefusedNamingTheLine)
+{
+    const std::string head = "G00,02,工事,\nH00,,路線,\n";
+    const std::string profileEnd = "H99,\n";
+    const std::string sectionBlock = "I00,,路線,\nI01,NO.1,20.000,12.350,12.800,\nI02,GL,-5.000,12.000,\nI99,\n";
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* refusal;   // "" : reads
+    } cases[] = {
+        {"H01 without its point kind", head + "H01,NO.1,20.000,12.350,          \n" + profileEnd + sectionBlock, ""},
+        {"H01 cut before its second height", head + "H01,NO.1,20.000,12.350,\n" + profileEnd + sectionBlock,
+         "route.sim の 3 行目を読めません。（項目が 5 個のはずが 4 個です）"},
+        {"I02 without its height", head + "H01,NO.1,20.000,12.350,,1,\n" + profileEnd +
+                                       "I00,,路線,\nI01,NO.1,20.000,12.350,12.800,\nI02,GL,-5.000,\nI99,\n",
+         "route.sim の 7 行目を読めません。（項目が 4 個のはずが 3 個です）"},
+        {"I01 with a blank added distance", head + "H01,NO.1,20.000,12.350,,1,\n" + profileEnd +
+                                                "I00,,路線,\nI01,NO.1,   ,12.350,12.800,\nI02,GL,-5.000,12.000,\nI99,\n",
+         "route.sim の 6 行目"},
+        {"G00 without its work name", "G00,02\nH00,,路線,\nH01,NO.1,20.000,12.350,,1,\n" + profileEnd,
+         "route.sim の 1 行目を読めません。（項目が 3 個のはずが 2 個です）"},
+        {"file ending inside the profile block", head + "H01,NO.1,20.000,12.350,,1,\n",
+         "route.sim の 3 行目を読めません。（縦断（H00 から H99 まで）の途中でファイルが終わっています）"},
+        {"file ending inside the section block", head + "H01,NO.1,20.000,12.350,,1,\n" + profileEnd +
+                                                     "I00,,路線,\nI01,NO.1,20.000,12.350,12.800,\nZ00,x,\n",
+         "route.sim の 7 行目を読めません。（横断（I00 から I99 まで）の途中でファイルが終わっています）"},
+        {"file ending inside a point block", "A00,\nA01,1,K1,1.0,2.0,3.0,\n" + head + "H01,NO.1,1.0,2.0,,1,\nH99,\n",
+         "route.sim の 4 行目を読めません。（H00：座標（A00 から A99 まで）が A99 で閉じていません）"},
+        {"a profile opened twice", head + "H00,,路線,\nH01,NO.1,20.000,12.350,,1,\n" + profileEnd,
+         "route.sim の 3 行目を読めません。（H00：縦断（H00 から H99 まで）が H99 で閉じていません）"},
+        {"a profile point outside its block", head + profileEnd + "H01,NO.1,20.000,12.350,,1,\n",
+         "route.sim の 4 行目を読めません。（H01：H00 がありません）"},
+        {"a section point before its station", head + profileEnd + "I00,,路線,\nI02,GL,-5.000,12.000,\nI99,\n",
+         "route.sim の 5 行目を読めません。（I02：I01 がありません）"},
+        {"a section block closed twice", head + profileEnd + sectionBlock + "I99,\n",
+         "route.sim の 8 行目を読めません。（I99：I00 がありません）"},
+        {"a number with trailing letters", head + "H01,NO.1,20.000x,12.350,,1,\n" + profileEnd,
+         "route.sim の 3 行目"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(route::kRoadprofileKekkaFile, {"old profile"});
+        writeLines(route::kRoadsectionKekkaFile, {"old sections"});
+        const auto sim = folder() / "route.sim";
+        testing_support::putBytes(sim, text::toCp932(c.body));
+        const auto withSource = testing_support::treeState(folder());
+        try {
+            importRouteSima(folder(), sim, route::kSimaBoth);
+            EXPECT_STREQ(c.refusal, "") << "read without a word";
+            EXPECT_EQ(read(folder() / route::kRoadprofileKekkaFile).at(0), "路線");
+        } catch (const text::RuntimeError& e) {
+            EXPECT_NE(std::string(c.refusal), "") << e.description();
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_NE(e.description().find(c.refusal), std::string::npos) << e.description();
+            EXPECT_EQ(testing_support::treeState(folder()), withSource);
+        }
+        std::filesystem::remove(sim);
+    }
 }
 
 TEST(RiverProfileRowsHostile, ReadsOrRaises)

@@ -293,6 +293,38 @@ TEST_F(HeightnetWindowsTest, CsvButtonsGoAfterASuccessfulImportOnly)
     editor.unload();
 }
 
+// A CSV export cut inside a values row, imported from the editor the data step opens:
+// the common error box names the file and the line, nothing reaches the levelling data,
+// and the import buttons stay for the mended file.
+TEST_F(HeightnetWindowsTest, CsvImportOfACutRowIsRefusedNamingTheLine)
+{
+    text::atomicWriteLines(tempPath("obs.csv"), {"t", "t", "t", "t", "t", ",,,2019,(3),,,,,,,,,,,0",
+                                                 ",,,,BM1,,,,,,,,,,,1", "a,,,8.06,,0.5,,1.0,-1.0,,0.3",
+                                                 ",,,,BM2,,,,,,,,,,,2", ",,,,,,,,,,,,,,,"});
+    frmLevelKansokuData panel(state, nullptr);
+    panel.load();
+    ScopedModals modals;
+    modals.expect<frmLevelData>([&](frmLevelData& editor) {
+        editor.SSTab->setCurrentIndex(2);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectOpenFile(tempPath("obs.csv").string(), "CSVデータファイル名を指定してください。");
+            dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ",
+                                   ::testing::HasSubstr("obs.csv の 8 行目を読めません。（項目が 16 個のはずが 11 個です）"));
+            editor.cmdCSVData_3->click();
+        }
+        EXPECT_TRUE(editor.cmdCSVData_3->isEnabled());
+        EXPECT_EQ(editor.DataLineNo, 1);
+        EXPECT_FALSE(siteHas("Level_Data.dat"));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網データ作成");
+        editor.unload();
+    });
+    panel.cmdDataIn->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_FALSE(siteHas("Level_Data.dat"));
+}
+
 // Opened by Enter on its step button, the editor is held at its size and opens in the
 // first cell of its grid, the cell it shows as active: the first point typed lands there,
 // not in the work name.

@@ -175,12 +175,69 @@ TEST_F(LevelCsvImportTest, DamagedFilesReadOrRaise)
     for (const auto& l : lines)
         good += text::toCp932(l) + "\r\n";
     std::filesystem::create_directories(tempPath("csv"));
-    testing_support::expectTextReaderSound(tempPath("csv") / "obs.csv", good, [&] {
+    const auto read = [&] {
         std::string s;
         for (const auto& l : bas_Level_CSVData::readCsvRoutes((tempPath("csv") / "obs.csv").string(), 3, 1).lines)
             s += l + "\n";
         return s;
-    });
+    };
+    testing_support::expectTextReadersSound(tempPath("csv"), {{"obs.csv", good, read, false, true}});
+}
+
+// Rows cut short, each refused at its own line: the missing cells never read as 0. A
+// row of empty cells only and an empty end-point values line still read.
+TEST_F(LevelCsvImportTest, CutRowsAreRefusedNamingTheLine)
+{
+    const auto cut = [](std::string line, size_t commas) {
+        size_t at = 0;
+        for (size_t i = 0; i < commas; ++i)
+            at = line.find(',', at) + 1;
+        return line.substr(0, at);
+    };
+    struct Case {
+        const char* what;
+        size_t row;         // in twoRoutes()
+        size_t commas;      // commas left of the row
+        const char* refusal;
+    } cases[] = {
+        {"values line without its old height difference", 2, 14,
+         "obs.csv の 8 行目を読めません。（項目が 16 個のはずが 15 個です）"},
+        {"values line cut after its first run", 2, 8, "obs.csv の 8 行目を読めません。（項目が 16 個のはずが 9 個です）"},
+        {"point line cut before its mark", 1, 14, "obs.csv の 7 行目を読めません。（項目が 16 個のはずが 15 個です）"},
+        {"route line without its mark", 7, 6, "obs.csv の 13 行目を読めません。（項目が 16 個のはずが 7 個です）"},
+        {"end-point values line of a few empty cells", 6, 3,
+         "obs.csv の 12 行目を読めません。（項目が 16 個のはずが 4 個です）"},
+        {"empty end-point values line", 6, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto body = twoRoutes();
+        body[c.row] = cut(body[c.row], c.commas);
+        try {
+            const auto r = bas_Level_CSVData::readCsvRoutes(writeCsv(body), 3, 1);
+            EXPECT_STREQ(c.refusal, "") << "read without a word";
+            EXPECT_EQ(r.lines, bas_Level_CSVData::readCsvRoutes(writeCsv(twoRoutes()), 3, 1).lines);
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_NE(std::string(c.refusal), "") << e.description();
+            EXPECT_NE(e.description().find(c.refusal), std::string::npos) << e.description();
+        }
+    }
+    auto body = twoRoutes();
+    body.insert(body.begin() + 3, ",,,");   // a blank line between two points
+    EXPECT_EQ(bas_Level_CSVData::readCsvRoutes(writeCsv(body), 3, 1).lines,
+              bas_Level_CSVData::readCsvRoutes(writeCsv(twoRoutes()), 3, 1).lines);
+    // The same blank cells ending the file: the file was cut inside a row (the route line
+    // of a route that never came).
+    body = twoRoutes();
+    body.push_back(",,");
+    try {
+        bas_Level_CSVData::readCsvRoutes(writeCsv(body), 3, 1);
+        ADD_FAILURE() << "a file cut inside its last row was read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_NE(e.description().find("obs.csv の 20 行目を読めません。（項目が 16 個のはずが 3 個です）"), std::string::npos)
+            << e.description();
+    }
 }
 
 }  // namespace

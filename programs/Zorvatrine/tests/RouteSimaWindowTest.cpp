@@ -1,12 +1,14 @@
 // The route longitudinal and cross-section SIMA conversion window, reached from the route
 // menu: an export to a chosen file, then the import of that file with profiles only.
 #include "corridor/RoadTextFile.h"
+#include "FaultInjection.h"
 #include "MainFrameFixture.h"
 #include "route/forms/frmRDJyuOudan_toSima.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "site/Globals.h"
 #include "TestFiles.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "Zorvatrine/exchange/frmRD_toGrand.h"
@@ -120,6 +122,40 @@ TEST_F(RouteSimaWindow, ExportThenImportProfilesOnly)
     EXPECT_EQ(w->kekkaWindow()->caption(), "CSV計算書の表示");
     w->cmdCAN->click();
     EXPECT_EQ(frame.openWindow("frmRDJyuOudan_toSima"), nullptr);
+}
+
+// A route file cut short inside its section block, imported from the menu: the common
+// error box names the file and the line where it ends, and both result files stay as
+// they were.
+TEST_F(RouteSimaWindow, ImportOfACutFileIsRefusedNamingTheLine)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseRouteSite();
+    writeResults();
+    const std::string sim = (site() / "route.sim").string();
+    zv::testing_support::putBytes(sim, zv::text::toCp932("G00,02,工事,\r\nH00,,路線,\r\n"
+                                                         "H01,NO.1,20.000,12.350,          ,1,\r\nH99,\r\n"
+                                                         "I00,,路線,\r\nI01,NO.1,20.000,12.350,12.800,\r\nI02,GL,"));
+    const auto before = zv::testing_support::treeState(site());
+    click(frame, "RD_toSima_Click");
+    auto* w = dynamic_cast<zv::route::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
+    ASSERT_NE(w, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 縦・横断データ 変換", "SIMAデータのファイル名を指定してください。");
+        dialogs->expectOpenFile(sim);
+        w->Option2->click();
+    }
+    w->Option5->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 縦・横断データ 変換", ::testing::HasSubstr("書き換えられます"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("route.sim の 7 行目を読めません。（項目が 4 個のはずが 2 個です）"));
+        w->cmdHenkan->click();
+    }
+    EXPECT_FALSE(w->cmdKekka->isEnabled());
+    EXPECT_EQ(zv::testing_support::treeState(site()), before);
 }
 
 TEST_F(RouteSimaWindow, MissingResultsStopTheExportWithoutAFile)
