@@ -82,6 +82,10 @@ bool ParcelReader::next(ParcelRecord& record)
         }
         record.row = row_;
         record.first = at_;
+        // A point number is a plain whole number wherever the record is used: "3x" is a
+        // damaged row, not point 3, even for a reader that only passes the items on.
+        if (record.tag == "B01")
+            (void)record.pointNumber(1);
         at_ += static_cast<std::size_t>(count);
         return true;
     }

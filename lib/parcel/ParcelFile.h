@@ -50,7 +50,8 @@ struct ParcelRecord {
 // Reads the records one after the other, so that a scan can stop at a bad record
 // without reading the rest. An item that stands where a tag should but is no known tag
 // is passed over alone. A record's items come from its own line: a record cut short
-// (by a hand edit or by the end of the file) is refused naming the file and line.
+// (by a hand edit or by the end of the file) is refused naming the file and line, and so
+// is a "B01" whose point number is not a plain whole number ("3x").
 class ParcelReader {
 public:
     // Throws RuntimeError FileNotFound (53) when the file is missing and PathFileAccess

@@ -232,8 +232,13 @@ EntryData readEntryData(const std::filesystem::path& file)
     for (;;) {
         lineAt(pos++);    // the separator
         const text::LineItems& s = lineAt(pos++);
-        if (itemAt(s, 0) != "S")
+        if (itemAt(s, 0) != "S") {
+            // Before the first station the data error would name no station: a line
+            // added or lost in the heading is refused where it shows.
+            if (lastName.empty())
+                throw s.error("（測点の S 行のはずです）");
             return stop(lastName);
+        }
         // Every S line holds its eleven items; one cut short must not pass for the end
         // line, whose name is empty too.
         s.require(11);
@@ -246,10 +251,11 @@ EntryData readEntryData(const std::filesystem::path& file)
         lastName = name;
         Station st;
         st.name = name;
-        st.TD = s.number(4);
-        st.L = s.number(6);
-        st.R = s.number(8);
-        st.A = s.number(10);
+        // The numbers are plain ones, a blank one 0: "20x" is a damaged line, not 20.
+        st.TD = s.plainNumberOr(4, 0);
+        st.L = s.plainNumberOr(6, 0);
+        st.R = s.plainNumberOr(8, 0);
+        st.A = s.plainNumberOr(10, 0);
         for (;;) {
             const text::LineItems& k = lineAt(pos);
             if (itemAt(k, 0) != "K") {
@@ -270,9 +276,10 @@ EntryData readEntryData(const std::filesystem::path& file)
                 const text::LineItems& line = items[pos];
                 line.require(3);
                 // The block is worked out from the texts below; a number that is not
-                // finite is refused here, where its line is known.
-                line.number(1);
-                line.number(2);
+                // finite or not a plain number ("10x") is refused here, where its line is
+                // known. A blank item is the layout's own (a distance line, a block end).
+                line.plainNumberOr(1, 0);
+                line.plainNumberOr(2, 0);
                 d.emplace_back(itemAt(line, 1), itemAt(line, 2));
                 ++pos;
             }

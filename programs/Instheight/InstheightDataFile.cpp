@@ -100,6 +100,23 @@ text::LineItems LevelDataReader::nextItems()
     return text::LineItems(line, kDataFile, at_);
 }
 
+namespace {
+
+// A route number or run kind as the layout reads it (its leading number), rounded as CInt
+// rounds; one beyond the 16-bit range is refused naming the line, never the bare overflow.
+int wholeItem(const text::LineItems& items, std::size_t index)
+{
+    const double value = items.number(index);
+    try {
+        return text::CInt(value);
+    } catch (const text::RuntimeError&) {
+        throw items.error("（" + std::to_string(index + 1) + " 番目の項目「" + items.text(index) +
+                          "」が整数の範囲を超えています）");
+    }
+}
+
+}  // namespace
+
 LevelRoute LevelDataReader::nextRoute()
 {
     // The dashed line that opens every block: any other line here (a line added or lost
@@ -109,7 +126,7 @@ LevelRoute LevelDataReader::nextRoute()
         throw text::badLine(kDataFile, at_, "（区切りの線の行のはずです）");
     const text::LineItems head = nextItems();
     LevelRoute route;
-    route.number = text::CInt(head.number(2));
+    route.number = wholeItem(head, 2);
     if (route.number == 0)
         return route;
     route.start = head.text(4);
@@ -124,7 +141,7 @@ LevelRoute LevelDataReader::nextRoute()
 LevelRun LevelDataReader::nextRun()
 {
     LevelRun run;
-    run.kind = text::CInt(nextItems().number(2));
+    run.kind = wholeItem(nextItems(), 2);
     run.line = at_;
     if (run.kind == 0)
         return run;

@@ -6,6 +6,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <optional>
@@ -120,7 +121,15 @@ std::optional<int16_t> readListPage(const std::filesystem::path& siteFolder)
     if (!file)
         return std::nullopt;
     const auto lines = text::readLines(*file);
-    return text::CInt(lines.empty() ? 0.0 : text::Val(lines.front()));
+    if (lines.empty())
+        return text::CInt(0.0);
+    try {
+        return text::CInt(text::Val(lines.front()));
+    } catch (const text::RuntimeError&) {
+        // A page beyond any page number: the surveyor is told which file to mend.
+        throw text::badLine(file->filename().string(), 1,
+                            "（ページ番号「" + text::trimmed(lines.front()) + "」が整数の範囲を超えています）");
+    }
 }
 
 void writeListPage(const std::filesystem::path& siteFolder, int16_t pageNo)

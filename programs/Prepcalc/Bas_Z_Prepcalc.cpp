@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <cmath>
 #include <string>
@@ -39,11 +40,16 @@ Counters readCounters(const std::filesystem::path& siteFolder)
             continue;
         int16_t page = 0, entries = 0;
         try {
-            if (wholeAtLeast(text::Val(line.substr(0, comma)), 1, page) &&
-                wholeAtLeast(text::Val(line.substr(comma + 1)), 0, entries))
-                counters[static_cast<std::size_t>(k)] = {page, entries};
+            // Each half must be a plain number on its own: "2," or "2,3x" is a damaged
+            // line, not page 2, and starts over like the others.
+            const std::string name = file->filename().string();
+            const std::size_t at = static_cast<std::size_t>(k);
+            if (wholeAtLeast(text::plainNumberItem(line.substr(0, comma), name, at, 0), 1, page) &&
+                wholeAtLeast(text::plainNumberItem(line.substr(comma + 1), name, at, 1), 0, entries))
+                counters[at] = {page, entries};
         } catch (const text::RuntimeError&) {
-            // A number beyond any range: the kind starts over like one without a line.
+            // An empty half, text, or a number beyond any range: the kind starts over like
+            // one without a line.
         }
     }
     return counters;

@@ -18,6 +18,7 @@ namespace {
 
 using zv::testing_support::expectReadsOrRaises;
 using zv::testing_support::expectRecordReaderSound;
+using zv::testing_support::expectRowsRefusedNamingTheLine;
 using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
@@ -93,7 +94,7 @@ TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)
     TempFolder folder;
     const std::string good = text::toCp932("D00,    1,1              ,2,\r\nB01,    3,境界一         ,\r\n"
                                            "B01,    7,B              ,\r\nD99,\r\n");
-    expectTextReaderSound(folder / lineFileName(12), good, [&] {
+    const auto read = [&] {
         auto reader = openLineFile(folder.path(), 12);
         ParcelRecord record;
         std::string summary;
@@ -103,7 +104,11 @@ TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)
             summary += ";";
         }
         return summary;
-    }, true);
+    };
+    expectTextReaderSound(folder / lineFileName(12), good, read, true);
+    // A point number with letters after it, a cut row, control bytes: refused naming the
+    // file and line. A repeated point row is a route through that point twice.
+    expectRowsRefusedNamingTheLine(folder / lineFileName(12), good, read, {}, {"one extra line after the first"});
 }
 
 TEST(ParcelHostileInputTest, ParcelCountReadsOrRaisesOnDamagedFiles)

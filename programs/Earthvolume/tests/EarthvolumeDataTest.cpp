@@ -121,14 +121,21 @@ TEST_F(EarthvolumeDataFile, DamagedFilesReadOrRaise)
                                             {area("C  機械掘削", 10), {"B  路床盛土", EntryKind::Polygon, {"-5", "1", "5", "1", "0", "-2"}}}},
                                            {"NO.1", "20", "0.00", "100.00", "0.00", {area("C  機械掘削", 14, -3)}}}))
         good += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(folder() / kDataFile, good, [&] {
+    const auto read = [&] {
         const EntryData d = readEntryData(folder() / kDataFile);
         std::string s = d.dataError ? "error at " + d.errorStation : "whole";
-        for (const Station& st : d.stations)
+        for (const Station& st : d.stations) {
+            s += "|" + st.name + "," + std::to_string(st.TD) + "," + std::to_string(st.L) + "," +
+                 std::to_string(st.R) + "," + std::to_string(st.A);
             for (const Block& b : st.blocks)
                 s += "|" + st.name + "," + b.name + "," + std::to_string(b.value) + "," + std::to_string(b.e);
+        }
         return s;
-    }, true);
+    };
+    testing_support::expectTextReaderSound(folder() / kDataFile, good, read, true);
+    // A row cut short, a line added after the heading, a number with letters after it:
+    // refused naming the file and line, never a data error that names no station.
+    testing_support::expectRowsRefusedNamingTheLine(folder() / kDataFile, good, read);
 }
 
 // A file cut short (or holding a number that is not one) is refused at its line: read as

@@ -415,6 +415,50 @@ TEST(InstheightDataReader, DamagedFilesReadOrRaise)
     testing_support::expectRowsRefusedNamingTheLine(temp.path() / kDataFile, good, read);
 }
 
+// A route number or run kind beyond the integer range is refused at its line, not with
+// the bare overflow error that names nothing.
+TEST(InstheightDataReader, NumbersBeyondTheIntegerRangeAreRefusedNamingTheLine)
+{
+    testing_support::TempFolder temp;
+    const std::vector<std::string> lines = observationFile({closedRoute()});
+    const auto lineWith = [&](const std::string& part) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos)
+                return i;
+        return lines.size();
+    };
+    const struct {
+        const char* what;
+        std::size_t line;   // from 0
+        std::string from, to;
+    } cases[] = {
+        {"route number 1e10", lineWith("路線番号 ="), ",路線番号 =,", ",路線番号 =,1e10"},
+        {"run kind 70001", lineWith("[ 往路 ],"), "[ 往路 ],", "[ 往路 ],7000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.line, lines.size());
+        std::vector<std::string> damaged = lines;
+        const auto at = damaged[c.line].find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged[c.line].replace(at, c.from.size(), c.to);
+        std::string bytes;
+        for (const auto& l : damaged)
+            bytes += text::toCp932(l) + "\r\n";
+        testing_support::putBytes(temp.path() / kDataFile, bytes);
+        try {
+            LevelDataReader reader(temp.path() / kDataFile);
+            reader.routeName();
+            const LevelRoute route = reader.nextRoute();
+            reader.nextRun();
+            ADD_FAILURE() << "read route " << route.number;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("InstheightData.dat の " + std::to_string(c.line + 1) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+    }
+}
+
 TEST(InstheightDataFile, NamesWithCommaOrQuoteAreRefused)
 {
     EXPECT_TRUE(writableText("NO.3+10G 杭"));

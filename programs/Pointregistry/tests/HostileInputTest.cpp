@@ -3,6 +3,7 @@
 #include "HostileFiles.h"
 #include "PointListReport.h"
 #include "TempFolder.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,6 +21,22 @@ TEST(PointregistryHostileInputTest, ListPageReaderReadsOrRaisesOnDamagedFiles)
         const auto page = readListPage(folder.path().string() + "/");
         return page ? std::to_string(*page) : std::string("none");
     });
+}
+
+TEST(PointregistryHostileInputTest, ListPageBeyondTheIntegerRangeIsRefusedNamingTheFileAndLine)
+{
+    TempFolder folder;
+    for (const char* page : {"99999", "1e309"}) {
+        SCOPED_TRACE(page);
+        testing_support::putBytes(folder / TrvListPageFileName, std::string(page) + "\r\n");
+        try {
+            readListPage(folder.path().string() + "/");
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(TrvListPageFileName) + " の 1 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+    }
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ TEST_F(ReportPagesFileTest, ANewSiteStartsEveryKindOnPageOneAndSavesTwentyThreeP
 TEST_F(ReportPagesFileTest, ADamagedLineStartsOnlyItsOwnKindOver)
 {
     // Line 1 good, then a page of 0, negative entries, a fraction, text, no comma, a
-    // number beyond every range; the file ends after line 8.
-    putBytes(sitePath("PREPCALC.SAV"),
-             "5,2\r\n0,3\r\n4,-1\r\n2.5,1\r\nabc,def\r\n77\r\n1e400,2\r\n 9 , 6 \r\n");
+    // number beyond every range, an empty count, a count or page with trailing letters,
+    // a third number; the file ends after line 12.
+    putBytes(sitePath("PREPCALC.SAV"), "5,2\r\n0,3\r\n4,-1\r\n2.5,1\r\nabc,def\r\n77\r\n1e400,2\r\n 9 , 6 \r\n"
+                                       "2,\r\n2,3x\r\n4x,1\r\n3,4,5\r\n");
     const auto counters = Bas_Z_Prepcalc::readCounters(siteFolder());
     EXPECT_EQ(counters[1], Pair(5, 2));
     for (int k = 2; k <= 7; ++k)
