@@ -15,10 +15,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+
 namespace zv::control::forms {
 
 namespace {
 namespace comment = control::bas_T_SeikaComment;
+
+std::string withoutPadding(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
 }
 
 frmT_SeikaComment::frmT_SeikaComment(QWidget* parent) : ui::Form(parent)
@@ -38,10 +46,15 @@ frmT_SeikaComment::frmT_SeikaComment(QWidget* parent) : ui::Form(parent)
     Text3[1] = ui::makeTextBox(frame, ui::arrayName("Text3", 1), {420, 1590, 7800, 315});
     Check4 = ui::makeCheck(frame, "Check4", "", {90, 2100, 315, 255});
     Text4 = ui::makeTextBox(frame, "Text4", {420, 2070, 7800, 315});
-    // Each comment is a line of the comment file printed under the result table.
+    // Each comment is a line of the comment file printed under the result table, which
+    // prints 86 columns of it (a full-width character takes two): a box holds no more, so
+    // that the table prints the comment the surveyor saw.
     const std::pair<QLineEdit*, const char*> comments[] = {
         {Text1, "コメント１"}, {Text2, "コメント２"}, {Text3[0], "コメント３"}, {Text3[1], "コメント３の続き"}, {Text4, "コメント４"}};
-    for (const auto& [box, field] : comments) ui::textEntry(box, field);
+    for (const auto& [box, field] : comments) {
+        box->setMaxLength(comment::kCommentColumns);
+        ui::textEntry(box, field, {.maxBytes = comment::kCommentColumns});
+    }
     ui::makeLabel(frame, "Label2", "出力するコメント文にチェックを入れてください。", {420, 2550, 4800, 255});
     ui::makeLabel(frame, "Label3", "最大文字数＝全角43文字", {5400, 2550, 2820, 255});
     cmdKaisi = ui::makeButton(this, "cmdKaisi", "コメント文作成", {240, 3660, 1860, 495});
@@ -87,8 +100,10 @@ void frmT_SeikaComment::ShowComments()
     for (QCheckBox* c : {Check1, Check2, Check3, Check4})
         c->setChecked(false);
     QLineEdit* boxes[] = {Text1, Text2, Text3[0], Text3[1], Text4};
+    // A text is cut to the 86 columns the table prints; the blanks that pad it to them are
+    // left out, so that a short comment can still be lengthened within the 86 columns.
     for (size_t i = 0; i < texts_.size(); ++i)
-        boxes[i]->setText(ui::qs(text::fitToWidth(texts_[i], comment::kCommentColumns, 0)));
+        boxes[i]->setText(ui::qs(withoutPadding(text::fitToWidth(texts_[i], comment::kCommentColumns, 0))));
 }
 
 void frmT_SeikaComment::SetStandardComments() { texts_ = comment::standardComments(); }

@@ -117,6 +117,50 @@ TEST_F(ResultDataWindowsTest, ACommentTheFileCannotHoldIsRefusedNamingIt)
     EXPECT_EQ(text::trimmed(lines(comment::kCommentFile)[4]), "吉田地区の既知点を使用した。");
 }
 
+// The result tables print 86 columns of a comment line: a comment box holds no more (a
+// full-width character takes two), and a wider comment is refused naming its box, so that
+// the file holds the comment the box shows. The comments the window loads come padded with
+// blanks to the 86 columns or cut to them; the box takes them as they look, so that a short
+// comment can still be lengthened.
+TEST_F(ResultDataWindowsTest, ACommentIsHeldToTheEightySixColumnsTheTablesPrint)
+{
+    namespace keyboard = ui::testing::keyboard;
+    const auto repeat = [](std::string_view c, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += c;
+        return s;
+    };
+    comment::writeCommentFile(folder(), {"ＴＳ測量による。" + std::string(70, ' '), "", "", "", repeat("測", 45)});
+    const std::string before = text::readBytes(folder() / comment::kCommentFile);
+    frmT_SeikaComment f;
+    f.showModeless();
+    EXPECT_EQ(f.Text1->text().toStdString(), "ＴＳ測量による。");
+    EXPECT_EQ(f.Text4->text().toStdString(), repeat("測", 43));
+    EXPECT_TRUE(f.Check1->isChecked());
+    EXPECT_TRUE(f.Check4->isChecked());
+
+    keyboard::clickInto(f.Text1);
+    keyboard::press(Qt::Key_End);
+    keyboard::typeInto(f.Text1, "ＧＮＳＳ");
+    keyboard::clickInto(f.Text4);
+    keyboard::retypeInto(f.Text4, repeat("測", 44));
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                            ::testing::AllOf(::testing::HasSubstr("「コメント４」の 「" + repeat("測", 44) + "」 は長すぎて"),
+                                             ::testing::HasSubstr("半角 86 文字（全角 43 文字）以内")));
+    QTest::mouseClick(f.cmdKaisi, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_TRUE(keyboard::hasFocus(f.Text4));
+    EXPECT_EQ(text::readBytes(folder() / comment::kCommentFile), before);
+
+    keyboard::retypeInto(f.Text4, repeat("A", 87));
+    EXPECT_EQ(f.Text4->text().toStdString(), repeat("A", 86));
+    QTest::mouseClick(f.cmdKaisi, Qt::LeftButton);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(lines(comment::kCommentFile),
+              (std::vector<std::string>{"ＴＳ測量による。ＧＮＳＳ", "", "", "", repeat("A", 86)}));
+}
+
 TEST_F(ResultDataWindowsTest, NoCommentWritesFiveEmptyLinesAndPrintsNothing)
 {
     frmT_SeikaComment f;
