@@ -1372,12 +1372,14 @@ void knownPointCalculationEntry(control::forms::KnownPointPickWindow& w, QPushBu
 // `body`, a refused cell's typing dropped as Escape drops it.
 void attributeDataEntry(control::forms::frmTrv_属性Data& w, const std::function<void(OpenWindow&)>& body)
 {
+    // A write that goes through may close the window, which may delete itself.
+    const QPointer<control::forms::frmTrv_属性Data> alive(&w);
     OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : 6, 1); },
                     [&] { clickButton(w.cmdWrite); }};
     body(open);
-    if (keyboard::hasFocus(w.SS1))
+    if (alive && keyboard::hasFocus(w.SS1))
         keyboard::press(Qt::Key_Escape);
-    if (w.isLoaded())
+    if (alive && w.isLoaded())
         w.cmdEnd->click();
 }
 
@@ -1483,12 +1485,14 @@ std::vector<Row> controlPointRows()
              onHeightnetResults(site, dialogs, [&](heightnet::frmLevelHeikinSeika& results) {
                  ScopedModals modals;
                  modals.expect<heightnet::frmLevel_属性Data>([&](heightnet::frmLevel_属性Data& w) {
+                     // A write that goes through closes the window, which deletes itself.
+                     const QPointer<heightnet::frmLevel_属性Data> alive(&w);
                      OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : 1, 1); },
                                      [&] { clickButton(w.cmdWrite); }};
                      body(open);
-                     if (keyboard::hasFocus(w.SS1))
+                     if (alive && keyboard::hasFocus(w.SS1))
                          keyboard::press(Qt::Key_Escape);
-                     if (w.isLoaded())
+                     if (alive && w.isLoaded())
                          w.cmdEnd->click();
                  });
                  results.cmdZokuseiData->click();
