@@ -393,6 +393,30 @@ void onQuicknetResultMenu(const std::filesystem::path& site, ScopedDialogs& dial
     });
 }
 
+// The result numeric data window of a network program's result menu, opened after the
+// attribute data were written as offered, the comments started and the result tables made
+// with the boxes `tablesAsk` expects; `use` runs while it is open.
+void onNumericDataAfterTables(control::forms::frmT_Seika& result, ScopedDialogs& dialogs,
+                              const std::function<void()>& tablesAsk,
+                              const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    control::forms::frmT_Seika* menu = &result;
+    ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    tablesAsk();
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    use(*w);
+}
+
 // The result numeric data window of the simple-network program, reached by its own steps
 // over a network in a plane system: the adjustment, the attribute data, the comments and
 // the result tables (which take the geoid heights of the site's model), then the table
@@ -400,22 +424,10 @@ void onQuicknetResultMenu(const std::filesystem::path& site, ScopedDialogs& dial
 void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
                            const std::function<void(control::forms::frmTrv_成果数値&)>& use)
 {
-    onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& result) {
-        control::forms::frmT_Seika* menu = &result;
-        ScopedModals modals;
-        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-        menu->cmdZokuseiData->click();
-        ASSERT_EQ(modals.pending(), 0u);
-        menu->cmdComment->click();
-        ASSERT_NE(menu->commentWindow(), nullptr);
-        menu->commentWindow()->cmdKaisi->click();
-        dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
-        menu->cmdSeika->click();
-        menu->cmdSeikaSuuti->click();
-        dialogs->verifyAllUsed();
-        control::forms::frmTrv_成果数値* w = menu->numericWindow();
-        ASSERT_NE(w, nullptr);
-        use(*w);
+    onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& menu) {
+        onNumericDataAfterTables(menu, dialogs, [&] {
+            dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+        }, use);
     });
 }
 
@@ -463,21 +475,10 @@ void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(cont
         panel.cmdSeika->click();
         control::forms::frmT_Seika* menu = panel.resultMenu();
         ASSERT_NE(menu, nullptr);
-        ScopedModals modals;
-        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-        menu->cmdZokuseiData->click();
-        ASSERT_EQ(modals.pending(), 0u);
-        menu->cmdComment->click();
-        ASSERT_NE(menu->commentWindow(), nullptr);
-        menu->commentWindow()->cmdKaisi->click();
-        dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
-        dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
-        menu->cmdSeika->click();
-        menu->cmdSeikaSuuti->click();
-        dialogs->verifyAllUsed();
-        control::forms::frmTrv_成果数値* w = menu->numericWindow();
-        ASSERT_NE(w, nullptr);
-        use(*w);
+        onNumericDataAfterTables(*menu, dialogs, [&] {
+            dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+            dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+        }, use);
     });
 }
 
