@@ -166,6 +166,7 @@
 #include "plot/PlotGeometry.h"
 #include "plot/PointListPanel.h"
 #include "PointEditWindows.h"
+#include "RigorousNetworkSample.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -392,6 +393,30 @@ void onQuicknetResultMenu(const std::filesystem::path& site, ScopedDialogs& dial
     });
 }
 
+// The result numeric data window of a network program's result menu, opened after the
+// attribute data were written as offered, the comments started and the result tables made
+// with the boxes `tablesAsk` expects; `use` runs while it is open.
+void onNumericDataAfterTables(control::forms::frmT_Seika& result, ScopedDialogs& dialogs,
+                              const std::function<void()>& tablesAsk,
+                              const std::function<void(control::forms::frmTrv_成果数値&)>& use)
+{
+    control::forms::frmT_Seika* menu = &result;
+    ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    ASSERT_EQ(modals.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();
+    tablesAsk();
+    menu->cmdSeika->click();
+    menu->cmdSeikaSuuti->click();
+    dialogs->verifyAllUsed();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NE(w, nullptr);
+    use(*w);
+}
+
 // The result numeric data window of the simple-network program, reached by its own steps
 // over a network in a plane system: the adjustment, the attribute data, the comments and
 // the result tables (which take the geoid heights of the site's model), then the table
@@ -399,22 +424,10 @@ void onQuicknetResultMenu(const std::filesystem::path& site, ScopedDialogs& dial
 void onQuicknetNumericData(const std::filesystem::path& site, ScopedDialogs& dialogs,
                            const std::function<void(control::forms::frmTrv_成果数値&)>& use)
 {
-    onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& result) {
-        control::forms::frmT_Seika* menu = &result;
-        ScopedModals modals;
-        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-        menu->cmdZokuseiData->click();
-        ASSERT_EQ(modals.pending(), 0u);
-        menu->cmdComment->click();
-        ASSERT_NE(menu->commentWindow(), nullptr);
-        menu->commentWindow()->cmdKaisi->click();
-        dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
-        menu->cmdSeika->click();
-        menu->cmdSeikaSuuti->click();
-        dialogs->verifyAllUsed();
-        control::forms::frmTrv_成果数値* w = menu->numericWindow();
-        ASSERT_NE(w, nullptr);
-        use(*w);
+    onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& menu) {
+        onNumericDataAfterTables(menu, dialogs, [&] {
+            dialogs->expectMessage(Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+        }, use);
     });
 }
 
@@ -436,21 +449,7 @@ void onRigornetAdjusted(ScopedDialogs& dialogs, const std::function<void(rigorne
         modals.expect<rigornet::frmGenmituData>([&](rigornet::frmGenmituData& e) {
             e.Combo1->setCurrentIndex(e.Combo1->findText("３級基準点測量"));
             e.Combo1_Click();
-            const std::vector<std::vector<std::vector<const char*>>> tabs = {
-                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
-                {{"P1", "", "1500.02", "1499.98", "104"}},
-                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
-                {},
-                {{"P1", "K1", "0"}, {"", "K2", "270"}},
-                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
-            for (int tab = 0; tab < 6; ++tab) {
-                e.SSTab->setCurrentIndex(tab);
-                const auto& rows = tabs[static_cast<size_t>(tab)];
-                for (size_t r = 0; r < rows.size(); ++r)
-                    for (size_t c = 0; c < rows[r].size(); ++c)
-                        ASSERT_TRUE(e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]));
-                e.cmdWrite_Click();
-            }
+            ASSERT_TRUE(testing_support::typeSmallRigorousNetwork(e));
             dialogs->expectMessage(Answer::Yes, "厳密網データ作成");
             e.cmdEnd_Click();
         });
@@ -476,21 +475,10 @@ void onRigornetNumericData(ScopedDialogs& dialogs, const std::function<void(cont
         panel.cmdSeika->click();
         control::forms::frmT_Seika* menu = panel.resultMenu();
         ASSERT_NE(menu, nullptr);
-        ScopedModals modals;
-        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-        menu->cmdZokuseiData->click();
-        ASSERT_EQ(modals.pending(), 0u);
-        menu->cmdComment->click();
-        ASSERT_NE(menu->commentWindow(), nullptr);
-        menu->commentWindow()->cmdKaisi->click();
-        dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
-        dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
-        menu->cmdSeika->click();
-        menu->cmdSeikaSuuti->click();
-        dialogs->verifyAllUsed();
-        control::forms::frmTrv_成果数値* w = menu->numericWindow();
-        ASSERT_NE(w, nullptr);
-        use(*w);
+        onNumericDataAfterTables(*menu, dialogs, [&] {
+            dialogs->expectMessage(Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+            dialogs->expectMessage(Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+        }, use);
     });
 }
 
@@ -912,9 +900,73 @@ struct CpsuiteRun {
         frame->panel()->cmdHeikin->click();
         return dynamic_cast<cpsuite::frmT_Heikin*>(frame->panel()->stepWindow());
     }
+    // The menu of the adjustment's chosen kind (rigorous or simple), kept in `kindMenu`.
+    cpsuite::frmT_HeikinKeisan* adjustmentMenu(const std::filesystem::path& site, bool rigorous)
+    {
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return nullptr;
+        cpsuite::frmT_Heikin* chooser = adjustment(site);
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser)
+            return nullptr;
+        (rigorous ? chooser->cmdGenmitu : chooser->cmdKani)->click();
+        kindMenu = chooser->subMenu();
+        EXPECT_NE(kindMenu, nullptr);
+        return kindMenu;
+    }
+    // The rigorous adjustment's data window, the calculation other than by grade chosen and
+    // mt, ms and mg typed along its Enter chain.
+    cpsuite::frmT_GenmituData* rigorousData(const std::filesystem::path& site)
+    {
+        if (!adjustmentMenu(site, true))
+            return nullptr;
+        kindMenu->cmdData->click();
+        cpsuite::frmT_GenmituData* w = kindMenu->rigorousDataForm();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
+        emit w->Combo1->activated(w->Combo1->currentIndex());
+        keyboard::clickInto(w->txtMt);
+        for (const char* v : {"4.5", "1", "5"})
+            keyboard::enterInto(keyboard::focused(), v);
+        return w;
+    }
+    // The simple adjustment's entry window, opened from its data menu (kept in `dataMenu`).
+    cpsuite::frmT_KaniData* simpleEntry(const std::filesystem::path& site)
+    {
+        if (!adjustmentMenu(site, false))
+            return nullptr;
+        kindMenu->cmdData->click();
+        dataMenu = kindMenu->simpleDataMenu();
+        EXPECT_NE(dataMenu, nullptr);
+        if (!dataMenu)
+            return nullptr;
+        dataMenu->cmdDataIn->click();
+        return dataMenu->entryWindow();
+    }
     std::unique_ptr<cpsuite::MDICpsuite> frame = std::make_unique<cpsuite::MDICpsuite>();
     cpsuite::frmT_KakusyuKeisan* menu = nullptr;
+    cpsuite::frmT_HeikinKeisan* kindMenu = nullptr;
+    cpsuite::frmT_DataKekka* dataMenu = nullptr;
 };
+
+// An adjustment's run window (rigorous or simple: both ask the month of the calculation
+// date and the work name); what it shows is the whole site, which must not change while a
+// refusal stands.
+template <class RunForm>
+OpenWindow adjustmentRun(RunForm* w, const std::filesystem::path& site)
+{
+    return {[w](Field k) { return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名"); },
+            [w] { clickButton(w->cmdStart); },
+            [site] {
+                std::string state;
+                for (const auto& [name, bytes] : treeState(site))
+                    state += name + "\n" + bytes + "\n";
+                return state;
+            }};
+}
 
 // A check route from K1 through P to K2, picked from the list of observed stations in the
 // route entry window, its grade and type chosen.
@@ -965,16 +1017,7 @@ std::vector<Row> cpsuiteRows()
         {"Cpsuite 簡易網平均データ作成 路線", control::kSimpleEntryFile, nullptr,
          [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
              CpsuiteRun run(site);
-             ASSERT_NE(run.menu, nullptr);
-             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
-             ASSERT_NE(chooser, nullptr);
-             chooser->cmdKani->click();
-             ASSERT_NE(chooser->subMenu(), nullptr);
-             chooser->subMenu()->cmdData->click();
-             cpsuite::frmT_DataKekka* data = chooser->subMenu()->simpleDataMenu();
-             ASSERT_NE(data, nullptr);
-             data->cmdDataIn->click();
-             cpsuite::frmT_KaniData* w = data->entryWindow();
+             cpsuite::frmT_KaniData* w = run.simpleEntry(site);
              ASSERT_NE(w, nullptr);
              // The route tab: the route number is typed beside its picked stations.
              w->SSTab->setCurrentIndex(2);
@@ -988,19 +1031,8 @@ std::vector<Row> cpsuiteRows()
         {"Cpsuite 厳密網平均データ作成", control::bas_T_GenmituData::kDataFile, "    2,     0, 10.50,  1.00,  5.00,",
          [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              CpsuiteRun run(site);
-             ASSERT_NE(run.menu, nullptr);
-             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
-             ASSERT_NE(chooser, nullptr);
-             chooser->cmdGenmitu->click();
-             ASSERT_NE(chooser->subMenu(), nullptr);
-             chooser->subMenu()->cmdData->click();
-             cpsuite::frmT_GenmituData* w = chooser->subMenu()->rigorousDataForm();
+             cpsuite::frmT_GenmituData* w = run.rigorousData(site);
              ASSERT_NE(w, nullptr);
-             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
-             emit w->Combo1->activated(w->Combo1->currentIndex());
-             keyboard::clickInto(w->txtMt);
-             for (const char* v : {"4.5", "1", "5"})
-                 keyboard::enterInto(keyboard::focused(), v);
              OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtMt, "mt") : box(w->txtSagyou, "作業名"); },
                              [&] { clickButton(w->cmdSakusei); }, {},
                              [&] { dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了")); }};
@@ -1011,19 +1043,8 @@ std::vector<Row> cpsuiteRows()
          "   12, K1        , P         ,     10.500000,",
          [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              CpsuiteRun run(site);
-             ASSERT_NE(run.menu, nullptr);
-             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
-             ASSERT_NE(chooser, nullptr);
-             chooser->cmdGenmitu->click();
-             ASSERT_NE(chooser->subMenu(), nullptr);
-             chooser->subMenu()->cmdData->click();
-             cpsuite::frmT_GenmituData* w = chooser->subMenu()->rigorousDataForm();
+             cpsuite::frmT_GenmituData* w = run.rigorousData(site);
              ASSERT_NE(w, nullptr);
-             w->Combo1->setCurrentIndex(w->Combo1->findText("等級以外の計算"));
-             emit w->Combo1->activated(w->Combo1->currentIndex());
-             keyboard::clickInto(w->txtMt);
-             for (const char* v : {"4.5", "1", "5"})
-                 keyboard::enterInto(keyboard::focused(), v);
              w->Command3->click();
              cpsuite::frmT_1tenData* fixed = w->fixedWindow();
              ASSERT_NE(fixed, nullptr);
@@ -1043,36 +1064,15 @@ std::vector<Row> cpsuiteRows()
         {"Cpsuite 厳密網平均計算", nullptr, nullptr,
          [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              CpsuiteRun run(site);
-             ASSERT_NE(run.menu, nullptr);
-             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
-             ASSERT_NE(chooser, nullptr);
-             chooser->cmdGenmitu->click();
-             cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
-             ASSERT_NE(menu, nullptr);
-             menu->cmdData->click();
-             cpsuite::frmT_GenmituData* data = menu->rigorousDataForm();
+             cpsuite::frmT_GenmituData* data = run.rigorousData(site);
              ASSERT_NE(data, nullptr);
-             data->Combo1->setCurrentIndex(data->Combo1->findText("等級以外の計算"));
-             emit data->Combo1->activated(data->Combo1->currentIndex());
-             keyboard::clickInto(data->txtMt);
-             for (const char* v : {"4.5", "1", "5"})
-                 keyboard::enterInto(keyboard::focused(), v);
              dialogs->expectMessage(Answer::OK, "厳密網平均データ作成", HasSubstr("終了"));
              clickButton(data->cmdSakusei);
              dialogs->verifyAllUsed();
-             menu->cmdkeisan->click();
-             control::forms::frmGenmituKeisan* w = menu->rigorousRunForm();
+             run.kindMenu->cmdkeisan->click();
+             control::forms::frmGenmituKeisan* w = run.kindMenu->rigorousRunForm();
              ASSERT_NE(w, nullptr);
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
-                             },
-                             [&] { clickButton(w->cmdStart); },
-                             [&] {
-                                 std::string state;
-                                 for (const auto& [name, bytes] : treeState(site))
-                                     state += name + "\n" + bytes + "\n";
-                                 return state;
-                             }};
+             OpenWindow open = adjustmentRun(w, site);
              body(open);
          }},
         // The run of the simple adjustment over the input built from the entry: the known
@@ -1080,17 +1080,7 @@ std::vector<Row> cpsuiteRows()
         {"Cpsuite 簡易網平均計算", nullptr, nullptr,
          [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              CpsuiteRun run(site);
-             ASSERT_NE(run.menu, nullptr);
-             cpsuite::frmT_Heikin* chooser = run.adjustment(site);
-             ASSERT_NE(chooser, nullptr);
-             chooser->cmdKani->click();
-             cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
-             ASSERT_NE(menu, nullptr);
-             menu->cmdData->click();
-             cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
-             ASSERT_NE(data, nullptr);
-             data->cmdDataIn->click();
-             cpsuite::frmT_KaniData* entry = data->entryWindow();
+             cpsuite::frmT_KaniData* entry = run.simpleEntry(site);
              ASSERT_NE(entry, nullptr);
              const std::vector<std::vector<const char*>> tabs = {{"K1", "P", "K2", "P"}, {}, {"K1", "P", "K2"}};
              for (int tab = 0; tab < 3; ++tab) {
@@ -1101,21 +1091,12 @@ std::vector<Row> cpsuiteRows()
              }
              clickButton(entry->cmdEnd);
              dialogs->expectMessage(Answer::OK, "簡易網平均データ作成", "**  作成 終了  **");
-             data->cmdKibo->click();
+             run.dataMenu->cmdKibo->click();
              dialogs->verifyAllUsed();
-             menu->cmdkeisan->click();
-             control::forms::frmKaniKeisan* w = menu->simpleRunForm();
+             run.kindMenu->cmdkeisan->click();
+             control::forms::frmKaniKeisan* w = run.kindMenu->simpleRunForm();
              ASSERT_NE(w, nullptr);
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(w->txtTuki, "計算年月日の月") : box(w->txtSagyou, "作業名");
-                             },
-                             [&] { clickButton(w->cmdStart); },
-                             [&] {
-                                 std::string state;
-                                 for (const auto& [name, bytes] : treeState(site))
-                                     state += name + "\n" + bytes + "\n";
-                                 return state;
-                             }};
+             OpenWindow open = adjustmentRun(w, site);
              body(open);
          }},
     };

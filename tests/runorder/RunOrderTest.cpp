@@ -322,6 +322,12 @@ bool boxShownSince(size_t from, const std::string& text)
     return false;
 }
 
+// Whether a run started after box `from` went through: no abort, and no box since.
+bool wentThrough(size_t from)
+{
+    return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+}
+
 struct KnownPoint {
     std::string name;
     double X = 0, Y = 0, H = 0;
@@ -1004,7 +1010,7 @@ bool polywalkSteps(int first, int last)
             if (heights == nullptr)
                 return false;
             heights->cmdKeisan->click();
-            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            through = wentThrough(from);
             break;
         }
         case 3:
@@ -1021,7 +1027,7 @@ bool polywalkSteps(int first, int last)
             if (settings == nullptr)
                 return false;
             settings->cmdStart->click();
-            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            through = wentThrough(from);
             break;
         }
         }
@@ -1101,7 +1107,7 @@ bool cpsuiteSteps(int first, int last)
         case 1:
             ranOnCopy = true;
             menu->cmdKoudo->click();
-            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            through = wentThrough(from);
             break;
         case 2:
             menu->cmdKotei->click();
@@ -1109,7 +1115,7 @@ bool cpsuiteSteps(int first, int last)
             if (menu->heightCheckMenu() == nullptr || boxShownSince(from, ""))
                 return false;
             menu->heightCheckMenu()->cmdKeisan->click();
-            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            through = wentThrough(from);
             break;
         case 3:
             ranOnCopy = true;
@@ -1121,11 +1127,26 @@ bool cpsuiteSteps(int first, int last)
             if (menu->horizontalCheckMenu() == nullptr)
                 return false;
             menu->horizontalCheckMenu()->cmdKeisan->click();
-            through = site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+            through = wentThrough(from);
             break;
         }
     }
     return through;
+}
+
+// The menu of the adjustment's rigorous or simple kind, as the surveyor opens it from the
+// adjustment step of the program's workflow panel (none: nullptr).
+cpsuite::frmT_HeikinKeisan* adjustmentMenu(cpsuite::MDICpsuite& frame, bool rigorous)
+{
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdHeikin->click();
+    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
+    if (chooser == nullptr)
+        return nullptr;
+    (rigorous ? chooser->cmdGenmitu : chooser->cmdKani)->click();
+    return chooser->subMenu();
 }
 
 // The rigorous adjustment's data creation as the surveyor reaches it: the adjustment
@@ -1134,15 +1155,7 @@ bool cpsuiteSteps(int first, int last)
 bool rigorousDataCreation()
 {
     cpsuite::MDICpsuite frame;
-    frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdHeikin->click();
-    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
-    if (chooser == nullptr)
-        return false;
-    chooser->cmdGenmitu->click();
-    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
     if (menu == nullptr)
         return false;
     menu->cmdData->click();
@@ -1162,15 +1175,7 @@ bool rigorousDataCreation()
 bool simpleDataBuild()
 {
     cpsuite::MDICpsuite frame;
-    frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdHeikin->click();
-    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
-    if (chooser == nullptr)
-        return false;
-    chooser->cmdKani->click();
-    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
     if (menu == nullptr)
         return false;
     menu->cmdData->click();
@@ -1199,15 +1204,7 @@ void putSimpleEntry(const fs::path& site, const std::vector<std::string>& route)
 bool simpleAdjustment()
 {
     cpsuite::MDICpsuite frame;
-    frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdHeikin->click();
-    auto* chooser = dynamic_cast<cpsuite::frmT_Heikin*>(frame.panel()->stepWindow());
-    if (chooser == nullptr)
-        return false;
-    chooser->cmdKani->click();
-    cpsuite::frmT_HeikinKeisan* menu = chooser->subMenu();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
     if (menu == nullptr)
         return false;
     menu->cmdkeisan->click();
@@ -1217,7 +1214,7 @@ bool simpleAdjustment()
     run->Option4->click();
     const size_t from = answering->shown.size();
     run->cmdStart->click();
-    return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+    return wentThrough(from);
 }
 
 // The accuracy-control tables as the workflow panel makes them; their end is told in a
@@ -1845,7 +1842,7 @@ const std::vector<Step>& steps()
                  return false;
              const size_t from = answering->shown.size();
              settings->cmdKeisan->click();
-             return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+             return wentThrough(from);
          },
          "Parcelmaker.dat", "cut in the middle", site::TrvFileName},
         {"Verazov", "等高線 ＤＸＦ 変換",

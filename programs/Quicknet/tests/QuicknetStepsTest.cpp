@@ -24,6 +24,7 @@
 #include "MDIQuicknet.h"
 #include "plot/frmGR_Kakuti.h"
 #include "QuicknetFixture.h"
+#include "ResultNumericDataSteps.h"
 #include "site/TrvFile.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -529,15 +530,7 @@ TEST_F(QuicknetStepsTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndThe
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
 
-    w->Option1->click();
-    w->Check1->click();
-    ui::testing::keyboard::clickInto(w->txtTitol);
-    ui::testing::keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    ui::testing::keyboard::pressEnter();
-    ASSERT_TRUE(ui::testing::keyboard::hasFocus(w->cmdSakusei));
-    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
-    w->cmdSakusei->click();
-    dialogs_->verifyAllUsed();
+    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericData(*w, dialogs_, "令和６年度　基準点測量"));
 
     const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
     const auto lines = text::readLines(file);

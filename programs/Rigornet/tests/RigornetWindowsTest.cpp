@@ -24,6 +24,8 @@
 #include "GeoidModelFile.h"
 #include "InstalledSite.h"
 #include "MDIRigornet.h"
+#include "ResultNumericDataSteps.h"
+#include "RigorousNetworkSample.h"
 #include "site/InstallationSettings.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -104,6 +106,20 @@ protected:
         frame_->showFrame();
         EXPECT_NE(frame_->panel(), nullptr);
         return *frame_->panel();
+    }
+    // The small network of the third grade typed into the editor opened for new data, each
+    // tab written and the editor closed with its write confirmed.
+    void typeNetworkInEditor(frmRigornet& panel)
+    {
+        ScopedModals modals;
+        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
+            e.Combo1->setCurrentIndex(2);   // ３級基準点測量
+            e.Combo1_Click();
+            testing_support::typeSmallRigorousNetwork(e);
+            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel.cmdDataSinki_Click();
     }
 
     testing_support::TempFolder temp_;
@@ -440,31 +456,7 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     install(0);   // a local system: the adjustment loads no geoid model
     text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
     frmRigornet& panel = start();
-    {
-        ScopedModals modals;
-        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
-            e.Combo1->setCurrentIndex(2);   // ３級基準点測量
-            e.Combo1_Click();
-            const std::vector<std::vector<std::vector<const char*>>> tabs = {
-                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
-                {{"P1", "", "1500.02", "1499.98", "104"}},
-                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
-                {},
-                {{"P1", "K1", "0"}, {"", "K2", "270"}},
-                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
-            for (int tab = 0; tab < 6; ++tab) {
-                e.SSTab->setCurrentIndex(tab);
-                const auto& rows = tabs[static_cast<size_t>(tab)];
-                for (size_t r = 0; r < rows.size(); ++r)
-                    for (size_t c = 0; c < rows[r].size(); ++c)
-                        e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]);
-                e.cmdWrite_Click();
-            }
-            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
-            e.cmdEnd_Click();
-        });
-        panel.cmdDataSinki_Click();
-    }
+    typeNetworkInEditor(panel);
     dialogs_->verifyAllUsed();
     ASSERT_TRUE(exists(kSiteDataFile));
     EXPECT_EQ(text::readLines(siteFolder() / "T_Toukyu.sav").at(0), "1,3");
@@ -554,31 +546,7 @@ TEST_F(RigornetTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndTheAdjus
     site::writeGeoidPathFile({model, model, model, "2011"});
     text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
     frmRigornet& panel = start();
-    {
-        ScopedModals modals;
-        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
-            e.Combo1->setCurrentIndex(2);   // ３級基準点測量
-            e.Combo1_Click();
-            const std::vector<std::vector<std::vector<const char*>>> tabs = {
-                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
-                {{"P1", "", "1500.02", "1499.98", "104"}},
-                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
-                {},
-                {{"P1", "K1", "0"}, {"", "K2", "270"}},
-                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
-            for (int tab = 0; tab < 6; ++tab) {
-                e.SSTab->setCurrentIndex(tab);
-                const auto& rows = tabs[static_cast<size_t>(tab)];
-                for (size_t r = 0; r < rows.size(); ++r)
-                    for (size_t c = 0; c < rows[r].size(); ++c)
-                        e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]);
-                e.cmdWrite_Click();
-            }
-            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
-            e.cmdEnd_Click();
-        });
-        panel.cmdDataSinki_Click();
-    }
+    typeNetworkInEditor(panel);
     dialogs_->verifyAllUsed();
     panel.cmdKeisan_Click();
     control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
@@ -610,15 +578,7 @@ TEST_F(RigornetTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndTheAdjus
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
 
-    w->Option1->click();
-    w->Check1->click();
-    ui::testing::keyboard::clickInto(w->txtTitol);
-    ui::testing::keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    ui::testing::keyboard::pressEnter();
-    ASSERT_TRUE(ui::testing::keyboard::hasFocus(w->cmdSakusei));
-    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
-    w->cmdSakusei->click();
-    dialogs_->verifyAllUsed();
+    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericData(*w, dialogs_, "令和６年度　基準点測量"));
 
     const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
     const auto lines = text::readLines(file);

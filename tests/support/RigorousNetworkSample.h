@@ -1,0 +1,35 @@
+#pragma once
+// A small network as the surveyor types it into the rigorous-network editor, tab by tab:
+// the known points K1 (1000, 1000) and K2 (1000, 2000), both at 100 m, the new point P1
+// near (1500, 1500) at 104 m, both distances to P1, a direction set at P1 and the height
+// pair K1 ↔ P1. Each tab is written with the editor's write button as it is filled.
+#include <cstddef>
+#include <vector>
+
+namespace zv::testing_support {
+
+// Types the network into `editor` (the program's data editor, its grade already chosen):
+// whether every cell took what was typed. It stops at the first refused cell.
+template <class Editor>
+bool typeSmallRigorousNetwork(Editor& editor)
+{
+    const std::vector<std::vector<std::vector<const char*>>> tabs = {
+        {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
+        {{"P1", "", "1500.02", "1499.98", "104"}},
+        {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
+        {},
+        {{"P1", "K1", "0"}, {"", "K2", "270"}},
+        {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
+    for (int tab = 0; tab < 6; ++tab) {
+        editor.SSTab->setCurrentIndex(tab);
+        const auto& rows = tabs[static_cast<std::size_t>(tab)];
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                if (!editor.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]))
+                    return false;
+        editor.cmdWrite_Click();
+    }
+    return true;
+}
+
+}  // namespace zv::testing_support
