@@ -3,10 +3,8 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "exchange/SimaFile.h"
 #include "forms/bas_TrvAllList.h"
-#include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,18 +21,16 @@ std::vector<SimaPoint> readSimaPoints(const std::filesystem::path& file, SimaSco
             break;
         if (r.code != "A01")
             continue;
+        // Each value from the record's own line: a number that is not a plain one ("1x2"),
+        // or a point number beyond 32 bits, is refused naming the file and line; an empty
+        // point number or height is 0.
         SimaPoint p;
         p.name = text::trimmed(r.field(2));
-        try {
-            if (scope == SimaScope::List)
-                p.number = site::itemToLong(r.field(1));
-            p.x = text::checked(site::itemToDouble(r.field(3)));
-            p.y = text::checked(site::itemToDouble(r.field(4)));
-            p.h = text::checked(site::itemToDouble(r.field(5)));
-        } catch (const text::RuntimeError& e) {
-            throw text::RuntimeError(e.number(), "A01 の " + std::to_string(points.size() + 1) + " 件目（点名 " + p.name +
-                                               "）の点番号か座標が数値ではありません。");
-        }
+        if (scope == SimaScope::List)
+            p.number = text::trimmed(r.field(1)).empty() ? 0 : r.row.longInteger(1);
+        p.x = r.number(3);
+        p.y = r.number(4);
+        p.h = r.number(5);
         points.push_back(std::move(p));
     }
     return points;

@@ -26,9 +26,10 @@ enum class SimaScope {
     Batch,   // A01 records up to "A99"; the point number is not used
 };
 
-// Throws RuntimeError FileNotFound when the file is missing, InputPastEnd when a record is
-// cut short by the end of the file, and TypeMismatch naming the record when a number
-// field holds something that is not a number (an empty field is 0).
+// Throws RuntimeError FileNotFound when the file is missing, and the damaged-file error
+// naming the file and line when a number field holds something that is not a plain
+// number (an empty field is 0), a point number lies beyond 32 bits, or a record is
+// refused by the SIMA reader.
 std::vector<SimaPoint> readSimaPoints(const std::filesystem::path& file, SimaScope scope);
 
 }  // namespace zv::simxform

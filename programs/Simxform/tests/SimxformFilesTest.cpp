@@ -93,13 +93,45 @@ TEST_F(SimxformFiles, SimaPointsOfTheListAndOfTheBatch)
     ASSERT_EQ(batch.size(), 2u);
     EXPECT_DOUBLE_EQ(batch[0].y, 3016.004);
 
-    for (const SimaScope scope : {SimaScope::List, SimaScope::Batch})
-        testing_support::expectTextReaderSound(file, good, [&] {
+    for (const SimaScope scope : {SimaScope::List, SimaScope::Batch}) {
+        const auto read = [&] {
             std::string s;
             for (const auto& p : readSimaPoints(file, scope))
-                s += p.name + "," + std::to_string(p.number) + "," + std::to_string(p.x) + "," + std::to_string(p.h) + "|";
+                s += p.name + "," + std::to_string(p.number) + "," + text::plainNumber(p.x) + "," +
+                     text::plainNumber(p.y) + "," + text::plainNumber(p.h) + "|";
             return s;
-        });
+        };
+        testing_support::expectTextReaderSound(file, good, read, true);
+        // The height is the A01 record's optional last field: a row cut before it reads
+        // with height 0 (the account shows it). The file has no count of its records, so
+        // a line more is a point more.
+        testing_support::expectRowsRefusedNamingTheLine(file, good, read, "D99",
+                                                         {"row cut before its last number", "one extra line after the first"});
+    }
+}
+
+TEST_F(SimxformFiles, SimaPointNumbersAndCoordinatesAreRefusedNamingTheLine)
+{
+    const auto file = folder() / "data.sim";
+    const struct {
+        const char* row;
+        SimaScope scope;
+    } cases[] = {
+        {"A01,    2,W9 ,  17x1.5,  2.0,  3.0,", SimaScope::Batch},
+        {"A01,    2,W9 ,  1.5,  2.0,  3.0x,", SimaScope::Batch},
+        {"A01,   2x,W9 ,  1.5,  2.0,  3.0,", SimaScope::List},
+        {"A01,9999999999,W9 ,  1.5,  2.0,  3.0,", SimaScope::List},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        testing_support::putBytes(file, "A00,\r\nA01,    1,W8 ,    1751.750,    3016.004,  1.0,\r\n" + std::string(c.row) + "\r\n");
+        try {
+            readSimaPoints(file, c.scope);
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("data.sim の 3 行目を読めません。", 0), 0u) << e.description();
+        }
+    }
 }
 
 TEST(SimxformBatchNames, AffixBeforeOrAfterFittedTo15Columns)

@@ -511,7 +511,7 @@ TEST_F(SimxformProgram, DamagedSimaFileLeavesTheResultsAsTheyWere)
     const auto reportBefore = lines(ReportFileName);
     testing_support::putBytes(sima(), "A00,\r\nA01,    1,W8 ,    1751.750,    3016.004,  1.0,\r\nA01,    2,W9 ,  17x1.5,  2.0,  3.0,\r\n");
     chooseSima(b);
-    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("2 件目（点名 W9）"));
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(sima().filename().string() + " の 3 行目を読めません。"));
     b.cmdKaisi_Click();
     EXPECT_EQ(lines(fieldbook::kSimxformResultFile), before);
     EXPECT_EQ(lines(ReportFileName), reportBefore);
