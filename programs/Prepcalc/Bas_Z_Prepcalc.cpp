@@ -14,13 +14,16 @@ namespace zv::prepcalc::Bas_Z_Prepcalc {
 
 namespace {
 
-// A whole number of the 16-bit range at least `least`, or nothing.
-bool wholeAtLeast(double value, int least, int16_t& out)
+constexpr std::string_view kCounters = "報告書の頁と件数";
+
+// Item `index` of the row as a whole number of the 16-bit range at least `least`.
+int16_t wholeAtLeast(const text::LineItems& row, std::size_t index, int least)
 {
+    const double value = row.plainNumber(index);
     if (!(value >= least && value <= 32767.0) || std::floor(value) != value)
-        return false;
-    out = static_cast<int16_t>(value);
-    return true;
+        throw row.error("（" + std::to_string(index + 1) + " 番目の項目「" + row.text(index) + "」は " +
+                        std::to_string(least) + " 以上の整数のはずです）");
+    return static_cast<int16_t>(value);
 }
 
 }  // namespace
@@ -32,26 +35,18 @@ Counters readCounters(const std::filesystem::path& siteFolder)
     const auto file = text::findFile(siteFolder, SavFileName);
     if (!file)
         return counters;
-    const std::vector<std::string> lines = text::readLines(*file);
-    for (int k = 1; k <= KindCount && static_cast<std::size_t>(k) <= lines.size(); ++k) {
-        const std::string& line = lines[static_cast<std::size_t>(k - 1)];
-        const auto comma = line.find(',');
-        if (comma == std::string::npos)
-            continue;
-        int16_t page = 0, entries = 0;
-        try {
-            // Each half must be a plain number on its own: "2," or "2,3x" is a damaged
-            // line, not page 2, and starts over like the others.
-            const std::string name = file->filename().string();
-            const std::size_t at = static_cast<std::size_t>(k);
-            if (wholeAtLeast(text::plainNumberItem(line.substr(0, comma), name, at, 0), 1, page) &&
-                wholeAtLeast(text::plainNumberItem(line.substr(comma + 1), name, at, 1), 0, entries))
-                counters[at] = {page, entries};
-        } catch (const text::RuntimeError&) {
-            // An empty half, text, or a number beyond any range: the kind starts over like
-            // one without a line.
-        }
+    // One line a kind, each read from that line only: a damaged line is refused where it
+    // stands rather than restarting the kind's page numbers without a word.
+    auto in = text::RowReader::fromFile(*file);
+    for (int k = 1; k <= KindCount; ++k) {
+        const text::LineItems row = in.row(2, kCounters);
+        if (row.size() > 2)
+            throw row.error("（項目が 2 個のはずが " + std::to_string(row.size()) + " 個です）");
+        counters[static_cast<std::size_t>(k)] = {wholeAtLeast(row, 0, 1), wholeAtLeast(row, 1, 0)};
     }
+    while (!in.atEnd())
+        if (!text::trimmed(in.wholeLine()).empty())
+            throw in.error("（" + std::string(kCounters) + "は " + std::to_string(KindCount) + " 行までです）");
     return counters;
 }
 

@@ -16,11 +16,11 @@ inline constexpr const char* SavFileName = "Prepcalc.sav";
 
 using Counters = std::array<std::pair<int16_t, int16_t>, KindCount + 1>;   // element 0 unused
 
-// The counters of the site folder's file (found in any case). A missing file, a
-// missing line and a line that is not a page of 1 or more and a count of 0 or more
-// (whole numbers of the 16-bit range) give (1, 0) for their kinds: the reports
-// themselves are never touched, so a damaged file costs at worst a page number that
-// starts over. A file that cannot be read (a folder in its place) throws RuntimeError.
+// The counters of the site folder's file (found in any case); a missing file gives (1, 0)
+// for every kind. A file that cannot be read (a folder in its place), one that ends
+// before its 23rd line or holds a line more, and a line that is not a page of 1 or more
+// and a count of 0 or more (whole numbers of the 16-bit range, two items) throw
+// RuntimeError naming the file and line.
 Counters readCounters(const std::filesystem::path& siteFolder);
 // Rewrites the file whole (atomically) with the 23 pairs.
 void writeCounters(const std::filesystem::path& siteFolder, const Counters& counters);

@@ -132,6 +132,22 @@ TEST_F(PrepcalcWindowsTest, EndingWritesTheCountersOfEveryKind)
     EXPECT_EQ(counterFile(), counterLines(7, "3,5"));
 }
 
+// A damaged counters line is named in the common error box when the menu opens; the
+// menu still opens with every kind on page 1, and the file stays as it was until the
+// counters of this run are written at the end.
+TEST_F(PrepcalcWindowsTest, ADamagedCountersLineIsNamedInTheErrorBoxWhenTheMenuOpens)
+{
+    const std::string damaged = counterLines(7, "3,4x");
+    putBytes(sitePath("Prepcalc.sav"), damaged);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Prepcalc.sav の 7 行目を読めません。"));
+    frmZ_PrepcalcMenu& menu = start();
+    EXPECT_TRUE(menu.isLoaded());
+    EXPECT_EQ(frame->state().ReportPage[7], 1);
+    EXPECT_EQ(frame->state().ReportEntries[7], 0);
+    EXPECT_EQ(counterFile(), damaged);
+}
+
 TEST_F(PrepcalcWindowsTest, ClosingTheFrameByItsCloseBoxAlsoWritesTheCounters)
 {
     start();

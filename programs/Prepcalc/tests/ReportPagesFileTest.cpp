@@ -3,6 +3,7 @@
 #include "PrepcalcFixture.h"
 #include "TestFiles.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,20 +44,59 @@ TEST_F(ReportPagesFileTest, ANewSiteStartsEveryKindOnPageOneAndSavesTwentyThreeP
     EXPECT_EQ(again.ReportEntries, state.ReportEntries);
 }
 
-TEST_F(ReportPagesFileTest, ADamagedLineStartsOnlyItsOwnKindOver)
+TEST_F(ReportPagesFileTest, ADamagedLineIsRefusedNamingItsLine)
 {
-    // Line 1 good, then a page of 0, negative entries, a fraction, text, no comma, a
-    // number beyond every range, an empty count, a count or page with trailing letters,
-    // a third number; the file ends after line 12.
-    putBytes(sitePath("PREPCALC.SAV"), "5,2\r\n0,3\r\n4,-1\r\n2.5,1\r\nabc,def\r\n77\r\n1e400,2\r\n 9 , 6 \r\n"
-                                       "2,\r\n2,3x\r\n4x,1\r\n3,4,5\r\n");
-    const auto counters = Bas_Z_Prepcalc::readCounters(siteFolder());
-    EXPECT_EQ(counters[1], Pair(5, 2));
-    for (int k = 2; k <= 7; ++k)
-        EXPECT_EQ(counters[k], Pair(1, 0)) << k;
-    EXPECT_EQ(counters[8], Pair(9, 6));
-    for (int k = 9; k <= KindCount; ++k)
-        EXPECT_EQ(counters[k], Pair(1, 0)) << k;
+    // Each damage on the 7th line of a file whose other lines are sound: a page of 0,
+    // negative entries, a fraction, text, no comma, a number beyond every range, an empty
+    // count, a count or page with trailing letters, a third number. Blanks around a number
+    // read.
+    auto file = [](const std::string& seventh) {
+        std::string all;
+        for (int k = 1; k <= KindCount; ++k)
+            all += (k == 7 ? seventh : std::to_string(k) + ",2") + "\r\n";
+        return all;
+    };
+    putBytes(sitePath("PREPCALC.SAV"), file(" 9 , 6 "));
+    EXPECT_EQ(Bas_Z_Prepcalc::readCounters(siteFolder())[7], Pair(9, 6));
+    EXPECT_EQ(Bas_Z_Prepcalc::readCounters(siteFolder())[8], Pair(8, 2));
+    for (const char* seventh : {"0,3", "4,-1", "2.5,1", "abc,def", "77", "1e400,2", "2,", "2,3x", "4x,1", "3,4,5"}) {
+        SCOPED_TRACE(seventh);
+        putBytes(sitePath("PREPCALC.SAV"), file(seventh));
+        try {
+            Bas_Z_Prepcalc::readCounters(siteFolder());
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("PREPCALC.SAV の 7 行目を読めません。", 0), 0u) << e.description();
+        }
+    }
+}
+
+TEST_F(ReportPagesFileTest, AFileShortOfItsKindsOrWithALineMoreIsRefused)
+{
+    const struct {
+        std::string bytes;
+        const char* refusal;
+    } cases[] = {
+        {"5,2\r\n3,1\r\n", "Prepcalc.sav の 2 行目を読めません。（報告書の頁と件数の途中でファイルが終わっています）"},
+        {std::string(), "Prepcalc.sav の 1 行目を読めません。"},
+        {[] {
+             std::string all;
+             for (int k = 0; k <= KindCount; ++k)
+                 all += "1,0\r\n";
+             return all;
+         }(),
+         "Prepcalc.sav の 24 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        putBytes(sitePath("Prepcalc.sav"), c.bytes);
+        try {
+            Bas_Z_Prepcalc::readCounters(siteFolder());
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
+        }
+    }
 }
 
 }  // namespace
