@@ -28,6 +28,10 @@ PageStates LoadPageState(const fs::path& folder)
         row.SavedPageNo = static_cast<int16_t>(items.integer(0));
         row.SavedPageFill = static_cast<int16_t>(items.integer(1));
     }
+    // A fifth row belongs to no report: the file is not one this suite wrote.
+    while (!reader.atEnd())
+        if (!zv::text::trimmed(reader.wholeLine()).empty())
+            throw reader.error("（ページ状態は " + std::to_string(RowCount) + " 行までです）");
     return rows;
 }
 

@@ -26,8 +26,8 @@ struct PageState {
 using PageStates = std::array<PageState, RowCount>;
 
 // The rows of the site folder's file; a missing file gives 1 and 0 in every row, and so
-// do rows the file lacks. Lines past the fourth are ignored. A damaged file throws
-// zv::text::RuntimeError.
+// do rows the file lacks. A damaged row, and a line past the fourth that is not blank,
+// throw zv::text::RuntimeError naming the file and line.
 PageStates LoadPageState(const std::filesystem::path& folder);
 // Rewrites the file whole with the four rows.
 void SavePageState(const std::filesystem::path& folder, const PageStates& rows);

@@ -2,6 +2,7 @@
 // damaged files.
 #include "HostileFiles.h"
 #include "PlaneSiteFixture.h"
+#include "text/RuntimeError.h"
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 
 #include <gmock/gmock.h>
@@ -51,12 +52,23 @@ TEST_F(PageStateFile, OneWindowsRowLeavesTheRowsOtherWindowsSaved)
 
 TEST_F(PageStateFile, DamagedFilesReadOrRaise)
 {
-    zv::testing_support::expectTextReaderSound(folder() / PS::FileName, "2,10\r\n5,3\r\n1,0\r\n4,44\r\n", [this] {
+    const std::string good = "2,10\r\n5,3\r\n1,0\r\n4,44\r\n";
+    const auto read = [this] {
         std::string summary;
         for (const auto& row : PS::LoadPageState(folder()))
             summary += std::to_string(row.SavedPageNo) + "/" + std::to_string(row.SavedPageFill) + " ";
         return summary;
-    });
+    };
+    zv::testing_support::expectTextReaderSound(folder() / PS::FileName, good, read);
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / PS::FileName, good, read);
+    // A page beyond the 16-bit range is refused at its line, never wrapped into another page.
+    zv::testing_support::putBytes(folder() / PS::FileName, "2,10\r\n40000,3\r\n");
+    try {
+        PS::LoadPageState(folder());
+        ADD_FAILURE() << "read";
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.description().rfind(std::string(PS::FileName) + " の 2 行目を読めません。", 0), 0u) << e.description();
+    }
 }
 
 }  // namespace
