@@ -337,7 +337,7 @@ TEST_F(SectionCalculationTest, DamagedObservationFilesReadOrRaise)
     const Lines xy = xyStation("X1");
     blocks.insert(blocks.end(), xy.begin(), xy.end());
     const auto file = temp_ / df::kRiverHandFile;
-    testing_support::expectTextReaderSound(file, fileText(blocks), [&] {
+    const auto read = [&] {
         std::string summary;
         const auto observed = route::readObservationFile(temp_.path(), df::kRiverHandFile);
         if (!observed)
@@ -349,7 +349,9 @@ TEST_F(SectionCalculationTest, DamagedObservationFilesReadOrRaise)
                     summary += r.tag + r.name + text::writeNumber(r.v1) + "/" + text::writeNumber(r.v3) + ";";
             }
         return summary;
-    });
+    };
+    testing_support::expectTextReaderSound(file, fileText(blocks), read);
+    testing_support::expectRowsRefusedNamingTheLine(file, fileText(blocks), read, "End");
     // The whole calculation on each damaged shape: a list or a stop, never a crash.
     for (const auto& c : testing_support::hostileCases(fileText(blocks))) {
         SCOPED_TRACE(c.name);
