@@ -142,9 +142,20 @@ ConvertedPoint parseResultLine(const std::string& line, const std::string& prefi
                                     std::string("（") + axis + " の「" + item + "」が数値ではありません）");
         }
     };
+    // The rounding holds the whole metres in 32 bits: a coordinate beyond them is no
+    // plane coordinate, refused at its line rather than with the bare overflow.
+    const auto rounded = [&](const std::string& item, const char* axis) {
+        const double value = coordinate(item, axis);
+        try {
+            return zv::calc::sub_Marume::Marume(value, decimals);
+        } catch (const zv::text::RuntimeError&) {
+            throw zv::text::badLine(fileName, lineNumber,
+                                    std::string("（") + axis + " の「" + item + "」が座標の範囲を超えています）");
+        }
+    };
     ConvertedPoint p;
-    p.X = zv::calc::sub_Marume::Marume(coordinate(t[t.size() - 3], "X"), decimals);
-    p.Y = zv::calc::sub_Marume::Marume(coordinate(t[t.size() - 2], "Y"), decimals);
+    p.X = rounded(t[t.size() - 3], "X");
+    p.Y = rounded(t[t.size() - 2], "Y");
     if (std::any_of(t.back().begin(), t.back().end(), [](char c) {
             const auto b = static_cast<unsigned char>(c);
             return (b < 0x20 && b != '\t') || b == 0x7F;

@@ -92,6 +92,8 @@ TEST(ConversionResult, PointsOfResultLines)
         {"1.0 2,0 K-1", "（Y の「2,0」が数値ではありません）"},
         {"1.0 1e999 K-1", "（Y の「1e999」が数値ではありません）"},
         {"1.0 2.0 K\x01\x1b1", "（点名に制御文字があります）"},
+        {"3e9 2.0 K-1", "（X の「3e9」が座標の範囲を超えています）"},
+        {"1.0 -2147483648.5 K-1", "（Y の「-2147483648.5」が座標の範囲を超えています）"},
     };
     for (const auto& [line, why] : bad) {
         SCOPED_TRACE(line);
@@ -141,6 +143,9 @@ TEST_F(ResultFile, ReaderSurvivesDamagedFiles)
     for (int i = 1; i <= 11; ++i)
         good += "head\r\n";
     good += "# comment\r\n  1.0 2.0  12345.679 -2345.679 K-1\r\n  3.0 4.0  1.5 2.5 K-2\r\n";
+    // No row check: the point lines are blank-separated columns of the outside tool, and
+    // any text before X is ignored, so a line that lost a column reads as one with fewer
+    // leading columns; the line's own refusals are those of parseResultLine above.
     support::expectTextReaderSound(temp_ / "result.out", good, [&] {
         std::string s;
         const auto result = C::readResultLines(temp_ / "result.out");
