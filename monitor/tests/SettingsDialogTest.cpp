@@ -82,6 +82,8 @@ TEST(SettingsFile, DamagedFilesReadWithoutHarm)
 {
     TempFolder dir;
     const auto file = dir / "Sernavisor.INI";
+    // No row check: key=value lines under their sections, where a value that is no number
+    // reads 0 as the profile functions give it (checked above).
     zv::testing_support::expectTextReaderSound(
         file, "[WindowSetting]\r\nBufLines=500\r\nFGcolor=255\r\n[ComPort]\r\nBaudRate=4800\r\n[WinPos]\r\nx=10\r\n",
         [&] {

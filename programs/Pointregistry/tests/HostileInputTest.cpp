@@ -17,6 +17,7 @@ using zv::testing_support::TempFolder;
 TEST(PointregistryHostileInputTest, ListPageReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder folder;
+    // No row check: one value on one line, read as one number (blanks around it allowed).
     expectTextReaderSound(folder / TrvListPageFileName, "12\r\n", [&] {
         const auto page = readListPage(folder.path().string() + "/");
         return page ? std::to_string(*page) : std::string("none");

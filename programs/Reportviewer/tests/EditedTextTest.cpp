@@ -92,6 +92,7 @@ TEST(EditedText, DamagedFilesOpenOrAreRefused)
 {
     testing_support::TempFolder dir;
     const auto file = dir / "SectpropsData.dat";
+    // No row check: the editor takes the file as text to edit, not as rows of items.
     testing_support::expectTextReaderSound(file, kLevels + "\r\n     2,           ,    11.000,           ,\r\n", [&] {
         const EditedText edited = decodeForEditing(text::readBytes(file));
         if (edited.faithful) {

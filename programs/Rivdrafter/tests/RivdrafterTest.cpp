@@ -248,7 +248,8 @@ TEST_F(RivdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
             account += l + "\n";
         return account;
     }, "I99,");
-    // The settings files never raise: what cannot be read keeps its default.
+    // The settings files never raise: what cannot be read keeps its default. No row check:
+    // one value a line, none of them refused.
     expectTextReaderSound(site() / set::FrameFile, text::toCp932("\"下流～上\"\r\n0\r\n150\r\n120\r\n12\r\n"), [] {
         set::LoadFrameSettings();
         return set::frameSummary(set::settings());

@@ -214,7 +214,8 @@ TEST_F(SectdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
             account += l + "\n";
         return account;
     }, "I99,");
-    // The settings files never raise: what cannot be read keeps its default.
+    // The settings files never raise: what cannot be read keeps its default. No row check:
+    // one value a line, none of them refused.
     expectTextReaderSound(site() / set::LayoutFile, text::toCp932("河川方式\r\n 4 \r\n 1 \r\n"), [] {
         set::LoadLayoutSettings();
         return set::layoutSummary(set::settings());
