@@ -662,8 +662,8 @@ TEST_F(ProfdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
                        std::to_string(r.kind) + "\n";
         return account;
     }, "H99,");
-    // No row check for the settings: a value that cannot be read keeps its default, and
-    // the band titles are read as one stream of values, line after line.
+    // No row check for the settings: a value that cannot be read keeps its default, and a
+    // band line's title is free text between its first and last comma.
     expectTextReaderSound(site() / set::BandFile,
                           text::toCp932(" 1 \r\n1,測　点,0\r\n0,地盤高,2\r\n1,曲線方向,3\r\n 1 \r\n"), [] {
                               set::LoadBandSettings();
