@@ -152,6 +152,7 @@
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "Zorvatrine/plane/bas_MatrixKeisan.h"
 #include "Zorvatrine/plane/HeronKeisan.h"
+#include "Zorvatrine/precision/bas_KyoukaiTenkan_Seido.h"
 
 #include <fstream>
 
@@ -482,6 +483,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
         {"SaData", "SA_Data.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_SA_Keisan::readDataFile(f.site / "SA_Data.dat"); }},
         {"ToueiData", "Touei_Data.dat", P::Site, [](F f) { ::zv::zorvatrine::geodesy::bas_Touei_Keisan::readDataFile(f.site / "Touei_Data.dat"); }},
+        {"TenkanHandOver", "Tenkan.sav", P::Site,
+         [](F f) { ::zv::zorvatrine::precision::bas_KyoukaiTenkan_Seido::readHandOver(f.site / "Tenkan.sav"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
         {"ConverterResult", "CoordData.out", P::Site, [](F f) {
              namespace cc = ::zv::zorvatrine::geodesy::bas_CoordCnge;

@@ -7,6 +7,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 #include <array>
 #include <cmath>
@@ -72,6 +73,31 @@ Tolerance LegTolerance(int kind, const std::string& classText, double S)
     return t;
 }
 
+HandOver readHandOver(const std::filesystem::path& file)
+{
+    constexpr std::string_view kLegs = "境界点間の較差";
+    auto in = zv::text::RowReader::fromFile(file);
+    HandOver handOver;
+    const zv::text::LineItems head = in.row(1, "路線名");
+    (void)head.name(0);
+    handOver.routeName = head.raw(0);
+    for (;;) {
+        const zv::text::LineItems row = in.row(0, kLegs);
+        if (row.size() == 0 || zv::text::trimmed(row.raw(0)).empty())
+            return handOver;   // the end line
+        row.require(5);   // a leg without a class ends after its difference
+        // The names as written (padded to their 15 columns), once checked as names.
+        (void)row.name(0);
+        (void)row.name(1);
+        HandOverLeg leg{row.raw(0), row.raw(1), row.plainNumber(2), row.plainNumber(3), row.plainNumber(4),
+                        row.size() > 5 ? row.name(5) : std::string()};
+        // The table compares the difference in whole millimetres held in 32 bits.
+        if (!(std::abs(leg.d) * 1000.0 < 2147483647.0))
+            throw row.error("（較差「" + row.text(4) + "」が大きすぎます）");
+        handOver.legs.push_back(std::move(leg));
+    }
+}
+
 Outcome TenkanSeido(int kind, int roundMode)
 {
     Outcome out;
@@ -81,15 +107,15 @@ Outcome TenkanSeido(int kind, int roundMode)
         const TenkanKindInfo* info = tenkanKind(kind);
         if (!info)
             throw zv::text::RuntimeError::of(zv::text::err::InvalidCall);
+        // Every leg is read and checked before the table is begun.
+        const HandOver handOver = readHandOver(handOverFile);
         g.PageNo = 1;
         out.lines.push_back(info->seidoHeading);
         zv::text::TextWriter table(zs::siteFolder() / info->seidoTable);
         out.lines.push_back("");
-        const std::vector<std::string> lines = zv::text::readLines(handOverFile);
         size_t next = 0;
-        auto items = [&lines](size_t k) { return zv::text::lineItems(lines[k]); };
         table.line();
-        const std::string routeName = next < lines.size() ? items(next++)[0] : std::string();
+        const std::string& routeName = handOver.routeName;
 
         bool ended = false;
         do {
@@ -108,24 +134,19 @@ Outcome TenkanSeido(int kind, int roundMode)
                 table.line(head);
 
             for (Entry& entry : entries) {
-                if (next >= lines.size()) {
+                if (next >= handOver.legs.size()) {
                     ended = true;
                     break;
                 }
-                std::vector<std::string> f = items(next++);
-                f.resize(6);
-                if (zv::text::trimmed(f[0]).empty()) {
-                    ended = true;
-                    break;
-                }
-                const double S = zv::text::Val(f[2]);
-                const double P = zv::text::Val(f[3]);
-                const double d = zv::text::Val(f[4]);
-                entry[0] = zv::text::fitToWidth(f[0], 15, 0) + "～ " + zv::text::fitToWidth(f[1], 15, 0);
+                const HandOverLeg& leg = handOver.legs[next++];
+                const double S = leg.S;
+                const double P = leg.P;
+                const double d = leg.d;
+                entry[0] = zv::text::fitToWidth(leg.from, 15, 0) + "～ " + zv::text::fitToWidth(leg.to, 15, 0);
                 entry[1] = Dbl_Format(S, 9, 3);
                 entry[2] = Dbl_Format(P, 9, 3);
                 entry[3] = Dbl_Format(d, 7, 3);
-                const Tolerance tol = LegTolerance(kind, zv::text::trimmed(f[5]), S);
+                const Tolerance tol = LegTolerance(kind, leg.classText, S);
                 entry[4] = Dbl_Format(tol.mm * 0.001, 7, 3);
                 if (unmeasured(P)) {
                     entry[2] = " 測定不能";
@@ -139,7 +160,7 @@ Outcome TenkanSeido(int kind, int roundMode)
                 if (dMm > tol.mm) {
                     remark = "* " + tol.classText;
                     out.overTolerance = true;
-                    out.lines.push_back(zv::text::fitToWidth(f[0], 15, 0) + " ～ " + zv::text::fitToWidth(f[1], 15, 0) + "制限超過");
+                    out.lines.push_back(zv::text::fitToWidth(leg.from, 15, 0) + " ～ " + zv::text::fitToWidth(leg.to, 15, 0) + "制限超過");
                 }
                 entry[5] = zv::text::fitToWidth(remark, 16, 0);
             }
@@ -151,7 +172,7 @@ Outcome TenkanSeido(int kind, int roundMode)
             table.line(kBottom);
             table.line(Space(40) + (roundMode == 1 ? "* 計算値は四捨五入表示" : "* 計算値は切り捨て表示"));
             table.line("\f");
-        } while (!ended && next < lines.size());
+        } while (!ended);
         table.close();
         if (out.overTolerance)
             out.lines.insert(out.lines.end(), {"", "   データを再チェックしてください。", ""});

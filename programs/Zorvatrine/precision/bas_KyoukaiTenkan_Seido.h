@@ -6,6 +6,7 @@
 // deletes the hand-over file and returns the lines of the result list.
 #include "text/RuntimeError.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,23 @@ struct Tolerance {
 // the remark adds the ratio (" 1/2000"). A class that is neither (a hand-edited file)
 // takes the flat-land rule, the stricter one.
 Tolerance LegTolerance(int kind, const std::string& classText, double S);
+
+// The hand-over file "Tenkan.sav" the calculation writes for the table: the route name,
+// a line per leg (from, to, computed S, measured P, difference d, class; P = -10 for a
+// leg not measured) and the end line ",,,,,,".
+struct HandOverLeg {
+    std::string from, to;
+    double S = 0, P = 0, d = 0;
+    std::string classText;
+};
+struct HandOver {
+    std::string routeName;
+    std::vector<HandOverLeg> legs;
+};
+// Reads `file` row by row: a leg line without its six items, a value that is not a plain
+// number, a difference beyond what the table's millimetres hold, a name with control
+// bytes, and a file that ends before its end line are refused naming the file and line.
+HandOver readHandOver(const std::filesystem::path& file);
 
 struct Outcome {
     std::vector<std::string> lines;  // the result list lines of the table

@@ -2,7 +2,10 @@
 // the reduction of a measured leg, the lists, the missing point and the paging of the
 // table.
 #include "calc/sub_ST_Hosei.h"
+#include "HostileFiles.h"
 #include "PrecisionSite.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "Zorvatrine/precision/bas_KyoukaiTenkan_Keisan.h"
 #include "Zorvatrine/precision/bas_KyoukaiTenkan_Seido.h"
 
@@ -227,6 +230,54 @@ TEST_F(PointToPointRun, ListsBreakPagesAfterFortyOneLines)
     EXPECT_THAT(*(br - 1), HasSubstr("* 平面距離は四捨五入表示"));
     EXPECT_THAT(*(br + 1), HasSubstr("Page   2"));
     EXPECT_THAT(*(br + 9), HasSubstr("( Q21"));
+}
+
+// The hand-over file between the calculation and the table, against damaged files: each
+// leg from its own line, the end line required.
+TEST_F(PointToPointRun, HandOverFileReadsOrIsRefusedNamingTheLine)
+{
+    install(0);
+    const std::string good = "\"県道１号\"\r\n\"A              \",\"B              \",19.999,20.009,0.01,\"平地\"\r\n"
+                             "\"B              \",\"C              \",25,25.013,0.013,\"平地\"\r\n,,,,,,\r\n";
+    const auto file = site() / "Tenkan.sav";
+    const auto read = [&] {
+        const seido::HandOver h = seido::readHandOver(file);
+        std::string account = h.routeName;
+        for (const auto& leg : h.legs)
+            account += "|" + leg.from + "~" + leg.to + "," + zv::text::writeNumber(leg.S) + "," +
+                       zv::text::writeNumber(leg.P) + "," + zv::text::writeNumber(leg.d) + "," + leg.classText;
+        return account;
+    };
+    zv::testing_support::expectTextReaderSound(file, zv::text::toCp932(good), read, true);
+    // The file holds no count of its legs: a line more is a leg more.
+    zv::testing_support::expectRowsRefusedNamingTheLine(file, zv::text::toCp932(good), read, ",,,,,,",
+                                                         {"one extra line after the first"});
+}
+
+// A damaged hand-over file stops the table with the error naming the file and line, and
+// no table is left.
+TEST_F(PointToPointRun, DamagedHandOverStopsTheTableNamingTheLine)
+{
+    install(0);
+    const struct {
+        const char* leg;
+        const char* why;
+    } cases[] = {
+        {"\"A\",\"B\",19.999,20.009x,0.01,\"平地\"", "「20.009x」が数値ではありません"},
+        {"\"A\",\"B\",19.999,20.009,", "（項目が 5 個のはずが 4 個です）"},
+        {"\"A\",\"B\",19.999,1e9,3e6,\"平地\"", "（較差「3e6」が大きすぎます）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leg);
+        zv::testing_support::putBytes(site() / "Tenkan.sav",
+                                      zv::text::toCp932("\"県道\"\r\n" + std::string(c.leg) + "\r\n,,,,,,\r\n"));
+        const auto table = seido::TenkanSeido(1, keisan::Rounded);
+        ASSERT_TRUE(table.error.has_value());
+        EXPECT_EQ(table.error->description().rfind("Tenkan.sav の 2 行目を読めません。", 0), 0u) << table.error->description();
+        EXPECT_THAT(table.error->description(), HasSubstr(c.why));
+        EXPECT_FALSE(exists("KyoukaiTenkan.sei"));
+        EXPECT_FALSE(exists("Tenkan.sav"));
+    }
 }
 
 }  // namespace
