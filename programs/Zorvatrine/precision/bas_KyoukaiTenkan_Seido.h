@@ -36,7 +36,7 @@ struct HandOver {
     std::string routeName;
     std::vector<HandOverLeg> legs;
 };
-// Reads `file` row by row: a leg line without its six items, a value that is not a plain
+// Reads `file` row by row: a leg line without its five values, a value that is not a plain
 // number, a difference beyond what the table's millimetres hold, a name with control
 // bytes, and a file that ends before its end line are refused naming the file and line.
 HandOver readHandOver(const std::filesystem::path& file);
