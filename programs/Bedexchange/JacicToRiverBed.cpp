@@ -13,6 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cmath>
 #include <system_error>
 #include <vector>
 
@@ -44,7 +45,9 @@ river::MarkerCells markerCells(const jacic::BaseRow& b, const jacic::SectionStat
     bool hasLeft = false, hasRight = false;
     double right = 0;
     for (const jacic::SectionPointRow& p : s.points) {
-        const int code = static_cast<int>(text::Val(p.code));
+        // Compared as a number: a code far beyond any int is no pile code, never an
+        // undefined conversion.
+        const double code = std::trunc(text::Val(p.code));
         if (code == 1) {
             left = p.distance;   // the last one wins
             hasLeft = true;

@@ -115,6 +115,22 @@ TEST_F(GyakuTrvSAWindow, ChainIsClosedByEndAndThePageStateSaved)
     EXPECT_THAT(lines(bas_4Ten_Gyaku::FileName), ElementsAre("1,0", "1,0", "2,8", "1,0"));
 }
 
+// A page-state file that is not the suite's (a fifth row) is named in the common error
+// box when the window opens; the window starts its report on page 1 and the file stays.
+TEST_F(GyakuTrvSAWindow, ADamagedPageStateIsNamedWhenTheWindowOpens)
+{
+    const std::string damaged = "1,0\r\n1,0\r\n4,7\r\n1,0\r\n9,9\r\n";
+    zv::testing_support::putBytes(folder() / bas_4Ten_Gyaku::FileName, damaged);
+    frmGyakuTrvSA w;
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("4Ten_Gyaku.sav の 5 行目を読めません。"));
+        open(w);
+    }
+    EXPECT_EQ(w.report.state.PageNo, 1);
+    EXPECT_EQ(zv::testing_support::fileBytes(folder() / bas_4Ten_Gyaku::FileName), damaged);
+}
+
 TEST_F(GyakuTrvSAWindow, CloseBoxAlsoClosesTheChainAndKeepsThePage)
 {
     {
