@@ -6,6 +6,7 @@
 // makes the target fuzz_<name> from it) and, beside it, a seed file in fuzz/seeds/<name>/.
 #include "FuzzReaders.h"
 
+#include "bas_EarthvolumeKeisan.h"
 #include "bas_FreewalkKeisan.h"
 #include "bas_IndiheightDataFile.h"
 #include "bas_IndiheightKeisan.h"
@@ -512,6 +513,8 @@ const std::vector<FuzzReader>& fuzzReaders()
              simxform::readSimaPoints(f.site / "data.sim", simxform::SimaScope::Batch);
          }},
         {"EarthvolumeData", "EarthvolumeData.dat", P::Site, [](F f) { earthvolume::readEntryData(f.site / "EarthvolumeData.dat"); }},
+        {"EarthvolumeWork", "Earthvolume1.txt", P::Site,
+         [](F f) { earthvolume::bas_EarthvolumeKeisan::readWorkFile(f.site / "Earthvolume1.txt"); }},
         {"InstheightData", "InstheightData.dat", P::Site,
          [](F f) {
              instheight::LevelDataReader reader(f.site / "InstheightData.dat");

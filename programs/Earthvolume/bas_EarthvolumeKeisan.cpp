@@ -7,6 +7,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <algorithm>
 #include <array>
@@ -362,50 +363,42 @@ RunResult EarthworkKeisan(const std::string& siteFolder, int method, const std::
     return result;
 }
 
-namespace {
-
-struct SimpleRecord {
-    int kind = 0;
-    std::string station;
-    double dist = 0, value = 0, avg = 0, result = 0;
-};
-
-struct SimpleItem {
-    std::string name;
-    std::vector<SimpleRecord> rows;
-    bool hasTotal = false;
-};
-
-// Items of one work file; an item cut short by a data error keeps the rows it has.
 std::vector<SimpleItem> readWorkFile(const std::filesystem::path& file)
 {
     std::vector<SimpleItem> items;
     if (!std::filesystem::exists(file))
         return items;
-    for (const std::string& l : text::readLines(file)) {
-        const auto f = text::lineItems(l);
-        if (f.size() == 1) {
-            if (!text::trimmed(f[0]).empty())
-                items.push_back({f[0], {}, false});
+    auto in = text::RowReader::fromFile(file);
+    while (!in.atEnd()) {
+        // Counted as `Input #` counts them: a row cut after its first comma ("1,") is
+        // a row, not an item's name.
+        const std::size_t count = text::inputItemCount(in.peek());
+        const text::LineItems row = in.row();
+        if (count <= 1) {
+            if (row.size() == 1 && !text::trimmed(row.name(0)).empty())
+                items.push_back({row.raw(0), {}, false});
             continue;
         }
-        if (items.empty() || items.back().hasTotal || f.size() < 6)
+        // Rows after an item's total, or before its name, belong to no item.
+        if (items.empty() || items.back().hasTotal)
             continue;
+        row.require(6);
         SimpleRecord r;
-        // A kind beyond an int is no kind of record (never an undefined conversion).
-        const double kind = text::Val(f[0]);
-        r.kind = kind > -2147483648.0 && kind < 2147483648.0 ? static_cast<int>(kind) : -1;
-        r.station = f[1];
-        r.dist = text::Val(f[2]);
-        r.value = text::Val(f[3]);
-        r.avg = text::Val(f[4]);
-        r.result = text::Val(f[5]);
+        r.kind = row.integer(0);
+        (void)row.name(1);
+        r.station = row.raw(1);
+        r.dist = row.plainNumber(2);
+        r.value = row.plainNumber(3);
+        r.avg = row.plainNumber(4);
+        r.result = row.plainNumber(5);
         items.back().rows.push_back(r);
         if (r.kind == 6)
             items.back().hasTotal = true;
     }
     return items;
 }
+
+namespace {
 
 class SimpleBook {
 public:

@@ -72,6 +72,24 @@ struct RunResult {
 RunResult EarthworkKeisan(const std::string& siteFolder, int method,
                           const std::function<void(int, int)>& progress = {});
 
+// The rows of one work file as the book lays them out: an item's name on a line of its
+// own, then its rows (kind, station, distance, value, mean, result), the last one of
+// kind 6 its total; an item cut short by a data error keeps the rows it has.
+struct SimpleRecord {
+    int kind = 0;
+    std::string station;
+    double dist = 0, value = 0, avg = 0, result = 0;
+};
+struct SimpleItem {
+    std::string name;
+    std::vector<SimpleRecord> rows;
+    bool hasTotal = false;
+};
+// Reads `file` (no file: no items) row by row: a row cut short, a value that is not a
+// plain number, a kind beyond the integer range and control bytes in a name are refused
+// naming the file and line.
+std::vector<SimpleItem> readWorkFile(const std::filesystem::path& file);
+
 // Lays the work files out as the book (three items side by side) and deletes them.
 void MakeSimpleBook(const std::string& siteFolder);
 

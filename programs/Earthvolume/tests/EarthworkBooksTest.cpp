@@ -2,6 +2,8 @@
 // rows a page, the total row) and the simple-method book (three items side by side, the
 // categories in their order, pages of 21 rows).
 #include "EarthvolumeFixture.h"
+#include "HostileFiles.h"
+#include "text/Cp932.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -190,6 +192,28 @@ TEST_F(EarthworkBooks, SimpleBookTotalsOfATwentyTwoRowGroupOpenAPage)
     ASSERT_EQ(rowLines(pages[1]).size(), 1u);
     EXPECT_THAT(rowLines(pages[1])[0], HasSubstr("合　計"));
     EXPECT_EQ(countStarting(pages[1], "            ┏"), 1);
+}
+
+// The simple method's work file against damaged files: each row from its own line, as
+// the book lays it out.
+TEST_F(EarthvolumeTest, WorkFileReadsOrIsRefusedNamingTheLine)
+{
+    const std::string good = text::toCp932("\"C  機械掘削\"\r\n1,\"NO.0      \",0,10.5,0,0\r\n"
+                                           "1,\"NO.1      \",20,14.5,12.25,245.5\r\n6,\"NO.1      \",0,0,0,245.5\r\n");
+    const auto file = folder() / K::kWorkFiles[0];
+    const auto read = [&] {
+        std::string account;
+        for (const K::SimpleItem& item : K::readWorkFile(file)) {
+            account += item.name + (item.hasTotal ? " total" : "");
+            for (const K::SimpleRecord& r : item.rows)
+                account += "|" + std::to_string(r.kind) + "," + r.station + "," + text::writeNumber(r.dist) + "," +
+                           text::writeNumber(r.value) + "," + text::writeNumber(r.avg) + "," + text::writeNumber(r.result);
+        }
+        return account;
+    };
+    testing_support::expectTextReaderSound(file, good, read, true);
+    // An item holds no count of its rows: a line more is a row more.
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, {}, {"one extra line after the first"});
 }
 
 }  // namespace
