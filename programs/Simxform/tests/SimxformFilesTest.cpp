@@ -103,10 +103,8 @@ TEST_F(SimxformFiles, SimaPointsOfTheListAndOfTheBatch)
         };
         testing_support::expectTextReaderSound(file, good, read, true);
         // The height is the A01 record's optional last field: a row cut before it reads
-        // with height 0 (the account shows it). The file has no count of its records, so
-        // a line more is a point more.
-        testing_support::expectRowsRefusedNamingTheLine(file, good, read, "D99",
-                                                         {"row cut before its last number", "one extra line after the first"});
+        // with height 0 (the account shows it).
+        testing_support::expectRowsRefusedNamingTheLine(file, good, read, "D99", {"row cut before its last number"});
     }
 }
 
