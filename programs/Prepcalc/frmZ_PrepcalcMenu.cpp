@@ -71,9 +71,11 @@ void frmZ_PrepcalcMenu::Form_Load()
     state_.NextPointName = std::string(NameWidth, ' ');
     FillKindList();
     markMode(ModeCompute);
+    countersRefused_ = false;
     try {
         Bas_Z_Prepcalc::LoadReportPages(state_);
     } catch (...) {
+        countersRefused_ = true;
         site::bas_GenbaKanri::ShowError();
     }
 }
@@ -81,7 +83,14 @@ void frmZ_PrepcalcMenu::Form_Load()
 void frmZ_PrepcalcMenu::Form_Unload(bool&)
 {
     // Written on every close, not only by "終了": the reports already hold this run's
-    // entries, and old counters would repeat their page numbers.
+    // entries, and old counters would repeat their page numbers. A refused file whose
+    // counters this run left at their start is kept as it is: writing the starts over it
+    // would lose the pages of every other kind.
+    if (countersRefused_) {
+        const PrepcalcState fresh;
+        if (state_.ReportPage == fresh.ReportPage && state_.ReportEntries == fresh.ReportEntries)
+            return;
+    }
     try {
         Bas_Z_Prepcalc::SaveReportPages(state_);
     } catch (...) {

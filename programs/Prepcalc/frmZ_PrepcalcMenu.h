@@ -76,6 +76,9 @@ private:
     WindowMaker maker_;
     QPointer<CalcWindow> calc_;
     QPointer<frmZ_ZahyoList> list_;
+    // Set when the counters file was refused at load: it is then left for the surveyor
+    // to mend unless this run's reports moved a counter.
+    bool countersRefused_ = false;
 };
 
 }  // namespace zv::prepcalc

@@ -133,19 +133,25 @@ TEST_F(PrepcalcWindowsTest, EndingWritesTheCountersOfEveryKind)
 }
 
 // A damaged counters line is named in the common error box when the menu opens; the
-// menu still opens with every kind on page 1, and the file stays as it was until the
-// counters of this run are written at the end.
+// menu still opens with every kind on page 1. Ending without a report entry keeps the
+// file for mending; a run whose reports moved a counter writes the counters it holds.
 TEST_F(PrepcalcWindowsTest, ADamagedCountersLineIsNamedInTheErrorBoxWhenTheMenuOpens)
 {
     const std::string damaged = counterLines(7, "3,4x");
-    putBytes(sitePath("Prepcalc.sav"), damaged);
-    ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Prepcalc.sav の 7 行目を読めません。"));
-    frmZ_PrepcalcMenu& menu = start();
-    EXPECT_TRUE(menu.isLoaded());
-    EXPECT_EQ(frame->state().ReportPage[7], 1);
-    EXPECT_EQ(frame->state().ReportEntries[7], 0);
-    EXPECT_EQ(counterFile(), damaged);
+    for (const bool entered : {false, true}) {
+        SCOPED_TRACE(entered);
+        putBytes(sitePath("Prepcalc.sav"), damaged);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Prepcalc.sav の 7 行目を読めません。"));
+        frmZ_PrepcalcMenu& menu = start();
+        EXPECT_TRUE(menu.isLoaded());
+        EXPECT_EQ(frame->state().ReportPage[7], 1);
+        EXPECT_EQ(frame->state().ReportEntries[7], 0);
+        if (entered)
+            frame->state().ReportEntries[16] = 1;
+        menu.cmdEnd_Click();
+        EXPECT_EQ(counterFile(), entered ? counterLines(16, "1,1") : damaged);
+    }
 }
 
 TEST_F(PrepcalcWindowsTest, ClosingTheFrameByItsCloseBoxAlsoWritesTheCounters)
