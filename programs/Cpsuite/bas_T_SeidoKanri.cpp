@@ -536,7 +536,15 @@ std::string table2(const std::filesystem::path& file, const TableData& d)
                                       "（路線が " + std::to_string(d.routeCount) + " 本のはずがファイルが " +
                                           std::to_string(d.routeDeviations.size()) + " 番目のレコードで終わっています）");
             const auto& r = d.routeDeviations[static_cast<size_t>(l + 1)];
-            const int direction = text::CInt(r.Item2);
+            // The deviation prints in whole seconds: one beyond the integer range is no
+            // deviation of a route, refused at its record rather than with the bare overflow.
+            int direction = 0;
+            try {
+                direction = text::CInt(r.Item2);
+            } catch (const text::RuntimeError&) {
+                throw text::badRecord(control::kRouteDeviationFile, static_cast<size_t>(l) + 2,
+                                      "（方向角の偏差が整数の範囲を超えています）");
+            }
             const bool heights = std::abs(r.Item4) > 1e-10;
             row = std::string(18, ' ') + rightIn(intText(r.Item1), 5) + std::string(7, ' ') +
                   rightIn(intText(direction), 5) + std::string(5, ' ') + rightIn(intText(directionLimit), 5) +

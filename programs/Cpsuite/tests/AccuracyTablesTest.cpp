@@ -208,6 +208,20 @@ TEST_F(AccuracyTablesTest, ADeviationFileShortOfItsRoutesIsRefusedNamingTheRecor
     }
 }
 
+// A direction deviation beyond the integer range is refused naming its record, never
+// with the bare overflow.
+TEST_F(AccuracyTablesTest, ADeviationBeyondTheIntegerRangeIsRefusedNamingTheRecord)
+{
+    simpleAdjustment(3, {50, 1e6});
+    try {
+        bas_T_SeidoKanri::writeAccuracyTables(folder());
+        ADD_FAILURE() << "the deviation went through";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(control::kRouteDeviationFile) +
+                                       " の 4 番目のレコードを読めません。（方向角の偏差が整数の範囲を超えています）");
+    }
+}
+
 TEST_F(AccuracyTablesTest, MissingDeviationsGiveTheFailureBox)
 {
     text::removeFile(folder() / control::kRouteDeviationFile);
