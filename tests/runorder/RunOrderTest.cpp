@@ -22,6 +22,7 @@
 #include "bas_Profdrafter.h"
 #include "bas_Radialobs_Keisan.h"
 #include "bas_Rivdrafter.h"
+#include "bas_RoadsectionSeika.h"
 #include "bas_Sectdrafter.h"
 #include "bas_StakecoordsKeisan.h"
 #include "bas_Vertical_Keisan.h"
@@ -74,6 +75,10 @@
 #include "frmI_Traverse.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "frmK_Jyudan.h"
+#include "frmK_JyudanData.h"
+#include "frmK_Sinsen.h"
+#include "frmK_Sinsen_toOudan.h"
 #include "frmPointdrafter.h"
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
@@ -83,6 +88,9 @@
 #include "frmRivdrafter.h"
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionPitch.h"
+#include "frmRivsectionSeika.h"
 #include "frmSectdrafter.h"
 #include "frmSpotprofile.h"
 #include "frmT_DataKekka.h"
@@ -93,6 +101,8 @@
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
+#include "frmVarflowcalc.h"
+#include "frmVarflowcalc_toKyorihyo.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -111,6 +121,7 @@
 #include "IndiheightKititenFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
+#include "JacicToRiverBed.h"
 #include "LongitudinalSurveys.h"
 #include "MDI_Polywalk.h"
 #include "MDIContour.h"
@@ -121,6 +132,7 @@
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
 #include "MDISpotprofile.h"
+#include "MDIVarflowcalc.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
@@ -130,11 +142,14 @@
 #include "ProfdrafterFrame.h"
 #include "ProfileSimaFile.h"
 #include "RivdrafterFrame.h"
+#include "river/bas_K_DataSeiri.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverProfileResults.h"
+#include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "RiverBedToJacic.h"
 #include "RiverSimaFile.h"
 #include "route/AlignmentSima.h"
 #include "route/AxialineDataBlock.h"
@@ -184,6 +199,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1371,10 +1387,256 @@ bool eccentricCorrection()
     return site::gs().AbortFlag == 0 && answering->shown.size() == from + 1 && boxShownSince(from, "**  計算 終了  **");
 }
 
+// The river and route programs' further steps.
+
+// The river cross-section program started as the surveyor starts it, its step panel shown.
+struct RivsectionAtPanel {
+    RivsectionAtPanel() { frame.showFrame(); }
+    template <class Form>
+    Form* window() const
+    {
+        return frame.findChild<Form*>();
+    }
+    rivsection::MDIRivsection frame;
+};
+
+// The river sections of the sample with their marker table in the order of the sections.
+void putRiverSample(const fs::path& site)
+{
+    writeSectionFile(site, river::kSectionResultFile, sampleRiverStations());
+    writeMarkers(site, {{"NO.1", "11.2"}, {"NO.2", "9.0"}});
+}
+
+// The sample with the station records that the sections and the marker table fill, and
+// no river structure.
+void putRiverResults(const fs::path& site)
+{
+    putRiverSample(site);
+    putLines(site / river::kRiverStructureFile, river::riverStructureBanner("河川の作業", "一級河川 多摩川"));
+    if (const auto stop = river::bas_K_DataSeiri::K_DataSeiri(site))
+        ADD_FAILURE() << "the station records were not made: " << stop->text;
+}
+
+// An entry of the river program's results list: whether what it made went through (no
+// box, no abort).
+bool rivsectionListEntry(int index, const std::function<bool(rivsection::frmRivsectionKekkaLis&)>& then = {})
+{
+    RivsectionAtPanel program;
+    program.frame.panel()->cmdKekka->click();
+    auto* list = program.window<rivsection::frmRivsectionKekkaLis>();
+    if (list == nullptr)
+        return false;
+    ui::testing::ScopedLauncher viewer;
+    const size_t from = answering->shown.size();
+    list->List1_Click(index);
+    if (then)
+        return then(*list);
+    return wentThrough(from);
+}
+
+// The JACIC files of the sample sections, as the conversion to JACIC writes them.
+void putJacicFiles(const fs::path& site)
+{
+    putRiverResults(site);
+    const river::jacic::RiverNames names{"8505050001", "多摩川水系", "多摩川"};
+    if (const auto stop = bedexchange::RiverBedToJacic(site, names))
+        ADD_FAILURE() << "the JACIC files were not made: " << stop->text;
+    for (const char* file : {river::kSectionResultFile, river::kMarkerTableFile, river::kStationRecordFile})
+        fs::remove(site / file);
+}
+
+// The longitudinal results of the flow channel computed, and its marker table.
+void putFlowResults(const fs::path& site)
+{
+    putChannel(site);
+    namespace vf = hydraulics::bas_VarflowcalcKeisan;
+    vf::Conditions c{"試験", 1.0, 9.8, 0.0005, 11.6456};
+    vf::Progress p;
+    p.clearList = [] {};
+    p.addLine = [](const std::string&) {};
+    if (vf::VarflowcalcKeisan(site, c, p))
+        ADD_FAILURE() << "the flow calculation stopped";
+    std::vector<river::MarkerCells> markers;
+    for (int i = 0; i < 4; ++i) {
+        river::MarkerCells m;
+        m.name = "No." + std::to_string(i);
+        for (auto& n : m.numbers)
+            n = "0";
+        m.numbers[0] = std::to_string(100 * i);
+        m.flag = "0";
+        markers.push_back(m);
+    }
+    river::writeMarkerTable(site, "不等流", "一級河川　試験川", markers);
+}
+
+std::vector<Step> riverAndRouteSteps()
+{
+    std::vector<Step> rows;
+    // The pitch division of the section results, from the step panel.
+    rows.push_back({"Rivsection", "横断面ピッチ割", putRiverSample,
+                    [](const fs::path&) {
+                        RivsectionAtPanel program;
+                        program.frame.panel()->cmdOudanPitch->click();
+                        auto* pitch = program.window<rivsection::frmRivsectionPitch>();
+                        if (pitch == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        pitch->cmdStart->click();
+                        return boxShownSince(from, "ピッチ割計算が正常に終了しました。");
+                    },
+                    river::kSectionResultFile, "cut in the middle", river::kSectionResultFile});
+    // The results table of the results list, in its plain form.
+    rows.push_back({"Rivsection", "成果表",
+                    putRiverSample,
+                    [](const fs::path&) {
+                        return rivsectionListEntry(16, [](rivsection::frmRivsectionKekkaLis& list) {
+                            rivsection::frmRivsectionSeika* table = list.tableDialog();
+                            if (table == nullptr)
+                                return false;
+                            const size_t from = answering->shown.size();
+                            table->cmdStart->click();
+                            return wentThrough(from);
+                        });
+                    },
+                    river::kSectionResultFile, "letters for digits", river::kSectionResultFile});
+    // The water-edge pile table of the results list.
+    rows.push_back({"Rivsection", "水際杭成果表", putRiverSample,
+                    [](const fs::path&) { return rivsectionListEntry(7); }, river::kSectionResultFile,
+                    "cut in the middle", river::kSectionResultFile});
+    // The arranging of the station records and the mean bed heights, from the
+    // longitudinal menu.
+    rows.push_back({"Rivsection", "横断データの整理", putRiverSample,
+                    [](const fs::path&) {
+                        RivsectionAtPanel program;
+                        program.frame.panel()->cmdJyudan->click();
+                        auto* menu = program.window<rivsection::frmK_Jyudan>();
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdSeiri->click();
+                        return boxShownSince(from, "横断データの整理が正常に終了しました。");
+                    },
+                    river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile,
+                    river::kStationRecordFile});
+    // The river longitudinal data, from the longitudinal menu's dialog at its decimals; it
+    // stores the mean bed heights into the station records it reads.
+    rows.push_back({"Rivsection", "河川縦断データ作成", putRiverResults,
+                    [](const fs::path&) {
+                        RivsectionAtPanel program;
+                        program.frame.panel()->cmdJyudan->click();
+                        auto* menu = program.window<rivsection::frmK_Jyudan>();
+                        if (menu == nullptr)
+                            return false;
+                        menu->cmdJyudan->click();
+                        if (menu->dialog() == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->dialog()->cmdKeisan->click();
+                        return boxShownSince(from, "**  作成 終了  **");
+                    },
+                    river::kSectionResultFile, "cut in the middle", river::kStationRecordFile,
+                    river::kStationRecordFile});
+    // The merge of the soundings into the section results after a fresh calculation, from
+    // the sounding menu. It rewrites the sections it reads and empties the marker of the
+    // fresh calculation, which only then lets it run: every run starts from both as made.
+    rows.push_back({"Rivsection", "横断＋深浅データ合体",
+                    [](const fs::path& site) {
+                        putRiverSample(site);
+                        writeSoundingFile(site, {{"NO.1",
+                                                  "2024.05.12",
+                                                  {{"12", 20.0, 10.2, 10.5},
+                                                   {"16", 20.5, 10.0, 0},
+                                                   {"0", 30.0, 6.9, 0},
+                                                   {"16", 44.0, 10.0, 0},
+                                                   {"52", 45.0, 10.3, 10.6}}}});
+                        putLines(site / rivsection::frmRivsectionKeisan::MergeMarkerFile, {"\"123\""});
+                    },
+                    [](const fs::path&) {
+                        RivsectionAtPanel program;
+                        program.frame.panel()->cmdSeido->click();
+                        auto* menu = program.window<rivsection::frmK_Sinsen>();
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdGattai->click();
+                        auto* merge = program.window<rivsection::frmK_Sinsen_toOudan>();
+                        if (merge == nullptr || boxShownSince(from, ""))
+                            return false;
+                        merge->cmdStart->click();
+                        return boxShownSince(from, "河床データの合体作業が終了しました。");
+                    },
+                    "K_SinsenKekka.sav", "cut in the middle", "K_SinsenKekka.sav", river::kSectionResultFile});
+    rows.back().alsoReadBack = {rivsection::frmRivsectionKeisan::MergeMarkerFile};
+    rows.back().readBackAsMade = true;
+    // Both directions of the JACIC conversion, as the conversion dialog runs them: on a
+    // copy of the site.
+    rows.push_back({"Bedexchange", "河床データ → JACIC_Format変換", putRiverResults,
+                    [](const fs::path&) {
+                        return onStagedSite([](const fs::path& copy) {
+                            const river::jacic::RiverNames names{"8505050001", "多摩川水系", "多摩川"};
+                            const auto stop = bedexchange::RiverBedToJacic(copy, names);
+                            return !stop;
+                        });
+                    },
+                    river::kSectionResultFile, "cut in the middle", river::kSectionResultFile,
+                    river::kStationRecordFile});
+    rows.push_back({"Bedexchange", "JACIC_Format → 河床データ変換", putJacicFiles,
+                    [](const fs::path&) {
+                        return onStagedSite([](const fs::path& copy) {
+                            bedexchange::JacicImport in;
+                            in.baseFile = copy / river::jacic::kBaseFile;
+                            in.sectionFile = copy / river::jacic::kSectionFile;
+                            in.river = "一級河川 多摩川";
+                            in.firstDistance = 0;
+                            return !bedexchange::JacicToRiverBed(copy, in);
+                        });
+                    },
+                    river::jacic::kSectionFile, "cut in the middle", river::jacic::kBaseFile});
+    // The levels of the non-uniform flow into the marker table, from the menu's transfer
+    // window; the result file goes once transferred, so every run starts from the site as
+    // made.
+    {
+        Step s{"Varflowcalc", "計算結果を距離標データへ", putFlowResults,
+               [](const fs::path&) {
+                   varflowcalc::MDIVarflowcalc frame;
+                   frame.showFrame();
+                   if (frame.menu() == nullptr)
+                       return false;
+                   const size_t from = answering->shown.size();
+                   frame.menu()->cmdKyorihyou->click();
+                   auto* transfer = frame.menu()->transferWindow();
+                   if (transfer == nullptr)
+                       return false;
+                   transfer->cmdKeisan->click();
+                   return boxShownSince(from, "計算結果の転送が終了しました。");
+               },
+               hydraulics::bas_VarflowcalcKeisan::kResultFile, "cut in the middle", river::kMarkerTableFile};
+        s.addsToInput = true;
+        rows.push_back(s);
+    }
+    // The route cross-section results table.
+    rows.push_back({"Roadsection", "横断成果表",
+                    [](const fs::path& site) {
+                        std::vector<std::string> lines{"国道１号,"};
+                        for (const char* name : {"No.1", "No.2"}) {
+                            lines.push_back(route::roadsectionStationLine(name, 0, 11.0, 11.1));
+                            for (const auto& [offset, ground] :
+                                 {std::pair{-5.0, 10.5}, std::pair{0.0, 11.0}, std::pair{5.0, 12.5}})
+                                lines.push_back(route::roadsectionPointLine(offset, ground, 0, ""));
+                            lines.push_back(route::kRoadsectionStationEnd);
+                        }
+                        lines.push_back(route::kRoadsectionEndLine);
+                        putLines(site / route::kRoadsectionKekkaFile, lines);
+                    },
+                    [](const fs::path& site) { return roadsection::bas_RoadsectionSeika::MakeSeikaTable(site); },
+                    route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile});
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
-    static const std::vector<Step> table{
+    static std::vector<Step> table{
         {"Reservoirvol", "貯水容量計算",
          [](const fs::path& site) {
              putStorageSections(site, "30");
@@ -2090,6 +2352,7 @@ const std::vector<Step>& steps()
             return s;
         }(),
     };
+    [[maybe_unused]] static const bool riverAndRoute = [] { return std::ranges::move(riverAndRouteSteps(), std::back_inserter(table)), true; }();
     return table;
 }
 
