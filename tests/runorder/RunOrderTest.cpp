@@ -12,6 +12,7 @@
 #include "bas_FreewalkKeisan.h"
 #include "bas_I_Koutei.h"
 #include "bas_I_Kyori.h"
+#include "bas_IndiheightDataFile.h"
 #include "bas_IndiheightKeisan.h"
 #include "bas_InstheightKeisan.h"
 #include "bas_KitiTrv_Keisan.h"
@@ -79,6 +80,7 @@
 #include "frmK_JyudanData.h"
 #include "frmK_Sinsen.h"
 #include "frmK_Sinsen_toOudan.h"
+#include "frmK_SinsenKeisan.h"
 #include "frmPointdrafter.h"
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
@@ -149,6 +151,7 @@
 #include "river/RiverProfileResults.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
+#include "river/SoundingDataFile.h"
 #include "RiverBedToJacic.h"
 #include "RiverSimaFile.h"
 #include "route/AlignmentSima.h"
@@ -157,6 +160,7 @@
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
 #include "route/bas_AxialineKeisan.h"
+#include "route/bas_IndiprofileDataFile.h"
 #include "route/bas_IndiprofileKeisan.h"
 #include "route/bas_RoadprofileKeisan.h"
 #include "route/bas_RoadsectionDataFile.h"
@@ -1469,6 +1473,46 @@ void putFlowResults(const fs::path& site)
     river::writeMarkerTable(site, "不等流", "一級河川　試験川", markers);
 }
 
+// The soundings of one pair of water-edge piles of NO.1, observed from the left pile, as
+// the sounding entry window writes them.
+void putSoundings(const fs::path& site)
+{
+    river::SoundingBlock b;
+    b.station = "NO.1";
+    b.date = "2026/04/01";
+    b.model = "AT-G2";
+    b.instrument = "123456";
+    b.observer = "山田";
+    b.weather = "晴";
+    b.wind = "軟風";
+    b.leftDistance = "20.000";
+    b.leftElevation = "10.500";
+    b.rightDistance = "45.000";
+    b.rightElevation = "10.600";
+    b.rows = {{"L1WP", "0.000", "1.200", "", ""},  {"P", "2.000", "", "1.500", "16"},
+              {"W", "6.000", "", "-1.800", ""},    {"H", "8.000", "1.100", "1.300", ""},
+              {"W", "10.000", "", "-2.000", ""},   {"P", "23.000", "", "1.350", "16"},
+              {"R1WP", "25.020", "", "0.940", ""}};
+    std::vector<std::string> lines = river::soundingDataHeader("河川の作業", "一級河川 多摩川");
+    for (const auto& l : river::formatSoundingBlock(b))
+        lines.push_back(l);
+    lines.push_back(river::soundingSeparator());
+    lines.push_back(river::soundingEndLine());
+    putLines(site / river::kSoundingDataFile, lines);
+}
+
+// A cross-section field book of the APA standard format: one station, its instrument
+// point and three shots.
+const std::string kApaModel = "標準ﾌｫｰﾏｯﾄ(APA)";
+void putSectionFieldBook(const fs::path& site, int surveyKind)
+{
+    namespace data = route::bas_RoadsectionDataFile;
+    putBytes(site / data::rawFileName(surveyKind, kApaModel),
+             text::toCp932("B,No.1,GF,1,OBS,2026/04/01,\r\nD,K1,,1.5,\r\nE,\r\n"
+                           "F,A1,,1.5,,45.0000,90.0000,10.0,\r\nF,A2,,1.5,,90.0000,90.0000,12.5,\r\n"
+                           "F,A3,,1.5,,270.0000,90.0000,8.0,\r\n"));
+}
+
 std::vector<Step> riverAndRouteSteps()
 {
     std::vector<Step> rows;
@@ -1568,6 +1612,59 @@ std::vector<Step> riverAndRouteSteps()
                     "K_SinsenKekka.sav", "cut in the middle", "K_SinsenKekka.sav", river::kSectionResultFile});
     rows.back().alsoReadBack = {rivsection::frmRivsectionKeisan::MergeMarkerFile};
     rows.back().readBackAsMade = true;
+    // The sounding calculation of the sounding menu, at its first page.
+    rows.push_back({"Rivsection", "深浅測量計算", putSoundings,
+                    [](const fs::path&) {
+                        RivsectionAtPanel program;
+                        program.frame.panel()->cmdSeido->click();
+                        auto* menu = program.window<rivsection::frmK_Sinsen>();
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdSyuusei->click();
+                        auto* calculation = program.window<rivsection::frmK_SinsenKeisan>();
+                        if (calculation == nullptr)
+                            return false;
+                        calculation->cmdStart->click();
+                        return wentThrough(from);
+                    },
+                    river::kSoundingDataFile, "cut in the middle", river::kSoundingDataFile});
+    // The conversion of a cross-section field book into the observation file, river and
+    // route.
+    static const std::string riverBook = route::bas_RoadsectionDataFile::rawFileName(2, kApaModel),
+                             routeBook = route::bas_RoadsectionDataFile::rawFileName(1, kApaModel);
+    for (const int kind : {2, 1}) {
+        const char* book = (kind == 2 ? riverBook : routeBook).c_str();
+        rows.push_back({kind == 2 ? "Rivsection" : "Roadsection", "観測データファイルの作成",
+                        [kind](const fs::path& site) { putSectionFieldBook(site, kind); },
+                        [kind](const fs::path& site) {
+                            const auto out = route::bas_RoadsectionDataFile::ConvertFieldBook(site, kind, kApaModel,
+                                                                                              "作業", "一級河川");
+                            return out.ok;
+                        },
+                        book, "letters for digits", book});
+    }
+    // The conversions of longitudinal field books of the APA standard format: a route of
+    // two sights from its known point, for the indirect longitudinal survey and for the
+    // indirect levelling.
+    static const std::string profileBook = route::bas_IndiprofileDataFile::rawFileName(kApaModel),
+                             levelBook = indiheight::bas_IndiheightDataFile::rawFileName(kApaModel);
+    const auto putProfileBook = [](const std::string& file) {
+        return [file](const fs::path& site) {
+            putBytes(site / file, text::toCp932("B,R1,GF,1,OBS,2024/1/5,\r\nC,1,2,20,1013,10,1,\r\nD,BM1,\r\nE,\r\n"
+                                                "F,No.0,,1.5,,10.0,90.0,25.0,\r\nF,No.1,,1.5,,20.0,91.0,30.0,\r\n"));
+        };
+    };
+    rows.push_back({"Indiprofile", "観測データファイルの作成", putProfileBook(profileBook),
+                    [](const fs::path& site) {
+                        return route::bas_IndiprofileDataFile::ConvertFieldBook(site, kApaModel, "作業").ok;
+                    },
+                    profileBook.c_str(), "letters for digits", profileBook.c_str()});
+    rows.push_back({"Indiheight", "観測データファイルの作成", putProfileBook(levelBook),
+                    [](const fs::path& site) {
+                        return indiheight::bas_IndiheightDataFile::ConvertFieldBook(site, kApaModel, "作業").ok;
+                    },
+                    levelBook.c_str(), "letters for digits", levelBook.c_str()});
     // Both directions of the JACIC conversion, as the conversion dialog runs them: on a
     // copy of the site.
     rows.push_back({"Bedexchange", "河床データ → JACIC_Format変換", putRiverResults,
