@@ -65,7 +65,11 @@
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/RadialobsData.h"
+#include "fieldbook/RadialobsResults.h"
+#include "frmAxialine.h"
+#include "frmAxialine_toTrv.h"
 #include "frmCont_toDXF.h"
 #include "frmContour.h"
 #include "frmCpsuite.h"
@@ -85,6 +89,7 @@
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
 #include "frmProfdrafter.h"
+#include "frmRadialobs.h"
 #include "frmRD_Pran.h"
 #include "frmRigornet.h"
 #include "frmRivdrafter.h"
@@ -126,11 +131,13 @@
 #include "JacicToRiverBed.h"
 #include "LongitudinalSurveys.h"
 #include "MDI_Polywalk.h"
+#include "MDIAxialine.h"
 #include "MDIContour.h"
 #include "MDICpsuite.h"
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
 #include "MDIPointdrafter.h"
+#include "MDIRadialobs.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
 #include "MDISpotprofile.h"
@@ -1727,6 +1734,60 @@ std::vector<Step> riverAndRouteSteps()
                     },
                     [](const fs::path& site) { return roadsection::bas_RoadsectionSeika::MakeSeikaTable(site); },
                     route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile});
+    // The registrations of computed points into the point file from the step panels, at
+    // the first free number: they write into the records the point file holds, so a full
+    // disk does not stop them, and a second run adds the points again; every run starts
+    // from the site as made.
+    {
+        Step s{"Axialine", "座標ﾌｧｲﾙへ登録",
+               [](const fs::path& site) {
+                   putCentreline(site);
+                   route::bas_AxialineKeisan::ComputeCentreline({}, {});
+               },
+               [](const fs::path&) {
+                   const size_t from = answering->shown.size();
+                   axialine::MDIAxialine frame;
+                   frame.showFrame();
+                   frame.panel()->cmdSeikaToTrv->click();
+                   axialine::frmAxialine_toTrv* registration = frame.panel()->registrationWindow();
+                   if (registration == nullptr || boxShownSince(from, ""))
+                       return false;
+                   registration->cmdOK->click();
+                   return boxShownSince(from, "番まで書き込まれました。");
+               },
+               route::kAxialineResultFile, "cut one byte short", route::kAxialineResultFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    {
+        Step s{"Radialobs", "座標ﾌｧｲﾙへ登録",
+               [](const fs::path& site) {
+                   putRadialObservations(site);
+                   namespace K = radialobs::bas_Radialobs_Keisan;
+                   K::RunResult result;
+                   K::RunSettings settings;
+                   settings.title = "標　高　点";
+                   K::RadialCalculation(settings, {}, result);
+                   if (!result.complete)
+                       ADD_FAILURE() << "the radial calculation stopped";
+               },
+               [](const fs::path&) {
+                   const size_t from = answering->shown.size();
+                   radialobs::MDIRadialobs frame;
+                   frame.showFrame();
+                   frame.menu()->cmdTrv->click();
+                   fieldbook::forms::frmRadialobs_toTrv* registration = frame.menu()->registrationWindow();
+                   if (registration == nullptr || boxShownSince(from, ""))
+                       return false;
+                   registration->cmdOK->click();
+                   return boxShownSince(from, "番まで書き込まれました。");
+               },
+               fieldbook::kRadialobsResultFile, "letters for digits", fieldbook::kRadialobsResultFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
     return rows;
 }
 
