@@ -175,6 +175,7 @@
 #include "route/ProfileFiles.h"
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
+#include "route/RouteSimaConversion.h"
 #include "SectdrafterFrame.h"
 #include "SectionResultSamples.h"
 #include "SectionSimaFile.h"
@@ -1734,6 +1735,44 @@ std::vector<Step> riverAndRouteSteps()
                     },
                     [](const fs::path& site) { return roadsection::bas_RoadsectionSeika::MakeSeikaTable(site); },
                     route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile});
+    // The longitudinal and cross-section results to a SIMA file and back, as the conversion
+    // window of the spot-height profile program's panel runs them: the cross-sections out
+    // (with both kinds asked for, a missing file narrows the range and is no stop), both
+    // kinds in.
+    const auto putRouteResults = [](const fs::path& site) {
+        putLines(site / route::kRoadprofileKekkaFile,
+                 {"国道１号,", route::kekkaSavRow("No.1", 0, 11.0, 0.0), route::kekkaSavRow("No.2", 20, 11.5, 0.0)});
+        std::vector<std::string> lines{"国道１号,"};
+        for (const char* name : {"No.1", "No.2"}) {
+            lines.push_back(route::roadsectionStationLine(name, 0, 11.0, 11.1));
+            for (const auto& [offset, ground] : {std::pair{-5.0, 10.5}, std::pair{0.0, 11.0}, std::pair{5.0, 12.5}})
+                lines.push_back(route::roadsectionPointLine(offset, ground, 0, ""));
+            lines.push_back(route::kRoadsectionStationEnd);
+        }
+        lines.push_back(route::kRoadsectionEndLine);
+        putLines(site / route::kRoadsectionKekkaFile, lines);
+    };
+    rows.push_back({"Spotprofile", "縦・横断 → SIMA変換", putRouteResults,
+                    [](const fs::path& site) {
+                        const auto plan = route::planRouteSimaExport(site, route::kSimaSectionsOnly);
+                        if (plan.missing != route::RouteSimaMissing::None)
+                            return false;
+                        route::exportRouteSima(site, site / "Rosen.sim", "試験作業", plan.range);
+                        return true;
+                    },
+                    route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile});
+    rows.push_back({"Spotprofile", "SIMA → 縦・横断変換",
+                    [putRouteResults](const fs::path& site) {
+                        putRouteResults(site);
+                        route::exportRouteSima(site, site / "Rosen.sim", "試験作業", route::kSimaBoth);
+                        fs::remove(site / route::kRoadprofileKekkaFile);
+                        fs::remove(site / route::kRoadsectionKekkaFile);
+                    },
+                    [](const fs::path& site) {
+                        route::importRouteSima(site, site / "Rosen.sim", route::kSimaBoth);
+                        return true;
+                    },
+                    "Rosen.sim", "cut in the middle", "Rosen.sim"});
     // The registrations of computed points into the point file from the step panels, at
     // the first free number: they write into the records the point file holds, so a full
     // disk does not stop them, and a second run adds the points again; every run starts
