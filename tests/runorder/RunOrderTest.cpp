@@ -1773,6 +1773,14 @@ std::vector<Step> riverAndRouteSteps()
                         return true;
                     },
                     "Rosen.sim", "cut in the middle", "Rosen.sim"});
+    // The earthwork computation by the plain method, whose book is laid out from its work
+    // files.
+    rows.push_back({"Earthvolume", "土量計算（簡便法）", putEarthwork,
+                    [](const fs::path& site) {
+                        namespace K = earthvolume::bas_EarthvolumeKeisan;
+                        return !K::EarthworkKeisan(site.string() + "/", K::SimpleMethod).dataError;
+                    },
+                    earthvolume::kDataFile, "cut at 60 %", earthvolume::kDataFile});
     // The registrations of computed points into the point file from the step panels, at
     // the first free number: they write into the records the point file holds, so a full
     // disk does not stop them, and a second run adds the points again; every run starts
