@@ -62,6 +62,7 @@
 #include "control/forms/frmKaniKeisan.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
+#include "corridor/forms/bas_RD_SeidoKanri.h"
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
@@ -1620,6 +1621,15 @@ std::vector<Step> riverAndRouteSteps()
                     "K_SinsenKekka.sav", "cut in the middle", "K_SinsenKekka.sav", river::kSectionResultFile});
     rows.back().alsoReadBack = {rivsection::frmRivsectionKeisan::MergeMarkerFile};
     rows.back().readBackAsMade = true;
+    // The blank accuracy-control table of the river cross-sections, headed by the site's
+    // title block.
+    rows.push_back({"Rivsection", "河川横断測量精度管理表作成",
+                    [](const fs::path&) { site::writeEraFile({"令和", 2018}); },
+                    [](const fs::path&) {
+                        corridor::forms::bas_RD_SeidoKanri::writeSeidoTable(6, "一級河川 多摩川");
+                        return true;
+                    },
+                    site::GenbaKanriFileName, "cut in the middle", site::GenbaKanriFileName});
     // The sounding calculation of the sounding menu, at its first page.
     rows.push_back({"Rivsection", "深浅測量計算", putSoundings,
                     [](const fs::path&) {
