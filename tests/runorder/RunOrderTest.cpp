@@ -22,6 +22,7 @@
 #include "bas_PolywalkKeisan.h"
 #include "bas_Profdrafter.h"
 #include "bas_Radialobs_Keisan.h"
+#include "bas_Radialobs_Syubo.h"
 #include "bas_Rivdrafter.h"
 #include "bas_RoadsectionSeika.h"
 #include "bas_Sectdrafter.h"
@@ -1621,15 +1622,15 @@ std::vector<Step> riverAndRouteSteps()
                     "K_SinsenKekka.sav", "cut in the middle", "K_SinsenKekka.sav", river::kSectionResultFile});
     rows.back().alsoReadBack = {rivsection::frmRivsectionKeisan::MergeMarkerFile};
     rows.back().readBackAsMade = true;
-    // The blank accuracy-control table of the river cross-sections, headed by the site's
-    // title block.
-    rows.push_back({"Rivsection", "河川横断測量精度管理表作成",
-                    [](const fs::path&) { site::writeEraFile({"令和", 2018}); },
-                    [](const fs::path&) {
-                        corridor::forms::bas_RD_SeidoKanri::writeSeidoTable(6, "一級河川 多摩川");
-                        return true;
-                    },
-                    site::GenbaKanriFileName, "cut in the middle", site::GenbaKanriFileName});
+    // The blank accuracy-control tables of the river cross-sections, the route
+    // cross-sections and the route longitudinal survey, headed by the site's title block.
+    for (const auto& [program, kind] : {std::pair{"Rivsection", 6}, std::pair{"Roadsection", 2}, std::pair{"Roadprofile", 1}})
+        rows.push_back({program, "精度管理表作成", [](const fs::path&) { site::writeEraFile({"令和", 2018}); },
+                        [kind](const fs::path&) {
+                            corridor::forms::bas_RD_SeidoKanri::writeSeidoTable(kind, "一級河川 多摩川");
+                            return true;
+                        },
+                        site::GenbaKanriFileName, "cut in the middle", site::GenbaKanriFileName});
     // The sounding calculation of the sounding menu, at its first page.
     rows.push_back({"Rivsection", "深浅測量計算", putSoundings,
                     [](const fs::path&) {
@@ -1791,6 +1792,36 @@ std::vector<Step> riverAndRouteSteps()
                         return !K::EarthworkKeisan(site.string() + "/", K::SimpleMethod).dataError;
                     },
                     earthvolume::kDataFile, "cut at 60 %", earthvolume::kDataFile});
+    // The conversion of a radial field book (one station of the APA standard format) into
+    // the data file and the two printed field books, as its window runs it: on a copy of
+    // the site, the books of the run before removed there first.
+    rows.push_back({"Radialobs", "観測データファイルの作成",
+                    [](const fs::path& site) {
+                        putBytes(site / "Zv_RadialobsData.dat",
+                                 text::toCp932("B,x,GF-300,12345,YAMADA,2026.04.01,\r\nC,1,2,15.5,1013,12,1,\r\n"
+                                               "D,A,,1.500,0,x,09:00,10:00,\r\nE,0,\r\n"
+                                               "F,B,,1.600,x,0.0000,90.3000,100.000,100.002,\r\n"
+                                               "F,P,,1.600,x,90.0000,90.3000,50.000,50.001,\r\nZ\r\n"));
+                    },
+                    [](const fs::path&) {
+                        namespace bs = radialobs::bas_Radialobs_Syubo;
+                        ranOnCopy = true;
+                        bs::ConversionResult r;
+                        int lineNo = 1;
+                        const bool committed = site::bas_GenbaKanri::RunOnStagedSite([&] {
+                            bs::DeleteBooks(site::gs().GenbaFolder);
+                            bs::ConversionOptions o;
+                            o.siteFolder = site::gs().GenbaFolder;
+                            o.model = kApaModel;
+                            o.workName = "作業";
+                            o.title = "標　高　点";
+                            r = bs::ConvertFieldBook(o, lineNo);
+                            return r.ok;
+                        });
+                        raise(r.fault);
+                        return committed;
+                    },
+                    "Zv_RadialobsData.dat", "letters for digits", "Zv_RadialobsData.dat"});
     // The registrations of computed points into the point file from the step panels, at
     // the first free number: they write into the records the point file holds, so a full
     // disk does not stop them, and a second run adds the points again; every run starts
