@@ -170,9 +170,11 @@ ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, int s
                 refusal = e.description();
         }
     }
-    text::atomicWriteLines(out, w.lines);
+    // A book that stops short replaces nothing: the observation file of the run before
+    // stays whole rather than giving way to the stations read before the fault.
     if (!ok)
         return dataError();
+    text::atomicWriteLines(out, w.lines);
     result.ok = true;
     result.listLines = std::move(w.listLines);
     return result;

@@ -65,8 +65,10 @@ struct ConversionResult {
 };
 
 // Converts the raw field book of `model` into the converted file of the kind, replacing
-// it. A data error keeps the lines written before it (no closing separator, no end
-// line); when the raw file cannot be read the old file is left as it was.
+// it whole once the book has been read to its end. A data error (a missing or damaged
+// book, a model without a reader) leaves the old file as it was, and the list names the
+// station it stopped at. A file that cannot be written raises RuntimeError, the old file
+// as it was.
 ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, int surveyKind, const std::string& model,
                                   const std::string& workName, const std::string& routeName);
 

@@ -179,7 +179,10 @@ void frmAxialine::cmdYouso_Click()
     try {
         bas_AxialineYouso::MakeElementTable();
     } catch (const text::RuntimeError& e) {
+        // The table of the run before and the tables of the computation stay as they were;
+        // the fault is the one thing told, and no table is shown for it.
         site::bas_GenbaKanri::ShowError(e);
+        return;
     }
     ui::MsgBox("曲線要素表「出力」上の注意\n\n(1).印刷の行間隔を「通常間隔」にしてください。\n\n"
                "(2).印刷のﾎﾟｲﾝﾄ・ｻｲｽﾞを「９」にしてください。",

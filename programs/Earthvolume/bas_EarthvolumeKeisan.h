@@ -66,8 +66,8 @@ struct RunResult {
 
 // The run over the site's entry data file. `progress(c, n)` is called before item c of
 // n when there is more than one item. A data error ends the run with its lines in the
-// list (and, with method 2, the book made of what was computed); a run-time fault raises
-// RuntimeError and leaves the book unmade. Success is listed only once the book is
+// list and replaces no book (the earlier one stays, with either method); a run-time fault
+// raises RuntimeError and leaves the book unmade. Success is listed only once the book is
 // complete.
 RunResult EarthworkKeisan(const std::string& siteFolder, int method,
                           const std::function<void(int, int)>& progress = {});

@@ -194,10 +194,10 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
     }
     g.AbortFlag = 0;
     // The conversion runs on a copy of the site: the books, the data file and the page
-    // file, with the removal of the books before, reach the site together when the run
-    // went through, or when a data error in the raw data left the stations completed
-    // before it in the data file and the control-point book. A raw file that cannot be
-    // read or a full disk leaves every file as it was.
+    // file, with the removal of the books before, reach the site together only when the
+    // run went through. A data error in the raw data (the list shows the stations read
+    // before it), a raw file that cannot be read or a full disk leaves every file as it
+    // was: the data file the surveyor works on is never replaced by part of a book.
     bs::ConversionResult result;
     bool ran = false;
     const int lineNo = state_.DataLineNo;
@@ -206,12 +206,12 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
         bs::DeleteBooks(g.GenbaFolder);
         options.siteFolder = g.GenbaFolder;
         result = bs::ConvertFieldBook(options, state_.DataLineNo);
-        return result.ok || (result.wrote && !result.fault);
+        return result.ok;
     });
     if (!through)
         state_.DataLineNo = lineNo;
     // A copy that could not be made, or files that could not be replaced: its box is shown.
-    if (!ran || (!through && !result.fault && (result.ok || result.wrote))) {
+    if (!ran || (!through && result.ok)) {
         g.AbortFlag = 1;
         return;
     }

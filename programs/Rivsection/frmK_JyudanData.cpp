@@ -1,6 +1,7 @@
 #include "frmK_JyudanData.h"
 
 #include "river/bas_K_JyudanData.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -105,11 +106,21 @@ void frmK_JyudanData::cmdKeisan_Click()
     d.area = heldDecimals(ComboA);
     d.width = heldDecimals(ComboB);
     d.bed = heldDecimals(ComboK);
+    // The longitudinal data and the mean bed heights of the station records are written
+    // station by station: the run goes on a copy of the site, which reaches the site only
+    // when every station went through. A stop, a damaged input or a full disk leaves both
+    // files as the run before left them, and is told in one box.
     std::optional<river::bas_K_JyudanData::Message> stop;
+    bool through = false;
     {
         ui::WaitCursor wait;
-        stop = river::bas_K_JyudanData::K_JyudanData(site::gs().GenbaFolder, d);
+        through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+            stop = river::bas_K_JyudanData::K_JyudanData(site::gs().GenbaFolder, d);
+            return !stop;
+        });
     }
+    if (!through && !stop)
+        return;   // the copy or the replacement failed: its common error box said so
     if (stop) {
         ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
         return;

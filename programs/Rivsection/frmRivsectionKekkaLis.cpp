@@ -9,7 +9,6 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/Globals.h"
-#include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -168,12 +167,8 @@ void frmRivsectionKekkaLis::List1_Click(int index)
 
 void frmRivsectionKekkaLis::waterEdgeTable()
 {
-    const auto file = text::sitePath(site::gs().GenbaFolder, kWaterEdgeTable);
-    try {
-        text::setReadOnly(file, false);
-        text::removeFile(file);
-    } catch (const text::RuntimeError&) {
-    }
+    // The table of the run before stays until the new one, written whole, replaces it (its
+    // read-only mark too): missing or damaged results and a full disk leave it as it was.
     steps_.waterEdgeTable();
     if (site::gs().AbortFlag == 1)
         return;

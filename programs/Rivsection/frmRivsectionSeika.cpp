@@ -73,13 +73,9 @@ void frmRivsectionSeika::cmdStart_Click()
             site::gs().PageNo = 0;   // a page number out of range counts as no number
         }
         const std::string fileName = TableKind == 1 ? "RivsectionSeikaPitch.txt" : "RivsectionSeika.txt";
-        try {
-            const auto file = text::sitePath(site::gs().GenbaFolder, fileName);
-            text::setReadOnly(file, false);
-            text::removeFile(file);
-        } catch (const text::RuntimeError&) {
-            // A table that cannot be removed is replaced by the writer or reported by it.
-        }
+        // The table of the run before stays until the new one, made whole from the results,
+        // replaces it (the read-only mark the viewer gave it too): missing or damaged
+        // results and a full disk leave it as it was.
         if (writer_) {
             try {
                 writer_(TableKind, fileName);

@@ -4,7 +4,6 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Seido_TitlePrint.h"
 #include "site/Globals.h"
-#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -49,10 +48,9 @@ void writeSeidoTable(int kind, const std::string& routeName)
     if (!k)
         throw text::RuntimeError::of(text::err::InvalidCall);
     const std::filesystem::path file = std::filesystem::path(site::gs().GenbaFolder) / k->file;
-    // The table of an earlier run may have been made read-only when it was shown. It
-    // stays until the new one is written whole, so a failure leaves the earlier table.
-    if (const auto old = text::findFile(site::gs().GenbaFolder, k->file))
-        text::setReadOnly(*old, false);
+    // The table of an earlier run, which may have been made read-only when it was shown,
+    // stays as it was, its mark too, until the new one is written whole and replaces it:
+    // a failure leaves the earlier table.
     text::TextWriter out(file);
     for (int i = 0; i < 5; ++i)
         out.line();

@@ -11,8 +11,8 @@ const char* seidoFileName(int kind);
 
 // Writes the table of kind gs().SeidoKind with the route name (already 34 columns).
 // AbortFlag 0 on success; on a failure (missing identity or era file, a file that
-// cannot be written) the common error box and AbortFlag 1, the part written so far
-// stays.
+// cannot be written) the common error box and AbortFlag 1, the table of the run before
+// as it was.
 void WriteSeidoTable(const std::string& routeName);
 
 // The same without the error box: throws RuntimeError on a failure.

@@ -2,10 +2,12 @@
 
 #include "corridor/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -104,7 +106,16 @@ void frmRoadsectionDataMak::cmdStart_Click()
     list_->setCaption(g.SurveyKind == 1 ? "横断データ作成" : "河川横断データ作成");
     list_->Label1->setText("観測データファイル");
     list_->clearList();
-    const auto result = datafile::ConvertFieldBook(g.GenbaFolder, g.SurveyKind, g.HTModel, g.WorkName, name);
+    datafile::ConversionResult result;
+    try {
+        result = datafile::ConvertFieldBook(g.GenbaFolder, g.SurveyKind, g.HTModel, g.WorkName, name);
+    } catch (const text::RuntimeError& e) {
+        // The observation file could not be replaced (a full disk): it stays as it was,
+        // and the common error box is the one thing told.
+        unload();
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
     list_->addLines(result.listLines);
     unload();
     list_->setLeft(6080);

@@ -197,14 +197,14 @@ TEST_F(SectionConversion, TopconMeasurementForms)
     EXPECT_EQ(shotLines(r)[0], "TrL, P            ,    12.500,   -0.350 ,          ,          ,   45.0000");
 
     // A station header straight after a target name: a data error, not a shot with the
-    // measurement of the shot before.
+    // measurement of the shot before; the observation file of the run before stays whole.
+    const std::vector<std::string> before = r.lines;
     r = convert(kTopcon, with({"!.`A1", " ? 00012345 0950423 0450000", "!/`1.6", "!-`CO", "!.`A2", "!!No.2",
                                "!!2026/04/02", "t'x"}));
     EXPECT_FALSE(r.result.ok);
     EXPECT_EQ(r.result.errorMessage, "測 点： K1  データエラー 観測結果を参照してください。\n\n"
                                      "Fc_KOdnData.dat の 11 行目を読めません。（記録の並びが合っていません）");
-    EXPECT_EQ(shotLines(r).size(), 1u);
-    EXPECT_NE(r.lines.back(), "End,,,,,,,,*** DATA END ***");
+    EXPECT_EQ(r.lines, before);
     EXPECT_THAT(r.result.listLines,
                 ::testing::IsSupersetOf({std::string("  ** データエラー **"), std::string(" 測 点： K1           "),
                                          std::string(" 「観測生データ」をチェックしてください。")}));
@@ -215,7 +215,7 @@ TEST_F(SectionConversion, TopconMeasurementForms)
                              std::vector<std::string>{"!.`A1", " ? 000123xx 0950423 0450000"}}) {
         r = convert(kTopcon, with(rest));
         EXPECT_FALSE(r.result.ok) << rest.back();
-        EXPECT_EQ(r.lines.size(), 6u) << rest.back();   // header lines, separator, Tr1, Tr2
+        EXPECT_EQ(r.lines, before) << rest.back();
     }
 }
 
@@ -310,10 +310,16 @@ TEST_F(SectionConversion, FailuresLeaveWhatTheyShould)
     Outcome r = rerun(kApa);
     EXPECT_FALSE(r.result.ok);
     EXPECT_THAT(r.lines, ::testing::ElementsAre("old"));
-    // No model: the three header lines only.
+    // No model: nothing to read, the old file stays too.
     r = rerun("");
     EXPECT_FALSE(r.result.ok);
-    EXPECT_EQ(r.lines.size(), 3u);
+    EXPECT_THAT(r.lines, ::testing::ElementsAre("old"));
+    // A book that stops at a damaged row: the old file stays, the list names the station.
+    r = convert(kApa, {"B,No.1,GF,1,OBS,2026/04/01,", "D,K1,,1.5,", "E,", "F,A1,,1.5,,45.0000,90.0000,10.0,",
+                       "F,A2,,1.5,,9O.OOOO,90.0000,1O.O,"});
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_THAT(r.lines, ::testing::ElementsAre("old"));
+    EXPECT_THAT(r.result.listLines, ::testing::Contains(::testing::HasSubstr("K1")));
 }
 
 }  // namespace

@@ -198,6 +198,24 @@ TEST_F(AxialineWindowsTest, ElementTableStepBuildsTheTableAndGivesThePrintingHin
     EXPECT_FALSE(siteHas("CentYouso_Tan.txt"));
 }
 
+TEST_F(AxialineWindowsTest, AnElementTableThatCannotBeWrittenIsToldInOneBoxAndKeepsTheComputationTables)
+{
+    writeData(kRoute);
+    MDIAxialine frame;
+    frmAxialine* panel = start(frame);
+    panel->cmdKeisan->click();
+    run(*panel->computationWindow());
+    ASSERT_TRUE(siteHas("CentYouso_Tan.txt"));
+    // A folder where the table goes: it cannot be replaced.
+    std::filesystem::create_directory(siteFolder() / "AxialineYouso.txt");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号"));
+    ui::testing::ScopedLauncher launcher;
+    panel->cmdYouso->click();
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+    EXPECT_TRUE(siteHas("CentYouso_Tan.txt"));
+}
+
 TEST_F(AxialineWindowsTest, RegistrationStepOpensTheRegistrationWindowAndEndClosesTheProgram)
 {
     writeData(kRoute);

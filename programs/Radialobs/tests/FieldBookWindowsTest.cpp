@@ -249,9 +249,9 @@ TEST_F(FieldBookWindowsTest, MissingRawFileShowsTheDataErrorAndKeepsTheStartButt
     EXPECT_FALSE(siteHas(bas_Radialobs_Syubo::kPageFile));
 }
 
-// A conversion that stops, on a raw file that is gone or a full disk, shows one box and
-// leaves the books, the data file and the page file of the run before, and the books of
-// the calculation, byte for byte.
+// A conversion that stops, on a raw file that is gone, a data error after a completed
+// station or a full disk, shows one box and leaves the books, the data file and the page
+// file of the run before, and the books of the calculation, byte for byte.
 TEST_F(FieldBookWindowsTest, AConversionThatStopsLeavesTheFilesOfTheRunBefore)
 {
     writeApa("S1");
@@ -275,6 +275,15 @@ TEST_F(FieldBookWindowsTest, AConversionThatStopsLeavesTheFilesOfTheRunBefore)
         {"no raw file", [&] { std::filesystem::remove(sitePath("Zv_RadialobsData.dat")); }, "観測データファイル作成",
          ::testing::HasSubstr("データエラー")},
         {"a full disk", [&] { full.emplace(64); }, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+        {"a data error after a station",
+         [&] {
+             // A second station of more sights than a station may hold follows the sound one.
+             std::string bytes = raw.substr(0, raw.rfind("Z,")) + "D,S2,,1.500,0,x,09:00,10:00,\r\nE,0,\r\n";
+             for (int i = 1; i <= 1001; ++i)
+                 bytes += "F,P" + std::to_string(i) + ",,1.6,x,0.0000,90.3000,10.000,10.000,\r\n";
+             testing_support::putBytes(sitePath("Zv_RadialobsData.dat"), bytes + "Z,\r\n");
+         },
+         "観測データファイル作成", ::testing::HasSubstr("データエラー")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -207,6 +207,57 @@ TEST_F(LongitudinalStepTest, ArrangingThatStopsLeavesTheFilesOfTheArrangingBefor
     }
 }
 
+// Longitudinal data that stop, at a station past the first or on a full disk, show one box
+// and leave the longitudinal data and the mean bed heights of the station records as the
+// run before left them: never the rows of the stations before the stop.
+TEST_F(LongitudinalStepTest, LongitudinalDataThatStopLeaveTheDataAndTheRecordsOfTheRunBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    frmK_Jyudan* step = openStep();
+    ASSERT_NE(step, nullptr);
+    const auto write = [&](const ::testing::Matcher<const std::string&>& box) {
+        step->cmdJyudan->click();
+        ASSERT_NE(step->dialog(), nullptr);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, box);
+        step->dialog()->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+    };
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "横断データの整理", "横断データの整理が正常に終了しました。");
+        step->cmdSeiri->click();
+    }
+    ASSERT_NO_FATAL_FAILURE(write(::testing::StrEq("**  作成 終了  **")));
+    // The mean bed heights of the run before differ from what a run gives now.
+    std::vector<river::KDataRecord> records = river::readKDataRecords(siteFolder());
+    ASSERT_EQ(records.size(), 2u);
+    for (auto& r : records)
+        r.MeanBed = 1.5;
+    river::writeKDataRecords(siteFolder(), records);
+    const std::string sound = testing_support::fileBytes(sitePath("K_Data.sav"));
+    std::optional<testing_support::FileSizeLimit> full;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        ::testing::Matcher<const std::string&> box;
+    } cases[] = {
+        {"no record for the second station",
+         [&] { testing_support::putBytes(sitePath("K_Data.sav"), sound.substr(0, river::kKDataRecordLength)); },
+         ::testing::HasSubstr("No.3")},
+        {"a full disk", [&] { full.emplace(64); }, ::testing::HasSubstr("ディスクの空き容量が不足しています。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        write(c.box);
+        full.reset();
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        testing_support::putBytes(sitePath("K_Data.sav"), sound);
+    }
+}
+
 TEST_F(LongitudinalStepTest, WithoutTheCalculationBothButtonsSayWhatIsMissing)
 {
     frmK_Jyudan* step = openStep();

@@ -152,6 +152,15 @@ TEST_F(SeidoTableTest, AReadOnlyTableOfAnEarlierRunIsReplaced)
     text::setReadOnly(siteFolder() / "RoadsectionSeido.sei", true);
     bas_RD_SeidoKanri::writeSeidoTable(2, text::padRight("新路線", 34));
     EXPECT_NE(text::fromCp932(rawLines(siteFolder() / "RoadsectionSeido.sei")[10]).find("新路線"), std::string::npos);
+
+    // A run that fails leaves the earlier table with its read-only mark.
+    const auto table = siteFolder() / "RoadsectionSeido.sei";
+    text::setReadOnly(table, true);
+    const auto mode = std::filesystem::status(table).permissions();
+    std::filesystem::remove(programFolder() / "S_Wareki.sav");
+    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(2, std::string(34, ' ')), text::RuntimeError);
+    EXPECT_EQ(std::filesystem::status(table).permissions(), mode);
+    EXPECT_NE(text::fromCp932(rawLines(table)[10]).find("新路線"), std::string::npos);
 }
 
 }  // namespace
