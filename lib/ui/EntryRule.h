@@ -47,12 +47,12 @@ bool entriesAccepted(QWidget* window);
 bool textAccepted(QWidget* box, std::string_view text, std::string_view field, TextKind kind = {});
 
 // A box the marks do not hold, declared so that the check of a window's boxes knows it
-// needs no rule: its text is no field of a file and no number the window reads (a caption
-// the window shows in a list's box), or the window checks it itself through checkNumber or
-// checkText as its button is pressed (a value in a form a mark would refuse, such as digits
-// grouped by blanks), or it is a choice matched against the items of its list, refused
-// by the window's own message when it is none of them. Most text boxes are no such box:
-// whatever goes into a file is a textEntry.
+// needs no rule: its text is no field of a file and no number the window reads (a search
+// text or a station to show, looked up and written nowhere; a box that only shows a name
+// the window takes from elsewhere), or the window checks it itself as its button is
+// pressed, naming the box (a value in a form a mark would refuse, such as digits grouped
+// by blanks; a folder name), or it is a choice matched against the items of its list.
+// Most text boxes are no such box: whatever goes into a file is a textEntry.
 void freeEntry(QLineEdit* box);
 
 // How a box is marked: a number or text field of the rule, a box declared free, or not at all.
