@@ -6,6 +6,8 @@
 // it was; full-width digits typed with the input method on are stored as their ASCII
 // reading. A window that ends its fields by Enter is typed along its chain to the field or
 // button that writes. A name longer than its file field is held to what the file keeps.
+// Every box of a row's window that the surveyor can type into, once it is open, is marked
+// by the entry rule or declared free by the window (ui::unmarkedEntries).
 #include "CalcForm.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
