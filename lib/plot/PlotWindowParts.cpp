@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryChecks.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
@@ -49,6 +50,8 @@ void takeTypedMeshPitch(QComboBox* pitches, QWidget* owner, std::function<void()
     QLineEdit* typedBox = pitches->lineEdit();
     if (!typedBox)
         return;
+    // A typed pitch is one of the list's pitches, refused by its own message otherwise.
+    ui::freeEntry(typedBox);
     // The list's own Enter has already taken a typed item as it stands.
     QObject::connect(typedBox, &QLineEdit::returnPressed, owner, [pitches, chosen = std::move(chosen)] {
         const QString typed = pitches->currentText().trimmed();

@@ -116,6 +116,8 @@ public:
         delete old;
     }
 
+    bool isNumber() const { return number_; }
+
     EntryCheck check() const {
         const std::string typed = box_->text().toStdString();
         return number_ ? checkNumber(typed, numberKind_) : checkText(typed, textKind_);
@@ -197,6 +199,35 @@ bool textAccepted(QWidget* box, std::string_view text, std::string_view field, T
     showRefusal(c, field, 0, box, false);
     if (box && box->isVisible()) putFocusBack(box);
     return false;
+}
+
+namespace {
+// The dynamic property a free box carries: no rule object, so that nothing of the rule's
+// checks ever sees it.
+constexpr const char* kFreeEntry = "zvFreeEntry";
+
+bool insideAGrid(const QWidget* box, const QWidget* window) {
+    for (const QWidget* w = box->parentWidget(); w && w != window; w = w->parentWidget())
+        if (qobject_cast<const Grid*>(w)) return true;
+    return qobject_cast<const Grid*>(window) != nullptr;
+}
+}  // namespace
+
+void freeEntry(QLineEdit* box) { box->setProperty(kFreeEntry, true); }
+
+EntryMark entryMark(const QLineEdit* box) {
+    if (const BoxRule* r = ruleOf(box)) return r->isNumber() ? EntryMark::Number : EntryMark::Text;
+    return box->property(kFreeEntry).toBool() ? EntryMark::Free : EntryMark::None;
+}
+
+std::vector<QLineEdit*> unmarkedEntries(QWidget* window) {
+    std::vector<QLineEdit*> out;
+    if (!window) return out;
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isEnabled() || box->isReadOnly() || hiddenByTheWindow(box, window) || insideAGrid(box, window)) continue;
+        if (entryMark(box) == EntryMark::None) out.push_back(box);
+    }
+    return out;
 }
 
 }  // namespace zv::ui

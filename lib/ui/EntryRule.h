@@ -17,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -44,5 +45,24 @@ bool entriesAccepted(QWidget* window);
 // window's button is pressed: false (message naming `field`, focus back on `box`) when
 // refused.
 bool textAccepted(QWidget* box, std::string_view text, std::string_view field, TextKind kind = {});
+
+// A box the marks do not hold, declared so that the check of a window's boxes knows it
+// needs no rule: its text is no field of a file and no number the window reads (a search
+// text or a station to show, looked up and written nowhere; a box that only shows a name
+// the window takes from elsewhere), or the window checks it itself as its button is
+// pressed, naming the box (a value in a form a mark would refuse, such as digits grouped
+// by blanks; a folder name), or it is a choice matched against the items of its list.
+// Most text boxes are no such box: whatever goes into a file is a textEntry.
+void freeEntry(QLineEdit* box);
+
+// How a box is marked: a number or text field of the rule, a box declared free, or not at all.
+enum class EntryMark { None, Number, Text, Free };
+EntryMark entryMark(const QLineEdit* box);
+
+// The boxes of `window` the user can type into as it stands (enabled, editable, not hidden
+// by the window; a page of a tab strip not in front counts, and so does the box of an
+// editable list) that are neither marked nor declared free. A grid's cell editor is none
+// of them: grid cells follow the rule by themselves.
+std::vector<QLineEdit*> unmarkedEntries(QWidget* window);
 
 }  // namespace zv::ui

@@ -156,6 +156,9 @@ frmBedexchange_Henkan::frmBedexchange_Henkan(QWidget* parent) : ui::Form(parent)
     ui::textEntry(txtSuikeiMei, "水系名");
     ui::textEntry(txtKasenMei, "河川名");
     ui::numberEntry(txtTD, "流心追加距離");
+    // The river code is the JACIC files' key of ten digits: 変換開始 refuses a code that is
+    // not (a letter, a comma, a sign, one digit too many) by its own message naming it.
+    ui::freeEntry(txtKasenBangou);
     ui::enterMovesTo(txtSuikeiMei, txtKasenBangou);
     ui::enterMovesTo(txtKasenBangou, cmdStart);
     // In this direction the first-marker distance box is hidden: Enter in the river name

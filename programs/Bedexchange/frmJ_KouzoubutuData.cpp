@@ -140,6 +140,9 @@ void makeMarkerFrame(QWidget* page, const std::string& prefix, const char* side,
     marker = ui::makeTextBox(frame, prefix + side + "kyorihyo", {120, 330, 1800, 300});
     distance = ui::makeTextBox(frame, prefix + side + "kyori", {2040, 330, 1260, 300});
     distance->setAlignment(Qt::AlignRight);
+    // The window proposes the distance grouped by blanks, which a number mark would refuse:
+    // it checks the distance itself as 書き込み is pressed (acceptDistance).
+    ui::freeEntry(distance);
     ui::makeLabel(frame, prefix + side + "Tani", "m", {3360, 360, 360, 270});
 }
 

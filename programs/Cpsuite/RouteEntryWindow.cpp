@@ -87,6 +87,10 @@ RouteEntryWindow::RouteEntryWindow(control::RouteFileKind kind, ui::MdiFrame* fr
     route.max = 32767;
     ui::numberEntry(txtRosen, "点検路線", route);
     ui::textEntry(txtSagyou, "作業名");
+    // A grade is one of the lists' names: a typed one that is none of them is refused by the
+    // window's own message of a missing grade.
+    ui::freeEntry(Combo1->lineEdit());
+    ui::freeEntry(Combo2->lineEdit());
 
     const int guidanceTop = 2400 + typeHeight + 60;
     Label7 = ui::makeLabel(this, "Label7", "", {120, guidanceTop, inner, 480});

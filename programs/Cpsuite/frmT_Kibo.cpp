@@ -9,6 +9,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 
@@ -55,6 +56,8 @@ frmT_Kibo::frmT_Kibo(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), f
     SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 3285, 420});
     Label1 = ui::makeLabel(SSPanel1, "Label1", "作業名", {90, 90, 720, 240});
     txtSagyou = ui::makeTextBox(SSPanel1, "txtSagyou", {840, 60, 2355, 300});
+    // It shows the site's work name; the book takes that name, not what is typed here.
+    ui::freeEntry(txtSagyou);
     Frame1 = ui::makeFrame(this, "Frame1", "作成順序", {120, 630, 3285, 960});
     Option1 = ui::makeOption(Frame1, "Option1", "指定（高次等級）順で作成", {180, 270, 3000, 285});
     Option2 = ui::makeOption(Frame1, "Option2", "観測手簿の出力順で作成", {180, 600, 3000, 285});

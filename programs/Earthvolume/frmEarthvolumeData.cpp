@@ -148,6 +148,9 @@ frmEarthvolumeData::frmEarthvolumeData(QWidget* parent) : ui::Form(parent)
     ui::numberEntry(txtTD, "TD");
     ui::numberEntry(txt_A, "断面積");
     ui::numberEntry(txt_Zusin, "図心位置");
+    // The work item goes unquoted into its K line in 30 columns, where the computation
+    // finds its blocks by it: a comma would split it and a longer name would be cut.
+    ui::textEntry(Combo1->lineEdit(), "工種", {.refuseComma = true, .maxBytes = 30});
     ui::numberEntry(txt_S1, "距離１");
     ui::numberEntry(txt_S2, "距離２");
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });

@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
@@ -50,6 +51,9 @@ frmTrvKensaku::frmTrvKensaku(MDI_Pointregistry* frame) : ui::Form(frame), frame_
     connect(cmdKensaku, &QPushButton::clicked, this, [this] { cmdKensaku_Click(); });
     connect(cmdKensakuList, &QPushButton::clicked, this, [this] { cmdKensakuList_Click(); });
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    // The name prefix searched for heads the search report: a character CP932 cannot hold
+    // would be printed there as "?" (and matches no name of the point file).
+    ui::textEntry(txtMozi, "点名文字列");
     ui::onGotFocus(txtMozi, [this] { ui::selectAll(txtMozi); });
     ui::onKeyPress(txtMozi, [this](int& key) {
         if (key == 13) {
@@ -150,6 +154,8 @@ void frmTrvKensaku::Option3_Click()
 
 void frmTrvKensaku::cmdKensaku_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     frmTrv_In& entry = *frame_->entryWindow();
     ui::WaitCursor wait;

@@ -197,6 +197,9 @@ void frmTrv_In::markFields()
     ui::numberEntry(txtCode, "ｺｰﾄﾞ", code);
     ui::numberEntry(txtXkm, "Ｘの上位桁数", whole);
     ui::numberEntry(txtYkm, "Ｙの上位桁数", whole);
+    // The code table's box shows its caption or the chosen item; the code goes into ｺｰﾄﾞ
+    // and nothing reads what is typed here.
+    ui::freeEntry(Combo1->lineEdit());
 }
 
 bool frmTrv_In::fieldsAccepted()

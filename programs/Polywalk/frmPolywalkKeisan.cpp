@@ -112,6 +112,9 @@ frmPolywalkKeisan::frmPolywalkKeisan(QPointer<site::forms::frmKaniGosa>& resultL
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
+    // The class is chosen from the list, which fills the tolerances; nothing reads what is
+    // typed into its box.
+    ui::freeEntry(Combo1->lineEdit());
     connect(cmdDataClear, &QPushButton::clicked, this, [this] { cmdDataClear_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });

@@ -5,6 +5,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -123,6 +124,8 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     findBar_->addWidget(new QLabel(QStringLiteral("検索する文字列: "), findBar_));
     findText_ = new QLineEdit(findBar_);
     findText_->setMinimumWidth(240);
+    // What is searched for is looked up in the shown report and written nowhere.
+    freeEntry(findText_);
     findBar_->addWidget(findText_);
     auto* next = new QPushButton(QStringLiteral("次を検索"), findBar_);
     findBar_->addWidget(next);

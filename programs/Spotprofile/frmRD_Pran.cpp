@@ -96,6 +96,8 @@ frmRD_Pran::frmRD_Pran(QPointer<site::forms::frmKaniGosa>& resultList, ui::MdiFr
     cmdEnd = ui::makeButton(this, "cmdEnd", "CAN", {2400, 3000, 1560, 480});
     ui::numberEntry(txtHaba, "計算幅（片側）");
     ui::numberEntry(txtPitchi, "計算ピッチ");
+    // It shows the site's work name; the run writes that name, not what is typed here.
+    ui::freeEntry(txtSagyou);
     ui::enterMovesTo(txtHaba, txtPitchi);
     ui::enterMovesTo(txtPitchi, cmdKeisan);
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });

@@ -6,6 +6,8 @@
 // it was; full-width digits typed with the input method on are stored as their ASCII
 // reading. A window that ends its fields by Enter is typed along its chain to the field or
 // button that writes. A name longer than its file field is held to what the file keeps.
+// Every box of a row's window that the surveyor can type into, once it is open, is marked
+// by the entry rule or declared free by the window (ui::unmarkedEntries).
 #include "CalcForm.h"
 #include "contour/forms/frmHyoukouDataIn.h"
 #include "contour/SpotHeightRanges.h"
@@ -38,9 +40,11 @@
 #include "control/forms/frmT_KititenST.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmT_Syubo.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmVertical_Data.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "CornerSetWindow.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "DigitizerReadings.h"
@@ -108,6 +112,7 @@
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
+#include "frmT_TenkenData.h"
 #include "frmTabletComm.h"
 #include "frmTrv_In.h"
 #include "frmUniflowcalc.h"
@@ -189,6 +194,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/Profile.h"
+#include "ui/EntryRule.h"
+#include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Launcher.h"
 #include "ui/PictureBox.h"
@@ -983,6 +990,26 @@ void pickCheckRoute(cpsuite::RouteEntryWindow& w, QRadioButton* type)
 std::vector<Row> cpsuiteRows()
 {
     return {
+        // The check survey's handbook, made once the main observation is reduced: its first
+        // page is a whole number, its work name heads the check handbook and the check
+        // observation data.
+        {"Cpsuite 点検測量簿の作成", control::bas_T_Syubo::kCheckHandbookFile, nullptr,
+         [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
+             CpsuiteRun run(site);
+             ASSERT_NE(run.menu, nullptr);
+             run.frame->panel()->cmdTenken->click();
+             auto* menu = dynamic_cast<cpsuite::frmT_TenkenData*>(run.frame->panel()->stepWindow());
+             ASSERT_NE(menu, nullptr);
+             menu->Combo1->setCurrentIndex(menu->Combo1->findText("標準ﾌｫｰﾏｯﾄ(APA)"));
+             emit menu->Combo1->activated(menu->Combo1->currentIndex());
+             menu->cmdSyubo->click();
+             control::forms::frmT_Syubo* w = menu->syuboWindow();
+             ASSERT_NE(w, nullptr);
+             w->Option1->click();
+             OpenWindow open{[&](Field k) { return k == Field::Number ? box(w->txtPage, "手簿のページ") : box(w->txtSagyou, "作業名"); },
+                             [&] { clickButton(w->cmdKaisi); }};
+             body(open);
+         }},
         // Route numbers are whole numbers.
         {"Cpsuite 標高の点検データ作成", control::kHeightRouteFile, nullptr,
          [](const std::filesystem::path& site, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
@@ -2308,6 +2335,28 @@ const std::vector<Row>& rows()
     return table;
 }
 
+// The window a field is a box of: the outermost form holding it (a tool window a form owns
+// is its child, and its boxes are checked with it).
+QWidget* windowOf(QWidget* field)
+{
+    QWidget* window = nullptr;
+    for (QWidget* w = field; w; w = w->parentWidget())
+        if (qobject_cast<ui::Form*>(w))
+            window = w;
+    return window;
+}
+
+// The names of boxes, as the window names its controls (an editable list's box by its list).
+std::string boxNames(const std::vector<QLineEdit*>& boxes)
+{
+    std::string out;
+    for (const QLineEdit* b : boxes) {
+        const QWidget* named = b->objectName().isEmpty() && b->parentWidget() ? b->parentWidget() : b;
+        out += " " + named->objectName().toStdString();
+    }
+    return out;
+}
+
 struct Typed {
     const char* text;
     Field field;
@@ -2323,6 +2372,7 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
         {"𠮷", Field::Text, false},
     };
     for (const Row& row : rows()) {
+        bool boxesChecked = false;
         for (const Typed& t : typed) {
             SCOPED_TRACE(std::string(row.window) + ": " + t.text);
             TempFolder temp;
@@ -2334,6 +2384,12 @@ TEST(EntryWindowsTable, ATypedValueIsStoredAsItsAsciiReadingOrRefusedNamingTheFi
                 const auto [widget, name] = w.focus(t.field);
                 if (!widget)
                     return;  // the window has no field of this kind
+                // Every box the surveyor can type into follows the rule, or is declared free.
+                if (!boxesChecked) {
+                    boxesChecked = true;
+                    const std::vector<QLineEdit*> unmarked = ui::unmarkedEntries(windowOf(widget));
+                    EXPECT_TRUE(unmarked.empty()) << "boxes no rule holds:" << boxNames(unmarked);
+                }
                 const std::string before = state();
                 keyboard::typeInto(widget, t.field == Field::Text && row.text ? row.text : t.text);
                 if (t.stored && row.stored) {

@@ -10,6 +10,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/PictureBox.h"
@@ -100,6 +101,11 @@ frmGR_Oudan::frmGR_Oudan(SectionGraphicsOptions options, QWidget* parent)
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     // Enter in the station box only moves on to the show button; it shows nothing.
+    // The station to show is looked up among the sections, and the exaggeration is one of
+    // its list's items (a typed one that is none gives no scale and the picture stays):
+    // neither is written anywhere.
+    ui::freeEntry(txtRD_Sokuten);
+    ui::freeEntry(Combo1->lineEdit());
     ui::onKeyPress(txtRD_Sokuten, [this](int& key) {
         if (key == 13) {
             key = 0;

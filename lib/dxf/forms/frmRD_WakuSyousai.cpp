@@ -95,6 +95,8 @@ SheetControls makeSheetControls(QWidget* form)
                                                          {c.txtR, "右余白"},            {c.txtSita, "下余白"}};
     for (const auto& [box, field] : fields)
         ui::numberEntry(box, field, mm);
+    // The paper's name is a delimited item of the settings line: a comma would end it there.
+    ui::textEntry(c.Combo1->lineEdit(), "用紙サイズ", {.refuseComma = true});
     // Shown only when a window opened with the inner frame off has it switched on.
     c.txtL->setText("20");
     c.txtUe->setText("10");

@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
@@ -106,6 +107,8 @@ frmGR_K_HA::frmGR_K_HA(QWidget* parent) : ui::Form(parent)
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     ui::enterMovesTo(txtRD_Sokuten, cmdHyouzi);
+    // The station to show next is looked up among the curves and written nowhere.
+    ui::freeEntry(txtRD_Sokuten);
 }
 
 void frmGR_K_HA::Form_Load()

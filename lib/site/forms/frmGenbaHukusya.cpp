@@ -6,6 +6,7 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ frmGenbaHukusya::frmGenbaHukusya(SiteManagerView* manager, QWidget* parent)
     ui::makeLabel(this, "Label3", "複写現場名", {3480, 120, 2400, 255})->setAlignment(Qt::AlignCenter);
     txtSinGenba = ui::makeTextBox(this, "txtSinGenba", {3480, 420, 2400, 300});
     txtSinGenba->setMaxLength(16);
+    // A site name is a folder name: 現場複写 refuses one that is none (a character CP932
+    // cannot hold among them) by its own message.
+    ui::freeEntry(txtSinGenba);
     ui::makeLabel(this, "Label4", "元現場のデータを複写します。 ", {240, 870, 5640, 255});
     makeButtons({1440, 1320, 1335, 375}, {3480, 1320, 1335, 375});
     ui::onGotFocus(txtSinGenba, [this] { ui::selectAll(txtSinGenba); });

@@ -61,6 +61,9 @@ frmGenbaSettei::frmGenbaSettei(SiteManagerView* manager, SiteEdit& edit, QWidget
     // and a font lowered as little as its text needs to fit there in the suite's font.
     txtGenbamei = ui::makeTextBox(this, "txtGenbamei", {boxLeft, top, 1560, 300});
     txtGenbamei->setMaxLength(16);
+    // A site name is a folder name: saving refuses one that is none (a character CP932
+    // cannot hold among them) by its own message.
+    ui::freeEntry(txtGenbamei);
     ui::shrinkFontToFit(
         ui::makeLabel(this, "Label8", "半角16文字（全角８文字）以内", {boxLeft + 1620, top + 30, 2130, 255}));
     top += row;

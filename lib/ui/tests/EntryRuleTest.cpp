@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Form.h"
+#include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace zv::ui;
@@ -465,4 +467,36 @@ TEST(EntryRule, LeavingAnEditableListRefusesWhatItsBoxHolds) {
     keyboard::clickInto(form.Combo1->lineEdit());
     keyboard::retypeInto(form.Combo1->lineEdit(), "2");
     EXPECT_EQ(form.Combo1->currentText().toStdString(), "2");
+}
+
+// The boxes a window's check finds without a rule: what the surveyor can type into now and
+// no mark holds. A hidden frame, a disabled or read-only box and a grid's cell editor are
+// none of them; a tab page behind and an editable list's box are; a free box is passed.
+TEST(EntryRule, TheBoxesNoRuleHoldsAreFoundAndAFreeBoxIsPassed) {
+    PagedForm form;
+    QLineEdit* txtFile = makeTextBox(&form, "txtFile", {120, 1950, 900, 250});
+    QLineEdit* txtDisabled = makeTextBox(&form, "txtDisabled", {1100, 1950, 900, 250});
+    QLineEdit* txtShown = makeTextBox(&form, "txtShown", {120, 1700, 900, 250});
+    QLineEdit* txtHidden = makeTextBox(form.fraMesh, "txtHidden", {120, 50, 900, 250});
+    QComboBox* Combo1 = makeCombo(tabPage(form.SSTab, 1), "Combo1", {120, 500, 900, 330}, false);
+    Grid* SS1 = makeGrid(&form, "SS1", {1100, 1700, 900, 250}, 2, 2);
+    form.showModeless();
+    txtDisabled->setEnabled(false);
+    txtShown->setReadOnly(true);
+    freeEntry(txtFile);
+    const auto unmarked = [&] { return unmarkedEntries(&form); };
+    EXPECT_THAT(unmarked(), ::testing::UnorderedElementsAre(txtHidden, Combo1->lineEdit()));
+    EXPECT_EQ(entryMark(txtFile), EntryMark::Free);
+    EXPECT_EQ(entryMark(form.txtFirst), EntryMark::Number);
+    EXPECT_EQ(entryMark(Combo1->lineEdit()), EntryMark::None);
+
+    // A grid's cell being edited follows the grid's own rule.
+    QApplication::setActiveWindow(&form);
+    SS1->SetFocus();
+    SS1->SetActiveCell(1, 1);
+    keyboard::type("1");
+    form.fraMesh->hide();
+    textEntry(Combo1->lineEdit(), "点名");
+    EXPECT_EQ(entryMark(Combo1->lineEdit()), EntryMark::Text);
+    EXPECT_TRUE(unmarked().empty());
 }

@@ -87,26 +87,36 @@ protected:
     frmEarthvolume* panel_ = nullptr;
 };
 
-// A comma typed into the station or TD would add an item to the station line, an area
-// beyond its column would be written as asterisks and a station name beyond its 10 columns
-// would be cut unseen, a work name with a character CP932 cannot hold would head the file
-// with "?": each is refused naming the box, and nothing is written; full-width
-// digits are stored as their ASCII reading.
+// A comma typed into the station, the TD or the work item would add an item to its line,
+// an area beyond its column would be written as asterisks, a station name beyond its 10
+// columns and a work item beyond its 30 would be cut unseen, a work name with a character
+// CP932 cannot hold would head the file with "?": each is refused naming the box, and
+// nothing is written; full-width digits are stored as their ASCII reading.
 TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
 {
+    using Box = QLineEdit* (*)(frmEarthvolumeData&);
+    const Box td = [](frmEarthvolumeData& f) { return f.txtTD; };
+    const Box sta = [](frmEarthvolumeData& f) { return f.txtSTA; };
+    const Box area = [](frmEarthvolumeData& f) { return f.txt_A; };
+    const Box work = [](frmEarthvolumeData& f) { return f.txtSagyou; };
+    const Box item = [](frmEarthvolumeData& f) { return f.Combo1->lineEdit(); };
     struct Case {
-        QLineEdit* frmEarthvolumeData::*box;
+        Box box;
         const char* typed;
         const char* field;  // nullptr: stored
+        const char* sound;  // what the box is given back after a refusal
     };
     const Case cases[] = {
-        {&frmEarthvolumeData::txtTD, "12,5", "TD"},
-        {&frmEarthvolumeData::txtSTA, "NO,1", "測点"},
-        {&frmEarthvolumeData::txtSTA, "NO.𠮷", "測点"},
-        {&frmEarthvolumeData::txtSTA, "NO.12+5.000", "測点"},  // 11 columns: the station line holds 10
-        {&frmEarthvolumeData::txt_A, "1e300", "断面積"},
-        {&frmEarthvolumeData::txt_A, "１０．５", nullptr},
-        {&frmEarthvolumeData::txtSagyou, "𠮷田工事", "作業名"},  // the file's head would hold "?田工事"
+        {td, "12,5", "TD", "0"},
+        {sta, "NO,1", "測点", "NO.0"},
+        {sta, "NO.𠮷", "測点", "NO.0"},
+        {sta, "NO.12+5.000", "測点", "NO.0"},  // 11 columns: the station line holds 10
+        {area, "1e300", "断面積", "0"},
+        {area, "１０．５", nullptr, nullptr},
+        {work, "𠮷田工事", "作業名", "土量"},  // the file's head would hold "?田工事"
+        {item, "C  機械,掘削", "工種", "C  機械掘削"},
+        {item, "C  𠮷掘削", "工種", "C  機械掘削"},
+        {item, "C  機械掘削ＡＢＣＤＥＦＧＨＩＪ", "工種", "C  機械掘削"},  // 31 columns
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -116,7 +126,7 @@ TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
             f.Option1->click();
             chooseItem(f, "C  機械掘削");
             f.txt_A->setText("3");
-            QLineEdit* box = f.*c.box;
+            QLineEdit* box = c.box(f);
             keyboard::clickInto(box);
             keyboard::retypeInto(box, c.typed);
             ScopedDialogs dialogs;
@@ -125,9 +135,7 @@ TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
                 f.cmdWrite->click();
                 EXPECT_TRUE(keyboard::hasFocus(box));
                 EXPECT_FALSE(std::filesystem::exists(siteFolder() / kDataFile));
-                box->setText(c.box == &frmEarthvolumeData::txtSTA       ? "NO.0"
-                             : c.box == &frmEarthvolumeData::txtSagyou ? "土量"
-                                                                       : "0");
+                box->setText(c.sound);
             } else {
                 f.cmdWrite->click();
                 EXPECT_THAT(dataLines(), ::testing::Contains(HasSubstr("10.50")));

@@ -715,6 +715,33 @@ TEST_F(PointregistryWindowsTest, SearchListsTheGroupsInTheEntryWindow)
     EXPECT_FALSE(frame->Toolbar2->isChecked());
 }
 
+// The name prefix typed as a surveyor types it, then 検索開始 clicked: it heads the search
+// report, so a character CP932 cannot hold is refused naming the box and no report is
+// written; a sound prefix then searches.
+TEST_F(PointregistryWindowsTest, ASearchPrefixTheReportCannotHoldIsRefusedNamingTheBox)
+{
+    writePoints({{1, "A", 9, 9}, {4, "Q", 100, 100}, {5, "Q", 100, 101}}, 5);
+    frmTrv_In& w = start();
+    w.cmdKensaku_Click();
+    ASSERT_TRUE(frame->searchOpen());
+    frmTrvKensaku& search = *frame->searchWindow();
+    search.Option1->click();
+    keyboard::clickInto(search.txtMozi);
+    keyboard::retypeInto(search.txtMozi, "𠮷");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「点名文字列」の「𠮷」"));
+        QTest::mouseClick(search.cmdKensaku, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(search.txtMozi));
+    EXPECT_FALSE(std::filesystem::exists(sitePath(TrvKensakuListFileName)));
+    keyboard::retypeInto(search.txtMozi, "Q");
+    QTest::mouseClick(search.cmdKensaku, Qt::LeftButton);
+    EXPECT_EQ(w.listLines()[3], " ( 2 ) 点見つかりました。");
+    EXPECT_TRUE(std::filesystem::exists(sitePath(TrvKensakuListFileName)));
+}
+
 TEST_F(PointregistryWindowsTest, SearchWindowOpenedOnAnEmptyFileStaysOpenEmpty)
 {
     frmTrv_In& w = start();

@@ -97,6 +97,8 @@ frmAxialineSetti::frmAxialineSetti(QWidget* parent) : zv::ui::Form(parent)
     cmdList = makeButton(this, "cmdList", "ファイルリスト", {120, 5100, 1560, 360});
     txtMax = makeTextBox(this, "txtMax", {1800, 5100, 900, 315});
     txtMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // It shows the last registered number after a fill; the window never reads it.
+    zv::ui::freeEntry(txtMax);
     makeLabel(this, "lblMax", "番まで　　登録済み", {2760, 5145, 1800, 255});
     ProgressBar1 = makeProgressBar(this, "ProgressBar1", {4620, 5145, 2000, 240});
 

@@ -7,6 +7,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/ListRows.h"
 #include "ui/ProgressPace.h"
@@ -99,6 +100,10 @@ frmTrvKukei::frmTrvKukei(QWidget* parent) : zv::ui::Form(parent)
     });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    // The side is named by two point names looked up among the polygon's points, which a
+    // name that is none of them gets the window's own message for; neither is written.
+    zv::ui::freeEntry(txtBP);
+    zv::ui::freeEntry(txtEP);
     onKeyPress(txtBP, [this](int& key) {
         if (key == 13) {
             key = 0;

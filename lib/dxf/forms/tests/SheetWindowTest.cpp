@@ -164,5 +164,32 @@ TEST_F(SheetWindowTest, ATypedSizeOrMarginThatIsNoNumberIsRefusedNamingTheBox)
     EXPECT_EQ(file(), (Lines{"指定ｻｲｽﾞ", " 25 ", " 25 ", " 1 ", " 25 ", " 15 ", " 15 ", " 25 "}));
 }
 
+// The paper's name typed into its list, then OK: it is a delimited item of the settings
+// file, so a comma (which would end it there and shift the sizes after it) and a
+// character CP932 cannot hold are refused naming the list, and nothing is saved.
+TEST_F(SheetWindowTest, ATypedPaperNameTheSettingsCannotHoldIsRefusedNamingTheList)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = *window_;
+    pick(ys::CustomSheet);
+    QLineEdit* name = w.Combo1->lineEdit();
+    ASSERT_NE(name, nullptr);
+    for (const char* typed : {"特注,A1", "𠮷"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(name);
+        keyboard::retypeInto(name, typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「用紙サイズ」"));
+        QTest::mouseClick(w.cmdEND, Qt::LeftButton);
+        dialogs_->verifyAllUsed();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_FALSE(saved());
+        EXPECT_TRUE(keyboard::hasFocus(name));
+    }
+    keyboard::retypeInto(name, "特注A1");
+    QTest::mouseClick(w.cmdEND, Qt::LeftButton);
+    ASSERT_FALSE(file().empty());
+    EXPECT_EQ(file()[0], "特注A1");
+}
+
 }  // namespace
 }  // namespace zv::dxf::forms
