@@ -272,6 +272,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     hensa += encodeLevelHensaRecord(record);
     record.m0 = 7.07;
     hensa += encodeLevelHensaRecord(record);
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(hensa)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kLevelHensaFile, c, [&] {
@@ -301,6 +302,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     {
         writeLevelCheckResults(f, {3, {{1, 2.5, -3.25, 15.8}, {2, 1.0, 4.0, 10.0}}});
         const std::string results = text::readBytes(f / kLevelCheckResultFile);
+        // Fixed-length binary records: no rows or items, so the row check does not apply.
         for (const auto& c : hostileCases(results)) {
             SCOPED_TRACE(c.name);
             const auto outcome = expectReadsOrRaises(f / kLevelCheckResultFile, c, [&] {
@@ -351,6 +353,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                    {}, {"one extra line after the first"});
     const std::string deviations = encodeRouteDeviation({3, 0, 0, 0}) + encodeRouteDeviation({6, 0.012, 0.034, 0}) +
                                    encodeRouteDeviation({1, -7, 0.25, 0});
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(deviations)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kRouteDeviationFile, c, [&] {
@@ -369,6 +372,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                  encodeAdjustedPointRecord({"新点", "N1", -5, 7.25, 12.5, kNotComputed});
     const std::string rigorousDeviations = encodeDeviationHeader({"", 1.3, 10, 0, 0}) +
                                            encodeDeviationRecord({"新点", 0.012, 0.1, 0, 0});
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(adjusted)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kAdjustedPointFile, c, [&] {
@@ -382,6 +386,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             EXPECT_EQ(outcome.error, 0);
         }
     }
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(rigorousDeviations)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kRigorousDeviationFile, c, [&] {
@@ -585,6 +590,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                    {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
                         "row cut in its middle"});
     expectRowAware(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {
@@ -601,6 +607,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
     r.RouteType = 1;
     r.StartName = "始点";
     r.HeightTolerance = 0.2;
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(encodeAccuracyRecord(r) + encodeAccuracyRecord(r))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kAccuracyRecordFile, c, [&] {
@@ -617,6 +624,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
     o.StationName = "基準１";
     o.SightedName = "P1";
     o.Mark = " ";
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(encodeReducedObservation(o) + encodeReducedObservation(o))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kReducedObservationFile, c, [&] {

@@ -708,6 +708,8 @@ TEST(FieldbookHostileInputTest, TopconBlockUnpackingReadsOrRaisesOnDamagedFiles)
 {
     TempFolder folder;
     TempFolder output;   // the unpacked file is written outside the folder that must stay unchanged
+    // Blocks between STX and ETX are copied out as records and no item is read: the
+    // book's reader refuses a damaged row of the unpacked file, so no row check here.
     expectTextReaderSound(folder / "Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n", [&] {
         FcData_Bun(folder / "Topcon.txt", output / "out.txt");
         return zv::testing_support::fileBytes(output / "out.txt");
