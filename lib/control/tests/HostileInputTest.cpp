@@ -263,6 +263,26 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                           },
                    // A line of a kind other than 1 to 3 is a note: the second head line repeated reads as one.
                    {}, {"one extra line after the first"});
+    expectRowAware(f / kLevelSummaryFile,
+                   crlf({"\"R1        \",\"A         \",\"J         \",1.25,1.01,0,-1E-05,0",
+                         "\"R2        \",\"J         \",\"B         \",2.5,-0.5,0.0002,3E-05,0.001"}),
+                   [&] {
+                       std::string s;
+                       for (const auto& r : readLevelSummary(f))
+                           s += r.route + r.start + r.end + "/" + text::writeNumber(r.distance) + "/" +
+                                text::writeNumber(r.heightDifference) + "/" + text::writeNumber(r.rodCorrection) + "/" +
+                                text::writeNumber(r.ellipsoidal) + "/" + text::writeNumber(r.variation) + ";";
+                       return s;
+                   },
+                   // A list without a head: a line more is one route more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / kNewPointListFile, crlf({"P1        ", "新点２    "}), [&] {
+        std::string s;
+        for (const auto& n : readNewPointList(f)) s += n + ";";
+        return s;
+    },
+                   // A list of names without a head: a line more is one name more.
+                   {}, {"one extra line after the first"});
     LevelHensaRecord record;
     record.observerCount = 1;
     std::string hensa = encodeLevelHensaRecord(record);
