@@ -70,6 +70,25 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
     };
     expectTextReaderSound(folder / kRadialobsDataFile, good, read, true);
     testing_support::expectRowsRefusedNamingTheLine(folder / kRadialobsDataFile, good, read);
+    // The head the calculation window shows reads the title and counts the lines: it
+    // reads no row's items, so no row check; a title with control bytes is refused.
+    const auto head = [&] {
+        const auto h = readRadialobsDataHead(folder.path());
+        return h.title + "/" + std::to_string(h.lineCount);
+    };
+    expectTextReaderSound(folder / kRadialobsDataFile, good, head);
+    std::string controlTitle = good;
+    size_t third = 0;
+    for (int i = 0; i < 2; ++i)
+        third = controlTitle.find("\r\n", third) + 2;
+    controlTitle.insert(third + 10, "\x01\x1b");
+    testing_support::putBytes(folder / kRadialobsDataFile, controlTitle);
+    try {
+        head();
+        ADD_FAILURE() << "read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description().rfind(std::string(kRadialobsDataFile) + " の 3 行目を読めません。", 0), 0u) << e.description();
+    }
 }
 
 TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
