@@ -777,6 +777,38 @@ TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
     }
 }
 
+// A name or text of more than 1000 bytes, which no layout's field comes near, is refused
+// naming the file and its line: the route summary's names, the simple results' work name.
+TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const std::string endless(1001, 'A');
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        size_t line;
+        std::function<void()> read;
+    } cases[] = {
+        {kLevelSummaryFile,
+         {"\"R1\",\"A\",\"J\",1,1.01,0,-1E-05,0", "\"R2\",\"" + endless + "\",\"B\",2.5,-0.5,0,0,0"}, 2,
+         [&] { readLevelSummary(f); }},
+        {bas_Kani_Seika_Keisen::kResultFile, {"9,2,3,\"" + endless + "\"", "\"K1        \",-30000,-20000,10,40.1"}, 1,
+         [&] { bas_Kani_Seika_Keisen::readSimpleResults(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::putBytes(f / c.file, text::toCp932(crlf(c.lines)));
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+    }
+}
+
 // Route files with lines ended by CR alone, read as one long line, would give 1 route
 // of 300, or none: they read as with CR LF, and nothing is written.
 // Numbers beyond what the program takes them as, and record files cut inside their first
