@@ -778,7 +778,8 @@ TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
 }
 
 // A name or text of more than 1000 bytes, which no layout's field comes near, is refused
-// naming the file and its line: the route summary's names, the simple results' work name.
+// naming the file and its line: the route summary's names, the simple results' work name,
+// an instrument's serial, an observation date, the names of a check comparison.
 TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
 {
     TempFolder folder;
@@ -795,6 +796,13 @@ TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
          [&] { readLevelSummary(f); }},
         {bas_Kani_Seika_Keisen::kResultFile, {"9,2,3,\"" + endless + "\"", "\"K1        \",-30000,-20000,10,40.1"}, 1,
          [&] { bas_Kani_Seika_Keisen::readSimpleResults(f); }},
+        {bas_T_Syubo::kInstrumentFile, {"GTS       ,N123      ,", "ＳＥＴ    ," + endless + ","}, 2,
+         [&] { bas_T_Syubo::readInstrumentList(f); }},
+        {bas_T_Syubo::kDayFile, {"P1,20240512,", "P2," + endless + ","}, 2, [&] { bas_T_Syubo::readObservationDates(f); }},
+        {bas_T_Syubo::kCheckComparisonFile,
+         {"\"K1\",\"" + endless + "\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
+          "\" 0.10.00\",\" 0.10.05\",\"  -5\""},
+         1, [&] { bas_T_Syubo::readCheckComparisons(f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
