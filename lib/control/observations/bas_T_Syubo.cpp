@@ -246,11 +246,14 @@ double packedDms(double angle)
     return angle < 0 ? -packed : packed;
 }
 
+// The lines of the file found in any case, each checked as text: a control byte in any
+// item, or a line of megabytes, is refused naming the file and line.
 std::vector<std::string> readLinesIfAny(const std::filesystem::path& file)
 {
-    if (!text::findFile(file.parent_path(), file.filename().string()))
+    const auto found = text::findFile(file.parent_path(), file.filename().string());
+    if (!found)
         return {};
-    return text::readLines(file);
+    return text::readTextLines(*found);
 }
 
 }  // namespace

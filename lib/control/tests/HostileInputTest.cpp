@@ -817,6 +817,39 @@ TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
     }
 }
 
+// The conversion's own lists read an item by its leading number (a page counter, the
+// values of a check comparison): a control byte after the number is refused naming the
+// file and its line, never passed over.
+TEST(ControlHostileInputTest, ConversionListsRefuseControlBytesNamingTheLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        size_t line;
+        std::function<void()> read;
+    } cases[] = {
+        {bas_T_Syubo::kPageFile, {" 12\x01"}, 1, [&] { bas_T_Syubo::readNextPage(f); }},
+        {bas_T_Syubo::kCheckComparisonFile,
+         {"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\x1b\",\" 35.30.15\",\"   5\",\" 0.10.00\","
+          "\" 0.10.05\",\"  -5\""},
+         1, [&] { bas_T_Syubo::readCheckComparisons(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::putBytes(f / c.file, crlf(c.lines));
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+        std::filesystem::remove(f / c.file);
+    }
+}
+
 // Route files with lines ended by CR alone, read as one long line, would give 1 route
 // of 300, or none: they read as with CR LF, and nothing is written.
 // Numbers beyond what the program takes them as, and record files cut inside their first
