@@ -817,10 +817,10 @@ TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
     }
 }
 
-// The conversion's own lists read an item by its leading number (a page counter, the
-// values of a check comparison): a control byte after the number is refused naming the
-// file and its line, never passed over.
-TEST(ControlHostileInputTest, ConversionListsRefuseControlBytesNamingTheLine)
+// Items read by their leading number (a page counter, the values of a check comparison)
+// and free text (the result comments): a control byte in them is refused naming the file
+// and its line, never passed over or printed.
+TEST(ControlHostileInputTest, ControlBytesInNumbersAndTextsAreRefusedNamingTheLine)
 {
     TempFolder folder;
     const auto f = folder.path();
@@ -835,6 +835,7 @@ TEST(ControlHostileInputTest, ConversionListsRefuseControlBytesNamingTheLine)
          {"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\x1b\",\" 35.30.15\",\"   5\",\" 0.10.00\","
           "\" 0.10.05\",\"  -5\""},
          1, [&] { bas_T_Syubo::readCheckComparisons(f); }},
+        {bas_T_SeikaComment::kCommentFile, {"TS", "a\x01b"}, 2, [&] { bas_T_SeikaComment::readCommentFile(f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
