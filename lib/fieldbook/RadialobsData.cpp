@@ -121,11 +121,18 @@ std::string radialobsEndLine(int lineNo)
 
 RadialobsDataHead readRadialobsDataHead(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kRadialobsDataFile));
+    // Every line checked as text: a title with control bytes, or one of megabytes, never
+    // reaches the window or the printed book.
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kRadialobsDataFile));
     RadialobsDataHead head;
-    head.lineCount = static_cast<int>(lines.size());
-    if (lines.size() >= 3)
-        head.title = fromCharacter(lines[2], 8);
+    head.lineCount = static_cast<int>(in.lineCount());
+    if (in.lineCount() >= 3) {
+        in.wholeLine();
+        in.wholeLine();
+        head.title = fromCharacter(in.wholeLine(), 8);
+        if (head.title.size() > text::LineItems::kMaxNameBytes)
+            throw in.error("（表題が長すぎます）");
+    }
     return head;
 }
 

@@ -69,7 +69,9 @@ struct RadialobsData {
 };
 
 // The book title: the third line of the file from its ninth character on ("" when the
-// file has fewer lines), and the number of lines of the file. FileNotFound when missing.
+// file has fewer lines), and the number of lines of the file. FileNotFound when missing;
+// a line that is not text, or a title of more than 1000 bytes, is refused naming the
+// file and line.
 struct RadialobsDataHead {
     std::string title;
     int lineCount = 0;

@@ -15,9 +15,13 @@ namespace {
 
 std::string name10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 
+// No level, area or storage of a curve comes near this; beyond it the axis graduations
+// would leave the integers.
+constexpr double kCurveValueLimit = 1e15;
+
 double finiteExtent(double v)
 {
-    if (!std::isfinite(v) || std::fabs(v) > 1e15)
+    if (!std::isfinite(v) || std::fabs(v) > kCurveValueLimit)
         throw text::RuntimeError::of(text::err::Overflow);
     return v;
 }
@@ -46,6 +50,10 @@ CurveTable ReadCurveBlock(text::RowReader& file, int mode)
             const double third = row.plainNumberOr(2, 0);
             r.y = mode == 1 ? third : second;
         }
+        // A value no curve comes near is a damaged row, refused here where its line is
+        // known rather than as a bare overflow when the curve is scaled.
+        if (std::fabs(r.x) > kCurveValueLimit || std::fabs(r.y) > kCurveValueLimit)
+            throw row.error("（曲線の値が大きすぎます）");
         // The remark may be the empty item after the line's last comma.
         const std::size_t remark = mode == 0 ? 2 : 3;
         if (remark < row.size())

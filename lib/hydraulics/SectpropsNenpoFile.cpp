@@ -42,6 +42,8 @@ std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFo
                 throw items.error("（項目が 5 個のはずが " + std::to_string(count) + " 個です）");
             // The depth a plain number (blank reads 0): "1.5x" or 1e309 is refused naming the line.
             const double depth = items.plainNumberOr(3, 0);
+            if (items.size() > 4)
+                (void)items.name(4);   // the remark: nothing near a megabyte
             station.levels.push_back({items.raw(0), items.raw(1), items.raw(2), depth, items.raw(4)});
         }
         stations.push_back(std::move(station));

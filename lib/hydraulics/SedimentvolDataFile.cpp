@@ -107,6 +107,8 @@ SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
     SedimentvolMarker m;
     m.line = line;
     m.name = items[1];
+    if (m.name.size() > text::LineItems::kMaxNameBytes)
+        throw text::badLine(kSedimentvolDataFile, static_cast<std::size_t>(line), "（距離標名が長すぎます）");
     try {
         m.number = site::itemToInt(items[0]);
         m.reference = site::itemToDouble(items[2]);

@@ -94,7 +94,7 @@ Row Reader::next()
     const text::LineItems items(lines_[next_], kFileName, next_ + 1);
     ++next_;
     Row r;
-    r.station = text::trimmed(items.raw(1));
+    r.station = items.size() > 1 ? items.name(1) : std::string();
     // Only the end line has no station: a row cut after its number is no end of the data.
     if (r.station.empty()) {
         if (lines_[next_ - 1].find("** DATA END **") == std::string::npos)

@@ -100,15 +100,17 @@ void WriteLevelData(const ListKind& kind, const std::filesystem::path& siteFolde
 
 LevelData ReadLevelData(const std::filesystem::path& file)
 {
-    // A file saved by another editor may be UTF-8, with any line end.
-    // Every line checked as text: control bytes or a line of megabytes are refused.
-    const std::vector<std::string> lines = text::readTextLines(file);
+    // A file saved by another editor may be UTF-8, with any line end; every line is
+    // checked as text (control bytes, a line of megabytes) and read row by row.
+    auto in = text::RowReader::fromFile(file);
+    const std::string name = file.filename().string();
+    if (in.lineCount() < 3)
+        throw text::badLine(name, in.empty() ? 1 : in.lineCount(), "（見出しの途中でファイルが終わっています）");
     LevelData d;
-    if (lines.size() < 3)
-        throw text::badLine(file.filename().string(), lines.empty() ? 1 : lines.size(), "（見出しの途中でファイルが終わっています）");
+    in.wholeLine();
     // The work name follows "作業名 ： " (six characters).
     {
-        const std::string& l = lines[1];
+        const std::string& l = in.wholeLine();
         size_t chars = 0, i = 0;
         while (i < l.size() && chars < 6) {
             const unsigned char c = static_cast<unsigned char>(l[i]);
@@ -117,30 +119,31 @@ LevelData ReadLevelData(const std::filesystem::path& file)
         }
         d.workName = text::trimmed(i < l.size() ? l.substr(i) : std::string());
     }
-    for (size_t i = 3;; ++i) {
-        if (i >= lines.size())
-            throw text::badLine(file.filename().string(), lines.size(), "（水位データの途中でファイルが終わっています）");
-        const std::vector<std::string> items = text::lineItems(lines[i]);
-        const std::string level = items.size() > 1 ? text::trimmed(items[1]) : std::string();
+    in.wholeLine();
+    for (;;) {
+        if (in.atEnd())
+            throw text::badLine(name, in.lineCount(), "（水位データの途中でファイルが終わっています）");
+        const std::string& line = in.wholeLine();
+        const text::LineItems items(line, name, in.line());
+        const std::string level = items.size() > 1 ? items.text(1) : std::string();
         // Only the end row leaves the level blank: a row cut before its level would end
         // the data there and lose every level after it.
         if (level.empty()) {
-            if (lines[i].find("DATA END") != std::string::npos)
+            if (line.find("DATA END") != std::string::npos)
                 break;
-            throw text::badLine(file.filename().string(), i + 1, "（水位がありません）");
+            throw items.error("（水位がありません）");
         }
         // Number, level, remark: the remark may be the empty item after the last comma.
-        if (const std::size_t n = text::inputItemCount(lines[i]); n < 3)
-            throw text::badLine(file.filename().string(), i + 1, "（項目が 3 個のはずが " + std::to_string(n) + " 個です）");
+        if (const std::size_t n = text::inputItemCount(line); n < 3)
+            throw items.error("（項目が 3 個のはずが " + std::to_string(n) + " 個です）");
+        // A plain number and nothing else: "1.2.3" or "-" is a damaged level, never 1.2 or 0.
         double v = 0;
         try {
-            v = text::Val(level);
+            v = items.plainNumber(1);
         } catch (const text::RuntimeError&) {
-            throw text::badLine(file.filename().string(), i + 1, "（水位「" + level + "」が数値ではありません）");
+            throw items.error("（水位「" + level + "」が数値ではありません）");
         }
-        if (level.find_first_not_of("0123456789+-.eEdD ") != std::string::npos)
-            throw text::badLine(file.filename().string(), i + 1, "（水位「" + level + "」が数値ではありません）");
-        d.rows.push_back({v, items.size() > 2 ? text::trimmed(items[2]) : std::string()});
+        d.rows.push_back({v, items.size() > 2 ? items.name(2) : std::string()});
     }
     return d;
 }

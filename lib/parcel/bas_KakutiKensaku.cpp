@@ -22,7 +22,8 @@ KakutiScan scanParcelFile()
     while (reader.next(record)) {
         if (record.tag == "D00") {
             name = record.text(2);
-            const double routeType = record.number(3);
+            // A route type is a plain whole number: "1x" is a damaged row, not a closed parcel.
+            const int routeType = record.integer(3);
             if (routeType == 1)
                 ++scan.counts.closedCount;
             else if (routeType == 2)

@@ -43,6 +43,7 @@ SimpleResults readSimpleResults(const std::filesystem::path& siteFolder)
     r.adjustKind = head.integer(1);
     r.gradeCode = head.integer(2);
     r.workName = head.raw(3);
+    (void)head.name(3);   // no control bytes, nothing near a megabyte
     while (!rows.atEnd()) {
         const text::LineItems items = rows.row();
         if (items.size() == 0)

@@ -56,6 +56,8 @@ std::vector<LevelRouteSummary> readLevelSummary(const std::filesystem::path& sit
         // The names as written (quoted, padded), then the five numbers.
         const text::LineItems in = rows.row(8);
         LevelRouteSummary s;
+        for (std::size_t k = 0; k < 3; ++k)
+            (void)in.name(k);   // no control bytes, nothing near a megabyte
         s.route = in.raw(0);
         s.start = in.raw(1);
         s.end = in.raw(2);

@@ -17,9 +17,11 @@ const CommentFile& standardComments()
 
 std::optional<CommentFile> readCommentFile(const std::filesystem::path& siteFolder)
 {
-    if (!text::findFile(siteFolder, kCommentFile))
+    const auto found = text::findFile(siteFolder, kCommentFile);
+    if (!found)
         return std::nullopt;
-    const auto lines = text::readLines(text::sitePath(siteFolder, kCommentFile));
+    // Every line checked as text: a control byte never reaches the printed result table.
+    const auto lines = text::readTextLines(*found);
     CommentFile file;
     for (size_t i = 0; i < file.size() && i < lines.size(); ++i)
         file[i] = lines[i];

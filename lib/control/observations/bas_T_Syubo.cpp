@@ -246,11 +246,14 @@ double packedDms(double angle)
     return angle < 0 ? -packed : packed;
 }
 
+// The lines of the file found in any case, each checked as text: a control byte in any
+// item, or a line of megabytes, is refused naming the file and line.
 std::vector<std::string> readLinesIfAny(const std::filesystem::path& file)
 {
-    if (!text::findFile(file.parent_path(), file.filename().string()))
+    const auto found = text::findFile(file.parent_path(), file.filename().string());
+    if (!found)
         return {};
-    return text::readLines(file);
+    return text::readTextLines(*found);
 }
 
 }  // namespace
@@ -623,7 +626,7 @@ std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& site
         const text::LineItems items(lines[at], kInstrumentFile, at + 1);
         InstrumentPair p;
         p.name = pad10(items.name(0));
-        p.number = pad10(text::trimmed(items.raw(1)));
+        p.number = pad10(items.size() > 1 ? items.name(1) : std::string());
         list.push_back(p);
     }
     return list;
@@ -642,7 +645,7 @@ std::vector<ObservationDate> readObservationDates(const std::filesystem::path& s
         const text::LineItems items(lines[at], kDayFile, at + 1);
         ObservationDate d;
         d.station = items.name(0);
-        std::string date = text::trimmed(items.raw(1));
+        std::string date = items.size() > 1 ? items.name(1) : std::string();
         d.date = text::trimmed(text::fitToWidth(date, 9, 0));
         dates.push_back(d);
     }
@@ -668,6 +671,9 @@ std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& s
                                    &c.horizontalCheck, &c.horizontalAdopted, &c.horizontalDifference, &c.verticalCheck,
                                    &c.verticalAdopted, &c.verticalDifference})
             *field = items.raw(k++);
+        // The names as they stand, checked as names: no control bytes, nothing near a megabyte.
+        (void)items.name(0);
+        (void)items.name(1);
         // The values are printed as they stand; one spelled "NaN" or "1.#QNAN" (an angle
         // "35.30.20" reads as a number) is refused naming the line.
         for (const std::string* value : {&c.distanceCheck, &c.distanceAdopted, &c.distanceDifference, &c.horizontalCheck,

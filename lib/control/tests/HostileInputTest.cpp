@@ -263,6 +263,26 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                           },
                    // A line of a kind other than 1 to 3 is a note: the second head line repeated reads as one.
                    {}, {"one extra line after the first"});
+    expectRowAware(f / kLevelSummaryFile,
+                   crlf({"\"R1        \",\"A         \",\"J         \",1.25,1.01,0,-1E-05,0",
+                         "\"R2        \",\"J         \",\"B         \",2.5,-0.5,0.0002,3E-05,0.001"}),
+                   [&] {
+                       std::string s;
+                       for (const auto& r : readLevelSummary(f))
+                           s += r.route + r.start + r.end + "/" + text::writeNumber(r.distance) + "/" +
+                                text::writeNumber(r.heightDifference) + "/" + text::writeNumber(r.rodCorrection) + "/" +
+                                text::writeNumber(r.ellipsoidal) + "/" + text::writeNumber(r.variation) + ";";
+                       return s;
+                   },
+                   // A list without a head: a line more is one route more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / kNewPointListFile, crlf({"P1        ", "新点２    "}), [&] {
+        std::string s;
+        for (const auto& n : readNewPointList(f)) s += n + ";";
+        return s;
+    },
+                   // A list of names without a head: a line more is one name more.
+                   {}, {"one extra line after the first"});
     LevelHensaRecord record;
     record.observerCount = 1;
     std::string hensa = encodeLevelHensaRecord(record);
@@ -272,6 +292,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     hensa += encodeLevelHensaRecord(record);
     record.m0 = 7.07;
     hensa += encodeLevelHensaRecord(record);
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(hensa)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kLevelHensaFile, c, [&] {
@@ -301,6 +322,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     {
         writeLevelCheckResults(f, {3, {{1, 2.5, -3.25, 15.8}, {2, 1.0, 4.0, 10.0}}});
         const std::string results = text::readBytes(f / kLevelCheckResultFile);
+        // Fixed-length binary records: no rows or items, so the row check does not apply.
         for (const auto& c : hostileCases(results)) {
             SCOPED_TRACE(c.name);
             const auto outcome = expectReadsOrRaises(f / kLevelCheckResultFile, c, [&] {
@@ -351,6 +373,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                    {}, {"one extra line after the first"});
     const std::string deviations = encodeRouteDeviation({3, 0, 0, 0}) + encodeRouteDeviation({6, 0.012, 0.034, 0}) +
                                    encodeRouteDeviation({1, -7, 0.25, 0});
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(deviations)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kRouteDeviationFile, c, [&] {
@@ -369,6 +392,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                  encodeAdjustedPointRecord({"新点", "N1", -5, 7.25, 12.5, kNotComputed});
     const std::string rigorousDeviations = encodeDeviationHeader({"", 1.3, 10, 0, 0}) +
                                            encodeDeviationRecord({"新点", 0.012, 0.1, 0, 0});
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(adjusted)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kAdjustedPointFile, c, [&] {
@@ -382,6 +406,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             EXPECT_EQ(outcome.error, 0);
         }
     }
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(rigorousDeviations)) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kRigorousDeviationFile, c, [&] {
@@ -585,6 +610,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                    {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
                         "row cut in its middle"});
     expectRowAware(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {
@@ -601,6 +627,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
     r.RouteType = 1;
     r.StartName = "始点";
     r.HeightTolerance = 0.2;
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(encodeAccuracyRecord(r) + encodeAccuracyRecord(r))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kAccuracyRecordFile, c, [&] {
@@ -617,6 +644,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
     o.StationName = "基準１";
     o.SightedName = "P1";
     o.Mark = " ";
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(encodeReducedObservation(o) + encodeReducedObservation(o))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kReducedObservationFile, c, [&] {
@@ -744,6 +772,80 @@ TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
                           std::string::npos)
                     << e.description();
             }
+        }
+        std::filesystem::remove(f / c.file);
+    }
+}
+
+// A name or text of more than 1000 bytes, which no layout's field comes near, is refused
+// naming the file and its line: the route summary's names, the simple results' work name,
+// an instrument's serial, an observation date, the names of a check comparison.
+TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const std::string endless(1001, 'A');
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        size_t line;
+        std::function<void()> read;
+    } cases[] = {
+        {kLevelSummaryFile,
+         {"\"R1\",\"A\",\"J\",1,1.01,0,-1E-05,0", "\"R2\",\"" + endless + "\",\"B\",2.5,-0.5,0,0,0"}, 2,
+         [&] { readLevelSummary(f); }},
+        {bas_Kani_Seika_Keisen::kResultFile, {"9,2,3,\"" + endless + "\"", "\"K1        \",-30000,-20000,10,40.1"}, 1,
+         [&] { bas_Kani_Seika_Keisen::readSimpleResults(f); }},
+        {bas_T_Syubo::kInstrumentFile, {"GTS       ,N123      ,", "ＳＥＴ    ," + endless + ","}, 2,
+         [&] { bas_T_Syubo::readInstrumentList(f); }},
+        {bas_T_Syubo::kDayFile, {"P1,20240512,", "P2," + endless + ","}, 2, [&] { bas_T_Syubo::readObservationDates(f); }},
+        {bas_T_Syubo::kCheckComparisonFile,
+         {"\"K1\",\"" + endless + "\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
+          "\" 0.10.00\",\" 0.10.05\",\"  -5\""},
+         1, [&] { bas_T_Syubo::readCheckComparisons(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::putBytes(f / c.file, text::toCp932(crlf(c.lines)));
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+    }
+}
+
+// Items read by their leading number (a page counter, the values of a check comparison)
+// and free text (the result comments): a control byte in them is refused naming the file
+// and its line, never passed over or printed.
+TEST(ControlHostileInputTest, ControlBytesInNumbersAndTextsAreRefusedNamingTheLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        size_t line;
+        std::function<void()> read;
+    } cases[] = {
+        {bas_T_Syubo::kPageFile, {" 12\x01"}, 1, [&] { bas_T_Syubo::readNextPage(f); }},
+        {bas_T_Syubo::kCheckComparisonFile,
+         {"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\x1b\",\" 35.30.15\",\"   5\",\" 0.10.00\","
+          "\" 0.10.05\",\"  -5\""},
+         1, [&] { bas_T_Syubo::readCheckComparisons(f); }},
+        {bas_T_SeikaComment::kCommentFile, {"TS", "a\x01b"}, 2, [&] { bas_T_SeikaComment::readCommentFile(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::putBytes(f / c.file, crlf(c.lines));
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
         }
         std::filesystem::remove(f / c.file);
     }

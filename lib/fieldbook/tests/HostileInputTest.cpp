@@ -70,6 +70,25 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
     };
     expectTextReaderSound(folder / kRadialobsDataFile, good, read, true);
     testing_support::expectRowsRefusedNamingTheLine(folder / kRadialobsDataFile, good, read);
+    // The head the calculation window shows reads the title and counts the lines: it
+    // reads no row's items, so no row check; a title with control bytes is refused.
+    const auto head = [&] {
+        const auto h = readRadialobsDataHead(folder.path());
+        return h.title + "/" + std::to_string(h.lineCount);
+    };
+    expectTextReaderSound(folder / kRadialobsDataFile, good, head);
+    std::string controlTitle = good;
+    size_t third = 0;
+    for (int i = 0; i < 2; ++i)
+        third = controlTitle.find("\r\n", third) + 2;
+    controlTitle.insert(third + 10, "\x01\x1b");
+    testing_support::putBytes(folder / kRadialobsDataFile, controlTitle);
+    try {
+        head();
+        ADD_FAILURE() << "read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description().rfind(std::string(kRadialobsDataFile) + " の 3 行目を読めません。", 0), 0u) << e.description();
+    }
 }
 
 TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
@@ -708,6 +727,8 @@ TEST(FieldbookHostileInputTest, TopconBlockUnpackingReadsOrRaisesOnDamagedFiles)
 {
     TempFolder folder;
     TempFolder output;   // the unpacked file is written outside the folder that must stay unchanged
+    // Blocks between STX and ETX are copied out as records and no item is read: the
+    // book's reader refuses a damaged row of the unpacked file, so no row check here.
     expectTextReaderSound(folder / "Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n", [&] {
         FcData_Bun(folder / "Topcon.txt", output / "out.txt");
         return zv::testing_support::fileBytes(output / "out.txt");

@@ -6,7 +6,10 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zv::hydraulics::curve {
 namespace {
@@ -99,6 +102,33 @@ TEST(SectionCurveFile, DamCurvesReadTheirOwnColumns)
     EXPECT_EQ(permeable.rows[2].y, 200);
     EXPECT_EQ(impermeable.rows[2].y, 120);
     EXPECT_EQ(permeable.ymax, 200);
+}
+
+// A value beyond any curve's (1e300, a level of seventeen digits) is refused naming the
+// file and its line when the curve is read, never left to a bare overflow at drawing.
+TEST(SectionCurveFile, ValuesBeyondAnyCurveAreRefusedNamingTheLine)
+{
+    TempFolder site;
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;
+        std::function<void()> read;
+    } cases[] = {
+        {kSectionCurveFile, {"\"No.1      \"", "101,10,\"\"", "1e300,20,\"\"", ",,"},
+         [&] { FindStationCurve(site.path(), "No.1"); }},
+        {kDamCurveFile, {"0,0,0,\"B\"", "1,50,80,\"\"", "2,12345678901234567,200,\"\"", ",,,"},
+         [&] { ReadCurve(site.path(), kDamCurveFile, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        text::atomicWriteLines(site / c.file, c.lines);
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), std::string(c.file) + " の 3 行目を読めません。（曲線の値が大きすぎます）");
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -158,6 +159,54 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          true, true, "", {"one extra line after the first"}},
     };
     expectTextReadersSound(f, readers);
+}
+
+// A name or remark of more than 1000 bytes, which no layout's field comes near, is refused
+// naming the file and its line: a flow row's station, a marker's name, a level's remark.
+TEST(HydraulicsHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    site::resetState();
+    site::gs().GenbaFolder = folder.path().string() + "/";
+    const std::filesystem::path f = folder.path();
+    const std::string endless(1001, 'A');
+    const struct {
+        const char* file;
+        std::string text;
+        size_t line;
+        std::function<void()> read;
+    } cases[] = {
+        {VarflowcalcQFile::kFileName,
+         "banner\r\n作業名 ： 作業\r\n    0, 測点\r\n    1, " + endless + ",   120.500,   850.500,     0.035,\r\n"
+         "    2,,,,,,,** DATA END **,\r\n",
+         4,
+         [f] {
+             VarflowcalcQFile::Reader r(f);
+             r.next();
+         }},
+        {kSedimentvolDataFile,
+         "banner\r\n作業名 ： 作業\r\n河川名 ： 鬼怒川\r\n前回測量年月=, 1.05\r\nheading\r\n"
+         "    1, " + endless + ",     12.50,     10.20,     11.35,     123.4,\r\n",
+         6,
+         [f] {
+             SedimentvolDataReader data(f);
+             data.next(true);
+         }},
+        {bas_SectpropsKeisan::kNenpoFile, "\"No.0      \"\r\n96.2,12,30,.4,\"" + endless + "\"\r\n,,,,\r\n", 2,
+         [f] { readSectpropsNenpo(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::putBytes(f / c.file, text::toCp932(c.text));
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+    }
+    site::resetState();
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ TEST_F(ReservoirCapacityTest, HandEditedLevelsAreReadWithRemarksUpToTheEndRow)
     const std::pair<const char*, std::string> bad[] = {
         {"h\n作業名 ： x\nh\n1, 10,\n", file + " の 4 行目を読めません。（水位データの途中でファイルが終わっています）"},
         {"h\n作業名 ： x\nh\n1, 10,\n2, 9a,\n3,,,\n", file + " の 5 行目を読めません。（水位「9a」が数値ではありません）"},
+        // Read by their leading number these would be levels 1.2 and 0.
+        {"h\n作業名 ： x\nh\n1, 1.2.3,\n3,,,,*** DATA END ***\n", file + " の 4 行目を読めません。（水位「1.2.3」が数値ではありません）"},
+        {"h\n作業名 ： x\nh\n1, 10,\n2, -,\n3,,,,*** DATA END ***\n", file + " の 5 行目を読めません。（水位「-」が数値ではありません）"},
         {"h\n作業名 ： x\n", file + " の 2 行目を読めません。（見出しの途中でファイルが終わっています）"},
     };
     for (const auto& [bytes, message] : bad) {

@@ -30,7 +30,7 @@ TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
                                            "\"D00\",1,\"区画1\",1,\"田\"\r\n\"B01\",1,\"P1\",0\r\n"
                                            "\"B01\",2,\"P2\",0\r\n\"D99\",0\r\n\"F00\",0,0,\"線\",0,0\r\n"
                                            "\"B01\",3,\"P3\",0\r\n\"F99\",0\r\n");
-    expectTextReaderSound(folder / ParcelFileName, good, [&] {
+    const auto read = [&] {
         auto reader = ParcelReader::fromFile(parcelFilePath(folder.path().string() + "/"));
         ParcelRecord record;
         std::string summary;
@@ -41,7 +41,14 @@ TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
             summary += ";";
         }
         return summary;
-    });
+    };
+    expectTextReaderSound(folder / ParcelFileName, good, read);
+    // The damaged row is the route record: its second, fourth and fifth fields are texts
+    // the readers copy as they stand (the fifth is left empty by the writers), and a
+    // repeated work-name record is one record more.
+    expectRowsRefusedNamingTheLine(folder / ParcelFileName, good, read, {},
+                                   {"row cut before its last number", "number with trailing letters",
+                                    "one extra line after the first"});
 }
 
 TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)
@@ -51,7 +58,7 @@ TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)
                                            "D00,    1,一番           ,1,宅地\r\nB01,    1,P1             ,\r\n"
                                            "B01,    2,P2             ,\r\nB01,    3,P3             ,\r\nD99,\r\n"
                                            "D00,    2,二番           ,2,\r\nB01,    4,P4             ,\r\nD99,\r\n");
-    expectTextReaderSound(folder / ParcelFileName, good, [&] {
+    const auto read = [&] {
         auto reader = ParcelReader::fromFile(parcelFilePath(folder.path().string() + "/"));
         AreaParcel p;
         std::string summary;
@@ -65,7 +72,9 @@ TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)
                 break;
         }
         return summary;
-    }, true);
+    };
+    expectTextReaderSound(folder / ParcelFileName, good, read, true);
+    expectRowsRefusedNamingTheLine(folder / ParcelFileName, good, read);
 }
 
 TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
@@ -79,6 +88,7 @@ TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
             summary += r.name + "/" + r.category + "/" + text::writeNumber(r.area) + ";";
         return summary;
     };
+    // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(good)) {
         SCOPED_TRACE(c.name);
         expectReadsOrRaises(folder / AreaRecordFileName, c, read);
@@ -120,11 +130,13 @@ TEST(ParcelHostileInputTest, ParcelCountReadsOrRaisesOnDamagedFiles)
     for (const char* line : {"\"D00\",1,\"区画\",1,\"田\"", "\"B01\",1,\"P1\",0", "\"D99\",0",
                              "\"F00\",0,0,\"線\",0,0", "\"B01\",0,\"P0\",0", "\"F99\",0"})
         good += text::toCp932(line) + "\r\n";
-    expectTextReaderSound(folder / ParcelFileName, good, [] {
+    const auto read = [] {
         const auto scan = parcel::bas_KakutiKensaku::scanParcelFile();
         return std::to_string(scan.counts.closedCount) + "/" + std::to_string(scan.counts.routeCount) + "/" +
                scan.badName;
-    });
+    };
+    expectTextReaderSound(folder / ParcelFileName, good, read);
+    expectRowsRefusedNamingTheLine(folder / ParcelFileName, good, read);
     site::resetState();
 }
 

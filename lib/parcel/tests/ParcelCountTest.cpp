@@ -2,9 +2,11 @@
 // at a point number 0 with its message, and a site without the file.
 #include "parcel/bas_KakutiKensaku.h"
 #include "SiteFilesFixture.h"
+#include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace zv::parcel {
 namespace {
@@ -39,6 +41,24 @@ TEST_F(ParcelCountTest, ParcelScanStopsAtPointNumberZero)
     EXPECT_EQ(scan.counts, (bas_KakutiKensaku::KakutiCounts{1, 0, 1}));
     EXPECT_TRUE(scan.badPoint);
     EXPECT_EQ(scan.badName, "路線A");
+}
+
+// A parcel whose route type is damaged is refused naming the file and its line, never
+// counted by the number its text begins with.
+TEST_F(ParcelCountTest, DamagedRouteTypeIsRefusedNamingTheLine)
+{
+    for (const char* routeType : {"1x", "", "1e9"}) {
+        SCOPED_TRACE(routeType);
+        writeText(siteFolder() / "Parcelmaker.dat", std::string("D00,1,\"一番\",1,\"宅地\"\r\nB01,1,\"P1\",0\r\nD99,0\r\n"
+                                                                "D00,2,\"二番\",") +
+                                                        routeType + ",\"畑\"\r\nD99,0\r\n");
+        try {
+            bas_KakutiKensaku::scanParcelFile();
+            ADD_FAILURE() << "counted";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("Parcelmaker.dat の 4 行目を読めません。", 0), 0u) << e.description();
+        }
+    }
 }
 
 TEST_F(ParcelCountTest, NoParcelFileCountsNothing)

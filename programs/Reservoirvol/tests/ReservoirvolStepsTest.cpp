@@ -210,6 +210,29 @@ TEST_F(ReservoirvolTest, ACalculationThatStopsKeepsTheBooksOfTheRunBefore)
         EXPECT_EQ(now, expected);
         testing_support::putBytes(siteFolder() / river::kSectionResultFile, results);
     }
+
+    // A level of the level data that is no number ("14.0.0", by its leading number
+    // 14.0) is refused naming the file and line when the window opens and again when the
+    // run reads it, and nothing is written.
+    std::string levels = testing_support::fileBytes(siteFolder() / "ReservoirvolData.dat");
+    const size_t at = levels.find("14.000");
+    ASSERT_NE(at, std::string::npos);
+    testing_support::putBytes(siteFolder() / "ReservoirvolData.dat", levels.replace(at, 6, "14.0.0"));
+    const auto spoiled = testing_support::treeState(siteFolder());
+    {
+        const auto refusal = HasSubstr("ReservoirvolData.dat の 4 行目を読めません。（水位「14.0.0」が数値ではありません）");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
+        panel()->cmdKeisan->click();
+        frmReservoirvolKeisan* keisan = panel()->calculationWindow();
+        ASSERT_NE(keisan, nullptr);
+        keisan->Option1->setChecked(true);
+        keisan->Opt_3->setChecked(true);
+        keisan->cmdKeisan->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(testing_support::treeState(siteFolder()), spoiled);
 }
 
 // An earlier summary that cannot be removed (a folder holds its name) stops the run with

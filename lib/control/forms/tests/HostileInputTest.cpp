@@ -35,6 +35,7 @@ TEST_F(HostileNetworkFiles, KnownPointDataFile)
                              "1,A,0,0,10,35,", "2,B,10,10,10,35,"})
         good += text::toCp932(line) + "\r\n";
     expectTextReaderSound(site() / "T_KititenData.dat", good, [&] { return summary(); });
+    expectRowsRefusedNamingTheLine(site() / "T_KititenData.dat", good, [&] { return summary(); });
 }
 
 TEST_F(HostileNetworkFiles, ReducedObservationFile)
@@ -42,6 +43,8 @@ TEST_F(HostileNetworkFiles, ReducedObservationFile)
     writeKnownPoints({{"A", 0, 0}});
     writeSights({{"A", 0, 0, "P"}, {"P", 10, 0, "A"}, {"P", 10, 0, "Q"}});
     const std::string good = text::readBytes(site() / "T_Ho_Kek.sav");
+    // Fixed-length binary records: no rows or items, so no row damage; a record cut short
+    // is refused by the record reader's own table.
     for (const auto& c : hostileCases(good)) {
         SCOPED_TRACE(c.name);
         expectReadsOrRaises(site() / "T_Ho_Kek.sav", c, [&] { return summary(); });

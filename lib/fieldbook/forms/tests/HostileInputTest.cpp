@@ -17,6 +17,8 @@ TEST(FieldbookFormsHostileInputTest, RawFileImportReadsOrRaisesOnDamagedFiles)
 {
     TempFolder chosen;
     TempFolder site;
+    // The import copies the file's bytes as they stand and reads no items: the books'
+    // readers refuse a damaged row when the copy is read, so no row check here.
     expectTextReaderSound(chosen / "chosen.txt", "A,1\r\nB,2\r\n", [&] {
         importRawFile(chosen / "chosen.txt", site.path(), "RawData.txt");
         return std::string();
