@@ -463,7 +463,9 @@ RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolde
 
 DataHead readDataHead(const std::filesystem::path& file)
 {
-    const auto lines = text::readLines(file);
+    // The work name goes on into every report of the run: a line that is not text
+    // (control bytes, megabytes) is refused naming it.
+    const auto lines = text::readTextLines(file);
     needLines(lines, 2, file.filename().string(), "見出し");
     return {headerText(lines[1]), headerText(lines[2])};
 }
