@@ -191,6 +191,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     };
     expectTextReadersSound(f, readers);
 
+    // The centreline results are fixed binary records, not text rows: the row damage does
+    // not apply.
     expectReadsOrRaisesOnEveryCase(f / kAxialineResultFile, axialineRecords(), [f] {
         readAxialinePoints(f.string() + "/");
         readAxialineRecords(f.string() + "/");
