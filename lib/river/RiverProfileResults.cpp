@@ -47,7 +47,8 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
         row.marker = items.name(0);
         row.thalwegBlank = text::trimmed(items.raw(2)).empty();
         for (size_t c = 1; c <= 15; ++c)
-            row.columns[c + 1] = c == 9 ? items.plainNumber(c) : items.plainNumberOr(c, 0);
+            row.columns[c + 1] = c == 9 ? text::plainNumberItem(items.raw(c), kFile, items.lineNumber(), c)
+                                        : items.plainNumberOr(c, 0);
         row.thalwegAdded = row.columns[3];
         row.lowestBed = row.columns[10];
         for (size_t c = 5; c <= 13; ++c)
