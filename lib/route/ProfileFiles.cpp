@@ -644,7 +644,7 @@ std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
         file.unread();
         const text::LineItems v = file.inputRow(5, "縦断の行");
         out.push_back({false, v.name(0), v.plainNumberOr(1, 0.0), v.plainNumberOr(2, 0.0), v.plainNumberOr(3, 0.0),
-                       text::trimmed(v.raw(4))});
+                       v.size() > 4 ? v.name(4) : std::string()});
     }
     return out;
 }
