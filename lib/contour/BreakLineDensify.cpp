@@ -45,7 +45,13 @@ std::vector<HeightPoint> densifySegment(const HeightPoint& p, const HeightPoint&
     if (s < kShortest) return out;
     const double alpha = calc::sub_Deg_Rad::Deg_Rad(inverse.T);
     const double gradient = dH / s;
-    const auto n = static_cast<long>(std::floor((s - kEndMargin) / kStep));
+    // Two points of a break line a continent apart (a coordinate of the point file far
+    // beyond any site) would ask for more points than a count holds: a calculation fault,
+    // never a conversion out of range.
+    const double steps = std::floor((s - kEndMargin) / kStep);
+    if (!(steps < 2147483647.0))
+        throw text::RuntimeError::of(text::err::Overflow);
+    const auto n = static_cast<long>(steps);
     for (long j = 1; j <= n; ++j) {
         const double d = kStep * static_cast<double>(j);
         out.push_back({rounded(p.X + d * std::cos(alpha)), rounded(p.Y + d * std::sin(alpha)),

@@ -2,6 +2,7 @@
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <cmath>
 
@@ -90,9 +91,21 @@ std::vector<std::string> linesOf(const std::vector<Field>& fields)
 
 void readFields(const std::filesystem::path& file, const std::vector<Field>& fields)
 {
-    const std::vector<std::string> lines = text::readLines(file);
-    for (size_t i = 0; i < fields.size() && i < lines.size(); ++i)
-        readValue(lines[i], fields[i]);
+    // Every line is checked as text before a value is taken: a control byte in a shape
+    // or a name, or a line longer than any value's, refuses the file naming its line.
+    text::RowReader rows = text::RowReader::fromFile(file, text::LineItems::kMaxNameBytes);
+    // The values have no names, only their places: a line more would move every value
+    // after it into the next one's field, so such a file is refused before any is taken.
+    {
+        text::RowReader check = rows;
+        for (size_t i = 0; i < fields.size() && !check.atEnd(); ++i)
+            check.wholeLine();
+        while (!check.atEnd())
+            if (!text::trimmed(check.wholeLine()).empty())
+                throw check.error("（設定の行が " + std::to_string(fields.size()) + " 行より多くあります）");
+    }
+    for (size_t i = 0; i < fields.size() && !rows.atEnd(); ++i)
+        readValue(rows.wholeLine(), fields[i]);
 }
 
 }  // namespace zv::dxf::settings_fields

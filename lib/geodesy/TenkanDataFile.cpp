@@ -172,7 +172,8 @@ Data ReadData(const std::filesystem::path& file)
         items.require(3);
         (void)items.integer(0);
         (void)items.plainNumberOr(2, 0.0);
-        d.rows.push_back({items.name(1), trimmed(items.raw(2)), trimmed(items.raw(3))});
+        // The class may be left off; when there, it is a text of the layout's length.
+        d.rows.push_back({items.name(1), trimmed(items.raw(2)), items.size() > 3 ? items.name(3) : std::string()});
     }
     // The rows ran out before the end row: the file was cut short or edited by hand.
     throw rows.endsInside("点間データ");

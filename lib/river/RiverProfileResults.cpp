@@ -1,7 +1,6 @@
 #include "river/RiverProfileResults.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -25,24 +24,35 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
     if (!file)
         throw text::RuntimeError(text::err::FileNotFound, std::string(kFile) + " がありません。");
     // Every line checked as text: control bytes or a line of megabytes are refused naming it.
-    const auto lines = text::readTextLines(*file);
+    auto lines = text::RowReader::fromFile(*file);
+    // The river-name line and the column titles come first, read as whole lines.
+    for (int head = 0; head < 2 && !lines.atEnd(); ++head)
+        lines.wholeLine();
     std::vector<RiverProfileRow> rows;
-    for (size_t i = 2; i < lines.size(); ++i) {
-        if (text::trimmed(lines[i]).empty())
+    while (!lines.atEnd()) {
+        if (text::trimmed(lines.peek()).empty()) {
+            lines.wholeLine();
             continue;
-        const auto items = commaItems(lines[i]);
-        if (items.size() < 10)
-            throw text::badLine(kFile, i + 1, "（項目が 10 個のはずが " + std::to_string(items.size()) + " 個です）");
-        for (size_t c = 2; c < items.size() && c <= 13; ++c)
-            if ((c == 2 || c >= 5) && text::spellsNonFinite(items[c]))
-                throw text::badLine(kFile, i + 1, "（" + std::to_string(c + 1) + " 番目の項目「" + text::trimmed(items[c]) +
-                                                      "」が数値ではありません）");
-        RiverProfileRow row{text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9]),
-                            text::trimmed(items[2]).empty(), {}};
-        for (size_t c = 5; c <= 13 && c < items.size(); ++c)
-            row.lines[c - 5] = text::Val(items[c]);
-        for (size_t c = 1; c <= 15 && c < items.size(); ++c)
-            row.columns[c + 1] = text::Val(items[c]);
+        }
+        // Counted as the writer ends every item with a comma. The ten items up to the
+        // lowest bed are the shortest row and the lowest bed must be a number; the columns
+        // after it may stop short (read 0), and another blank number reads 0 (a blank
+        // thalweg distance is said by thalwegBlank).
+        const text::LineItems items = lines.inputRow(10);
+        for (size_t c = 1; c < items.size() && c <= 15; ++c)
+            if (text::spellsNonFinite(items.raw(c)))
+                throw items.error("（" + std::to_string(c + 1) + " 番目の項目「" + text::trimmed(items.raw(c)) +
+                                  "」が数値ではありません）");
+        RiverProfileRow row;
+        row.marker = items.name(0);
+        row.thalwegBlank = text::trimmed(items.raw(2)).empty();
+        for (size_t c = 1; c <= 15; ++c)
+            row.columns[c + 1] = c == 9 ? text::plainNumberItem(items.raw(c), kFile, items.lineNumber(), c)
+                                        : items.plainNumberOr(c, 0);
+        row.thalwegAdded = row.columns[3];
+        row.lowestBed = row.columns[10];
+        for (size_t c = 5; c <= 13; ++c)
+            row.lines[c - 5] = row.columns[c + 1];
         rows.push_back(row);
     }
     return rows;

@@ -17,8 +17,9 @@ std::optional<std::string> readRiverProfileName(const std::filesystem::path& sit
 // and the nine height lines the profile drawing shows (6 to 14: left and right inland
 // ground, left and right levee, lowest, mean and planned bed, planned high water level,
 // planned embankment; a row that stops short of them reads them as 0).
-// Missing file: FileNotFound; a row of fewer than ten items or a column that is not a
-// number: a RuntimeError naming the line.
+// Missing file: FileNotFound; a row of fewer than ten items, a blank lowest bed or a
+// column that is not a plain number ("1x2", "NaN"): a RuntimeError naming the line. Other
+// blank columns read 0.
 struct RiverProfileRow {
     std::string marker;   // trimmed
     double thalwegAdded = 0, lowestBed = 0;

@@ -77,7 +77,9 @@ std::vector<std::string> formatSoundingBlock(const SoundingBlock& b)
 
 std::string readSoundingRiverName(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kSoundingDataFile));
+    // The river name goes on into the results and books: a line that is not text
+    // (control bytes, megabytes) is refused naming it.
+    const auto lines = text::readTextLines(text::sitePath(siteFolder, kSoundingDataFile));
     if (lines.size() < 3)
         throw text::badLine(kSoundingDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
     if (!lines[2].starts_with("河川名"))

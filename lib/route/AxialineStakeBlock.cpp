@@ -40,15 +40,18 @@ std::optional<AxialineCentrelinePart> readAxialineCentrelinePart(const std::file
     // The lines are written back as they stand: each is checked as text first.
     const std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kAxialineDataFile));
     AxialineCentrelinePart part;
-    for (const std::string& line : lines) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
         const std::string title = stakeHeaderTitle(line);
         if (title == "L2" || title == "R2") {
             part.nextNo = 1;
             if (!part.lines.empty()) {
                 const double last = text::Val(text::cutToWidth(part.lines.back(), 5));
-                // "8 d9" reads as 8e9: a line number no counter holds is a broken file.
+                // "8 d9" reads as 8e9: a line number no counter holds is a broken file,
+                // refused at the line that holds it (the one before the header).
                 if (!(std::fabs(last) < 1e9))
-                    throw text::RuntimeError::of(text::err::Overflow);
+                    throw text::badLine(kAxialineDataFile, at, "（行番号「" + text::trimmed(text::cutToWidth(part.lines.back(), 5)) +
+                                                                   "」が整数の範囲を超えています）");
                 part.nextNo = static_cast<int>(last) + 1;
             }
             return part;

@@ -208,14 +208,15 @@ namespace {
 IndiObservation observation(const text::LineItems& v)
 {
     IndiObservation o;
-    o.station = v.text(1);
-    o.target = v.text(2);
-    o.addedText = v.text(3);
+    // Texts with no control bytes and no megabytes of name.
+    o.station = v.name(1);
+    o.target = v.name(2);
+    o.addedText = v.name(3);
     o.horizontal = rowNumber(v, 4);
     o.zenith = rowNumber(v, 5);
     o.targetHeight = rowNumber(v, 6);
     o.slope = rowNumber(v, 7);
-    o.remark = v.text(8);
+    o.remark = v.name(8);
     return o;
 }
 
@@ -233,23 +234,23 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
         needLines(lines, i + 1, kFile, "路線");
         const text::LineItems head(lines[i + 1], kFile, i + 2);
         IndiRoute route;
-        route.name = text::trimmed(head.raw(1));
+        route.name = head.size() > 1 ? head.name(1) : std::string();
         if (route.name.empty()) {
             data.blankRoute = true;
             return;
         }
         head.require(6);
-        route.date = head.text(2);
-        route.model = head.text(3);
-        route.number = head.text(4);
-        route.observer = head.text(5);
+        route.date = head.name(2);
+        route.model = head.name(3);
+        route.number = head.name(4);
+        route.observer = head.name(5);
         needLines(lines, i + 3, kFile, "路線");  // the weather line and the column titles
         const text::LineItems weather = rowItems(lines, i + 2, 6, kFile);
-        route.weather = weather.text(1);
-        route.wind = weather.text(2);
-        route.temperature = weather.text(3);
-        route.pressure = weather.text(4);
-        route.ppm = weather.text(5);
+        route.weather = weather.name(1);
+        route.wind = weather.name(2);
+        route.temperature = weather.name(3);
+        route.pressure = weather.name(4);
+        route.ppm = weather.name(5);
         for (i += 4; i < lines.size() && !isSeparator(lines[i]) && !isIndiEndLine(lines[i]); ++i)
         {
             route.rows.push_back(observation(rowItems(lines, i, 9, kFile)));
@@ -463,7 +464,9 @@ RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolde
 
 DataHead readDataHead(const std::filesystem::path& file)
 {
-    const auto lines = text::readLines(file);
+    // The work name goes on into every report of the run: a line that is not text
+    // (control bytes, megabytes) is refused naming it.
+    const auto lines = text::readTextLines(file);
     needLines(lines, 2, file.filename().string(), "見出し");
     return {headerText(lines[1]), headerText(lines[2])};
 }
@@ -641,7 +644,7 @@ std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
         file.unread();
         const text::LineItems v = file.inputRow(5, "縦断の行");
         out.push_back({false, v.name(0), v.plainNumberOr(1, 0.0), v.plainNumberOr(2, 0.0), v.plainNumberOr(3, 0.0),
-                       text::trimmed(v.raw(4))});
+                       v.size() > 4 ? v.name(4) : std::string()});
     }
     return out;
 }

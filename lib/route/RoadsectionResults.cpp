@@ -44,6 +44,16 @@ void requireFields(const std::string& line, size_t lineNo)
         throw text::badLine(kRoadsectionKekkaFile, lineNo, "（項目が 4 個のはずが " + std::to_string(n) + " 個です）");
 }
 
+// A station name or point code, trimmed: one longer than any field of the layout (a
+// line of another file pasted in) is refused naming its line.
+std::string textField(const std::string& item, size_t lineNo, size_t index)
+{
+    std::string t = text::trimmed(item);
+    if (t.size() > text::LineItems::kMaxNameBytes)
+        throw text::badLine(kRoadsectionKekkaFile, lineNo, "（" + std::to_string(index + 1) + " 番目の項目が長すぎます）");
+    return t;
+}
+
 double numberField(const std::string& item, size_t lineNo)
 {
     try {
@@ -137,7 +147,7 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
         const auto head = fields(lines[i++], 4);
         if (!text::trimmed(head[0]).empty())
             requireFields(lines[i - 1], stationLineNo);
-        const std::string name = text::trimmed(head[0]);
+        const std::string name = textField(head[0], stationLineNo, 0);
         if (name.empty()) {
             r.ended = true;
             break;
@@ -153,7 +163,7 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
             if (std::all_of(p.begin(), p.begin() + 4, [](const std::string& f) { return text::trimmed(f).empty(); }))
                 break;
             s.points.push_back({numberField(p[0], lineNo), numberField(p[1], lineNo), numberField(p[2], lineNo),
-                                text::trimmed(p[3])});
+                                textField(p[3], lineNo, 3)});
         }
         r.stations.push_back(std::move(s));
     }

@@ -129,6 +129,11 @@ bool readGeoidPathFileInto(GeoidSetting& geoid)
             *values[taken++] = row.raw(i);
         }
     }
+    // A line after the four values (a value written twice) would have moved the ones
+    // after it: refused as more than four.
+    while (!reader->atEnd())
+        if (const text::LineItems row = reader->row(); !text::trimmed(row.raw(0)).empty() || row.size() > 1)
+            throw row.error("（項目が 4 個のはずが " + std::to_string(taken + row.size()) + " 個以上です）");
     return true;
 }
 

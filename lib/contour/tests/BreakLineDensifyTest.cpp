@@ -49,6 +49,12 @@ TEST(BreakLineDensifyTest, SegmentsGetAPointEveryTwoMetresShortOfTheirEnd) {
     }
 }
 
+// Two points so far apart that the points between them pass any count: the run stops
+// on an overflow instead of converting the count out of range.
+TEST(BreakLineDensifyTest, ASegmentBeyondAnyCountIsAnOverflow) {
+    EXPECT_EQ(errorNumberOf([] { densifySegment({0, 0, 1}, {1e12, 0, 2}); }), text::err::Overflow);
+}
+
 // A point file in memory: number → record.
 struct Points {
     std::map<int32_t, site::TrvRecord> records;

@@ -1,5 +1,6 @@
 #include "dxf/bas_Pointdrafter.h"
 #include "DxfSiteFixture.h"
+#include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <functional>
@@ -108,6 +109,38 @@ TEST_F(DrawingSettingsTest, UnreadableValuesKeepTheirDefaults)
     EXPECT_EQ(d.Name.Color, 16711680);
     // A file that exists is only read, never rewritten by loading.
     EXPECT_EQ(lines(NameFileName), (std::vector<std::string>{"0", "3"}));
+}
+
+// A value written twice moves every value after it one line down, and a control byte
+// marks a file that is no settings file: the file is refused naming the line, so loading
+// keeps every default, reports nothing and leaves the file as it is.
+TEST_F(DrawingSettingsTest, AFileWithALineTooManyOrControlBytesKeepsEveryDefault)
+{
+    const struct {
+        std::vector<std::string> lines;
+        const char* refusal;
+    } cases[] = {
+        {{"0", "0", "3", ".25", "255"}, "Trv_SokutenSettei.sav の 5 行目を読めません。（設定の行が 4 行より多くあります）"},
+        {{"0", "3\x01", ".25", "255"}, "Trv_SokutenSettei.sav の 2 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        writeSite(NameFileName, c.lines);
+        site::NameSettings read;
+        try {
+            readName(site() / NameFileName, read);
+            ADD_FAILURE() << "read as " << read.TextHeight;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
+        }
+        site::gs().Drawing.Name.TextHeight = 9;
+        EXPECT_NO_THROW(LoadNameSettings());
+        EXPECT_EQ(site::gs().Drawing.Name.DrawFlag, 1);
+        EXPECT_EQ(site::gs().Drawing.Name.TextHeight, 1.5);
+        EXPECT_EQ(site::gs().Drawing.Name.Color, 16711680);
+        EXPECT_EQ(lines(NameFileName), c.lines);
+    }
 }
 
 TEST_F(DrawingSettingsTest, AFailedSaveReachesTheCaller)

@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "text/Cp932.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zv::dxf {
@@ -40,6 +41,8 @@ TEST(HostileDrawingFiles, PrimitiveList)
 
 TEST(HostileDrawingFiles, ScaleFile)
 {
+    // One value on one line, read as its first item or the default: no row to cut, and
+    // what follows the line is not read, so the row damage does not apply.
     TempFolder folder;
     expectTextReaderSound(folder / "ScaleSettei.sav", " 500 \r\n", [&] {
         return std::to_string(bas_DXF_Const::readScaleFile(folder / "ScaleSettei.sav"));
@@ -62,38 +65,46 @@ TEST(HostileDrawingFiles, SettingsFiles)
             s += l + "|";
         return s;
     };
-    expectTextReaderSound(folder / PaperFileName, join(paperLines({})), [&] {
+    // One value a line: a line more moves the values and is refused, a control byte in
+    // a line refuses the file, each naming the line; a value that is no number keeps its
+    // default, as loading reads it, and the good files hold the defaults.
+    const auto expectSettingsReaderSound = [&](const std::filesystem::path& file, const std::string& good,
+                                               const std::function<std::string()>& read) {
+        expectTextReaderSound(file, good, read);
+        expectRowsRefusedNamingTheLine(file, good, read);
+    };
+    expectSettingsReaderSound(folder / PaperFileName, join(paperLines({})), [&] {
         site::PaperSettings s;
         readPaper(folder / PaperFileName, s);
         return summary(paperLines(s));
     });
-    expectTextReaderSound(folder / MeshFileName, join(meshLines({})), [&] {
+    expectSettingsReaderSound(folder / MeshFileName, join(meshLines({})), [&] {
         site::MeshSettings s;
         readMesh(folder / MeshFileName, s);
         return summary(meshLines(s));
     });
-    expectTextReaderSound(folder / MarkFileName, join(markLines({})), [&] {
+    expectSettingsReaderSound(folder / MarkFileName, join(markLines({})), [&] {
         site::MarkSettings s;
         readMark(folder / MarkFileName, s);
         return summary(markLines(s));
     });
-    expectTextReaderSound(folder / NameFileName, join(nameLines({})), [&] {
+    expectSettingsReaderSound(folder / NameFileName, join(nameLines({})), [&] {
         site::NameSettings s;
         readName(folder / NameFileName, s);
         return summary(nameLines(s));
     });
-    expectTextReaderSound(folder / LineFileName, join(lineLines({})), [&] {
+    expectSettingsReaderSound(folder / LineFileName, join(lineLines({})), [&] {
         site::LineSettings s;
         readLine(folder / LineFileName, s);
         return summary(lineLines(s));
     });
-    expectTextReaderSound(folder / HeightFileName, join(heightLines({})), [&] {
+    expectSettingsReaderSound(folder / HeightFileName, join(heightLines({})), [&] {
         site::HeightSettings s;
         readHeight(folder / HeightFileName, s);
         return summary(heightLines(s));
     });
     namespace ys = bas_Yousi_DXF_Const;
-    expectTextReaderSound(folder / ys::SheetFileName, join(ys::sheetLines({})), [&] {
+    expectSettingsReaderSound(folder / ys::SheetFileName, join(ys::sheetLines({})), [&] {
         site::SheetSettings s;
         ys::readSheet(folder / ys::SheetFileName, s);
         return summary(ys::sheetLines(s));

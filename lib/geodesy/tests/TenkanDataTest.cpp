@@ -160,6 +160,19 @@ TEST_F(TenkanDataFile, RowsAreReadUpToTheEndRow)
     EXPECT_EQ(d.rows[1].classText, "");
     EXPECT_EQ(d.rows[2].distance, "");
 
+    // A class longer than any the layout holds (another file's line pasted in) is refused
+    // at its row.
+    std::vector<std::string> longClass = lines;
+    longClass[5] += std::string(1001, 'A');
+    zv::text::atomicWriteLines(file, longClass);
+    try {
+        td::ReadData(file);
+        ADD_FAILURE() << "a class of 1001 bytes was read";
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_NE(e.description().find(" の 6 行目を読めません。（4 番目の項目が長すぎます）"), std::string::npos)
+            << e.description();
+    }
+
     // Without its end row the file was cut short.
     lines.resize(7);
     zv::text::atomicWriteLines(file, lines);

@@ -65,6 +65,7 @@ TEST(PlotHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
     expectTextReadersSound(f, readers);
 }
 
+// The point file is fixed binary records, not text rows: the row damage does not apply.
 TEST(PlotHostileInputTest, PointFileReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder site;

@@ -167,6 +167,8 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
         KDataFile records(f);
         return std::to_string(records.count()) + (records.count() ? records.get(1).StationName : "");
     };
+    // The station records are fixed binary records, not text rows: the record damage of
+    // expectRecordReaderSound is theirs, the row damage does not apply.
     expectReadsOrRaisesOnEveryCase(f / kStationRecordFile, encodeKDataRecord(station) + encodeKDataRecord(station),
                                    readRecords);
     // Byte 10 is the thalweg distance of the first record.

@@ -154,6 +154,16 @@ TEST(RiverProfileFile, RowsHaveSixteenCommaEndedFieldsAndReadBack)
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 3 行目を読めません。（6 番目の項目「NaN」が数値ではありません）");
     }
+    // A row cut after the comma before its lowest bed holds ten items, the last one blank:
+    // the lowest bed is no number and the row is refused, never read as a bed at 0.
+    text::atomicWriteLines(temp / "K_JyudanKekka.sav",
+                           {lines[0], lines[1], lines[2].substr(0, lines[2].find("   8.123,"))});
+    try {
+        readRiverProfileRows(temp.path());
+        ADD_FAILURE() << "a row without its lowest bed was read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 3 行目を読めません。（10 番目の項目が空です。数値のはずです）");
+    }
 }
 
 }  // namespace

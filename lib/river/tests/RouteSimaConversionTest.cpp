@@ -353,12 +353,18 @@ TEST(RiverProfileRowsHostile, ReadsOrRaises)
     TempFolder site;
     const std::string good = text::toCp932("本川,\r\n距離標,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,\r\n"
                                            "1K,0,100.5,0,0,0,0,0,0,12.34,0,0,0,0,0,0,\r\n");
-    testing_support::expectTextReaderSound(site.path() / "K_JyudanKekka.sav", good, [&] {
+    const auto read = [&] {
         std::string summary;
-        for (const auto& r : readRiverProfileRows(site.path()))
-            summary += r.marker + "/" + text::writeNumber(r.thalwegAdded) + "/" + text::writeNumber(r.lowestBed) + ";";
+        for (const auto& r : readRiverProfileRows(site.path())) {
+            summary += r.marker + "/" + text::writeNumber(r.thalwegAdded) + "/" + text::writeNumber(r.lowestBed);
+            for (const double v : r.columns)
+                summary += "," + text::writeNumber(v);
+            summary += ";";
+        }
         return summary;
-    });
+    };
+    testing_support::expectTextReaderSound(site.path() / "K_JyudanKekka.sav", good, read);
+    testing_support::expectRowsRefusedNamingTheLine(site.path() / "K_JyudanKekka.sav", good, read);
 }
 
 }  // namespace

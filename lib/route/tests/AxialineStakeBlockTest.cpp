@@ -118,13 +118,20 @@ TEST_F(AxialineCentrelinePartTest, WritesTheKeptPartAndTheNewBlockBackByteForByt
     EXPECT_DOUBLE_EQ(data.stakes[0].offset[1], 3.5);
 }
 
-TEST_F(AxialineCentrelinePartTest, ALineNumberPastAnyCounterIsAnOverflow)
+TEST_F(AxialineCentrelinePartTest, ALineNumberPastAnyCounterIsRefusedNamingTheLine)
 {
     std::vector<std::string> lines = head(3);
     lines.back() = "8  d9, プラス杭及び幅杭データ";   // reads as 8e9
     lines.push_back("    9" + std::string(kNormalHeader));
     writeLines(kAxialineDataFile, lines);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), text::err::Overflow);
+    try {
+        readAxialineCentrelinePart(folder());
+        ADD_FAILURE() << "a line number of 8e9 was read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::TypeMismatch);
+        EXPECT_EQ(e.description(), std::string(kAxialineDataFile) + " の " + std::to_string(lines.size() - 1) +
+                                       " 行目を読めません。（行番号「8  d9」が整数の範囲を超えています）");
+    }
 }
 
 TEST_F(AxialineCentrelinePartTest, FilesWithoutAWholeCentrelinePartAreRefused)

@@ -191,6 +191,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     };
     expectTextReadersSound(f, readers);
 
+    // The centreline results are fixed binary records, not text rows: the row damage does
+    // not apply.
     expectReadsOrRaisesOnEveryCase(f / kAxialineResultFile, axialineRecords(), [f] {
         readAxialinePoints(f.string() + "/");
         readAxialineRecords(f.string() + "/");
@@ -245,6 +247,36 @@ TEST(RouteHostileInputTest, AStationLineEndedBeforeItsPileHeadReadsTheHeadAsBlan
     EXPECT_DOUBLE_EQ(s.points[0].offset, -19.922);
     EXPECT_EQ(s.points[0].code, "COAS");
     EXPECT_TRUE(r->ended);
+}
+
+// A station name or a point code longer than any field (a line of another file pasted
+// in) is refused naming its line, never carried on into the drawings.
+TEST(RouteHostileInputTest, AnOverlongNameOrCodeInTheSectionResultsIsRefusedNamingTheLine)
+{
+    TempFolder folder;
+    const std::filesystem::path f = folder.path();
+    const std::string longText(1001, 'A');
+    const struct {
+        std::string station, point;
+        const char* refusal;
+    } cases[] = {
+        {longText + ",    20.000,     24.85,    25.000,", "      -19.922,    23.182,          ,COAS      ,",
+         "RoadsectionKekka.sav の 2 行目を読めません。（1 番目の項目が長すぎます）"},
+        {"NO.1         ,    20.000,     24.85,    25.000,", "      -19.922,    23.182,          ," + longText + ",",
+         "RoadsectionKekka.sav の 3 行目を読めません。（4 番目の項目が長すぎます）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        zv::testing_support::putBytes(f / kRoadsectionKekkaFile,
+                                      text::toCp932("県道１号\r\n" + c.station + "\r\n" + c.point +
+                                                    "\r\n             ,          ,          ,          ,\r\n,,,,,,,,,** END **\r\n"));
+        try {
+            readRoadsectionResults(f);
+            ADD_FAILURE() << "read without a word";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.refusal);
+        }
+    }
 }
 
 TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)

@@ -211,7 +211,7 @@ TEST(ProfileResultRows, ACutRowIsRefusedNamingItsLineAndCrOnlyLineEndsReadEveryR
     EXPECT_EQ(r->rows[1].ground, 11.25);
 }
 
-TEST(IndiprofileDataFile, AFileEndingInsideARouteIsAFaultNamingTheLine)
+TEST(IndiprofileDataFile, AFileEndingInsideARouteOrWithAnOverlongNameIsAFaultNamingTheLine)
 {
     TempFolder folder;
     IndiprofileData data;
@@ -233,6 +233,9 @@ TEST(IndiprofileDataFile, AFileEndingInsideARouteIsAFaultNamingTheLine)
     cutRow.back().resize(at - 1);
     // Cut after the route's header, before its weather line and column titles.
     std::vector<std::string> cutHeader(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(firstRow - 2));
+    // A target name longer than any field of the layout (a line of another file pasted in).
+    std::vector<std::string> longName = lines;
+    longName[firstRow].insert(longName[firstRow].find(',', longName[firstRow].find(',') + 1) + 1, std::string(1001, 'A'));
     const struct {
         const char* what;
         std::vector<std::string> lines;
@@ -240,7 +243,8 @@ TEST(IndiprofileDataFile, AFileEndingInsideARouteIsAFaultNamingTheLine)
     } cases[] = {{"without its end line", withoutEnd, withoutEnd.size()},
                  {"cut inside a row", cutRow, firstRow + 1},
                  {"cut after the route's header", cutHeader, firstRow - 2},
-                 {"cut inside the heading", {lines.front()}, 1}};
+                 {"cut inside the heading", {lines.front()}, 1},
+                 {"a target name of 1001 bytes", longName, firstRow + 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         putBytes(folder.path() / kIndiprofileDataFile, crlf(c.lines));

@@ -50,6 +50,9 @@ struct Reader {
     bool inProgramFolder;
     std::string good;
     std::function<std::string()> read;
+    // Read row by row: the row damage is refused naming the file and line.
+    bool rowAware = false;
+    std::vector<std::string> readsDifferently = {};
 };
 
 class HostileInputTest : public SiteFilesTest {
@@ -63,6 +66,8 @@ protected:
         info.WorkName = "作業";
         info.District = "地区";
         const std::string sites = (root_ / "sites").string();
+        // The one-value settings files (a path, the colour, the area) hold a single item on
+        // a single line: no row of theirs can be cut, and what follows the line is not read.
         return {
             {"DrivePath.sav", true, text::toCp932("/home/u/現場/\r\n"), [] { return orNone(readDrivePath()); }},
             {"Color.sav", true, "16761024\r\n", [] { return std::to_string(readColor().value_or(-1)); }},
@@ -75,39 +80,49 @@ protected:
              [] {
                  const auto era = readEraFile();
                  return era ? era->Nengou + "/" + std::to_string(era->Nensa) : "none";
-             }},
+             },
+             true},
             {"S_Kanrisya.sav", true, crlfLines({"\"測量社\"", "\"山田\""}),
              [] {
                  const auto admin = readAdministratorFile();
                  return admin ? admin->Kaisya + "/" + admin->Kanrisya : "none";
-             }},
+             },
+             true},
             {"GeoidPath.sav", true, crlfLines({"/g/a.isg", "/g/b.isg", "", "\"2011\""}),
              [] {
                  const auto g = readGeoidPathFile();
                  return g ? g->GeoidFile1 + "/" + g->GeoidFile2 + "/" + g->GeoidFile3 + "/" + g->GeoidVersion : "none";
-             }},
+             },
+             true},
             {"GenbaKanri.sav", false, crlfLines(genbaInfoLines(info)),
              [this] {
                  const GenbaInfo read = readGenbaInfo(siteFolder().string() + "/");
                  return read.CreationDate + "/" + std::to_string(read.Trvmax) + "/" + std::to_string(read.AreaNo) +
                         "/" + read.WorkName + "/" + read.District + "/" + read.PeriodToDay;
-             }},
+             },
+             true},
             {"GenbaKanri.sav", false, crlfLines(genbaInfoLines(info)),
              [sites] {
                  const auto scan = sub_GenbaDir::scanSiteRoot(sites);
                  return std::to_string(scan.ok) + "/" + std::to_string(scan.list.SiteCount);
-             }},
+             },
+             true},
         };
     }
 };
 
 TEST_F(HostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
 {
-    for (const Reader& reader : textReaders())
-        expectTextReaderSound((reader.inProgramFolder ? programFolder() : siteFolder()) / reader.file, reader.good,
-                              reader.read);
+    for (const Reader& reader : textReaders()) {
+        const auto file = (reader.inProgramFolder ? programFolder() : siteFolder()) / reader.file;
+        expectTextReaderSound(file, reader.good, reader.read);
+        if (reader.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, reader.good, reader.read, {}, reader.readsDifferently);
+    }
 }
 
+// The point file is fixed binary records, not text rows: the row damage does not apply
+// (its record damage is the record table's).
 TEST_F(HostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
 {
     gs().Trvmax = 4;

@@ -99,6 +99,9 @@ TEST_F(InstallationSettingsTest, DamagedSettingsAreRefusedNamingFileAndLine)
         {"S_Kanrisya.sav", "測量社\r\n", "S_Kanrisya.sav の 1 行目を読めません。（管理者の設定の途中でファイルが終わっています）"},
         {"GeoidPath.sav", "/a.isg\r\n/b.isg\r\n", "GeoidPath.sav の 2 行目を読めません。（ジオイドの設定の途中でファイルが終わっています）"},
         {"GeoidPath.sav", "/a.isg,/b.isg\r\n/c.isg,/d.isg,v\r\n", "GeoidPath.sav の 2 行目を読めません。（項目が 4 個のはずが 5 個です）"},
+        // A path written twice moves the version into a fifth line.
+        {"GeoidPath.sav", "/a.isg\r\n/b.isg\r\n/b.isg\r\n\r\n2011\r\n",
+         "GeoidPath.sav の 5 行目を読めません。（項目が 4 個のはずが 5 個以上です）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);

@@ -91,6 +91,17 @@ TEST_F(RiverBedSimaWindowTest, ChoosesWritesAndKeepsAnEarlierFileWhenResultsAreM
     w.cmdKaisi->click();
     dialogs->verifyAllUsed();
     EXPECT_EQ(ts::fileBytes(sima()), zv::text::toCp932(expected));
+
+    // The results there are, with a lowest bed spelled with a letter: the common error box
+    // names the file and the line, and the earlier file stays.
+    zv::text::atomicWriteLines(site() / "K_JyudanKekka.sav",
+                               {"天竜川,", "距離標名,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,",
+                                "No.1      ,0,100,0,0,0,0,0,0,11.5x,0,0,0,0,0,0,"});
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           HasSubstr("K_JyudanKekka.sav の 3 行目を読めません。（10 番目の項目「11.5x」が数値ではありません）"));
+    w.cmdKaisi->click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(ts::fileBytes(sima()), zv::text::toCp932(expected));
 }
 
 }  // namespace
