@@ -99,15 +99,4 @@ void Str_Scan(std::string_view name, int16_t step, std::string& result)
     result = prefix + counted(firstRun, step) + mid(after, 0, Window);
 }
 
-void Str_Scan(std::string_view name, int16_t step, std::string& result, std::string_view fileName, std::size_t line)
-{
-    try {
-        Str_Scan(name, step, result);
-    } catch (const text::RuntimeError& e) {
-        if (e.number() != text::err::Overflow)
-            throw;
-        throw text::badLine(fileName, line, "（名前「" + text::trimmed(name) + "」の番号が整数の範囲を超えています）");
-    }
-}
-
 }  // namespace zv::site::sub_Str_Scan

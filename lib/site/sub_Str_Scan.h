@@ -1,7 +1,6 @@
 #pragma once
 // The next point name: the number in a name counted on by a step, so that computed
 // points can be registered under successive names ("T5" -> "T6", "A1-5" -> "A1-6").
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,12 +14,5 @@ namespace zv::site::sub_Str_Scan {
 // number is then dropped). Numbers are written without leading zeros. A number
 // beyond the 32-bit range throws RuntimeError Overflow.
 void Str_Scan(std::string_view name, int16_t step, std::string& result);
-
-// As Str_Scan, for a name read from line `line` (from 1) of the file `fileName`: a
-// number beyond the 32-bit range (a long run of digits in the item) is refused with the
-// damaged-file error naming the file and line (TypeMismatch), not the bare overflow a
-// typed name gives.
-void Str_Scan(std::string_view name, int16_t step, std::string& result, std::string_view fileName,
-              std::size_t line);
 
 }  // namespace zv::site::sub_Str_Scan

@@ -72,21 +72,3 @@ TEST(StrScan, ACountPastThe32BitRangeIsAnOverflow)
         EXPECT_EQ(e.number(), zv::text::err::Overflow);
     }
 }
-
-// A name read from a file with a run of digits no counter holds is refused as damage of
-// that file and line; a typed name keeps the overflow of the calculation.
-TEST(StrScan, ANameFromAFileBeyondTheRangeIsRefusedNamingFileAndLine)
-{
-    std::string result = "(unchanged)";
-    try {
-        Str_Scan("P" + std::string(40, '7'), 1, result, "data.sim", 12);
-        FAIL() << "counted on to " << result;
-    } catch (const zv::text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "data.sim の 12 行目を読めません。（名前「P" + std::string(40, '7') +
-                                       "」の番号が整数の範囲を超えています）");
-    }
-    EXPECT_EQ(result, "(unchanged)");
-    Str_Scan("T5", 1, result, "data.sim", 12);
-    EXPECT_EQ(result, "T6");
-}
