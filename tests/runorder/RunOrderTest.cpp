@@ -31,6 +31,7 @@
 #include "contour/BreakLineFile.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightRanges.h"
+#include "ContourMethodWindow.h"
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
@@ -64,6 +65,8 @@
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
 #include "fieldbook/RadialobsData.h"
+#include "frmAreaKeisan.h"
+#include "frmArea計算.h"
 #include "frmCont_toDXF.h"
 #include "frmContour.h"
 #include "frmCpsuite.h"
@@ -74,6 +77,8 @@
 #include "frmI_Traverse.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "frmKitiTrv_KekkaLis.h"
+#include "frmPointaudit.h"
 #include "frmPointdrafter.h"
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
@@ -93,6 +98,8 @@
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
+#include "frmToukousen.h"
+#include "frmZoneswitch_Kekka.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -112,11 +119,15 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDI_Pointaudit.h"
 #include "MDI_Polywalk.h"
+#include "MDI_Zoneswitch.h"
+#include "MDIArea.h"
 #include "MDIContour.h"
 #include "MDICpsuite.h"
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
+#include "MDILatlonplane.h"
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
@@ -1371,10 +1382,176 @@ bool eccentricCorrection()
     return site::gs().AbortFlag == 0 && answering->shown.size() == from + 1 && boxShownSince(from, "**  計算 終了  **");
 }
 
+// The area programs, the parcel and point drawings, the contour lines and the coordinate
+// conversions: their steps as the surveyor reaches them from the programs' own windows.
+
+// The coordinate area calculation from the Area program's step panel: the report kind
+// chosen, the calculation button, then the settings window's calculation at its
+// defaults; a stop says so in a box.
+bool areaFromStepPanel()
+{
+    const size_t from = answering->shown.size();
+    area::MDIArea frame;
+    frame.showFrame();
+    if (frame.chooser() == nullptr)
+        return false;
+    frame.chooser()->cmdAri->click();
+    if (frame.stepPanel() == nullptr)
+        return false;
+    frame.stepPanel()->cmdKeisan->click();
+    parcel::forms::frmAreaKeisanPage* settings = frame.settingsWindow();
+    if (settings == nullptr || boxShownSince(from, ""))
+        return false;
+    settings->cmdKeisan->click();
+    return wentThrough(from);
+}
+
+// The contour lines made by the grid or the triangle method: the menu's contour button,
+// the method chosen, then the method window's start at its defaults; the end is told in
+// its box.
+bool generateContours(bool grid)
+{
+    const size_t from = answering->shown.size();
+    verazov::MDIContour frame;
+    frame.showFrame();
+    frame.menu()->cmdContour->click();
+    verazov::frmToukousen* chooser = frame.menu()->methodChooser();
+    if (chooser == nullptr || boxShownSince(from, ""))
+        return false;
+    (grid ? chooser->cmdHougan : chooser->cmdSankaku)->click();
+    auto* method = dynamic_cast<verazov::ContourMethodWindow*>(chooser->methodWindow());
+    if (method == nullptr)
+        return false;
+    method->cmdKeisan->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// Spot heights over a slope with a hollow, their range chosen for the contour lines.
+void putSpotHeights(const fs::path& site)
+{
+    registerKnown({{"S1", 0, 0, 10.2}, {"S2", 0, 20, 11.7}, {"S3", 0, 40, 13.1}, {"S4", 20, 0, 10.9},
+                   {"S5", 20, 20, 9.4}, {"S6", 20, 40, 12.6}, {"S7", 40, 0, 12.3}, {"S8", 40, 20, 13.8},
+                   {"S9", 40, 40, 14.4}});
+    contour::writeSpotHeightRanges(site, "造成地", {{"1", "9"}});
+}
+
+// The SIMA file of the converted points from Zoneswitch's result display: the step
+// panel's 座標値コンバート, then Sima_Format 表示・出力; a stop says so in a box.
+bool zoneswitchSima()
+{
+    const size_t from = answering->shown.size();
+    ui::testing::ScopedLauncher viewer;
+    zoneswitch::MDI_Zoneswitch frame;
+    frame.showFrame();
+    forms::ReportStepPanel* panel = frame.frmZoneswitch_Keisan();
+    if (panel == nullptr || panel->extraButtons.empty())
+        return false;
+    panel->extraButtons.front()->click();
+    auto* results = dynamic_cast<zoneswitch::frmZoneswitch_Kekka*>(frame.resultDisplay());
+    if (results == nullptr)
+        return false;
+    results->cmdItiran->click();
+    return wentThrough(from) && viewer.recorder()->launches.size() == 1;
+}
+
+// The batch conversion of Latlonplane from its step panel; its end is told in its box.
+bool latlonplaneFromStepPanel()
+{
+    const size_t from = answering->shown.size();
+    latlonplane::MDILatlonplane frame;
+    frame.showFrame();
+    forms::ReportStepPanel* panel = frame.frmLatlonplane_Keisan();
+    if (panel == nullptr)
+        return false;
+    panel->cmdKeisan->click();
+    return boxShownSince(from, "**  計算 終了  **") && site::gs().AbortFlag == 0;
+}
+
+// The check comparison table of Pointaudit, picked from its results list as the surveyor
+// picks it; a stop says so in a box, and the table's printing hint comes only after it
+// was written.
+bool pointauditComparisonTable()
+{
+    const size_t from = answering->shown.size();
+    ui::testing::ScopedLauncher viewer;
+    pointaudit::MDI_Pointaudit frame;
+    frame.showFrame();
+    if (frame.stepPanel() == nullptr)
+        return false;
+    frame.stepPanel()->cmdKekka->click();
+    pointaudit::frmKitiTrv_KekkaLis* list = frame.stepPanel()->resultsList();
+    if (list == nullptr || list->List1->count() < 6)
+        return false;
+    QListWidgetItem* item = list->List1->item(5);
+    QTest::mouseClick(list->List1->viewport(), Qt::LeftButton, {}, list->List1->visualItemRect(item).center());
+    return boxShownSince(from, "点検比較表「出力」上の注意") && !boxShownSince(from, "ｴﾗｰ") &&
+           viewer.recorder()->launches.size() == 1;
+}
+
+std::vector<Step> parcelAndDrawingSteps()
+{
+    std::vector<Step> rows{
+        // The books and the area records go together: all of the new run or all of the
+        // run before, wherever the disk fills up.
+        {"Area", "座標面積計算",
+         putParcels,
+         [](const fs::path&) { return areaFromStepPanel(); },
+         "Parcelmaker.dat", "cut in the middle", "Parcelmaker.dat"},
+        // The contour button densifies the break lines into their own file before the
+        // method is chosen, whether the generation then goes through or not.
+        [] {
+            Step s{"Verazov", "等高線の作成 （方眼方式）", putSpotHeights,
+                   [](const fs::path&) { return generateContours(true); }, contour::kSpotHeightRangeFile,
+                   "letters for digits", contour::kSpotHeightRangeFile};
+            return s;
+        }(),
+        [] {
+            Step s{"Verazov", "等高線の作成 （三角形分割方式）", putSpotHeights,
+                   [](const fs::path&) { return generateContours(false); }, contour::kSpotHeightRangeFile,
+                   "letters for digits", contour::kSpotHeightRangeFile};
+            return s;
+        }(),
+        {"Zoneswitch", "Sima_Format 表示・出力",
+         [](const fs::path& site) {
+             putLines(site / zoneswitch::bas_Zoneswitch_keisan::DataFileName,
+                      geodesy::zoneswitchDataBlock("変換試験", 9, 10, {{"Q1", "-12345.678", "23456.789"}, {"Q2", "100.000", "-200.000"}}));
+             zoneswitch::bas_Zoneswitch_keisan::ConvertDataFile(site);
+         },
+         [](const fs::path&) { return zoneswitchSima(); },
+         zoneswitch::bas_Zoneswitch_keisan::ResultFileName, "cut in the middle",
+         zoneswitch::bas_Zoneswitch_keisan::ResultFileName},
+        {"Latlonplane", "ＸＹ → ＢＬ 変換",
+         [](const fs::path& site) {
+             namespace entry = geodesy::coord_entry;
+             putLines(site / latlonplane::bas_latlonplane_keisan::DataFileName,
+                      entry::LatlonplaneBlock(entry::Direction::PlaneToLatLon, "変換試験", 9,
+                                              {{"P1", "6789.123", "4567.891"}, {"P2", "-100.000", "200.000"}}));
+         },
+         [](const fs::path&) { return latlonplaneFromStepPanel(); },
+         latlonplane::bas_latlonplane_keisan::DataFileName, "cut in the middle",
+         latlonplane::bas_latlonplane_keisan::DataFileName},
+        {"Pointaudit", "点検比較表",
+         [](const fs::path& site) {
+             putKnownPointCheck(site);
+             std::vector<std::string> list;
+             if (pointaudit::bas_KitiTrv_Keisan::CheckCalculation(site, {0, 36.5, 20, -100, 60, -100}, list).abortFlag != 0)
+                 ADD_FAILURE() << "the check calculation stopped";
+             // The books looked at once already: the results list makes them read-only
+             // as it opens any of its entries.
+             for (const char* book : {pointaudit::bas_KitiTrv_Keisan::kCheckBookFile,
+                                      pointaudit::bas_KitiTrv_Keisan::kComputedBookFile})
+                 text::setReadOnly(site / book, true);
+         },
+         [](const fs::path&) { return pointauditComparisonTable(); },
+         pointaudit::bas_KitiTrv_Keisan::kRecordFile, "cut in the middle", pointaudit::bas_KitiTrv_Keisan::kRecordFile},
+    };
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
-    static const std::vector<Step> table{
+    static std::vector<Step> table{
         {"Reservoirvol", "貯水容量計算",
          [](const fs::path& site) {
              putStorageSections(site, "30");
@@ -2090,6 +2267,13 @@ const std::vector<Step>& steps()
             return s;
         }(),
     };
+    // The rows of each group of programs, added once.
+    static const bool grouped = [] {
+        for (Step& s : parcelAndDrawingSteps())
+            table.push_back(std::move(s));
+        return true;
+    }();
+    (void)grouped;
     return table;
 }
 
