@@ -14,6 +14,7 @@
 #include "bas_I_Kyori.h"
 #include "bas_IndiheightKeisan.h"
 #include "bas_InstheightKeisan.h"
+#include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "bas_latlonplane_keisan.h"
 #include "bas_Level_Tenken.h"
@@ -72,12 +73,15 @@
 #include "frmCpsuite.h"
 #include "frmDizi_toTrv.h"
 #include "frmGR_Kukaku.h"
+#include "frmHeight.h"
 #include "frmI_HoseiKeisan.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
+#include "frmL_TSumikiri.h"
 #include "frmPointaudit.h"
 #include "frmPointdrafter.h"
 #include "frmPolywalk.h"
@@ -89,6 +93,7 @@
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
 #include "frmSectdrafter.h"
+#include "frmSpotpicker.h"
 #include "frmSpotprofile.h"
 #include "frmT_DataKekka.h"
 #include "frmT_GenmituData.h"
@@ -131,12 +136,14 @@
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
+#include "MDISpotpicker.h"
 #include "MDISpotprofile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
 #include "parcel/forms/frmParcelmaker.h"
 #include "parcel/forms/frmParcelmakerIn.h"
+#include "plot/PlotGeometry.h"
 #include "plot/PointListPanel.h"
 #include "ProfdrafterFrame.h"
 #include "ProfileSimaFile.h"
@@ -179,6 +186,7 @@
 #include "text/RuntimeError.h"
 #include "TraverseRouteFile.h"
 #include "ui/DialogService.h"
+#include "ui/PictureBox.h"
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -1488,6 +1496,77 @@ bool pointauditComparisonTable()
            viewer.recorder()->launches.size() == 1;
 }
 
+// Pointaudit's check calculation from its step panel: the settings window at its
+// tolerances, the mean geoid height typed, then 計算開始; a stop says so in a box.
+bool pointauditCheckFromWindow()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    pointaudit::MDI_Pointaudit frame;
+    frame.showFrame();
+    if (frame.stepPanel() == nullptr)
+        return false;
+    frame.stepPanel()->cmd_Keisan->click();
+    pointaudit::frmKitiTrv_Keisan* settings = frame.stepPanel()->settingsWindow();
+    if (settings == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(settings->txtGeoid);
+    keyboard::retypeInto(settings->txtGeoid, "36.5");
+    settings->cmdKeisan->click();
+    return wentThrough(from);
+}
+
+// Spotpicker's extraction from its menu at the dialog's scale and density; its end, and
+// nothing else, is told in its box.
+bool spotpickerFromMenu()
+{
+    const size_t from = answering->shown.size();
+    spotpicker::MDISpotpicker frame;
+    frame.showFrame();
+    if (frame.menu() == nullptr)
+        return false;
+    frame.menu()->cmdSankaku->click();
+    spotpicker::frmHeight* dialog = frame.menu()->dialog();
+    if (dialog == nullptr || boxShownSince(from, ""))
+        return false;
+    dialog->cmdKeisan->click();
+    return answering->shown.size() == from + 1 && boxShownSince(from, " 点抽出しました。");
+}
+
+// The straight-road corner cut of the land readjustment program: its plot shown, the two
+// centre points and the centre vertex picked in it, the half widths and the cut length
+// typed along the window's Enter chain, then 登録. True when the two corner points went
+// into the point file without a box (the window clears its boxes for the next corner).
+bool registerCornerCut()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    replotting::frmGR_Kukaku frame;
+    frame.showFrame();
+    if (boxShownSince(from, ""))
+        return false;
+    frame.cmdHyouzi->click();
+    frame.K_TyokuSumikiri->trigger();
+    replotting::frmL_TSumikiri* window = frame.straightCornerWindow();
+    if (window == nullptr || frame.points.size() < 3 || boxShownSince(from, ""))
+        return false;
+    for (int no : {2, 1, 3}) {
+        const auto& e = frame.points.at(static_cast<size_t>(no - 1));
+        const plot::PicturePoint p = plot::toPicture(frame.map, frame.AxisMode, e.X, e.Y);
+        keyboard::clickOn(frame.Picture1);
+        frame.Picture1_MouseMove(0, 0, p.x, p.y);
+        frame.Picture1_MouseDown(1, 0, p.x, p.y);
+        frame.Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+    keyboard::enterInto(window->txtW1, "5");
+    keyboard::enterInto(window->txtL, "3");
+    keyboard::enterInto(window->txtW2, "4");
+    if (window->txtPNo1->text().isEmpty() || boxShownSince(from, ""))
+        return false;
+    window->cmdToroku->click();
+    return !boxShownSince(from, "") && window->txtNo1->text().isEmpty();
+}
+
 std::vector<Step> parcelAndDrawingSteps()
 {
     std::vector<Step> rows{
@@ -1544,6 +1623,40 @@ std::vector<Step> parcelAndDrawingSteps()
          },
          [](const fs::path&) { return pointauditComparisonTable(); },
          pointaudit::bas_KitiTrv_Keisan::kRecordFile, "cut in the middle", pointaudit::bas_KitiTrv_Keisan::kRecordFile},
+        // The window removes the books and the comparison table of the run before as the
+        // run starts, and the books of a run that stops, so that no book of other data
+        // stands beside a run that failed; its box then says so.
+        [] {
+            namespace K = pointaudit::bas_KitiTrv_Keisan;
+            Step s{"Pointaudit", "既知点点検計算 （計算開始）", putKnownPointCheck,
+                   [](const fs::path&) { return pointauditCheckFromWindow(); }, control::kKnownPointCheckDataFile,
+                   "cut in the middle", site::TrvFileName};
+            s.clearedOnBadInput = {{K::kCheckBookFile, nullptr},
+                                   {K::kComputedBookFile, nullptr},
+                                   {pointaudit::bas_KitiTrv_Hikakuhyo::kTableFile, nullptr}};
+            s.clearedOnEveryStop = true;
+            return s;
+        }(),
+        {"Spotpicker", "抽出開始",
+         [](const fs::path& site) {
+             registerKnown({{"H1", 0, 0, 10.5}, {"H2", 5, 5, 11.0}, {"H3", 30, 10, 12.25}, {"H4", 50, 50, 13.0},
+                            {"H5", 45, 20, 9.75}, {"H6", 10, 40, 10.0}});
+             contour::writeSpotHeightRanges(site, "抽出試験", {{"1", "6"}});
+         },
+         [](const fs::path&) { return spotpickerFromMenu(); },
+         contour::kSpotHeightRangeFile, "cut in the middle", contour::kSpotHeightRangeFile},
+        // The corner points go into the point file's own records.
+        [] {
+            Step s{"Replotting", "直線部　隅切計算 （登録）",
+                   [](const fs::path&) {
+                       registerKnown({{"V", 1000, 1000, 0}, {"A", 1100, 1000, 0}, {"B", 1000, 1100, 0}});
+                   },
+                   [](const fs::path&) { return registerCornerCut(); }, site::TrvFileName, "cut in the middle",
+                   site::TrvFileName};
+            s.addsToInput = true;
+            s.needsNoRoom = true;
+            return s;
+        }(),
     };
     return rows;
 }
