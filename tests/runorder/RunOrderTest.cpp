@@ -81,6 +81,8 @@
 #include "frmK_JACIC.h"
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_TeiBun.h"
 #include "frmL_TSumikiri.h"
 #include "frmPointaudit.h"
 #include "frmPointdrafter.h"
@@ -191,6 +193,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1533,11 +1536,13 @@ bool spotpickerFromMenu()
     return answering->shown.size() == from + 1 && boxShownSince(from, " 点抽出しました。");
 }
 
-// The straight-road corner cut of the land readjustment program: its plot shown, the two
-// centre points and the centre vertex picked in it, the half widths and the cut length
-// typed along the window's Enter chain, then 登録. True when the two corner points went
-// into the point file without a box (the window clears its boxes for the next corner).
-bool registerCornerCut()
+// A calculation of the land readjustment program's menu that registers what it computes:
+// the program started and its plot shown, the menu item `item`, the points `picks` picked
+// in the plot by number, then `calculate` types into the window and presses its buttons.
+// True when all of it went without a box and the window took the points (it clears its
+// boxes for the next ones).
+bool replotCalculation(QAction* replotting::frmGR_Kukaku::* item, const std::vector<int>& picks,
+                       const std::function<bool(replotting::frmGR_Kukaku&)>& calculate)
 {
     namespace keyboard = ui::testing::keyboard;
     const size_t from = answering->shown.size();
@@ -1546,11 +1551,12 @@ bool registerCornerCut()
     if (boxShownSince(from, ""))
         return false;
     frame.cmdHyouzi->click();
-    frame.K_TyokuSumikiri->trigger();
-    replotting::frmL_TSumikiri* window = frame.straightCornerWindow();
-    if (window == nullptr || frame.points.size() < 3 || boxShownSince(from, ""))
+    (frame.*item)->trigger();
+    if (boxShownSince(from, ""))
         return false;
-    for (int no : {2, 1, 3}) {
+    for (int no : picks) {
+        if (frame.points.size() < static_cast<size_t>(no))
+            return false;
         const auto& e = frame.points.at(static_cast<size_t>(no - 1));
         const plot::PicturePoint p = plot::toPicture(frame.map, frame.AxisMode, e.X, e.Y);
         keyboard::clickOn(frame.Picture1);
@@ -1558,13 +1564,65 @@ bool registerCornerCut()
         frame.Picture1_MouseDown(1, 0, p.x, p.y);
         frame.Picture1_MouseUp(1, 0, p.x, p.y);
     }
-    keyboard::enterInto(window->txtW1, "5");
-    keyboard::enterInto(window->txtL, "3");
-    keyboard::enterInto(window->txtW2, "4");
-    if (window->txtPNo1->text().isEmpty() || boxShownSince(from, ""))
-        return false;
-    window->cmdToroku->click();
-    return !boxShownSince(from, "") && window->txtNo1->text().isEmpty();
+    return calculate(frame) && !boxShownSince(from, "");
+}
+
+// The straight-road corner cut: the two centre points and the centre vertex picked, the
+// half widths and the cut length typed along the window's Enter chain, then 登録.
+bool registerCornerCut()
+{
+    namespace keyboard = ui::testing::keyboard;
+    return replotCalculation(&replotting::frmGR_Kukaku::K_TyokuSumikiri, {2, 1, 3}, [](replotting::frmGR_Kukaku& frame) {
+        replotting::frmL_TSumikiri* window = frame.straightCornerWindow();
+        if (window == nullptr)
+            return false;
+        keyboard::enterInto(window->txtW1, "5");
+        keyboard::enterInto(window->txtL, "3");
+        keyboard::enterInto(window->txtW2, "4");
+        if (window->txtPNo1->text().isEmpty())
+            return false;
+        window->cmdToroku->click();
+        return window->txtNo1->text().isEmpty();
+    });
+}
+
+// The division at a fixed direction: the five corners picked, the area and the direction
+// typed, 計算開始, then 登録 of the two points of the dividing line.
+bool registerFixedDirectionDivision()
+{
+    namespace keyboard = ui::testing::keyboard;
+    return replotCalculation(&replotting::frmGR_Kukaku::K_TeiBun, {1, 2, 3, 4, 5}, [](replotting::frmGR_Kukaku& frame) {
+        replotting::frmL_TeiBun* window = frame.divisionWindow();
+        if (window == nullptr)
+            return false;
+        keyboard::clickInto(window->txtArea1);
+        keyboard::retypeInto(window->txtArea1, "5000");
+        keyboard::clickInto(window->txtKaku);
+        keyboard::retypeInto(window->txtKaku, "5");
+        window->cmdKeisan->click();
+        if (window->txtPX1->text().isEmpty())
+            return false;
+        window->cmdToroku->click();
+        return window->txtPX1->text().isEmpty();
+    });
+}
+
+// The points along a curved road: the tangent points and the intersection picked, the
+// radius and the width typed (Enter in the width calculates), then 登録 of the series.
+bool registerCurvePitch()
+{
+    namespace keyboard = ui::testing::keyboard;
+    return replotCalculation(&replotting::frmGR_Kukaku::K_Kyoku, {1, 2, 3}, [](replotting::frmGR_Kukaku& frame) {
+        replotting::frmL_GaikuKyoku* window = frame.curvePitchWindow();
+        if (window == nullptr)
+            return false;
+        keyboard::enterInto(window->txtR, "100");
+        keyboard::enterInto(window->txtW, "6");
+        if (window->List1->count() == 0 || window->txtPNo->text().isEmpty())
+            return false;
+        window->cmdToroku->click();
+        return true;
+    });
 }
 
 std::vector<Step> parcelAndDrawingSteps()
@@ -1652,6 +1710,29 @@ std::vector<Step> parcelAndDrawingSteps()
                        registerKnown({{"V", 1000, 1000, 0}, {"A", 1100, 1000, 0}, {"B", 1000, 1100, 0}});
                    },
                    [](const fs::path&) { return registerCornerCut(); }, site::TrvFileName, "cut in the middle",
+                   site::TrvFileName};
+            s.addsToInput = true;
+            s.needsNoRoom = true;
+            return s;
+        }(),
+        [] {
+            Step s{"Replotting", "定方向分割 （登録）",
+                   [](const fs::path&) {
+                       registerKnown({{"A1", 100, 90, 0}, {"A2", 110, 5, 0}, {"A3", 50, -10, 0}, {"A4", 0, 0, 0},
+                                      {"A5", -5, 100, 0}});
+                   },
+                   [](const fs::path&) { return registerFixedDirectionDivision(); }, site::TrvFileName,
+                   "cut in the middle", site::TrvFileName};
+            s.addsToInput = true;
+            s.needsNoRoom = true;
+            return s;
+        }(),
+        [] {
+            Step s{"Replotting", "曲線部　ﾋﾟｯﾁ計算 （登録）",
+                   [](const fs::path&) {
+                       registerKnown({{"A", -200, 1, 0}, {"IP", 1, 1, 0}, {"B", 1, 200, 0}});
+                   },
+                   [](const fs::path&) { return registerCurvePitch(); }, site::TrvFileName, "cut in the middle",
                    site::TrvFileName};
             s.addsToInput = true;
             s.needsNoRoom = true;
