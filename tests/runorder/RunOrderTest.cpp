@@ -135,6 +135,7 @@
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
 #include "MDILatlonplane.h"
+#include "MDILinefitter.h"
 #include "MDIPointdrafter.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
@@ -1625,6 +1626,19 @@ bool registerCurvePitch()
     });
 }
 
+// Linefitter's regression line from its step panel; its end, and nothing else, is told in
+// its box.
+bool linefitterFromStepPanel()
+{
+    const size_t from = answering->shown.size();
+    linefitter::MDILinefitter frame;
+    frame.showFrame();
+    if (frame.stepPanel() == nullptr)
+        return false;
+    frame.stepPanel()->cmdKeisan->click();
+    return answering->shown.size() == from + 1 && boxShownSince(from, "**  計算 終了  **");
+}
+
 std::vector<Step> parcelAndDrawingSteps()
 {
     std::vector<Step> rows{
@@ -1695,6 +1709,10 @@ std::vector<Step> parcelAndDrawingSteps()
             s.clearedOnEveryStop = true;
             return s;
         }(),
+        {"Linefitter", "回帰直線の計算 （ステップパネル）",
+         putLinePoints,
+         [](const fs::path&) { return linefitterFromStepPanel(); },
+         control::kLinefitterDataFile, "cut in the middle", site::TrvFileName},
         {"Spotpicker", "抽出開始",
          [](const fs::path& site) {
              registerKnown({{"H1", 0, 0, 10.5}, {"H2", 5, 5, 11.0}, {"H3", 30, 10, 12.25}, {"H4", 50, 50, 13.0},
