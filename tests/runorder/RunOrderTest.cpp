@@ -82,6 +82,7 @@
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
 #include "frmL_GaikuKyoku.h"
+#include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
 #include "frmL_TSumikiri.h"
 #include "frmPointaudit.h"
@@ -1608,6 +1609,27 @@ bool registerFixedDirectionDivision()
     });
 }
 
+// The division of a triangle into three: its corners picked, the two areas typed,
+// 計算開始, then 登録 of the listed points as a series.
+bool registerTriangleDivision()
+{
+    namespace keyboard = ui::testing::keyboard;
+    return replotCalculation(&replotting::frmGR_Kukaku::K_SankakuBun, {1, 2, 3}, [](replotting::frmGR_Kukaku& frame) {
+        replotting::frmL_SanBun* window = frame.triangleWindow();
+        if (window == nullptr)
+            return false;
+        keyboard::clickInto(window->txtArea1);
+        keyboard::retypeInto(window->txtArea1, "2000");
+        keyboard::clickInto(window->txtArea2);
+        keyboard::retypeInto(window->txtArea2, "2000");
+        window->cmdKeisan->click();
+        if (window->List1->count() == 0 || window->txtPNo->text().isEmpty())
+            return false;
+        window->cmdToroku->click();
+        return window->List1->count() == 0;
+    });
+}
+
 // The points along a curved road: the tangent points and the intersection picked, the
 // radius and the width typed (Enter in the width calculates), then 登録 of the series.
 bool registerCurvePitch()
@@ -1741,6 +1763,15 @@ std::vector<Step> parcelAndDrawingSteps()
                    },
                    [](const fs::path&) { return registerFixedDirectionDivision(); }, site::TrvFileName,
                    "cut in the middle", site::TrvFileName};
+            s.addsToInput = true;
+            s.needsNoRoom = true;
+            return s;
+        }(),
+        [] {
+            Step s{"Replotting", "三角形の３分割 （登録）",
+                   [](const fs::path&) { registerKnown({{"P1", 100, 50, 0}, {"P2", 0, 0, 0}, {"P3", 0, 120, 0}}); },
+                   [](const fs::path&) { return registerTriangleDivision(); }, site::TrvFileName, "cut in the middle",
+                   site::TrvFileName};
             s.addsToInput = true;
             s.needsNoRoom = true;
             return s;
