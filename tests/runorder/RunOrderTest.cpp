@@ -29,6 +29,7 @@
 #include "bas_Zoneswitch_keisan.h"
 #include "BedexchangeState.h"
 #include "contour/bas_ContRadialobsDataRead.h"
+#include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightRanges.h"
@@ -1678,10 +1679,18 @@ std::vector<Step> parcelAndDrawingSteps()
                    "letters for digits", contour::kSpotHeightRangeFile};
             return s;
         }(),
+        // With a break line along the diagonal of the slope. The contour button densifies
+        // it into its own file before the method is chosen, whatever the generation then
+        // does: a stop leaves that file as it was or as the sound run made it.
         [] {
-            Step s{"Verazov", "等高線の作成 （三角形分割方式）", putSpotHeights,
-                   [](const fs::path&) { return generateContours(false); }, contour::kSpotHeightRangeFile,
-                   "letters for digits", contour::kSpotHeightRangeFile};
+            Step s{"Verazov", "等高線の作成 （三角形分割方式）",
+                   [](const fs::path& site) {
+                       putSpotHeights(site);
+                       contour::appendBreakLine(site, 1, {{"1", "S1"}, {"5", "S5"}, {"9", "S9"}});
+                   },
+                   [](const fs::path&) { return generateContours(false); }, contour::kBreakLineFile,
+                   "cut in the middle", contour::kSpotHeightRangeFile};
+            s.rewrittenOnEveryStop = {contour::kDensifiedPointFile};
             return s;
         }(),
         {"Zoneswitch", "Sima_Format 表示・出力",
