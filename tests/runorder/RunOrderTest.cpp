@@ -1671,8 +1671,7 @@ std::vector<Step> parcelAndDrawingSteps()
          putParcels,
          [](const fs::path&) { return areaFromStepPanel(); },
          "Parcelmaker.dat", "cut in the middle", "Parcelmaker.dat"},
-        // The contour button densifies the break lines into their own file before the
-        // method is chosen, whether the generation then goes through or not.
+        // Spot heights alone: the contour button finds no break lines to densify.
         [] {
             Step s{"Verazov", "等高線の作成 （方眼方式）", putSpotHeights,
                    [](const fs::path&) { return generateContours(true); }, contour::kSpotHeightRangeFile,
