@@ -63,6 +63,7 @@
 #include "control/forms/frmKaniKeisan.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
+#include "CornerSetWindow.h"
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
@@ -1631,6 +1632,32 @@ bool registerTriangleDivision()
     });
 }
 
+// The corner set of two curved roads: the two centres picked, the radii, widths and cut
+// lengths typed into their boxes, 計算開始, then 登録 of the listed corners as a series.
+bool registerTwoCurveCorners()
+{
+    namespace keyboard = ui::testing::keyboard;
+    return replotCalculation(&replotting::frmGR_Kukaku::K_EnEn, {1, 2}, [](replotting::frmGR_Kukaku& frame) {
+        replotting::frmL_EnEn* window = frame.twoCurveWindow();
+        if (window == nullptr)
+            return false;
+        const char* values[][2] = {{"txtR1", "100"}, {"txtR2", "80"}, {"txtW1", "12"}, {"txtW2", "10"},
+                                   {"txtL1", "3"},   {"txtL2", "4"},   {"txtL3", "5"},   {"txtL4", "6"}};
+        for (const auto& v : values) {
+            QLineEdit* box = window->box(v[0]);
+            if (box == nullptr)
+                return false;
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, v[1]);
+        }
+        window->cmdKeisan->click();
+        if (window->List1->count() == 0 || window->txtPNo->text().isEmpty())
+            return false;
+        window->cmdToroku->click();
+        return window->List1->count() == 0;
+    });
+}
+
 // The points along a curved road: the tangent points and the intersection picked, the
 // radius and the width typed (Enter in the width calculates), then 登録 of the series.
 bool registerCurvePitch()
@@ -1779,6 +1806,15 @@ std::vector<Step> parcelAndDrawingSteps()
             Step s{"Replotting", "三角形の３分割 （登録）",
                    [](const fs::path&) { registerKnown({{"P1", 100, 50, 0}, {"P2", 0, 0, 0}, {"P3", 0, 120, 0}}); },
                    [](const fs::path&) { return registerTriangleDivision(); }, site::TrvFileName, "cut in the middle",
+                   site::TrvFileName};
+            s.addsToInput = true;
+            s.needsNoRoom = true;
+            return s;
+        }(),
+        [] {
+            Step s{"Replotting", "円と円　隅切計算 （登録）",
+                   [](const fs::path&) { registerKnown({{"O1", 0, 0, 0}, {"O2", 0, 150, 0}, {"S", -50, -50, 0}, {"N", 200, 200, 0}}); },
+                   [](const fs::path&) { return registerTwoCurveCorners(); }, site::TrvFileName, "cut in the middle",
                    site::TrvFileName};
             s.addsToInput = true;
             s.needsNoRoom = true;
