@@ -66,7 +66,14 @@ std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const st
     std::vector<HeightPoint> out;
     std::optional<HeightPoint> previous;
     parcel::ParcelRecord record;
+    // The close the open line awaits ("" outside one): a file that ends before it was cut
+    // inside that line, whose rest would be missing from the contours without a word.
+    std::string awaited;
     while (lines.next(record)) {
+        if (record.tag == "D00" || record.tag == "F00")
+            awaited = record.tag == "D00" ? "D99" : "F99";
+        else if (record.tag == awaited)
+            awaited.clear();
         if (record.tag == "D00" || record.tag == "F00") {
             previous.reset();
         } else if (record.tag == "B01") {
@@ -84,6 +91,8 @@ std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const st
             previous = here;
         }
     }
+    if (!awaited.empty())
+        throw text::badLine(record.file, record.line, "（結線（D00 から " + awaited + " まで）の途中でファイルが終わっています）");
     return out;
 }
 

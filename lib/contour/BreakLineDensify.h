@@ -40,7 +40,8 @@ std::vector<HeightPoint> densifySegment(const HeightPoint& p, const HeightPoint&
 // Walks the break lines: a vertex continues the chain when its point has a height of at
 // least 0.0001 m and its number lies in one of the ranges; any other vertex, and the start
 // of every block, cuts it. `readPoint` reads a point-file record (it raises for a bad
-// number). More than kDensifyRangeLimit ranges raise Subscript.
+// number). More than kDensifyRangeLimit ranges raise Subscript; a file that ends inside a
+// line, before its D99, is refused naming its last line.
 std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const std::vector<SpotHeightRange>& ranges,
                                            const std::function<site::TrvRecord(int32_t)>& readPoint);
 

@@ -67,6 +67,11 @@ std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, s
             lines.back().points.push_back(static_cast<int32_t>(p));
         } else if (tag == "D99") {
             open = false;
+        } else if (!tag.empty()) {
+            // The section holds nothing but its title and the lines' records: a record of
+            // another tag is the stub of one cut short ("D9", "D0"), and the lines after it
+            // are lost.
+            throw row.error("（結線データの行ではありません）");
         }
     }
     // A file that ends inside a line's block has lost the rest of its points.

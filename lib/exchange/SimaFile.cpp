@@ -5,6 +5,7 @@
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -165,7 +166,18 @@ SimaParcelBlock simaParcelBlock(const std::filesystem::path& parcelFile)
     auto reader = parcel::ParcelReader::fromFile(parcelFile);
     parcel::ParcelRecord r;
     std::vector<std::string> lines;
+    // The close the open parcel or route awaits ("" outside one): a file that ends before
+    // it was cut, and its last parcel must not leave for another program without its end.
+    std::string awaited;
+    std::string file;
+    std::size_t line = 0;
     while (reader.next(r)) {
+        file = r.file;
+        line = r.line;
+        if (r.tag == "D00" || r.tag == "F00")
+            awaited = r.tag == "D00" ? "D99" : "F99";
+        else if (r.tag == awaited)
+            awaited.clear();
         if (r.tag == "D00") {
             ++block.parcelCount;
             lines.push_back("D00," + text::fitToWidth(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
@@ -180,6 +192,10 @@ SimaParcelBlock simaParcelBlock(const std::filesystem::path& parcelFile)
             lines.push_back(r.tag + ",");
         }
     }
+    if (!awaited.empty())
+        throw text::badLine(file, line,
+                            awaited == "D99" ? "（画地（D00 から D99 まで）の途中でファイルが終わっています）"
+                                             : "（路線（F00 から F99 まで）の途中でファイルが終わっています）");
     if (block.parcelCount > 0) {
         block.lines.push_back("Z00,／ 画地データ ／,");
         block.lines.insert(block.lines.end(), lines.begin(), lines.end());

@@ -105,7 +105,9 @@ struct SimaScan {
 SimaScan scanSimaFile(const std::filesystem::path& file);
 
 // The parcel block of the export, from the site's parcel file (which may be missing):
-// its lines, and the number of parcels and routes they hold.
+// its lines, and the number of parcels and routes they hold. A parcel file that cannot be
+// read, or that ends inside a parcel or route before its D99 or F99, is refused naming
+// its last line.
 struct SimaParcelBlock {
     std::vector<std::string> lines;
     int parcelCount = 0;

@@ -221,7 +221,9 @@ Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings
     list.insert(list.end(), {"", " ＊ 既設基準点 点検観測の計算", "", "観測点     視準点      dS    dA   dV   判定",
                              Space(23) + "m      ″  m"});
 
-    const auto rows = control::readObservationData(siteFolder / control::kKnownPointCheckDataFile);
+    // The file opens with its banner, work name and column titles: one that ends before
+    // them was cut, and would give books without a single observation.
+    const auto rows = control::readObservationData(siteFolder / control::kKnownPointCheckDataFile, 3);
     Books b{text::TextWriter(siteFolder / kComputedBookFile), text::TextWriter(siteFolder / kCheckBookFile)};
     text::TextWriter records(siteFolder / kRecordFile);
     b.st.line();

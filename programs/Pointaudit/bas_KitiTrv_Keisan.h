@@ -78,9 +78,10 @@ struct Outcome {
 // Reads the point file of gs() (GenbaFolder, Trvmax) and `KitiTrv_Data.dat` of
 // `siteFolder`, writes the two books and the records. gs().PageNo counts the pages.
 // A point missing from the point file stops the run with abortFlag 1 (what was written
-// so far stays). Throws RuntimeError for a missing data file, a block without its
-// closing row, more than 100000 point-file records or a tolerance fault; the books
-// then keep nothing of this run.
+// so far stays). Throws RuntimeError for a missing data file, one that ends before its
+// three header lines (an empty one too), a block without its closing row, more than
+// 100000 point-file records or a tolerance fault; the books then keep nothing of this
+// run.
 Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings& settings,
                          std::vector<std::string>& list);
 

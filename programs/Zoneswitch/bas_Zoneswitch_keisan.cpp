@@ -119,8 +119,8 @@ static void WriteConversion(const std::filesystem::path& siteFolder)
     text::atomicWriteAll({{siteFolder / ReportFileName, report.release()}, {siteFolder / ResultFileName, results.release()}});
 }
 
-// The target system's row, then a row a converted point (name, X, Y); blank lines are
-// passed over.
+// The target system's row, then a row a converted point (name, X, Y and the comma that
+// ends the row); blank lines are passed over.
 Results readResults(const std::filesystem::path& file)
 {
     auto in = text::RowReader::fromFile(file);
@@ -133,7 +133,9 @@ Results readResults(const std::filesystem::path& file)
             in.wholeLine();
             continue;
         }
-        const text::LineItems fields = in.row(3);
+        // Every row ends with its comma: a row without it was cut inside its Y, which
+        // must never reach the SIMA file as a shorter number.
+        const text::LineItems fields = in.inputRow(4);
         ResultPoint p;
         p.name = fields.name(0);
         p.X = fields.plainNumberOr(1, 0);

@@ -44,7 +44,7 @@ struct Results {
     std::vector<ResultPoint> points;
 };
 // Raises RuntimeError: FileNotFound when missing, InputPastEnd for an empty file or a
-// line with fewer than three fields, TypeMismatch or Overflow for a field that is not a
+// line with fewer than its three fields and the comma that ends it, TypeMismatch or Overflow for a field that is not a
 // number of its kind.
 Results readResults(const std::filesystem::path& file);
 

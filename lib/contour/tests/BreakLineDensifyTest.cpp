@@ -11,6 +11,7 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -166,6 +167,27 @@ TEST_F(DensifiedFileTest, WithoutBreakLinesAnEarlierJobsPointsAreDeleted) {
     std::vector<HeightPoint> table;
     readDensifiedPoints(folder(), table, 10);
     EXPECT_TRUE(table.empty());
+}
+
+// A break-line file cut inside a line, at a line end or inside a record whose stub no
+// reader knows, is refused naming its last record: the points of the earlier run stay,
+// never those of half the line.
+TEST_F(DensifiedFileTest, AFileCutInsideALineIsRefusedAndKeepsTheOldPoints) {
+    writeBytes(kDensifiedPointFile, "1,1,1\r\n");
+    const std::string whole = "D00,    1,1              ,2,\r\nB01,    1,A,\r\nB01,    2,B,\r\nD99,\r\n";
+    for (const std::string& cut : {whole.substr(0, whole.find("D99")), whole.substr(0, whole.find("D99") + 1),
+                                   whole.substr(0, whole.find("B01,    2") + 1)}) {
+        SCOPED_TRACE(cut);
+        writeBytes(kBreakLineFile, cut);
+        try {
+            writeDensifiedPoints(folder(), 100);
+            ADD_FAILURE() << "the cut file was densified";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_THAT(e.description(), ::testing::HasSubstr("（結線（D00 から D99 まで）の途中でファイルが終わっています）"));
+        }
+        EXPECT_EQ(fileBytes(folder() / kDensifiedPointFile), "1,1,1\r\n");
+    }
 }
 
 TEST_F(DensifiedFileTest, AMissingSelectionIsAFaultAndKeepsTheOldPoints) {

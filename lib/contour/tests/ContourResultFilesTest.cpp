@@ -147,6 +147,31 @@ TEST_F(ContourResultFilesTest, ANetRunInTheLabelFirstDialect)
     EXPECT_EQ(back.lines[0].number, 1);
 }
 
+// A link section cut inside a record after a closed line leaves a stub of its tag ("D0",
+// "D9", "B"): the lines after it are lost, and the file is refused naming the stub's line
+// instead of read as a result with fewer lines.
+TEST_F(ContourResultFilesTest, ALinkSectionCutToTheStubOfARecordIsRefused)
+{
+    const std::vector<std::string> head{"G00,01,w,", "Z00,** 等高線データ **,", "A00,",
+                                        "A01,1,1,      1.00,      2.00,   3.00,", "A99,", "Z00,** 等高線結線データ **,",
+                                        "D00,1,   3.0,2,", "B01,     1,     1,", "D99,"};
+    for (const char* stub : {"D0", "D", "B"}) {
+        SCOPED_TRACE(stub);
+        auto lines = head;
+        lines.emplace_back(stub);
+        writeLines("Contour_1.sim", lines);
+        try {
+            readContourSima(folder(), 1, kDialectNumberFirst);
+            ADD_FAILURE() << "read as a result with fewer lines";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_EQ(e.description(), "Contour_1.sim の 10 行目を読めません。（結線データの行ではありません）");
+        }
+    }
+    writeLines("Contour_1.sim", head);
+    EXPECT_EQ(readContourSima(folder(), 1, kDialectNumberFirst).lines.size(), 1u);
+}
+
 TEST_F(ContourResultFilesTest, ABrokenReferenceIsAFault)
 {
     writeLines("Contour_1.sim", {"G00,01,w,", "Z00,** 等高線データ **,", "A00,", "A01,1,1,      1.00,      2.00,   3.00,",

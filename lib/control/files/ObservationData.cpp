@@ -187,4 +187,12 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
     return rows;
 }
 
+std::vector<ObservationRow> readObservationData(const std::filesystem::path& file, std::size_t headerLines)
+{
+    const std::size_t lines = text::readTextLines(file).size();
+    if (lines < headerLines)
+        throw text::badLine(file.filename().string(), lines == 0 ? 1 : lines, "（見出しの途中でファイルが終わっています）");
+    return readObservationData(file);
+}
+
 }  // namespace zv::control

@@ -78,4 +78,10 @@ struct ObservationRow {
 // the file is missing, TypeMismatch for a row with fewer than eight fields.
 std::vector<ObservationRow> readObservationData(const std::filesystem::path& file);
 
+// As readObservationData, for a file that opens with its `headerLines` header lines (the
+// banner, the work name and the column titles): a file that ends before them, an empty
+// one too, is refused as cut (TypeMismatch naming the file and its last line), never
+// read as a survey without observations.
+std::vector<ObservationRow> readObservationData(const std::filesystem::path& file, std::size_t headerLines);
+
 }  // namespace zv::control

@@ -309,6 +309,31 @@ TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFaultAndKeepsTheRunBefore)
     EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
 }
 
+// A data file that ends before its three header lines, or holds nothing at all, was cut:
+// it is refused naming its last line, and the books and records of the run before stay,
+// never replaced by books without a single observation.
+TEST_F(CheckRun, ADataFileCutInsideItsHeaderIsRefusedAndKeepsTheRunBefore)
+{
+    std::vector<std::string> list;
+    ASSERT_EQ(run(-100, list).abortFlag, 0);
+    const auto lines = siteLines(control::kKnownPointCheckDataFile);
+    for (size_t kept : {0u, 1u, 2u}) {
+        SCOPED_TRACE(kept);
+        text::atomicWriteLines(sitePath(control::kKnownPointCheckDataFile),
+                               std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)));
+        const auto before = testing_support::treeState(siteFolder());
+        try {
+            run(-100, list);
+            FAIL() << "the cut file went through";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_EQ(e.description(), "KitiTrv_Data.dat の " + std::to_string(kept == 0 ? 1 : kept) +
+                                           " 行目を読めません。（見出しの途中でファイルが終わっています）");
+        }
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
+    }
+}
+
 TEST_F(CheckRun, ABlockStartsANewPageOnceAPageHoldsMoreThanTwentyFourLines)
 {
     std::vector<Sight> many{{"P", "0.0000", "0.0000", "1.600", "523.456"}};

@@ -163,6 +163,32 @@ TEST_F(ZoneswitchProgram, ADamagedDataRowIsRefusedNamingFileAndLineAndWritesNoRe
     }
 }
 
+// A result file cut inside the last Y of a row is refused naming its line, and the SIMA
+// file of the output before stays: a shorter number is never handed on as the point's.
+TEST_F(ZoneswitchProgram, SimaOutputRefusesAResultFileCutInsideANumber)
+{
+    putData(9, 10, {{"Q1", "-12345.678", "23456.789"}, {"Q2", "100.000", "-200.000"}});
+    {
+        ScopedDialogs dialogs;
+        ScopedLauncher launcher;
+        dialogs->expectMessage(Answer::OK, "座標系座標変換", "**  計算 終了  **");
+        frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+        openResults().cmdItiran_Click();
+    }
+    const std::string sima = testing_support::fileBytes(siteFolder() / K::SimaFileName);
+    const std::string csv = testing_support::fileBytes(siteFolder() / K::ResultFileName);
+    const size_t lastComma = csv.rfind(',');
+    ASSERT_NE(lastComma, std::string::npos);
+    testing_support::putBytes(siteFolder() / K::ResultFileName, csv.substr(0, lastComma - 2));
+    ScopedDialogs dialogs;
+    ScopedLauncher launcher;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(std::string(K::ResultFileName) + " の 3 行目を読めません。"));
+    openResults().cmdItiran_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::SimaFileName), sima);
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
 // The converted points of an earlier run go with a conversion that fails, so that they
 // are never registered as those of these data, and its one box says so; the report of
 // the run before stays as it was.

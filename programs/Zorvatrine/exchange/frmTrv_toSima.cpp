@@ -443,6 +443,11 @@ void frmTrv_toSima::convert(int32_t first, int32_t last, int32_t start)
             zv::exchange::SimaExport o;
             o.points = points;
             o.parcels = parcels && parcelsInSource >= 1;
+            // No parcel counted may be a parcel file refused as the direction was chosen:
+            // read again, it stops the export before the file of the export before is
+            // replaced by one without the parcels.
+            if (parcels && !o.parcels)
+                (void)zv::exchange::simaParcelBlock(parcelFile);
             o.first = first;
             o.last = last;
             o.workName = g.WorkName;

@@ -215,6 +215,61 @@ TEST_F(ExchangeWindowTest, SimaImportOfAParcelCutBeforeItsCloseIsRefused)
     EXPECT_FALSE(std::filesystem::exists(site() / zv::parcel::ParcelFileName));
 }
 
+// A parcel export whose parcel file cannot be read, refused as the direction is chosen or
+// cut at a line end before a parcel's D99, stops with the common box naming the file and
+// leaves the SIMA file of the export before as it was: never one without the parcels.
+TEST_F(ExchangeWindowTest, SimaExportOfParcelsStopsOnADamagedParcelFileKeepingTheExportBefore)
+{
+    registerAt(1, point("K1", 0, 0, 0));
+    registerAt(2, point("K2", 0, 10, 0));
+    registerAt(3, point("K3", 10, 10, 0));
+    const auto parcels = site() / zv::parcel::ParcelFileName;
+    const std::string sound = zv::text::toCp932("         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]\r\n"
+                                                "作業名 ： 工事 A\r\nD00,    1,一番           ,1,宅地\r\n"
+                                                "B01,    1,K1             ,\r\nB01,    2,K2             ,\r\n"
+                                                "B01,    3,K3             ,\r\nD99,\r\n");
+    ts::putBytes(parcels, sound);
+    const auto out = (root.path() / "out.sim").string();
+    frmTrv_toSima w;
+    w.load();
+    const auto exportParcels = [&](const char* refusedOnCounting = nullptr) {
+        dialogs->expectMessage(Answer::OK, "座標データ → SIMAデータ 変換").expectSaveFile(out);
+        if (refusedOnCounting)
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(refusedOnCounting));
+        w.Option1->setChecked(true);
+        w.Option1_Click();
+        w.Option5->setChecked(true);
+        w.Option5_Click();
+    };
+    exportParcels();
+    dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", "画地データ   1 画地作成しました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    const std::string exported = ts::fileBytes(out);
+    ASSERT_NE(exported.find("D99,"), std::string::npos);
+
+    // A point number that is no number: refused as the parcels are counted, and again by
+    // the start of the export.
+    const size_t number = sound.find("    2,K2");
+    ts::putBytes(parcels, sound.substr(0, number) + "    x" + sound.substr(number + 5));
+    exportParcels("Parcelmaker.dat の 5 行目を読めません。");
+    dialogs->verifyAllUsed();
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Parcelmaker.dat の 5 行目を読めません。"));
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(ts::fileBytes(out), exported);
+
+    // Cut at a line end inside the parcel: counted, and refused by the export.
+    ts::putBytes(parcels, sound.substr(0, sound.find("D99,")));
+    exportParcels();
+    dialogs->verifyAllUsed();
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           HasSubstr("Parcelmaker.dat の 6 行目を読めません。（画地（D00 から D99 まで）の途中でファイルが終わっています）"));
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(ts::fileBytes(out), exported);
+}
+
 // Enter walks the number boxes the chosen direction uses: an export has no start number
 // to type, so Enter in the last-point box goes straight to the start button.
 TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
