@@ -34,6 +34,7 @@
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
+#include "control/checks/bas_Level_DataCheck.h"
 #include "control/checks/bas_T_KititenTenken.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
@@ -57,6 +58,7 @@
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
@@ -69,6 +71,7 @@
 #include "frmCpsuite.h"
 #include "frmDizi_toTrv.h"
 #include "frmGR_Kukaku.h"
+#include "frmHeightnet.h"
 #include "frmI_HoseiKeisan.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
@@ -96,6 +99,7 @@
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
+#include "GeoidModelFile.h"
 #include "HostileFiles.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
@@ -115,6 +119,8 @@
 #include "MDI_Polywalk.h"
 #include "MDIContour.h"
 #include "MDICpsuite.h"
+#include "MDIFreewalk.h"
+#include "MDIHeightnet.h"
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
 #include "MDIPointdrafter.h"
@@ -1371,10 +1377,165 @@ bool eccentricCorrection()
     return site::gs().AbortFlag == 0 && answering->shown.size() == from + 1 && boxShownSince(from, "**  計算 終了  **");
 }
 
+// The control-point programs' steps after their calculations.
+
+// The levelling network of putLevelNetwork taken along the levelling program's steps up
+// to its accuracy-control tables: the data check, the check route A to B through R1 and
+// R2 and its calculation, the adjustment of grade 3, and the era of the tables' dates.
+void putLevelAdjusted(const fs::path& site)
+{
+    putLevelNetwork(site);
+    if (control::bas_Level_DataCheck::CheckData(site).outcome != 0)
+        ADD_FAILURE() << "the data check of the levelling network found errors";
+    auto lines = control::levelCheckHeadLines("順序試験", 1);
+    lines.push_back(control::levelCheckHeaderLine(1, 1, 1));
+    lines.push_back(control::levelCheckRouteLine(2, "R1"));
+    lines.push_back(control::levelCheckRouteLine(3, "R2"));
+    lines.push_back(control::levelCheckRouteEndLine(4));
+    lines.push_back(control::levelCheckDataEndLine(5));
+    putLines(site / control::kLevelCheckDataFile, lines);
+    const auto check = heightnet::bas_Level_Tenken::CheckRoutes(site);
+    if (check.fault || check.abortFlag != 0 || check.dataError)
+        ADD_FAILURE() << "the check calculation of the levelling network stopped";
+    namespace L = control::level_adjustment;
+    L::Hooks hooks;
+    hooks.message = [](const std::string&, const std::string&, L::BoxIcon) {};
+    hooks.askContinue = [](const std::string&) { return true; };
+    hooks.administrator = [](std::string& organisation, std::string& administrator) {
+        organisation = "試験測量株式会社";
+        administrator = "PROGRAM 管理者  測量太郎";
+        return true;
+    };
+    hooks.fault = [](const text::RuntimeError& e) { ADD_FAILURE() << "the adjustment failed: " << e.number(); };
+    L::Settings settings;
+    settings.decimals = 3;
+    settings.grade = 3;
+    settings.calcDate = 2024.0315;
+    settings.workName = "順序試験";
+    if (L::AdjustNetwork(site, settings, hooks).stopped)
+        ADD_FAILURE() << "the adjustment of the levelling network stopped";
+    site::writeEraFile({"令和", 2018});
+}
+
+// The accuracy-control tables from the levelling program's step panel; the question to
+// replace the tables before is answered to go on, and the end is told in a box.
+bool levelAccuracyTables()
+{
+    heightnet::MDIHeightnet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    frame.panel()->cmdSeido->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The route registration window `open` shows, its start number as proposed, then ＯＫ:
+// whether it told the points written. A box as it opens (its results cannot be read)
+// stops the surveyor there.
+bool registerRoutePoints(const std::function<control::forms::frmKani_toTrv*()>& open)
+{
+    const size_t from = answering->shown.size();
+    control::forms::frmKani_toTrv* registration = open();
+    if (registration == nullptr || !registration->isLoaded() || boxShownSince(from, ""))
+        return false;
+    registration->cmdOK->click();
+    return boxShownSince(from, "番まで書き込まれました。");
+}
+
+// The open traverse of putOpenTraverse computed from the program's step panel.
+void putOpenTraverseComputed(const fs::path& site)
+{
+    putOpenTraverse(site);
+    freewalk::MDIFreewalk frame;
+    frame.showFrame();
+    if (frame.frmFreewalk() == nullptr) {
+        ADD_FAILURE() << "no step panel of the open traverse";
+        return;
+    }
+    frame.frmFreewalk()->cmdKeisan->click();
+    if (!boxShownSince(0, "**  計算 終了  **"))
+        ADD_FAILURE() << "the open traverse stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The traverse through its calculation panel, and the geoid model of a plane system that
+// its result tables load, set as the main program's settings set it.
+void traversedWithGeoidModel(const fs::path& site)
+{
+    traverseBefore(5)(site);
+    const std::string model = site::gs().ProgramFolder + "geoid.asc";
+    writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+}
+
+std::vector<Step> controlSteps()
+{
+    std::vector<Step> rows;
+    // The accuracy-control tables read the check results and the adjustment's records.
+    rows.push_back({"Heightnet", "精度管理表の作成", putLevelAdjusted, [](const fs::path&) { return levelAccuracyTables(); },
+                    control::kLevelHensaFile, "cut in the middle", control::kLevelCheckResultFile});
+    // The registration of the open traverse's points from its step panel: it adds them to
+    // the point file, in the room the file holds.
+    {
+        Step s{"Freewalk", "座標ファイルへ登録", putOpenTraverseComputed,
+               [](const fs::path&) {
+                   freewalk::MDIFreewalk frame;
+                   frame.showFrame();
+                   if (frame.frmFreewalk() == nullptr || frame.frmFreewalk()->extraButtons.empty())
+                       return false;
+                   return registerRoutePoints([&] {
+                       frame.frmFreewalk()->extraButtons.front()->click();
+                       return frame.childWindow<control::forms::frmKani_toTrv>();
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kOpenTraverseKnownFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The traverse program's result tables and registration, after its calculation panel.
+    {
+        Step s{"Polywalk", "成果表の作成", traversedWithGeoidModel,
+               [](const fs::path&) {
+                   polywalk::MDI_Polywalk frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   const size_t from = answering->shown.size();
+                   frame.panel()->cmdSeika->click();
+                   return boxShownSince(from, "**  作成 終了  **");
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        rows.push_back(s);
+    }
+    {
+        Step s{"Polywalk", "座標ファイルへ登録", traverseBefore(5),
+               [](const fs::path&) {
+                   polywalk::MDI_Polywalk frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::frmKani_toTrv* {
+                       frame.panel()->cmdZahyou->click();
+                       for (ui::Form* f : frame.childForms())
+                           if (auto* w = dynamic_cast<control::forms::frmKani_toTrv*>(f); w && f->isLoaded())
+                               return w;
+                       return nullptr;
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
-    static const std::vector<Step> table{
+    static const std::vector<Step> table = [] {
+    std::vector<Step> rows{
         {"Reservoirvol", "貯水容量計算",
          [](const fs::path& site) {
              putStorageSections(site, "30");
@@ -2090,6 +2251,9 @@ const std::vector<Step>& steps()
             return s;
         }(),
     };
+    for (auto& s : controlSteps()) rows.push_back(std::move(s));
+    return rows;
+    }();
     return table;
 }
 
