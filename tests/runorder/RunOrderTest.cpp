@@ -40,6 +40,7 @@
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/bas_T_SeikaComment.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/HorizontalCheckFiles.h"
@@ -60,6 +61,9 @@
 #include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "DigitizerReadings.h"
@@ -81,6 +85,7 @@
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
 #include "frmProfdrafter.h"
+#include "frmQuicknet.h"
 #include "frmRD_Pran.h"
 #include "frmRigornet.h"
 #include "frmRivdrafter.h"
@@ -124,6 +129,7 @@
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
 #include "MDIPointdrafter.h"
+#include "MDIQuicknet.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
 #include "MDISpotprofile.h"
@@ -1468,6 +1474,59 @@ void traversedWithGeoidModel(const fs::path& site)
     site::writeGeoidPathFile({model, model, model, "2011"});
 }
 
+// The simple network program started as the surveyor starts it.
+struct QuicknetProgram {
+    QuicknetProgram() { frame.showFrame(); }
+    quicknet::frmQuicknet* panel() const { return frame.panel(); }
+    quicknet::MDIQuicknet frame;
+};
+
+// The simple network of putSimpleNetwork adjusted from the program's step panel at its
+// date, then the attribute data written as listed and the comments of the result tables
+// kept as shown, from the result-table menu.
+void putSimpleNetworkAdjusted(const fs::path& site)
+{
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    putSimpleNetwork(site);
+    QuicknetProgram program;
+    if (program.panel() == nullptr) {
+        ADD_FAILURE() << "no step panel of the simple network";
+        return;
+    }
+    program.panel()->cmdKeisan->click();
+    control::forms::frmKaniKeisan* run = program.panel()->adjustmentWindow();
+    if (run == nullptr) {
+        ADD_FAILURE() << "no adjustment window: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    run->Option4->click();
+    // Its questions to go on are answered Yes; a stop is told in a box.
+    const size_t told = answering->told.size();
+    run->cmdStart->click();
+    if (site::gs().AbortFlag != 0 || answering->told.size() != told) {
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    program.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -1518,6 +1577,40 @@ std::vector<Step> controlSteps()
                    return registerRoutePoints([&]() -> control::forms::frmKani_toTrv* {
                        frame.panel()->cmdZahyou->click();
                        for (ui::Form* f : frame.childForms())
+                           if (auto* w = dynamic_cast<control::forms::frmKani_toTrv*>(f); w && f->isLoaded())
+                               return w;
+                       return nullptr;
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The simple network program's result tables and registration, after its adjustment.
+    rows.push_back({"Quicknet", "成果表の作成", putSimpleNetworkAdjusted,
+                    [](const fs::path&) {
+                        QuicknetProgram program;
+                        if (program.panel() == nullptr)
+                            return false;
+                        program.panel()->cmdSeika->click();
+                        control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdSeika->click();
+                        return boxShownSince(from, "**  成果表作成 終了  **");
+                    },
+                    control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
+    {
+        Step s{"Quicknet", "座標ファイルへ登録", putSimpleNetworkAdjusted,
+               [](const fs::path&) {
+                   QuicknetProgram program;
+                   if (program.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::frmKani_toTrv* {
+                       program.panel()->cmdSeikaToTrv->click();
+                       for (ui::Form* f : program.frame.childForms())
                            if (auto* w = dynamic_cast<control::forms::frmKani_toTrv*>(f); w && f->isLoaded())
                                return w;
                        return nullptr;
