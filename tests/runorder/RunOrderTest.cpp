@@ -52,12 +52,14 @@
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
+#include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
+#include "control/forms/frmGenmitu_toTrv.h"
 #include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
@@ -1436,13 +1438,13 @@ bool levelAccuracyTables()
     return boxShownSince(from, "**  作成 終了  **");
 }
 
-// The route registration window `open` shows, its start number as proposed, then ＯＫ:
+// The registration window `open` shows, its start number as proposed, then ＯＫ:
 // whether it told the points written. A box as it opens (its results cannot be read)
 // stops the surveyor there.
-bool registerRoutePoints(const std::function<control::forms::frmKani_toTrv*()>& open)
+bool registerRoutePoints(const std::function<control::forms::RegistrationForm*()>& open)
 {
     const size_t from = answering->shown.size();
-    control::forms::frmKani_toTrv* registration = open();
+    control::forms::RegistrationForm* registration = open();
     if (registration == nullptr || !registration->isLoaded() || boxShownSince(from, ""))
         return false;
     registration->cmdOK->click();
@@ -1472,6 +1474,22 @@ void traversedWithGeoidModel(const fs::path& site)
     const std::string model = site::gs().ProgramFolder + "geoid.asc";
     writeUniformGeoidModel(model, 40.0);
     site::writeGeoidPathFile({model, model, model, "2011"});
+}
+
+// The rigorous network adjusted from the program's step panel: whether it went through.
+bool rigorousAdjustment()
+{
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKeisan->click();
+    auto* adjustment = frame.panel()->adjustmentWindow();
+    if (adjustment == nullptr)
+        return false;
+    const size_t told = answering->told.size();
+    adjustment->cmdStart->click();
+    return site::gs().AbortFlag == 0 && answering->told.size() == told;
 }
 
 // The simple network program started as the surveyor starts it.
@@ -1617,6 +1635,30 @@ std::vector<Step> controlSteps()
                    });
                },
                control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The rigorous network program's registration of the adjusted points, after its
+    // adjustment.
+    {
+        Step s{"Rigornet", "座標ファイルへ登録",
+               [](const fs::path& site) {
+                   putRigorousNetwork(site);
+                   if (!rigorousAdjustment())
+                       ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+               },
+               [](const fs::path&) {
+                   rigornet::MDIRigornet frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::RegistrationForm* {
+                       frame.panel()->cmdSeikaToTrv->click();
+                       return frame.panel()->registrationWindow();
+                   });
+               },
+               control::kAdjustedPointFile, "cut in the middle", control::kAdjustedPointFile};
         s.addsToInput = true;
         s.needsNoRoom = true;
         rows.push_back(s);
