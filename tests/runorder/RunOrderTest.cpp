@@ -81,6 +81,7 @@
 #include "frmI_HoseiKeisan.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
+#include "frmIkkatuHenkan.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
 #include "frmPointdrafter.h"
@@ -94,6 +95,7 @@
 #include "frmRivsection.h"
 #include "frmRivsectionKeisan.h"
 #include "frmSectdrafter.h"
+#include "frmSimxformHenkan.h"
 #include "frmSpotprofile.h"
 #include "frmT_DataKekka.h"
 #include "frmT_GenmituData.h"
@@ -103,6 +105,7 @@
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
+#include "frmZahyoList.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
@@ -134,6 +137,7 @@
 #include "MDIQuicknet.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
+#include "MDISimxformHenkan.h"
 #include "MDISpotprofile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/bas_ZArea_Keisan.h"
@@ -166,6 +170,7 @@
 #include "SectdrafterFrame.h"
 #include "SectionResultSamples.h"
 #include "SectionSimaFile.h"
+#include "SimxformReport.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
@@ -1476,6 +1481,50 @@ void traversedWithGeoidModel(const fs::path& site)
     site::writeGeoidPathFile({model, model, model, "2011"});
 }
 
+// The similarity transformation's program, started once for a row: its batch takes the
+// coefficients of the fit of the same session, as the surveyor fits once and then
+// converts. Let go when the test ends.
+std::unique_ptr<simxform::MDISimxformHenkan> simxformSession;
+
+// The sample pairs of the transformation's window fitted, and a SIMA file of two points
+// on the site to convert.
+void putSimxformFit(const fs::path& site)
+{
+    putBytes(site / "genba.sim",
+             text::toCp932("G00,01,変換試験,\r\nZ00,座標データ,\r\nA00,\r\n"
+                           "A01,    1,W8             ,    1751.750,    3016.004,     12.345,\r\n"
+                           "A01,    2,W9             ,    1841.468,    3308.378,      5.000,\r\nA99,\r\n"));
+    simxformSession = std::make_unique<simxform::MDISimxformHenkan>();
+    simxformSession->showFrame();
+    simxform::frmSimxformHenkan* main = simxformSession->mainWindow();
+    if (main == nullptr) {
+        ADD_FAILURE() << "no window of the similarity transformation";
+        return;
+    }
+    const size_t from = answering->shown.size();
+    main->cmdKeisuKeisan->click();
+    if (boxShownSince(from, ""))
+        ADD_FAILURE() << "the fit stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The batch window of the session, the SIMA file chosen in its file dialog, then its
+// start; the end is told in its box.
+bool simxformBatch(const fs::path& site)
+{
+    simxform::frmSimxformHenkan* main = simxformSession ? simxformSession->mainWindow() : nullptr;
+    if (main == nullptr || !main->cmd_Ikkatu->isEnabled())
+        return false;
+    main->cmd_Ikkatu->click();
+    simxform::frmIkkatuHenkan* batch = main->batchWindow();
+    if (batch == nullptr)
+        return false;
+    answering->expectOpenFile((site / "genba.sim").string());
+    batch->cmdSansyou->click();
+    const size_t from = answering->shown.size();
+    batch->cmdKaisi->click();
+    return boxShownSince(from, "**  変換 終了  **");
+}
+
 // The rigorous network adjusted from the program's step panel: whether it went through.
 bool rigorousAdjustment()
 {
@@ -1661,6 +1710,14 @@ std::vector<Step> controlSteps()
                control::kAdjustedPointFile, "cut in the middle", control::kAdjustedPointFile};
         s.addsToInput = true;
         s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The batch conversion of a SIMA file with the coefficients of the session's fit: it
+    // carries its report on from the page the fit left and rewrites its results whole.
+    {
+        Step s{"Simxform", "Simaデータ　一括変換", putSimxformFit, simxformBatch, "genba.sim", "NaN for numbers",
+               "genba.sim", simxform::ReportFileName};
+        s.readBackAsMade = true;
         rows.push_back(s);
     }
     return rows;
@@ -2408,6 +2465,7 @@ protected:
         ui::DialogService::instance().setBackend(previous_);
         answering = nullptr;
         bedexchange::resetBedexchangeState();
+        simxformSession.reset();
         site::resetState();
     }
     fs::path site() const { return installedSiteFolder(temp_.path()); }
