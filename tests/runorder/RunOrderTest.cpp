@@ -105,6 +105,7 @@
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
+#include "frmTrvList.h"
 #include "frmZahyoList.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
@@ -126,6 +127,7 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "LongitudinalSurveys.h"
+#include "MDI_Pointregistry.h"
 #include "MDI_Polywalk.h"
 #include "MDIContour.h"
 #include "MDICpsuite.h"
@@ -191,6 +193,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1525,6 +1528,28 @@ bool simxformBatch(const fs::path& site)
     return boxShownSince(from, "**  変換 終了  **");
 }
 
+// The point file's output list as the point-file program makes it: its list window from
+// the toolbar, every kind of point chosen over the numbers the window proposes, then its
+// start; the end is told in its box.
+bool pointFileList()
+{
+    // A box as the program starts (its point file cannot be read) stops the surveyor there.
+    const size_t from = answering->shown.size();
+    pointregistry::MDI_Pointregistry frame;
+    frame.showFrame();
+    if (boxShownSince(from, ""))
+        return false;
+    frame.Toolbar3->trigger();
+    if (!frame.listOpen() || boxShownSince(from, ""))
+        return false;
+    pointregistry::frmTrvList* list = frame.listWindow();
+    for (QCheckBox* kind : list->chk)
+        if (!kind->isChecked())
+            kind->click();
+    list->cmdKaisi->click();
+    return boxShownSince(from, "出力リスト作成終了");
+}
+
 // The rigorous network adjusted from the program's step panel: whether it went through.
 bool rigorousAdjustment()
 {
@@ -1720,6 +1745,12 @@ std::vector<Step> controlSteps()
         s.readBackAsMade = true;
         rows.push_back(s);
     }
+    // The point file's output list, started from the toolbar as a new report.
+    rows.push_back({"Pointregistry", "座標ファイルリストの作成",
+                    [](const fs::path&) {
+                        registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
+                    },
+                    [](const fs::path&) { return pointFileList(); }, site::TrvFileName, "empty", site::TrvFileName});
     return rows;
 }
 
