@@ -66,6 +66,7 @@
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
+#include "control/forms/frmTrvNet_toDXF.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "DigitizerReadings.h"
@@ -79,6 +80,7 @@
 #include "frmGR_Kukaku.h"
 #include "frmHeightnet.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
 #include "frmIkkatuHenkan.h"
@@ -1619,6 +1621,55 @@ void putSimpleNetworkAdjusted(const fs::path& site)
     menu->commentWindow()->cmdKaisi->click();
 }
 
+// The traverse's books list clicked at `row` (1 the first), as the surveyor clicks it: the
+// list, which marks the books read-only as it opens them.
+polywalk::frmI_KekkaLis* clickTraverseBook(polywalk::MDI_Polywalk& frame, int row)
+{
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdKekka->click();
+    polywalk::frmI_KekkaLis* books = nullptr;
+    for (ui::Form* f : frame.childForms())
+        if (auto* w = dynamic_cast<polywalk::frmI_KekkaLis*>(f); w && f->isLoaded())
+            books = w;
+    if (books == nullptr || books->List1->count() < row)
+        return nullptr;
+    QListWidgetItem* item = books->List1->item(row - 1);
+    books->List1->setCurrentItem(item);
+    emit books->List1->itemClicked(item);
+    return books;
+}
+
+// The network diagram of the traverse's books list, converted at the window's defaults;
+// its end is told in its box. A box as the window opens (its points cannot be read)
+// stops the surveyor there.
+bool traverseNetworkDiagram()
+{
+    polywalk::MDI_Polywalk frame;
+    const size_t from = answering->shown.size();
+    polywalk::frmI_KekkaLis* books = clickTraverseBook(frame, 17);
+    if (books == nullptr)
+        return false;
+    control::forms::frmTrvNet_toDXF* diagram = books->networkDiagram();
+    if (diagram == nullptr || boxShownSince(from, ""))
+        return false;
+    diagram->cmdStart->click();
+    return boxShownSince(from, "「 TrvNet_toDXF.dxf 」 が作成されました。");
+}
+
+// The traverse through its calculation panel and its books looked at, the DXF header the
+// drawing starts from and the era of the dates its title block prints.
+void traversedWithDxfHeader(const fs::path& site)
+{
+    traverseBefore(5)(site);
+    site::writeEraFile({"令和", 2018});
+    // The books list opened once, which marks the books read-only.
+    polywalk::MDI_Polywalk frame;
+    clickTraverseBook(frame, 6);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -1657,6 +1708,14 @@ std::vector<Step> controlSteps()
                    return boxShownSince(from, "**  作成 終了  **");
                },
                control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        rows.push_back(s);
+    }
+    {
+        Step s{"Polywalk", "網図 ＤＸＦ 変換", traversedWithDxfHeader, [](const fs::path&) { return traverseNetworkDiagram(); },
+               control::kReducedObservationFile, "cut one byte short", control::kKnownPointDataFile};
+        // The window stores its scale and its items' settings as the conversion starts.
+        s.windowSettings = {"ScaleSettei.sav",    "Trv_WakuSettei.sav",    "Trv_MeshSettei.sav",
+                            "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav", "Trv_KessenSettei.sav"};
         rows.push_back(s);
     }
     {
