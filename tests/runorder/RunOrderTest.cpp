@@ -69,6 +69,7 @@
 #include "control/forms/frmTrvNet_toDXF.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
+#include "CpsuiteSteps.h"
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
@@ -1478,12 +1479,16 @@ void putOpenTraverseComputed(const fs::path& site)
 
 // The traverse through its calculation panel, and the geoid model of a plane system that
 // its result tables load, set as the main program's settings set it.
-void traversedWithGeoidModel(const fs::path& site)
+void usePlaneGeoidModel()
 {
-    traverseBefore(5)(site);
     const std::string model = site::gs().ProgramFolder + "geoid.asc";
     writeUniformGeoidModel(model, 40.0);
     site::writeGeoidPathFile({model, model, model, "2011"});
+}
+void traversedWithGeoidModel(const fs::path& site)
+{
+    traverseBefore(5)(site);
+    usePlaneGeoidModel();
 }
 
 // The similarity transformation's program, started once for a row: its batch takes the
@@ -1658,6 +1663,40 @@ bool traverseNetworkDiagram()
     return boxShownSince(from, "「 TrvNet_toDXF.dxf 」 が作成されました。");
 }
 
+// The simple adjustment of grade 3 from the workflow panel, as simpleAdjustment runs it,
+// but stopped where a box shows as its run window opens (its data cannot be read). Its
+// questions to go on are answered Yes; a stop is told in a box.
+bool simpleRun()
+{
+    cpsuite::MDICpsuite frame;
+    const size_t from = answering->shown.size();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->cmdkeisan->click();
+    control::forms::frmKaniKeisan* run = menu->simpleRunForm();
+    if (run == nullptr || boxShownSince(from, ""))
+        return false;
+    run->Option4->click();
+    const size_t told = answering->told.size();
+    run->cmdStart->click();
+    return site::gs().AbortFlag == 0 && answering->told.size() == told;
+}
+
+// The result-table menu of the control-point total system's workflow panel (none: nullptr).
+control::forms::frmT_Seika* cpsuiteResultMenu(cpsuite::MDICpsuite& frame)
+{
+    // The program started as its main starts it, with the result-table menu among its
+    // steps.
+    frame.setSteps(cpsuite::makeCpsuiteSteps(&frame));
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdSeika->click();
+    auto* menu = frame.findChild<control::forms::frmT_Seika*>();
+    return menu != nullptr && menu->isLoaded() ? menu : nullptr;
+}
+
 // The traverse through its calculation panel and its books looked at, the DXF header the
 // drawing starts from and the era of the dates its title block prints.
 void traversedWithDxfHeader(const fs::path& site)
@@ -1668,6 +1707,50 @@ void traversedWithDxfHeader(const fs::path& site)
     polywalk::MDI_Polywalk frame;
     clickTraverseBook(frame, 6);
     fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+}
+
+// The control survey through its calculation menu, its simple adjustment's data built
+// from the entry data, with the administrator the adjustment prints and the era of the
+// tables' dates.
+void putSimpleAdjustmentData(const fs::path& site)
+{
+    controlSurveyBefore(5)(site);
+    putSimpleEntry(site, {"K0", "A", "P1", "P2", "P3", "B", "K1"});
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    site::writeEraFile({"令和", 2018});
+    if (!simpleDataBuild())
+        ADD_FAILURE() << "the data build stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The same survey adjusted, then its attribute data written as listed and the comments of
+// the result tables kept as shown, from the result-table menu of the workflow panel, with
+// the geoid model the tables load.
+void putSimpleAdjustedSurvey(const fs::path& site)
+{
+    putSimpleAdjustmentData(site);
+    usePlaneGeoidModel();
+    site::gs().AbortFlag = 0;
+    if (!simpleRun()) {
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    cpsuite::MDICpsuite frame;
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
 }
 
 std::vector<Step> controlSteps()
@@ -1810,6 +1893,40 @@ std::vector<Step> controlSteps()
                         registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
                     },
                     [](const fs::path&) { return pointFileList(); }, site::TrvFileName, "empty", site::TrvFileName});
+    // The control-point total system's simple adjustment, its result tables and the
+    // registration of its points, from the workflow panel.
+    // The adjustment writes the adjusted positions back into the observation records.
+    rows.push_back({"Cpsuite", "簡易網平均計算", putSimpleAdjustmentData, [](const fs::path&) { return simpleRun(); },
+                    control::kSimpleNetworkFile, "cut in the middle", control::kSimpleNetworkFile,
+                    control::kReducedObservationFile});
+    rows.push_back({"Cpsuite", "成果表の作成", putSimpleAdjustedSurvey,
+                    [](const fs::path&) {
+                        cpsuite::MDICpsuite frame;
+                        control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdSeika->click();
+                        return boxShownSince(from, "**  成果表作成 終了  **");
+                    },
+                    control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
+    {
+        Step s{"Cpsuite", "座標ファイルへ登録", putSimpleAdjustedSurvey,
+               [](const fs::path&) {
+                   cpsuite::MDICpsuite frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::RegistrationForm* {
+                       frame.panel()->cmdZahyou->click();
+                       return dynamic_cast<control::forms::RegistrationForm*>(frame.panel()->stepWindow());
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
     return rows;
 }
 
