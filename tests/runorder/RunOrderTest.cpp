@@ -195,6 +195,8 @@
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmTrv_toCsv.h"
+#include "Zorvatrine/exchange/frmTrv_toSima.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -339,6 +341,11 @@ public:
 // The boxes of the current test, for a step whose window says only in a box that it
 // went through.
 AnsweringDialogs* answering = nullptr;
+
+// The boxes that only told something before the run started (the instruction a window
+// shows before its file dialog): no report of the run's end. A row's run sets it to the
+// count of such boxes as it presses the start button; every run starts it at 0.
+size_t toldBeforeStart = 0;
 bool boxShownSince(size_t from, const std::string& text)
 {
     for (size_t i = from; i < answering->shown.size(); ++i)
@@ -1753,6 +1760,47 @@ void putSimpleAdjustedSurvey(const fs::path& site)
     menu->commentWindow()->cmdKaisi->click();
 }
 
+// Three registered points, for the point file's exports.
+void putRegisteredPoints(const fs::path&)
+{
+    registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
+}
+
+// The main program's SIMA export of the point file's points into Trv.sim of the site, the
+// file named in its save dialog after the window's instruction; the end is told in its
+// box. A box as the window opens (the point file cannot be read) stops the surveyor there.
+bool pointsToSima(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toSima w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->expectSaveFile((site / "Trv.sim").string());
+    w.Option1->click();
+    w.Option4->click();
+    toldBeforeStart = answering->told.size();
+    const size_t start = answering->shown.size();
+    w.cmdKaisi->click();
+    return boxShownSince(start, "点書き込まれました。");
+}
+
+// The main program's CSV export of the point file's points, as pointsToSima.
+bool pointsToCsv(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toCsv w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->expectSaveFile((site / "Trv.csv").string());
+    w.Option4->click();
+    toldBeforeStart = answering->told.size();
+    const size_t start = answering->shown.size();
+    w.cmdKaisi->click();
+    return boxShownSince(start, "データに変換されました。");
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -1927,6 +1975,11 @@ std::vector<Step> controlSteps()
         s.needsNoRoom = true;
         rows.push_back(s);
     }
+    // The main program's exports of the point file.
+    rows.push_back({"Zorvatrine", "座標データ → SIMAデータ 変換", putRegisteredPoints, pointsToSima, site::TrvFileName,
+                    "empty", site::TrvFileName});
+    rows.push_back({"Zorvatrine", "座標データ → CSV形式 変換", putRegisteredPoints, pointsToCsv, site::TrvFileName, "empty",
+                    site::TrvFileName});
     return rows;
 }
 
@@ -2683,6 +2736,7 @@ protected:
         site::gs().AbortFlag = 0;
         site::gs().PageNo = 1;
         fault_ = 0;
+        toldBeforeStart = 0;
         try {
             return GetParam().run(site());
         } catch (const text::RuntimeError& e) {
@@ -2696,9 +2750,10 @@ protected:
     bool toldDiskFullOnce() const
     {
         const std::string full = text::RuntimeError::describe(text::err::DiskFull);
+        const size_t from = std::min(toldBeforeStart, dialogs_->told.size());
         if (fault_ != 0)
-            return fault_ == text::err::DiskFull && dialogs_->told.empty();
-        return dialogs_->told.size() == 1 && dialogs_->told.front().find(full) != std::string::npos;
+            return fault_ == text::err::DiskFull && dialogs_->told.size() == from;
+        return dialogs_->told.size() == from + 1 && dialogs_->told[from].find(full) != std::string::npos;
     }
     // The site's files but the window's settings, which every run that starts stores anew.
     std::map<std::string, std::string> siteState() const
