@@ -87,6 +87,8 @@
 #include "frmIkkatuHenkan.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "frmLevelHeikinSeika.h"
+#include "frmLevelKeisan.h"
 #include "frmPointdrafter.h"
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
@@ -1456,6 +1458,56 @@ bool levelAccuracyTables()
     return boxShownSince(from, "**  作成 終了  **");
 }
 
+// The levelling program, started once for a row: its mean-result tables take the date
+// of the adjustment of the same session. Let go when the test ends.
+std::unique_ptr<heightnet::MDIHeightnet> heightnetSession;
+
+// The levelling network of putLevelNetwork taken along the program's step panel in one
+// session: the data check, then the adjustment of grade 3 at the date its window
+// proposes, its questions answered Yes; the administrator it prints and the era of the
+// tables' dates set as the main program's settings set them.
+void putLevelNetworkAdjusted(const fs::path& site)
+{
+    putLevelNetwork(site);
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    site::writeEraFile({"令和", 2018});
+    heightnetSession = std::make_unique<heightnet::MDIHeightnet>();
+    heightnetSession->showFrame();
+    heightnet::frmHeightnet* panel = heightnetSession->panel();
+    if (panel == nullptr) {
+        ADD_FAILURE() << "no step panel of the levelling program";
+        return;
+    }
+    panel->cmdDataCheck->click();
+    panel->cmdKeisan->click();
+    auto* adjustment = heightnetSession->findChild<heightnet::frmLevelKeisan*>();
+    if (adjustment == nullptr || !adjustment->isLoaded()) {
+        ADD_FAILURE() << "no adjustment window: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    adjustment->Option3->click();
+    const size_t told = answering->told.size();
+    adjustment->cmdStart->click();
+    if (site::gs().AbortFlag != 0 || answering->told.size() != told)
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The mean-result tables of the session's step panel; the question to replace the tables
+// before is answered to go on, and the end is told in a box.
+bool levelMeanResultTables()
+{
+    heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
+    if (panel == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    panel->cmdSeika->click();
+    auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
+    if (tables == nullptr || !tables->isLoaded() || boxShownSince(from, ""))
+        return false;
+    tables->cmdHeikinSeika->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
 // The registration window `open` shows, its start number as proposed, then ＯＫ:
 // whether it told the points written. A box as it opens (its results cannot be read)
 // stops the surveyor there.
@@ -1807,6 +1859,10 @@ std::vector<Step> controlSteps()
     // The accuracy-control tables read the check results and the adjustment's records.
     rows.push_back({"Heightnet", "精度管理表の作成", putLevelAdjusted, [](const fs::path&) { return levelAccuracyTables(); },
                     control::kLevelHensaFile, "cut in the middle", control::kLevelCheckResultFile});
+    // The mean-result tables read the adjustment's results.
+    rows.push_back({"Heightnet", "平均成果表の作成", putLevelNetworkAdjusted,
+                    [](const fs::path&) { return levelMeanResultTables(); }, control::kLevelResultFile, "cut in the middle",
+                    control::kLevelResultFile});
     // The registration of the open traverse's points from its step panel: it adds them to
     // the point file, in the room the file holds.
     {
@@ -2726,6 +2782,7 @@ protected:
         answering = nullptr;
         bedexchange::resetBedexchangeState();
         simxformSession.reset();
+        heightnetSession.reset();
         site::resetState();
     }
     fs::path site() const { return installedSiteFolder(temp_.path()); }
