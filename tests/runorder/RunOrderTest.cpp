@@ -39,6 +39,7 @@
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
+#include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/bas_T_SeikaComment.h"
 #include "control/files/EccentricFiles.h"
@@ -65,6 +66,7 @@
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmTrvNet_toDXF.h"
 #include "control/observations/bas_T_Koudo.h"
@@ -87,6 +89,7 @@
 #include "frmIkkatuHenkan.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
+#include "frmLevel_ZokuseiData.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
 #include "frmPointdrafter.h"
@@ -1508,6 +1511,51 @@ bool levelMeanResultTables()
     return boxShownSince(from, "**  作成 終了  **");
 }
 
+// The same network with its mean-result tables made and its attribute data written as
+// listed, from the session's result panel.
+void putLevelResultTables(const fs::path& site)
+{
+    putLevelNetworkAdjusted(site);
+    if (!levelMeanResultTables()) {
+        ADD_FAILURE() << "the mean-result tables stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
+    ui::testing::ScopedModals modals;
+    modals.expect<heightnet::frmLevel_属性Data>([](heightnet::frmLevel_属性Data& w) { w.cmdWrite->click(); });
+    tables->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+}
+
+// The levelling numeric data from the session's result panel: the business name and the
+// year typed along the window's Enter chain to its button; the end is told in its box.
+bool levelNumericData()
+{
+    namespace keyboard = ui::testing::keyboard;
+    heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
+    if (panel == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    panel->cmdSeika->click();
+    auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
+    if (tables == nullptr || !tables->isLoaded())
+        return false;
+    tables->cmdSeikaSuuti->click();
+    control::forms::frmTrv_成果数値* numeric = tables->numericData();
+    if (numeric == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(numeric->txtTitol);
+    keyboard::retypeInto(numeric->txtTitol, "令和７年度　水準測量");
+    keyboard::pressEnter();
+    keyboard::retypeInto(numeric->txtNen, "2025");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(numeric->cmdSakusei))
+        return false;
+    numeric->cmdSakusei->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
 // The registration window `open` shows, its start number as proposed, then ＯＫ:
 // whether it told the points written. A box as it opens (its results cannot be read)
 // stops the surveyor there.
@@ -1863,6 +1911,10 @@ std::vector<Step> controlSteps()
     rows.push_back({"Heightnet", "平均成果表の作成", putLevelNetworkAdjusted,
                     [](const fs::path&) { return levelMeanResultTables(); }, control::kLevelResultFile, "cut in the middle",
                     control::kLevelResultFile});
+    // The levelling numeric data read the data, the adjustment's results and the
+    // attribute data.
+    rows.push_back({"Heightnet", "成果数値データ作成", putLevelResultTables, [](const fs::path&) { return levelNumericData(); },
+                    control::kLevelResultFile, "cut in the middle", control::kLevelAttributeFile});
     // The registration of the open traverse's points from its step panel: it adds them to
     // the point file, in the room the file holds.
     {
