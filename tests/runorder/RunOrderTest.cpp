@@ -180,6 +180,7 @@
 #include "SectdrafterFrame.h"
 #include "SectionResultSamples.h"
 #include "SectionSimaFile.h"
+#include "SimpleNetworkSample.h"
 #include "SimxformReport.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
@@ -1690,11 +1691,19 @@ struct QuicknetProgram {
 // The simple network of putSimpleNetwork adjusted from the program's step panel at its
 // date, then the attribute data written as listed and the comments of the result tables
 // kept as shown, from the result-table menu.
+void adjustSimpleNetworkForTables();
 void putSimpleNetworkAdjusted(const fs::path& site)
 {
     site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
     putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
     putSimpleNetwork(site);
+    adjustSimpleNetworkForTables();
+}
+
+// The simple network of the site adjusted, its attribute data and comments made, as
+// putSimpleNetworkAdjusted.
+void adjustSimpleNetworkForTables()
+{
     QuicknetProgram program;
     if (program.panel() == nullptr) {
         ADD_FAILURE() << "no step panel of the simple network";
@@ -1901,6 +1910,55 @@ bool pointsToCsv(const fs::path& site)
     return boxShownSince(start, "データに変換されました。");
 }
 
+// A simple network in plane system 9 adjusted from the program's step panel and its result
+// tables made, with the geoid model they load.
+void putPlaneNetworkTables(const fs::path& site)
+{
+    usePlaneGeoidModel();
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    control::writeNetworkLines(site, control::networkDataLines(planeSimpleNetwork("簡易網試験")));
+    adjustSimpleNetworkForTables();
+    QuicknetProgram program;
+    if (program.panel() == nullptr)
+        return;
+    program.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    const size_t from = answering->shown.size();
+    if (menu != nullptr)
+        menu->cmdSeika->click();
+    if (!boxShownSince(from, "**  成果表作成 終了  **"))
+        ADD_FAILURE() << "the result tables stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The result numeric data from the simple network program's result-table menu: the geoid
+// heights and the known points taken, the business name typed and Enter pressed to the
+// creation button; the end is told in its box.
+bool simpleNumericData()
+{
+    namespace keyboard = ui::testing::keyboard;
+    QuicknetProgram program;
+    if (program.panel() == nullptr)
+        return false;
+    program.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    if (menu == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    menu->cmdSeikaSuuti->click();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    w->Option1->click();
+    w->Check1->click();
+    keyboard::clickInto(w->txtTitol);
+    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(w->cmdSakusei))
+        return false;
+    w->cmdSakusei->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -1992,6 +2050,9 @@ std::vector<Step> controlSteps()
                         return boxShownSince(from, "**  成果表作成 終了  **");
                     },
                     control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
+    // The result numeric data read the result formats of the tables and the attribute data.
+    rows.push_back({"Quicknet", "成果数値データ作成", putPlaneNetworkTables, [](const fs::path&) { return simpleNumericData(); },
+                    "XYmouKizyunFormat.sav", "cut in the middle", control::kAttributeFile});
     {
         Step s{"Quicknet", "座標ファイルへ登録", putSimpleNetworkAdjusted,
                [](const fs::path&) {
