@@ -111,6 +111,8 @@
 #include "frmT_Hensin.h"
 #include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
+#include "frmT_Kibo.h"
+#include "frmT_KiboData.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
 #include "frmTrvList.h"
@@ -2110,6 +2112,25 @@ std::vector<Step> controlSteps()
                         registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
                     },
                     [](const fs::path&) { return pointFileList(); }, site::TrvFileName, "empty", site::TrvFileName});
+    // The observation record book of the control-point total system's workflow panel, in
+    // the order of the handbook; its end is told in its box. Records that are not there
+    // give a book without stations: the known-point data are the input to take away.
+    rows.push_back({"Cpsuite", "観測記簿の作成", controlSurveyBefore(5),
+                    [](const fs::path&) {
+                        cpsuite::MDICpsuite frame;
+                        frame.showFrame();
+                        if (frame.panel() == nullptr)
+                            return false;
+                        frame.panel()->cmdKibo->click();
+                        auto* book = dynamic_cast<cpsuite::frmT_Kibo*>(frame.panel()->stepWindow());
+                        if (book == nullptr)
+                            return false;
+                        book->Option2->click();
+                        const size_t from = answering->shown.size();
+                        book->cmdKaisi->click();
+                        return boxShownSince(from, "**  作成 終了  **");
+                    },
+                    control::kReducedObservationFile, "cut one byte short", control::kKnownPointDataFile});
     // The control-point total system's simple adjustment, its result tables and the
     // registration of its points, from the workflow panel.
     // The adjustment writes the adjusted positions back into the observation records.
