@@ -205,6 +205,9 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/exchange/frmTrv_toCsv.h"
 #include "Zorvatrine/exchange/frmTrv_toSima.h"
+#include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
+#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/frmFourStep.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1961,6 +1964,23 @@ bool simpleNumericData()
     return boxShownSince(from, "**  作成 終了  **");
 }
 
+// The main program's four-step window of the member `window` (its name), its calculation
+// started as the surveyor starts it; the end is told in its box.
+bool fourStepCalculation(const char* window, const char* finished)
+{
+    namespace geodesy = zorvatrine::geodesy;
+    const auto& members = geodesy::fourStepMembers();
+    const auto member = std::find_if(members.begin(), members.end(),
+                                     [&](const geodesy::FourStepMember& m) { return std::string(m.window) == window; });
+    if (member == members.end())
+        return false;
+    geodesy::frmFourStep w(*member, nullptr);
+    w.showModeless();
+    const size_t from = answering->shown.size();
+    w.cmdKeisan->click();
+    return boxShownSince(from, finished);
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -2164,6 +2184,28 @@ std::vector<Step> controlSteps()
         s.addsToInput = true;
         s.needsNoRoom = true;
         rows.push_back(s);
+    }
+    // The main program's geodetic conversions of its four-step windows.
+    {
+        namespace K = zorvatrine::geodesy::bas_BLH_XYZKeisan;
+        rows.push_back({"Zorvatrine", "ＢＬＨ ←→ ＸＹＺ変換",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines(0, "変換試験", {{"P1", "北緯", "35.04231846", "東経", "135", "12.5"},
+                                                               {"P2", "北緯", "36.1", "東経", "139.3", "20"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmBLH_XYZKeisan", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    {
+        namespace K = zorvatrine::geodesy::bas_SA_Keisan;
+        rows.push_back({"Zorvatrine", "Ｓ・A 計算",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines("計算試験", {{"A", "35.403", "139.453"}, {"B", "35.404", "139.454"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmSA_Keisan", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
     }
     // The main program's exports of the point file.
     rows.push_back({"Zorvatrine", "座標データ → SIMAデータ 変換", putRegisteredPoints, pointsToSima, site::TrvFileName,
