@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace zv::prepcalc {
 
 namespace {
@@ -326,7 +328,15 @@ void CalcForm::cmdToroku_Click()
         return;
     auto& g = site::gs();
     g.AbortFlag = 0;
+    // The points and their report entry reach the site together: a registration or an
+    // entry that stops (a full disk) puts the slots it wrote back as they were.
+    const PointSlots before = slotsBefore();
     const std::vector<site::TrvRecord> written = bas_Z_PrepcalcTouroku::Register(*this, state());
+    if (g.AbortFlag != 0 && !written.empty()) {
+        putBack(before, written);
+        g.AbortFlag = 0;
+        return;
+    }
     if (!written.empty())
         emit registered();
     if (g.AbortFlag != 0 || written.empty()) {
@@ -342,14 +352,62 @@ void CalcForm::cmdToroku_Click()
         setFocusTo(registers_ == Registers::Two ? "txtPName1" : "txtPName");
         return;
     }
-    appendReport(written);
+    if (!appendReport(written)) {
+        putBack(before, written);
+        return;
+    }
     ClearAfterRegistration();
 }
 
-void CalcForm::appendReport(const std::vector<site::TrvRecord>& written)
+bool CalcForm::appendReport(const std::vector<site::TrvRecord>& written)
 {
     try {
         CalcReport::AppendEntry(state(), state().CalcKind, EntriesPerPage(), ReportHead(), ReportLines(written));
+        return true;
+    } catch (...) {
+        site::bas_GenbaKanri::ShowError();
+        site::gs().AbortFlag = 0;
+        return false;
+    }
+}
+
+CalcForm::PointSlots CalcForm::slotsBefore()
+{
+    PointSlots kept;
+    try {
+        site::TrvFile file = site::TrvFile::openCurrent(false);
+        kept.lastNo = file.lastNo();
+        for (const char* field : {"txtPNo", "txtPNo1", "txtPNo2"}) {
+            if (!findChild<QLineEdit*>(field))
+                continue;
+            const int32_t no = text::CLng(text::Val(text(field)));
+            if (no >= 1 && no < file.capacity())
+                kept.records.emplace_back(no, file.read(no));
+        }
+    } catch (...) {
+        // A point file that cannot be read refuses the registration itself.
+    }
+    return kept;
+}
+
+void CalcForm::putBack(const PointSlots& before, const std::vector<site::TrvRecord>& written)
+{
+    try {
+        site::TrvFile file = site::TrvFile::openCurrent();
+        // Each slot is rewritten where it lies: no room is needed to put it back.
+        for (const site::TrvRecord& r : written) {
+            const auto old = std::find_if(before.records.begin(), before.records.end(),
+                                          [&](const auto& slot) { return slot.first == r.No; });
+            if (old == before.records.end())
+                continue;
+            if (old->second.empty() && old->second.No != r.No)
+                file.clear(r.No);
+            else
+                file.write(r.No, old->second);
+        }
+        file.replaceLastNo(file.lastNo(), before.lastNo);
+        file.flush();
+        site::gs().TrvLastNo = before.lastNo;
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         site::gs().AbortFlag = 0;

@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -136,7 +137,17 @@ protected:
     Registers registers_;
 
 private:
-    void appendReport(const std::vector<site::TrvRecord>& written);
+    // Adds the report entry of the points written: whether it went in.
+    bool appendReport(const std::vector<site::TrvRecord>& written);
+    // The point file's slots a registration of the window's fields writes, and its last
+    // number, as they were before it; put back when the registration or its report entry
+    // stops, so that no point is registered without its entry.
+    struct PointSlots {
+        int32_t lastNo = 0;
+        std::vector<std::pair<int32_t, site::TrvRecord>> records;
+    };
+    PointSlots slotsBefore();
+    void putBack(const PointSlots& before, const std::vector<site::TrvRecord>& written);
     QLineEdit* box(std::string_view name) const;
     int inputBottom_ = 210;
     int lastFrameTop_ = 210;

@@ -116,6 +116,8 @@
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
 #include "frmTrvList.h"
+#include "frmZ_PrepcalcMenu.h"
+#include "frmZ_ZahyoList.h"
 #include "frmZahyoList.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
@@ -136,6 +138,7 @@
 #include "IndiheightKititenFile.h"
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
+#include "LineIntersectionWindows.h"
 #include "LongitudinalSurveys.h"
 #include "MDI_Pointregistry.h"
 #include "MDI_Polywalk.h"
@@ -146,6 +149,7 @@
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
 #include "MDIPointdrafter.h"
+#include "MDIPrepcalc.h"
 #include "MDIQuicknet.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
@@ -292,6 +296,9 @@ struct Step {
     std::function<void(const fs::path& site)> refusedData = {};
     std::vector<const char*> goneOnRefusal = {};
     const char* refusalSays = nullptr;
+    // Outputs the step writes only in the room they hold (the point file's slots) beside
+    // outputs that need room of their own: no part of the room a full disk must lack.
+    std::vector<const char*> writtenInPlace = {};
     bool readsBack(const std::string& name) const
     {
         return (readBack && name == readBack) ||
@@ -1981,6 +1988,40 @@ bool fourStepCalculation(const char* window, const char* finished)
     return boxShownSince(from, finished);
 }
 
+// The four-point intersection of the plane-calculation program: the kind chosen in its
+// menu, the point list filled, the lines C3-D4 and A1-B2 picked there, the new point's
+// name typed, then 登録, which registers the point and adds its entry to the kind's
+// report. A box on the way stops the surveyor there.
+bool fourPointIntersection()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    prepcalc::MDIPrepcalc frame;
+    frame.showFrame();
+    prepcalc::frmZ_PrepcalcMenu* menu = frame.menu();
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->List1->setCurrentRow(6);
+    menu->List1_Click();
+    if (menu->pointList() == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->pointList()->cmdList_Click();
+    auto* w = dynamic_cast<prepcalc::frmZ_4Ten*>(menu->calcWindow());
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    for (int32_t n : {3, 4, 1, 2}) {
+        keyboard::clickOn(menu->pointList());
+        menu->pointList()->HandPick(n);
+    }
+    auto* name = w->findChild<QLineEdit*>("txtPName");
+    if (name == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(name);
+    keyboard::retypeInto(name, "K1");
+    w->cmdToroku->click();
+    return wentThrough(from) && text::findFile(site::gs().GenbaFolder, "Z_4Ten.txt").has_value();
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -2183,6 +2224,19 @@ std::vector<Step> controlSteps()
                control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
         s.addsToInput = true;
         s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The plane-calculation program's registration of a computed point with its report
+    // entry: the point and its entry go into the site together.
+    {
+        Step s{"Prepcalc", "４点交点 登録",
+               [](const fs::path&) {
+                   registerKnown({{"A1", 100, 0, 0}, {"B2", 0, 100, 0}, {"C3", 0, 0, 0}, {"D4", 100, 100, 0}});
+               },
+               [](const fs::path&) { return fourPointIntersection(); }, site::TrvFileName, "cut in the middle",
+               site::TrvFileName};
+        s.addsToInput = true;
+        s.writtenInPlace = {site::TrvFileName};
         rows.push_back(s);
     }
     // The main program's geodetic conversions of its four-step windows.
@@ -3065,7 +3119,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             const auto among = [&](const std::vector<const char*>& names) {
                 return std::find(names.begin(), names.end(), name) != names.end();
             };
-            if (!among(step.alsoReadBack) && !among(step.rewrittenOnEveryStop))
+            if (!among(step.alsoReadBack) && !among(step.rewrittenOnEveryStop) && !among(step.writtenInPlace))
                 sizes.push_back(fs::file_size(site() / name));
         }
     }
