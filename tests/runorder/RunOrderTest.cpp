@@ -351,9 +351,15 @@ public:
         shown.push_back(title + " / " + text);
         if (buttons == ui::Buttons::OK)
             told.push_back(shown.back());
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
+        const bool question = buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel;
+        if (question && declined && text.find(declined) != std::string::npos)
+            return ui::Answer::No;
+        return question ? ui::Answer::Yes : ui::Answer::OK;
     }
     std::vector<std::string> shown, told;
+    // A question a row's run answers No (a choice of the surveyor's, not a stop): its
+    // text holds this. Every run starts without one.
+    const char* declined = nullptr;
 };
 
 // The boxes of the current test, for a step whose window says only in a box that it
@@ -2022,6 +2028,57 @@ bool fourPointIntersection()
     return wentThrough(from) && text::findFile(site::gs().GenbaFolder, "Z_4Ten.txt").has_value();
 }
 
+// The rigorous network of putRigorousNetwork adjusted from the program's step panel, then
+// its attribute data written as listed and the comments of the result tables kept as
+// shown, from the result-table menu.
+void putRigorousNetworkAdjusted(const fs::path& site)
+{
+    putRigorousNetwork(site);
+    if (!rigorousAdjustment()) {
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return;
+    frame.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
+// The rigorous network's result tables from the program's result-table menu, without the
+// S・T calculation; the end is told in its box.
+bool rigorousResultTables()
+{
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    if (menu == nullptr)
+        return false;
+    answering->declined = "Ｓ・Ｔ計算付き";
+    const size_t from = answering->shown.size();
+    menu->cmdSeika->click();
+    return boxShownSince(from, "**  成果表作成 終了  **");
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -2135,6 +2192,9 @@ std::vector<Step> controlSteps()
         s.needsNoRoom = true;
         rows.push_back(s);
     }
+    // The rigorous network program's result tables, after its adjustment.
+    rows.push_back({"Rigornet", "成果表の作成", putRigorousNetworkAdjusted, [](const fs::path&) { return rigorousResultTables(); },
+                    control::kAdjustedPointFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
     // The rigorous network program's registration of the adjusted points, after its
     // adjustment.
     {
@@ -3024,6 +3084,7 @@ protected:
         site::gs().PageNo = 1;
         fault_ = 0;
         toldBeforeStart = 0;
+        dialogs_->declined = nullptr;
         try {
             return GetParam().run(site());
         } catch (const text::RuntimeError& e) {
