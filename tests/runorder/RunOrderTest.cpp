@@ -2079,6 +2079,36 @@ bool rigorousResultTables()
     return boxShownSince(from, "**  成果表作成 終了  **");
 }
 
+// The control survey through its calculation menu and its rigorous adjustment's data
+// made, with the administrator the adjustment prints and the geoid model it loads.
+void putRigorousAdjustmentData(const fs::path& site)
+{
+    controlSurveyBefore(5)(site);
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    usePlaneGeoidModel();
+    if (!rigorousDataCreation())
+        ADD_FAILURE() << "the data creation stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The rigorous adjustment from the workflow panel: the adjustment step, the rigorous kind,
+// its run window and its start, its questions to go on answered Yes; a stop is told in a
+// box, and a box as the run window opens (its data cannot be read) stops the surveyor.
+bool rigorousRun()
+{
+    cpsuite::MDICpsuite frame;
+    const size_t from = answering->shown.size();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->cmdkeisan->click();
+    control::forms::frmGenmituKeisan* run = menu->rigorousRunForm();
+    if (run == nullptr || boxShownSince(from, ""))
+        return false;
+    const size_t told = answering->told.size();
+    run->cmdStart->click();
+    return site::gs().AbortFlag == 0 && answering->told.size() == told;
+}
+
 std::vector<Step> controlSteps()
 {
     std::vector<Step> rows;
@@ -2254,7 +2284,10 @@ std::vector<Step> controlSteps()
                     control::kReducedObservationFile, "cut one byte short", control::kKnownPointDataFile});
     // The control-point total system's simple adjustment, its result tables and the
     // registration of its points, from the workflow panel.
-    // The adjustment writes the adjusted positions back into the observation records.
+    // The adjustments write the adjusted positions back into the observation records.
+    rows.push_back({"Cpsuite", "厳密網平均計算", putRigorousAdjustmentData, [](const fs::path&) { return rigorousRun(); },
+                    control::bas_T_GenmituData::kDataFile, "cut in the middle", control::bas_T_GenmituData::kDataFile,
+                    control::kReducedObservationFile});
     rows.push_back({"Cpsuite", "簡易網平均計算", putSimpleAdjustmentData, [](const fs::path&) { return simpleRun(); },
                     control::kSimpleNetworkFile, "cut in the middle", control::kSimpleNetworkFile,
                     control::kReducedObservationFile});
