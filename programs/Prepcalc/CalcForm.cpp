@@ -330,10 +330,10 @@ void CalcForm::cmdToroku_Click()
     g.AbortFlag = 0;
     // The points and their report entry reach the site together: a registration or an
     // entry that stops (a full disk) puts the slots it wrote back as they were.
-    const PointSlots before = slotsBefore();
+    const site::KeptSlots before = slotsBefore();
     const std::vector<site::TrvRecord> written = bas_Z_PrepcalcTouroku::Register(*this, state());
     if (g.AbortFlag != 0 && !written.empty()) {
-        putBack(before, written);
+        putBack(before);
         g.AbortFlag = 0;
         return;
     }
@@ -353,7 +353,7 @@ void CalcForm::cmdToroku_Click()
         return;
     }
     if (!appendReport(written)) {
-        putBack(before, written);
+        putBack(before);
         return;
     }
     ClearAfterRegistration();
@@ -371,43 +371,27 @@ bool CalcForm::appendReport(const std::vector<site::TrvRecord>& written)
     }
 }
 
-CalcForm::PointSlots CalcForm::slotsBefore()
+site::KeptSlots CalcForm::slotsBefore()
 {
-    PointSlots kept;
+    std::vector<int32_t> numbers;
+    for (const char* field : {"txtPNo", "txtPNo1", "txtPNo2"})
+        if (findChild<QLineEdit*>(field))
+            numbers.push_back(text::CLng(text::Val(text(field))));
     try {
         site::TrvFile file = site::TrvFile::openCurrent(false);
-        kept.lastNo = file.lastNo();
-        for (const char* field : {"txtPNo", "txtPNo1", "txtPNo2"}) {
-            if (!findChild<QLineEdit*>(field))
-                continue;
-            const int32_t no = text::CLng(text::Val(text(field)));
-            if (no >= 1 && no < file.capacity())
-                kept.records.emplace_back(no, file.read(no));
-        }
+        return site::keepSlots(file, numbers);
     } catch (...) {
         // A point file that cannot be read refuses the registration itself.
     }
-    return kept;
+    return {};
 }
 
-void CalcForm::putBack(const PointSlots& before, const std::vector<site::TrvRecord>& written)
+void CalcForm::putBack(const site::KeptSlots& before)
 {
     try {
         site::TrvFile file = site::TrvFile::openCurrent();
-        // Each slot is rewritten where it lies: no room is needed to put it back.
-        for (const site::TrvRecord& r : written) {
-            const auto old = std::find_if(before.records.begin(), before.records.end(),
-                                          [&](const auto& slot) { return slot.first == r.No; });
-            if (old == before.records.end())
-                continue;
-            if (old->second.empty() && old->second.No != r.No)
-                file.clear(r.No);
-            else
-                file.write(r.No, old->second);
-        }
-        file.replaceLastNo(file.lastNo(), before.lastNo);
-        file.flush();
-        site::gs().TrvLastNo = before.lastNo;
+        site::putSlotsBack(file, before, site::gs().TrvLastNo);
+        site::gs().TrvLastNo = file.lastNo();
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         site::gs().AbortFlag = 0;

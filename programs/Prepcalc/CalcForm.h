@@ -15,13 +15,13 @@
 // point list is told of each registration by registered().
 #include "CalcReport.h"
 #include "CalcWindow.h"
+#include "site/KeptSlots.h"
 #include "site/TrvFile.h"
 
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -142,12 +142,8 @@ private:
     // The point file's slots a registration of the window's fields writes, and its last
     // number, as they were before it; put back when the registration or its report entry
     // stops, so that no point is registered without its entry.
-    struct PointSlots {
-        int32_t lastNo = 0;
-        std::vector<std::pair<int32_t, site::TrvRecord>> records;
-    };
-    PointSlots slotsBefore();
-    void putBack(const PointSlots& before, const std::vector<site::TrvRecord>& written);
+    site::KeptSlots slotsBefore();
+    void putBack(const site::KeptSlots& before);
     QLineEdit* box(std::string_view name) const;
     int inputBottom_ = 210;
     int lastFrameTop_ = 210;
