@@ -332,7 +332,13 @@ void CalcForm::cmdToroku_Click()
     // entry that stops (a full disk) puts the slots it wrote back as they were.
     const site::KeptSlots before = slotsBefore();
     const std::vector<site::TrvRecord> written = bas_Z_PrepcalcTouroku::Register(*this, state());
-    if (g.AbortFlag != 0 && !written.empty()) {
+    // A second point past the point file's capacity leaves the first written, after the
+    // box that says so; a registration a fault stopped goes back whole.
+    bool pastCapacity = false;
+    for (const char* field : {"txtPNo", "txtPNo1", "txtPNo2"})
+        if (findChild<QLineEdit*>(field) && text::Val(text(field)) > g.Trvmax - 1)
+            pastCapacity = true;
+    if (g.AbortFlag != 0 && !written.empty() && !pastCapacity) {
         putBack(before);
         g.AbortFlag = 0;
         return;
