@@ -209,7 +209,9 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/exchange/frmTrv_toCsv.h"
 #include "Zorvatrine/exchange/frmTrv_toSima.h"
+#include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
+#include "Zorvatrine/geodesy/bas_LineVector.h"
 #include "Zorvatrine/geodesy/bas_SA_Keisan.h"
 #include "Zorvatrine/geodesy/frmFourStep.h"
 
@@ -2352,6 +2354,27 @@ std::vector<Step> controlSteps()
                                      K::dataLines("計算試験", {{"A", "35.403", "139.453"}, {"B", "35.404", "139.454"}}));
                         },
                         [](const fs::path&) { return fourStepCalculation("frmSA_Keisan", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    {
+        namespace K = zorvatrine::geodesy::bas_bl_Utm_keisan;
+        rows.push_back({"Zorvatrine", "BL←→UTM変換",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines(1, "変換試験", 53, {{1, "P1", "35", "135"}, {2, "P2", "36", "136"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmBL_UTM", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    {
+        namespace K = zorvatrine::geodesy::bas_LineVector;
+        rows.push_back({"Zorvatrine", "基線ベクトル各成分変換",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines(0, "変換試験", {"K", "35", "135"},
+                                                  {{"A", "B", "0.001", "0.002", "0.003"}, {"B", "C", "10.5", "-3.25", "2"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmBaseLineVector", "**  変換 終了  **"); },
                         K::DataFileName, "letters for digits", K::DataFileName});
     }
     // The main program's exports of the point file.
