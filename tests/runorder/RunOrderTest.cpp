@@ -350,6 +350,8 @@ class AnsweringDialogs : public ui::testing::ScriptedDialogs {
 public:
     ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override
     {
+        if (instruction && text == instruction)
+            return ui::Answer::OK;
         shown.push_back(title + " / " + text);
         if (buttons == ui::Buttons::OK)
             told.push_back(shown.back());
@@ -362,16 +364,15 @@ public:
     // A question a row's run answers No (a choice of the surveyor's, not a stop): its
     // text holds this. Every run starts without one.
     const char* declined = nullptr;
+    // The instruction a row's window shows before its file dialog: it tells nothing of
+    // how the run ended, and is kept apart from the boxes of the run.
+    const char* instruction = nullptr;
 };
 
 // The boxes of the current test, for a step whose window says only in a box that it
 // went through.
 AnsweringDialogs* answering = nullptr;
 
-// The boxes that only told something before the run started (the instruction a window
-// shows before its file dialog): no report of the run's end. A row's run sets it to the
-// count of such boxes as it presses the start button; every run starts it at 0.
-size_t toldBeforeStart = 0;
 bool boxShownSince(size_t from, const std::string& text)
 {
     for (size_t i = from; i < answering->shown.size(); ++i)
@@ -1905,13 +1906,32 @@ bool pointsToSima(const fs::path& site)
     w.load();
     if (boxShownSince(from, ""))
         return false;
+    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
     answering->expectSaveFile((site / "Trv.sim").string());
     w.Option1->click();
     w.Option4->click();
-    toldBeforeStart = answering->told.size();
-    const size_t start = answering->shown.size();
     w.cmdKaisi->click();
-    return boxShownSince(start, "点書き込まれました。");
+    return boxShownSince(from, "点書き込まれました。");
+}
+
+// The main program's SIMA import of in.sim of the site into the point file from the next
+// free number, the file chosen in its open dialog after the window's instruction; the end
+// is told in its box. A file the window refuses as it is chosen stops the surveyor there.
+bool simaToPoints(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toSima w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "SIMAデータの読み込みファイル名を指定してください。";
+    answering->expectOpenFile((site / "in.sim").string());
+    w.Option2->click();
+    if (boxShownSince(from, ""))
+        return false;
+    w.Option4->click();
+    w.cmdKaisi->click();
+    return boxShownSince(from, "番まで書き込まれました。");
 }
 
 // The main program's CSV export of the point file's points, as pointsToSima.
@@ -1922,12 +1942,11 @@ bool pointsToCsv(const fs::path& site)
     w.load();
     if (boxShownSince(from, ""))
         return false;
+    answering->instruction = "ＣＳＶ形式の書き込み場所とファイル名を指定してください。";
     answering->expectSaveFile((site / "Trv.csv").string());
     w.Option4->click();
-    toldBeforeStart = answering->told.size();
-    const size_t start = answering->shown.size();
     w.cmdKaisi->click();
-    return boxShownSince(start, "データに変換されました。");
+    return boxShownSince(from, "データに変換されました。");
 }
 
 // A simple network in plane system 9 adjusted from the program's step panel and its result
@@ -2382,6 +2401,19 @@ std::vector<Step> controlSteps()
                     "empty", site::TrvFileName});
     rows.push_back({"Zorvatrine", "座標データ → CSV形式 変換", putRegisteredPoints, pointsToCsv, site::TrvFileName, "empty",
                     site::TrvFileName});
+    // The SIMA import adds the file's points to the point file, in the room it holds.
+    {
+        Step s{"Zorvatrine", "SIMAデータ → 座標データ 変換",
+               [](const fs::path& site) {
+                   putRegisteredPoints(site);
+                   putBytes(site / "in.sim", text::toCp932("G00,01,取込試験,\r\nA00,\r\nA01,    7, P7             ,1.5,2.5,3.5,\r\n"
+                                                           "A01,    3, P3             ,4.5,5.5,6.5,\r\nA99,\r\n"));
+               },
+               simaToPoints, "in.sim", "NaN for numbers", "in.sim"};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
     return rows;
 }
 
@@ -3139,8 +3171,8 @@ protected:
         site::gs().AbortFlag = 0;
         site::gs().PageNo = 1;
         fault_ = 0;
-        toldBeforeStart = 0;
         dialogs_->declined = nullptr;
+        dialogs_->instruction = nullptr;
         try {
             return GetParam().run(site());
         } catch (const text::RuntimeError& e) {
@@ -3154,10 +3186,9 @@ protected:
     bool toldDiskFullOnce() const
     {
         const std::string full = text::RuntimeError::describe(text::err::DiskFull);
-        const size_t from = std::min(toldBeforeStart, dialogs_->told.size());
         if (fault_ != 0)
-            return fault_ == text::err::DiskFull && dialogs_->told.size() == from;
-        return dialogs_->told.size() == from + 1 && dialogs_->told[from].find(full) != std::string::npos;
+            return fault_ == text::err::DiskFull && dialogs_->told.empty();
+        return dialogs_->told.size() == 1 && dialogs_->told.front().find(full) != std::string::npos;
     }
     // The site's files but the window's settings, which every run that starts stores anew.
     std::map<std::string, std::string> siteState() const
