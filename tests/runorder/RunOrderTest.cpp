@@ -1934,6 +1934,24 @@ bool simaToPoints(const fs::path& site)
     return boxShownSince(from, "番まで書き込まれました。");
 }
 
+// The main program's CSV import of Trv.csv of the site into the point file, as
+// simaToPoints.
+bool csvToPoints(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toCsv w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "ＣＳＶ形式の読み込みファイル名を指定してください。";
+    answering->expectOpenFile((site / "Trv.csv").string());
+    w.Option5->click();
+    if (boxShownSince(from, ""))
+        return false;
+    w.cmdKaisi->click();
+    return boxShownSince(from, "点 座標データに変換されました。");
+}
+
 // The main program's CSV export of the point file's points, as pointsToSima.
 bool pointsToCsv(const fs::path& site)
 {
@@ -2401,7 +2419,19 @@ std::vector<Step> controlSteps()
                     "empty", site::TrvFileName});
     rows.push_back({"Zorvatrine", "座標データ → CSV形式 変換", putRegisteredPoints, pointsToCsv, site::TrvFileName, "empty",
                     site::TrvFileName});
-    // The SIMA import adds the file's points to the point file, in the room it holds.
+    // The imports add the file's points to the point file, in the room it holds.
+    {
+        Step s{"Zorvatrine", "CSV形式 → 座標データ 変換",
+               [](const fs::path& site) {
+                   putRegisteredPoints(site);
+                   if (!pointsToCsv(site))
+                       ADD_FAILURE() << "the export stopped: " << ::testing::PrintToString(answering->shown);
+               },
+               csvToPoints, "Trv.csv", "NaN for numbers", "Trv.csv"};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
     {
         Step s{"Zorvatrine", "SIMAデータ → 座標データ 変換",
                [](const fs::path& site) {
