@@ -3167,7 +3167,9 @@ const std::vector<Step>& steps()
             return s;
         }(),
     };
-    for (auto& s : controlSteps()) rows.push_back(std::move(s));
+    // Each group of programs appends its rows with one line.
+    for (auto& s : controlSteps())
+        rows.push_back(std::move(s));
     return rows;
     }();
     return table;
