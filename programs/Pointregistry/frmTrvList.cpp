@@ -271,8 +271,10 @@ void frmTrvList::cmdDel_Click()
 void frmTrvList::cmdEND_Click()
 {
     frame_->pressButton(3, false);
+    // A new report that made no list leaves the report before and its page as they were.
     try {
-        writeListPage(site::gs().GenbaFolder, site::gs().PageNo);
+        if (!newReport)
+            writeListPage(site::gs().GenbaFolder, site::gs().PageNo);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
     }

@@ -559,7 +559,12 @@ TEST_F(PointregistryWindowsTest, ANewReportThatStopsKeepsTheReportBefore)
     dialogs->verifyAllUsed();
     EXPECT_EQ(text::readBytes(sitePath(TrvListFileName)), before);
     EXPECT_FALSE(list.cmdList->isEnabled());
+    // Closed without a list, the window leaves the page of the report before alone.
+    list.cmdEND_Click();
+    EXPECT_FALSE(std::filesystem::exists(sitePath(TrvListPageFileName)));
 
+    frame->Toolbar3_ButtonClick();
+    ASSERT_TRUE(list.isLoaded());
     dialogs->expectMessage(Answer::OK, "座標ファイル", HasSubstr("出力リスト作成終了"));
     list.cmdKaisi_Click();
     const auto lines = reportLines(TrvListFileName);
