@@ -123,7 +123,17 @@ void MDI_Pointregistry::openDel() { showFixedChild(delWindow()); }
 
 void MDI_Pointregistry::openRename() { showFixedChild(renameWindow()); }
 
-void MDI_Pointregistry::openList() { listWindow()->showModeless(); }
+void MDI_Pointregistry::openList()
+{
+    listWindow()->newReport = false;
+    listWindow()->showModeless();
+}
+
+void MDI_Pointregistry::openNewList()
+{
+    listWindow()->newReport = true;
+    listWindow()->showModeless();
+}
 
 void MDI_Pointregistry::openSearch() { showFixedChild(searchWindow()); }
 
@@ -143,16 +153,11 @@ void MDI_Pointregistry::Toolbar2_ButtonClick()
 
 void MDI_Pointregistry::Toolbar3_ButtonClick()
 {
-    try {
-        // A new report: the list window starts it on page 1.
-        text::removeFile(text::sitePath(site::gs().GenbaFolder, TrvListFileName));
-    } catch (...) {
-        site::bas_GenbaKanri::ShowError();
-        return;
-    }
+    // A new report: the list window starts it on page 1, and its first list replaces the
+    // report before, which stays as it was when no list is made.
     CloseSubForms();
     pressButton(3);
-    openList();
+    openNewList();
 }
 
 }  // namespace zv::pointregistry

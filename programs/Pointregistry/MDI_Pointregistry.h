@@ -53,6 +53,9 @@ public:
     void openDel();
     void openRename();
     void openList();
+    // The list window starting a new report, which replaces the report before once its
+    // first list is made.
+    void openNewList();
     void openSearch();
 
 protected:

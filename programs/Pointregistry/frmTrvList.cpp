@@ -132,7 +132,7 @@ void frmTrvList::Form_Load()
     auto& g = site::gs();
     report.hasPage = false;
     g.PageNo = 1;
-    const bool reportExists = text::findFile(g.GenbaFolder, TrvListFileName).has_value();
+    const bool reportExists = !newReport && text::findFile(g.GenbaFolder, TrvListFileName).has_value();
     setReportButtons(reportExists);
     if (reportExists) {
         // The report holds pages: the next one opens with a form feed, whatever the page
@@ -222,7 +222,8 @@ void frmTrvList::cmdKaisi_Click()
     const ListReportState reportBefore = report;
     const int16_t pageBefore = g.PageNo;
     try {
-        text::TextWriter out(siteFile(TrvListFileName), text::TextWriter::Mode::Append);
+        text::TextWriter out(siteFile(TrvListFileName),
+                             newReport ? text::TextWriter::Mode::Create : text::TextWriter::Mode::Append);
         try {
             printList(site::trvFilePath(g.GenbaFolder), g.Trvmax, out, r, g.TrvLastNo, g.AreaNo, report,
                       [&](int32_t count) {
@@ -242,6 +243,7 @@ void frmTrvList::cmdKaisi_Click()
         return;
     }
     entry.hideProgress();
+    newReport = false;
     setReportButtons(true);
     ui::MsgBox("出力リスト作成終了\n\n次からのリストは、出力ファイルへ追加されます。", ui::Icon::Information,
                ui::Buttons::OK, "座標ファイル");
@@ -269,8 +271,10 @@ void frmTrvList::cmdDel_Click()
 void frmTrvList::cmdEND_Click()
 {
     frame_->pressButton(3, false);
+    // A new report that made no list leaves the report before and its page as they were.
     try {
-        writeListPage(site::gs().GenbaFolder, site::gs().PageNo);
+        if (!newReport)
+            writeListPage(site::gs().GenbaFolder, site::gs().PageNo);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
     }

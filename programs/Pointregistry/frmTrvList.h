@@ -38,6 +38,9 @@ public:
 
     // Whether the report holds a page already.
     ListReportState report;
+    // Whether the window, as it opens, starts a new report: the report before stays until
+    // the first list of the window replaces it whole, so that a list that stops keeps it.
+    bool newReport = false;
 
     void Combo1_LostFocus();
     void Text1_LostFocus();

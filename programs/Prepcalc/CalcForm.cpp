@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace zv::prepcalc {
 
 namespace {
@@ -326,7 +328,21 @@ void CalcForm::cmdToroku_Click()
         return;
     auto& g = site::gs();
     g.AbortFlag = 0;
+    // The points and their report entry reach the site together: a registration or an
+    // entry that stops (a full disk) puts the slots it wrote back as they were.
+    const site::KeptSlots before = slotsBefore();
     const std::vector<site::TrvRecord> written = bas_Z_PrepcalcTouroku::Register(*this, state());
+    // A second point past the point file's capacity leaves the first written, after the
+    // box that says so; a registration a fault stopped goes back whole.
+    bool pastCapacity = false;
+    for (const char* field : {"txtPNo", "txtPNo1", "txtPNo2"})
+        if (findChild<QLineEdit*>(field) && text::Val(text(field)) > g.Trvmax - 1)
+            pastCapacity = true;
+    if (g.AbortFlag != 0 && !written.empty() && !pastCapacity) {
+        putBack(before);
+        g.AbortFlag = 0;
+        return;
+    }
     if (!written.empty())
         emit registered();
     if (g.AbortFlag != 0 || written.empty()) {
@@ -342,14 +358,46 @@ void CalcForm::cmdToroku_Click()
         setFocusTo(registers_ == Registers::Two ? "txtPName1" : "txtPName");
         return;
     }
-    appendReport(written);
+    if (!appendReport(written)) {
+        putBack(before);
+        return;
+    }
     ClearAfterRegistration();
 }
 
-void CalcForm::appendReport(const std::vector<site::TrvRecord>& written)
+bool CalcForm::appendReport(const std::vector<site::TrvRecord>& written)
 {
     try {
         CalcReport::AppendEntry(state(), state().CalcKind, EntriesPerPage(), ReportHead(), ReportLines(written));
+        return true;
+    } catch (...) {
+        site::bas_GenbaKanri::ShowError();
+        site::gs().AbortFlag = 0;
+        return false;
+    }
+}
+
+site::KeptSlots CalcForm::slotsBefore()
+{
+    std::vector<int32_t> numbers;
+    for (const char* field : {"txtPNo", "txtPNo1", "txtPNo2"})
+        if (findChild<QLineEdit*>(field))
+            numbers.push_back(text::CLng(text::Val(text(field))));
+    try {
+        site::TrvFile file = site::TrvFile::openCurrent(false);
+        return site::keepSlots(file, numbers);
+    } catch (...) {
+        // A point file that cannot be read refuses the registration itself.
+    }
+    return {};
+}
+
+void CalcForm::putBack(const site::KeptSlots& before)
+{
+    try {
+        site::TrvFile file = site::TrvFile::openCurrent();
+        site::putSlotsBack(file, before, site::gs().TrvLastNo);
+        site::gs().TrvLastNo = file.lastNo();
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         site::gs().AbortFlag = 0;

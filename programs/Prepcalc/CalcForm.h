@@ -15,6 +15,7 @@
 // point list is told of each registration by registered().
 #include "CalcReport.h"
 #include "CalcWindow.h"
+#include "site/KeptSlots.h"
 #include "site/TrvFile.h"
 
 #include <functional>
@@ -136,7 +137,13 @@ protected:
     Registers registers_;
 
 private:
-    void appendReport(const std::vector<site::TrvRecord>& written);
+    // Adds the report entry of the points written: whether it went in.
+    bool appendReport(const std::vector<site::TrvRecord>& written);
+    // The point file's slots a registration of the window's fields writes, and its last
+    // number, as they were before it; put back when the registration or its report entry
+    // stops, so that no point is registered without its entry.
+    site::KeptSlots slotsBefore();
+    void putBack(const site::KeptSlots& before);
     QLineEdit* box(std::string_view name) const;
     int inputBottom_ = 210;
     int lastFrameTop_ = 210;

@@ -6,6 +6,7 @@
 #include "PrepcalcState.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "site/KeptSlots.h"
 #include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -68,7 +69,37 @@ void SeriesForm::cmdToroku_Click()
         return;
     auto& g = site::gs();
     g.AbortFlag = 0;
+    // The series and its report entry reach the site together: a registration or an entry
+    // that stops (a full disk) puts the slots it wrote back as they were.
+    site::KeptSlots before;
+    const int32_t first = text::CLng(text::Val(text("txtPNo")));
+    try {
+        std::vector<int32_t> numbers;
+        for (std::size_t i = 0; i < series_.points.size(); ++i)
+            numbers.push_back(first + static_cast<int32_t>(i));
+        site::TrvFile file = site::TrvFile::openCurrent(false);
+        before = site::keepSlots(file, numbers);
+    } catch (...) {
+        // A point file that cannot be read refuses the registration itself.
+    }
+    const auto putBack = [&] {
+        try {
+            site::TrvFile file = site::TrvFile::openCurrent();
+            site::putSlotsBack(file, before, g.TrvLastNo);
+            g.TrvLastNo = file.lastNo();
+        } catch (...) {
+            site::bas_GenbaKanri::ShowError();
+        }
+        g.AbortFlag = 0;
+    };
     const auto written = bas_Z_PrepcalcTouroku_Pitch::RegisterList(*this, state(), series_.points);
+    // A series that runs past the point file's capacity keeps the points written before
+    // the box that says so; one that a fault stopped goes back whole.
+    const bool pastCapacity = static_cast<int64_t>(first) + static_cast<int64_t>(written.size()) > g.Trvmax - 1;
+    if (g.AbortFlag != 0 && !written.empty() && !pastCapacity) {
+        putBack();
+        return;
+    }
     if (!written.empty())
         emit registered();
     if (g.AbortFlag != 0 || written.empty()) {
@@ -87,7 +118,8 @@ void SeriesForm::cmdToroku_Click()
         PrintReport(written);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
-        g.AbortFlag = 0;
+        putBack();
+        return;
     }
     ClearAll();
 }

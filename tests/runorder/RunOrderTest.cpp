@@ -40,11 +40,14 @@
 #include "control/adjust/bas_Kani_H.h"
 #include "control/adjust/bas_Kani_XY.h"
 #include "control/adjust/LevelAdjustment.h"
+#include "control/checks/bas_Level_DataCheck.h"
 #include "control/checks/bas_T_KititenTenken.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
+#include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/bas_T_SeikaComment.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/HorizontalCheckFiles.h"
@@ -56,18 +59,27 @@
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
+#include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
+#include "control/forms/frmGenmitu_toTrv.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
+#include "control/forms/frmTrvNet_toDXF.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "CornerSetWindow.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
+#include "CpsuiteSteps.h"
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
@@ -84,9 +96,12 @@
 #include "frmDizi_toTrv.h"
 #include "frmGR_Kukaku.h"
 #include "frmHeight.h"
+#include "frmHeightnet.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
+#include "frmIkkatuHenkan.h"
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
 #include "frmK_Jyudan.h"
@@ -100,11 +115,15 @@
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
 #include "frmL_TSumikiri.h"
+#include "frmLevel_ZokuseiData.h"
+#include "frmLevelHeikinSeika.h"
+#include "frmLevelKeisan.h"
 #include "frmPointaudit.h"
 #include "frmPointdrafter.h"
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
 #include "frmProfdrafter.h"
+#include "frmQuicknet.h"
 #include "frmRadialobs.h"
 #include "frmRD_Pran.h"
 #include "frmRigornet.h"
@@ -115,6 +134,7 @@
 #include "frmRivsectionPitch.h"
 #include "frmRivsectionSeika.h"
 #include "frmSectdrafter.h"
+#include "frmSimxformHenkan.h"
 #include "frmSpotpicker.h"
 #include "frmSpotprofile.h"
 #include "frmT_DataKekka.h"
@@ -123,15 +143,22 @@
 #include "frmT_Hensin.h"
 #include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
+#include "frmT_Kibo.h"
+#include "frmT_KiboData.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
 #include "frmToukousen.h"
+#include "frmTrvList.h"
 #include "frmVarflowcalc.h"
 #include "frmVarflowcalc_toKyorihyo.h"
+#include "frmZ_PrepcalcMenu.h"
+#include "frmZ_ZahyoList.h"
+#include "frmZahyoList.h"
 #include "frmZoneswitch_Kekka.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/ZoneswitchDataBlock.h"
+#include "GeoidModelFile.h"
 #include "HostileFiles.h"
 #include "hydraulics/bas_DamsedimentKeisan.h"
 #include "hydraulics/bas_ReservoirvolData.h"
@@ -148,22 +175,29 @@
 #include "InstalledSite.h"
 #include "InstheightDataFile.h"
 #include "JacicToRiverBed.h"
+#include "LineIntersectionWindows.h"
 #include "LongitudinalSurveys.h"
 #include "MDI_Pointaudit.h"
+#include "MDI_Pointregistry.h"
 #include "MDI_Polywalk.h"
 #include "MDI_Zoneswitch.h"
 #include "MDIArea.h"
 #include "MDIAxialine.h"
 #include "MDIContour.h"
 #include "MDICpsuite.h"
+#include "MDIFreewalk.h"
+#include "MDIHeightnet.h"
 #include "MDIK_JACIC.h"
 #include "MDIKakuti.h"
 #include "MDILatlonplane.h"
 #include "MDILinefitter.h"
 #include "MDIPointdrafter.h"
+#include "MDIPrepcalc.h"
+#include "MDIQuicknet.h"
 #include "MDIRadialobs.h"
 #include "MDIRigornet.h"
 #include "MDIRivsection.h"
+#include "MDISimxformHenkan.h"
 #include "MDISpotpicker.h"
 #include "MDISpotprofile.h"
 #include "MDIVarflowcalc.h"
@@ -205,6 +239,8 @@
 #include "SectdrafterFrame.h"
 #include "SectionResultSamples.h"
 #include "SectionSimaFile.h"
+#include "SimpleNetworkSample.h"
+#include "SimxformReport.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
@@ -225,8 +261,16 @@
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmTrv_toCsv.h"
+#include "Zorvatrine/exchange/frmTrv_toSima.h"
+#include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
+#include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
+#include "Zorvatrine/geodesy/bas_LineVector.h"
+#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/frmFourStep.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -310,6 +354,9 @@ struct Step {
     std::function<void(const fs::path& site)> refusedData = {};
     std::vector<const char*> goneOnRefusal = {};
     const char* refusalSays = nullptr;
+    // Outputs the step writes only in the room they hold (the point file's slots) beside
+    // outputs that need room of their own: no part of the room a full disk must lack.
+    std::vector<const char*> writtenInPlace = {};
     bool readsBack(const std::string& name) const
     {
         return (readBack && name == readBack) ||
@@ -359,17 +406,29 @@ class AnsweringDialogs : public ui::testing::ScriptedDialogs {
 public:
     ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override
     {
+        if (instruction && text == instruction)
+            return ui::Answer::OK;
         shown.push_back(title + " / " + text);
         if (buttons == ui::Buttons::OK)
             told.push_back(shown.back());
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
+        const bool question = buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel;
+        if (question && declined && text.find(declined) != std::string::npos)
+            return ui::Answer::No;
+        return question ? ui::Answer::Yes : ui::Answer::OK;
     }
     std::vector<std::string> shown, told;
+    // A question a row's run answers No (a choice of the surveyor's, not a stop): its
+    // text holds this. Every run starts without one.
+    const char* declined = nullptr;
+    // The instruction a row's window shows before its file dialog: it tells nothing of
+    // how the run ended, and is kept apart from the boxes of the run.
+    const char* instruction = nullptr;
 };
 
 // The boxes of the current test, for a step whose window says only in a box that it
 // went through.
 AnsweringDialogs* answering = nullptr;
+
 bool boxShownSince(size_t from, const std::string& text)
 {
     for (size_t i = from; i < answering->shown.size(); ++i)
@@ -2343,10 +2402,1028 @@ std::vector<Step> parcelAndDrawingSteps()
     return rows;
 }
 
+// The control-point programs' steps after their calculations.
+
+// The levelling network of putLevelNetwork taken along the levelling program's steps up
+// to its accuracy-control tables: the data check, the check route A to B through R1 and
+// R2 and its calculation, the adjustment of grade 3, and the era of the tables' dates.
+void putLevelAdjusted(const fs::path& site)
+{
+    putLevelNetwork(site);
+    if (control::bas_Level_DataCheck::CheckData(site).outcome != 0)
+        ADD_FAILURE() << "the data check of the levelling network found errors";
+    auto lines = control::levelCheckHeadLines("順序試験", 1);
+    lines.push_back(control::levelCheckHeaderLine(1, 1, 1));
+    lines.push_back(control::levelCheckRouteLine(2, "R1"));
+    lines.push_back(control::levelCheckRouteLine(3, "R2"));
+    lines.push_back(control::levelCheckRouteEndLine(4));
+    lines.push_back(control::levelCheckDataEndLine(5));
+    putLines(site / control::kLevelCheckDataFile, lines);
+    const auto check = heightnet::bas_Level_Tenken::CheckRoutes(site);
+    if (check.fault || check.abortFlag != 0 || check.dataError)
+        ADD_FAILURE() << "the check calculation of the levelling network stopped";
+    namespace L = control::level_adjustment;
+    L::Hooks hooks;
+    hooks.message = [](const std::string&, const std::string&, L::BoxIcon) {};
+    hooks.askContinue = [](const std::string&) { return true; };
+    hooks.administrator = [](std::string& organisation, std::string& administrator) {
+        organisation = "試験測量株式会社";
+        administrator = "PROGRAM 管理者  測量太郎";
+        return true;
+    };
+    hooks.fault = [](const text::RuntimeError& e) { ADD_FAILURE() << "the adjustment failed: " << e.number(); };
+    L::Settings settings;
+    settings.decimals = 3;
+    settings.grade = 3;
+    settings.calcDate = 2024.0315;
+    settings.workName = "順序試験";
+    if (L::AdjustNetwork(site, settings, hooks).stopped)
+        ADD_FAILURE() << "the adjustment of the levelling network stopped";
+    site::writeEraFile({"令和", 2018});
+}
+
+// The accuracy-control tables from the levelling program's step panel; the question to
+// replace the tables before is answered to go on, and the end is told in a box.
+bool levelAccuracyTables()
+{
+    heightnet::MDIHeightnet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    frame.panel()->cmdSeido->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The levelling program, started once for a row: its mean-result tables take the date
+// of the adjustment of the same session. Let go when the test ends.
+std::unique_ptr<heightnet::MDIHeightnet> heightnetSession;
+
+// The levelling network of putLevelNetwork taken along the program's step panel in one
+// session: the data check, then the adjustment of grade 3 at the date its window
+// proposes, its questions answered Yes; the administrator it prints and the era of the
+// tables' dates set as the main program's settings set them.
+void putLevelNetworkAdjusted(const fs::path& site)
+{
+    putLevelNetwork(site);
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    site::writeEraFile({"令和", 2018});
+    heightnetSession = std::make_unique<heightnet::MDIHeightnet>();
+    heightnetSession->showFrame();
+    heightnet::frmHeightnet* panel = heightnetSession->panel();
+    if (panel == nullptr) {
+        ADD_FAILURE() << "no step panel of the levelling program";
+        return;
+    }
+    panel->cmdDataCheck->click();
+    panel->cmdKeisan->click();
+    auto* adjustment = heightnetSession->findChild<heightnet::frmLevelKeisan*>();
+    if (adjustment == nullptr || !adjustment->isLoaded()) {
+        ADD_FAILURE() << "no adjustment window: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    adjustment->Option3->click();
+    const size_t told = answering->told.size();
+    adjustment->cmdStart->click();
+    if (site::gs().AbortFlag != 0 || answering->told.size() != told)
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The mean-result tables of the session's step panel; the question to replace the tables
+// before is answered to go on, and the end is told in a box.
+bool levelMeanResultTables()
+{
+    heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
+    if (panel == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    panel->cmdSeika->click();
+    auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
+    if (tables == nullptr || !tables->isLoaded() || boxShownSince(from, ""))
+        return false;
+    tables->cmdHeikinSeika->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The same network with its mean-result tables made and its attribute data written as
+// listed, from the session's result panel.
+void putLevelResultTables(const fs::path& site)
+{
+    putLevelNetworkAdjusted(site);
+    if (!levelMeanResultTables()) {
+        ADD_FAILURE() << "the mean-result tables stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
+    ui::testing::ScopedModals modals;
+    modals.expect<heightnet::frmLevel_属性Data>([](heightnet::frmLevel_属性Data& w) { w.cmdWrite->click(); });
+    tables->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+}
+
+// The levelling numeric data from the session's result panel: the business name and the
+// year typed along the window's Enter chain to its button; the end is told in its box.
+bool levelNumericData()
+{
+    namespace keyboard = ui::testing::keyboard;
+    heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
+    if (panel == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    panel->cmdSeika->click();
+    auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
+    if (tables == nullptr || !tables->isLoaded())
+        return false;
+    tables->cmdSeikaSuuti->click();
+    control::forms::frmTrv_成果数値* numeric = tables->numericData();
+    if (numeric == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(numeric->txtTitol);
+    keyboard::retypeInto(numeric->txtTitol, "令和７年度　水準測量");
+    keyboard::pressEnter();
+    keyboard::retypeInto(numeric->txtNen, "2025");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(numeric->cmdSakusei))
+        return false;
+    numeric->cmdSakusei->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The registration window `open` shows, its start number as proposed, then ＯＫ:
+// whether it told the points written. A box as it opens (its results cannot be read)
+// stops the surveyor there.
+bool registerRoutePoints(const std::function<control::forms::RegistrationForm*()>& open)
+{
+    const size_t from = answering->shown.size();
+    control::forms::RegistrationForm* registration = open();
+    if (registration == nullptr || !registration->isLoaded() || boxShownSince(from, ""))
+        return false;
+    registration->cmdOK->click();
+    return boxShownSince(from, "番まで書き込まれました。");
+}
+
+// The open traverse of putOpenTraverse computed from the program's step panel.
+void putOpenTraverseComputed(const fs::path& site)
+{
+    putOpenTraverse(site);
+    freewalk::MDIFreewalk frame;
+    frame.showFrame();
+    if (frame.frmFreewalk() == nullptr) {
+        ADD_FAILURE() << "no step panel of the open traverse";
+        return;
+    }
+    frame.frmFreewalk()->cmdKeisan->click();
+    if (!boxShownSince(0, "**  計算 終了  **"))
+        ADD_FAILURE() << "the open traverse stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The traverse through its calculation panel, and the geoid model of a plane system that
+// its result tables load, set as the main program's settings set it.
+void usePlaneGeoidModel()
+{
+    const std::string model = site::gs().ProgramFolder + "geoid.asc";
+    writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+}
+void traversedWithGeoidModel(const fs::path& site)
+{
+    traverseBefore(5)(site);
+    usePlaneGeoidModel();
+}
+
+// The similarity transformation's program, started once for a row: its batch takes the
+// coefficients of the fit of the same session, as the surveyor fits once and then
+// converts. Let go when the test ends.
+std::unique_ptr<simxform::MDISimxformHenkan> simxformSession;
+
+// The sample pairs of the transformation's window fitted, and a SIMA file of two points
+// on the site to convert.
+void putSimxformFit(const fs::path& site)
+{
+    putBytes(site / "genba.sim",
+             text::toCp932("G00,01,変換試験,\r\nZ00,座標データ,\r\nA00,\r\n"
+                           "A01,    1,W8             ,    1751.750,    3016.004,     12.345,\r\n"
+                           "A01,    2,W9             ,    1841.468,    3308.378,      5.000,\r\nA99,\r\n"));
+    simxformSession = std::make_unique<simxform::MDISimxformHenkan>();
+    simxformSession->showFrame();
+    simxform::frmSimxformHenkan* main = simxformSession->mainWindow();
+    if (main == nullptr) {
+        ADD_FAILURE() << "no window of the similarity transformation";
+        return;
+    }
+    const size_t from = answering->shown.size();
+    main->cmdKeisuKeisan->click();
+    if (boxShownSince(from, ""))
+        ADD_FAILURE() << "the fit stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The batch window of the session, the SIMA file chosen in its file dialog, then its
+// start; the end is told in its box.
+bool simxformBatch(const fs::path& site)
+{
+    simxform::frmSimxformHenkan* main = simxformSession ? simxformSession->mainWindow() : nullptr;
+    if (main == nullptr || !main->cmd_Ikkatu->isEnabled())
+        return false;
+    main->cmd_Ikkatu->click();
+    simxform::frmIkkatuHenkan* batch = main->batchWindow();
+    if (batch == nullptr)
+        return false;
+    answering->expectOpenFile((site / "genba.sim").string());
+    batch->cmdSansyou->click();
+    const size_t from = answering->shown.size();
+    batch->cmdKaisi->click();
+    return boxShownSince(from, "**  変換 終了  **");
+}
+
+// The point file's output list as the point-file program makes it: its list window from
+// the toolbar, every kind of point chosen over the numbers the window proposes, then its
+// start; the end is told in its box.
+bool pointFileList()
+{
+    // A box as the program starts (its point file cannot be read) stops the surveyor there.
+    const size_t from = answering->shown.size();
+    pointregistry::MDI_Pointregistry frame;
+    frame.showFrame();
+    if (boxShownSince(from, ""))
+        return false;
+    frame.Toolbar3->trigger();
+    if (!frame.listOpen() || boxShownSince(from, ""))
+        return false;
+    pointregistry::frmTrvList* list = frame.listWindow();
+    for (QCheckBox* kind : list->chk)
+        if (!kind->isChecked())
+            kind->click();
+    list->cmdKaisi->click();
+    return boxShownSince(from, "出力リスト作成終了");
+}
+
+// The rigorous network adjusted from the program's step panel: whether it went through.
+bool rigorousAdjustment()
+{
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKeisan->click();
+    auto* adjustment = frame.panel()->adjustmentWindow();
+    if (adjustment == nullptr)
+        return false;
+    const size_t told = answering->told.size();
+    adjustment->cmdStart->click();
+    return site::gs().AbortFlag == 0 && answering->told.size() == told;
+}
+
+// The simple network program started as the surveyor starts it.
+struct QuicknetProgram {
+    QuicknetProgram() { frame.showFrame(); }
+    quicknet::frmQuicknet* panel() const { return frame.panel(); }
+    quicknet::MDIQuicknet frame;
+};
+
+// The simple network of putSimpleNetwork adjusted from the program's step panel at its
+// date, then the attribute data written as listed and the comments of the result tables
+// kept as shown, from the result-table menu.
+void adjustSimpleNetworkForTables();
+void putSimpleNetworkAdjusted(const fs::path& site)
+{
+    site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    putSimpleNetwork(site);
+    adjustSimpleNetworkForTables();
+}
+
+// The simple network of the site adjusted, its attribute data and comments made, as
+// putSimpleNetworkAdjusted.
+void adjustSimpleNetworkForTables()
+{
+    QuicknetProgram program;
+    if (program.panel() == nullptr) {
+        ADD_FAILURE() << "no step panel of the simple network";
+        return;
+    }
+    program.panel()->cmdKeisan->click();
+    control::forms::frmKaniKeisan* run = program.panel()->adjustmentWindow();
+    if (run == nullptr) {
+        ADD_FAILURE() << "no adjustment window: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    run->Option4->click();
+    // Its questions to go on are answered Yes; a stop is told in a box.
+    const size_t told = answering->told.size();
+    run->cmdStart->click();
+    if (site::gs().AbortFlag != 0 || answering->told.size() != told) {
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    program.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
+// The traverse's books list clicked at `row` (1 the first), as the surveyor clicks it: the
+// list, which marks the books read-only as it opens them.
+polywalk::frmI_KekkaLis* clickTraverseBook(polywalk::MDI_Polywalk& frame, int row)
+{
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdKekka->click();
+    polywalk::frmI_KekkaLis* books = nullptr;
+    for (ui::Form* f : frame.childForms())
+        if (auto* w = dynamic_cast<polywalk::frmI_KekkaLis*>(f); w && f->isLoaded())
+            books = w;
+    if (books == nullptr || books->List1->count() < row)
+        return nullptr;
+    QListWidgetItem* item = books->List1->item(row - 1);
+    books->List1->setCurrentItem(item);
+    emit books->List1->itemClicked(item);
+    return books;
+}
+
+// The network diagram of the traverse's books list, converted at the window's defaults;
+// its end is told in its box. A box as the window opens (its points cannot be read)
+// stops the surveyor there.
+bool traverseNetworkDiagram()
+{
+    polywalk::MDI_Polywalk frame;
+    const size_t from = answering->shown.size();
+    polywalk::frmI_KekkaLis* books = clickTraverseBook(frame, 17);
+    if (books == nullptr)
+        return false;
+    control::forms::frmTrvNet_toDXF* diagram = books->networkDiagram();
+    if (diagram == nullptr || boxShownSince(from, ""))
+        return false;
+    diagram->cmdStart->click();
+    return boxShownSince(from, "「 TrvNet_toDXF.dxf 」 が作成されました。");
+}
+
+// The simple adjustment of grade 3 from the workflow panel, as simpleAdjustment runs it,
+// but stopped where a box shows as its run window opens (its data cannot be read). Its
+// questions to go on are answered Yes; a stop is told in a box.
+bool simpleRun()
+{
+    cpsuite::MDICpsuite frame;
+    const size_t from = answering->shown.size();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->cmdkeisan->click();
+    control::forms::frmKaniKeisan* run = menu->simpleRunForm();
+    if (run == nullptr || boxShownSince(from, ""))
+        return false;
+    run->Option4->click();
+    const size_t told = answering->told.size();
+    run->cmdStart->click();
+    return site::gs().AbortFlag == 0 && answering->told.size() == told;
+}
+
+// The result-table menu of the control-point total system's workflow panel (none: nullptr).
+control::forms::frmT_Seika* cpsuiteResultMenu(cpsuite::MDICpsuite& frame)
+{
+    // The program started as its main starts it, with the result-table menu among its
+    // steps.
+    frame.setSteps(cpsuite::makeCpsuiteSteps(&frame));
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdSeika->click();
+    auto* menu = frame.findChild<control::forms::frmT_Seika*>();
+    return menu != nullptr && menu->isLoaded() ? menu : nullptr;
+}
+
+// The traverse through its calculation panel and its books looked at, the DXF header the
+// drawing starts from and the era of the dates its title block prints.
+void traversedWithDxfHeader(const fs::path& site)
+{
+    traverseBefore(5)(site);
+    site::writeEraFile({"令和", 2018});
+    // The books list opened once, which marks the books read-only.
+    polywalk::MDI_Polywalk frame;
+    clickTraverseBook(frame, 6);
+    fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav", fs::copy_options::overwrite_existing);
+}
+
+// The control survey through its calculation menu, its simple adjustment's data built
+// from the entry data, with the administrator the adjustment prints and the era of the
+// tables' dates.
+void putSimpleAdjustmentData(const fs::path& site)
+{
+    controlSurveyBefore(5)(site);
+    putSimpleEntry(site, {"K0", "A", "P1", "P2", "P3", "B", "K1"});
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    site::writeEraFile({"令和", 2018});
+    if (!simpleDataBuild())
+        ADD_FAILURE() << "the data build stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The same survey adjusted, then its attribute data written as listed and the comments of
+// the result tables kept as shown, from the result-table menu of the workflow panel, with
+// the geoid model the tables load.
+void putSimpleAdjustedSurvey(const fs::path& site)
+{
+    putSimpleAdjustmentData(site);
+    usePlaneGeoidModel();
+    site::gs().AbortFlag = 0;
+    if (!simpleRun()) {
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    cpsuite::MDICpsuite frame;
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
+// Three registered points, for the point file's exports.
+void putRegisteredPoints(const fs::path&)
+{
+    registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
+}
+
+// The main program's SIMA export of the point file's points into Trv.sim of the site, the
+// file named in its save dialog after the window's instruction; the end is told in its
+// box. A box as the window opens (the point file cannot be read) stops the surveyor there.
+bool pointsToSima(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toSima w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
+    answering->expectSaveFile((site / "Trv.sim").string());
+    w.Option1->click();
+    w.Option4->click();
+    w.cmdKaisi->click();
+    return boxShownSince(from, "点書き込まれました。");
+}
+
+// The main program's SIMA import of in.sim of the site into the point file from the next
+// free number, the file chosen in its open dialog after the window's instruction; the end
+// is told in its box. A file the window refuses as it is chosen stops the surveyor there.
+bool simaToPoints(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toSima w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "SIMAデータの読み込みファイル名を指定してください。";
+    answering->expectOpenFile((site / "in.sim").string());
+    w.Option2->click();
+    if (boxShownSince(from, ""))
+        return false;
+    w.Option4->click();
+    w.cmdKaisi->click();
+    return boxShownSince(from, "番まで書き込まれました。");
+}
+
+// The main program's CSV import of Trv.csv of the site into the point file, as
+// simaToPoints.
+bool csvToPoints(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toCsv w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "ＣＳＶ形式の読み込みファイル名を指定してください。";
+    answering->expectOpenFile((site / "Trv.csv").string());
+    w.Option5->click();
+    if (boxShownSince(from, ""))
+        return false;
+    w.cmdKaisi->click();
+    return boxShownSince(from, "点 座標データに変換されました。");
+}
+
+// The main program's CSV export of the point file's points, as pointsToSima.
+bool pointsToCsv(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmTrv_toCsv w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "ＣＳＶ形式の書き込み場所とファイル名を指定してください。";
+    answering->expectSaveFile((site / "Trv.csv").string());
+    w.Option4->click();
+    w.cmdKaisi->click();
+    return boxShownSince(from, "データに変換されました。");
+}
+
+// A simple network in plane system 9 adjusted from the program's step panel and its result
+// tables made, with the geoid model they load.
+void putPlaneNetworkTables(const fs::path& site)
+{
+    usePlaneGeoidModel();
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    control::writeNetworkLines(site, control::networkDataLines(planeSimpleNetwork("簡易網試験")));
+    adjustSimpleNetworkForTables();
+    QuicknetProgram program;
+    if (program.panel() == nullptr)
+        return;
+    program.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    const size_t from = answering->shown.size();
+    if (menu != nullptr)
+        menu->cmdSeika->click();
+    if (!boxShownSince(from, "**  成果表作成 終了  **"))
+        ADD_FAILURE() << "the result tables stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The result numeric data from the simple network program's result-table menu: the geoid
+// heights and the known points taken, the business name typed and Enter pressed to the
+// creation button; the end is told in its box.
+bool simpleNumericData()
+{
+    namespace keyboard = ui::testing::keyboard;
+    QuicknetProgram program;
+    if (program.panel() == nullptr)
+        return false;
+    program.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    if (menu == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    menu->cmdSeikaSuuti->click();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    w->Option1->click();
+    w->Check1->click();
+    keyboard::clickInto(w->txtTitol);
+    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(w->cmdSakusei))
+        return false;
+    w->cmdSakusei->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The main program's four-step window of the member `window` (its name), its calculation
+// started as the surveyor starts it; the end is told in its box.
+bool fourStepCalculation(const char* window, const char* finished)
+{
+    namespace geodesy = zorvatrine::geodesy;
+    const auto& members = geodesy::fourStepMembers();
+    const auto member = std::find_if(members.begin(), members.end(),
+                                     [&](const geodesy::FourStepMember& m) { return std::string(m.window) == window; });
+    if (member == members.end())
+        return false;
+    geodesy::frmFourStep w(*member, nullptr);
+    w.showModeless();
+    const size_t from = answering->shown.size();
+    w.cmdKeisan->click();
+    return boxShownSince(from, finished);
+}
+
+// The four-point intersection of the plane-calculation program: the kind chosen in its
+// menu, the point list filled, the lines C3-D4 and A1-B2 picked there, the new point's
+// name typed, then 登録, which registers the point and adds its entry to the kind's
+// report. A box on the way stops the surveyor there.
+bool fourPointIntersection()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    prepcalc::MDIPrepcalc frame;
+    frame.showFrame();
+    prepcalc::frmZ_PrepcalcMenu* menu = frame.menu();
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->List1->setCurrentRow(6);
+    menu->List1_Click();
+    if (menu->pointList() == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->pointList()->cmdList_Click();
+    auto* w = dynamic_cast<prepcalc::frmZ_4Ten*>(menu->calcWindow());
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    for (int32_t n : {3, 4, 1, 2}) {
+        keyboard::clickOn(menu->pointList());
+        menu->pointList()->HandPick(n);
+    }
+    auto* name = w->findChild<QLineEdit*>("txtPName");
+    if (name == nullptr || boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(name);
+    keyboard::retypeInto(name, "K1");
+    w->cmdToroku->click();
+    return wentThrough(from) && text::findFile(site::gs().GenbaFolder, "Z_4Ten.txt").has_value();
+}
+
+// The rigorous network of putRigorousNetwork adjusted from the program's step panel, then
+// its attribute data written as listed and the comments of the result tables kept as
+// shown, from the result-table menu.
+void putRigorousNetworkAdjusted(const fs::path& site)
+{
+    putRigorousNetwork(site);
+    if (!rigorousAdjustment()) {
+        ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return;
+    frame.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
+// The rigorous network's result tables from the program's result-table menu, without the
+// S・T calculation; the end is told in its box.
+bool rigorousResultTables()
+{
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    if (menu == nullptr)
+        return false;
+    answering->declined = "Ｓ・Ｔ計算付き";
+    const size_t from = answering->shown.size();
+    menu->cmdSeika->click();
+    return boxShownSince(from, "**  成果表作成 終了  **");
+}
+
+// The control survey through its calculation menu and its rigorous adjustment's data
+// made, with the administrator the adjustment prints and the geoid model it loads.
+void putRigorousAdjustmentData(const fs::path& site)
+{
+    controlSurveyBefore(5)(site);
+    putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    usePlaneGeoidModel();
+    if (!rigorousDataCreation())
+        ADD_FAILURE() << "the data creation stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The rigorous adjustment from the workflow panel: the adjustment step, the rigorous kind,
+// its run window and its start, its questions to go on answered Yes; a stop is told in a
+// box, and a box as the run window opens (its data cannot be read) stops the surveyor.
+bool rigorousRun()
+{
+    cpsuite::MDICpsuite frame;
+    const size_t from = answering->shown.size();
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    menu->cmdkeisan->click();
+    control::forms::frmGenmituKeisan* run = menu->rigorousRunForm();
+    if (run == nullptr || boxShownSince(from, ""))
+        return false;
+    const size_t told = answering->told.size();
+    run->cmdStart->click();
+    return site::gs().AbortFlag == 0 && answering->told.size() == told;
+}
+
+std::vector<Step> controlSteps()
+{
+    std::vector<Step> rows;
+    // The accuracy-control tables read the check results and the adjustment's records.
+    rows.push_back({"Heightnet", "精度管理表の作成", putLevelAdjusted, [](const fs::path&) { return levelAccuracyTables(); },
+                    control::kLevelHensaFile, "cut in the middle", control::kLevelCheckResultFile});
+    // The mean-result tables read the adjustment's results.
+    rows.push_back({"Heightnet", "平均成果表の作成", putLevelNetworkAdjusted,
+                    [](const fs::path&) { return levelMeanResultTables(); }, control::kLevelResultFile, "cut in the middle",
+                    control::kLevelResultFile});
+    // The levelling numeric data read the data, the adjustment's results and the
+    // attribute data.
+    rows.push_back({"Heightnet", "成果数値データ作成", putLevelResultTables, [](const fs::path&) { return levelNumericData(); },
+                    control::kLevelResultFile, "cut in the middle", control::kLevelAttributeFile});
+    // The registration of the open traverse's points from its step panel: it adds them to
+    // the point file, in the room the file holds.
+    {
+        Step s{"Freewalk", "座標ファイルへ登録", putOpenTraverseComputed,
+               [](const fs::path&) {
+                   freewalk::MDIFreewalk frame;
+                   frame.showFrame();
+                   if (frame.frmFreewalk() == nullptr || frame.frmFreewalk()->extraButtons.empty())
+                       return false;
+                   return registerRoutePoints([&] {
+                       frame.frmFreewalk()->extraButtons.front()->click();
+                       return frame.childWindow<control::forms::frmKani_toTrv>();
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kOpenTraverseKnownFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The traverse program's result tables and registration, after its calculation panel.
+    {
+        Step s{"Polywalk", "成果表の作成", traversedWithGeoidModel,
+               [](const fs::path&) {
+                   polywalk::MDI_Polywalk frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   const size_t from = answering->shown.size();
+                   frame.panel()->cmdSeika->click();
+                   return boxShownSince(from, "**  作成 終了  **");
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        rows.push_back(s);
+    }
+    {
+        Step s{"Polywalk", "網図 ＤＸＦ 変換", traversedWithDxfHeader, [](const fs::path&) { return traverseNetworkDiagram(); },
+               control::kReducedObservationFile, "cut one byte short", control::kKnownPointDataFile};
+        // The window stores its scale and its items' settings as the conversion starts.
+        s.windowSettings = {"ScaleSettei.sav",    "Trv_WakuSettei.sav",    "Trv_MeshSettei.sav",
+                            "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav", "Trv_KessenSettei.sav"};
+        rows.push_back(s);
+    }
+    {
+        Step s{"Polywalk", "座標ファイルへ登録", traverseBefore(5),
+               [](const fs::path&) {
+                   polywalk::MDI_Polywalk frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::frmKani_toTrv* {
+                       frame.panel()->cmdZahyou->click();
+                       for (ui::Form* f : frame.childForms())
+                           if (auto* w = dynamic_cast<control::forms::frmKani_toTrv*>(f); w && f->isLoaded())
+                               return w;
+                       return nullptr;
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The simple network program's result tables and registration, after its adjustment.
+    rows.push_back({"Quicknet", "成果表の作成", putSimpleNetworkAdjusted,
+                    [](const fs::path&) {
+                        QuicknetProgram program;
+                        if (program.panel() == nullptr)
+                            return false;
+                        program.panel()->cmdSeika->click();
+                        control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdSeika->click();
+                        return boxShownSince(from, "**  成果表作成 終了  **");
+                    },
+                    control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
+    // The result numeric data read the result formats of the tables and the attribute data.
+    rows.push_back({"Quicknet", "成果数値データ作成", putPlaneNetworkTables, [](const fs::path&) { return simpleNumericData(); },
+                    "XYmouKizyunFormat.sav", "cut in the middle", control::kAttributeFile});
+    {
+        Step s{"Quicknet", "座標ファイルへ登録", putSimpleNetworkAdjusted,
+               [](const fs::path&) {
+                   QuicknetProgram program;
+                   if (program.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::frmKani_toTrv* {
+                       program.panel()->cmdSeikaToTrv->click();
+                       for (ui::Form* f : program.frame.childForms())
+                           if (auto* w = dynamic_cast<control::forms::frmKani_toTrv*>(f); w && f->isLoaded())
+                               return w;
+                       return nullptr;
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The rigorous network program's result tables, after its adjustment.
+    rows.push_back({"Rigornet", "成果表の作成", putRigorousNetworkAdjusted, [](const fs::path&) { return rigorousResultTables(); },
+                    control::kAdjustedPointFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
+    // The rigorous network program's registration of the adjusted points, after its
+    // adjustment.
+    {
+        Step s{"Rigornet", "座標ファイルへ登録",
+               [](const fs::path& site) {
+                   putRigorousNetwork(site);
+                   if (!rigorousAdjustment())
+                       ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+               },
+               [](const fs::path&) {
+                   rigornet::MDIRigornet frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::RegistrationForm* {
+                       frame.panel()->cmdSeikaToTrv->click();
+                       return frame.panel()->registrationWindow();
+                   });
+               },
+               control::kAdjustedPointFile, "cut in the middle", control::kAdjustedPointFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The batch conversion of a SIMA file with the coefficients of the session's fit: it
+    // carries its report on from the page the fit left and rewrites its results whole.
+    {
+        Step s{"Simxform", "Simaデータ　一括変換", putSimxformFit, simxformBatch, "genba.sim", "NaN for numbers",
+               "genba.sim", simxform::ReportFileName};
+        s.readBackAsMade = true;
+        rows.push_back(s);
+    }
+    // The point file's output list, started from the toolbar as a new report.
+    rows.push_back({"Pointregistry", "座標ファイルリストの作成",
+                    [](const fs::path&) {
+                        registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}, {"T3", 1050, 2100, 8.5}});
+                    },
+                    [](const fs::path&) { return pointFileList(); }, site::TrvFileName, "empty", site::TrvFileName});
+    // The observation record book of the control-point total system's workflow panel, in
+    // the order of the handbook; its end is told in its box. Records that are not there
+    // give a book without stations: the known-point data are the input to take away.
+    rows.push_back({"Cpsuite", "観測記簿の作成", controlSurveyBefore(5),
+                    [](const fs::path&) {
+                        cpsuite::MDICpsuite frame;
+                        frame.showFrame();
+                        if (frame.panel() == nullptr)
+                            return false;
+                        frame.panel()->cmdKibo->click();
+                        auto* book = dynamic_cast<cpsuite::frmT_Kibo*>(frame.panel()->stepWindow());
+                        if (book == nullptr)
+                            return false;
+                        book->Option2->click();
+                        const size_t from = answering->shown.size();
+                        book->cmdKaisi->click();
+                        return boxShownSince(from, "**  作成 終了  **");
+                    },
+                    control::kReducedObservationFile, "cut one byte short", control::kKnownPointDataFile});
+    // The control-point total system's simple adjustment, its result tables and the
+    // registration of its points, from the workflow panel.
+    // The adjustments write the adjusted positions back into the observation records.
+    rows.push_back({"Cpsuite", "厳密網平均計算", putRigorousAdjustmentData, [](const fs::path&) { return rigorousRun(); },
+                    control::bas_T_GenmituData::kDataFile, "cut in the middle", control::bas_T_GenmituData::kDataFile,
+                    control::kReducedObservationFile});
+    rows.push_back({"Cpsuite", "簡易網平均計算", putSimpleAdjustmentData, [](const fs::path&) { return simpleRun(); },
+                    control::kSimpleNetworkFile, "cut in the middle", control::kSimpleNetworkFile,
+                    control::kReducedObservationFile});
+    rows.push_back({"Cpsuite", "成果表の作成", putSimpleAdjustedSurvey,
+                    [](const fs::path&) {
+                        cpsuite::MDICpsuite frame;
+                        control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+                        if (menu == nullptr)
+                            return false;
+                        const size_t from = answering->shown.size();
+                        menu->cmdSeika->click();
+                        return boxShownSince(from, "**  成果表作成 終了  **");
+                    },
+                    control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
+    {
+        Step s{"Cpsuite", "座標ファイルへ登録", putSimpleAdjustedSurvey,
+               [](const fs::path&) {
+                   cpsuite::MDICpsuite frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::RegistrationForm* {
+                       frame.panel()->cmdZahyou->click();
+                       return dynamic_cast<control::forms::RegistrationForm*>(frame.panel()->stepWindow());
+                   });
+               },
+               control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The plane-calculation program's registration of a computed point with its report
+    // entry: the point and its entry go into the site together.
+    {
+        Step s{"Prepcalc", "４点交点 登録",
+               [](const fs::path&) {
+                   registerKnown({{"A1", 100, 0, 0}, {"B2", 0, 100, 0}, {"C3", 0, 0, 0}, {"D4", 100, 100, 0}});
+               },
+               [](const fs::path&) { return fourPointIntersection(); }, site::TrvFileName, "cut in the middle",
+               site::TrvFileName};
+        s.addsToInput = true;
+        s.writtenInPlace = {site::TrvFileName};
+        rows.push_back(s);
+    }
+    // The main program's geodetic conversions of its four-step windows.
+    {
+        namespace K = zorvatrine::geodesy::bas_BLH_XYZKeisan;
+        rows.push_back({"Zorvatrine", "ＢＬＨ ←→ ＸＹＺ変換",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines(0, "変換試験", {{"P1", "北緯", "35.04231846", "東経", "135", "12.5"},
+                                                               {"P2", "北緯", "36.1", "東経", "139.3", "20"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmBLH_XYZKeisan", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    {
+        namespace K = zorvatrine::geodesy::bas_SA_Keisan;
+        rows.push_back({"Zorvatrine", "Ｓ・A 計算",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines("計算試験", {{"A", "35.403", "139.453"}, {"B", "35.404", "139.454"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmSA_Keisan", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    {
+        namespace K = zorvatrine::geodesy::bas_bl_Utm_keisan;
+        rows.push_back({"Zorvatrine", "BL←→UTM変換",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines(1, "変換試験", 53, {{1, "P1", "35", "135"}, {2, "P2", "36", "136"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmBL_UTM", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    {
+        namespace K = zorvatrine::geodesy::bas_LineVector;
+        rows.push_back({"Zorvatrine", "基線ベクトル各成分変換",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::dataLines(0, "変換試験", {"K", "35", "135"},
+                                                  {{"A", "B", "0.001", "0.002", "0.003"}, {"B", "C", "10.5", "-3.25", "2"}}));
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmBaseLineVector", "**  変換 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    // The main program's exports of the point file.
+    rows.push_back({"Zorvatrine", "座標データ → SIMAデータ 変換", putRegisteredPoints, pointsToSima, site::TrvFileName,
+                    "empty", site::TrvFileName});
+    rows.push_back({"Zorvatrine", "座標データ → CSV形式 変換", putRegisteredPoints, pointsToCsv, site::TrvFileName, "empty",
+                    site::TrvFileName});
+    // The imports add the file's points to the point file, in the room it holds.
+    {
+        Step s{"Zorvatrine", "CSV形式 → 座標データ 変換",
+               [](const fs::path& site) {
+                   putRegisteredPoints(site);
+                   if (!pointsToCsv(site))
+                       ADD_FAILURE() << "the export stopped: " << ::testing::PrintToString(answering->shown);
+               },
+               csvToPoints, "Trv.csv", "NaN for numbers", "Trv.csv"};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    {
+        Step s{"Zorvatrine", "SIMAデータ → 座標データ 変換",
+               [](const fs::path& site) {
+                   putRegisteredPoints(site);
+                   putBytes(site / "in.sim", text::toCp932("G00,01,取込試験,\r\nA00,\r\nA01,    7, P7             ,1.5,2.5,3.5,\r\n"
+                                                           "A01,    3, P3             ,4.5,5.5,6.5,\r\nA99,\r\n"));
+               },
+               simaToPoints, "in.sim", "NaN for numbers", "in.sim"};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
-    static std::vector<Step> table{
+    static const std::vector<Step> table = [] {
+    std::vector<Step> rows{
         {"Reservoirvol", "貯水容量計算",
          [](const fs::path& site) {
              putStorageSections(site, "30");
@@ -3062,15 +4139,15 @@ const std::vector<Step>& steps()
             return s;
         }(),
     };
-    // The rows of each group of programs, added once.
-    static const bool grouped = [] {
-        for (Step& s : riverAndRouteSteps())
-            table.push_back(std::move(s));
-        for (Step& s : parcelAndDrawingSteps())
-            table.push_back(std::move(s));
-        return true;
+    // Each group of programs appends its rows with one line.
+    for (auto& s : controlSteps())
+        rows.push_back(std::move(s));
+    for (auto& s : riverAndRouteSteps())
+        rows.push_back(std::move(s));
+    for (auto& s : parcelAndDrawingSteps())
+        rows.push_back(std::move(s));
+    return rows;
     }();
-    (void)grouped;
     return table;
 }
 
@@ -3090,6 +4167,8 @@ protected:
         ui::DialogService::instance().setBackend(previous_);
         answering = nullptr;
         bedexchange::resetBedexchangeState();
+        simxformSession.reset();
+        heightnetSession.reset();
         site::resetState();
     }
     fs::path site() const { return installedSiteFolder(temp_.path()); }
@@ -3100,6 +4179,8 @@ protected:
         site::gs().AbortFlag = 0;
         site::gs().PageNo = 1;
         fault_ = 0;
+        dialogs_->declined = nullptr;
+        dialogs_->instruction = nullptr;
         try {
             return GetParam().run(site());
         } catch (const text::RuntimeError& e) {
@@ -3195,7 +4276,7 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
             const auto among = [&](const std::vector<const char*>& names) {
                 return std::find(names.begin(), names.end(), name) != names.end();
             };
-            if (!among(step.alsoReadBack) && !among(step.rewrittenOnEveryStop))
+            if (!among(step.alsoReadBack) && !among(step.rewrittenOnEveryStop) && !among(step.writtenInPlace))
                 sizes.push_back(fs::file_size(site() / name));
         }
     }

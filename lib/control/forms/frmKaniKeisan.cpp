@@ -173,8 +173,12 @@ void frmKaniKeisan::cmdStart_Click() {
     list_->setLeft(7770);
     list_->setTop(2100);
     list_->showModeless();
-    if (g.AbortFlag != 0)
+    if (g.AbortFlag != 0) {
+        // The entry data are the surveyor's: only a run that went through brings the
+        // corrections of the data it adjusted back into them.
         g.CalcDate.clear();
+        return;
+    }
     try {
         control::bas_T_KaniData::RebuildEntryData(site);
     } catch (const text::RuntimeError& e) {

@@ -483,7 +483,8 @@ TEST_F(PointregistryWindowsTest, ListReportPagesRunOnThroughThePageFile)
     text::atomicWriteLines(sitePath(TrvListFileName), {"old report"});
     frmTrv_In& w = start();
     frame->Toolbar3_ButtonClick();   // a new report
-    EXPECT_FALSE(std::filesystem::exists(sitePath(TrvListFileName)));
+    // The report before stays until the first list replaces it.
+    EXPECT_EQ(reportLines(TrvListFileName), std::vector<std::string>{"old report"});
     frmTrvList& list = *frame->listWindow();
     ASSERT_TRUE(list.isLoaded());
     EXPECT_EQ(list.Text2->text().toStdString(), "43");
@@ -536,6 +537,39 @@ TEST_F(PointregistryWindowsTest, ListReportPagesRunOnThroughThePageFile)
     EXPECT_FALSE(list.cmdDel->isEnabled());
     EXPECT_EQ(site::gs().PageNo, 1);
     EXPECT_FALSE(list.report.hasPage);
+}
+
+// A new report from the toolbar replaces the report before only once its list is made: a
+// list that stops on a full disk shows one box and leaves the report before byte for byte.
+TEST_F(PointregistryWindowsTest, ANewReportThatStopsKeepsTheReportBefore)
+{
+    writeNumberedPoints(43);
+    text::atomicWriteLines(sitePath(TrvListFileName), {"old report"});
+    const std::string before = text::readBytes(sitePath(TrvListFileName));
+    start();
+    frame->Toolbar3_ButtonClick();
+    frmTrvList& list = *frame->listWindow();
+    ASSERT_TRUE(list.isLoaded());
+    ScopedDialogs dialogs;
+    {
+        testing_support::FileSizeLimit full(64);
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        list.cmdKaisi_Click();
+    }
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(text::readBytes(sitePath(TrvListFileName)), before);
+    EXPECT_FALSE(list.cmdList->isEnabled());
+    // Closed without a list, the window leaves the page of the report before alone.
+    list.cmdEND_Click();
+    EXPECT_FALSE(std::filesystem::exists(sitePath(TrvListPageFileName)));
+
+    frame->Toolbar3_ButtonClick();
+    ASSERT_TRUE(list.isLoaded());
+    dialogs->expectMessage(Answer::OK, "座標ファイル", HasSubstr("出力リスト作成終了"));
+    list.cmdKaisi_Click();
+    const auto lines = reportLines(TrvListFileName);
+    ASSERT_EQ(lines.size(), 61u);
+    EXPECT_EQ(lines[1], std::string(100, ' ') + "Page   1");
 }
 
 // The comment heads the report's pages: "𠮷" typed into it would be printed as "?", so it

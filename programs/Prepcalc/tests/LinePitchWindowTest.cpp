@@ -1,7 +1,10 @@
 // "直線のピッチ指定" and "直線の等分割" as a surveyor drives them: start and end picked,
 // the pitch or divisions with Enter, the listed series, "登録" and the report pages.
 #include "CalcWindowFixture.h"
+#include "FaultInjection.h"
 #include "SeriesWindows.h"
+#include "site/TrvFile.h"
+#include "TestFiles.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::prepcalc {
@@ -80,6 +84,33 @@ TEST_F(LinePitchWindowTest, PitchSeriesIsListedRegisteredAndReported)
         "                3      53  ( K3         )        0.000        9.000                    9.000",
         "             終点       2  ( E          )        0.000       10.000                   10.000"};
     EXPECT_EQ(lines, expected);
+}
+
+// A series and its report entry go into the site together: an entry a full disk stops
+// puts every slot of the series back, says so once and keeps the series for another try.
+TEST_F(LinePitchWindowTest, AReportEntryThatCannotBeWrittenTakesTheSeriesBack)
+{
+    auto& w = open<frmZ_Tyoku_Pitch>(17);
+    pick({1, 2});
+    enter(w, "txtPitch", "3");
+    ASSERT_EQ(w.text("txtPNo"), "51");
+    const std::string points = testing_support::fileBytes(sitePath(site::TrvFileName));
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w.cmdToroku_Click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(site::TrvFileName)), points);
+    EXPECT_FALSE(std::filesystem::exists(sitePath("Z_Tyoku_Pitch.txt")));
+    EXPECT_EQ(w.text("txtNo1"), "1");   // the series stays
+
+    w.cmdToroku_Click();
+    EXPECT_EQ(stored(53).Y, 9);
+    EXPECT_TRUE(std::filesystem::exists(sitePath("Z_Tyoku_Pitch.txt")));
 }
 
 TEST_F(LinePitchWindowTest, OnlyTheStandingSeriesIsEverRegistered)

@@ -1,9 +1,12 @@
 // The straight-line calculation windows as a surveyor drives them: picks in the point
 // list, typed values ended by Enter, "登録", and the entry in the kind's report.
 #include "CalcWindowFixture.h"
+#include "FaultInjection.h"
 #include "LineIntersectionWindows.h"
 #include "ParallelLineWindows.h"
 #include "PointOnLineWindows.h"
+#include "site/TrvFile.h"
+#include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -122,6 +125,35 @@ TEST_F(StraightLineWindowsTest, TwoDirectionsAreCheckedOnEnterAndTheResultPropos
     enter(w, "txtT2", "90");
     EXPECT_EQ(w.text("txtPNo"), "12");
     EXPECT_EQ(w.text("txtPName"), "T9");
+}
+
+// A point and its report entry go into the site together: an entry a full disk stops puts
+// the registered slot back as it was, says so once and keeps the fields for another try.
+TEST_F(StraightLineWindowsTest, AReportEntryThatCannotBeWrittenTakesItsPointBack)
+{
+    auto& w = open<frmZ_4Ten>(7);
+    pick({3, 4, 1, 2});
+    type(w, "txtPName", "K1");
+    ASSERT_EQ(w.text("txtPNo"), "11");
+    const std::string points = testing_support::fileBytes(sitePath(site::TrvFileName));
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ディスクの空き容量が不足しています。"));
+        w.cmdToroku_Click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(site::TrvFileName)), points);
+    EXPECT_FALSE(std::filesystem::exists(sitePath("Z_4Ten.txt")));
+    EXPECT_EQ(site::gs().TrvLastNo, 10);
+    EXPECT_EQ(w.text("txtPNo"), "11");
+    EXPECT_EQ(w.text("txtPName"), "K1");
+
+    w.cmdToroku_Click();
+    EXPECT_EQ(text::trimmed(site::TrvFile::openCurrent(false).read(11).Name), "K1");
+    EXPECT_TRUE(std::filesystem::exists(sitePath("Z_4Ten.txt")));
 }
 
 TEST_F(StraightLineWindowsTest, ANumberPastTheCapacityStopsBeforeTheProposalAndTheReport)

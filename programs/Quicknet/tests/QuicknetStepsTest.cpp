@@ -321,9 +321,9 @@ TEST_F(QuicknetStepsTest, AStoppedRunLeavesEveryFileOfTheSiteAsItWas)
     const std::string refusal = "KaniData.dat の 7 行目を読めません。（項目が 7 個のはずが 4 個です）";
     const std::vector<Case> cases{
         {"a row cut short", [&] { control::writeNetworkLines(siteFolder(), cut); },
-         [&] { text::atomicWrite(dataFile(), data); }, {refusal, refusal}},
+         [&] { text::atomicWrite(dataFile(), data); }, {refusal}},
         {"no data file", [&] { std::filesystem::remove(dataFile()); }, [&] { text::atomicWrite(dataFile(), data); },
-         {"ファイルが見つかりません。", "ファイルが見つかりません。"}},
+         {"ファイルが見つかりません。"}},
         {"a full disk", [&] { full.emplace(64); }, [&] { full.reset(); }, {"ディスクの空き容量が不足しています。"}},
     };
     for (const Case& c : cases) {
@@ -363,8 +363,7 @@ TEST_F(QuicknetStepsTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
     control::forms::frmKaniKeisan* run = panel().adjustmentWindow();
     ASSERT_NE(run, nullptr);
     run->Option4->click();
-    // The run, then the entry data rebuilt from the file after it, each say so.
-    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
+    // The run says so once: a stopped run rebuilds no entry data from the file.
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
     run->cmdStart->click();
     dialogs_->verifyAllUsed();

@@ -5,6 +5,7 @@
 #include "PointPick.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "site/KeptSlots.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -258,8 +259,10 @@ void frm4Ten_Kouten::cmdToroku_Click()
     const std::string name = Kouten4::StoredName(txtPName->text().toStdString(), n);
     const int d = g.CoordDecimals == 6 ? 6 : 3;
     const auto record = Kouten4::Record(n, name, *intersection, d);
+    zv::site::KeptSlots before;
     try {
         auto file = zv::site::TrvFile::openCurrent();
+        before = zv::site::keepSlots(file, {n});
         g.TrvLastNo = zv::site::registerPoints(file, n, {record});
         file.flush();
     } catch (const zv::text::RuntimeError& e) {
@@ -267,16 +270,28 @@ void frm4Ten_Kouten::cmdToroku_Click()
         showFault(e);
         return;
     }
-    points->txtMax->setText(QString::number(g.TrvLastNo));
-    lastRegistered = {n, firstCharacters(name, 10), record.X, record.Y};
+    const Kouten4::EntryPoint registered{n, firstCharacters(name, 10), record.X, record.Y};
     const Kouten4::EntryPoint picked[4] = {Kouten4::entryPoint(point[1]), Kouten4::entryPoint(point[2]),
                                            Kouten4::entryPoint(point[3]), Kouten4::entryPoint(point[4])};
+    const ReportState reportBefore = report;
     try {
-        Kouten4::AppendEntry(frame.file(), report, picked, lastRegistered);
-        frame.enableButtons(true);
+        Kouten4::AppendEntry(frame.file(), report, picked, registered);
     } catch (const zv::text::RuntimeError& e) {
+        // The point and its entry go together: the slot goes back as it was, the report
+        // counts as it counted, and the fields stay for another try.
+        report = reportBefore;
+        try {
+            auto file = zv::site::TrvFile::openCurrent();
+            zv::site::putSlotsBack(file, before, g.TrvLastNo);
+            g.TrvLastNo = file.lastNo();
+        } catch (const zv::text::RuntimeError&) {
+        }
         showFault(e);
+        return;
     }
+    points->txtMax->setText(QString::number(g.TrvLastNo));
+    lastRegistered = registered;
+    frame.enableButtons(true);
     ClearFields();
 }
 

@@ -150,6 +150,25 @@ TEST_F(SimpleAdjustmentWindowTest, ADeclinedHeightQuestionIsAStopWithoutSuccessO
     EXPECT_EQ(text::readLines(temp_.path() / "T_Toukyu.sav"), Lines{"2,3"});
 }
 
+// A run that stops leaves the entry data as the surveyor left them, without a second box;
+// one that goes through brings the data it adjusted back into them.
+TEST_F(SimpleAdjustmentWindowTest, OnlyARunThatWentThroughRewritesTheEntryData) {
+    text::atomicWriteLines(temp_.path() / control::kSimpleEntryFile, {"edited entry"});
+    const std::string edited = text::readBytes(temp_.path() / control::kSimpleEntryFile);
+    form_->Option4->click();
+    dialogs_->expectMessage(ui::Answer::No, "簡易水平網平均計算", HasSubstr("計算を続ける ？"));
+    form_->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(text::readBytes(temp_.path() / control::kSimpleEntryFile), edited);
+
+    answerAll();
+    form_->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NE(text::readBytes(temp_.path() / control::kSimpleEntryFile), edited);
+}
+
 // The date and the work name as typed: a month 13, a day 45, 2月30日, "2026,5" or a work
 // name the reports cannot hold is refused naming the box, and nothing of the run starts;
 // the date typed with the input method on is the run's date.

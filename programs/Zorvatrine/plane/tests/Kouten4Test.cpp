@@ -1,5 +1,6 @@
 // The four-point intersection: where lines meet and where they do not, the names it
 // proposes, the report's pages, and the window's registration into the point file.
+#include "FaultInjection.h"
 #include "PointWindowsFixture.h"
 #include "ui/testing/Keyboard.h"
 #include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
@@ -176,6 +177,36 @@ TEST_F(Kouten4Window, IntersectsRegistersAndProposesTheNextName)
     ASSERT_EQ(got.size(), 7u + 3 * 5);
     EXPECT_EQ(got[9], std::string(52, ' ') + "[交点]      7  ( A10B       )        5.000        5.000");
     EXPECT_EQ(got[14].substr(52), "[交点]      8  ( 8          )        5.000        5.000");
+}
+
+// A point and its report entry go together: an entry a full disk stops puts the slot and
+// the last number back, says so once and keeps the fields for another try.
+TEST_F(Kouten4Window, AReportEntryThatCannotBeWrittenTakesItsPointBack)
+{
+    frm4Ten_Kouten w;
+    open(w);
+    pickFour(w, 1, 2, 3, 4);
+    w.txtPName->setText("A10B");
+    const std::string points = zv::testing_support::fileBytes(folder() / zv::site::TrvFileName);
+    {
+        zv::testing_support::SmallDisk disk(folder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w.cmdToroku->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(zv::testing_support::fileBytes(folder() / zv::site::TrvFileName), points);
+    EXPECT_EQ(lastNo(), 6);
+    EXPECT_FALSE(exists(Kouten4::ReportName));
+    EXPECT_FALSE(w.cmdPrint->isEnabled());
+    EXPECT_EQ(text(w.txtPNo), "7");
+
+    w.cmdToroku->click();
+    EXPECT_EQ(zv::text::trimmed(stored(7).Name), "A10B");
+    ASSERT_TRUE(exists(Kouten4::ReportName));
+    EXPECT_EQ(lines(Kouten4::ReportName)[9], std::string(52, ' ') + "[交点]      7  ( A10B       )        5.000        5.000");
 }
 
 TEST_F(Kouten4Window, ParallelLinesShowTheBoxAndRegisterNothing)
