@@ -26,8 +26,10 @@
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
 #include "control/adjust/GeoidModel.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_T_Seika.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
@@ -89,6 +91,7 @@
 #include "hydraulics/SectpropsNenpoFile.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
+#include "hydraulics/VarflowcalcTransfer.h"
 #include "IndiheightKititenFile.h"
 #include "InstheightDataFile.h"
 #include "parcel/AreaRecords.h"
@@ -108,6 +111,7 @@
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverProfileResults.h"
 #include "river/RiverStructureFile.h"
 #include "river/SoundingDataFile.h"
 #include "RiverDrawing.h"
@@ -691,6 +695,34 @@ const std::vector<FuzzReader>& fuzzReaders()
                                       std::vector<double>(50, 100.0), rivdrafter::bas_Rivdrafter::Settings{},
                                       site::SheetSettings{});
          }},
+        // The S・T calculation reads its whole data file before it writes its report.
+        {"StCalculation", "T_KititenST_Data.dat", P::Site, [](F f) {
+             control::bas_ST_Keisan::StCalculation(f.site, control::bas_ST_Keisan::kKnownPointStDataFile,
+                                                   (f.output / control::bas_ST_Keisan::kKnownPointStReport).string());
+         }},
+        // The flow results carried into a marker table of three markers.
+        {"FlowTransfer", "VarflowcalcKekka.sav", P::Site, [](F f) {
+             std::vector<river::MarkerCells> rows;
+             for (const char* name : {"No.0", "No.1", "No.2"}) {
+                 river::MarkerCells c;
+                 c.name = name;
+                 c.numbers = {"100.000", "0.000", "12.000", "12.500", "80.000", "100.000", "100.000", "13.50",
+                              "11.000",  "500.000", "0.030", "8.000"};
+                 c.flag = "0";
+                 rows.push_back(c);
+             }
+             river::writeMarkerTable(f.site, "作業", "試験川", rows);
+             hydraulics::VarflowcalcTransfer::TransferToMarkerTable(f.site, 3);
+         }},
+        {"KnownPointDataBuild", "T_Kititen.dat", P::Site, [](F f) { control::buildKnownPointDataFile(f.site, 0); }},
+        {"NewPointList", "T_SintenFile.sav", P::Site, [](F f) { control::readNewPointList(f.site); }},
+        // The head row of the route coordinates, as the result tables take their area from it.
+        {"RouteCoordinateHead", "Kani_XY.sav", P::Site, [](F f) {
+             control::bas_Kani_Seika_Keisen::usesGeoidModel(f.site);
+             control::bas_T_Seika::ResultScaleFactor(f.site);
+         }},
+        {"RadialobsDataHead", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsDataHead(f.site); }},
+        {"RiverProfileName", "K_JyudanKekka.sav", P::Site, [](F f) { river::readRiverProfileName(f.site); }},
     };
     return readers;
 }

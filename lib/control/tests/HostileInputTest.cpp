@@ -4,6 +4,7 @@
 #include "control/adjust/bas_ST_Keisan.h"
 #include "control/adjust/GeoidModel.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_T_Seika.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
@@ -868,6 +869,48 @@ TEST(ControlHostileInputTest, GeoidModelAndKnownPointGeoidReadOrRaiseOnDamagedFi
          [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }, false, true},
     };
     expectTextReadersSound(f, readers);
+}
+
+// Readers that take a part of a file another reader of the table reads whole: the build of
+// the known-point data file from the entries, the new-point list the checks go through,
+// and the head row of the route coordinates the result tables take their area from.
+TEST(ControlHostileInputTest, PartReadersReadOrRaiseOnDamagedFiles)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    // The build writes the data file and the neutral scale and geoid files: it runs in a
+    // site of its own, its entries linked to the table's file, and the account is the
+    // data file it wrote.
+    TempFolder build;
+    std::filesystem::create_symlink(f / kKnownPointEntryFile, build.path() / kKnownPointEntryFile);
+    expectRowAware(f / kKnownPointEntryFile,
+                   crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
+                         "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,",
+                         "    2, K2        ,    -1500.250,      -20.000,     5.000,         ,"}),
+                   [&] {
+                       std::filesystem::remove(build.path() / kKnownPointDataFile);
+                       const KnownPointBuild done = buildKnownPointDataFile(build.path(), 0);
+                       return done == KnownPointBuild::Done ? text::readBytes(build.path() / kKnownPointDataFile)
+                                                            : std::to_string(static_cast<int>(done));
+                   });
+    // A copy of a name is one more new point: the layout's own.
+    expectRowAware(
+        f / kNewPointListFile, crlf({"\"K1        \"", "\"新点１    \"", "\"新点２    \""}),
+        [&] {
+            std::string s;
+            for (const auto& name : readNewPointList(f))
+                s += name + ";";
+            return s;
+        },
+        {}, {"one extra line after the first"});
+    expectRowAware(f / kRouteCoordinateFile,
+                   crlf({"9,3,2026,12,17", "\"  1\"", "\"K1        \",1000,2000,150.25,45.5",
+                         "\"J         \",1106.25,2106.25,0,0", "7", "\"J         \",1106.25,2106.25,80,-.5",
+                         "\"K2        \",1106.25,2186.25,0,0"}),
+                   [&] {
+                       const bool model = bas_Kani_Seika_Keisen::usesGeoidModel(f);
+                       return std::to_string(model) + "/" + text::writeNumber(bas_T_Seika::ResultScaleFactor(f));
+                   });
 }
 
 }  // namespace

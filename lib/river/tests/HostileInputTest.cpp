@@ -7,6 +7,7 @@
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverProfileResults.h"
 #include "river/RiverStructureFile.h"
 #include "river/SoundingDataFile.h"
 #include "site/Globals.h"
@@ -172,6 +173,17 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     // Byte 10 is the thalweg distance of the first record.
     expectRecordReaderSound(f / kStationRecordFile, encodeKDataRecord(station) + encodeKDataRecord(station),
                             kKDataRecordLength, 10, readRecords);
+}
+
+// The river name the longitudinal results begin with, as the exchange windows take it.
+TEST(RiverHostileInputTest, RiverProfileNameReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder site;
+    expectTextReadersSound(site.path(),
+                           {{kRiverProfileFile,
+                             text::toCp932("一級河川 多摩川,\r\n距離標,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,\r\n"
+                                           "1K,0,100.5,0,0,0,0,0,0,12.34,0,0,0,0,0,0,\r\n"),
+                             [&] { return readRiverProfileName(site.path()).value_or("<none>"); }}});
 }
 
 }  // namespace
