@@ -723,6 +723,18 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"RadialobsDataHead", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsDataHead(f.site); }},
         {"RiverProfileName", "K_JyudanKekka.sav", P::Site, [](F f) { river::readRiverProfileName(f.site); }},
+        // The traverse field-book conversion of a main observation run, the book read by the
+        // reader of its model.
+        {"TraverseConversion", "Zv_TrvData.dat", P::Site, [](F f) {
+             control::bas_T_Syubo::ConversionOptions o;
+             o.siteFolder = f.site;
+             o.workName = "作業";
+             o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+             control::bas_T_Syubo::ConvertFieldBook(o, control::bas_T_Syubo::recordLoopFor(o.model));
+         }},
+        {"SectionConversion", "Zv_KOdnData.dat", P::Site, [](F f) {
+             route::bas_RoadsectionDataFile::ConvertFieldBook(f.site, 2, "標準ﾌｫｰﾏｯﾄ(APA)", "作業", "川");
+         }},
     };
     return readers;
 }

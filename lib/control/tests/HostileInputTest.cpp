@@ -36,6 +36,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -911,6 +912,40 @@ TEST(ControlHostileInputTest, PartReadersReadOrRaiseOnDamagedFiles)
                        const bool model = bas_Kani_Seika_Keisen::usesGeoidModel(f);
                        return std::to_string(model) + "/" + text::writeNumber(bas_T_Seika::ResultScaleFactor(f));
                    });
+}
+
+// The traverse field-book conversion over a damaged book: it converts the book or stops
+// with its data-error box, never with anything else. It writes the observation file and
+// the books, so it runs in a site of its own, the book linked to the table's file.
+TEST(ControlHostileInputTest, FieldBookConversionReadsOrStopsOnDamagedBooks)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto book = folder.path() / "Zv_TrvData.dat";
+    std::filesystem::create_symlink(book, site.path() / "Zv_TrvData.dat");
+    const std::string good = crlf({"A,header", "B,x,GF-300,12345,YAMADA,2026.04.01", "C,1,2,15.5,1013,12,1",
+                                   "D,S1,,1.500,0,2   002,09:00,10:00,", "E,0,",
+                                   "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x",
+                                   "F,P2,,1.700,r1,45.3020,90.1510,200.100,200.101,x",
+                                   "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x",
+                                   "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x", "Z"});
+    const auto convert = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(site.path()))
+            if (entry.path().filename() != "Zv_TrvData.dat")
+                std::filesystem::remove_all(entry.path());
+        bas_T_Syubo::ConversionOptions o;
+        o.siteFolder = site.path();
+        o.workName = "試験";
+        o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+        const auto result = bas_T_Syubo::ConvertFieldBook(o, bas_T_Syubo::recordLoopFor(o.model));
+        std::string s = std::to_string(result.ok) + ";" + result.errorMessage;
+        if (const auto data = text::findFile(site.path(), kObservationDataFile))
+            s += ";" + text::readBytes(*data);
+        return s;
+    };
+    // The good book converts: the damage is tried against a conversion that ran.
+    EXPECT_TRUE(testing_support::expectReadsOrRaises(book, {"unchanged", good}, convert).summary.starts_with("1;"));
+    expectTextReaderSound(book, good, convert);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ namespace zv::route {
 namespace {
 
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::expectTextReadersSound;
 using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
@@ -330,6 +331,32 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
          false, true, "", {"one extra line after the first"}},
     };
     expectTextReadersSound(f, readers);
+}
+
+// The cross-section field-book conversion over a damaged book: it converts the book or
+// stops with its data-error box, never with anything else. It writes the observation
+// file, so it runs in a site of its own, the book linked to the table's file.
+TEST(RouteHostileInputTest, SectionFieldBookConversionReadsOrStopsOnDamagedBooks)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto book = folder.path() / "Zv_KOdnData.dat";
+    std::filesystem::create_symlink(book, site.path() / "Zv_KOdnData.dat");
+    const std::string good = text::toCp932(
+        "B,No.1,GF-300,1,OBS,2026/04/01,\r\nC,1,2,12.5,1013,10,1,\r\nD,K1,0.150,1.500,\r\nE,\r\n"
+        "F,A1,CO,1.600,,45.0000,90.0000,12.345,\r\nF,A2,,1.600,,200.0000,90.0000,5.0,\r\n");
+    const auto convert = [&] {
+        const std::string converted = bas_RoadsectionDataFile::convertedFileName(2);
+        std::filesystem::remove(site.path() / converted);
+        const auto result = bas_RoadsectionDataFile::ConvertFieldBook(site.path(), 2, "標準ﾌｫｰﾏｯﾄ(APA)", "試験", "川");
+        std::string s = std::to_string(result.ok) + ";" + result.errorMessage;
+        if (std::filesystem::exists(site.path() / converted))
+            s += ";" + text::readBytes(site.path() / converted);
+        return s;
+    };
+    // The good book converts: the damage is tried against a conversion that ran.
+    EXPECT_TRUE(testing_support::expectReadsOrRaises(book, {"unchanged", good}, convert).summary.starts_with("1;"));
+    expectTextReaderSound(book, good, convert);
 }
 
 }  // namespace
