@@ -735,6 +735,12 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SectionConversion", "Zv_KOdnData.dat", P::Site, [](F f) {
              route::bas_RoadsectionDataFile::ConvertFieldBook(f.site, 2, "標準ﾌｫｰﾏｯﾄ(APA)", "作業", "川");
          }},
+        // The entry windows cut a data file at its end line before they add to it.
+        {"LevelDataEndCut", "Level_Data.dat", P::Site, [](F f) { control::stripLevelEndLine(f.site); }},
+        {"SoundingDataEndCut", "K_SinsenData.dat", P::Site, [](F f) { river::stripSoundingEndLine(f.site); }},
+        {"SectionHandFileEndCut", "RivsectionData_T.dat", P::Site,
+         [](F f) { route::bas_RoadsectionDataFile::CutAtEndLine(f.site / "RivsectionData_T.dat"); }},
+        {"TenkanDataEndCut", "TenkanData.dat", P::Site, [](F f) { geodesy::tenkan_data::CutAtEndRow(f.site / "TenkanData.dat"); }},
     };
     return readers;
 }

@@ -16,6 +16,7 @@
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
@@ -946,6 +947,55 @@ TEST(ControlHostileInputTest, FieldBookConversionReadsOrStopsOnDamagedBooks)
     // The good book converts: the damage is tried against a conversion that ran.
     EXPECT_TRUE(testing_support::expectReadsOrRaises(book, {"unchanged", good}, convert).summary.starts_with("1;"));
     expectTextReaderSound(book, good, convert);
+}
+
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(ControlHostileInputTest, LevelDataEndLineCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "Level_Data.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "                    ※※  水準網データ作成  ※※           [ Level_Data.dat ]",
+        "作業名 ： 試験水準",
+        "    1, 測点名       標  高    緯  度 -----[ 既知点データ ]",
+        "    2, BM1       ,   10.1234, 3504.6,",
+        "    3, BM2       ,   12.0000, 3505.0,",
+        "    4,           ,          ,       ,-----[ 交点データ ]",
+        "    5, 交点１    ,   11.5000,       ,",
+        "    6,           ,          ,       ,-----[ 観測データ ]",
+        "    7,2020.0401, 基準日",
+        "    8, 1,路線",
+        "    9,  観測日   測点名        距 離     比高 1     比高 2   標尺  緯  度   旧観測日     旧比高  観測者",
+        "   10,2019.0801, BM1       ,   0.500,    1.2000,    1.2010,   0.3, 3504.6, 2010.0801,    1.1000, 山田太郎  ,",
+        "   11,2019.0801, 1-1       ,   0.400,   -0.5000,   -0.5004,      ,       ,          ,          , 山田      ,",
+        "   12,         , 交点１    ,        ,          ,          ,      ,       ,          ,          ,           ,",
+        "   13,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
+        "   14,         ,** DATA END **"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "Level_Data.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        stripLevelEndLine(site.path());
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "river/SoundingDataFile.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
@@ -26,6 +27,7 @@ namespace {
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
 using zv::testing_support::expectRecordReaderSound;
 using zv::testing_support::expectTextReadersSound;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
 
@@ -184,6 +186,46 @@ TEST(RiverHostileInputTest, RiverProfileNameReadsOrRaisesOnDamagedFiles)
                              text::toCp932("一級河川 多摩川,\r\n距離標,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,\r\n"
                                            "1K,0,100.5,0,0,0,0,0,0,12.34,0,0,0,0,0,0,\r\n"),
                              [&] { return readRiverProfileName(site.path()).value_or("<none>"); }}});
+}
+
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(RiverHostileInputTest, SoundingDataEndLineCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "K_SinsenData.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "       ※※  header",
+        "作業名 ： x",
+        "河川名 ： 一級河川",
+        "LeE,--------------------------------------------------------",
+        "Le1, No.1      ,2026/04/01,          ,          ,          ,",
+        "LeE,--------------------------------------------------------",
+        "End,,,,,,,,*** DATA END ***"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "K_SinsenData.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        stripSoundingEndLine(site.path());
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
 }
 
 }  // namespace

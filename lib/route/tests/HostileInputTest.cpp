@@ -359,5 +359,45 @@ TEST(RouteHostileInputTest, SectionFieldBookConversionReadsOrStopsOnDamagedBooks
     expectTextReaderSound(book, good, convert);
 }
 
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(RouteHostileInputTest, SectionHandFileEndLineCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "RivsectionData_T.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "       ※※  河川横断データ作成  ※※       [ RivsectionData_T.dat ]",
+        "作業名 ： 作業",
+        "河川名 ： 一級河川",
+        "TrE,-----",
+        "Tr1, No.1         ,2026/04/01,          ,          ,          ,",
+        "LeE,-----",
+        "End,,,,,,,,*** DATA END ***"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "RivsectionData_T.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        bas_RoadsectionDataFile::CutAtEndLine(linked);
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+}
+
 }  // namespace
 }  // namespace zv::route
