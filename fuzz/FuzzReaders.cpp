@@ -100,6 +100,7 @@
 #include "parcel/ParcelFile.h"
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"
+#include "PointFileOps.h"
 #include "PointListReport.h"
 #include "PolywalkHeigousa.h"
 #include "ProfileDrawing.h"
@@ -741,6 +742,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SectionHandFileEndCut", "RivsectionData_T.dat", P::Site,
          [](F f) { route::bas_RoadsectionDataFile::CutAtEndLine(f.site / "RivsectionData_T.dat"); }},
         {"TenkanDataEndCut", "TenkanData.dat", P::Site, [](F f) { geodesy::tenkan_data::CutAtEndRow(f.site / "TenkanData.dat"); }},
+        // The list, its report and the search read the point file in blocks of records.
+        {"PointRecordBlocks", "Trvxyz.sav", P::Site, [](F f) {
+             pointregistry::forEachRecord(site::trvFilePath(f.site), PointCapacity, 1, PointCapacity - 1,
+                                          [](int32_t, const site::TrvRecord&) {});
+         }},
     };
     return readers;
 }
