@@ -747,6 +747,13 @@ const std::vector<FuzzReader>& fuzzReaders()
              pointregistry::forEachRecord(site::trvFilePath(f.site), PointCapacity, 1, PointCapacity - 1,
                                           [](int32_t, const site::TrvRecord&) {});
          }},
+        // The merge of the soundings into damaged section results.
+        {"SoundingSectionMerge", "RivsectionKekka.sav", P::Site, [](F f) {
+             text::atomicWriteLines(f.site / river::bas_K_SinsenKeisan::kResultFile,
+                                    {"一級河川", "No.1,100,0,0,0,2026.05.10", " 2, 4.000, 9.300", " 0, 8.000, 7.100",
+                                     " 2, 20.000, 9.350", "99,          ,", ",,,,,,,,,** END **"});
+             river::bas_K_Sinsen_toOudan::K_Sinsen_toOudan(f.site);
+         }},
     };
     return readers;
 }

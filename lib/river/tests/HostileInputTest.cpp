@@ -4,11 +4,13 @@
 #include "HostileFiles.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Sinsen_toOudan.h"
+#include "river/bas_K_SinsenKeisan.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverProfileResults.h"
 #include "river/RiverStructureFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
@@ -226,6 +228,36 @@ TEST(RiverHostileInputTest, SoundingDataEndLineCutReadsOrRaisesOnDamagedFiles)
     std::string beyond = text::fromCp932(good);
     beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
     EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+}
+
+// The merge of the soundings into the section results over a damaged section file: it
+// merges or raises. It replaces the section file and the marker, so it runs in a site of
+// its own, the section file linked to the table's file; the account is the file merged.
+TEST(RiverHostileInputTest, SoundingMergeReadsOrRaisesOnDamagedSectionFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / kSectionResultFile;
+    const std::string sounding = text::toCp932("一級河川\r\nNo.1,100,0,0,0,2026.05.10\r\n 2, 4.000, 9.300\r\n"
+                                               " 0, 8.000, 7.100\r\n 2, 20.000, 9.350\r\n99,          ,\r\n"
+                                               ",,,,,,,,,** END **\r\n");
+    const auto merge = [&] {
+        testing_support::putBytes(site.path() / bas_K_SinsenKeisan::kResultFile, sounding);
+        const auto linked = site.path() / kSectionResultFile;
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        const auto done = bas_K_Sinsen_toOudan::K_Sinsen_toOudan(site.path());
+        return std::to_string(static_cast<int>(done)) + ";" +
+               (std::filesystem::is_symlink(linked) ? std::string("kept") : text::readBytes(linked));
+    };
+    const std::string good = text::toCp932("一級河川\r\nNo.1,100,11,11,0,2026.04.01\r\n 2, 4.000, 9.300\r\n"
+                                           "99,          ,\r\n,,,,,,,,,** END **\r\n");
+    // The good file merges: the damage is tried against a merge that ran.
+    const auto merged = testing_support::expectReadsOrRaises(file, {"unchanged", good}, merge).summary;
+    EXPECT_TRUE(merged.starts_with(std::to_string(static_cast<int>(bas_K_Sinsen_toOudan::MergeResult::Merged)) + ";"))
+        << merged;
+    EXPECT_EQ(merged.find("kept"), std::string::npos) << merged;
+    expectTextReadersSound(folder.path(), {{kSectionResultFile, good, merge, false, true}});
 }
 
 }  // namespace
