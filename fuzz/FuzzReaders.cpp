@@ -754,6 +754,20 @@ const std::vector<FuzzReader>& fuzzReaders()
                                      " 2, 20.000, 9.350", "99,          ,", ",,,,,,,,,** END **"});
              river::bas_K_Sinsen_toOudan::K_Sinsen_toOudan(f.site);
          }},
+        // A new check survey takes the contents of the main observation from the contents file.
+        {"CheckSurveyContents", "T_SyuboMokuzi.sav", P::Site, [](F f) {
+             text::atomicWriteLines(f.site / "Zv_TrvTenkenData.dat",
+                                    {"A,header", "B,x,GF-300,12345,YAMADA,2026.04.01", "C,1,2,15.5,1013,12,1",
+                                     "D,S1,,1.500,0,2   002,09:00,10:00,", "E,0,",
+                                     "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x",
+                                     "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x", "Z"});
+             control::bas_T_Syubo::ConversionOptions o;
+             o.siteFolder = f.site;
+             o.syuboMode = 2;
+             o.workName = "作業";
+             o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+             control::bas_T_Syubo::ConvertFieldBook(o, control::bas_T_Syubo::recordLoopFor(o.model));
+         }},
     };
     return readers;
 }

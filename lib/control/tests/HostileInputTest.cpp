@@ -34,6 +34,7 @@
 #include "control/observations/bas_T_KansokuTen.h"
 #include "control/observations/bas_T_Syubo.h"
 #include "HostileFiles.h"
+#include "StationFixtures.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -996,6 +997,54 @@ TEST(ControlHostileInputTest, LevelDataEndLineCutReadsOrRaisesOnDamagedFiles)
     std::string beyond = text::fromCp932(good);
     beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
     EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+}
+
+// A new check survey keeps the contents of the main observation from the contents file
+// and writes them back: a damaged contents file is converted as it reads or stops the
+// run, never written back with a "?" for a byte that is not CP932. The run writes its
+// books and the contents, so it runs in a site of its own, the contents linked to the
+// table's file.
+TEST(ControlHostileInputTest, CheckSurveyContentsReadOrStopTheRunOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / bas_T_Syubo::kContentsFile;
+    const std::string good = crlf({"1,S1        ,", "2, S2  ,", "0,点検測量,", "9,OLD       ,"});
+    const auto convert = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(site.path()))
+            std::filesystem::remove_all(entry.path());
+        testing_support::putBytes(site.path() / "Zv_TrvTenkenData.dat", "raw\r\n");
+        auto main = observationHeader(ObservationBanner::MainConversion, "試験");
+        main.push_back(observationRow(1, "C1", " 1.500", "P1", "0.0000", "4.3000", "1.600", "101.000"));
+        main.push_back(observationRow(2, "", "", "P2", "30.0000", "4.3000", "1.600", "102.000"));
+        main.push_back(observationClosingRow(3));
+        text::atomicWriteLines(site.path() / kObservationDataFile, main);
+        std::filesystem::create_symlink(file, site.path() / bas_T_Syubo::kContentsFile);
+        bas_T_Syubo::ConversionOptions o;
+        o.siteFolder = site.path();
+        o.syuboMode = 2;
+        o.workName = "試験";
+        o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+        o.startPage = 12;
+        const auto station = testing::regularStation("C1", {0, 30}, 1);
+        const auto result = bas_T_Syubo::ConvertFieldBook(
+            o, [&](std::string_view, fieldbook::StationObservations& st, ConversionRun& run) {
+                st = station;
+                run.StationPending = true;
+                bas_T_Syubo::CompleteStation(st, run);
+            });
+        const auto contents = site.path() / bas_T_Syubo::kContentsFile;
+        return std::to_string(result.ok) + ";" + result.errorMessage + ";" +
+               (std::filesystem::is_symlink(contents) ? std::string("kept") : text::readBytes(contents));
+    };
+    // The good file converts: the damage is tried against a run that went through.
+    EXPECT_TRUE(expectReadsOrRaises(file, {"unchanged", good}, convert).summary.starts_with("1;"));
+    expectTextReaderSound(file, good, convert);
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_TRUE(expectReadsOrRaises(file, c, convert).summary.starts_with("0;")) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_TRUE(expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, convert).summary.starts_with("0;"));
 }
 
 }  // namespace
