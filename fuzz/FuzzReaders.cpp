@@ -26,8 +26,10 @@
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
 #include "control/adjust/GeoidModel.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_T_Seika.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
@@ -89,6 +91,7 @@
 #include "hydraulics/SectpropsNenpoFile.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
+#include "hydraulics/VarflowcalcTransfer.h"
 #include "IndiheightKititenFile.h"
 #include "InstheightDataFile.h"
 #include "parcel/AreaRecords.h"
@@ -97,6 +100,7 @@
 #include "parcel/ParcelFile.h"
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"
+#include "PointFileOps.h"
 #include "PointListReport.h"
 #include "PolywalkHeigousa.h"
 #include "ProfileDrawing.h"
@@ -108,6 +112,7 @@
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverProfileResults.h"
 #include "river/RiverStructureFile.h"
 #include "river/SoundingDataFile.h"
 #include "RiverDrawing.h"
@@ -693,6 +698,76 @@ const std::vector<FuzzReader>& fuzzReaders()
              rivdrafter::drawingLines(text::fromCp932OrUtf8(text::readBytes(f.site / rivdrafter::SimaFileName)), 50,
                                       std::vector<double>(50, 100.0), rivdrafter::bas_Rivdrafter::Settings{},
                                       site::SheetSettings{});
+         }},
+        // The S・T calculation reads its whole data file before it writes its report.
+        {"StCalculation", "T_KititenST_Data.dat", P::Site, [](F f) {
+             control::bas_ST_Keisan::StCalculation(f.site, control::bas_ST_Keisan::kKnownPointStDataFile,
+                                                   (f.output / control::bas_ST_Keisan::kKnownPointStReport).string());
+         }},
+        // The flow results carried into a marker table of three markers.
+        {"FlowTransfer", "VarflowcalcKekka.sav", P::Site, [](F f) {
+             std::vector<river::MarkerCells> rows;
+             for (const char* name : {"No.0", "No.1", "No.2"}) {
+                 river::MarkerCells c;
+                 c.name = name;
+                 c.numbers = {"100.000", "0.000", "12.000", "12.500", "80.000", "100.000", "100.000", "13.50",
+                              "11.000",  "500.000", "0.030", "8.000"};
+                 c.flag = "0";
+                 rows.push_back(c);
+             }
+             river::writeMarkerTable(f.site, "作業", "試験川", rows);
+             hydraulics::VarflowcalcTransfer::TransferToMarkerTable(f.site, 3);
+         }},
+        {"KnownPointDataBuild", "T_Kititen.dat", P::Site, [](F f) { control::buildKnownPointDataFile(f.site, 0); }},
+        // The head row of the route coordinates, as the result tables take their area from it.
+        {"RouteCoordinateHead", "Kani_XY.sav", P::Site, [](F f) {
+             control::bas_Kani_Seika_Keisen::usesGeoidModel(f.site);
+             control::bas_T_Seika::ResultScaleFactor(f.site);
+         }},
+        {"RiverProfileName", "K_JyudanKekka.sav", P::Site, [](F f) { river::readRiverProfileName(f.site); }},
+        // The traverse field-book conversion of a main observation run, the book read by the
+        // reader of its model.
+        {"TraverseConversion", "Zv_TrvData.dat", P::Site, [](F f) {
+             control::bas_T_Syubo::ConversionOptions o;
+             o.siteFolder = f.site;
+             o.workName = "作業";
+             o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+             control::bas_T_Syubo::ConvertFieldBook(o, control::bas_T_Syubo::recordLoopFor(o.model));
+         }},
+        {"SectionConversion", "Zv_KOdnData.dat", P::Site, [](F f) {
+             route::bas_RoadsectionDataFile::ConvertFieldBook(f.site, 2, "標準ﾌｫｰﾏｯﾄ(APA)", "作業", "川");
+         }},
+        // The entry windows cut a data file at its end line before they add to it.
+        {"LevelDataEndCut", "Level_Data.dat", P::Site, [](F f) { control::stripLevelEndLine(f.site); }},
+        {"SoundingDataEndCut", "K_SinsenData.dat", P::Site, [](F f) { river::stripSoundingEndLine(f.site); }},
+        {"SectionHandFileEndCut", "RivsectionData_T.dat", P::Site,
+         [](F f) { route::bas_RoadsectionDataFile::CutAtEndLine(f.site / "RivsectionData_T.dat"); }},
+        {"TenkanDataEndCut", "TenkanData.dat", P::Site, [](F f) { geodesy::tenkan_data::CutAtEndRow(f.site / "TenkanData.dat"); }},
+        // The list, its report and the search read the point file in blocks of records.
+        {"PointRecordBlocks", "Trvxyz.sav", P::Site, [](F f) {
+             pointregistry::forEachRecord(site::trvFilePath(f.site), PointCapacity, 1, PointCapacity - 1,
+                                          [](int32_t, const site::TrvRecord&) {});
+         }},
+        // The merge of the soundings into damaged section results.
+        {"SoundingSectionMerge", "RivsectionKekka.sav", P::Site, [](F f) {
+             text::atomicWriteLines(f.site / river::bas_K_SinsenKeisan::kResultFile,
+                                    {"一級河川", "No.1,100,0,0,0,2026.05.10", " 2, 4.000, 9.300", " 0, 8.000, 7.100",
+                                     " 2, 20.000, 9.350", "99,          ,", ",,,,,,,,,** END **"});
+             river::bas_K_Sinsen_toOudan::K_Sinsen_toOudan(f.site);
+         }},
+        // A new check survey takes the contents of the main observation from the contents file.
+        {"CheckSurveyContents", "T_SyuboMokuzi.sav", P::Site, [](F f) {
+             text::atomicWriteLines(f.site / "Zv_TrvTenkenData.dat",
+                                    {"A,header", "B,x,GF-300,12345,YAMADA,2026.04.01", "C,1,2,15.5,1013,12,1",
+                                     "D,S1,,1.500,0,2   002,09:00,10:00,", "E,0,",
+                                     "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x",
+                                     "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x", "Z"});
+             control::bas_T_Syubo::ConversionOptions o;
+             o.siteFolder = f.site;
+             o.syuboMode = 2;
+             o.workName = "作業";
+             o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+             control::bas_T_Syubo::ConvertFieldBook(o, control::bas_T_Syubo::recordLoopFor(o.model));
          }},
     };
     return readers;

@@ -184,7 +184,9 @@ int CutAtEndRow(const std::filesystem::path& file)
     const auto found = text::findFile(file.parent_path(), file.filename().string());
     if (!found)
         return 0;
-    const std::vector<std::string> lines = text::readLines(*found);
+    // Every line checked as text: a byte that is not CP932 is refused naming its line,
+    // never written back as "?".
+    const std::vector<std::string> lines = text::readTextLines(*found);
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
         // Characters 9 to 22 of the end row; the row number before them is ASCII.

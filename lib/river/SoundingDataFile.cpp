@@ -109,7 +109,9 @@ void stripSoundingEndLine(const std::filesystem::path& siteFolder)
     if (!found)
         return;
     std::vector<std::string> kept;
-    for (const auto& line : text::readLines(*found)) {
+    // Every line checked as text: a byte that is not CP932 is refused naming its line,
+    // never written back as "?".
+    for (const auto& line : text::readTextLines(*found)) {
         if (line.compare(0, 3, "End") == 0)
             break;
         kept.push_back(line);

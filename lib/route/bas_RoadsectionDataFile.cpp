@@ -245,7 +245,9 @@ void CutAtEndLine(const std::filesystem::path& file)
     if (!found)
         return;
     std::vector<std::string> kept;
-    for (const std::string& line : text::readLines(*found)) {
+    // Every line checked as text: a byte that is not CP932 is refused naming its line,
+    // never written back as "?".
+    for (const std::string& line : text::readTextLines(*found)) {
         if (characters(line, 1, 3) == "End")
             break;
         kept.push_back(line);

@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
@@ -66,9 +67,11 @@ void frmRadialobsDataDa::Option2_Click()
     auto& g = site::gs();
     g.DataAppendFlag = 1;
     try {
-        // Rewritten whole so that it ends with a line break before anything is added.
+        // Rewritten whole so that it ends with a line break before anything is added; every
+        // line checked as text first, so that a byte that is not CP932 is refused naming its
+        // line instead of being written back as "?".
         if (auto f = text::findFile(g.GenbaFolder, fieldbook::kRadialobsDataFile))
-            text::atomicWriteLines(*f, text::readLines(*f));
+            text::atomicWriteLines(*f, text::readTextLines(*f));
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         unload();

@@ -147,7 +147,9 @@ void stripLevelEndLine(const std::filesystem::path& siteFolder)
 {
     const auto path = text::sitePath(siteFolder, kLevelDataFile);
     std::vector<std::string> kept;
-    for (const auto& l : text::readLines(path)) {
+    // Every line checked as text: a byte that is not CP932 is refused naming its line,
+    // never written back as "?".
+    for (const auto& l : text::readTextLines(path)) {
         // Columns 17 to 30: the end line is all ASCII up to there, so bytes are columns.
         if (l.size() >= 30 && l.compare(16, 14, kEndMark) == 0)
             break;

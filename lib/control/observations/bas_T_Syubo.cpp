@@ -731,7 +731,9 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         raw = text::readBytes(folder / rawName);
         run.rawFileName = rawName;
         if (mode == 2 && !added) {
-            contentsStart = DropCheckContents(text::readLines(folder / kContentsFile));
+            // Every line checked as text: a byte that is not CP932 stops the run naming its
+            // line, never goes back into the contents as "?".
+            contentsStart = DropCheckContents(text::readTextLines(folder / kContentsFile));
             contentsStart.emplace_back(kCheckContentsMarker);
         }
     } catch (const text::RuntimeError&) {

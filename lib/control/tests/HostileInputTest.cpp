@@ -4,6 +4,7 @@
 #include "control/adjust/bas_ST_Keisan.h"
 #include "control/adjust/GeoidModel.h"
 #include "control/books/bas_Kani_Seika_Keisen.h"
+#include "control/books/bas_T_Seika.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/ApproxHeightFile.h"
@@ -15,6 +16,7 @@
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
@@ -32,9 +34,11 @@
 #include "control/observations/bas_T_KansokuTen.h"
 #include "control/observations/bas_T_Syubo.h"
 #include "HostileFiles.h"
+#include "StationFixtures.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -970,6 +974,179 @@ TEST(ControlHostileInputTest, GeoidModelAndKnownPointGeoidReadOrRaiseOnDamagedFi
          [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }, false, true},
     };
     expectTextReadersSound(f, readers);
+}
+
+// Readers that take a part of a file another reader of the table reads whole: the build of
+// the known-point data file from the entries, the new-point list the checks go through,
+// and the head row of the route coordinates the result tables take their area from.
+TEST(ControlHostileInputTest, PartReadersReadOrRaiseOnDamagedFiles)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    // The build writes the data file and the neutral scale and geoid files: it runs in a
+    // site of its own, its entries linked to the table's file, and the account is the
+    // data file it wrote.
+    TempFolder build;
+    std::filesystem::create_symlink(f / kKnownPointEntryFile, build.path() / kKnownPointEntryFile);
+    expectRowAware(f / kKnownPointEntryFile,
+                   crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
+                         "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,",
+                         "    2, K2        ,    -1500.250,      -20.000,     5.000,         ,"}),
+                   [&] {
+                       std::filesystem::remove(build.path() / kKnownPointDataFile);
+                       const KnownPointBuild done = buildKnownPointDataFile(build.path(), 0);
+                       return done == KnownPointBuild::Done ? text::readBytes(build.path() / kKnownPointDataFile)
+                                                            : std::to_string(static_cast<int>(done));
+                   });
+    // A copy of a name is one more new point: the layout's own.
+    expectRowAware(
+        f / kNewPointListFile, crlf({"\"K1        \"", "\"新点１    \"", "\"新点２    \""}),
+        [&] {
+            std::string s;
+            for (const auto& name : readNewPointList(f))
+                s += name + ";";
+            return s;
+        },
+        {}, {"one extra line after the first"});
+    expectRowAware(f / kRouteCoordinateFile,
+                   crlf({"9,3,2026,12,17", "\"  1\"", "\"K1        \",1000,2000,150.25,45.5",
+                         "\"J         \",1106.25,2106.25,0,0", "7", "\"J         \",1106.25,2106.25,80,-.5",
+                         "\"K2        \",1106.25,2186.25,0,0"}),
+                   [&] {
+                       const bool model = bas_Kani_Seika_Keisen::usesGeoidModel(f);
+                       return std::to_string(model) + "/" + text::writeNumber(bas_T_Seika::ResultScaleFactor(f));
+                   });
+}
+
+// The traverse field-book conversion over a damaged book: it converts the book or stops
+// with its data-error box, never with anything else. It writes the observation file and
+// the books, so it runs in a site of its own, the book linked to the table's file.
+TEST(ControlHostileInputTest, FieldBookConversionReadsOrStopsOnDamagedBooks)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto book = folder.path() / "Zv_TrvData.dat";
+    std::filesystem::create_symlink(book, site.path() / "Zv_TrvData.dat");
+    const std::string good = crlf({"A,header", "B,x,GF-300,12345,YAMADA,2026.04.01", "C,1,2,15.5,1013,12,1",
+                                   "D,S1,,1.500,0,2   002,09:00,10:00,", "E,0,",
+                                   "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x",
+                                   "F,P2,,1.700,r1,45.3020,90.1510,200.100,200.101,x",
+                                   "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x",
+                                   "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x", "Z"});
+    const auto convert = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(site.path()))
+            if (entry.path().filename() != "Zv_TrvData.dat")
+                std::filesystem::remove_all(entry.path());
+        bas_T_Syubo::ConversionOptions o;
+        o.siteFolder = site.path();
+        o.workName = "試験";
+        o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+        const auto result = bas_T_Syubo::ConvertFieldBook(o, bas_T_Syubo::recordLoopFor(o.model));
+        std::string s = std::to_string(result.ok) + ";" + result.errorMessage;
+        if (const auto data = text::findFile(site.path(), kObservationDataFile))
+            s += ";" + text::readBytes(*data);
+        return s;
+    };
+    // The good book converts: the damage is tried against a conversion that ran.
+    EXPECT_TRUE(testing_support::expectReadsOrRaises(book, {"unchanged", good}, convert).summary.starts_with("1;"));
+    expectTextReaderSound(book, good, convert);
+}
+
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(ControlHostileInputTest, LevelDataEndLineCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "Level_Data.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "                    ※※  水準網データ作成  ※※           [ Level_Data.dat ]",
+        "作業名 ： 試験水準",
+        "    1, 測点名       標  高    緯  度 -----[ 既知点データ ]",
+        "    2, BM1       ,   10.1234, 3504.6,",
+        "    3, BM2       ,   12.0000, 3505.0,",
+        "    4,           ,          ,       ,-----[ 交点データ ]",
+        "    5, 交点１    ,   11.5000,       ,",
+        "    6,           ,          ,       ,-----[ 観測データ ]",
+        "    7,2020.0401, 基準日",
+        "    8, 1,路線",
+        "    9,  観測日   測点名        距 離     比高 1     比高 2   標尺  緯  度   旧観測日     旧比高  観測者",
+        "   10,2019.0801, BM1       ,   0.500,    1.2000,    1.2010,   0.3, 3504.6, 2010.0801,    1.1000, 山田太郎  ,",
+        "   11,2019.0801, 1-1       ,   0.400,   -0.5000,   -0.5004,      ,       ,          ,          , 山田      ,",
+        "   12,         , 交点１    ,        ,          ,          ,      ,       ,          ,          ,           ,",
+        "   13,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
+        "   14,         ,** DATA END **"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "Level_Data.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        stripLevelEndLine(site.path());
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+}
+
+// A new check survey keeps the contents of the main observation from the contents file
+// and writes them back: a damaged contents file is converted as it reads or stops the
+// run, never written back with a "?" for a byte that is not CP932. The run writes its
+// books and the contents, so it runs in a site of its own, the contents linked to the
+// table's file.
+TEST(ControlHostileInputTest, CheckSurveyContentsReadOrStopTheRunOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / bas_T_Syubo::kContentsFile;
+    const std::string good = crlf({"1,S1        ,", "2, S2  ,", "0,点検測量,", "9,OLD       ,"});
+    const auto convert = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(site.path()))
+            std::filesystem::remove_all(entry.path());
+        testing_support::putBytes(site.path() / "Zv_TrvTenkenData.dat", "raw\r\n");
+        auto main = observationHeader(ObservationBanner::MainConversion, "試験");
+        main.push_back(observationRow(1, "C1", " 1.500", "P1", "0.0000", "4.3000", "1.600", "101.000"));
+        main.push_back(observationRow(2, "", "", "P2", "30.0000", "4.3000", "1.600", "102.000"));
+        main.push_back(observationClosingRow(3));
+        text::atomicWriteLines(site.path() / kObservationDataFile, main);
+        std::filesystem::create_symlink(file, site.path() / bas_T_Syubo::kContentsFile);
+        bas_T_Syubo::ConversionOptions o;
+        o.siteFolder = site.path();
+        o.syuboMode = 2;
+        o.workName = "試験";
+        o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+        o.startPage = 12;
+        const auto station = testing::regularStation("C1", {0, 30}, 1);
+        const auto result = bas_T_Syubo::ConvertFieldBook(
+            o, [&](std::string_view, fieldbook::StationObservations& st, ConversionRun& run) {
+                st = station;
+                run.StationPending = true;
+                bas_T_Syubo::CompleteStation(st, run);
+            });
+        const auto contents = site.path() / bas_T_Syubo::kContentsFile;
+        return std::to_string(result.ok) + ";" + result.errorMessage + ";" +
+               (std::filesystem::is_symlink(contents) ? std::string("kept") : text::readBytes(contents));
+    };
+    // The good file converts: the damage is tried against a run that went through.
+    EXPECT_TRUE(expectReadsOrRaises(file, {"unchanged", good}, convert).summary.starts_with("1;"));
+    expectTextReaderSound(file, good, convert);
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_TRUE(expectReadsOrRaises(file, c, convert).summary.starts_with("0;")) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_TRUE(expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, convert).summary.starts_with("0;"));
 }
 
 }  // namespace

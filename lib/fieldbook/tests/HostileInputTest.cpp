@@ -735,5 +735,23 @@ TEST(FieldbookHostileInputTest, TopconBlockUnpackingReadsOrRaisesOnDamagedFiles)
     });
 }
 
+// The head of the observation file as the calculation window shows it before the run.
+TEST(FieldbookHostileInputTest, ObservationDataHeadReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    std::string good;
+    auto lines = radialobsTitleLines("作業", "標　高　点");
+    for (const std::string& l : {radialobsStationLine(1, "A", 1.5), radialobsColumnLine(2),
+                                 radialobsSightLine(3, "B", "0.0000", "0.0000", "1.500", "100.000", ""),
+                                 radialobsEndLine(4)})
+        lines.push_back(l);
+    for (const auto& l : lines)
+        good += text::toCp932(l) + "\r\n";
+    expectTextReaderSound(folder / kRadialobsDataFile, good, [&] {
+        const RadialobsDataHead head = readRadialobsDataHead(folder.path());
+        return std::to_string(head.lineCount) + ";" + head.title;
+    });
+}
+
 }  // namespace
 }  // namespace zv::fieldbook

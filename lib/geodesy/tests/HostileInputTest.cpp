@@ -7,7 +7,9 @@
 #include "HostileFiles.h"
 #include "MeshParameterFiles.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace zv::geodesy {
 namespace {
 
 using zv::testing_support::expectTextReadersSound;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
 
@@ -77,6 +80,48 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
          false, true},
     };
     expectTextReadersSound(f, readers);
+}
+
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(GeodesyHostileInputTest, TenkanDataEndRowCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "TenkanData.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "** 杭 **",
+        "作業名 ： 作業",
+        "路線名 ： 第一",
+        "    平均標高 =,  12.345,",
+        "平均ｼﾞｵｲﾄﾞ高 =,  36.500,",
+        "    1, A1             ,    25.012,   平地",
+        "    2, A2             ,     -10.0,",
+        "    3, A3             ,          ,",
+        "    4,,,** DATA END **"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "TenkanData.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        tenkan_data::CutAtEndRow(linked);
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
 }
 
 }  // namespace

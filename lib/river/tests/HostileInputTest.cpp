@@ -4,13 +4,17 @@
 #include "HostileFiles.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Sinsen_toOudan.h"
+#include "river/bas_K_SinsenKeisan.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverProfileResults.h"
 #include "river/RiverStructureFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
@@ -25,6 +29,7 @@ namespace {
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
 using zv::testing_support::expectRecordReaderSound;
 using zv::testing_support::expectTextReadersSound;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
 
@@ -174,6 +179,87 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     // Byte 10 is the thalweg distance of the first record.
     expectRecordReaderSound(f / kStationRecordFile, encodeKDataRecord(station) + encodeKDataRecord(station),
                             kKDataRecordLength, 10, readRecords);
+}
+
+// The river name the longitudinal results begin with, as the exchange windows take it.
+TEST(RiverHostileInputTest, RiverProfileNameReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder site;
+    expectTextReadersSound(site.path(),
+                           {{kRiverProfileFile,
+                             text::toCp932("一級河川 多摩川,\r\n距離標,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,\r\n"
+                                           "1K,0,100.5,0,0,0,0,0,0,12.34,0,0,0,0,0,0,\r\n"),
+                             [&] { return readRiverProfileName(site.path()).value_or("<none>"); }}});
+}
+
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(RiverHostileInputTest, SoundingDataEndLineCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "K_SinsenData.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "       ※※  header",
+        "作業名 ： x",
+        "河川名 ： 一級河川",
+        "LeE,--------------------------------------------------------",
+        "Le1, No.1      ,2026/04/01,          ,          ,          ,",
+        "LeE,--------------------------------------------------------",
+        "End,,,,,,,,*** DATA END ***"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "K_SinsenData.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        stripSoundingEndLine(site.path());
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+}
+
+// The merge of the soundings into the section results over a damaged section file: it
+// merges or raises. It replaces the section file and the marker, so it runs in a site of
+// its own, the section file linked to the table's file; the account is the file merged.
+TEST(RiverHostileInputTest, SoundingMergeReadsOrRaisesOnDamagedSectionFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / kSectionResultFile;
+    const std::string sounding = text::toCp932("一級河川\r\nNo.1,100,0,0,0,2026.05.10\r\n 2, 4.000, 9.300\r\n"
+                                               " 0, 8.000, 7.100\r\n 2, 20.000, 9.350\r\n99,          ,\r\n"
+                                               ",,,,,,,,,** END **\r\n");
+    const auto merge = [&] {
+        testing_support::putBytes(site.path() / bas_K_SinsenKeisan::kResultFile, sounding);
+        const auto linked = site.path() / kSectionResultFile;
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        const auto done = bas_K_Sinsen_toOudan::K_Sinsen_toOudan(site.path());
+        return std::to_string(static_cast<int>(done)) + ";" +
+               (std::filesystem::is_symlink(linked) ? std::string("kept") : text::readBytes(linked));
+    };
+    const std::string good = text::toCp932("一級河川\r\nNo.1,100,11,11,0,2026.04.01\r\n 2, 4.000, 9.300\r\n"
+                                           "99,          ,\r\n,,,,,,,,,** END **\r\n");
+    // The good file merges: the damage is tried against a merge that ran.
+    const auto merged = testing_support::expectReadsOrRaises(file, {"unchanged", good}, merge).summary;
+    EXPECT_TRUE(merged.starts_with(std::to_string(static_cast<int>(bas_K_Sinsen_toOudan::MergeResult::Merged)) + ";"))
+        << merged;
+    EXPECT_EQ(merged.find("kept"), std::string::npos) << merged;
+    expectTextReadersSound(folder.path(), {{kSectionResultFile, good, merge, false, true}});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ namespace zv::route {
 namespace {
 
 using zv::testing_support::expectReadsOrRaisesOnEveryCase;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::expectTextReadersSound;
 using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
@@ -362,6 +363,72 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
          false, true, "", {"one extra line after the first"}},
     };
     expectTextReadersSound(f, readers);
+}
+
+// The cross-section field-book conversion over a damaged book: it converts the book or
+// stops with its data-error box, never with anything else. It writes the observation
+// file, so it runs in a site of its own, the book linked to the table's file.
+TEST(RouteHostileInputTest, SectionFieldBookConversionReadsOrStopsOnDamagedBooks)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto book = folder.path() / "Zv_KOdnData.dat";
+    std::filesystem::create_symlink(book, site.path() / "Zv_KOdnData.dat");
+    const std::string good = text::toCp932(
+        "B,No.1,GF-300,1,OBS,2026/04/01,\r\nC,1,2,12.5,1013,10,1,\r\nD,K1,0.150,1.500,\r\nE,\r\n"
+        "F,A1,CO,1.600,,45.0000,90.0000,12.345,\r\nF,A2,,1.600,,200.0000,90.0000,5.0,\r\n");
+    const auto convert = [&] {
+        const std::string converted = bas_RoadsectionDataFile::convertedFileName(2);
+        std::filesystem::remove(site.path() / converted);
+        const auto result = bas_RoadsectionDataFile::ConvertFieldBook(site.path(), 2, "標準ﾌｫｰﾏｯﾄ(APA)", "試験", "川");
+        std::string s = std::to_string(result.ok) + ";" + result.errorMessage;
+        if (std::filesystem::exists(site.path() / converted))
+            s += ";" + text::readBytes(site.path() / converted);
+        return s;
+    };
+    // The good book converts: the damage is tried against a conversion that ran.
+    EXPECT_TRUE(testing_support::expectReadsOrRaises(book, {"unchanged", good}, convert).summary.starts_with("1;"));
+    expectTextReaderSound(book, good, convert);
+}
+
+// The entry window cuts the data file at its end line before it adds to it: a damaged file is cut
+// as it reads or refused, whatever its line ends.
+TEST(RouteHostileInputTest, SectionHandFileEndLineCutReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder site;
+    const auto file = folder.path() / "RivsectionData_T.dat";
+    // The cut replaces the file it cut: it runs in a site of its own on a link to the
+    // table's file, and the account is the file it left there.
+    const std::string good = testing_support::crlf({
+        "       ※※  河川横断データ作成  ※※       [ RivsectionData_T.dat ]",
+        "作業名 ： 作業",
+        "河川名 ： 一級河川",
+        "TrE,-----",
+        "Tr1, No.1         ,2026/04/01,          ,          ,          ,",
+        "LeE,-----",
+        "End,,,,,,,,*** DATA END ***"});
+    const auto cut = [&] {
+        const auto linked = site.path() / "RivsectionData_T.dat";
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        bas_RoadsectionDataFile::CutAtEndLine(linked);
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
+    // never written back as "?".
+    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "HostileFiles.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
@@ -140,4 +142,21 @@ TEST(ReportPages, ThePrintRangeChoosesReportPages) {
     // "Print all" after a range chosen before prints all again.
     printer.setPrintRange(QPrinter::AllPages);
     EXPECT_EQ(firsts(chosenPages(pages, printer)), "1234");
+}
+
+// A report another tool saved, or one cut short by a full disk, shows what it holds or is
+// refused with the common error; its pages read the same whatever its line ends.
+TEST(ReportPages, DamagedReportReadsOrRaises) {
+    zv::testing_support::TempFolder folder;
+    const auto file = folder / "Seika.txt";
+    zv::testing_support::expectTextReaderSound(
+        file, zv::text::toCp932("  成果表\r\n  No.1    12.345\r\n\f\r\n  No.2    -0.500\r\n"), [&] {
+            std::string s;
+            for (const ReportPage& page : readReportPages(file)) {
+                for (const std::string& line : page)
+                    s += line + "\n";
+                s += "<page>";
+            }
+            return s;
+        });
 }

@@ -666,5 +666,21 @@ TEST_F(RadialobsWindowsTest, RegistrationStepRegistersTheResults)
     EXPECT_DOUBLE_EQ(file.read(121).H, 0);
 }
 
+TEST_F(RadialobsWindowsTest, AddingToAFileWithABrokenCharacterIsRefusedNamingItsLineAndKeepsTheFile)
+{
+    // A lead byte without its second byte: written back, the line would hold a "?" instead.
+    const std::string damaged =
+        text::toCp932("a\r\nb") + "\x82" + text::toCp932("\r\nﾀｲﾄﾙ名 ： t\r\n    0,\r\nlast\r\n");
+    text::atomicWrite(sitePath("Radialobs_Data.dat"), damaged);
+    frmRadialobsData window(state, nullptr);
+    window.load();
+    window.cmdDataFileIn->click();
+    ASSERT_NE(window.choiceDialog(), nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Radialobs_Data.dat の 2 行目を読めません。"));
+    window.choiceDialog()->Option2->click();
+    EXPECT_EQ(text::readBytes(sitePath("Radialobs_Data.dat")), damaged);
+}
+
 }  // namespace
 }  // namespace zv::radialobs::testing

@@ -15,6 +15,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "TestFiles.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Grid.h"
@@ -668,6 +669,24 @@ TEST_F(SoundingStepTest, TheMergeSplicesTheSoundingsOnceAfterACalculation)
     }
     EXPECT_TRUE(!merge || !merge->isLoaded());
     EXPECT_EQ(lines("RivsectionKekka.sav"), merged);
+}
+
+TEST_F(SoundingStepTest, AddingToAFileWithABrokenCharacterIsRefusedNamingItsLineAndKeepsTheFile)
+{
+    // A lead byte without its second byte: cut at its end line and written back, the line
+    // would hold a "?" instead.
+    const std::string damaged = text::toCp932("       ※※  深浅測量\r\n作業名 ： 古い作業") + "\x82" +
+                                text::toCp932("\r\n河川名 ： 一級河川\r\nLeE,-----\r\nEnd,,,,,,,,*** DATA END ***\r\n");
+    testing_support::putBytes(siteFolder() / kData, damaged);
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("K_SinsenData.dat の 2 行目を読めません。"));
+        data->cmdDataAppend->click();
+    }
+    EXPECT_EQ(data->entry(), nullptr);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / kData), damaged);
 }
 
 }  // namespace
