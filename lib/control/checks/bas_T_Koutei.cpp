@@ -21,6 +21,7 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -44,7 +45,14 @@ std::string F(double v, int w) { return calc::fun_Dbl_Format::Dbl_Format(v, w, 3
 std::string F2(double v, int w) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, 3); }
 std::string angle9(double degrees) { return calc::sub_Str_Koudo::Str_Koudo(degrees); }
 std::string r3(int n) { return text::padLeft(std::to_string(n), 3); }
-long long mm(double metres) { return std::llround(std::fabs(metres) * 1000.0); }
+// Whole millimetres of a difference, for comparing with a tolerance: one beyond what the
+// count holds (a known height far beyond any survey's) counts as the largest, so that it
+// fails its tolerance instead of converting to any number at all.
+long long mm(double metres)
+{
+    const double v = std::fabs(metres) * 1000.0;
+    return v < 9.0e18 ? std::llround(v) : std::numeric_limits<long long>::max();
+}
 
 struct Side {
     std::string P, Q;

@@ -138,6 +138,15 @@ TEST_F(HeightCheckTest, ATiedRouteIsJudgedInWholeMillimetresAndRecorded) {
               horizontal.end());
 }
 
+// A known height far beyond any survey's makes a closure no millimetre count holds: it
+// fails its tolerance, never passes by a count converted to any number at all.
+TEST_F(HeightCheckTest, AClosureBeyondTheMillimetreCountFailsItsTolerance) {
+    network(1e300);
+    routes(3, {{"K1", "P", "K2"}});
+    EXPECT_FALSE(ElevationCheck(folder(), list));
+    EXPECT_TRUE(line("      1").ends_with("×")) << line("      1");
+}
+
 TEST_F(HeightCheckTest, ARouteEndingWithoutHeightIsOpenAndGivesItsEndAnApproximateHeight) {
     network(0);
     routes(3, {{"K1", "P", "K2"}});
