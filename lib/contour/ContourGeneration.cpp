@@ -187,8 +187,19 @@ ContourGridSpec contourGridOver(const std::vector<HeightPoint>& points, double s
     grid.Y0 = std::floor(text::checked((p + minY) / p)) * p;
     const double X1 = std::trunc(text::checked(maxX / p)) * p;
     const double Y1 = std::trunc(text::checked(maxY / p)) * p;
-    grid.nX = text::CInt((X1 - grid.X0) / p) + 1;
-    grid.nY = text::CInt((Y1 - grid.Y0) / p) + 1;
+    // Spot heights spread wider than the 16-bit count of nodes holds at this spacing
+    // (a point far off, or a spacing far too small) are said with their extent and the
+    // spacing, so that the surveyor finds the point or the setting that makes it.
+    const double nX = (X1 - grid.X0) / p, nY = (Y1 - grid.Y0) / p;
+    if (!(std::fabs(nX) < 32767.5 && std::fabs(nY) < 32767.5))
+        throw text::RuntimeError(text::err::Overflow,
+                                 text::RuntimeError::describe(text::err::Overflow) + "\n標高点の範囲 X " +
+                                     text::plainNumber(minX) + " ～ " + text::plainNumber(maxX) + " m、Y " +
+                                     text::plainNumber(minY) + " ～ " + text::plainNumber(maxY) + " m は間隔 " +
+                                     text::plainNumber(p) +
+                                     " m の格子の点数に収まりません。標高点の座標と格子の間隔を確かめてください。");
+    grid.nX = text::CInt(nX) + 1;
+    grid.nY = text::CInt(nY) + 1;
     return grid;
 }
 

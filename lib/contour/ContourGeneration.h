@@ -67,7 +67,8 @@ std::vector<ContourLine> linkContourPoints(const std::vector<LevelPoint>& points
                                            const ContourProgress& progress = {});
 
 // The grid of the grid method: nodes at X0 + (k − 1) p, Y0 + (j − 1) p, the first on the
-// first multiple of p above the smallest coordinate.
+// first multiple of p above the smallest coordinate. Points spread beyond 32 767 nodes
+// along a side raise Overflow naming their extent and the spacing.
 struct ContourGridSpec {
     double X0 = 0, Y0 = 0;
     int32_t nX = 0, nY = 0;

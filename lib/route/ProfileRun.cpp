@@ -73,8 +73,10 @@ std::string differenceText(double forward, double back, int tolerance)
     if (back < 0.0001 && back > -0.0001)
         return text::Space(8) + text::Space(5) + text::Space(2);
     const double d = forward - back;
-    const int mm = std::abs(static_cast<int>(text::CLng(d * 1000)));
-    return calc::fun_Dbl_Format2::Dbl_Format2(d, 10, 3) + text::Space(5) + (mm > tolerance ? "×" : "○");
+    // A difference beyond the millimetre count (heights far beyond any survey's) fails any
+    // tolerance: marked so, never converted.
+    const bool fails = !(std::fabs(d * 1000) < 2147483647.0) || std::abs(static_cast<int>(text::CLng(d * 1000))) > tolerance;
+    return calc::fun_Dbl_Format2::Dbl_Format2(d, 10, 3) + text::Space(5) + (fails ? "×" : "○");
 }
 
 ProfileWriters::ProfileWriters(const std::filesystem::path& siteFolder, const std::vector<std::string>& names)

@@ -42,8 +42,8 @@ int closureMillimetres(double closure);
 // equal shares by cumulative rounding (+5 mm over 3 setups gives -2, -1, -2).
 std::vector<int> setupCorrections(int closureMm, int setups);
 // The forward/return difference and its mark for the result list: "×" when the difference
-// in whole millimetres (halves to even) exceeds the tolerance, else "○"; eight blanks and
-// two when the return height is absent.
+// in whole millimetres (halves to even) exceeds the tolerance or the millimetre count,
+// else "○"; eight blanks and two when the return height is absent.
 std::string differenceText(double forward, double back, int tolerance);
 
 // A number right-aligned in `width` columns ("%*d").

@@ -18,8 +18,18 @@ namespace fs = std::filesystem;
 MeshPlan planMesh(int16_t pitch, const MeshExtent& e) {
     MeshPlan plan;
     if (pitch == 0) return plan;
-    const int32_t x0 = text::CLng(pitch * std::floor(text::checkedDiv(e.xMin, pitch) - 1));
-    const int32_t y0 = text::CLng(pitch * std::floor(text::checkedDiv(e.yMin, pitch) - 1));
+    const double fx = pitch * std::floor(text::checkedDiv(e.xMin, pitch) - 1);
+    const double fy = pitch * std::floor(text::checkedDiv(e.yMin, pitch) - 1);
+    // Points beyond what a node's whole number holds (coordinates far beyond any plane
+    // system's) are said with their extent instead of the bare overflow.
+    if (!(std::fabs(fx) < 2147483647.0 && std::fabs(fy) < 2147483647.0))
+        throw text::RuntimeError(text::err::Overflow,
+                                 text::RuntimeError::describe(text::err::Overflow) + "\n点の範囲 X " +
+                                     text::plainNumber(e.xMin) + " ～ " + text::plainNumber(e.xMax) + " m、Y " +
+                                     text::plainNumber(e.yMin) + " ～ " + text::plainNumber(e.yMax) +
+                                     " m は方眼の座標の範囲を超えています。点の座標を確かめてください。");
+    const int32_t x0 = text::CLng(fx);
+    const int32_t y0 = text::CLng(fy);
     if (x0 > e.xMax || y0 > e.yMax) {
         plan.kind = MeshPlan::Unchanged;
         return plan;

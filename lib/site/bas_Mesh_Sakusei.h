@@ -38,7 +38,7 @@ struct MeshPlan {
 
 // The nodes that cover the extent: in each direction the first lies at or below the
 // minimum and the last one above the maximum. Raises Overflow when a node does not fit
-// a 32-bit integer.
+// a 32-bit integer, naming the extent.
 MeshPlan planMesh(int16_t pitch, const MeshExtent& extent);
 
 // The file's lines for a plan of kind Nodes.

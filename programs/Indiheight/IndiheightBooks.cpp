@@ -8,6 +8,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 
@@ -236,8 +237,17 @@ std::string Books::PrintSeikaPoint(std::string_view route, int code, std::string
     }
     if (text::trimmed(name).empty())
         return {};
-    // The difference in whole millimetres, halves to even.
-    const long d = text::CLng((Hf - Hr) * 1000);
+    // The difference in whole millimetres, halves to even. One no millimetre count holds
+    // comes of observations far beyond any survey's, each within what its line may hold:
+    // said naming the route and the point.
+    long d = 0;
+    try {
+        d = text::CLng((Hf - Hr) * 1000);
+    } catch (const text::RuntimeError& e) {
+        throw text::RuntimeError(e.number(), e.description() + "\n路線名 [ " + std::string(route) + " ] 測点 [ " +
+                                                 text::trimmed(name) +
+                                                 " ] の往復較差が大きすぎます。既知点の標高と観測値を確かめてください。");
+    }
     std::string diff = rightInt(d, 6);
     std::string judge = (std::labs(d) > toleranceMm ? "×" : "○") + std::string(" ");
     std::string hf = Dbl_Format2(Hf, 11, 3);

@@ -81,7 +81,8 @@ public:
     void PrintSeikaPageHeader();
     void PrintSeikaRouteHeader(std::string_view route);
     // Writes the results line and the CSV line of a point and returns its list line;
-    // an empty return for a blank name (only the paging happens then).
+    // an empty return for a blank name (only the paging happens then). A difference no
+    // millimetre count holds raises Overflow naming the route and the point.
     std::string PrintSeikaPoint(std::string_view route, int code, std::string_view name, double S, double Hf, double Hr,
                                 double mean, int toleranceMm);
     void seikaAfterRoute();

@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv::indiheight {
 
@@ -64,6 +65,11 @@ std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
         } catch (const text::RuntimeError&) {
             throw text::badLine(kKititenFile, i + 1, "（標高「" + text::trimmed(items[2]) + "」が数値ではありません）");
         }
+        // The height field holds 9 columns with its millimetres; a height beyond them is
+        // no benchmark's but a damaged line, whose heights would go beyond the rounding
+        // and the millimetre counts of the books.
+        if (!(std::fabs(p.height) <= kMaxKnownHeight))
+            throw text::badLine(kKititenFile, i + 1, "（標高「" + text::trimmed(items[2]) + "」が範囲を超えています）");
         points.push_back(p);
     }
     return points;

@@ -14,6 +14,8 @@ namespace zv::indiheight {
 inline constexpr const char* kKititenFile = "IndiheightKititenData.dat";
 // The calculation knows at most this many points.
 inline constexpr int kMaxKnownPoints = 100;
+// The largest height the 9 columns of a record hold with its millimetres.
+inline constexpr double kMaxKnownHeight = 99999.999;
 
 struct KititenRecord {
     int number = 0;          // the grid row
@@ -37,7 +39,7 @@ struct KnownPoint {
 // The points after the three head lines, in file order; lines that are empty are passed
 // over. FileNotFound when missing, TypeMismatch naming the last line when the head lines
 // are not all there, TypeMismatch naming the line for a record with too few items or a
-// height that is no number, Subscript for a 101st point.
+// height that is no number or beyond ±kMaxKnownHeight, Subscript for a 101st point.
 std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file);
 
 // The first point whose name, as a 10-character field, equals the name's; nullptr when

@@ -115,6 +115,22 @@ int wholeItem(const text::LineItems& items, std::size_t index)
     }
 }
 
+// The largest known height and staff reading a line may hold, those of the levelling
+// grid's cells. Anything beyond is no value of a levelling but a damaged or hand-edited
+// line, whose closure and differences would go beyond the millimetre counts of the books.
+constexpr double kMaxHeight = 9999999.999;
+constexpr double kMaxSight = 9999.999;
+
+// A height or staff reading as the layout reads it (its leading number), refused at its
+// line when it is beyond `limit`.
+double boundedItem(const text::LineItems& items, std::size_t index, double limit, const char* what)
+{
+    const double value = items.number(index);
+    if (!(std::fabs(value) <= limit))
+        throw items.error("（" + std::string(what) + "「" + items.text(index) + "」が範囲を超えています）");
+    return value;
+}
+
 }  // namespace
 
 LevelRoute LevelDataReader::nextRoute()
@@ -130,10 +146,10 @@ LevelRoute LevelDataReader::nextRoute()
     if (route.number == 0)
         return route;
     route.start = head.text(4);
-    route.startHeight = head.number(5);
+    route.startHeight = boundedItem(head, 5, kMaxHeight, "出発点の標高");
     const text::LineItems end = nextItems();
     route.arrival = end.text(2);
-    route.arrivalHeight = end.number(3);
+    route.arrivalHeight = boundedItem(end, 3, kMaxHeight, "到着点の標高");
     next();  // the line holding only its number
     return route;
 }
@@ -147,7 +163,8 @@ LevelRun LevelDataReader::nextRun()
         return run;
     for (;;) {
         const text::LineItems items = nextItems();
-        LevelRow r{items.text(1), items.number(2), items.number(3), items.text(4)};
+        LevelRow r{items.text(1), boundedItem(items, 2, kMaxSight, "後視"), boundedItem(items, 3, kMaxSight, "前視"),
+                   items.text(4)};
         if (std::fabs(r.bs + r.fs) < kNoSight)
             return run;
         if (static_cast<int>(run.rows.size()) == kMaxRows) {

@@ -73,7 +73,9 @@ struct LevelRoute {
 };
 
 // Reads the file route by route, as the calculation goes through it. Damaged lines (a
-// file cut short, a number that cannot be read) raise RuntimeError.
+// file cut short, a number that cannot be read, a known height beyond ±9 999 999.999 m or
+// a staff reading beyond ±9 999.999 m, the ranges of the levelling grid) raise
+// RuntimeError naming the line.
 class LevelDataReader {
 public:
     explicit LevelDataReader(const std::filesystem::path& file);

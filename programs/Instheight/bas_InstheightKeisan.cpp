@@ -109,7 +109,19 @@ double bookRun(Books& b, const LevelRun& run, bool forward, bool open, std::stri
     }
     const double S = forward ? startHeight : arrivalHeight;
     const double E = forward ? arrivalHeight : startHeight;
-    const RunResult r = computeRun(rows, S, E, !open ? Unknown::None : forward ? Unknown::End : Unknown::Start);
+    // A closure no millimetre count holds comes of known heights and sights far beyond any
+    // levelling's, each within what its line may hold: said naming the route and the run.
+    RunResult r;
+    try {
+        r = computeRun(rows, S, E, !open ? Unknown::None : forward ? Unknown::End : Unknown::Start);
+    } catch (const text::RuntimeError& e) {
+        if (e.number() != text::err::Overflow)
+            throw;
+        throw text::RuntimeError(text::err::Overflow,
+                                 e.description() + "\n路線番号 [ " + std::to_string(b.routeNumber) + " ] " +
+                                     (forward ? "往路" : "復路") + " [ " + text::trimmed(first) + " ] ―→ [ " +
+                                     text::trimmed(last) + " ] の閉合差が大きすぎます。既知点の標高と観測値を確かめてください。");
+    }
     fieldBookHeader(b, forward ? 1 : 2, forward ? startName : arrivalName, forward ? arrivalName : startName);
     for (size_t i = 0; i < rows.size(); ++i) {
         const RunRowResult& o = r.rows[i];
@@ -151,9 +163,21 @@ void resultsRow(Books& b, std::vector<std::string>& list, const Entry& e, double
     b.results.line(Space(19) + name15(e.station) + Space(2) + column(forward, 11) + column(back, 12) + column(mean, 12) +
                    Space(4) + name15(e.remark));
     ++b.resultRows;
-    if (!text::trimmed(e.station).empty() && read(back))
-        list.push_back(text::fitToWidth(e.station, 15, 0) + Dbl_Format2(forward - back, 10, 3) + Space(5) +
-                       judgement(forward, back, limit));
+    if (!text::trimmed(e.station).empty() && read(back)) {
+        // A difference no millimetre count holds is said naming the station.
+        std::string verdict;
+        try {
+            verdict = judgement(forward, back, limit);
+        } catch (const text::RuntimeError& fault) {
+            if (fault.number() != text::err::Overflow)
+                throw;
+            throw text::RuntimeError(text::err::Overflow,
+                                     fault.description() + "\n路線番号 [ " + std::to_string(b.routeNumber) + " ] 測点 [ " +
+                                         text::trimmed(e.station) +
+                                         " ] の往復較差が大きすぎます。既知点の標高と観測値を確かめてください。");
+        }
+        list.push_back(text::fitToWidth(e.station, 15, 0) + Dbl_Format2(forward - back, 10, 3) + Space(5) + verdict);
+    }
 }
 
 }  // namespace

@@ -144,6 +144,23 @@ void WriteRecord(text::TextWriter& out, std::string_view backsight, std::string_
                                c.distanceTolerance, observed, computed, static_cast<long>(c.dA), dhm, dHc, c.dV}));
 }
 
+// A direction whose values go beyond what the books and the comparison hold (a point
+// registered far off, an angle or a distance no observation has) is said naming the
+// station and the sighted point, never with the bare overflow that names nothing.
+template <class Work>
+void namingTheDirection(const std::string& station, const std::string& target, Work&& work)
+{
+    try {
+        work();
+    } catch (const text::RuntimeError& e) {
+        if (e.number() != text::err::Overflow)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n観測点 [ " + station + " ] 視準点 [ " +
+                                                 text::trimmed(target) +
+                                                 " ] の値が大きすぎます。既知点の座標と観測値を確かめてください。");
+    }
+}
+
 }  // namespace
 
 Inverse InverseFromPoints(int areaNo, double X1, double Y1, double H1, double X2, double Y2, double H2)
@@ -261,37 +278,40 @@ Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings
         auto p2 = find(backsight);
         if (!p2)
             break;
-        const Inverse inv1 = InverseFromPoints(areaNo, p1->X, p1->Y, p1->H, p2->X, p2->Y, p2->H);
-        const double T1 = inv1.T;
-        double Sc = inv1.Sc;
-        double dHc = inv1.dH;
-        double H1shown = p1->H;
-        double H2shown = p2->H;
-        const bool measured = first.distance >= kZero;
-        if (!measured)
-            Sc = dHc = kBlank;
-        if (!heightCheck)
-            H1shown = H2shown = dHc = kBlank;
-        PrintComputedLine(b, station, p1->X, p1->Y, H1shown, backsight, p2->X, p2->Y, H2shown, T1, Sc, h1, dHc);
+        double T1 = 0;
+        namingTheDirection(station, backsight, [&] {
+            const Inverse inv1 = InverseFromPoints(areaNo, p1->X, p1->Y, p1->H, p2->X, p2->Y, p2->H);
+            T1 = inv1.T;
+            double Sc = inv1.Sc;
+            double dHc = inv1.dH;
+            double H1shown = p1->H;
+            double H2shown = p2->H;
+            const bool measured = first.distance >= kZero;
+            if (!measured)
+                Sc = dHc = kBlank;
+            if (!heightCheck)
+                H1shown = H2shown = dHc = kBlank;
+            PrintComputedLine(b, station, p1->X, p1->Y, H1shown, backsight, p2->X, p2->Y, H2shown, T1, Sc, h1, dHc);
 
-        const Reduced red = ReduceObservation(ih, first.vertical, first.targetHeight, first.distance);
-        const double Hmean =
-            std::fabs(p1->H + p2->H) < kZero || std::fabs(p2->H) < kZero ? s.Hm : (p1->H + p2->H) / 2;
-        double Sm = MeasuredDistance(areaNo, first.distance, first.vertical, Hmean, s.N);
-        double sdShown = first.distance;
-        double reference = p2->H;
-        double dhm = red.dh;
-        if (!measured)
-            sdShown = reference = Sm = dhm = kBlank;
-        if (!heightCheck)
-            reference = dhm = kBlank;
-        PrintObservedLine(b, station, ih, backsight, h1, first.vertical, first.targetHeight, sdShown, reference, Sm,
-                          dhm);
-        if (first.distance > kZero) {
-            const Comparison c = CompareAndJudge(s, Sm, Sc, h1, h1, dhm, dHc);
-            list.push_back(ListLine(station, backsight, c, heightCheck));
-            WriteRecord(records, backsight, station, backsight, Sm, Sc, h1, h1, dhm, dHc, c);
-        }
+            const Reduced red = ReduceObservation(ih, first.vertical, first.targetHeight, first.distance);
+            const double Hmean =
+                std::fabs(p1->H + p2->H) < kZero || std::fabs(p2->H) < kZero ? s.Hm : (p1->H + p2->H) / 2;
+            double Sm = MeasuredDistance(areaNo, first.distance, first.vertical, Hmean, s.N);
+            double sdShown = first.distance;
+            double reference = p2->H;
+            double dhm = red.dh;
+            if (!measured)
+                sdShown = reference = Sm = dhm = kBlank;
+            if (!heightCheck)
+                reference = dhm = kBlank;
+            PrintObservedLine(b, station, ih, backsight, h1, first.vertical, first.targetHeight, sdShown, reference, Sm,
+                              dhm);
+            if (first.distance > kZero) {
+                const Comparison c = CompareAndJudge(s, Sm, Sc, h1, h1, dhm, dHc);
+                list.push_back(ListLine(station, backsight, c, heightCheck));
+                WriteRecord(records, backsight, station, backsight, Sm, Sc, h1, h1, dhm, dHc, c);
+            }
+        });
 
         for (;;) {
             // The block has no closing row: the file ends inside the station.
@@ -312,37 +332,39 @@ Outcome CheckCalculation(const std::filesystem::path& siteFolder, const Settings
             auto q2 = find(target);
             if (!q2)
                 break;
-            const Inverse inv = InverseFromPoints(areaNo, q1->X, q1->Y, q1->H, q2->X, q2->Y, q2->H);
-            double Ac = inv.T - T1;
-            if (Ac < 0)
-                Ac += 360;
-            double Scj = inv.Sc;
-            double dHcj = inv.dH;
-            double H2j = q2->H;
-            const bool measuredj = row.distance >= kZero;
-            if (!measuredj)
-                Scj = dHcj = kBlank;
-            if (!heightCheck)
-                H2j = dHcj = kBlank;
-            PrintComputedLine(b, "", kBlank, kBlank, kBlank, target, q2->X, q2->Y, H2j, inv.T, Scj, Ac, dHcj);
+            namingTheDirection(station, target, [&] {
+                const Inverse inv = InverseFromPoints(areaNo, q1->X, q1->Y, q1->H, q2->X, q2->Y, q2->H);
+                double Ac = inv.T - T1;
+                if (Ac < 0)
+                    Ac += 360;
+                double Scj = inv.Sc;
+                double dHcj = inv.dH;
+                double H2j = q2->H;
+                const bool measuredj = row.distance >= kZero;
+                if (!measuredj)
+                    Scj = dHcj = kBlank;
+                if (!heightCheck)
+                    H2j = dHcj = kBlank;
+                PrintComputedLine(b, "", kBlank, kBlank, kBlank, target, q2->X, q2->Y, H2j, inv.T, Scj, Ac, dHcj);
 
-            const Reduced redj = ReduceObservation(ih, row.vertical, row.targetHeight, row.distance);
-            const double Hmeanj = std::fabs(q1->H + q2->H) < kZero ? s.Hm : (q1->H + q2->H) / 2;
-            double Smj = MeasuredDistance(areaNo, row.distance, row.vertical, Hmeanj, s.N);
-            const double Ao = calc::sub_Hr::Hr(row.horizontal).degrees;
-            double sdj = row.distance;
-            double refj = q2->H;
-            double dhmj = redj.dh;
-            if (!measuredj)
-                sdj = refj = Smj = dhmj = kBlank;
-            if (!heightCheck)
-                refj = dhmj = kBlank;
-            PrintObservedLine(b, "", kBlank, target, Ao, row.vertical, row.targetHeight, sdj, refj, Smj, dhmj);
-            if (row.distance > kZero) {
-                const Comparison c = CompareAndJudge(s, Smj, Scj, Ao, Ac, dhmj, dHcj);
-                list.push_back(ListLine(station, target, c, heightCheck));
-                WriteRecord(records, backsight, station, target, Smj, Scj, Ao, Ac, dhmj, dHcj, c);
-            }
+                const Reduced redj = ReduceObservation(ih, row.vertical, row.targetHeight, row.distance);
+                const double Hmeanj = std::fabs(q1->H + q2->H) < kZero ? s.Hm : (q1->H + q2->H) / 2;
+                double Smj = MeasuredDistance(areaNo, row.distance, row.vertical, Hmeanj, s.N);
+                const double Ao = calc::sub_Hr::Hr(row.horizontal).degrees;
+                double sdj = row.distance;
+                double refj = q2->H;
+                double dhmj = redj.dh;
+                if (!measuredj)
+                    sdj = refj = Smj = dhmj = kBlank;
+                if (!heightCheck)
+                    refj = dhmj = kBlank;
+                PrintObservedLine(b, "", kBlank, target, Ao, row.vertical, row.targetHeight, sdj, refj, Smj, dhmj);
+                if (row.distance > kZero) {
+                    const Comparison c = CompareAndJudge(s, Smj, Scj, Ao, Ac, dhmj, dHcj);
+                    list.push_back(ListLine(station, target, c, heightCheck));
+                    WriteRecord(records, backsight, station, target, Smj, Scj, Ao, Ac, dhmj, dHcj, c);
+                }
+            });
         }
     }
 

@@ -780,10 +780,19 @@ std::optional<std::string> Calculation::run() {
                 g.AbortFlag = 1;
                 break;
             }
-            if (route.kind == NoTie)
-                computeNoTie(route);
-            else
-                computeTied(route);
+            // Values beyond what the books and the closures hold (a leg or a known point
+            // far beyond any traverse) are said naming the route, never the bare overflow.
+            try {
+                if (route.kind == NoTie)
+                    computeNoTie(route);
+                else
+                    computeTied(route);
+            } catch (const text::RuntimeError& e) {
+                if (e.number() != text::err::Overflow)
+                    throw;
+                throw text::RuntimeError(e.number(), e.description() + "\n路線番号 " + route.label() +
+                                                         " の値が大きすぎます。既知点の座標と観測値を確かめてください。");
+            }
         }
         if (!box) list_.insert(list_.end(), {"", " トラバース計算が正常終了しました。", ""});
         finish();

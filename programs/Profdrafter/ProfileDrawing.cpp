@@ -66,6 +66,15 @@ public:
     Out run()
     {
         const double L = in_.totalRange * 1000 / s_.HorizontalScale;
+        // A drawing longer than the sheet count's millimetres holds comes of chainages far
+        // beyond any route's, or of a horizontal scale far too large for the route: said
+        // naming the range and the scale instead of the bare overflow.
+        if (!(std::fabs(L) < 2147483647.0))
+            throw text::RuntimeError(text::err::Overflow,
+                                     text::RuntimeError::describe(text::err::Overflow) + "\n追加距離の範囲 " +
+                                         fixed(in_.totalRange, 20, 2) + " m は横縮尺 1/" +
+                                         std::to_string(s_.HorizontalScale) +
+                                         " の図面の長さに収まりません。追加距離と縮尺を確かめてください。");
         const int sheets = sheetCount(L, lay(set::G));
         double S = in_.smallestChainage;
         double rowUp = 0, across = 0;

@@ -62,8 +62,9 @@ struct DrawingInput {
 // The primitive list lines of the whole drawing. Sheets go on until the route's last
 // station is drawn. Raises RuntimeError for a scale of 0, a band count past the table,
 // a title of more than 8 characters on an active band (naming it), a station gap wider
-// than a band can hold, a value past the 16-bit range, or a missing or damaged curve
-// file. The curve band takes every main point of the centreline.
+// than a band can hold, a value past the 16-bit range, a chainage range whose drawing at
+// the horizontal scale no sheet count holds (naming the range and the scale), or a missing
+// or damaged curve file. The curve band takes every main point of the centreline.
 std::vector<std::string> drawingLines(const std::vector<ProfileRow>& rows, const DrawingInput& input);
 
 }  // namespace zv::profdrafter

@@ -35,9 +35,26 @@ SimaFile simaFile(const std::string& workName, const route::ProfileResults& resu
 {
     SimaFile out;
     out.lines = {"G00,02," + workName + ",", "Z00,/ 縦断 /,", exchange::simaH00Line(results.head)};
+    // The station named last, for a ground point's value the rounding cannot hold.
+    std::string station;
     for (const auto& r : results.rows) {
-        const double td = round(r.added, 3);
-        const double ground = round(r.ground, 2);
+        if (!r.name.empty())
+            station = r.name;
+        // A value beyond what the rounding holds is no chainage or height of a route: said
+        // naming the station (or the ground point after it) instead of the bare overflow.
+        const auto rounded = [&](double value, int decimals, const char* what) {
+            try {
+                return round(value, decimals);
+            } catch (const text::RuntimeError& e) {
+                if (e.number() != text::err::Overflow)
+                    throw;
+                throw text::RuntimeError(e.number(), e.description() + "\n測点 [ " + station + " ]" +
+                                                         (r.name.empty() ? " の次の地盤点" : "") + " の" + what +
+                                                         "が大きすぎます。縦断測量の結果を確かめてください。");
+            }
+        };
+        const double td = rounded(r.added, 3, "追加距離");
+        const double ground = rounded(r.ground, 2, "地盤高");
         if (r.name.empty()) {
             // A row of blanks is no ground point.
             if (r.addedBlank)
@@ -49,7 +66,7 @@ SimaFile simaFile(const std::string& workName, const route::ProfileResults& resu
         if (std::fabs(td) + std::fabs(ground) < 0.0001 && r.name != "NO.0")
             continue;
         measure(out.measures, td, ground);
-        const double pile = round(r.pile, 3);
+        const double pile = rounded(r.pile, 3, "杭高");
         out.lines.push_back(exchange::simaH01Line(Route, r.name, td, ground,
                                                   std::fabs(pile) < 0.0001 ? std::nullopt : std::optional(pile), 1));
     }

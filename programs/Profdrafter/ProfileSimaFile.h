@@ -30,7 +30,8 @@ struct SimaFile {
 // The file's lines for the results given. Chainages are rounded to 3 decimals, ground
 // heights to 2 and pile heads to 3 (half away from zero). An empty row of the results
 // (chainage and ground both 0 under a name other than "NO.0", or a row without a name
-// whose chainage is blank) is left out.
+// whose chainage is blank) is left out. A value beyond what the rounding holds raises
+// Overflow naming the station (or the ground point after it) and the value's kind.
 SimaFile simaFile(const std::string& workName, const route::ProfileResults& results);
 
 // Writes the file anew from the site's "RoadprofileKekka.sav" and gives the route's

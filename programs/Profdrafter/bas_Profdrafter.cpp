@@ -86,7 +86,19 @@ Settings& settings()
     return s;
 }
 
-int16_t DatumBelow(double lowestGround) { return text::CInt(std::floor(text::checked(lowestGround * 0.1)) * 10); }
+int16_t DatumBelow(double lowestGround)
+{
+    try {
+        return text::CInt(std::floor(text::checked(lowestGround * 0.1)) * 10);
+    } catch (const text::RuntimeError& e) {
+        // A ground height beyond the datum's range is no ground of a route: said with the
+        // height, so that the surveyor finds the station in the results.
+        if (e.number() != text::err::Overflow)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n最も低い地盤高 " + text::plainNumber(lowestGround) +
+                                                 " m が基準高の範囲を超えています。縦断測量の結果を確かめてください。");
+    }
+}
 
 void LoadScaleSettings()
 {

@@ -50,7 +50,7 @@ struct Settings {
 Settings& settings();
 
 // The default datum of a route whose lowest ground height is given: 123.45 gives 120,
-// -3.2 gives -10. RuntimeError Overflow past the 16-bit range.
+// -3.2 gives -10. RuntimeError Overflow past the 16-bit range, naming the height.
 int16_t DatumBelow(double lowestGround);
 
 void LoadScaleSettings();

@@ -189,6 +189,16 @@ void unregisteredName(RunResult& result, const std::string& name)
         result.summary.push_back(line);
 }
 
+// A sight whose values go beyond what the books and the result files hold (an angle no
+// circle reads, a distance no instrument measures, a point registered far off) is said
+// naming the station and the sighted point, never with the bare overflow.
+text::RuntimeError namingTheSight(const text::RuntimeError& e, const std::string& station, const std::string& sight)
+{
+    return text::RuntimeError(e.number(), e.description() + "\n器械点 [ " + text::trimmed(station) +
+                                              (sight.empty() ? std::string() : " ] 視準点 [ " + text::trimmed(sight)) +
+                                              " ] の値が大きすぎます。観測値と既知点の座標を確かめてください。");
+}
+
 Stop tooMany(const char* what, int limit)
 {
     return Stop{"データエラー", std::string(what) + "の数が多すぎます。 Max = " + std::to_string(limit) +
@@ -279,151 +289,161 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
             const fieldbook::RadialStationBlock& block = data.stations[b];
             const std::string station = name10(block.name);
             const double i = block.i;
-            if (b > 0) {
-                // Between two stations: two empty lines when the next one fits on the page.
-                if (books.lines + block.sightCount + 6 < 50) {
-                    books.both("", "");
-                    books.both("", "");
-                    books.lines += 2;
-                } else {
-                    books.pageBreak();
-                    books.PrintBookPageHeads(settings.title);
-                    books.PrintSystemLine(Ng);
-                }
-            }
-            step();   // station line
-            step();   // column line
-            const fieldbook::RadialSight& bs = block.backsight;
-            step();
-            const std::string backsight = name10(bs.name);
-            const double hb = calc::sub_Hr::Hr(bs.h).degrees;
-
-            const TableEntry* st = lookUp(table, station);
-            if (!st) {
-                unregisteredName(result, station);
-                finish();
-                return;
-            }
-            const double X0 = st->X, Y0 = st->Y, H0 = st->H;
-            stationsUsed.push_back({station, X0, Y0, H0});
-            const TableEntry* back = lookUp(table, backsight);
-            if (!back) {
-                unregisteredName(result, backsight);
-                finish();
-                return;
-            }
-            const double X1 = back->X, Y1 = back->Y, H1 = back->H;
-
-            const auto st_hosei = calc::sub_ST_Hosei::ST_Hosei(areaNo, X0, Y0, X1, Y1);
-            const double tT1 = st_hosei.correction1;
-            const double s = st_hosei.s;
-            double Href = 0;
-            if (areaNo != 0)
-                Href = std::abs(H0) < 0.0001 ? settings.meanHeight + Ng : H0 + i + Ng;
-            const double Hi = H0 + i;
-            const auto inv = calc::sub_Gyaku::Gyaku(X1 - X0, Y1 - Y0);
-            const double T = calc::sub_HrCut::HrCut(inv.T - tT1, 0);
-            const double checkDistance = round3(text::checkedDiv(inv.S, s));
-            const double reduction = areaNo != 0 ? text::checkedDiv(R, R + Href) : 1.0;
-
-            books.PrintStationHead(station, i, T, Href, Ng, s);
-            books.PrintSightHeadings();
-            books.calc().line(text::Space(10) + backsight + angle(hb) + text::Space(34) + Dbl_Format2(X0, 11, 3) + " " +
-                              Dbl_Format2(Y0, 11, 3) + " " + books.height(H0, 8) + "  " + station);
-            books.lines += 1;
-
-            std::string differenceText = "      -- ";
-            if (bs.S > 0.0001) {
-                if (books.checkEntries >= 14) {
-                    books.check().line("\f");
-                    books.PrintCheckPageHead(Ng);
-                }
-                // The elevation angle is packed degrees-minutes-seconds like every angle of
-                // the file: unpacked before it is taken as an angle.
-                const double ab = calc::sub_Hr::Hr(bs.alpha).degrees;
-                const double abRad = calc::sub_Deg_Rad::Deg_Rad(ab);
-                const double D = round3(std::cos(abRad) * bs.S * reduction);
-                const double dD = D - checkDistance;
-                const double Hc = round3(std::sin(abRad) * bs.S + Hi - bs.f + D * D * (1 - k) / (2 * R));
-                const double dH = Hc - H1;
-                const bool noCheckHeight = books.noHeights() || std::abs(H0) + std::abs(H1) < 0.0001;
-                auto h = [&](double v) { return noCheckHeight ? text::Space(9) : Dbl_Format(v, 9, 3); };
-                books.check().line(text::Space(10) + station + " " + Dbl_Format(X0, 12, 3) + "  " + Dbl_Format(Y0, 12, 3) +
-                                   "  " + h(H0) + text::Space(4) + Dbl_Format(i, 6, 3) + " " + angle(ab) + text::Space(5) +
-                                   Dbl_Format(bs.f, 6, 3) + Dbl_Format(bs.S, 9, 3));
-                books.check().line(text::Space(10) + backsight + " " + Dbl_Format(X1, 12, 3) + "  " + Dbl_Format(Y1, 12, 3) +
-                                   "  " + h(H1) + " " + Dbl_Format(checkDistance, 9, 3) + "  " + Dbl_Format(D, 9, 3) +
-                                   "  " + h(Hc) + Dbl_Format(dD, 9, 3) + h(dH));
-                books.check().line();
-                books.checkEntries += 1;
-                differenceText = Dbl_Format(dD, 9, 3);
-            }
-
-            int count = 0;
-            for (const fieldbook::RadialSight& sight : block.sights) {
-                step();
-                const std::string name = name10(sight.name);
-                ++count;
-                const double h = calc::sub_Hr::Hr(sight.h).degrees;
-                const double a = calc::sub_Hr::Hr(sight.alpha).degrees;
-                const double aRad = calc::sub_Deg_Rad::Deg_Rad(a);
-                const double Dell = std::cos(aRad) * sight.S * reduction;
-                const double Dp = round3(Dell * s);
-                double dir = T + h - hb;
-                if (dir < 0)
-                    dir += 360;
-                if (dir >= 360)
-                    dir -= 360;
-                const double dirRad = calc::sub_Deg_Rad::Deg_Rad(dir);
-                const double dh = std::sin(aRad) * sight.S + i - sight.f + Dp * Dp * (1 - k) / (2 * R);
-                const double X = round3(text::checked(X0 + Dp * std::cos(dirRad)));
-                const double Y = round3(text::checked(Y0 + Dp * std::sin(dirRad)));
-                const double H = round3(text::checked(sight.S < 0.0001 ? H0 : H0 + dh));
-
-                if (books.lines >= 50) {
-                    books.pageBreak();
-                    books.PrintBookPageHeads(settings.title);
-                    books.PrintStationContinued(station);
-                    books.PrintSightHeadings();
-                }
-                books.both(text::Space(10) + name + angle(h) + angle(a) + " " + Dbl_Format(sight.f, 6, 3) +
-                               Dbl_Format2(sight.S, 8, 3) + Dbl_Format2(Dp, 8, 3) + " " + Dbl_Format2(X, 11, 3) + " " +
-                               Dbl_Format2(Y, 11, 3) + " " + books.height(H, 8) + "  " + name,
-                           text::Space(17) + name + angle(a) + text::Space(3) + Dbl_Format(sight.f, 6, 3) + text::Space(2) +
-                               Dbl_Format2(sight.S, 8, 3) + text::Space(4) + books.height(dh, 8) + text::Space(2) +
-                               Dbl_Format2(Dell, 8, 3) + text::Space(2) + Dbl_Format2(Dp, 8, 3) + text::Space(4) + name);
-                books.lines += 1;
-
-                for (const TableEntry& e : table) {
-                    if (e.name != name)
-                        continue;
-                    if (asking) {
-                        const std::string text = "基点「 " + text::trimmed(station) + " 」で計算された新点名「 " +
-                                                 text::trimmed(name) +
-                                                 " 」は既に登録済みか計算済みです。\n点名が重複しています。\n\n計算を続行しますか ？";
-                        const DuplicateAnswer answer =
-                            callbacks.askDuplicate ? callbacks.askDuplicate(text) : DuplicateAnswer::Retry;
-                        if (answer == DuplicateAnswer::Abort) {
-                            finish();
-                            return;
-                        }
-                        if (answer == DuplicateAnswer::Ignore)
-                            asking = false;
+            // The sight being worked on, named with the station in an overflow.
+            std::string at;
+            try {
+                if (b > 0) {
+                    // Between two stations: two empty lines when the next one fits on the page.
+                    if (books.lines + block.sightCount + 6 < 50) {
+                        books.both("", "");
+                        books.both("", "");
+                        books.lines += 2;
+                    } else {
+                        books.pageBreak();
+                        books.PrintBookPageHeads(settings.title);
+                        books.PrintSystemLine(Ng);
                     }
-                    ++result.duplicates;
                 }
-                table.push_back({name, X, Y, H});
-                computed.push_back({name, X, Y, settings.resultMode == 2 ? fieldbook::kRadialobsNoHeight : H});
-                if (static_cast<int>(table.size()) > TableLimit) {
-                    result.stop = tooMany("計算点", TableLimit);
+                step();   // station line
+                step();   // column line
+                const fieldbook::RadialSight& bs = block.backsight;
+                step();
+                const std::string backsight = name10(bs.name);
+                at = backsight;
+                const double hb = calc::sub_Hr::Hr(bs.h).degrees;
+
+                const TableEntry* st = lookUp(table, station);
+                if (!st) {
+                    unregisteredName(result, station);
                     finish();
                     return;
                 }
+                const double X0 = st->X, Y0 = st->Y, H0 = st->H;
+                stationsUsed.push_back({station, X0, Y0, H0});
+                const TableEntry* back = lookUp(table, backsight);
+                if (!back) {
+                    unregisteredName(result, backsight);
+                    finish();
+                    return;
+                }
+                const double X1 = back->X, Y1 = back->Y, H1 = back->H;
+
+                const auto st_hosei = calc::sub_ST_Hosei::ST_Hosei(areaNo, X0, Y0, X1, Y1);
+                const double tT1 = st_hosei.correction1;
+                const double s = st_hosei.s;
+                double Href = 0;
+                if (areaNo != 0)
+                    Href = std::abs(H0) < 0.0001 ? settings.meanHeight + Ng : H0 + i + Ng;
+                const double Hi = H0 + i;
+                const auto inv = calc::sub_Gyaku::Gyaku(X1 - X0, Y1 - Y0);
+                const double T = calc::sub_HrCut::HrCut(inv.T - tT1, 0);
+                const double checkDistance = round3(text::checkedDiv(inv.S, s));
+                const double reduction = areaNo != 0 ? text::checkedDiv(R, R + Href) : 1.0;
+
+                books.PrintStationHead(station, i, T, Href, Ng, s);
+                books.PrintSightHeadings();
+                books.calc().line(text::Space(10) + backsight + angle(hb) + text::Space(34) + Dbl_Format2(X0, 11, 3) + " " +
+                                  Dbl_Format2(Y0, 11, 3) + " " + books.height(H0, 8) + "  " + station);
+                books.lines += 1;
+
+                std::string differenceText = "      -- ";
+                if (bs.S > 0.0001) {
+                    if (books.checkEntries >= 14) {
+                        books.check().line("\f");
+                        books.PrintCheckPageHead(Ng);
+                    }
+                    // The elevation angle is packed degrees-minutes-seconds like every angle of
+                    // the file: unpacked before it is taken as an angle.
+                    const double ab = calc::sub_Hr::Hr(bs.alpha).degrees;
+                    const double abRad = calc::sub_Deg_Rad::Deg_Rad(ab);
+                    const double D = round3(std::cos(abRad) * bs.S * reduction);
+                    const double dD = D - checkDistance;
+                    const double Hc = round3(std::sin(abRad) * bs.S + Hi - bs.f + D * D * (1 - k) / (2 * R));
+                    const double dH = Hc - H1;
+                    const bool noCheckHeight = books.noHeights() || std::abs(H0) + std::abs(H1) < 0.0001;
+                    auto h = [&](double v) { return noCheckHeight ? text::Space(9) : Dbl_Format(v, 9, 3); };
+                    books.check().line(text::Space(10) + station + " " + Dbl_Format(X0, 12, 3) + "  " + Dbl_Format(Y0, 12, 3) +
+                                       "  " + h(H0) + text::Space(4) + Dbl_Format(i, 6, 3) + " " + angle(ab) + text::Space(5) +
+                                       Dbl_Format(bs.f, 6, 3) + Dbl_Format(bs.S, 9, 3));
+                    books.check().line(text::Space(10) + backsight + " " + Dbl_Format(X1, 12, 3) + "  " + Dbl_Format(Y1, 12, 3) +
+                                       "  " + h(H1) + " " + Dbl_Format(checkDistance, 9, 3) + "  " + Dbl_Format(D, 9, 3) +
+                                       "  " + h(Hc) + Dbl_Format(dD, 9, 3) + h(dH));
+                    books.check().line();
+                    books.checkEntries += 1;
+                    differenceText = Dbl_Format(dD, 9, 3);
+                }
+
+                int count = 0;
+                for (const fieldbook::RadialSight& sight : block.sights) {
+                    step();
+                    const std::string name = name10(sight.name);
+                    at = name;
+                    ++count;
+                    const double h = calc::sub_Hr::Hr(sight.h).degrees;
+                    const double a = calc::sub_Hr::Hr(sight.alpha).degrees;
+                    const double aRad = calc::sub_Deg_Rad::Deg_Rad(a);
+                    const double Dell = std::cos(aRad) * sight.S * reduction;
+                    const double Dp = round3(Dell * s);
+                    double dir = T + h - hb;
+                    if (dir < 0)
+                        dir += 360;
+                    if (dir >= 360)
+                        dir -= 360;
+                    const double dirRad = calc::sub_Deg_Rad::Deg_Rad(dir);
+                    const double dh = std::sin(aRad) * sight.S + i - sight.f + Dp * Dp * (1 - k) / (2 * R);
+                    const double X = round3(text::checked(X0 + Dp * std::cos(dirRad)));
+                    const double Y = round3(text::checked(Y0 + Dp * std::sin(dirRad)));
+                    const double H = round3(text::checked(sight.S < 0.0001 ? H0 : H0 + dh));
+
+                    if (books.lines >= 50) {
+                        books.pageBreak();
+                        books.PrintBookPageHeads(settings.title);
+                        books.PrintStationContinued(station);
+                        books.PrintSightHeadings();
+                    }
+                    books.both(text::Space(10) + name + angle(h) + angle(a) + " " + Dbl_Format(sight.f, 6, 3) +
+                                   Dbl_Format2(sight.S, 8, 3) + Dbl_Format2(Dp, 8, 3) + " " + Dbl_Format2(X, 11, 3) + " " +
+                                   Dbl_Format2(Y, 11, 3) + " " + books.height(H, 8) + "  " + name,
+                               text::Space(17) + name + angle(a) + text::Space(3) + Dbl_Format(sight.f, 6, 3) + text::Space(2) +
+                                   Dbl_Format2(sight.S, 8, 3) + text::Space(4) + books.height(dh, 8) + text::Space(2) +
+                                   Dbl_Format2(Dell, 8, 3) + text::Space(2) + Dbl_Format2(Dp, 8, 3) + text::Space(4) + name);
+                    books.lines += 1;
+
+                    for (const TableEntry& e : table) {
+                        if (e.name != name)
+                            continue;
+                        if (asking) {
+                            const std::string text = "基点「 " + text::trimmed(station) + " 」で計算された新点名「 " +
+                                                     text::trimmed(name) +
+                                                     " 」は既に登録済みか計算済みです。\n点名が重複しています。\n\n計算を続行しますか ？";
+                            const DuplicateAnswer answer =
+                                callbacks.askDuplicate ? callbacks.askDuplicate(text) : DuplicateAnswer::Retry;
+                            if (answer == DuplicateAnswer::Abort) {
+                                finish();
+                                return;
+                            }
+                            if (answer == DuplicateAnswer::Ignore)
+                                asking = false;
+                        }
+                        ++result.duplicates;
+                    }
+                    table.push_back({name, X, Y, H});
+                    computed.push_back({name, X, Y, settings.resultMode == 2 ? fieldbook::kRadialobsNoHeight : H});
+                    if (static_cast<int>(table.size()) > TableLimit) {
+                        result.stop = tooMany("計算点", TableLimit);
+                        finish();
+                        return;
+                    }
+                }
+                step();   // end line
+                result.summary.push_back(" [ " + station + " ] " + differenceText + text::Space(7) + rightIn(count, 3) + "点");
+                total += count;
+                result.computed = total;
+            } catch (const text::RuntimeError& e) {
+                if (e.number() != text::err::Overflow)
+                    throw;
+                throw namingTheSight(e, station, at);
             }
-            step();   // end line
-            result.summary.push_back(" [ " + station + " ] " + differenceText + text::Space(7) + rightIn(count, 3) + "点");
-            total += count;
-            result.computed = total;
         }
 
         result.summary.emplace_back();

@@ -361,7 +361,19 @@ Drawing drawingLines(const std::string& simaText, int sectionCount, const std::v
             ds.push_back(p.d);
             es.push_back(p.e);
         }
-        const SheetSection sheetSection(s, sheet, rangesOf(ds, es, s), Xs, Ys);
+        // A section whose distances or heights go beyond what the sheet's ranges hold is no
+        // river's: said naming its station instead of the bare overflow.
+        SectionRanges ranges;
+        try {
+            ranges = rangesOf(ds, es, s);
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::Overflow || sec.points.empty())
+                throw;
+            throw text::RuntimeError(e.number(), e.description() + "\n距離標名 [ " + text::trimmed(sec.station) +
+                                                     " ] の横断の距離か標高が図面の範囲を超えています。"
+                                                     "横断測量の結果を確かめてください。");
+        }
+        const SheetSection sheetSection(s, sheet, ranges, Xs, Ys);
         sheetSection.DrawFrameAndGrid(out);
         sheetSection.DrawGroundLine(out, sec.points);
         if (!sheetSection.DrawWaterLevel(out, W, sec.points)) {

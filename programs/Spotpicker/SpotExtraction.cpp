@@ -11,6 +11,11 @@
 
 namespace zv::spotpicker {
 
+namespace {
+// The cells a grid may count.
+constexpr int kMaxCells = std::numeric_limits<int16_t>::max();
+}  // namespace
+
 double cellSize(std::string_view density, std::string_view scale) { return text::Val(density) * text::Val(scale) * 0.01; }
 
 ExtractionGrid extractionGrid(const std::vector<contour::SpotHeight>& cloud, double c)
@@ -32,8 +37,20 @@ ExtractionGrid extractionGrid(const std::vector<contour::SpotHeight>& cloud, dou
     grid.Ylo = std::floor(text::checkedDiv(Ymin, c)) * c;
     const double Xhi = std::ceil(text::checkedDiv(Xmax, c)) * c;
     const double Yhi = std::ceil(text::checkedDiv(Ymax, c)) * c;
-    grid.nx = text::CInt(text::checkedDiv(Xhi - grid.Xlo, c));
-    grid.ny = text::CInt(text::checkedDiv(Yhi - grid.Ylo, c));
+    const double nx = text::checkedDiv(Xhi - grid.Xlo, c);
+    const double ny = text::checkedDiv(Yhi - grid.Ylo, c);
+    // A cloud spread wider than the 16-bit count of cells holds at this cell size (points
+    // far off, or a cell far too small for the cloud) is said with its extent and the
+    // cell, so that the surveyor finds the point or the setting that makes it.
+    if (!cloud.empty() && !(nx <= kMaxCells && ny <= kMaxCells && nx * ny <= kMaxCells))
+        throw text::RuntimeError(text::err::Overflow,
+                                 text::RuntimeError::describe(text::err::Overflow) + "\n標高点の範囲 X " +
+                                     text::plainNumber(Xmin) + " ～ " + text::plainNumber(Xmax) + " m、Y " +
+                                     text::plainNumber(Ymin) + " ～ " + text::plainNumber(Ymax) + " m は一辺 " +
+                                     text::plainNumber(c) + " m の区画では " + std::to_string(kMaxCells) +
+                                     " 区画を超えます。標高点の座標と抽出の密度・縮尺を確かめてください。");
+    grid.nx = text::CInt(nx);
+    grid.ny = text::CInt(ny);
     const int32_t cells = int32_t{grid.nx} * int32_t{grid.ny};
     if (cells > std::numeric_limits<int16_t>::max() || cells < std::numeric_limits<int16_t>::min())
         throw text::RuntimeError::of(text::err::Overflow);

@@ -33,7 +33,8 @@ struct ExtractionGrid {
 };
 
 // Throws RuntimeError: DivisionByZero for a cell of 0, Overflow when a side or the
-// number of cells leaves the 16-bit range (so also for a cloud without a point).
+// number of cells leaves the 16-bit range (so also for a cloud without a point); for a
+// cloud of points the overflow names its extent and the cell.
 ExtractionGrid extractionGrid(const std::vector<contour::SpotHeight>& cloud, double c);
 
 // Whether (X, Y) belongs to the cell (i, j), both counted from 1: x0 < X <= x1 and

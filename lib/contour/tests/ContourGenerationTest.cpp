@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 namespace zv::contour {
 namespace {
@@ -167,6 +169,21 @@ TEST(ContourGridTest, TheGridStartsAboveTheSmallestCoordinate)
     EXPECT_DOUBLE_EQ(grid.Y0, 21);
     EXPECT_EQ(grid.nX, 10);   // 101 .. 110
     EXPECT_EQ(grid.nY, 10);   // 21 .. 30
+    // A point 1e300 m off, or 40 km of points at a 1 m spacing, is no grid: said with the
+    // extent and the spacing, never converted beyond the integers.
+    for (const auto& [far, spacing, says] :
+         {std::tuple{1e300, 1.0, std::string("標高点の範囲 X 100 ～ 1E+300 m、Y 20 ～ 30 m は間隔 1 m")},
+          std::tuple{40000.0, 1.0, std::string("標高点の範囲 X 100 ～ 40000 m、Y 20 ～ 30 m は間隔 1 m")}}) {
+        try {
+            contourGridOver({{100, 20, 1}, {far, 30, 1}}, spacing);
+            ADD_FAILURE() << far;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Overflow);
+            EXPECT_EQ(e.description(), "オーバーフローしました。\n" + says +
+                                           " の格子の点数に収まりません。標高点の座標と格子の間隔を確かめてください。");
+        }
+    }
+    EXPECT_EQ(contourGridOver({{100, 20, 1}, {32000, 30, 1}}, 1.0).nX, 31900);
     // Less than one spacing either way: no node to estimate.
     EXPECT_EQ(testing_support::errorNumberOf([] { gridContours({{0.2, 0.2, 5}, {0.4, 0.3, 6}, {0.3, 0.6, 7}}, 1.0, 1.0); }),
               text::err::InputPastEnd);

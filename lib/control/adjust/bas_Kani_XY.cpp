@@ -1,6 +1,7 @@
 #include "control/adjust/bas_Kani_XY.h"
 
 #include "calc/fun_Dbl_Format.h"
+#include "calc/Numeric.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
@@ -40,7 +41,8 @@ bool observed(double packed) { return packed >= kObserved; }
 
 std::string angleText(double degrees) { return calc::sub_Str_Hms::Str_Hms(degrees); }
 std::string rset(long value, int width) { return text::padLeft(std::to_string(value), width); }
-long wholeSeconds(double seconds) { return static_cast<long>(std::floor(seconds + 0.5)); }
+// Whole seconds, halves up; one beyond the 32-bit range raises Overflow, never converts.
+long wholeSeconds(double seconds) { return calc::intToInt32(seconds + 0.5); }
 
 // A direction: a known point or junction and its sight point.
 struct Direction {
@@ -540,9 +542,18 @@ private:
     }
 
     bool report() {
+        // The deviation file holds the direction's deviation in 16 bits: one beyond them comes
+        // of directions far from closing (a wrong angle or known direction), said as such
+        // rather than stored cut to other digits.
+        const long m0T = wholeSeconds(m0T_);
+        if (m0T > 32767 || m0T < -32768)
+            throw text::RuntimeError(text::err::Overflow,
+                                     text::RuntimeError::describe(text::err::Overflow) + "\n方向角の単位重量の標準偏差 " +
+                                         std::to_string(m0T) +
+                                         "″ が大きすぎます。各路線の方向角の閉合差と観測値を確かめてください。");
         text::TextWriter out(text::sitePath(site_, kReportFile));
         writeRouteDeviation(site_, 1, {static_cast<int16_t>(routes_.size()), 0, 0, 0});
-        writeRouteDeviation(site_, 2, {static_cast<int16_t>(wholeSeconds(m0T_)), m0X_, m0Y_, 0});
+        writeRouteDeviation(site_, 2, {static_cast<int16_t>(m0T), m0X_, m0Y_, 0});
         if (!cover(out)) {
             out.close();
             return false;

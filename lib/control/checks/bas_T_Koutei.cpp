@@ -21,6 +21,7 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -44,7 +45,14 @@ std::string F(double v, int w) { return calc::fun_Dbl_Format::Dbl_Format(v, w, 3
 std::string F2(double v, int w) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, 3); }
 std::string angle9(double degrees) { return calc::sub_Str_Koudo::Str_Koudo(degrees); }
 std::string r3(int n) { return text::padLeft(std::to_string(n), 3); }
-long long mm(double metres) { return std::llround(std::fabs(metres) * 1000.0); }
+// Whole millimetres of a difference, for comparing with a tolerance: one beyond what the
+// count holds (a known height far beyond any survey's) counts as the largest, so that it
+// fails its tolerance instead of converting to any number at all.
+long long mm(double metres)
+{
+    const double v = std::fabs(metres) * 1000.0;
+    return v < 9.0e18 ? std::llround(v) : std::numeric_limits<long long>::max();
+}
 
 struct Side {
     std::string P, Q;
@@ -215,15 +223,26 @@ std::optional<DataError> Check::computeRoute(const std::vector<std::string>& poi
                               "                      視準点名 " + Q, " は、観測距離が有りません。"},
                              "点検路線  " + number + "  データエラー  計算結果を参照してください。",
                              {"", " [点検計算データ]を再チェックしてください。"}};
-        s.a1 = calc::sub_Hr::Hr(rf.HeightVerticalAngle).degrees;
-        s.a2 = calc::sub_Hr::Hr(rb.HeightVerticalAngle).degrees;
-        s.K = s.D * s.D * (1 - kRefraction) / 2 / kEarthRadius;
-        s.hF = s.D * std::sin(s.a1 * std::numbers::pi / 180.0);
-        s.hB = -s.D * std::sin(s.a2 * std::numbers::pi / 180.0);
-        s.f = -s.f;
-        s.H2F = calc::sub_Marume::Marume(s.H1 + s.i + s.hF + s.f + s.K, 3);
-        s.H2B = calc::sub_Marume::Marume(s.H1 + s.i + s.hB + s.f - s.K, 3);
-        s.Hm = calc::sub_Marume::Marume((s.H2F + s.H2B) * 0.5 + 0.0000000001, 3);
+        // A side whose heights go beyond what the rounding holds (a distance, angle or
+        // height far beyond any survey's) is said naming the route and its two points,
+        // never with the bare overflow.
+        try {
+            s.a1 = calc::sub_Hr::Hr(rf.HeightVerticalAngle).degrees;
+            s.a2 = calc::sub_Hr::Hr(rb.HeightVerticalAngle).degrees;
+            s.K = s.D * s.D * (1 - kRefraction) / 2 / kEarthRadius;
+            s.hF = s.D * std::sin(s.a1 * std::numbers::pi / 180.0);
+            s.hB = -s.D * std::sin(s.a2 * std::numbers::pi / 180.0);
+            s.f = -s.f;
+            s.H2F = calc::sub_Marume::Marume(s.H1 + s.i + s.hF + s.f + s.K, 3);
+            s.H2B = calc::sub_Marume::Marume(s.H1 + s.i + s.hB + s.f - s.K, 3);
+            s.Hm = calc::sub_Marume::Marume((s.H2F + s.H2B) * 0.5 + 0.0000000001, 3);
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::Overflow)
+                throw;
+            throw text::RuntimeError(e.number(), e.description() + "\n点検路線 " + number + " の測点名 " + text::trimmed(P) +
+                                                     " 視準点名 " + text::trimmed(Q) +
+                                                     " の値が大きすぎます。観測値と既知点の標高を確かめてください。");
+        }
         if (mm(s.H2F - s.H2B) > grade_->limitMm) route.limitExceeded = true;
         route.sides.push_back(s);
         route.sumD += s.D;

@@ -138,6 +138,29 @@ TEST_F(HeightCheckTest, ATiedRouteIsJudgedInWholeMillimetresAndRecorded) {
               horizontal.end());
 }
 
+// A known height far beyond any survey's makes a closure no millimetre count holds: it
+// fails its tolerance, never passes by a count converted to any number at all.
+TEST_F(HeightCheckTest, AClosureBeyondTheMillimetreCountFailsItsTolerance) {
+    network(1e300);
+    routes(3, {{"K1", "P", "K2"}});
+    EXPECT_FALSE(ElevationCheck(folder(), list));
+    EXPECT_TRUE(line("      1").ends_with("×")) << line("      1");
+}
+
+// A distance of ten billion kilometres gives heights beyond the rounding: refused naming
+// the route and the side's two points, never with the bare overflow.
+TEST_F(HeightCheckTest, ASideBeyondTheRoundingIsRefusedNamingItsPoints) {
+    network(10.0, 1e13);
+    routes(3, {{"K1", "P", "K2"}});
+    try {
+        ElevationCheck(folder(), list);
+        ADD_FAILURE() << "checked";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "オーバーフローしました。\n点検路線 1 の測点名 P 視準点名 K2 の値が大きすぎます。"
+                                   "観測値と既知点の標高を確かめてください。");
+    }
+}
+
 TEST_F(HeightCheckTest, ARouteEndingWithoutHeightIsOpenAndGivesItsEndAnApproximateHeight) {
     network(0);
     routes(3, {{"K1", "P", "K2"}});

@@ -299,6 +299,25 @@ TEST_F(SimpleHorizontalAdjustmentTest, ADeclinedQuestionOrALimitStopsBeforeAnyRe
     EXPECT_EQ(run(d).abortFlag, 0);
 }
 
+// A route closing 40 degrees off makes a direction deviation beyond the 16 bits the
+// deviation file holds: said naming the deviation, never stored cut to other digits, and
+// no deviation file or report is begun.
+TEST_F(SimpleHorizontalAdjustmentTest, ADirectionDeviationBeyondItsFieldIsRefusedNotCut) {
+    SimpleNetworkData d = oneJunction();
+    d.routes[1] = eastward(2, "P2", "K2", "B2", 3, "J", 140.0000);
+    try {
+        run(d);
+        FAIL() << "the deviation was stored";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Overflow);
+        EXPECT_EQ(e.description().rfind("オーバーフローしました。\n方向角の単位重量の標準偏差 ", 0), 0u) << e.description();
+        EXPECT_NE(e.description().find("″ が大きすぎます。各路線の方向角の閉合差と観測値を確かめてください。"),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(exists(bas_Kani_XY::kReportFile));
+    EXPECT_TRUE(readRouteDeviations(folder()).empty());
+}
+
 TEST_F(SimpleHorizontalAdjustmentTest, AMissingInputRaisesAndRemovesTheWorkFile) {
     writeRouteWork(folder(), {{"1", "A", "B", 1, 0, 1}});
     try {

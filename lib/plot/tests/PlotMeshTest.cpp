@@ -3,6 +3,7 @@
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::plot {
@@ -58,6 +59,19 @@ TEST_F(MakeMeshTest, TooManyPitchesShowTheOverflowBoxAndEmptyTheFile) {
     EXPECT_TRUE(exists(MeshFileName));
     EXPECT_EQ(std::filesystem::file_size(folder() / MeshFileName), 0u);
     EXPECT_TRUE(readMesh(folder()).empty());
+}
+
+// Points beyond what a node's whole number holds are said with their extent in the
+// error box, never with the bare overflow, and the grid file is emptied.
+TEST_F(MakeMeshTest, PointsBeyondTheNodesAreRefusedNamingTheirExtent) {
+    MakeMesh(100, 234.5, -50, 420, 120);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           ::testing::HasSubstr("オーバーフローしました。\n点の範囲 X 10000000000 ～ 10000000000 m、Y 0 ～ 50 m は方眼の座標の"
+                                                "範囲を超えています。点の座標を確かめてください。"));
+    EXPECT_FALSE(MakeMesh(100, 1e10, 0, 1e10, 50));
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(std::filesystem::file_size(folder() / MeshFileName), 0u);
 }
 
 TEST_F(MakeMeshTest, PitchZeroEmptiesTheFile) {

@@ -483,6 +483,12 @@ TEST(ProfileClosure, ToleranceMarksCompareWholeMillimetres)
                           Case{9.989, 10.000, 10, "    -0.011     ×"}, Case{10.000, 0, 10, "               "}}) {
         EXPECT_EQ(differenceText(c.forward, c.back, c.tolerance), c.text) << c.forward;
     }
+    // A difference no millimetre count holds fails its tolerance, never with the bare overflow.
+    for (const double forward : {2147484.0, 1e300, -1e300}) {
+        std::string text;
+        EXPECT_NO_THROW(text = differenceText(forward, 1.0, 10)) << forward;
+        EXPECT_TRUE(text.ends_with("×")) << forward << " " << text;
+    }
 }
 
 }  // namespace

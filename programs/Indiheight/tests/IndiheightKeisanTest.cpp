@@ -384,8 +384,8 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
 
 // Damage the second pass could not tell from a sound run is refused where it is: a name
 // with a comma in it, quoted or not (the work file lists names between commas), a sight
-// too long for the work file's 9 columns, and known heights whose closure no millimetre
-// count holds. The common box names the file and line, or the route and its points.
+// too long for the work file's 9 columns, and a known height beyond the 9 columns of its
+// record. The common box names the file and line.
 TEST_F(IndiheightRun, ValuesTheWorkFileCannotCarryAreRefusedNamingWhereTheyAre)
 {
     const struct {
@@ -403,8 +403,8 @@ TEST_F(IndiheightRun, ValuesTheWorkFileCannotCarryAreRefusedNamingWhereTheyAre)
          "IndiheightData.dat の 9 行目を読めません。（項目が 7 個のはずが 8 個です）"},
         {"a sight beyond the 9 columns", "P1", "150000.000", "12.522", text::err::TypeMismatch,
          "IndiheightData.dat の 10 行目を読めません。（視準点 [ P1 ] の点間距離 "},
-        {"a closure beyond the millimetre count", "P1", "80.000", "9999999999.000", text::err::Overflow,
-         "オーバーフローしました。\n路線名 [ R1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"},
+        {"a known height beyond its record's millimetres", "P1", "80.000", "999999999", text::err::TypeMismatch,
+         "IndiheightKititenData.dat の 5 行目を読めません。（標高「999999999」が範囲を超えています）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,6 +442,39 @@ Route levelRoute(int setups)
     for (int i = setups; i > 0; --i)
         r.back.push_back(setup("B" + std::to_string(i), names[i], names[i - 1]));
     return r;
+}
+
+// Benchmarks at heights no survey has, the same at both ends so that the closure is that
+// of the observations, are refused at their line, never with the bare overflow of the
+// heights' rounding; 25 fore sights each within the work file's 9 columns, 96 km up a
+// 45 degree sight, make a closure no millimetre count holds, said naming the run.
+TEST_F(IndiheightRun, AbsurdHeightsAreRefusedNamingTheLineOrTheRun)
+{
+    putKnown({{1, "BM1", "1e300"}, {2, "BM2", "1e300"}});
+    putData({workedRoute()});
+    Outcome out = run(10);
+    ASSERT_EQ(faultTexts.size(), 1u);
+    EXPECT_EQ(faultTexts[0], "IndiheightKititenData.dat の 4 行目を読めません。（標高「1e300」が範囲を超えています）");
+    EXPECT_TRUE(out.stopped);
+    EXPECT_FALSE(siteHas(kSeikaFile));
+
+    faults.clear();
+    faultTexts.clear();
+    putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    Route tall = levelRoute(25);
+    for (testing::Setup& setup : tall.forward) {
+        setup[1].V1 = "45.0000";
+        setup[1].V2 = "315.0000";
+        setup[1].D1 = setup[1].D2 = "135000.000";
+    }
+    putData({tall});
+    out = run(10);
+    EXPECT_EQ(faults, std::vector<int>{text::err::Overflow});
+    ASSERT_EQ(faultTexts.size(), 1u);
+    EXPECT_EQ(faultTexts[0], "オーバーフローしました。\n路線名 [ R1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"
+                             "既知点の標高と観測値を確かめてください。");
+    EXPECT_TRUE(out.stopped);
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(IndiheightRun, LongRunsTurnThePagesOfTheFieldBookAndTheComputationBook)
@@ -517,6 +550,22 @@ TEST_F(IndiheightTest, AResultsLineCarriesTheDifferenceAndItsJudgement)
         EXPECT_EQ(siteLines(kKekkaCsv), std::vector<std::string>{c.csv});
         EXPECT_EQ(siteLines(kSeikaFile).back(), c.results);
     }
+}
+
+// A forward and return height further apart than any millimetre count holds is said
+// naming the route and the point, never with the bare overflow.
+TEST_F(IndiheightTest, AResultsDifferenceBeyondTheMillimetresIsRefusedNamingThePoint)
+{
+    Books books(siteFolder());
+    try {
+        books.PrintSeikaPoint("R1", 0, "P1", 0, 2200000.0, 0.0, 1100000.0, 10);
+        ADD_FAILURE() << "printed";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Overflow);
+        EXPECT_EQ(e.description(), "オーバーフローしました。\n路線名 [ R1 ] 測点 [ P1 ] の往復較差が大きすぎます。"
+                                   "既知点の標高と観測値を確かめてください。");
+    }
+    books.close();
 }
 
 TEST_F(IndiheightTest, TheResultsTableTurnsItsPageAfterFortyEightLines)

@@ -337,6 +337,32 @@ TEST_F(InstheightBooks, ARouteWithoutAForwardRunIsRefusedNamingItsLine)
     EXPECT_THAT(book(K::kResultsTable), ::testing::Contains(HasSubstr("P" + std::string(21, ' ') + "10.300")));
 }
 
+// Sights within their range climb a closed route by ten thousand kilometres with no
+// closure either way, while the station P, seen once near BM1 and once near BM2, differs
+// by as much: the difference no millimetre count holds is said naming the station.
+TEST_F(InstheightBooks, ADifferenceBeyondTheMillimetresIsRefusedNamingTheStation)
+{
+    Route climb{"1", "BM1", 0.0, std::make_pair(std::string("BM2"), 9988501.0), {}, {}};
+    climb.forward.push_back({"BM1", 9999, 0, ""});
+    climb.forward.push_back({"P", 0, 1, ""});
+    climb.forward.insert(climb.forward.end(), 499, LevelRow{"", 9999, -9998, ""});
+    climb.forward.push_back({"BM2", 0, 1, ""});
+    climb.back.push_back({"BM2", 1, 0, ""});
+    climb.back.push_back({"P", 0, 1, ""});
+    climb.back.insert(climb.back.end(), 499, LevelRow{"", -9998, 9999, ""});
+    climb.back.push_back({"BM1", 0, 9999, ""});
+    put(observationFile({climb}));
+    try {
+        run();
+        ADD_FAILURE() << "ran";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "オーバーフローしました。\n路線番号 [ 1 ] 測点 [ P ] の往復較差が大きすぎます。"
+                                   "既知点の標高と観測値を確かめてください。");
+    }
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_THAT(questions[0], HasSubstr("往路の閉合差 =  0.000 m"));
+}
+
 TEST_F(InstheightBooks, OpenRouteAndRouteWithoutReturnRun)
 {
     // Open: the far point P2 is found by both runs and judged like any other station.

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -393,6 +394,74 @@ TEST_F(InstheightProgram, ACalculationThatStopsKeepsTheBooksOfTheRunBefore)
         EXPECT_EQ(now, expected);
         std::filesystem::remove_all(siteFolder() / kDataFile);
         testing_support::putBytes(siteFolder() / kDataFile, good);
+    }
+}
+
+// A hand-edited data file with a height or a sight no levelling has is refused naming the
+// line, and a closure no millimetre count holds naming the route and the run, never with
+// the bare overflow; the books of the run before stay as they were.
+TEST_F(InstheightProgram, AbsurdHeightsAndSightsAreRefusedNamingTheLineOrTheRun)
+{
+    {
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "", "1.2");
+        typeRow(w, "BM2", "", "1.0");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
+        options->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    const std::string good = testing_support::fileBytes(siteFolder() / kDataFile);
+    const auto sound = testing_support::treeState(siteFolder());
+    // The line (from 1) of the good file holding `part`, and the file with it replaced.
+    const auto lineOf = [&](const std::string& part) {
+        const auto at = good.find(part);
+        return at == std::string::npos ? 0 : std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1;
+    };
+    const auto spoilt = [&](const std::string& part, const std::string& by) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(part), part.size(), by);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string part, by, box;
+    } cases[] = {
+        {"a start height of 1e300", "  10.000,", "1e300,",
+         "InstheightData.dat の " + std::to_string(lineOf("  10.000,")) +
+             " 行目を読めません。（出発点の標高「1e300」が範囲を超えています）"},
+        {"a fore sight of -2e9", "     1.200,", "-2e9,",
+         "InstheightData.dat の " + std::to_string(lineOf("     1.200,")) + " 行目を読めません。（前視「-2e9」が範囲を超えています）"},
+        // Each value within what its line may hold, the closure beyond the millimetres.
+        {"an arrival height of 9999999", "  11.003,", "9999999,",
+         "オーバーフローしました。\n路線番号 [ 1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"
+         "既知点の標高と観測値を確かめてください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(good.find(c.part), std::string::npos);
+        testing_support::putBytes(siteFolder() / kDataFile, spoilt(c.part, c.by));
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.box));
+            options->cmdKeisan_Click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        expected.erase(kDataFile);
+        now.erase(kDataFile);
+        EXPECT_EQ(now, expected);
     }
 }
 

@@ -397,6 +397,43 @@ TEST_F(PointauditWindowsTest, AFailedRunRemovesTheBooksBeforeAndSaysSo)
     }
 }
 
+// A direction whose values go beyond what the books and the comparison hold, an angle no
+// circle reads or a point registered 200 km off under a ratio tolerance, is refused naming
+// the station and the sighted point, never with the bare overflow, and leaves no books.
+TEST_F(PointauditWindowsTest, ADirectionBeyondTheComparisonIsRefusedNamingItsPoints)
+{
+    registerKnown({{"F", 200000, 0, 40}}, 4);
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* what;
+        std::string target, angle;
+        bool ratio;
+    } cases[] = {
+        {"an angle of 99999 degrees", "Q", "99999.0000", false},
+        {"a point 200 km off under a ratio tolerance", "F", "90.0010", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeObservations({{"S",
+                            "1.450",
+                            {{"P", "0.0000", "2.3015", "1.600", "523.456"}, {c.target, c.angle, "0.0000", "1.450", "300.0335"}}}});
+        (c.ratio ? w->Option2 : w->Option1)->click();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                                   HasSubstr("オーバーフローしました。\n観測点 [ S ] 視準点 [ " + c.target +
+                                             " ] の値が大きすぎます。既知点の座標と観測値を確かめてください。"));
+            w->cmdKeisan->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_FALSE(siteHas(K::kCheckBookFile));
+        EXPECT_FALSE(siteHas(K::kComputedBookFile));
+    }
+}
+
 TEST_F(PointauditWindowsTest, TableWithoutACalculationShowsTheErrorBoxAndOpensNothing)
 {
     panel->cmdKekka->click();

@@ -593,11 +593,11 @@ TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox
 }
 
 // The calculation as its settings window runs it: a run that stops, on a data error, a
-// route without slope distances (its box names the route and the column), a missing
-// route file or a full disk, leaves every file of the site as the good run before
-// left it (the report, the route results, the positions in the observation records and the
-// table of the run before), and its box says what stopped it; a good run takes the table
-// of the run before away.
+// route without slope distances (its box names the route and the column), a leg whose
+// closure no count holds (naming the route), a missing route file or a full disk, leaves
+// every file of the site as the good run before left it (the report, the route results,
+// the positions in the observation records and the table of the run before), and its box
+// says what stopped it; a good run takes the table of the run before away.
 TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAsItWas) {
     Synthetic s;
     connectingSite(s);
@@ -622,6 +622,10 @@ TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAs
     // has no length to be spread over.
     auto noSlope = records;
     for (auto& r : noSlope) r.SlopeDistance = 0;
+    // A leg of ten million kilometres carries the route beyond what its closure holds.
+    auto farLeg = records;
+    for (auto& r : farLeg)
+        if (text::trimmed(r.StationName) == "P1" && text::trimmed(r.SightedName) == "P2") r.PlaneDistance = 1e10;
     const std::string routes = text::readBytes(folder() / kTraverseRouteFile);
     std::optional<testing_support::FileSizeLimit> full;
     struct Case {
@@ -634,6 +638,9 @@ TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAs
          [&] { control::writeReducedObservations(folder(), records); }, "路線番号  1  データエラー  計算結果を参照してください。"},
         {"no slope distance", [&] { control::writeReducedObservations(folder(), noSlope); },
          [&] { control::writeReducedObservations(folder(), records); }, "0 で除算しました。\n路線番号 1 の「斜距離」がすべて 0 です。"},
+        {"a leg far beyond any traverse", [&] { control::writeReducedObservations(folder(), farLeg); },
+         [&] { control::writeReducedObservations(folder(), records); },
+         "オーバーフローしました。\n路線番号 1 の値が大きすぎます。既知点の座標と観測値を確かめてください。"},
         {"no route file", [&] { std::filesystem::remove(folder() / kTraverseRouteFile); },
          [&] { text::atomicWrite(folder() / kTraverseRouteFile, routes); }, "ファイルが見つかりません。"},
         {"a full disk", [&] { full.emplace(64); }, [] {}, "ディスクの空き容量が不足しています。"},

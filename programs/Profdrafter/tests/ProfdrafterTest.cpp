@@ -877,6 +877,44 @@ TEST_F(ProfdrafterProgramTest, ARouteOf40KilometresIsDrawnToItsLastStation)
     testing_support::keepForAudit(site() / OutputFile);
 }
 
+// Chainages far beyond any route's are said naming the station where the rounding of the
+// intermediate file cannot hold them, and naming the range and the scale where the sheet
+// count cannot, a ground height beyond the datum's range naming the height, never with
+// the bare overflow; no drawing is made.
+TEST_F(ProfdrafterProgramTest, ChainagesBeyondTheDrawingAreRefusedNamingTheStationOrTheRange)
+{
+    writeSite(route::kRoadprofileKekkaFile, {"国道１号,", route::kekkaSavRow("NO.0", 0.0, 10.0, 0.0),
+                                             "NO.1           ,3e9,10.00,,"});
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::HasSubstr("オーバーフローしました。\n測点 [ NO.1 ] の追加距離が大きすぎます。"
+                                      "縦断測量の結果を確かめてください。"));
+    auto& refused = start();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(refused.cmdStart->isEnabled());
+
+    // A ground far below the datum's range.
+    writeSite(route::kRoadprofileKekkaFile, {"国道１号,", route::kekkaSavRow("NO.0", 0.0, 10.0, 0.0),
+                                             route::kekkaSavRow("NO.1", 20.0, -1000000.0, 0.0)});
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::HasSubstr("オーバーフローしました。\n最も低い地盤高 -1000000 m が基準高の範囲を"
+                                                 "超えています。縦断測量の結果を確かめてください。"));
+    EXPECT_FALSE(start().cmdStart->isEnabled());
+    dialogs_->verifyAllUsed();
+
+    // 30 000 km at 1/10 is a drawing of 3 000 km.
+    writeSite(route::kRoadprofileKekkaFile, {"国道１号,", route::kekkaSavRow("NO.0", 0.0, 10.0, 0.0),
+                                             route::kekkaSavRow("NO.1", 30000000.0, 10.0, 0.0)});
+    auto& w = start();
+    w.Combo1[1]->setCurrentIndex(0);
+    ASSERT_EQ(w.Combo1[1]->currentText().toStdString(), "  1/10");
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::HasSubstr("オーバーフローしました。\n追加距離の範囲 30000000.00 m は横縮尺 1/10 の図面の長さに"
+                                      "収まりません。追加距離と縮尺を確かめてください。"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(exists(OutputFile));
+}
+
 TEST_F(ProfdrafterProgramTest, TooLongATitleFromTheBandWindowGivesTheErrorBoxAndNoDrawing)
 {
     writeRoute(20, 300);

@@ -569,6 +569,44 @@ TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)
     EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
+// A sight whose values go beyond what the books and the results hold, an angle no circle
+// reads or a distance no instrument measures, stops the run naming the station and the
+// sighted point, never with the bare overflow; the books of the run before stay.
+TEST_F(CalculationWindowTest, ASightBeyondTheBooksIsRefusedNamingItsPoints)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", "100"}, {"P", "90", "0", "1.5", "1000"}}}});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    w.cmdKaisi->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::vector<std::string> kept = {"Radialobs_KititenCheck.txt", "Radialobs_Keisan.txt",
+                                           "Radialobs_KyoriKeisan.txt", "RadialobsTrv.sav"};
+    std::vector<std::string> before;
+    for (const std::string& file : kept)
+        before.push_back(testing_support::fileBytes(sitePath(file)));
+    const struct {
+        const char* what;
+        std::string angle, distance;
+    } cases[] = {
+        {"an angle of 99999 degrees", "99999", "1000"},
+        {"a distance of 1e10 m", "90", "1e10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", c.angle, "0", "1.5", c.distance}}}});
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                               HasSubstr("オーバーフローしました。\n器械点 [ A ] 視準点 [ P ] の値が大きすぎます。"
+                                         "観測値と既知点の座標を確かめてください。"));
+        w.cmdKaisi->click();
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(testing_support::fileBytes(sitePath(kept[i])), before[i]) << kept[i];
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+    }
+}
+
 TEST_F(CalculationWindowTest, DuplicateQuestionOffersAbortRetryIgnore)
 {
     writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"B", "90", "0", "1.5", "10"}, {"A", "80", "0", "1.5", "10"}}}});

@@ -629,6 +629,28 @@ TEST_F(RivdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConv
     EXPECT_EQ(testing_support::treeState(site()), before);
 }
 
+// A section whose height goes beyond what the sheet's ranges hold is refused naming its
+// station, never with the bare overflow; the site stays as the conversion before left it.
+TEST_F(RivdrafterProgramTest, ASectionBeyondTheSheetIsRefusedNamingItsStation)
+{
+    writeResults(sections(2));
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Rivsection.dxf"));
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    std::vector<Section> tall = sections(2);
+    tall[1].points[2].ground = 1e6;
+    writeResults(tall);
+    auto& again = start();
+    const auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::HasSubstr("オーバーフローしました。\n距離標名 [ NO.2 ] の横断の距離か標高が図面の"
+                                                 "範囲を超えています。横断測量の結果を確かめてください。"));
+    again.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
 TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawing)
 {
     writeResults(sections(6));

@@ -90,12 +90,21 @@ TEST_F(SpotExtractionTest, GridFaultsWriteNothing)
         std::vector<SpotHeight> cloud;
         double c;
         int error;
+        std::string says;   // what the box says after the error's own text ("": nothing more)
     };
     const std::vector<Case> cases{
-        {"cell of 0", {at(1, 1, 1)}, 0, text::err::DivisionByZero},
-        {"no point", {}, 20, text::err::Overflow},
-        {"too many cells", {at(0, 0, 1), at(20000, 20000, 2)}, 20, text::err::Overflow},
-        {"too many along X", {at(0, 0, 1), at(700000, 0, 2)}, 20, text::err::Overflow},
+        {"cell of 0", {at(1, 1, 1)}, 0, text::err::DivisionByZero, ""},
+        {"no point", {}, 20, text::err::Overflow, ""},
+        {"too many cells", {at(0, 0, 1), at(20000, 20000, 2)}, 20, text::err::Overflow,
+         "標高点の範囲 X 0 ～ 20000 m、Y 0 ～ 20000 m は一辺 20 m の区画では 32767 区画を超えます。"
+         "標高点の座標と抽出の密度・縮尺を確かめてください。"},
+        {"too many along X", {at(0, 0, 1), at(700000, 0, 2)}, 20, text::err::Overflow,
+         "標高点の範囲 X 0 ～ 700000 m、Y 0 ～ 0 m は一辺 20 m の区画では 32767 区画を超えます。"
+         "標高点の座標と抽出の密度・縮尺を確かめてください。"},
+        // A point at 1e300 m: the extent is said, never converted.
+        {"a point far off", {at(0, 0, 1), at(1e300, 0, 2)}, 20, text::err::Overflow,
+         "標高点の範囲 X 0 ～ 1E+300 m、Y 0 ～ 0 m は一辺 20 m の区画では 32767 区画を超えます。"
+         "標高点の座標と抽出の密度・縮尺を確かめてください。"},
     };
     for (const Case& c : cases) {
         try {
@@ -103,6 +112,8 @@ TEST_F(SpotExtractionTest, GridFaultsWriteNothing)
             ADD_FAILURE() << c.what;
         } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.what;
+            EXPECT_EQ(e.description(), text::RuntimeError::describe(c.error) + (c.says.empty() ? "" : "\n" + c.says))
+                << c.what;
         }
         EXPECT_FALSE(std::filesystem::exists(file())) << c.what;
     }

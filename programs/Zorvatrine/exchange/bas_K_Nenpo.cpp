@@ -38,6 +38,33 @@ std::string joined(const std::vector<std::string>& cells)
     return out;
 }
 
+// The cells of a marker row.
+std::vector<std::string> markerCells(const zv::river::KDataRecord& r, double thalwegInterval, double leftInterval,
+                                     double rightInterval)
+{
+    return {
+        "距離標",
+        whole(r.ThalwegTD),
+        whole(thalwegInterval),
+        fixed(r.PileSpacing, 3),
+        fixed(r.LeftPileHead, 3),
+        fixed(r.RightPileHead, 3),
+        whole(r.LeftBankTD),
+        whole(leftInterval),
+        whole(r.RightBankTD),
+        whole(rightInterval),
+        std::to_string(zt::CInt(r.SectionWidth)),
+        fixedIfSet(r.LeftLeveeHeight, 2),
+        fixedIfSet(r.RightLeveeHeight, 2),
+        fixedIfSet(r.PlanLeveeHeight, 2),
+        fixedIfSet(r.PlanHWL, 2),
+        std::fabs(r.PlanDischarge) >= 0.0001 ? whole(r.PlanDischarge) : std::string(),
+        fixedIfSet(r.Roughness, 3, 0.000001),
+        fixed(r.LowestBed, 2),
+        fixedIfSet(r.PlanBed, 2),
+    };
+}
+
 }  // namespace
 
 YearMonth SplitYearMonth(double packed)
@@ -64,27 +91,16 @@ void NenpoWriter::PrintNenpoHeader(const std::string& planningBody, const std::s
 void NenpoWriter::PrintMarkerRow(const zv::river::KDataRecord& r, double thalwegInterval, double leftInterval,
                                  double rightInterval)
 {
-    lines_.push_back(joined({
-        "距離標",
-        whole(r.ThalwegTD),
-        whole(thalwegInterval),
-        fixed(r.PileSpacing, 3),
-        fixed(r.LeftPileHead, 3),
-        fixed(r.RightPileHead, 3),
-        whole(r.LeftBankTD),
-        whole(leftInterval),
-        whole(r.RightBankTD),
-        whole(rightInterval),
-        std::to_string(zt::CInt(r.SectionWidth)),
-        fixedIfSet(r.LeftLeveeHeight, 2),
-        fixedIfSet(r.RightLeveeHeight, 2),
-        fixedIfSet(r.PlanLeveeHeight, 2),
-        fixedIfSet(r.PlanHWL, 2),
-        std::fabs(r.PlanDischarge) >= 0.0001 ? whole(r.PlanDischarge) : std::string(),
-        fixedIfSet(r.Roughness, 3, 0.000001),
-        fixed(r.LowestBed, 2),
-        fixedIfSet(r.PlanBed, 2),
-    }));
+    // A distance, width or discharge beyond the report's whole numbers is no river's: said
+    // naming the marker instead of the bare overflow.
+    try {
+        lines_.push_back(joined(markerCells(r, thalwegInterval, leftInterval, rightInterval)));
+    } catch (const zt::RuntimeError& e) {
+        if (e.number() != zt::err::Overflow)
+            throw;
+        throw zt::RuntimeError(e.number(), e.description() + "\n距離標 [ " + zt::trimmed(r.StationName) +
+                                               " ] の値が大きすぎます。河川横断の結果を確かめてください。");
+    }
 }
 
 void NenpoWriter::PrintLevelRows(const std::string& markerName, int& blockNo, const LevelTable& levels)

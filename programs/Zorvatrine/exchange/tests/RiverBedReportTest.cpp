@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zv::zorvatrine::exchange {
@@ -155,6 +156,27 @@ TEST_F(RiverBedReportTest, LongBlocksAndTheSecondPage)
     EXPECT_EQ(lines[secondPage - 5].rfind("距離標,211,", 0), 0u);
     EXPECT_EQ(lines[secondPage], lines[0]);
     EXPECT_EQ(lines[secondPage + 4].rfind("距離標,212,1,", 0), 0u);
+}
+
+// A section width or a distance beyond the report's whole numbers is refused naming the
+// marker, never with the bare overflow, and the report before stays.
+TEST_F(RiverBedReportTest, AValueBeyondTheWholeNumbersIsRefusedNamingTheMarker)
+{
+    zv::text::atomicWriteLines(site.path() / N::kCsvFile, {"earlier report"});
+    for (const auto& [width, td] : {std::pair{40000.0, 0.0}, std::pair{160.0, 3e9}}) {
+        SCOPED_TRACE(width);
+        zv::river::KDataRecord wide = station("No.0", td, 0, 0);
+        wide.SectionWidth = width;
+        zv::river::writeKDataRecords(site.path(), {wide});
+        writeNenpoTable(site.path(), {{"No.0", {}}});
+        try {
+            report();
+            ADD_FAILURE() << "no error";
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), "オーバーフローしました。\n距離標 [ No.0 ] の値が大きすぎます。河川横断の結果を確かめてください。");
+        }
+        EXPECT_EQ(zv::text::readLines(site.path() / N::kCsvFile), std::vector<std::string>{"earlier report"});
+    }
 }
 
 TEST_F(RiverBedReportTest, ShortOrDamagedInputWritesNothing)
