@@ -443,6 +443,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              dxf::bas_DXFmk1::Progress none;
              dxf::bas_DXFmk1::entityLines(rows, none);
          }},
+        {"DrawingTemplate", "DXFhed.sav", P::Program, [](F f) { dxf::bas_DXFmk1::readTemplate(f.program / "DXFhed.sav"); }},
         {"DrawingScale", "ScaleSettei.sav", P::Site, [](F f) { dxf::bas_DXF_Const::readScaleFile(f.site / "ScaleSettei.sav"); }},
         {"DrawingPaper", "Trv_WakuSettei.sav", P::Site, [](F f) {
              site::PaperSettings s;
