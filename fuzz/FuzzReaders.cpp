@@ -420,6 +420,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ObservationData", "T_KansokuData.dat", P::Site, [](F f) { control::readObservationData(f.site / control::kObservationDataFile); }},
         {"BookPage", "T_SyuboPage.sav", P::Site, [](F f) { control::bas_T_Syubo::readNextPage(f.site); }},
         {"RecordBookOrder", "T_KiboData.dat", P::Site, [](F f) { control::readOrderData(f.site); }},
+        {"HandbookContents", "T_SyuboMokuzi.sav", P::Site, [](F f) { control::bas_T_Syubo::readContentsBeforeCheck(f.site); }},
         {"RecordBookPageList", "T_KiboMokuzi.sav", P::Site, [](F f) { control::readPageList(f.site / control::kRecordBookPageList); }},
         {"Instruments", "T_KisyuKikai.sav", P::Site, [](F f) { control::bas_T_Syubo::readInstrumentList(f.site); }},
         {"CheckComparisons", "T_Tenken.sav", P::Site, [](F f) { control::bas_T_Syubo::readCheckComparisons(f.site); }},
