@@ -425,6 +425,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ObservationData", "T_KansokuData.dat", P::Site, [](F f) { control::readObservationData(f.site / control::kObservationDataFile); }},
         {"BookPage", "T_SyuboPage.sav", P::Site, [](F f) { control::bas_T_Syubo::readNextPage(f.site); }},
         {"RecordBookOrder", "T_KiboData.dat", P::Site, [](F f) { control::readOrderData(f.site); }},
+        {"HandbookContents", "T_SyuboMokuzi.sav", P::Site, [](F f) { control::bas_T_Syubo::readContentsBeforeCheck(f.site); }},
         {"RecordBookPageList", "T_KiboMokuzi.sav", P::Site, [](F f) { control::readPageList(f.site / control::kRecordBookPageList); }},
         {"Instruments", "T_KisyuKikai.sav", P::Site, [](F f) { control::bas_T_Syubo::readInstrumentList(f.site); }},
         {"CheckComparisons", "T_Tenken.sav", P::Site, [](F f) { control::bas_T_Syubo::readCheckComparisons(f.site); }},
@@ -448,6 +449,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              dxf::bas_DXFmk1::Progress none;
              dxf::bas_DXFmk1::entityLines(rows, none);
          }},
+        {"DrawingTemplate", "DXFhed.sav", P::Program, [](F f) { dxf::bas_DXFmk1::readTemplate(f.program / "DXFhed.sav"); }},
         {"DrawingScale", "ScaleSettei.sav", P::Site, [](F f) { dxf::bas_DXF_Const::readScaleFile(f.site / "ScaleSettei.sav"); }},
         {"DrawingPaper", "Trv_WakuSettei.sav", P::Site, [](F f) {
              site::PaperSettings s;

@@ -965,6 +965,101 @@ std::vector<std::string> headerLines(std::vector<std::string> lines, Units units
     return lines;
 }
 
+namespace {
+
+enum class ValueKind { Text, Real, Integer };
+
+// What a group code's value holds, by the ranges of the DXF reference.
+ValueKind valueKind(long code)
+{
+    const auto in = [code](long from, long to) { return code >= from && code <= to; };
+    if (in(10, 59) || in(110, 149) || in(210, 239) || in(460, 469) || in(1010, 1059))
+        return ValueKind::Real;
+    if (in(60, 79) || in(90, 99) || in(160, 179) || in(270, 299) || in(370, 389) || in(400, 409) ||
+        in(420, 429) || in(440, 459) || in(1060, 1071))
+        return ValueKind::Integer;
+    return ValueKind::Text;
+}
+
+// True when the whole of `t` (trimmed) is a whole number: an optional sign, then digits.
+bool isWhole(std::string_view t)
+{
+    if (!t.empty() && (t.front() == '-' || t.front() == '+'))
+        t.remove_prefix(1);
+    return !t.empty() && t.size() <= 18 && t.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// True when the whole of `t` (trimmed) is a finite real number.
+bool isReal(const std::string& t)
+{
+    if (t.empty() || text::spellsNonFinite(t))
+        return false;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    return end == t.c_str() + t.size() && std::isfinite(v);
+}
+
+}  // namespace
+
+std::vector<std::string> readTemplate(const fs::path& file)
+{
+    std::vector<std::string> lines = text::readTextLines(file);
+    const std::string name = file.filename().string();
+    const auto refuse = [&name](size_t line, const std::string& why) {
+        return text::badLine(name, line, "（" + why + "）");
+    };
+    if (lines.empty())
+        throw refuse(1, "ファイルが空です");
+    std::string open;          // the section open at this point ("" between sections)
+    bool headerSeen = false, awaitingName = false;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const std::string codeText = text::trimmed(lines[i]);
+        if (!isWhole(codeText))
+            throw refuse(i + 1, "グループコードのはずの行「" + codeText.substr(0, 40) + "」が整数ではありません");
+        const long code = std::strtol(codeText.c_str(), nullptr, 10);
+        const std::string value = text::trimmed(lines[i + 1]);
+        const ValueKind kind = valueKind(code);
+        if (kind == ValueKind::Real && !isReal(value))
+            throw refuse(i + 2, "グループコード " + codeText + " の値が数値ではありません");
+        if (kind == ValueKind::Integer && !isWhole(value))
+            throw refuse(i + 2, "グループコード " + codeText + " の値が整数ではありません");
+        if (awaitingName) {
+            // A SECTION is named by the pair that follows it.
+            if (code != 2 || value.empty())
+                throw refuse(i + 1, "SECTION の名前がありません");
+            if (!headerSeen && value != "HEADER")
+                throw refuse(i + 2, "最初のセクションが HEADER ではありません");
+            headerSeen = true;
+            open = value;
+            awaitingName = false;
+            continue;
+        }
+        if (code != 0)
+            continue;
+        if (value == "SECTION") {
+            if (!open.empty())
+                throw refuse(i + 2, open + " セクションが ENDSEC で閉じられていません");
+            awaitingName = true;
+        } else if (value == "ENDSEC") {
+            if (open.empty())
+                throw refuse(i + 2, "開いていないセクションの ENDSEC です");
+            if (open == "ENTITIES")
+                throw refuse(i + 2, "ENTITIES セクションが閉じられています");
+            open.clear();
+        } else if (value == "EOF") {
+            throw refuse(i + 2, "EOF があります");
+        } else if (open.empty()) {
+            throw refuse(i + 2, "セクションの外にデータがあります");
+        }
+    }
+    if (lines.size() % 2 != 0)
+        throw refuse(lines.size(), "グループコードの値の前でファイルが終わっています");
+    // The entities are written directly behind the last line: the opening of ENTITIES.
+    if (awaitingName || open != "ENTITIES" || text::trimmed(lines.back()) != "ENTITIES")
+        throw refuse(lines.size(), "ENTITIES セクションの始まりで終わっていません");
+    return lines;
+}
+
 fs::path listPath() { return text::sitePath(site::gs().GenbaFolder, ListFileName); }
 
 void DeleteList() { text::removeFile(listPath()); }
@@ -982,7 +1077,8 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                        "エラー");
             g.AbortFlag = 1;
         } else {
-            const std::vector<std::string> header = text::readLines(*templ);
+            // Checked before the list is read: a damaged template leaves the old drawing.
+            const std::vector<std::string> header = readTemplate(*templ);
             // The list is held as its text (a fraction of the drawing's size) and read
             // twice: once for the extents the header declares, once as the entities are
             // written; the entities go to the file a block at a time, so the drawing

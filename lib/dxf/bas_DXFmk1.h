@@ -103,11 +103,19 @@ std::vector<std::string> headerLines(std::vector<std::string> templateLines, Uni
                                      const std::optional<Paper>& paper = std::nullopt, const Extents& extents = {},
                                      const std::optional<GroundSheet>& ground = std::nullopt);
 
+// The lines of the header template, checked to hold what the writer relies on: group
+// code and value lines in pairs (every code a whole number, every value of a real or
+// integer code a plain number of its kind), sections opened ("  0", "SECTION", "  2",
+// name) and closed ("  0", "ENDSEC") in turn, the HEADER section first, and the file
+// ending with the opening of the ENTITIES section. A template cut short, or one that is
+// not this, raises RuntimeError naming the file and the line; a missing one FileNotFound.
+std::vector<std::string> readTemplate(const std::filesystem::path& file);
+
 // Writes GenbaFolder & outputName from the template and the list, then deletes the list.
 // AbortFlag is 0 when the file was written whole. A missing template: the box
 // "「 <program folder>/DXFhed.sav 」が見つかりません。" titled "エラー", AbortFlag 1 and no
-// file. Any other error: the common error box (AbortFlag 1); the old output file, if
-// any, stays as it was.
+// file. Any other error, a damaged template among them: the common error box (AbortFlag
+// 1); the old output file, if any, stays as it was.
 void WriteDxf(const std::string& outputName, Progress& progress, Units units = Units::GroundMetres,
               const std::optional<Paper>& paper = std::nullopt, const std::optional<GroundSheet>& ground = std::nullopt);
 void WriteDxf(const std::string& outputName, Units units = Units::GroundMetres);

@@ -190,6 +190,27 @@ const std::string& jacicItem(const std::vector<std::string>& items, std::size_t 
     return index < items.size() ? items[index] : none;
 }
 
+// A name item (a station, a river, a marker): no layout's name comes near 1000 bytes, so
+// a longer one is not a name but damage, refused before it reaches a book or a drawing.
+const std::string& jacicName(const std::vector<std::string>& items, std::size_t index)
+{
+    const std::string& item = jacicItem(items, index);
+    if (item.size() > text::LineItems::kMaxNameBytes)
+        throw text::RuntimeError(text::err::Subscript, std::to_string(index + 1) + " 番目の項目が長すぎます。");
+    return item;
+}
+
+// jacicName for a reader that knows the line: refused naming the file and the line.
+const std::string& jacicNameAt(const std::vector<std::string>& items, std::size_t index,
+                               const std::filesystem::path& file, std::size_t line)
+{
+    try {
+        return jacicName(items, index);
+    } catch (const text::RuntimeError& e) {
+        throw text::badLine(file.filename().string(), line, e.description());
+    }
+}
+
 double jacicNumber(const std::vector<std::string>& items, std::size_t index)
 {
     const std::string& item = jacicItem(items, index);
@@ -220,7 +241,7 @@ SectionHeader parseSectionHeader(const std::vector<std::string>& items)
 {
     requireItems(items, 16);
     SectionHeader h;
-    h.station = jacicItem(items, 0);
+    h.station = jacicName(items, 0);
     h.distance = jacicNumber(items, 1);
     h.leftPile = jacicNumber(items, 2);
     h.rightPile = jacicNumber(items, 3);
@@ -232,7 +253,7 @@ SectionHeader parseSectionHeader(const std::vector<std::string>& items)
     h.rightLeveeToe = jacicNumber(items, 9);
     h.rightInland = jacicNumber(items, 10);
     h.structureFlag = site::itemToInt(jacicItem(items, 11));
-    h.surveyDate = jacicDate(jacicItem(items, 12));
+    h.surveyDate = jacicDate(jacicName(items, 12));
     return h;
 }
 
@@ -251,7 +272,7 @@ BaseRow ParseBaseRow(std::string_view line)
         if (i < items.size() && items[i].empty())
             throw text::RuntimeError(text::err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
     BaseRow r;
-    r.station = jacicItem(items, 0);
+    r.station = jacicName(items, 0);
     r.distance = jacicNumber(items, 1);
     r.leftPile = jacicNumber(items, 2);
     r.rightPile = jacicNumber(items, 3);
@@ -259,7 +280,7 @@ BaseRow ParseBaseRow(std::string_view line)
     r.rightLevee = jacicNumber(items, 5);
     r.lowestBed = jacicNumber(items, 6);
     r.meanBed = jacicNumber(items, 7);
-    r.surveyDate = jacicDate(jacicItem(items, 8));
+    r.surveyDate = jacicDate(jacicName(items, 8));
     r.leftBankAdded = jacicNumber(items, 9);
     r.rightBankAdded = jacicNumber(items, 10);
     r.planHighWater = jacicNumber(items, 11);
@@ -273,9 +294,9 @@ BaseFile readBaseFile(const std::filesystem::path& file)
     if (lines.empty())
         return base;
     const std::vector<std::string> first = jacicItems(lines[0]);
-    base.names.code = jacicItem(first, 0);
-    base.names.waterSystem = jacicItem(first, 1);
-    base.names.river = jacicItem(first, 2);
+    base.names.code = jacicNameAt(first, 0, file, 1);
+    base.names.waterSystem = jacicNameAt(first, 1, file, 1);
+    base.names.river = jacicNameAt(first, 2, file, 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (blankLine(lines[i]))
             continue;
@@ -363,8 +384,8 @@ std::vector<BankRow> readBankFile(const std::filesystem::path& file)
         // A structure's distance and height are always given: one cut away or with
         // letters after it is refused naming the item, never read as 0 or by its digits.
         BankRow r;
-        r.structure = items[0];
-        r.marker = items[1];
+        r.structure = jacicNameAt(items, 0, file, i + 1);
+        r.marker = jacicNameAt(items, 1, file, i + 1);
         r.distance = text::plainNumberItem(items[2], file.filename().string(), i + 1, 2);
         r.height = text::plainNumberItem(items[3], file.filename().string(), i + 1, 3);
         rows.push_back(std::move(r));
@@ -375,13 +396,13 @@ std::vector<BankRow> readBankFile(const std::filesystem::path& file)
 std::string firstItem(const std::filesystem::path& file)
 {
     const std::vector<std::string> lines = jacicFileLines(file);
-    return lines.empty() ? std::string() : jacicItem(jacicItems(lines[0]), 0);
+    return lines.empty() ? std::string() : jacicNameAt(jacicItems(lines[0]), 0, file, 1);
 }
 
 std::string baseFirstStation(const std::filesystem::path& file)
 {
     const std::vector<std::string> lines = jacicFileLines(file);
-    return lines.size() < 2 ? std::string() : jacicItem(jacicItems(lines[1]), 0);
+    return lines.size() < 2 ? std::string() : jacicNameAt(jacicItems(lines[1]), 0, file, 2);
 }
 
 }  // namespace zv::river::jacic

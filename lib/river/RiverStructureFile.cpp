@@ -67,6 +67,17 @@ double structureNumber(const std::vector<std::string>& items, std::size_t index,
     return text::plainNumberItem(items[index], kRiverStructureFile, line, index);
 }
 
+// A name item of a data line (the structure's name, a marker), trimmed: the entry window
+// fits names to 16 and 10 columns, so one of more than 1000 bytes (a line may hold 4096)
+// is damage, refused naming the line and the item.
+std::string structureName(const std::vector<std::string>& items, std::size_t index, std::size_t line)
+{
+    std::string name = text::trimmed(items[index]);
+    if (name.size() > text::LineItems::kMaxNameBytes)
+        throw structureLineError(line, std::to_string(index + 1) + " 番目の項目が長すぎます");
+    return name;
+}
+
 // The file's lines (CP932, or UTF-8 from another tool; any line end), each checked to be text.
 std::vector<std::string> structureFileLines(const std::filesystem::path& siteFolder)
 {
@@ -155,7 +166,10 @@ std::string readRiverStructureRiverName(const std::filesystem::path& siteFolder)
     const std::vector<std::string> lines = structureFileLines(siteFolder);
     if (lines.size() < 3)
         return {};
-    return text::trimmed(route::characters(lines[2], 7, 1 << 20));
+    std::string name = text::trimmed(route::characters(lines[2], 7, 1 << 20));
+    if (name.size() > text::LineItems::kMaxNameBytes)
+        throw structureLineError(3, "河川名が長すぎます");
+    return name;
 }
 
 std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& siteFolder)
@@ -189,10 +203,10 @@ std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& sit
         }
         const int count = structureValueCount(s.kind);
         shortOf(7 + static_cast<std::size_t>(count));
-        s.name = text::trimmed(items[2]);
-        s.leftMarker = text::trimmed(items[3]);
+        s.name = structureName(items, 2, line);
+        s.leftMarker = structureName(items, 3, line);
         s.leftDistance = structureNumber(items, 4, line);
-        s.rightMarker = text::trimmed(items[5]);
+        s.rightMarker = structureName(items, 5, line);
         s.rightDistance = structureNumber(items, 6, line);
         for (int i = 0; i < count; ++i)
             s.values[static_cast<std::size_t>(i)] = structureNumber(items, 7 + static_cast<std::size_t>(i), line);

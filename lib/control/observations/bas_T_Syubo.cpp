@@ -600,6 +600,28 @@ std::vector<std::string> DropCheckContents(const std::vector<std::string>& conte
     return kept;
 }
 
+std::vector<std::string> readContentsBeforeCheck(const std::filesystem::path& siteFolder)
+{
+    text::RowReader rows = text::RowReader::fromFile(siteFolder / kContentsFile);
+    std::vector<std::string> entries;
+    while (!rows.atEnd()) {
+        const std::string line = rows.peek();
+        const text::LineItems in = rows.row();
+        if (text::trimmed(line).empty())
+            continue;
+        // From the check survey's marker on, nothing is kept, so nothing is read.
+        if (in.size() > 0 && text::trimmed(in.raw(0)) == "0")
+            break;
+        // The page the station begins on and its name: a row cut before its name lost it.
+        in.require(2);
+        (void)in.integer(0);
+        if (text::trimmed(in.name(1)).empty())
+            throw in.error("（名前がありません）");
+        entries.push_back(line);
+    }
+    return DropCheckContents(entries);
+}
+
 int readNextPage(const std::filesystem::path& siteFolder)
 {
     const auto lines = readLinesIfAny(siteFolder / kPageFile);
@@ -731,12 +753,14 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         raw = text::readBytes(folder / rawName);
         run.rawFileName = rawName;
         if (mode == 2 && !added) {
-            // Every line checked as text: a byte that is not CP932 stops the run naming its
-            // line, never goes back into the contents as "?".
-            contentsStart = DropCheckContents(text::readTextLines(folder / kContentsFile));
+            contentsStart = readContentsBeforeCheck(folder);
             contentsStart.emplace_back(kCheckContentsMarker);
         }
-    } catch (const text::RuntimeError&) {
+    } catch (const text::RuntimeError& e) {
+        // A damaged contents file is named with its line in the box; a missing raw or
+        // contents file is the plain data error.
+        if (e.description().find(" 行目を読めません。") != std::string::npos)
+            refusal = e.description();
         return dataError({});
     }
     if (added)

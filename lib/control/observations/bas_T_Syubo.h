@@ -106,6 +106,11 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
 // The contents lines before the check-survey section, each rewritten as its first
 // field, ",", its trimmed second field, ",".
 std::vector<std::string> DropCheckContents(const std::vector<std::string>& contents);
+// DropCheckContents of the site's contents file, each entry before the check-survey
+// section read row by row: a page that is not a whole number, a row without its name, a
+// name with control bytes or of more than 1000 bytes is refused naming the file and
+// the line (a missing file: FileNotFound). Blank lines are passed over.
+std::vector<std::string> readContentsBeforeCheck(const std::filesystem::path& siteFolder);
 
 // The next handbook page stored by the last main-observation run (1 when none).
 int readNextPage(const std::filesystem::path& siteFolder);

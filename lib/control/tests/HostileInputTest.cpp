@@ -613,6 +613,15 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                    // row cut after its station's comma is a station without one.
                    {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
                         "row cut in its middle"});
+    expectRowAware(f / bas_T_Syubo::kContentsFile,
+                   crlf({"3,K1        ,", "4,S1        ,", "0,点検測量,", "9,C1        ,"}), [&] {
+                       std::string s;
+                       for (const auto& l : bas_T_Syubo::readContentsBeforeCheck(f))
+                           s += l + ";";
+                       return s;
+                   },
+                   // A list without a head: a line more is one station more.
+                   {}, {"one extra line after the first"});
     expectRowAware(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     // Fixed-length binary records: no rows or items, so the row check does not apply.
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
@@ -803,6 +812,8 @@ TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
         {bas_T_Syubo::kInstrumentFile, {"GTS       ,N123      ,", "ＳＥＴ    ," + endless + ","}, 2,
          [&] { bas_T_Syubo::readInstrumentList(f); }},
         {bas_T_Syubo::kDayFile, {"P1,20240512,", "P2," + endless + ","}, 2, [&] { bas_T_Syubo::readObservationDates(f); }},
+        {bas_T_Syubo::kContentsFile, {"3,K1        ,", "4," + endless + ","}, 2,
+         [&] { bas_T_Syubo::readContentsBeforeCheck(f); }},
         {bas_T_Syubo::kCheckComparisonFile,
          {"\"K1\",\"" + endless + "\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
           "\" 0.10.00\",\" 0.10.05\",\"  -5\""},

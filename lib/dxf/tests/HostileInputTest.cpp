@@ -5,8 +5,12 @@
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::dxf {
@@ -109,6 +113,69 @@ TEST(HostileDrawingFiles, SettingsFiles)
         ys::readSheet(folder / ys::SheetFileName, s);
         return summary(ys::sheetLines(s));
     });
+}
+
+TEST(HostileDrawingFiles, HeaderTemplate)
+{
+    // The template the suite installs, whose every line is a group code or its value.
+    TempFolder folder;
+    const std::string good = text::readBytes(ZV_DXF_TEMPLATE);
+    const auto read = [&] {
+        std::string summary;
+        for (const auto& line : bas_DXFmk1::readTemplate(folder / "DXFhed.sav"))
+            summary += line + "\n";
+        return summary;
+    };
+    expectTextReaderSound(folder / "DXFhed.sav", good, read);
+    expectRowsRefusedNamingTheLine(folder / "DXFhed.sav", good, read, "ENTITIES");
+}
+
+// A template cut anywhere, between two lines or inside a pair, no longer ends with the
+// opening of the entities: every cut is refused naming the template and a line, never
+// copied into a drawing.
+TEST(HostileDrawingFiles, HeaderTemplateCutAnywhereIsRefused)
+{
+    TempFolder folder;
+    const std::vector<std::string> lines = text::readLines(ZV_DXF_TEMPLATE);
+    ASSERT_GT(lines.size(), 100u);
+    std::vector<size_t> cuts;
+    for (size_t k = 1; k < lines.size(); k += 37)
+        cuts.push_back(k);
+    for (size_t k = lines.size() - 4; k < lines.size(); ++k)
+        cuts.push_back(k);
+    for (const size_t k : cuts) {
+        SCOPED_TRACE("cut after line " + std::to_string(k));
+        std::vector<std::string> kept(lines.begin(), lines.begin() + std::ptrdiff_t(k));
+        text::atomicWriteLines(folder / "DXFhed.sav", kept);
+        try {
+            bas_DXFmk1::readTemplate(folder / "DXFhed.sav");
+            ADD_FAILURE() << "the cut template was read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_THAT(e.description(), ::testing::HasSubstr("DXFhed.sav の "));
+            EXPECT_THAT(e.description(), ::testing::HasSubstr(" 行目を読めません。"));
+        }
+    }
+    // A section left open before the next, a stray end and data outside a section.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> shapes = {
+        {"no ENDSEC", {"  0", "SECTION", "  2", "HEADER", "  0", "SECTION", "  2", "ENTITIES"}},
+        {"no HEADER", {"  0", "SECTION", "  2", "TABLES", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}},
+        {"closed ENTITIES", {"  0", "SECTION", "  2", "HEADER", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES",
+                             "  0", "ENDSEC"}},
+        {"a code that is text", {"  0", "SECTION", "  2", "HEADER", "abc", "$X", "  0", "ENDSEC", "  0", "SECTION",
+                                 "  2", "ENTITIES"}},
+        {"a real that is text", {"  0", "SECTION", "  2", "HEADER", "  9", "$X", " 10", "1.5a", "  0", "ENDSEC", "  0",
+                                 "SECTION", "  2", "ENTITIES"}},
+    };
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        text::atomicWriteLines(folder / "DXFhed.sav", shape);
+        EXPECT_THROW(bas_DXFmk1::readTemplate(folder / "DXFhed.sav"), text::RuntimeError);
+    }
+    // The smallest template the writer can use reads as it stands.
+    const std::vector<std::string> smallest = {"  0", "SECTION", "  2", "HEADER", "  9", "$INSUNITS", " 70", "     6",
+                                               "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"};
+    text::atomicWriteLines(folder / "DXFhed.sav", smallest);
+    EXPECT_EQ(bas_DXFmk1::readTemplate(folder / "DXFhed.sav"), smallest);
 }
 
 }  // namespace

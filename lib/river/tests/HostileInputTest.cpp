@@ -19,6 +19,8 @@
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -260,6 +262,68 @@ TEST(RiverHostileInputTest, SoundingMergeReadsOrRaisesOnDamagedSectionFiles)
         << merged;
     EXPECT_EQ(merged.find("kept"), std::string::npos) << merged;
     expectTextReadersSound(folder.path(), {{kSectionResultFile, good, merge, false, true}});
+}
+
+// A name, marker or date of more than 1000 bytes, which no layout's field comes near (the
+// structure file's lines may hold 4096), is refused naming the file and its line.
+TEST(RiverHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const std::filesystem::path f = folder.path();
+    const std::string endless(1001, 'A');
+    const std::string baseRow = ",0.000,11.000,11.500,0.000,0.000,0.000,0.000,20181202,0.000,0.000,9.500";
+    const std::string sectionHead = ",0.000,11.000,11.500,0,0,1,0,0,0,0,0,";
+    const std::string structureHead = "banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\n    0,\r\n    1,heading\r\n";
+    const std::string weir = ",   4.500,   2.000,  30.000,   1.500,   3.000,   1.250,\r\n";
+    const struct {
+        std::string what;
+        const char* file;
+        std::string bytes;
+        size_t line;
+        std::function<void()> read;
+    } cases[] = {
+        {"river name of the base file", jacic::kBaseFile, "8505050001,水系," + endless + "\r\nNo.0" + baseRow + "\r\n", 1,
+         [f] { jacic::readBaseFile(f / jacic::kBaseFile); }},
+        {"station of a base row", jacic::kBaseFile, "8505050001,水系,川\r\nNo.0" + baseRow + "\r\n" + endless + baseRow + "\r\n",
+         3, [f] { jacic::readBaseFile(f / jacic::kBaseFile); }},
+        {"date of a base row", jacic::kBaseFile,
+         "8505050001,水系,川\r\nNo.0,0.000,11.000,11.500,0.000,0.000,0.000,0.000," + endless + ",0.000,0.000,9.500\r\n", 2,
+         [f] { jacic::readBaseFile(f / jacic::kBaseFile); }},
+        {"first station of the base file", jacic::kBaseFile, "8505050001,水系,川\r\n" + endless + baseRow + "\r\n", 2,
+         [f] { jacic::baseFirstStation(f / jacic::kBaseFile); }},
+        {"station of a section", jacic::kSectionFile,
+         "No.0" + sectionHead + "20181202,1,水系,川\r\n1,5.200,11.000\r\n" + endless + sectionHead +
+             "20181202,1,水系,川\r\n1,5.200,11.000\r\n",
+         3, [f] { jacic::readSectionFile(f / jacic::kSectionFile); }},
+        {"first station of the section file", jacic::kSectionFile,
+         endless + sectionHead + "20181202,1,水系,川\r\n1,5.200,11.000\r\n", 1,
+         [f] { jacic::firstItem(f / jacic::kSectionFile); }},
+        {"structure of a bank row", jacic::kLeftBankFile, "8505050001,水系,川,左岸\r\n" + endless + ",No.2L,12.500,5.100\r\n",
+         2, [f] { jacic::readBankFile(f / jacic::kLeftBankFile); }},
+        {"marker of a bank row", jacic::kRightBankFile,
+         "8505050001,水系,川,右岸\r\n天竜橋,No.2R,12.500,5.100\r\n第一堰," + endless + ",3.000,7.250\r\n", 3,
+         [f] { jacic::readBankFile(f / jacic::kRightBankFile); }},
+        {"structure name", kRiverStructureFile,
+         structureHead + "    2,  2 ," + endless + ",No.2      ,  12.500,No.2      ,   7.250" + weir, 6,
+         [f] { readRiverStructures(f); }},
+        {"right marker of a structure", kRiverStructureFile,
+         structureHead + "    2,  2 ,第一堰          ,No.2      ,  12.500," + endless + ",   7.250" + weir, 6,
+         [f] { readRiverStructures(f); }},
+        {"river name of the structure file", kRiverStructureFile,
+         "banner\r\n作業名 ： 作業\r\n河川名 ： " + endless + "\r\n    0,\r\n", 3, [f] { readRiverStructureRiverName(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::putBytes(f / c.file, text::toCp932(c.bytes));
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+        std::filesystem::remove(f / c.file);
+    }
 }
 
 }  // namespace

@@ -239,6 +239,28 @@ TEST_F(ConversionDialogTest, ARunTimeFaultShowsTheErrorBoxAndNeitherWritesNorCom
     EXPECT_FALSE(dialog->cmdList->isEnabled());
 }
 
+// A structure file edited by hand in the viewer, with a structure name of more than 1000
+// bytes: the run stops with the error box naming the file and the line, and writes nothing.
+TEST_F(ConversionDialogTest, AnEndlessStructureNameIsRefusedNamingTheLine)
+{
+    putRiver();
+    std::vector<std::string> lines = river::riverStructureBanner("河床の作業", "天竜川");
+    lines.push_back(river::riverStructureHeading(1, river::Weir));
+    lines.push_back("    2,  2 ," + std::string(1001, 'A') +
+                    ",No.0      ,  12.500,No.0      ,   7.250,   4.500,   2.000,  30.000,   1.500,   3.000,   1.250,");
+    testing_support::putBytes(sitePath(river::kRiverStructureFile), testing_support::crlf(lines));
+    chooseExport();
+    dialog->txtKasenBangou->setText(QStringLiteral("1234567890"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("J_KouzoubutuData.dat の 6 行目を読めません。（3 番目の項目が長すぎます）"));
+        dialog->cmdStart->click();
+    }
+    EXPECT_FALSE(siteHas(jacic::kBaseFile));
+    EXPECT_FALSE(siteHas(jacic::kSectionFile));
+    EXPECT_FALSE(dialog->cmdList->isEnabled());
+}
+
 TEST_F(ConversionDialogTest, AStationWithoutAreaRangePointsShowsItsBoxAndDoesNotComplete)
 {
     testing_support::putBytes(sitePath(river::kSectionResultFile),

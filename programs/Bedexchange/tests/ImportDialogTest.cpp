@@ -182,5 +182,35 @@ TEST_F(ImportDialogTest, DifferentFirstStationsAreRefusedAtTheChoiceAndAtTheStar
     EXPECT_FALSE(siteHas(river::kMarkerTableFile));
 }
 
+// A name of more than 1000 bytes (the river name of a base file, a station of a
+// cross-section file) is damage: choosing the file shows the common error box naming
+// the file and its line, and the other file's first station is not matched against it.
+TEST_F(ImportDialogTest, EndlessNamesAreRefusedAtTheChoiceNamingFileAndLine)
+{
+    const std::string endless(1001, 'A');
+    std::string base = kBase;
+    base.replace(base.find("天竜川\r\n"), std::string("天竜川").size(), endless);
+    testing_support::putBytes(sitePath("長い基礎.csv"), text::toCp932(base));
+    std::string sections = kSections;
+    sections.replace(0, 4, endless);
+    testing_support::putBytes(sitePath("長い横断.csv"), text::toCp932(sections));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectOpenFile(sitePath("長い基礎.csv").string(), "JACIC_縦断データ(.csv)ファイル名を指定してください。");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("長い基礎.csv の 1 行目を読めません。"));
+        dialog->cmdSansyou1->click();
+    }
+    EXPECT_EQ(dialog->txtKasenMei->text().toStdString(), "");
+    chooseBase("基礎.csv");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectOpenFile(sitePath("長い横断.csv").string(), "JACIC_横断データ(.csv)ファイル名を指定してください。");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("長い横断.csv の 1 行目を読めません。"));
+        dialog->cmdSansyou2->click();
+    }
+    EXPECT_FALSE(dialog->txtTD->isVisibleTo(dialog));
+    EXPECT_FALSE(siteHas(river::kMarkerTableFile));
+}
+
 }  // namespace
 }  // namespace zv::bedexchange

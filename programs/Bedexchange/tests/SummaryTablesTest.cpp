@@ -473,6 +473,29 @@ TEST_F(SummaryTables, AMissingResultEndsTheRunWithTheEditedWorkbooksUnchanged)
     EXPECT_NE(frame_->panel()->summaryTables(), nullptr);
 }
 
+// A bank file with a marker of more than 1000 bytes is damage: the run ends with the
+// error box naming the file and the line, and the structure table stays as it was.
+TEST_F(SummaryTables, AnEndlessMarkerInABankFileIsRefusedNamingTheLine)
+{
+    writeMarkers(2);
+    writeBanks("天竜橋," + std::string(1001, 'A') + ",12.500,5.100\r\n", "天竜橋,No.2R,7.250,5.200\r\n");
+    writeStations(2);
+    installSheets();
+    testing_support::putBytes(site() / kSeirihyo2File, "edited");
+    frmJ_Seirihyo* w = openTables();
+    ASSERT_NE(w, nullptr);
+    w->txtZimusyo->setText("事務所");
+    w->txtNen->setText("19.04");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, HasSubstr("失われます"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("JACIC_Jyudan構造物左岸.csv の 2 行目を読めません。"));
+        w->cmdStart->click();
+        EXPECT_EQ(dialogs->pending(), 0u);
+    }
+    EXPECT_EQ(testing_support::fileBytes(site() / kSeirihyo2File), "edited");
+}
+
 TEST_F(SummaryTables, MissingSheetsAreToldAfterTheTablesAreWritten)
 {
     writeMarkers(2);

@@ -409,6 +409,26 @@ TEST_F(PointdrafterTest, AStoppedConversionLeavesTheSiteAsTheConversionBefore)
     EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
 }
 
+// A DXF template cut short (inside its header section) is refused by the common error box
+// naming the template and the line where it ends; the drawing before stays as it was.
+TEST_F(PointdrafterTest, ACutTemplateIsRefusedNamingItsLineAndKeepsTheDrawingBefore)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    convertAt(w, "  1/500");
+    const fs::path templ = fs::path(site::gs().ProgramFolder) / "DXFhed.sav";
+    std::vector<std::string> lines = text::readLines(templ);
+    lines.resize(lines.size() / 3);
+    text::atomicWriteLines(templ, lines);
+    const auto before = testing_support::treeState(site());
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ",
+                            ::testing::HasSubstr("DXFhed.sav の " + std::to_string(lines.size()) + " 行目を読めません。"));
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+}
+
 // A conversion into a site that may not be written, for root too (a disk mounted
 // read-only): one box names the folder as write-protected, and every file of the site
 // stays as the conversion before left it.

@@ -462,6 +462,33 @@ TEST_F(SedimentvolWindows, AFullDiskKeepsTheEditedBookAndTheTable)
     EXPECT_EQ(testing_support::fileBytes(sitePath(kTable)), "earlier table\r\n");
 }
 
+// A reference elevation left empty in the entry grid is written as ten blanks, which the
+// calculation reads as 0 and the table shows empty: the file the window wrote is read,
+// not refused.
+TEST_F(SedimentvolWindows, AnEmptyReferenceElevationReadsAsZeroAndShowsEmpty)
+{
+    writeResults({{"No.0", 0}, {"No.1", 50}});
+    installTemplate();
+    frmSedimentvol* panel = start();
+    enterPrevious(panel, {{"No.0", "11", "100"}, {"No.1", "", "100"}}, "1.05");
+    EXPECT_THAT(siteLines(kDataFile), ::testing::Contains("    2, No.1      ,          ,          ,          ,     100.0,"));
+    frmSedimentvolKeisan* k = openCalculation(panel);
+    ASSERT_NE(k, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成", HasSubstr("失われます"));
+        dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成", HasSubstr("1ﾍﾟｰｼﾞ分作成されました。"));
+        k->cmdStart->click();
+        EXPECT_EQ(dialogs->pending(), 0u);
+    }
+    const auto table = siteLines(kTable);
+    ASSERT_GE(table.size(), 8u);
+    const auto row = fields(table[7]);
+    ASSERT_GE(row.size(), 2u);
+    EXPECT_EQ(row[0], "No.1");
+    EXPECT_EQ(row[1], "");
+}
+
 TEST_F(SedimentvolWindows, ThirtyStationsMakeTwoPages)
 {
     std::vector<Channel> stations;

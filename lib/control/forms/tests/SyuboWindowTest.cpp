@@ -203,6 +203,28 @@ TEST_F(SyuboWindowTest, RejectedCheckStationShowsItsOwnBoxAndEndsTheRun)
     EXPECT_EQ(text::readLines(temp_ / control::kCheckSurveyDataFile).size(), 3u + 3u);
 }
 
+// A new check-survey run keeps the main survey's entries of the contents file: a damaged
+// entry there stops the run with the data-error box naming the file and its line, and the
+// contents and every output stay as they were.
+TEST_F(SyuboWindowTest, ADamagedContentsFileIsRefusedNamingItsLine)
+{
+    gs().SyuboMode = 2;
+    stations_ = {"S1"};
+    text::atomicWrite(temp_ / "Zv_TrvTenkenData.dat", "raw\r\n");
+    const std::string contents = "1,S1        ,\r\n2\r\n0,点検測量,\r\n";
+    text::atomicWrite(temp_ / "T_SyuboMokuzi.sav", contents);
+    const auto before = testing_support::treeState(temp_.path());
+    window_.Option1->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成",
+                            AllOf(HasSubstr("データエラー"),
+                                  HasSubstr("T_SyuboMokuzi.sav の 2 行目を読めません。（項目が 2 個のはずが 1 個です）")));
+    QTest::mouseClick(window_.cmdKaisi, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+}
+
 TEST_F(SyuboWindowTest, ModelReaderConvertsARawApaFile)
 {
     window_.readerFor = control::bas_T_Syubo::recordLoopFor;
