@@ -516,21 +516,11 @@ TEST_F(QuicknetStepsTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndThe
     panel().cmdSeika->click();
     control::forms::frmT_Seika* menu = panel().resultMenu();
     ASSERT_NE(menu, nullptr);
-    modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    ASSERT_EQ(modals_.pending(), 0u);
-    menu->cmdComment->click();
-    ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdKaisi->click();
-    dialogs_->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
-    menu->cmdSeika->click();
-    menu->cmdSeikaSuuti->click();
-    dialogs_->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
-
-    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericData(*w, dialogs_, "令和６年度　基準点測量"));
+    const auto tablesAsk = [&] {
+        dialogs_->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+    };
+    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericDataAfterTables(*menu, dialogs_, tablesAsk, "３級基準点",
+                                                                             "令和６年度　基準点測量"));
 
     const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
     const auto lines = text::readLines(file);
