@@ -37,8 +37,9 @@ inline void typeGridPitches(QLineEdit* typed, const std::function<std::string()>
         keyboard::pressEnter();
         dialogs->verifyAllUsed();
         EXPECT_EQ(mesh(), hundred);
-        if (drawn)
+        if (drawn) {
             EXPECT_EQ(drawn(), shown);
+        }
         EXPECT_TRUE(keyboard::hasFocus(typed));
     }
     for (const char* sound : {"２０", "20"}) {
