@@ -171,6 +171,7 @@
 #include "plot/PlotGeometry.h"
 #include "plot/PointListPanel.h"
 #include "PointEditWindows.h"
+#include "ResultNumericDataSteps.h"
 #include "RigorousNetworkSample.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
@@ -300,6 +301,21 @@ std::pair<QWidget*, std::string> box(QWidget* edit, const char* name)
     return {edit, std::string("「") + name + "」"};
 }
 
+// The case of a kind the window has no field for: nothing to type.
+std::pair<QWidget*, std::string> noField()
+{
+    return {nullptr, {}};
+}
+
+// A window whose one typed field is the box `edit`, of kind `kind`: focused and emptied
+// when that case types; the case of the other kind has nothing to type.
+OpenWindow oneBox(Field kind, QWidget* edit, const char* name, std::function<void()> write,
+                  std::function<std::string()> shown = {}, std::function<void()> confirmed = {})
+{
+    return {[=](Field k) { return k == kind ? box(edit, name) : noField(); }, std::move(write), std::move(shown),
+            std::move(confirmed)};
+}
+
 // Enter pressed from the focused field along the window's chain, as a surveyor ends each
 // field, until Enter in `end` (the last field, or the button) does what the window does
 // there; it stops where a refusal keeps the focus in its field.
@@ -403,23 +419,12 @@ void onQuicknetResultMenu(const std::filesystem::path& site, ScopedDialogs& dial
 // The result numeric data window of a network program's result menu, opened after the
 // attribute data were written as offered, the comments started and the result tables made
 // with the boxes `tablesAsk` expects; `use` runs while it is open.
-void onNumericDataAfterTables(control::forms::frmT_Seika& result, ScopedDialogs& dialogs,
+void onNumericDataAfterTables(control::forms::frmT_Seika& menu, ScopedDialogs& dialogs,
                               const std::function<void()>& tablesAsk,
                               const std::function<void(control::forms::frmTrv_成果数値&)>& use)
 {
-    control::forms::frmT_Seika* menu = &result;
-    ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    ASSERT_EQ(modals.pending(), 0u);
-    menu->cmdComment->click();
-    ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdKaisi->click();
-    tablesAsk();
-    menu->cmdSeika->click();
-    menu->cmdSeikaSuuti->click();
-    dialogs->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    ASSERT_NO_FATAL_FAILURE(openNumericDataAfterTables(menu, dialogs, tablesAsk));
+    control::forms::frmTrv_成果数値* w = menu.numericWindow();
     ASSERT_NE(w, nullptr);
     use(*w);
 }
@@ -498,10 +503,7 @@ void numericDataEntry(control::forms::frmTrv_成果数値& w, ScopedDialogs& dia
     dialogs->expectMessage(Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
     w.cmdSakusei->click();
     dialogs->verifyAllUsed();
-    OpenWindow open{[&](Field k) {
-                        return k == Field::Text ? box(w.txtTitol, "業務名") : std::pair<QWidget*, std::string>{nullptr, {}};
-                    },
-                    [&] { w.cmdSakusei->click(); }};
+    OpenWindow open = oneBox(Field::Text, w.txtTitol, "業務名", [&] { w.cmdSakusei->click(); });
     body(open);
 }
 
@@ -592,7 +594,7 @@ std::string pointFileText()
 }
 
 // The texts of boxes and lists a window shows its results in, then the point file.
-std::string resultsAndPoints(std::initializer_list<const QWidget*> shown)
+std::string resultsAndPoints(const std::vector<const QWidget*>& shown)
 {
     std::string out;
     for (const QWidget* w : shown) {
@@ -633,6 +635,23 @@ void clickButton(QPushButton* button)
     QApplication::processEvents();
 }
 
+// A calculating window of the land readjustment program: the number case types into
+// `number` and calculates, the text case types a point name into `name` and registers the
+// calculated points with `registers`; what it shows is the results in `shown` and the
+// point file.
+OpenWindow calculateAndRegister(QWidget* number, const char* numberName, QWidget* name, const char* nameName,
+                                std::function<void()> calculate, QPushButton* registers,
+                                std::vector<const QWidget*> shown)
+{
+    auto typed = std::make_shared<Field>(Field::Number);
+    return {[=](Field k) {
+                *typed = k;
+                return k == Field::Number ? box(number, numberName) : box(name, nameName);
+            },
+            [=] { *typed == Field::Number ? calculate() : clickButton(registers); },
+            [shown = std::move(shown)] { return resultsAndPoints(shown); }};
+}
+
 // The rows of the land readjustment program's typing windows: each opened from its menu
 // item, its points picked in the plot, sound values typed along its Enter chain.
 std::vector<Row> replottingRows()
@@ -651,14 +670,10 @@ std::vector<Row> replottingRows()
              keyboard::enterInto(w->txtW1, "5");
              keyboard::enterInto(w->txtL, "3");
              keyboard::enterInto(w->txtW2, "4");
-             Field typed = Field::Number;
-             OpenWindow open{[&](Field k) {
-                                 typed = k;
-                                 return k == Field::Number ? box(w->txtW2, "中心点 2 の幅員") : box(w->txtPName1, "点名 1");
-                             },
-                             // Enter in the last width calculates; 登録 registers.
-                             [&] { typed == Field::Number ? keyboard::pressEnter() : clickButton(w->cmdToroku); },
-                             [&] { return resultsAndPoints({w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2}); }};
+             OpenWindow open = calculateAndRegister(w->txtW2, "中心点 2 の幅員", w->txtPName1, "点名 1",
+                                                    // Enter in the last width calculates.
+                                                    [] { keyboard::pressEnter(); }, w->cmdToroku,
+                                                    {w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2});
              body(open);
          }},
         // A road of 10.5 m: the inner radius is R - 10.5 / 2.
@@ -672,13 +687,8 @@ std::vector<Row> replottingRows()
                  plot.pick(no);
              keyboard::enterInto(w->txtR, "100");
              keyboard::enterInto(w->txtW, "6");
-             Field typed = Field::Number;
-             OpenWindow open{[&](Field k) {
-                                 typed = k;
-                                 return k == Field::Number ? box(w->txtW, "道路幅(W)") : box(w->txtPName, "点名");
-                             },
-                             [&] { typed == Field::Number ? keyboard::pressEnter() : clickButton(w->cmdToroku); },
-                             [&] { return resultsAndPoints({w->List1}); }};
+             OpenWindow open = calculateAndRegister(w->txtW, "道路幅(W)", w->txtPName, "点名",
+                                                    [] { keyboard::pressEnter(); }, w->cmdToroku, {w->List1});
              body(open);
          }},
         // The chord of the fourth corner's cut is 10.5 long.
@@ -694,13 +704,8 @@ std::vector<Row> replottingRows()
              for (const char* v : {"100", "80", "12", "10", "3", "4", "5", "6"})
                  keyboard::enterInto(keyboard::focused(), v);
              keyboard::pressEnter();
-             Field typed = Field::Number;
-             OpenWindow open{[&](Field k) {
-                                 typed = k;
-                                 return k == Field::Number ? box(w->box("txtL4"), "隅切長（Ｌ４）") : box(w->txtPName, "点名");
-                             },
-                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
-                             [&] { return resultsAndPoints({w->List1}); }};
+             OpenWindow open = calculateAndRegister(w->box("txtL4"), "隅切長（Ｌ４）", w->txtPName, "点名",
+                                                    [w] { clickButton(w->cmdKeisan); }, w->cmdToroku, {w->List1});
              body(open);
          }},
         // The third corner's cut as a cut length of 10.5 gives it.
@@ -717,13 +722,8 @@ std::vector<Row> replottingRows()
              for (const char* v : {"120", "8", "10", "3", "4", "5", "6"})
                  keyboard::enterInto(keyboard::focused(), v);
              keyboard::pressEnter();
-             Field typed = Field::Number;
-             OpenWindow open{[&](Field k) {
-                                 typed = k;
-                                 return k == Field::Number ? box(w->box("txtL3"), "隅切長（Ｌ３）") : box(w->txtPName, "点名");
-                             },
-                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
-                             [&] { return resultsAndPoints({w->List1}); }};
+             OpenWindow open = calculateAndRegister(w->box("txtL3"), "隅切長（Ｌ３）", w->txtPName, "点名",
+                                                    [w] { clickButton(w->cmdKeisan); }, w->cmdToroku, {w->List1});
              body(open);
          }},
         // The division line that cuts 10.5 ㎡ off the polygon.
@@ -740,13 +740,9 @@ std::vector<Row> replottingRows()
              keyboard::enterInto(w->txtArea1, "50");
              keyboard::enterInto(w->txtKaku, "5");
              clickButton(w->cmdKeisan);
-             Field typed = Field::Number;
-             OpenWindow open{[&](Field k) {
-                                 typed = k;
-                                 return k == Field::Number ? box(w->txtArea1, "分割面積") : box(w->txtPName1, "点名 1");
-                             },
-                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
-                             [&] { return resultsAndPoints({w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2}); }};
+             OpenWindow open = calculateAndRegister(w->txtArea1, "分割面積", w->txtPName1, "点名 1",
+                                                    [w] { clickButton(w->cmdKeisan); }, w->cmdToroku,
+                                                    {w->txtPX1, w->txtPY1, w->txtPX2, w->txtPY2});
              body(open);
          }},
         // The inner point of a triangle of 60 ㎡ parted into 20, 10.5 and 29.5 ㎡.
@@ -762,13 +758,8 @@ std::vector<Row> replottingRows()
              keyboard::enterInto(w->txtArea1, "20");
              keyboard::enterInto(w->txtArea2, "20");
              clickButton(w->cmdKeisan);
-             Field typed = Field::Number;
-             OpenWindow open{[&](Field k) {
-                                 typed = k;
-                                 return k == Field::Number ? box(w->txtArea2, "分割面積 ２") : box(w->txtPName, "点名");
-                             },
-                             [&] { clickButton(typed == Field::Number ? w->cmdKeisan : w->cmdToroku); },
-                             [&] { return resultsAndPoints({w->List1}); }};
+             OpenWindow open = calculateAndRegister(w->txtArea2, "分割面積 ２", w->txtPName, "点名",
+                                                    [w] { clickButton(w->cmdKeisan); }, w->cmdToroku, {w->List1});
              body(open);
          }},
         // Text only: the block and parcel numbers go unquoted into the parcel file.
@@ -781,11 +772,7 @@ std::vector<Row> replottingRows()
              for (int no : {1, 2, 3})
                  plot.pick(no);
              w->activateWindow();
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? std::pair<QWidget*, std::string>{nullptr, {}}
-                                                           : box(w->txtTiban, "街区No");
-                             },
-                             [&] { clickButton(w->cmdWrite); }};
+             OpenWindow open = oneBox(Field::Text, w->txtTiban, "街区No", [&] { clickButton(w->cmdWrite); });
              body(open);
          }},
         // The first page of the area book is a whole number; the parcel is the one the area
@@ -806,11 +793,7 @@ std::vector<Row> replottingRows()
              parcel::forms::frmAreaKeisanPage* w = plot.main->areaSettings();
              ASSERT_NE(w, nullptr);
              w->activateWindow();
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(w->txtPage, "計算書のページ")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [&] { clickButton(w->cmdKeisan); }};
+             OpenWindow open = oneBox(Field::Number, w->txtPage, "計算書のページ", [&] { clickButton(w->cmdKeisan); });
              body(open);
          }},
         // The mesh pitch typed into the plot's list is one of its pitches.
@@ -819,11 +802,7 @@ std::vector<Row> replottingRows()
              ReplottingPlot plot({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}});
              QLineEdit* typed = plot.main->Combo1->lineEdit();
              ASSERT_NE(typed, nullptr);
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(typed, "方眼ピッチ")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [] { keyboard::pressEnter(); }};
+             OpenWindow open = oneBox(Field::Number, typed, "方眼ピッチ", [] { keyboard::pressEnter(); });
              body(open);
          }},
         {"Replotting 点名変更", nullptr, nullptr,
@@ -833,11 +812,8 @@ std::vector<Row> replottingRows()
              replotting::frmL_TenHenkou* w = plot.main->renameWindow();
              ASSERT_NE(w, nullptr);
              plot.pick(2);
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? std::pair<QWidget*, std::string>{nullptr, {}}
-                                                           : box(w->txtName1, "点名");
-                             },
-                             [&] { clickButton(w->cmdDel); }, [] { return pointFileText(); }};
+             OpenWindow open = oneBox(Field::Text, w->txtName1, "点名", [&] { clickButton(w->cmdDel); },
+                                      [] { return pointFileText(); });
              body(open);
          }},
     };
@@ -1224,18 +1200,14 @@ std::vector<Row> digitizerRows()
              ASSERT_NE(run.w, nullptr);
              run.typeCorners();
              digitizer::frmTabletComm* w = run.w;
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(w->txtX1, "１ 座標 X")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [&] {
-                                 clickButton(w->cmdZahyouKakutei);
-                                 if (w->CornersSet() != 1)
-                                     return;
-                                 run.readFrame();
-                                 run.readPoint([] { return false; });
-                                 clickButton(w->cmdTouroku);
-                             }};
+             OpenWindow open = oneBox(Field::Number, w->txtX1, "１ 座標 X", [&] {
+                 clickButton(w->cmdZahyouKakutei);
+                 if (w->CornersSet() != 1)
+                     return;
+                 run.readFrame();
+                 run.readPoint([] { return false; });
+                 clickButton(w->cmdTouroku);
+             });
              body(open);
          }},
         // The height typed: the reading is handed over at H 10.5.
@@ -1271,11 +1243,8 @@ std::vector<Row> digitizerRows()
              const std::filesystem::path ini = std::filesystem::path(site::gs().ProgramFolder) / tablet::TabletIniName;
              ScopedModals modals;
              modals.expect<tablet::frmRecvForm>([&](tablet::frmRecvForm& f) {
-                 OpenWindow open{[&](Field k) {
-                                     return k == Field::Number ? box(f.txtRecLen, "レコード長")
-                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
-                                 },
-                                 [&] { clickButton(f.cmdOK); }, [&] { return fileState(ini); }};
+                 OpenWindow open = oneBox(Field::Number, f.txtRecLen, "レコード長", [&] { clickButton(f.cmdOK); },
+                                          [&] { return fileState(ini); });
                  body(open);
                  if (f.isLoaded())
                      f.cmdCancel->click();
@@ -1295,11 +1264,7 @@ std::vector<Row> digitizerRows()
              ASSERT_NE(p, nullptr);
              QLineEdit* typed = p->Combo1->lineEdit();
              ASSERT_NE(typed, nullptr);
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(typed, "方眼ピッチ")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [] { keyboard::pressEnter(); }};
+             OpenWindow open = oneBox(Field::Number, typed, "方眼ピッチ", [] { keyboard::pressEnter(); });
              body(open);
          }},
         // A start number is a whole number.
@@ -1314,17 +1279,31 @@ std::vector<Row> digitizerRows()
              clickButton(run.w->cmdTouroku);
              digitizer::frmDizi_toTrv* d = run.w->registrationDialog();
              ASSERT_NE(d, nullptr);
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(d->Text1, "登録開始番号")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [&] { clickButton(d->cmdOK); }, [] { return pointFileText(); }};
+             OpenWindow open = oneBox(Field::Number, d->Text1, "登録開始番号", [&] { clickButton(d->cmdOK); },
+                                      [] { return pointFileText(); });
              body(open);
          }},
     };
 }
 
 // ---- the control-point windows the network and traverse programs share ----------------
+
+// The known-point entry window of the traverse program, opened from its step panel through
+// its known-point menu and that menu's data menu; `use` runs while it is open.
+void onPolywalkKnownPointEntry(
+    const std::function<void(control::forms::frmT_Kititen&, control::forms::frmT_KititenDataIn&)>& use)
+{
+    const auto frame = polywalkFrame();
+    frame->panel()->cmdKititen->click();
+    control::forms::frmT_Kititen* menu = frame->panel()->knownPointMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->cmdKitiData->click();
+    ASSERT_NE(menu->dataMenu(), nullptr);
+    menu->dataMenu()->cmdKitiData->click();
+    control::forms::frmT_KititenDataIn* entry = menu->dataMenu()->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    use(*menu, *entry);
+}
 
 // The known-point calculation menu of the traverse program, over the known points K1 and K2
 // entered in its known-point entry window: `button` opens the calculation window that
@@ -1334,33 +1313,26 @@ void onPolywalkKnownPointCalculation(ScopedDialogs& dialogs, QPushButton* contro
                                      W* (control::forms::frmT_KititenKeisan::*window)() const,
                                      const std::function<void(W&)>& use)
 {
-    const auto frame = polywalkFrame();
-    frame->panel()->cmdKititen->click();
-    control::forms::frmT_Kititen* menu = frame->panel()->knownPointMenu();
-    ASSERT_NE(menu, nullptr);
-    menu->cmdKitiData->click();
-    ASSERT_NE(menu->dataMenu(), nullptr);
-    menu->dataMenu()->cmdKitiData->click();
-    QPointer<control::forms::frmT_KititenDataIn> entry = menu->dataMenu()->entryWindow();
-    ASSERT_TRUE(entry);
-    const char* known[][4] = {{"K1", "1000", "2000", "50"}, {"K2", "1500", "2500", "60"}};
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 4; ++c)
-            ASSERT_TRUE(entry->SS1->enterText(c, r, known[r - 1][c - 1]));
-    dialogs->expectMessage(Answer::OK, "既知点データ作成", "2点 書き込まれました。");
-    entry->cmdWrite->click();
-    dialogs->verifyAllUsed();
-    entry->unload();
-    menu->cmdKitiMi->click();
-    control::forms::frmT_KititenKeisan* calculations = menu->calculationMenu();
-    ASSERT_NE(calculations, nullptr);
-    (calculations->*button)->click();
-    W* w = (calculations->*window)();
-    ASSERT_NE(w, nullptr);
-    // The list shows each name in the 10 columns of the known-point data.
-    for (const char* name : {"K1        ", "K2        "})
-        clickStation(w->List2, name);
-    use(*w);
+    onPolywalkKnownPointEntry([&](control::forms::frmT_Kititen& menu, control::forms::frmT_KititenDataIn& entry) {
+        const char* known[][4] = {{"K1", "1000", "2000", "50"}, {"K2", "1500", "2500", "60"}};
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 4; ++c)
+                ASSERT_TRUE(entry.SS1->enterText(c, r, known[r - 1][c - 1]));
+        dialogs->expectMessage(Answer::OK, "既知点データ作成", "2点 書き込まれました。");
+        entry.cmdWrite->click();
+        dialogs->verifyAllUsed();
+        entry.unload();
+        menu.cmdKitiMi->click();
+        control::forms::frmT_KititenKeisan* calculations = menu.calculationMenu();
+        ASSERT_NE(calculations, nullptr);
+        (calculations->*button)->click();
+        W* w = (calculations->*window)();
+        ASSERT_NE(w, nullptr);
+        // The list shows each name in the 10 columns of the known-point data.
+        for (const char* name : {"K1        ", "K2        "})
+            clickStation(w->List2, name);
+        use(*w);
+    });
 }
 
 // A known-point calculation window whose only typed field is the work name heading its
@@ -1368,21 +1340,19 @@ void onPolywalkKnownPointCalculation(ScopedDialogs& dialogs, QPushButton* contro
 void knownPointCalculationEntry(control::forms::KnownPointPickWindow& w, QPushButton* start,
                                 const std::function<void(OpenWindow&)>& body)
 {
-    OpenWindow open{[&](Field k) {
-                        return k == Field::Text ? box(w.txtSagyou, "作業名") : std::pair<QWidget*, std::string>{nullptr, {}};
-                    },
-                    [start] { clickButton(start); }};
+    OpenWindow open = oneBox(Field::Text, w.txtSagyou, "作業名", [start] { clickButton(start); });
     body(open);
 }
 
-// The attribute data window of a traverse or network result, modal over its result menu:
-// the pillar length is a number of 2 decimals, the marker number text; closed after
-// `body`, a refused cell's typing dropped as Escape drops it.
-void attributeDataEntry(control::forms::frmTrv_属性Data& w, const std::function<void(OpenWindow&)>& body)
+// An attribute data window, modal over its result menu: the number case types into the
+// third column of its first row, the text case into `textColumn`; closed after `body`, a
+// refused cell's typing dropped as Escape drops it.
+template <class W>
+void attributeDataEntry(W& w, int textColumn, const std::function<void(OpenWindow&)>& body)
 {
     // A write that goes through may close the window, which may delete itself.
-    const QPointer<control::forms::frmTrv_属性Data> alive(&w);
-    OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : 6, 1); },
+    const QPointer<W> alive(&w);
+    OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : textColumn, 1); },
                     [&] { clickButton(w.cmdWrite); }};
     body(open);
     if (alive && keyboard::hasFocus(w.SS1))
@@ -1425,7 +1395,7 @@ std::vector<Row> controlPointRows()
              onQuicknetResultMenu(site, dialogs, [&](control::forms::frmT_Seika& menu) {
                  ScopedModals modals;
                  modals.expect<control::forms::frmTrv_属性Data>(
-                     [&](control::forms::frmTrv_属性Data& w) { attributeDataEntry(w, body); });
+                     [&](control::forms::frmTrv_属性Data& w) { attributeDataEntry(w, 6, body); });
                  menu.cmdZokuseiData->click();
                  EXPECT_EQ(modals.pending(), 0u);
              });
@@ -1438,7 +1408,7 @@ std::vector<Row> controlPointRows()
                  ASSERT_NE(menu, nullptr);
                  ScopedModals modals;
                  modals.expect<control::forms::frmTrv_属性Data>(
-                     [&](control::forms::frmTrv_属性Data& w) { attributeDataEntry(w, body); });
+                     [&](control::forms::frmTrv_属性Data& w) { attributeDataEntry(w, 6, body); });
                  menu->cmdZokuseiData->click();
                  EXPECT_EQ(modals.pending(), 0u);
              });
@@ -1450,11 +1420,7 @@ std::vector<Row> controlPointRows()
                  menu.cmdComment->click();
                  control::forms::frmT_SeikaComment* w = menu.commentWindow();
                  ASSERT_NE(w, nullptr);
-                 OpenWindow open{[&](Field k) {
-                                     return k == Field::Text ? box(w->Text1, "コメント１")
-                                                             : std::pair<QWidget*, std::string>{nullptr, {}};
-                                 },
-                                 [&] { clickButton(w->cmdKaisi); }};
+                 OpenWindow open = oneBox(Field::Text, w->Text1, "コメント１", [&] { clickButton(w->cmdKaisi); });
                  body(open);
              });
          }},
@@ -1465,11 +1431,7 @@ std::vector<Row> controlPointRows()
                  panel.cmdSeikaToTrv->click();
                  control::forms::frmKani_toTrv* w = panel.registrationWindow();
                  ASSERT_NE(w, nullptr);
-                 OpenWindow open{[&](Field k) {
-                                     return k == Field::Number ? box(w->Text1, "登録開始番号")
-                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
-                                 },
-                                 [&] { clickButton(w->cmdOK); }};
+                 OpenWindow open = oneBox(Field::Number, w->Text1, "登録開始番号", [&] { clickButton(w->cmdOK); });
                  body(open);
              });
          }},
@@ -1479,11 +1441,7 @@ std::vector<Row> controlPointRows()
                  panel.cmdSeikaToTrv->click();
                  control::forms::frmGenmitu_toTrv* w = panel.registrationWindow();
                  ASSERT_NE(w, nullptr);
-                 OpenWindow open{[&](Field k) {
-                                     return k == Field::Number ? box(w->Text1, "登録開始番号")
-                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
-                                 },
-                                 [&] { clickButton(w->cmdOK); }};
+                 OpenWindow open = oneBox(Field::Number, w->Text1, "登録開始番号", [&] { clickButton(w->cmdOK); });
                  body(open);
              });
          }},
@@ -1492,17 +1450,8 @@ std::vector<Row> controlPointRows()
          [](const std::filesystem::path& site, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
              onHeightnetResults(site, dialogs, [&](heightnet::frmLevelHeikinSeika& results) {
                  ScopedModals modals;
-                 modals.expect<heightnet::frmLevel_属性Data>([&](heightnet::frmLevel_属性Data& w) {
-                     // A write that goes through closes the window, which deletes itself.
-                     const QPointer<heightnet::frmLevel_属性Data> alive(&w);
-                     OpenWindow open{[&](Field k) { return cell(&w, w.SS1, k == Field::Number ? 3 : 1, 1); },
-                                     [&] { clickButton(w.cmdWrite); }};
-                     body(open);
-                     if (alive && keyboard::hasFocus(w.SS1))
-                         keyboard::press(Qt::Key_Escape);
-                     if (alive && w.isLoaded())
-                         w.cmdEnd->click();
-                 });
+                 modals.expect<heightnet::frmLevel_属性Data>(
+                     [&](heightnet::frmLevel_属性Data& w) { attributeDataEntry(w, 1, body); });
                  results.cmdZokuseiData->click();
                  EXPECT_EQ(modals.pending(), 0u);
              });
@@ -1622,11 +1571,7 @@ const std::vector<Row>& rows()
              modals.expect<varflowcalc::frmVarflowcalc_Q_Data>([&](varflowcalc::frmVarflowcalc_Q_Data& q) {
                  q.txt_Q->setText("20");
                  q.txt_N->setText("0.03");
-                 OpenWindow open{[&](Field k) {
-                                     return k == Field::Number ? box(q.txt_Q, "流量")
-                                                               : std::pair<QWidget*, std::string>{nullptr, {}};
-                                 },
-                                 [&] { q.cmdAllData->click(); }};
+                 OpenWindow open = oneBox(Field::Number, q.txt_Q, "流量", [&] { q.cmdAllData->click(); });
                  body(open);
                  if (q.isLoaded()) {
                      q.txt_Q->setText("20");
@@ -1799,12 +1744,9 @@ const std::vector<Row>& rows()
              d->txtBP->setText("100");
              d->txtEP->setText("0.5");
              d->txtPitch->setText("1");
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(d->txtBP, "計算開始水位")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [&] { d->cmdWrite->click(); }, {},
-                             [&] { dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **"); }};
+             OpenWindow open = oneBox(Field::Number, d->txtBP, "計算開始水位", [&] { d->cmdWrite->click(); }, {}, [&] {
+                 dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **");
+             });
              body(open);
          }},
         {"Quicknet 簡易網データ作成 既知点", "KaniData.dat", "      10.500,",
@@ -1924,24 +1866,17 @@ const std::vector<Row>& rows()
          }},
         {"Polywalk 既知点データ作成", control::kKnownPointEntryFile, ",       10.500,",
          [](const std::filesystem::path&, ScopedDialogs& dialogs, const std::function<void(OpenWindow&)>& body) {
-             const auto frame = polywalkFrame();
-             frame->panel()->cmdKititen->click();
-             control::forms::frmT_Kititen* menu = frame->panel()->knownPointMenu();
-             ASSERT_NE(menu, nullptr);
-             menu->cmdKitiData->click();
-             ASSERT_NE(menu->dataMenu(), nullptr);
-             menu->dataMenu()->cmdKitiData->click();
-             QPointer<control::forms::frmT_KititenDataIn> w = menu->dataMenu()->entryWindow();
-             ASSERT_TRUE(w);
-             for (int c = 1; c <= 4; ++c)
-                 ASSERT_TRUE(w->SS1->enterText(c, 1, std::vector<const char*>{"K1", "1000", "2000", "50"}[c - 1]));
-             OpenWindow open{[&](Field f) { return cell(w, w->SS1, f == Field::Number ? 2 : 1, 1); },
-                             [&] { w->cmdWrite->click(); }, {},
-                             [&] { dialogs->expectMessage(Answer::OK, "既知点データ作成", "1点 書き込まれました。"); }};
-             body(open);
-             if (keyboard::hasFocus(w->SS1))
-                 keyboard::press(Qt::Key_Escape);
-             w->unload();
+             onPolywalkKnownPointEntry([&](control::forms::frmT_Kititen&, control::forms::frmT_KititenDataIn& w) {
+                 for (int c = 1; c <= 4; ++c)
+                     ASSERT_TRUE(w.SS1->enterText(c, 1, std::vector<const char*>{"K1", "1000", "2000", "50"}[c - 1]));
+                 OpenWindow open{[&](Field f) { return cell(&w, w.SS1, f == Field::Number ? 2 : 1, 1); },
+                                 [&] { w.cmdWrite->click(); }, {},
+                                 [&] { dialogs->expectMessage(Answer::OK, "既知点データ作成", "1点 書き込まれました。"); }};
+                 body(open);
+                 if (keyboard::hasFocus(w.SS1))
+                     keyboard::press(Qt::Key_Escape);
+                 w.unload();
+             });
          }},
         {"Polywalk 観測データ作成", control::kObservationDataFile, "    1.60,      10.5,",
          [](const std::filesystem::path&, ScopedDialogs&, const std::function<void(OpenWindow&)>& body) {
@@ -2063,7 +1998,7 @@ const std::vector<Row>& rows()
              ASSERT_TRUE(w->SS1->enterText(1, 1, "1"));
              ASSERT_TRUE(w->SS1->enterText(2, 1, "5"));
              OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? cell(w, w->SS1, 2, 1) : std::pair<QWidget*, std::string>{nullptr, {}};
+                                 return k == Field::Number ? cell(w, w->SS1, 2, 1) : noField();
                              },
                              [&] { w->cmdWrite->click(); }};
              body(open);
@@ -2183,12 +2118,9 @@ const std::vector<Row>& rows()
              d->txtBP->setText("14");
              d->txtEP->setText("0.5");
              d->txtPitch->setText("1");
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(d->txtBP, "計算開始水位")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [&] { d->cmdWrite->click(); }, {},
-                             [&] { dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **"); }};
+             OpenWindow open = oneBox(Field::Number, d->txtBP, "計算開始水位", [&] { d->cmdWrite->click(); }, {}, [&] {
+                 dialogs->expectMessage(Answer::OK, hydraulics::bas_ReservoirvolData::kTitle, "**  作成 終了  **");
+             });
              body(open);
          }},
         // The point file's entry, typed as the point-file program is typed: Enter from field
@@ -2293,11 +2225,8 @@ const std::vector<Row>& rows()
              keyboard::enterInto(d->txtHaba, "21");
              ASSERT_TRUE(keyboard::hasFocus(d->txtPitchi));
              keyboard::retypeInto(d->txtPitchi, "5");
-             OpenWindow open{[&](Field k) {
-                                 return k == Field::Number ? box(d->txtPitchi, "計算ピッチ")
-                                                           : std::pair<QWidget*, std::string>{nullptr, {}};
-                             },
-                             [&] { enterAlongTheChain(d->cmdKeisan); }};
+             OpenWindow open =
+                 oneBox(Field::Number, d->txtPitchi, "計算ピッチ", [&] { enterAlongTheChain(d->cmdKeisan); });
              body(open);
              d->txtPitchi->setText("5");
          }},

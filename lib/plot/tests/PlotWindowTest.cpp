@@ -1,3 +1,4 @@
+#include "GridPitchTyping.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"
 #include "PlotSiteFixture.h"
@@ -209,33 +210,13 @@ TEST_F(PlotWindowTest, GridPitchWritesMeshAndDrawsCrossesUntilCancelled) {
 // without its "m", draws the mesh of that item; what is no pitch of the list is refused
 // naming the list, and the mesh stays as it was.
 TEST_F(PlotWindowTest, ATypedGridPitchIsAnItemOfTheListOrRefused) {
-    namespace keyboard = ui::testing::keyboard;
     writeSmallSite();
     frmGR_Kakuti& plot = open(0);
-    QLineEdit* typed = plot.Combo1->lineEdit();
-    const auto mesh = [this] { return testing_support::fileBytes(folder() / site::bas_Mesh_Sakusei::MeshFileName); };
     plot.activateWindow();
-    keyboard::clickInto(typed);
-    keyboard::retypeInto(typed, "100m");
-    keyboard::pressEnter();
-    const std::string hundred = mesh();
-    for (const char* bad : {"12m", "100,5", "1e2", "５０．５"}) {
-        SCOPED_TRACE(bad);
-        keyboard::retypeInto(typed, bad);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「方眼ピッチ」の 「")));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_EQ(mesh(), hundred);
-        EXPECT_TRUE(keyboard::hasFocus(typed));
-    }
-    for (const char* sound : {"２０", "20"}) {
-        SCOPED_TRACE(sound);
-        keyboard::retypeInto(typed, sound);
-        keyboard::pressEnter();
-        EXPECT_EQ(typed->text().toStdString(), "20m");
-        EXPECT_NE(mesh(), hundred);
-    }
+    testing_support::typeGridPitches(
+        plot.Combo1->lineEdit(),
+        [this] { return testing_support::fileBytes(folder() / site::bas_Mesh_Sakusei::MeshFileName); },
+        [](const char*) { return std::string("「方眼ピッチ」の 「"); });
 }
 
 TEST_F(PlotWindowTest, EndClosesTheFrameWhenSetTo) {

@@ -35,6 +35,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zv::heightnet::testing {
 namespace {
@@ -66,7 +67,24 @@ protected:
         control::writeLevelSummary(siteFolder(), {{"R1", "A", "J", 1.0, 1.01, 0, 0, 0},
                                                   {"R2", "J", "B", 1.0, 0.98, 0, 0, 0}});
     }
+    void TearDown() override
+    {
+        panel_.reset();
+        HeightnetTest::TearDown();
+    }
     std::vector<std::string> checkData() const { return text::readLines(sitePath(control::kLevelCheckDataFile)); }
+    // The mean result window, reached by the program's steps over the worked levelling
+    // data: the step panel shown, the adjustment of the 2nd grade run on it, then 平均成果表
+    // (none: nullptr).
+    frmLevelHeikinSeika* resultsOfTheAdjustment()
+    {
+        text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
+        panel_ = std::make_unique<frmHeightnet>(state, nullptr, makeHeightnetSteps(nullptr, state));
+        panel_->showModeless();
+        adjustOnThePanel(*panel_, 2);
+        return windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [this] { panel_->cmdSeika->click(); });
+    }
+    std::unique_ptr<frmHeightnet> panel_;
 };
 
 TEST_F(LevelCheckWindowsTest, EditorAppendsCheckRoutesWithRunningLineNumbers)
@@ -246,11 +264,7 @@ void writeResults(const std::filesystem::path& site)
 
 TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
 {
-    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
-    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
-    panel.showModeless();
-    adjustOnThePanel(panel, 2);
-    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
+    frmLevelHeikinSeika* results = resultsOfTheAdjustment();
     ASSERT_NE(results, nullptr);
     shoot(results, "frmLevelHeikinSeika");
     {
@@ -347,11 +361,7 @@ TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
 TEST_F(LevelCheckWindowsTest, NumericDataTypedWithTheInputMethodHoldTheYearAndTheAdjustedHeights)
 {
     namespace keyboard = ui::testing::keyboard;
-    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
-    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
-    panel.showModeless();
-    adjustOnThePanel(panel, 2);
-    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
+    frmLevelHeikinSeika* results = resultsOfTheAdjustment();
     ASSERT_NE(results, nullptr);
     ui::testing::ScopedDialogs dialogs;
     {

@@ -93,6 +93,17 @@ protected:
         run->cmdStart->click();
         dialogs_->verifyAllUsed();
     }
+    // The program started, the adjustment run through as runAdjustment runs it, and the
+    // result menu opened from the panel. Call it under ASSERT_NO_FATAL_FAILURE; the menu is
+    // panel().resultMenu().
+    void openResultMenuAfterAdjustment()
+    {
+        start();
+        ASSERT_NO_FATAL_FAILURE(runAdjustment());
+        ASSERT_EQ(gs().AbortFlag, 0);
+        panel().cmdSeika->click();
+        ASSERT_NE(panel().resultMenu(), nullptr);
+    }
 
     std::unique_ptr<MDIQuicknet> frame_;
 };
@@ -213,13 +224,8 @@ TEST_F(QuicknetStepsTest, AdjustmentAndResultTablesRefuseWithoutDataOrCalculatio
 TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesThemAgain)
 {
     writeAdjustableData();
-    start();
-    runAdjustment();
-    EXPECT_EQ(gs().AbortFlag, 0);
-
-    panel().cmdSeika->click();
+    ASSERT_NO_FATAL_FAILURE(openResultMenuAfterAdjustment());
     control::forms::frmT_Seika* menu = panel().resultMenu();
-    ASSERT_NE(menu, nullptr);
     modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) {
         EXPECT_GT(w.PointCount(), 0);
         w.cmdWrite->click();
@@ -275,13 +281,8 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
 TEST_F(QuicknetStepsTest, AttributeDataTakeTheGradeOfTheRun)
 {
     writeAdjustableData();
-    start();
-    runAdjustment();
-    ASSERT_EQ(gs().AbortFlag, 0);
-
-    panel().cmdSeika->click();
+    ASSERT_NO_FATAL_FAILURE(openResultMenuAfterAdjustment());
     control::forms::frmT_Seika* menu = panel().resultMenu();
-    ASSERT_NE(menu, nullptr);
     modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) {
         EXPECT_EQ(w.Combo1->currentText().toStdString(), "23:３級基準点");
         ASSERT_GT(w.PointCount(), 0);
@@ -509,27 +510,13 @@ TEST_F(QuicknetStepsTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndThe
                            {"\"測量社\"", "\"山田\""});
     control::writeNetworkLines(siteFolder(),
                                control::networkDataLines(testing_support::planeSimpleNetwork("簡易網試験")));
-    start();
-    runAdjustment();
-    ASSERT_EQ(gs().AbortFlag, 0);
-    panel().cmdSeika->click();
+    ASSERT_NO_FATAL_FAILURE(openResultMenuAfterAdjustment());
     control::forms::frmT_Seika* menu = panel().resultMenu();
-    ASSERT_NE(menu, nullptr);
-    modals_.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    ASSERT_EQ(modals_.pending(), 0u);
-    menu->cmdComment->click();
-    ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdKaisi->click();
-    dialogs_->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
-    menu->cmdSeika->click();
-    menu->cmdSeikaSuuti->click();
-    dialogs_->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
-
-    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericData(*w, dialogs_, "令和６年度　基準点測量"));
+    const auto tablesAsk = [&] {
+        dialogs_->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+    };
+    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericDataAfterTables(*menu, dialogs_, tablesAsk, "３級基準点",
+                                                                             "令和６年度　基準点測量"));
 
     const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
     const auto lines = text::readLines(file);

@@ -57,6 +57,23 @@ protected:
         main().K_AreaData->trigger();
         return main().areaDataWindow();
     }
+    // The window opened with the corners 1, 2 and 3 picked, and made active for typing.
+    frmL_AreaData* openOnThreeCorners()
+    {
+        frmL_AreaData* w = open();
+        if (w) {
+            for (int no : {1, 2, 3})
+                pick(no);
+            w->activateWindow();
+        }
+        return w;
+    }
+    // A button clicked with the mouse, as the surveyor leaves a box for it.
+    static void click(QPushButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
     void write(frmL_AreaData* w, const char* block, const char* parcelNo, const char* category,
                std::initializer_list<int> picks)
     {
@@ -104,11 +121,8 @@ TEST_F(AreaDataWindow, AppendsParcelsNumberedFromOneWithoutTheRepeatedFirstPoint
 TEST_F(AreaDataWindow, ATypedCommaOrACharacterTheFileCannotHoldIsRefusedNamingTheBox)
 {
     namespace keyboard = ui::testing::keyboard;
-    frmL_AreaData* w = open();
+    frmL_AreaData* w = openOnThreeCorners();
     ASSERT_NE(w, nullptr);
-    for (int no : {1, 2, 3})
-        pick(no);
-    w->activateWindow();
     struct Case {
         QLineEdit* box;
         const char* typed;
@@ -121,15 +135,13 @@ TEST_F(AreaDataWindow, ATypedCommaOrACharacterTheFileCannotHoldIsRefusedNamingTh
         keyboard::retypeInto(c.box, c.typed);
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
-        QApplication::processEvents();
+        click(w->cmdWrite);
         EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
         EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat")) << c.typed;
         keyboard::retypeInto(c.box, c.box == w->txtTiban ? "12" : "");
     }
-    QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
-    QApplication::processEvents();
+    click(w->cmdWrite);
     EXPECT_EQ(lines("Parcelmaker.dat").at(2), "D00,    1,12             ,1,");
 }
 
@@ -139,11 +151,8 @@ TEST_F(AreaDataWindow, ATypedCommaOrACharacterTheFileCannotHoldIsRefusedNamingTh
 TEST_F(AreaDataWindow, ACategoryIsHeldToTheFifteenBytesOfTheAreaRecords)
 {
     namespace keyboard = ui::testing::keyboard;
-    frmL_AreaData* w = open();
+    frmL_AreaData* w = openOnThreeCorners();
     ASSERT_NE(w, nullptr);
-    for (int no : {1, 2, 3})
-        pick(no);
-    w->activateWindow();
     keyboard::clickInto(w->txtTiban);
     keyboard::retypeInto(w->txtTiban, "7");
     QLineEdit* category = w->Combo1->lineEdit();
@@ -155,22 +164,19 @@ TEST_F(AreaDataWindow, ACategoryIsHeldToTheFifteenBytesOfTheAreaRecords)
         dialogs->expectMessage(Answer::OK, "入力エラー",
                                ::testing::AllOf(::testing::HasSubstr("「地目」の 「公衆用道路予定地等」 は長すぎて"),
                                                 ::testing::HasSubstr("半角 15 文字（全角 7 文字）以内")));
-        QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
-        QApplication::processEvents();
+        click(w->cmdWrite);
         dialogs->verifyAllUsed();
         EXPECT_TRUE(keyboard::hasFocus(category));
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
     }
     keyboard::retypeInto(category, "ABCDEFGHIJKLMNOPQ");
     EXPECT_EQ(w->Combo1->currentText().toStdString(), "ABCDEFGHIJKLMNO");
-    QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
-    QApplication::processEvents();
+    click(w->cmdWrite);
     EXPECT_EQ(lines("Parcelmaker.dat").at(2), "D00,    1,7              ,1,ABCDEFGHIJKLMNO");
     main().K_AreaKeisan->trigger();
     parcel::forms::frmAreaKeisanPage* settings = main().areaSettings();
     ASSERT_NE(settings, nullptr);
-    QTest::mouseClick(settings->cmdKeisan, Qt::LeftButton);
-    QApplication::processEvents();
+    click(settings->cmdKeisan);
     const std::vector<parcel::AreaRecord> records = parcel::readAreaRecords(siteFolder() / parcel::AreaRecordFileName);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].category, "ABCDEFGHIJKLMNO");

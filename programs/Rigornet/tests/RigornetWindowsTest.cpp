@@ -121,6 +121,15 @@ protected:
         });
         panel.cmdDataSinki_Click();
     }
+    // The adjustment window's start pressed with both its questions (the XY network's and
+    // the height network's) answered Yes.
+    void startBothAdjustments(control::forms::frmGenmituKeisan& run)
+    {
+        dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+        dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+        run.cmdStart_Click();
+        dialogs_->verifyAllUsed();
+    }
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;
@@ -276,10 +285,7 @@ TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
     };
     control::forms::frmGenmituKeisan* run = runWindow();
     ASSERT_NE(run, nullptr);
-    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
-    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
-    run->cmdStart_Click();
-    dialogs_->verifyAllUsed();
+    startBothAdjustments(*run);
     ASSERT_EQ(gs().AbortFlag, 0);
     ASSERT_TRUE(exists("XYmou_Keisan.txt"));
     ASSERT_TRUE(exists("Komou_Keisan.txt"));
@@ -318,10 +324,7 @@ TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
 
     run = runWindow();
     ASSERT_NE(run, nullptr);
-    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
-    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
-    run->cmdStart_Click();
-    dialogs_->verifyAllUsed();
+    startBothAdjustments(*run);
     EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_FALSE(exists("XYmou_Seika.txt"));
     EXPECT_TRUE(exists("XYmou_Keisan.txt"));
@@ -467,10 +470,7 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->txtKubun->text().toStdString(), "３級基準点測量");
-    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
-    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
-    run->cmdStart_Click();
-    dialogs_->verifyAllUsed();
+    startBothAdjustments(*run);
     EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_GE(text::Val(gs().CalcDate), 2000.0);
     const auto points = control::readAdjustedPoints(siteFolder());
@@ -551,34 +551,18 @@ TEST_F(RigornetTest, ResultNumericDataOfAPlaneNetworkHoldTheTypedNameAndTheAdjus
     panel.cmdKeisan_Click();
     control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
     ASSERT_NE(run, nullptr);
-    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
-    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
-    run->cmdStart_Click();
-    dialogs_->verifyAllUsed();
+    startBothAdjustments(*run);
     ASSERT_EQ(gs().AbortFlag, 0);
 
     panel.cmdSeika_Click();
     control::forms::frmT_Seika* menu = panel.resultMenu();
     ASSERT_NE(menu, nullptr);
-    {
-        ScopedModals modals;
-        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-        menu->cmdZokuseiData->click();
-        ASSERT_EQ(modals.pending(), 0u);
-    }
-    menu->cmdComment->click();
-    ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdKaisi->click();
-    dialogs_->expectMessage(ui::Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
-    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
-    menu->cmdSeika_Click();
-    menu->cmdSeikaSuuti->click();
-    dialogs_->verifyAllUsed();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->txtToukyu->text().toStdString(), "３級基準点");
-
-    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericData(*w, dialogs_, "令和６年度　基準点測量"));
+    const auto tablesAsk = [&] {
+        dialogs_->expectMessage(ui::Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+        dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    };
+    ASSERT_NO_FATAL_FAILURE(testing_support::makeNamedNumericDataAfterTables(*menu, dialogs_, tablesAsk, "３級基準点",
+                                                                             "令和６年度　基準点測量"));
 
     const auto file = siteFolder() / control::bas_Trv_成果数値::kControlPointNumericFile;
     const auto lines = text::readLines(file);

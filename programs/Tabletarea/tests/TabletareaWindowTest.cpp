@@ -16,8 +16,10 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace zv::tabletarea {
 namespace {
@@ -40,6 +42,34 @@ protected:
         ReceiveEvent e;
         e.reading = {x, y, 0};
         return e;
+    }
+    // The window shown and active, the port's box answered; each scale of `refused` typed
+    // into the scale box and a reading sent: the box `refusal` expects for it comes, the
+    // reading waits (the point number stays 1) and the focus stays in the box; then the
+    // scale `sound` typed and a square traced, which shows its area.
+    void typedScalesHoldTheReadings(std::initializer_list<const char*> refused,
+                                    const std::function<void(const char* typed)>& refusal, const char* sound)
+    {
+        namespace keyboard = zv::ui::testing::keyboard;
+        frmTabletarea w;
+        dialogs->expectMessage(Answer::OK);
+        w.showModeless();
+        w.activateWindow();
+        dialogs->verifyAllUsed();
+        keyboard::clickInto(w.txtScale);
+        for (const char* typed : refused) {
+            keyboard::retypeInto(w.txtScale, typed);
+            refusal(typed);
+            w.receive(reading(1000, 1000));
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(w.txtNo->text(), "1") << typed;
+            EXPECT_TRUE(keyboard::hasFocus(w.txtScale)) << typed;
+        }
+        keyboard::retypeInto(w.txtScale, sound);
+        for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}, {1000.0, 1000.0}})
+            w.receive(reading(x, y));
+        EXPECT_EQ(w.txtArea->text(), "2500 ㎡ ");
+        dialogs->verifyAllUsed();
     }
     zv::testing_support::TempFolder folder;
     std::string old_;
@@ -77,52 +107,18 @@ TEST_F(TabletareaWindowTest, TracedSquareShowsItsArea)
 // reading waits for it; a scale typed full-width is taken as its ASCII reading.
 TEST_F(TabletareaWindowTest, ATypedScaleThatIsNoNumberHoldsTheReadings)
 {
-    namespace keyboard = zv::ui::testing::keyboard;
-    frmTabletarea w;
-    dialogs->expectMessage(Answer::OK);
-    w.showModeless();
-    w.activateWindow();
-    dialogs->verifyAllUsed();
-    keyboard::clickInto(w.txtScale);
-    for (const char* typed : {"1,000", "500a", "5e2"}) {
-        keyboard::retypeInto(w.txtScale, typed);
+    typedScalesHoldTheReadings({"1,000", "500a", "5e2"}, [this](const char* typed) {
         dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「図面縮尺」の 「") + typed));
-        w.receive(reading(1000, 1000));
-        dialogs->verifyAllUsed();
-        EXPECT_EQ(w.txtNo->text(), "1") << typed;
-        EXPECT_TRUE(keyboard::hasFocus(w.txtScale)) << typed;
-    }
-    keyboard::retypeInto(w.txtScale, "５００");
-    for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}, {1000.0, 1000.0}})
-        w.receive(reading(x, y));
-    EXPECT_EQ(w.txtArea->text(), "2500 ㎡ ");
-    dialogs->verifyAllUsed();
+    }, "５００");
 }
 
 // A scale of 0 or below is a number but no scale: it would make every area 0 ㎡. It is
 // asked for as an empty box is, with the focus on it, and the reading waits for a scale.
 TEST_F(TabletareaWindowTest, AScaleOfZeroOrBelowIsAskedForAndHoldsTheReadings)
 {
-    namespace keyboard = zv::ui::testing::keyboard;
-    frmTabletarea w;
-    dialogs->expectMessage(Answer::OK);
-    w.showModeless();
-    w.activateWindow();
-    dialogs->verifyAllUsed();
-    keyboard::clickInto(w.txtScale);
-    for (const char* typed : {"0", "-500", "０．０"}) {
-        keyboard::retypeInto(w.txtScale, typed);
+    typedScalesHoldTheReadings({"0", "-500", "０．０"}, [this](const char*) {
         dialogs->expectMessage(Answer::OK, "", "図面縮尺を入力してください。");
-        w.receive(reading(1000, 1000));
-        dialogs->verifyAllUsed();
-        EXPECT_EQ(w.txtNo->text(), "1") << typed;
-        EXPECT_TRUE(keyboard::hasFocus(w.txtScale)) << typed;
-    }
-    keyboard::retypeInto(w.txtScale, "500");
-    for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}, {1000.0, 1000.0}})
-        w.receive(reading(x, y));
-    EXPECT_EQ(w.txtArea->text(), "2500 ㎡ ");
-    dialogs->verifyAllUsed();
+    }, "500");
 }
 
 TEST_F(TabletareaWindowTest, CheckModeOnlyShowsReadings)

@@ -6,6 +6,7 @@
 #include "frmContour.h"
 #include "frmGR_Contour.h"
 #include "frmToukousen.h"
+#include "GridPitchTyping.h"
 #include "TestFiles.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
@@ -203,37 +204,15 @@ TEST_F(ContourViewTest, TheGridListLaysCrossesOverTheWindow)
 // naming the list, and the grid stays as it was.
 TEST_F(ContourViewTest, ATypedGridPitchIsAnItemOfTheListOrRefused)
 {
-    namespace keyboard = ui::testing::keyboard;
     frmGR_Contour& v = open();
     v.cmdHyouzi_Click();
     QLineEdit* typed = v.Combo1->lineEdit();
     ASSERT_NE(typed, nullptr);
-    const auto mesh = [this] { return zv::testing_support::fileBytes(sitePath("Mesh.sav")); };
     v.activateWindow();
-    keyboard::clickInto(typed);
-    keyboard::retypeInto(typed, "100m");
-    keyboard::pressEnter();
-    const std::string hundred = mesh();
-    const auto drawn = v.Picture1->primitives().size();
-    for (const char* bad : {"12m", "100,5", "1e2", "５０．５"}) {
-        SCOPED_TRACE(bad);
-        keyboard::retypeInto(typed, bad);
-        ui::testing::ScopedDialogs dialogs;
-        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
-                               ::testing::HasSubstr(std::string("「方眼ピッチ」の 「") + bad + "」 は一覧にないピッチです。"));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_EQ(mesh(), hundred);
-        EXPECT_EQ(v.Picture1->primitives().size(), drawn);
-        EXPECT_TRUE(keyboard::hasFocus(typed));
-    }
-    for (const char* sound : {"２０", "20"}) {
-        SCOPED_TRACE(sound);
-        keyboard::retypeInto(typed, sound);
-        keyboard::pressEnter();
-        EXPECT_EQ(typed->text().toStdString(), "20m");
-        EXPECT_NE(mesh(), hundred);
-    }
+    zv::testing_support::typeGridPitches(
+        typed, [this] { return zv::testing_support::fileBytes(sitePath("Mesh.sav")); },
+        [](const char* bad) { return std::string("「方眼ピッチ」の 「") + bad + "」 は一覧にないピッチです。"; },
+        [&] { return v.Picture1->primitives().size(); });
 }
 
 }  // namespace
