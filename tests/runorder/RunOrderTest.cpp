@@ -242,6 +242,7 @@
 #include "SimpleNetworkSample.h"
 #include "SimxformReport.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/EntryData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -261,13 +262,18 @@
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/frmAxialine_toSima.h"
+#include "Zorvatrine/exchange/frmK_toSima.h"
+#include "Zorvatrine/exchange/frmRD_toKdata.h"
 #include "Zorvatrine/exchange/frmTrv_toCsv.h"
 #include "Zorvatrine/exchange/frmTrv_toSima.h"
 #include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
 #include "Zorvatrine/geodesy/bas_LineVector.h"
 #include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
 #include "Zorvatrine/geodesy/frmFourStep.h"
+#include "Zorvatrine/geodesy/frmGeoid_Keisan.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -3419,6 +3425,129 @@ std::vector<Step> controlSteps()
     return rows;
 }
 
+// The main program's export of the computed centreline into the SIMA file named in its
+// save dialog after the window's instruction; the end is told in its box.
+bool centrelineToSima(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmAxialine_toSima w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
+    answering->expectSaveFile((site / "Rosen.sim").string());
+    w.Option1->click();
+    if (boxShownSince(from, ""))
+        return false;
+    w.cmdHenkan->click();
+    return boxShownSince(from, "**  変換 終了  **");
+}
+
+// The main program's SIMA file of the river bed, its sections in section form; the end is
+// told in its box.
+bool riverBedToSima()
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmK_toSima w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    w.Option1->click();
+    w.cmdKaisi->click();
+    return boxShownSince(from, "**  変換 終了  **");
+}
+
+// The main program's conversion of the route's cross-sections into the river bed's files,
+// the river named after the route as the window offers it; the end is told in its box. A
+// box as the window opens (the route's sections are not there) stops the surveyor there.
+bool routeSectionsToRiverBed()
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmRD_toKdata w;
+    w.load();
+    if (boxShownSince(from, ""))
+        return false;
+    w.cmdStart->click();
+    return boxShownSince(from, "横断データ → 河床データ変換 終了");
+}
+
+// The main program's geoid heights: the four-step window's calculation button opens the
+// calculator, whose digits are chosen before its own button runs; the results are listed
+// in a window of their own and no box is shown when the run went through.
+bool geoidHeights()
+{
+    namespace geodesy = zorvatrine::geodesy;
+    const geodesy::FourStepMember* member = geodesy::findFourStepMember("frmGeoid");
+    if (member == nullptr)
+        return false;
+    geodesy::frmFourStep w(*member, nullptr);
+    w.showModeless();
+    const size_t from = answering->shown.size();
+    w.cmdKeisan->click();
+    auto* calculator = dynamic_cast<geodesy::frmGeoid_Keisan*>(w.keisanWindow());
+    if (calculator == nullptr || boxShownSince(from, ""))
+        return false;
+    calculator->Option4->click();
+    calculator->cmdKeisan->click();
+    return wentThrough(from) && calculator->resultList() != nullptr;
+}
+
+std::vector<Step> controlFurtherSteps()
+{
+    std::vector<Step> rows;
+    // The slope distances reduced to the ellipsoid, with the geoid model of the settings.
+    {
+        namespace K = zorvatrine::geodesy::bas_Touei_Keisan;
+        rows.push_back({"Zorvatrine", "厳密傾斜投影計算",
+                        [](const fs::path& site) {
+                            usePlaneGeoidModel();
+                            K::Texts t{{"T1", "35", "135", "10", "1.5", "", ""}, {"R1", "35.003", "135", "20", "1.5", "", ""},
+                                       "1000"};
+                            std::vector<std::string> lines = K::headerLines("投影試験");
+                            for (auto& l : K::recordLines(t))
+                                lines.push_back(l);
+                            lines.push_back(K::endLine());
+                            putLines(site / K::DataFileName, lines);
+                        },
+                        [](const fs::path&) { return fourStepCalculation("frmTouei", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    // The plane distances and direction angles between the points of the S・T data.
+    rows.push_back({"Zorvatrine", "Ｓ・Ｔ 計算",
+                    [](const fs::path& site) {
+                        putLines(site / site::entry::kStDataFile,
+                                 site::entry::stBlock("計算試験", 9,
+                                                      {{"A", "1000", "2000"}, {"B", "1100", "2050"}, {"C", "950", "2100"}}));
+                    },
+                    [](const fs::path&) { return fourStepCalculation("frmST_Keisan", "**  計算 終了  **"); },
+                    site::entry::kStDataFile, "letters for digits", site::entry::kStDataFile});
+    // The geoid heights of the points of the geoid data, from the model of the settings.
+    rows.push_back({"Zorvatrine", "ジオイド高の計算",
+                    [](const fs::path& site) {
+                        namespace entry = geodesy::coord_entry;
+                        usePlaneGeoidModel();
+                        putLines(site / zorvatrine::geodesy::frmGeoid_Keisan::DataFileName,
+                                 entry::GeoidBlock(entry::CoordKind::LatLon, "ジオイド試験", "0",
+                                                   {{"G1", "35.403000000", "139.453000000"},
+                                                    {"G2", "35.404000000", "139.454000000"}}));
+                    },
+                    [](const fs::path&) { return geoidHeights(); }, zorvatrine::geodesy::frmGeoid_Keisan::DataFileName,
+                    "letters for digits", zorvatrine::geodesy::frmGeoid_Keisan::DataFileName});
+    // The route and river exchanges of the main program's menus. The centreline's results
+    // are records of one length with no count: a cut that falls between two records is a
+    // shorter sound file, so the damage cuts into a record.
+    rows.push_back({"Zorvatrine", "中心線データ → 線形SIMAデータ 変換", putStakes, centrelineToSima, route::kAxialineResultFile,
+                    "cut one byte short", route::kAxialineResultFile});
+    rows.push_back({"Zorvatrine", "河床データ → SIMAデータ 変換", putRiverResults, [](const fs::path&) { return riverBedToSima(); },
+                    river::kSectionResultFile, "cut in the middle", river::kSectionResultFile});
+    // The sections, the marker table and the station records it makes describe one river
+    // bed: they are replaced together.
+    rows.push_back({"Zorvatrine", "横断データ → 河床データ 変換", putStakes,
+                    [](const fs::path&) { return routeSectionsToRiverBed(); }, route::kRoadsectionKekkaFile,
+                    "cut in the middle", route::kRoadsectionKekkaFile});
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -4145,6 +4274,8 @@ const std::vector<Step>& steps()
     for (auto& s : riverAndRouteSteps())
         rows.push_back(std::move(s));
     for (auto& s : parcelAndDrawingSteps())
+        rows.push_back(std::move(s));
+    for (auto& s : controlFurtherSteps())
         rows.push_back(std::move(s));
     return rows;
     }();
