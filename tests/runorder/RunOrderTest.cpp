@@ -78,6 +78,7 @@
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "CornerSetWindow.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
 #include "CpsuiteSteps.h"
 #include "DigitizerReadings.h"
@@ -262,7 +263,9 @@
 #include "ui/QtString.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "Zorvatrine/exchange/bas_K_Nenpo.h"
 #include "Zorvatrine/exchange/frmAxialine_toSima.h"
+#include "Zorvatrine/exchange/frmK_Nenpo.h"
 #include "Zorvatrine/exchange/frmK_toSima.h"
 #include "Zorvatrine/exchange/frmRD_toKdata.h"
 #include "Zorvatrine/exchange/frmTrv_toCsv.h"
@@ -3492,6 +3495,39 @@ bool geoidHeights()
     return wentThrough(from) && calculator->resultList() != nullptr;
 }
 
+// The river sample's station records with the section characteristics of its first
+// station, the river's name and the era the river programs leave, the annual report's base
+// sheet in the program folder and the surveyor's edited copy of it in the site.
+void putRiverBedYear(const fs::path& site)
+{
+    putRiverResults(site);
+    putLines(site / hydraulics::bas_SectpropsKeisan::kNenpoFile,
+             {"\"NO.1      \"", "100.3,2,6,.33,\"\"", "101.2,10,9,1.125,\"H.W.L\"", ",,,,"});
+    corridor::bas_RD_RosenMei::WriteRouteName(2, "多摩川");
+    site::writeEraFile({"令和", 2018});
+    fs::copy_file(fs::path(ZV_EXCHANGE_DATA) / zorvatrine::exchange::bas_K_Nenpo::kTemplateBook,
+                  fs::path(site::gs().ProgramFolder) / zorvatrine::exchange::bas_K_Nenpo::kTemplateBook,
+                  fs::copy_options::overwrite_existing);
+    putBytes(site / zorvatrine::exchange::bas_K_Nenpo::kSiteBook, "edited book");
+}
+
+// The main program's river-bed annual report: the survey year and month typed, then the
+// start, its warning that the edited workbook is replaced answered OK; the end is told in
+// its box.
+bool riverBedYearReport()
+{
+    namespace keyboard = ui::testing::keyboard;
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmK_Nenpo w;
+    w.showModeless();
+    if (boxShownSince(from, ""))
+        return false;
+    keyboard::clickInto(w.txtNen);
+    keyboard::retypeInto(w.txtNen, "3.1");
+    w.cmdStart->click();
+    return boxShownSince(from, "ﾍﾟｰｼﾞ分作成されました。");
+}
+
 std::vector<Step> controlFurtherSteps()
 {
     std::vector<Step> rows;
@@ -3545,6 +3581,11 @@ std::vector<Step> controlFurtherSteps()
     rows.push_back({"Zorvatrine", "横断データ → 河床データ 変換", putStakes,
                     [](const fs::path&) { return routeSectionsToRiverBed(); }, route::kRoadsectionKekkaFile,
                     "cut in the middle", route::kRoadsectionKekkaFile});
+    // The annual report and the fresh copy of its base sheet belong together; the copy
+    // replaces the surveyor's edited workbook only with a report beside it.
+    rows.push_back({"Zorvatrine", "河床年報作成", putRiverBedYear, [](const fs::path&) { return riverBedYearReport(); },
+                    hydraulics::bas_SectpropsKeisan::kNenpoFile, "cut in the middle",
+                    hydraulics::bas_SectpropsKeisan::kNenpoFile});
     return rows;
 }
 
