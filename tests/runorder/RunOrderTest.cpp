@@ -267,7 +267,9 @@
 #include "Zorvatrine/exchange/frmAxialine_toSima.h"
 #include "Zorvatrine/exchange/frmK_Nenpo.h"
 #include "Zorvatrine/exchange/frmK_toSima.h"
+#include "Zorvatrine/exchange/frmRD_toGrand.h"
 #include "Zorvatrine/exchange/frmRD_toKdata.h"
+#include "Zorvatrine/exchange/frmSeikaSuuti_toTrv.h"
 #include "Zorvatrine/exchange/frmTrv_toCsv.h"
 #include "Zorvatrine/exchange/frmTrv_toSima.h"
 #include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
@@ -3528,6 +3530,39 @@ bool riverBedYearReport()
     return boxShownSince(from, "ﾍﾟｰｼﾞ分作成されました。");
 }
 
+// The main program's river-bed export to SEIKO (GRAND) text, its sections alone; the kind
+// is the window's as it opens, the river's unless the route's menu item opened it; the end
+// is told in its box.
+bool riverBedToGrand()
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frmRD_toGrand w;
+    w.showModeless();
+    if (boxShownSince(from, ""))
+        return false;
+    w.Option2->click();
+    w.cmdStart->click();
+    return boxShownSince(from, "河川横断データ→SEIKO(GRAND)形式　変換終了");
+}
+
+// The main program's registration of result numeric data: the file chosen with 参照,
+// registered from the next free number offered; the end is told in its box. A box as the
+// window opens or as the file is chosen stops the surveyor there.
+bool numericDataToPoints(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::exchange::frm成果数値_toTrv w;
+    w.showModeless();
+    if (boxShownSince(from, ""))
+        return false;
+    answering->expectOpenFile((site / "seika.txt").string());
+    w.cmdSansyou->click();
+    if (boxShownSince(from, "") || !w.cmdKaisi->isEnabled())
+        return false;
+    w.cmdKaisi->click();
+    return boxShownSince(from, "番まで書き込まれました。");
+}
+
 std::vector<Step> controlFurtherSteps()
 {
     std::vector<Step> rows;
@@ -3581,6 +3616,23 @@ std::vector<Step> controlFurtherSteps()
     rows.push_back({"Zorvatrine", "横断データ → 河床データ 変換", putStakes,
                     [](const fs::path&) { return routeSectionsToRiverBed(); }, route::kRoadsectionKekkaFile,
                     "cut in the middle", route::kRoadsectionKekkaFile});
+    rows.push_back({"Zorvatrine", "河床データ → SEIKO(GRAND) 変換", putRiverResults,
+                    [](const fs::path&) { return riverBedToGrand(); }, river::kSectionResultFile, "cut in the middle",
+                    river::kSectionResultFile});
+    // The registration adds the points of the site's system to the point file, in the room
+    // it holds.
+    {
+        Step s{"Zorvatrine", "成果数値データ → 座標データ 変換",
+               [](const fs::path& site) {
+                   putRegisteredPoints(site);
+                   putBytes(site / "seika.txt", text::toCp932("A01,1,S1,36,139.5,10,20,9,1.5,\r\nA01,2,S2,36,139.5,10,20,10,1.5,\r\n"
+                                                              "A01,3,S3,36,139.5,30,40,9,2.5,\r\n"));
+               },
+               numericDataToPoints, "seika.txt", "NaN for numbers", "seika.txt"};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
     // The annual report and the fresh copy of its base sheet belong together; the copy
     // replaces the surveyor's edited workbook only with a report beside it.
     rows.push_back({"Zorvatrine", "河床年報作成", putRiverBedYear, [](const fs::path&) { return riverBedYearReport(); },
