@@ -279,6 +279,11 @@
 #include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
 #include "Zorvatrine/geodesy/frmFourStep.h"
 #include "Zorvatrine/geodesy/frmGeoid_Keisan.h"
+#include "Zorvatrine/plane/bas_MatrixKeisan.h"
+#include "Zorvatrine/plane/frmHeronKeisan.h"
+#include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
+#include "Zorvatrine/plane/HeronKeisan.h"
+#include "Zorvatrine/plane/StepMembers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -3563,6 +3568,59 @@ bool numericDataToPoints(const fs::path& site)
     return boxShownSince(from, "番まで書き込まれました。");
 }
 
+// A plane calculator of the main program that works through the four-step window, its
+// calculation started as the surveyor starts it; the end is told in its box.
+bool planeStepCalculation(const char* window, const char* finished)
+{
+    const auto& members = zorvatrine::plane::stepMembers();
+    const auto member = std::find_if(members.begin(), members.end(), [&](const zorvatrine::geodesy::FourStepMember& m) {
+        return std::string(m.window) == window;
+    });
+    if (member == members.end())
+        return false;
+    zorvatrine::geodesy::frmFourStep w(*member, nullptr);
+    w.showModeless();
+    const size_t from = answering->shown.size();
+    w.cmdKeisan->click();
+    return boxShownSince(from, finished);
+}
+
+// The main program's Heron areas: the four-step window's calculation button opens the
+// options, whose decimals are chosen before their own button runs; the end is told in its
+// box. A box as the options open (no data file) stops the surveyor there.
+bool heronAreas()
+{
+    const auto& members = zorvatrine::plane::stepMembers();
+    const auto member = std::find_if(members.begin(), members.end(),
+                                     [](const zorvatrine::geodesy::FourStepMember& m) { return std::string(m.window) == "frmHeron"; });
+    if (member == members.end())
+        return false;
+    zorvatrine::geodesy::frmFourStep w(*member, nullptr);
+    w.showModeless();
+    const size_t from = answering->shown.size();
+    w.cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::plane::frmHeronKeisan*>(w.keisanWindow());
+    if (options == nullptr || boxShownSince(from, ""))
+        return false;
+    options->Option3->click();
+    options->cmdKeisan->click();
+    return boxShownSince(from, "**  計算 終了  **");
+}
+
+// The main program's conversion of the observation sets into radial observation data, as
+// a new file under the title offered; the end is told in its box.
+bool observationsToRadialData()
+{
+    const size_t from = answering->shown.size();
+    zorvatrine::plane::frmTrv_toRadialobsData w;
+    w.showModeless();
+    if (boxShownSince(from, ""))
+        return false;
+    w.Option1->click();
+    w.cmdStart->click();
+    return boxShownSince(from, "対回データ → 放射観測点データ変換 終了");
+}
+
 std::vector<Step> controlFurtherSteps()
 {
     std::vector<Step> rows;
@@ -3604,6 +3662,34 @@ std::vector<Step> controlFurtherSteps()
                     },
                     [](const fs::path&) { return geoidHeights(); }, zorvatrine::geodesy::frmGeoid_Keisan::DataFileName,
                     "letters for digits", zorvatrine::geodesy::frmGeoid_Keisan::DataFileName});
+    // The least-squares solution of the linear equations of the data file.
+    {
+        namespace K = zorvatrine::plane::bas_MatrixKeisan;
+        rows.push_back({"Zorvatrine", "多元一次方程式",
+                        [](const fs::path& site) {
+                            putLines(site / K::DataFileName,
+                                     K::DataFileLines("方程式試験", 2, {{1, 1, 3}, {1, -1, 1}, {2, 1, 5.5}}));
+                        },
+                        [](const fs::path&) { return planeStepCalculation("frmMatrix", "**  計算 終了  **"); },
+                        K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    // The areas of the triangles of the Heron data, with their book and summary table.
+    {
+        namespace K = zorvatrine::plane::HeronKeisan;
+        rows.push_back({"Zorvatrine", "ヘロン面積計算",
+                        [](const fs::path& site) {
+                            std::vector<std::string> lines{K::BannerLine(), site::entry::workNameLine("ヘロン試験")};
+                            int k = 0;
+                            for (auto& l : K::GroupLines("G1", {{"1", "30", "40", "50"}, {"2", "10", "10", "10"}}, k))
+                                lines.push_back(l);
+                            lines.push_back(K::DataEndLine(k));
+                            putLines(site / K::DataFileName, lines);
+                        },
+                        [](const fs::path&) { return heronAreas(); }, K::DataFileName, "letters for digits", K::DataFileName});
+    }
+    rows.push_back({"Zorvatrine", "対回データ → 放射観測点データ 変換", controlSurveyBefore(1),
+                    [](const fs::path&) { return observationsToRadialData(); }, control::kObservationDataFile,
+                    "cut in the middle", control::kObservationDataFile});
     // The route and river exchanges of the main program's menus. The centreline's results
     // are records of one length with no count: a cut that falls between two records is a
     // shorter sound file, so the damage cuts into a record.
