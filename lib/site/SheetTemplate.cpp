@@ -11,11 +11,17 @@ namespace zv::site {
 
 void copyTemplate(const std::string& templateName, const std::string& copyName)
 {
+    const text::FileBytes copy = templateCopy(templateName, copyName);
+    text::atomicWrite(copy.file, copy.bytes);
+}
+
+text::FileBytes templateCopy(const std::string& templateName, const std::string& copyName)
+{
     const auto& g = gs();
     const auto from = text::findFile(g.ProgramFolder, templateName);
     if (!from || !std::filesystem::is_regular_file(*from))
         throw text::RuntimeError::of(text::err::FileNotFound);
-    text::atomicWrite(std::filesystem::path(g.GenbaFolder) / copyName, text::readBytes(*from));
+    return {std::filesystem::path(g.GenbaFolder) / copyName, text::readBytes(*from)};
 }
 
 }  // namespace zv::site

@@ -134,6 +134,12 @@ void frmZ_PrepcalcMenu::showPointList()
     if (list_->isLoaded())
         return;
     list_->load();
+    // A point list that could not open on the point file has said why; the kind's window
+    // cannot take a pick without it and goes too.
+    if (!list_->isLoaded()) {
+        UnloadCalcForms();
+        return;
+    }
     ui::showFixedChild(frame_, list_);
 }
 

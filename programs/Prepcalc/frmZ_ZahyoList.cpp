@@ -72,13 +72,14 @@ void frmZ_ZahyoList::Form_Load()
 {
     Move(6740, 1100, 5655, 4740);
     List2->setVisible(false);
-    // Choosing the option fills the lists, as its click does.
-    if (state_.CalcDecimals == 6) {
-        Option6->setChecked(true);
-        Option6_Click();
-    } else {
-        Option3->setChecked(true);
-        Option3_Click();
+    // Choosing the option fills the lists, as its click does. A point file that cannot be
+    // read refuses the opening: the list goes after its one box, rather than stay open
+    // for the next click to show the box again.
+    (state_.CalcDecimals == 6 ? Option6 : Option3)->setChecked(true);
+    ListDecimals = state_.CalcDecimals == 6 ? 6 : 3;
+    if (!fillLists()) {
+        unload();
+        return;
     }
     ProgressBar1->setVisible(false);
     lblTrvmax->setText(ui::qs("登録可能点番 = " + std::to_string(site::gs().Trvmax - 1) + " 番まで"));
@@ -97,12 +98,14 @@ void frmZ_ZahyoList::Form_Load()
     txtMax->setEnabled(false);
 }
 
-void frmZ_ZahyoList::fillLists()
+bool frmZ_ZahyoList::fillLists()
 {
     try {
         forms::bas_TrvAllList::TrvAllList(1, List1, List2, ProgressBar1, ListDecimals);
+        return true;
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
+        return false;
     }
 }
 

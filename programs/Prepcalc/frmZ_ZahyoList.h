@@ -73,7 +73,8 @@ protected:
     void Form_Load() override;
 
 private:
-    void fillLists();
+    // False when the point file could not be read (its box was shown).
+    bool fillLists();
 
     PrepcalcState& state_;
     std::function<CalcFields*()> openWindow_;

@@ -263,6 +263,29 @@ TEST_F(PrepcalcWindowsTest, ComputeModeOpensThePointListWhichKeepsItsListsAcross
     EXPECT_EQ(menu.pointList(), nullptr);
 }
 
+// A kind chosen on a point file that cannot be read: one box, and neither the point list
+// nor the kind's window stays open for a later click to show the box again. Once the
+// file reads, the next choice opens both.
+TEST_F(PrepcalcWindowsTest, AKindChosenOnAnUnreadablePointFileLeavesNoWindowOpenAfterItsBox)
+{
+    writePoints({{1, "A1", 1000.5, 2000.25}});
+    const std::string sound = fileBytes(sitePath(site::TrvFileName));
+    frmZ_PrepcalcMenu& menu = start();
+    putBytes(sitePath(site::TrvFileName), sound.substr(0, sound.size() / 2 + 1));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK);
+        clickKind(menu, 3);
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(menu.pointList(), nullptr);
+    EXPECT_EQ(menu.calcWindow(), nullptr);
+    putBytes(sitePath(site::TrvFileName), sound);
+    clickKind(menu, 3);
+    EXPECT_NE(menu.pointList(), nullptr);
+    EXPECT_NE(menu.calcWindow(), nullptr);
+}
+
 // A point list beside a window made of named fields.
 class PointListTest : public PrepcalcWindowsTest {
 protected:

@@ -182,6 +182,12 @@ void WriteNenpoCsv(const std::filesystem::path& siteFolder, const std::vector<st
     csv.close();
 }
 
+void WriteNenpoWithBook(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines,
+                        const zv::text::FileBytes& book)
+{
+    zt::atomicWriteAll({book, {zt::sitePath(siteFolder, kCsvFile), zt::linesBytes(lines)}});
+}
+
 int MakeNenpoCsv(const std::filesystem::path& siteFolder, const NenpoHeader& header)
 {
     int pages = 0;

@@ -5,6 +5,8 @@
 // 15 blocks to a page under a four-line page header. Laid out cell for cell so that each
 // page pastes onto the base sheet of the template "K_Nenpo.xls". Markers of the two files
 // are matched by position.
+#include "text/Files.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -73,6 +75,12 @@ std::vector<std::string> NenpoLines(const std::filesystem::path& siteFolder, con
 
 // Replaces the site's report with these lines, whole.
 void WriteNenpoCsv(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
+
+// Replaces the site's report with these lines and the workbook with its fresh copy `book`,
+// both or, on a full disk, neither: the surveyor's edited workbook is never lost to a run
+// whose report did not reach the site.
+void WriteNenpoWithBook(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines,
+                        const zv::text::FileBytes& book);
 
 // Writes the report into the site folder (replaced whole) and returns its page count.
 // Nothing is written when it raises.

@@ -226,9 +226,9 @@ void frmK_Nenpo::cmdStart_Click()
             return;
         }
     }
+    zv::text::FileBytes book;
     try {
-        // The copy replaces the edited workbook only once it is whole.
-        zs::copyTemplate(N::kTemplateBook, N::kSiteBook);
+        book = zs::templateCopy(N::kTemplateBook, N::kSiteBook);
     } catch (const zv::text::RuntimeError& e) {
         if (e.number() == zv::text::err::FileNotFound)
             zu::MsgBox(std::string("基本シート ( ") + N::kTemplateBook + " ) がプログラムフォルダにありません。",
@@ -239,9 +239,11 @@ void frmK_Nenpo::cmdStart_Click()
         return;
     }
     try {
-        N::WriteNenpoCsv(g.GenbaFolder, lines);
+        // The fresh copy replaces the edited workbook only with its report beside it.
+        N::WriteNenpoWithBook(g.GenbaFolder, lines, book);
     } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 1;
         return;
     }
     zu::MsgBox(completionText(pages), zu::Icon::Information, zu::Buttons::OK, kRunTitle);

@@ -107,9 +107,12 @@ void frmRD_toKdata::Form_Load()
 {
     Move(3000, 1100, 4365, 4830);
     const auto& g = zs::gs();
+    // Without the route's sections there is nothing to convert: the window goes after its
+    // one box rather than stay open for the next click to show the box again.
     const auto route = zv::text::findFile(g.GenbaFolder, zv::route::kRoadsectionKekkaFile);
     if (!route) {
         showRouteMissing();
+        unload();
         return;
     }
     std::vector<std::string> lines;
@@ -117,6 +120,8 @@ void frmRD_toKdata::Form_Load()
         lines = zv::text::readLines(*route);
     } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
+        unload();
+        return;
     }
     txtKasenMei->setText(zu::qs(lines.empty() ? std::string() : lines.front()));
     txtSagyou->setText(zu::qs(zv::text::trimmed(g.WorkName)));

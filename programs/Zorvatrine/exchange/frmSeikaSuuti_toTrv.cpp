@@ -60,7 +60,11 @@ void frm成果数値_toTrv::Form_Load()
     try {
         zs::gs().TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
     } catch (const zv::text::RuntimeError& e) {
+        // Without the point file nothing can be registered: the window goes after its one
+        // box rather than stay open for the next click to show the box again.
         zs::bas_GenbaKanri::ShowError(e);
+        unload();
+        return;
     }
     ResetWindow();
 }

@@ -118,7 +118,11 @@ void frmTrv_toCsv::Form_Load()
     try {
         zs::gs().TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
     } catch (const zv::text::RuntimeError& e) {
+        // Without the point file there is nothing to convert: the window goes after its
+        // one box rather than stay open for the next click to show the box again.
         zs::bas_GenbaKanri::ShowError(e);
+        unload();
+        return;
     }
     ClearWindow();
     Option1->setChecked(true);

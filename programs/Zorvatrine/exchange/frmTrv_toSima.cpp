@@ -129,7 +129,11 @@ void frmTrv_toSima::Form_Load()
     try {
         g.TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
     } catch (const zv::text::RuntimeError& e) {
+        // Without the point file there is nothing to convert: the window goes after its
+        // one box rather than stay open for the next click to show the box again.
         zs::bas_GenbaKanri::ShowError(e);
+        unload();
+        return;
     }
     ParcelFileReady = std::filesystem::exists(zv::parcel::parcelFilePath(g.GenbaFolder));
     ClearWindow();

@@ -27,7 +27,9 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -513,6 +515,33 @@ TEST_F(ExchangeWindowTest, TransferCopiesRegisteredPointsIntoAnotherSite)
     EXPECT_EQ(f.lastNo(), 107);
     EXPECT_EQ(zv::text::trimmed(f.read(107).Name), "S10");
     EXPECT_TRUE(f.read(108).empty());
+}
+
+// A window that opens on a point file it cannot read says so in one box and goes: no
+// window is left open whose next click would show the box again.
+TEST_F(ExchangeWindowTest, AWindowOpeningOnAnUnreadablePointFileGoesAfterItsOneBox)
+{
+    const std::function<std::unique_ptr<zv::ui::Form>()> windows[] = {
+        [] { return std::make_unique<frmTrv_toSima>(); },
+        [] { return std::make_unique<frmTrv_toCsv>(); },
+        [] { return std::make_unique<frm成果数値_toTrv>(); },
+    };
+    for (const char* damage : {"empty", "missing"}) {
+        const auto file = site() / zs::TrvFileName;
+        if (std::string(damage) == "empty")
+            ts::putBytes(file, "");
+        else
+            std::filesystem::remove(file);
+        for (const auto& make : windows) {
+            const auto w = make();
+            SCOPED_TRACE(std::string(damage) + " point file, " + w->objectName().toStdString());
+            dialogs->expectMessage(Answer::OK);
+            w->showModeless();
+            dialogs->verifyAllUsed();
+            EXPECT_FALSE(w->isLoaded());
+            EXPECT_FALSE(w->isVisible());
+        }
+    }
 }
 
 }  // namespace

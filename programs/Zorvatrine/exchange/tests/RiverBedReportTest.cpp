@@ -1,6 +1,7 @@
 // The river-bed annual report: the year and month typed in packed form, the cells of the
 // marker rows and level blocks, blocks of more than 17 levels, the page break after 15
 // blocks, and the damaged or short input that stops a report before it is written.
+#include "FaultInjection.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
 #include "river/KDataFile.h"
 #include "site/Globals.h"
@@ -208,6 +209,28 @@ TEST_F(RiverBedReportTest, ShortOrDamagedInputWritesNothing)
     EXPECT_EQ(N::MissingResults(site.path()), "断面特性");
     std::filesystem::remove(site.path() / zv::river::kStationRecordFile);
     EXPECT_EQ(N::MissingResults(site.path()), "河川横断");
+}
+
+// The report and the fresh copy of the base sheet go in together: on a disk with room for
+// either of them but not for both, neither replaces the earlier one (the edited workbook
+// is never lost beside an old report), and the fault is raised for the box.
+TEST_F(RiverBedReportTest, ReportAndBookAreReplacedTogetherOrNotAtAll)
+{
+    zv::text::atomicWriteLines(site.path() / N::kCsvFile, {"earlier report"});
+    ts::putBytes(site.path() / N::kSiteBook, "edited book");
+    const std::vector<std::string> lines(200, std::string(40, 'x'));
+    const zv::text::FileBytes book{site.path() / N::kSiteBook, std::string(12288, 'b')};
+    {
+        ts::SmallDisk disk(site.path(), 12288);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        EXPECT_THROW(N::WriteNenpoWithBook(site.path(), lines, book), zv::text::RuntimeError);
+        EXPECT_EQ(ts::fileBytes(site.path() / N::kSiteBook), "edited book");
+        EXPECT_EQ(zv::text::readLines(site.path() / N::kCsvFile), std::vector<std::string>{"earlier report"});
+    }
+    N::WriteNenpoWithBook(site.path(), lines, book);
+    EXPECT_EQ(ts::fileBytes(site.path() / N::kSiteBook), book.bytes);
+    EXPECT_EQ(zv::text::readLines(site.path() / N::kCsvFile), lines);
 }
 
 }  // namespace

@@ -95,15 +95,16 @@ TEST_F(RouteToRiverBedWindowTest, ConvertsAfterAskingBeforeReplacingTheRiverFile
     EXPECT_FALSE(w.kekkaWindow());
 }
 
+// The window that cannot open on them says so once and goes: no click is left to show the
+// box a second time.
 TEST_F(RouteToRiverBedWindowTest, MissingRouteResultsAreNamedAndNothingIsWritten)
 {
-    dialogs->expectMessage(Answer::OK, "横断データ → 河床データ変換", HasSubstr("横断結果File がありません。"));
-    frmRD_toKdata w;
-    w.load();
-    EXPECT_TRUE(w.txtKasenMei->text().isEmpty());
     dialogs->expectMessage(Answer::OK, "横断データ → 河床データ変換", HasSubstr("「横断測量」 からやり直してください。"));
-    w.cmdStart->click();
+    frmRD_toKdata w;
+    w.showModeless();
     dialogs->verifyAllUsed();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(std::filesystem::exists(site() / zv::river::kSectionResultFile));
     EXPECT_FALSE(std::filesystem::exists(site() / zv::river::kMarkerTableFile));
 }
