@@ -47,19 +47,21 @@ std::string encodeTrvRecord(const TrvRecord& record)
     return writer.bytes();
 }
 
-TrvRecord decodeTrvRecord(std::string_view bytes)
+TrvRecord decodeTrvRecord(std::string_view bytes, int32_t record, std::string_view fileName)
 {
     if (bytes.size() < static_cast<size_t>(TrvRecordLength))
         throw text::RuntimeError::of(text::err::InputPastEnd);
     text::RecordReader reader(bytes.substr(0, TrvRecordLength));
-    TrvRecord record;
-    record.No = reader.i32();
-    record.Name = reader.text(TrvNameBytes);
-    record.X = reader.f64();
-    record.Y = reader.f64();
-    record.H = reader.f64();
-    record.Code = reader.i16();
-    return record;
+    TrvRecord decoded;
+    decoded.No = reader.i32();
+    decoded.Name = reader.text(TrvNameBytes);
+    decoded.X = reader.f64();
+    decoded.Y = reader.f64();
+    decoded.H = reader.f64();
+    decoded.Code = reader.i16();
+    if (!reader.allFinite())
+        throw text::badRecord(fileName, static_cast<size_t>(record), text::NonFiniteRecord);
+    return decoded;
 }
 
 std::filesystem::path trvFilePath(const std::filesystem::path& folder) { return text::sitePath(folder, TrvFileName); }
@@ -223,7 +225,7 @@ int32_t TrvFile::capacity() const { return impl_->capacity; }
 TrvRecord TrvFile::read(int32_t no)
 {
     impl_->checkSlot(no);
-    return decodeTrvRecord(impl_->readRecordBytes(no));
+    return decodeTrvRecord(impl_->readRecordBytes(no), no, impl_->name);
 }
 
 std::vector<TrvRecord> TrvFile::readRange(int32_t from, int32_t to)
@@ -235,8 +237,9 @@ std::vector<TrvRecord> TrvFile::readRange(int32_t from, int32_t to)
         return records;
     const std::string bytes = impl_->readExisting(offsetOf(from), offsetOf(to) + TrvRecordLength);
     records.reserve(static_cast<size_t>(to - from + 1));
+    int32_t no = from;
     for (size_t at = 0; at < bytes.size(); at += TrvRecordLength)
-        records.push_back(decodeTrvRecord(std::string_view(bytes).substr(at, TrvRecordLength)));
+        records.push_back(decodeTrvRecord(std::string_view(bytes).substr(at, TrvRecordLength), no++, impl_->name));
     return records;
 }
 

@@ -30,8 +30,11 @@ constexpr int BadRecordNumber = 63;
 // The empty record of slot `no`: blank name, zero coordinates, code 99, No = no.
 TrvRecord emptyTrvRecord(int32_t no);
 // The 45 bytes of a record, and back. The decoded name keeps its trailing blanks.
+// Fewer than 45 bytes throw InputPastEnd (62). No writer stores NaN or an infinity, so
+// such a coordinate or height is damage: it throws the damaged-record error (13) naming
+// `fileName` and `record` (the record's number in the file), never reaching a result.
 std::string encodeTrvRecord(const TrvRecord& record);
-TrvRecord decodeTrvRecord(std::string_view bytes);   // needs at least 45 bytes
+TrvRecord decodeTrvRecord(std::string_view bytes, int32_t record, std::string_view fileName = TrvFileName);
 
 // The point file of `folder` (a site folder ending with "/"), found in any case.
 std::filesystem::path trvFilePath(const std::filesystem::path& folder);

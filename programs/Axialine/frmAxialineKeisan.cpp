@@ -14,6 +14,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -135,7 +136,7 @@ void frmAxialineKeisan::Form_Load()
     Move(3050, 1100, 4245, 5310);
     RouteName_.clear();
     try {
-        const auto lines = text::readLines(text::sitePath(site::gs().GenbaFolder, route::kAxialineDataFile));
+        const auto lines = text::readTextLines(text::sitePath(site::gs().GenbaFolder, route::kAxialineDataFile));
         if (lines.size() >= 2)
             RouteName_ = route::axialineRouteName(lines[1]);
     } catch (const text::RuntimeError&) {

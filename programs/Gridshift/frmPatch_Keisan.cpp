@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -73,7 +74,7 @@ void frmPatch_Keisan::Form_Load()
     Move(3050, 1100, 7120, 6150);
     ProgressBar1->setVisible(false);
     try {
-        const auto lines = text::readLines(site::gs().GenbaFolder + kDataFile);
+        const auto lines = text::readTextLines(site::gs().GenbaFolder + kDataFile);
         // The three heading lines come before the first point.
         if (lines.size() < 3)
             throw text::badLine(kDataFile, std::max<std::size_t>(lines.size(), 1),

@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
@@ -109,7 +110,7 @@ void frmLevelKeisan::Form_Load()
     Option1->setChecked(true);
     Option7->setChecked(true);
     try {
-        const auto lines = text::readLines(text::sitePath(site::gs().GenbaFolder, control::kLevelDataFile));
+        const auto lines = text::readTextLines(text::sitePath(site::gs().GenbaFolder, control::kLevelDataFile));
         // The banner and the work-name line come first.
         if (lines.size() < 2)
             throw text::badLine(control::kLevelDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");

@@ -6,6 +6,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/DialogService.h"
 
 namespace zv::indiheight {
@@ -33,6 +34,9 @@ route::forms::ObservationDataMenu::MenuSettings levellingSettings()
     s.stepsCloseEntry = false;
     s.modalNewEntry = true;
     s.entryReplacesFile = true;
+    // The entry writes the file back whole from its lines: one it cannot hold as text
+    // (a broken byte, a character without a CP932 form) would go back changed.
+    s.checkHandFile = [](const std::filesystem::path& file) { text::readTextLines(file); };
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
@@ -181,14 +182,15 @@ void frmIndiheightDataIn::readExistingFile()
     if (!std::filesystem::exists(dataPath()))
         return;
     try {
-        const auto lines = text::readLines(dataPath());
+        const auto lines = text::readTextLines(dataPath());
         // The banner and the work-name line come first.
         if (lines.size() < 2)
             throw text::badLine(kDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
         g.WorkName = fieldbook::columnsFrom(lines[1], 7);   // the text after "作業名 ： "
     } catch (const text::RuntimeError& e) {
         // The next write starts with the banner and the work-name line, after what the
-        // file holds: nothing of it is lost.
+        // file holds: nothing of it is lost. A line that is not text is refused by the same
+        // read at the next write, which then leaves the file as it is.
         site::bas_GenbaKanri::ShowError(e);
         g.HeaderWritten = 0;
         addsAfterDamagedFile_ = true;
@@ -256,9 +258,9 @@ void frmIndiheightDataIn::cmdWrite_Click()
         // up to its end line (the one before this window, or the last write's).
         std::vector<std::string> lines;
         if (g.HeaderWritten != 0 && std::filesystem::exists(dataPath()))
-            lines = route::indiLinesBeforeEndLine(text::readLines(dataPath()));
+            lines = route::indiLinesBeforeEndLine(text::readTextLines(dataPath()));
         else if (addsAfterDamagedFile_ && std::filesystem::exists(dataPath()))
-            lines = text::readLines(dataPath());
+            lines = text::readTextLines(dataPath());
         lines.insert(lines.end(), block.begin(), block.end());
         lines.push_back(endLine(next));
         text::atomicWriteLines(dataPath(), lines);
@@ -292,7 +294,7 @@ void frmIndiheightDataIn::Form_Unload(bool& cancel)
         // the file has its end line, and without a write a new file's entry leaves the file
         // before as it was.
         if (site::gs().HeaderWritten != 0 && !blocksWritten_ && std::filesystem::exists(dataPath())) {
-            const auto lines = text::readLines(dataPath());
+            const auto lines = text::readTextLines(dataPath());
             auto ended = route::indiLinesBeforeEndLine(lines);
             ended.push_back(endLine(LineNo));
             if (ended != lines)

@@ -9,6 +9,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
@@ -226,7 +227,7 @@ void frmIndiprofileDataIn::readExistingFile()
     if (!found)
         return;
     try {
-        const auto lines = text::readLines(*found);
+        const auto lines = text::readTextLines(*found);
         // The banner and the work-name line come first.
         if (lines.size() < 2)
             throw text::badLine(found->filename().string(), std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
@@ -317,7 +318,7 @@ void frmIndiprofileDataIn::cmdWrite_Click()
         const auto found = text::findFile(g.GenbaFolder, route::kIndiprofileDataFile);
         std::vector<std::string> lines;
         if (g.HeaderWritten != 0 && found)
-            lines = route::indiLinesBeforeEndLine(text::readLines(*found));
+            lines = route::indiLinesBeforeEndLine(text::readTextLines(*found));
         lines.insert(lines.end(), block.begin(), block.end());
         lines.push_back(route::indiEndLine(EntryLineNo + numbered));
         text::atomicWriteLines(found ? *found : text::sitePath(g.GenbaFolder, route::kIndiprofileDataFile), lines);
@@ -350,7 +351,7 @@ void frmIndiprofileDataIn::Form_Unload(bool& cancel)
             // own numbering, in one replacement (none when the file ends so already). After
             // a write the file has its end line.
             if (const auto found = text::findFile(g.GenbaFolder, route::kIndiprofileDataFile)) {
-                const auto lines = text::readLines(*found);
+                const auto lines = text::readTextLines(*found);
                 auto ended = route::indiLinesBeforeEndLine(lines);
                 ended.push_back(route::indiEndLine(EntryLineNo));
                 if (ended != lines)

@@ -7,6 +7,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
@@ -66,7 +67,7 @@ void frmInstheightKeisan::Form_Load()
         const auto file = text::findFile(g.GenbaFolder, kDataFile);
         if (!file)
             throw text::RuntimeError::of(text::err::FileNotFound);
-        const auto lines = text::readLines(*file);
+        const auto lines = text::readTextLines(*file);
         // The banner, the work name and the route name come first.
         if (lines.size() < 3)
             throw text::badLine(file->filename().string(), std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");

@@ -73,8 +73,10 @@ void forEachRecord(const std::filesystem::path& file, int32_t capacity, int32_t 
         }
         at += static_cast<off_t>(got);
         for (int32_t k = 0; k < count; ++k)
-            visit(start + k, site::decodeTrvRecord(std::string_view(bytes).substr(
-                                 static_cast<size_t>(k) * site::TrvRecordLength, site::TrvRecordLength)));
+            visit(start + k, site::decodeTrvRecord(std::string_view(bytes).substr(static_cast<size_t>(k) *
+                                                                                       site::TrvRecordLength,
+                                                                                   site::TrvRecordLength),
+                                                   start + k, file.filename().string()));
     }
 }
 

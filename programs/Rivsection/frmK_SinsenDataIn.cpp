@@ -11,6 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -213,9 +214,11 @@ void frmK_SinsenDataIn::Form_Load()
         try {
             txtKasenMei->setPlainText(ui::qs(river::readSoundingRiverName(site)));
             txtKasenMei->setReadOnly(true);
-            // A last line without its line break would join the first added line.
+            // A last line without its line break would join the first added line. The lines
+            // go back as the checked read holds them: a byte that is not CP932 is refused
+            // naming its line, never written back as "?".
             text::atomicWriteLines(text::sitePath(site, river::kSoundingDataFile),
-                                   text::readLines(text::sitePath(site, river::kSoundingDataFile)));
+                                   text::readTextLines(text::sitePath(site, river::kSoundingDataFile)));
             loaded = true;
         } catch (const text::RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);

@@ -12,6 +12,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
@@ -94,7 +95,7 @@ void frmStakecoords::Form_Load()
     // The route name of the centreline data; a site without the data file shows none.
     try {
         if (const auto file = text::findFile(g.GenbaFolder, route::kAxialineDataFile)) {
-            const auto lines = text::readLines(*file);
+            const auto lines = text::readTextLines(*file);
             if (lines.size() >= 2)
                 txtRosenMei->setText(QString::fromStdString(route::headerText(lines[1])));
         }

@@ -244,6 +244,14 @@ void ObservationDataMenu::cmdDataAppend_Click()
     MarkPanel(6);
     auto& g = site::gs();
     const bool exists = siteHas(settings_.handFile);
+    if (exists && settings_.checkHandFile) {
+        try {
+            settings_.checkHandFile(text::sitePath(g.GenbaFolder, settings_.handFile));
+        } catch (const text::RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return;
+        }
+    }
     if (exists && settings_.cutEndLine) {
         try {
             settings_.cutEndLine(text::sitePath(g.GenbaFolder, settings_.handFile));

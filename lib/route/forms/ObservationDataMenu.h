@@ -64,6 +64,10 @@ public:
         // its first block (HeaderWritten 0): the menu then leaves the file alone, so that an
         // entry closed before a block was written, or a write that failed, keeps it as it was.
         bool entryReplacesFile = false;
+        // Reads the hand-typed file as the entry reads it back before an append: a
+        // RuntimeError (a line that is not text) is shown and no entry opens, so that a file
+        // the entry could only write back changed stays byte for byte.
+        std::function<void(const std::filesystem::path& file)> checkHandFile;
     };
 
     ObservationDataMenu(MenuSettings settings, ui::MdiFrame* frame, QWidget* parent = nullptr);

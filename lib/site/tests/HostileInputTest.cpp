@@ -11,6 +11,7 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -121,8 +122,12 @@ TEST_F(HostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
     }
 }
 
-// The point file is fixed binary records, not text rows: the row damage does not apply
-// (its record damage is the record table's).
+// The point file is fixed binary records, not text rows: the row damage does not apply.
+// Of the record damage, a number that is not finite and a file cut short are refused
+// (naming the file and the record); garbage and a byte past the header may read, since
+// a point record carries no check of its own (the number field of a slot never written
+// holds no defined value, and any finite numbers under any code are a point) and
+// nothing past the header is ever read.
 TEST_F(HostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
 {
     gs().Trvmax = 4;
@@ -134,15 +139,35 @@ TEST_F(HostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
             file.read(3);
             return std::string();
         },
+        [this] {
+            TrvFile file(trvFilePath(siteFolder().string() + "/"), 4, false);
+            return std::to_string(file.lastNo()) + "/" + std::to_string(file.readRange(1, 3).size());
+        },
         [] {
             bas_TrvAllList3::readTrvList();
             return std::string();
         },
     };
+    const std::string good = goodPointFile();
+    const std::vector<std::string> mayRead = {"one byte over", "binary garbage", "10 MB of garbage",
+                                              "garbage of whole records"};
     for (const auto& read : readers) {
-        for (const auto& c : hostileCases(goodPointFile())) {
+        for (const auto& c : hostileCases(good)) {
             SCOPED_TRACE(c.name);
             expectReadsOrRaises(siteFolder() / TrvFileName, c, read);
+        }
+        // The first record's X: a registered point, which every reader reads.
+        for (const auto& c : testing_support::hostileRecordCases(good, TrvRecordLength, 4 + TrvNameBytes)) {
+            SCOPED_TRACE("record damage / " + c.name);
+            const auto outcome = expectReadsOrRaises(siteFolder() / TrvFileName, c, read);
+            if (c.name == "unchanged" || c.name == "largest double")
+                EXPECT_EQ(outcome.error, 0) << outcome.message;
+            else if (std::find(mayRead.begin(), mayRead.end(), c.name) == mayRead.end())
+                EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary;
+            if (c.name.find("NaN") != std::string::npos || c.name.find("Inf") != std::string::npos) {
+                EXPECT_EQ(outcome.error, text::err::TypeMismatch);
+                EXPECT_NE(outcome.message.find("Trvxyz.sav の 1 番目のレコード"), std::string::npos) << outcome.message;
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 #include <tuple>
 #include <vector>
@@ -272,6 +273,49 @@ TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)
         FAIL();
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::FileNotFound);
+    }
+}
+
+// A coordinate or height that is NaN or infinite is damage no writer leaves: the record
+// is refused naming the file and the record, by a single read and by a range read alike,
+// while the empty records around it (as the initialiser writes them: zero coordinates,
+// an own number or none) and the header still read.
+TEST_F(TrvFileTest, NonFiniteCoordinateOrHeightIsRefusedNamingTheRecord)
+{
+    struct Case {
+        const char* what;
+        size_t offset;   // of the double in record 3
+        double value;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"X NaN", 19, std::numeric_limits<double>::quiet_NaN()},
+        {"Y +Inf", 27, inf},
+        {"H -Inf", 35, -inf},
+        {"H signalling NaN", 35, std::numeric_limits<double>::signaling_NaN()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string point = encodeTrvRecord({3, "ＢＭ３", 10.0, 20.0, 30.0, 1});
+        std::memcpy(point.data() + c.offset, &c.value, sizeof c.value);
+        std::string neverWritten = emptyRecordBytes(0);   // an empty record whose number was never set
+        writeBytes(siteFolder() / "TRVXYZ.SAV", emptyRecordBytes(1) + neverWritten + point + emptyRecordBytes(4) +
+                                                    emptyRecordBytes(3));
+        TrvFile trv(trvFilePath(siteFolder().string() + "/"), 5, false);
+        EXPECT_EQ(trv.lastNo(), 3);
+        EXPECT_TRUE(trv.read(2).empty());
+        EXPECT_EQ(trv.readRange(1, 2).size(), 2u);
+        EXPECT_TRUE(trv.read(4).empty());
+        for (const auto& read :
+             std::vector<std::function<void()>>{[&] { trv.read(3); }, [&] { trv.readRange(1, 4); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "a record holding a number that is not finite was read";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description(), "TRVXYZ.SAV の 3 番目のレコードを読めません。（数値が非数か無限大です）");
+            }
+        }
     }
 }
 

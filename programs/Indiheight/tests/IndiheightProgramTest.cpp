@@ -365,6 +365,65 @@ TEST_F(IndiheightProgram, AppendLeavesTheFileAsItIsAndAnEntryClosedUnwrittenPuts
                 ElementsAre(bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7), blankRowLine(1), endLine(0)));
 }
 
+// The entry writes the file back whole from the lines it read: a line it cannot hold as
+// text (a CP932 lead byte without its second byte, a character of a UTF-8 file that CP932
+// has not) would go back as "?". Such a file is refused naming its line, at the append
+// (no entry opens) and at a write or close of an entry opened before the damage came, and
+// it stays byte for byte.
+TEST_F(IndiheightProgram, AFileWithALineThatIsNotTextIsRefusedNamingItAndKeptByteForByte)
+{
+    const std::vector<std::string> good = {bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7),
+                                           blankRowLine(1), endLine(2)};
+    std::string goodBytes;
+    for (const auto& line : good)
+        goodBytes += text::toCp932(line) + "\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* refusal;
+    } cases[] = {
+        {"a lone lead byte", text::toCp932(good[0]) + "\r\n" + text::toCp932(good[1]) + "\x82\r\n" +
+                                 text::toCp932(good[2]) + "\r\n" + text::toCp932(good[4]) + "\r\n",
+         "IndiheightData.dat の 2 行目を読めません。"},
+        {"a UTF-8 character CP932 has not", good[0] + "\r\n" + good[1] + "\r\n" + good[2] + "\r\n作業🌊\r\n" + good[4] + "\r\n",
+         "IndiheightData.dat の 4 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::putBytes(siteFolder() / kDataFile, c.bytes);
+        frmIndiheightData& menu = dataMenu();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.refusal));
+            menu.cmdDataAppend->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(menu.entryWindow(), nullptr);
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / kDataFile), c.bytes);
+
+        // Damaged while an entry of a sound file is open: its write and its close refuse.
+        testing_support::putBytes(siteFolder() / kDataFile, goodBytes);
+        menu.cmdDataAppend->click();
+        ASSERT_NE(menu.entryWindow(), nullptr);
+        frmIndiheightDataIn& w = *menu.entryWindow();
+        testing_support::putBytes(siteFolder() / kDataFile, c.bytes);
+        w.txtRosen->setText("R1");
+        observe(w, 1, "BM1", "No.1");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.refusal));
+        w.cmdWrite->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / kDataFile), c.bytes);
+        EXPECT_EQ(w.SS1->GetText(2, 1), "No.1");
+        dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.refusal));
+        w.cmdEnd->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(menu.entryWindow(), nullptr);
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / kDataFile), c.bytes);
+    }
+}
+
 // Each 書き込み of an addition replaces the file whole: the lines up to its end line, the
 // new route and one end line. A write the disk has no room for leaves the file byte for
 // byte with one box, and the route stays in the grid for the next try.

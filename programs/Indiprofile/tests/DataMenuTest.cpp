@@ -12,6 +12,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "TestFiles.h"
+#include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -325,6 +326,66 @@ TEST_F(DataMenuTest, AppendedRoutesAndTheEndLineGoInTogether)
     EXPECT_EQ(written.back(), "   12,,,,,,,,,,,,,,,*** DATA END ***,");
     EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const std::string& l) { return route::isIndiEndLine(l); }),
               1);
+}
+
+// The entry writes the file back whole from the lines it read: a line it cannot hold as
+// text (a CP932 lead byte without its second byte, a character of a UTF-8 file that CP932
+// has not) would go back as "?". Such a file is refused naming its line, at the append
+// (no entry opens) and at a write or close of an entry opened before the damage came, and
+// it stays byte for byte.
+TEST_F(DataMenuTest, AFileWithALineThatIsNotTextIsRefusedNamingItAndKeptByteForByte)
+{
+    const std::string banner = route::kIndiprofileBanner;
+    const std::string work = "作業名 ： 旧作業";
+    const std::string first = "    0,,,,,,,,,";
+    const std::string end = "    1" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,");
+    const std::string goodBytes =
+        text::toCp932(banner) + "\r\n" + text::toCp932(work) + "\r\n" + first + "\r\n" + end + "\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* refusal;
+    } cases[] = {
+        {"a lone lead byte", text::toCp932(banner) + "\r\n" + text::toCp932(work) + "\x82\r\n" + first + "\r\n" + end + "\r\n",
+         "IndiprofileData.dat の 2 行目を読めません。"},
+        {"a UTF-8 character CP932 has not", banner + "\r\n" + work + "\r\n" + first + "\r\n旧🌊\r\n" + end + "\r\n",
+         "IndiprofileData.dat の 4 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::putBytes(siteFolder() / route::kIndiprofileDataFile, c.bytes);
+        frmIndiprofileData& menu = dataMenu();
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.refusal));
+            menu.cmdDataAppend->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(menu.entryWindow(), nullptr);
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), c.bytes);
+
+        // Damaged while an entry of a sound file is open: its write and its close refuse.
+        testing_support::putBytes(siteFolder() / route::kIndiprofileDataFile, goodBytes);
+        menu.cmdDataAppend->click();
+        frmIndiprofileDataIn* entry = menu.entryWindow();
+        ASSERT_NE(entry, nullptr);
+        testing_support::putBytes(siteFolder() / route::kIndiprofileDataFile, c.bytes);
+        entry->txtRosen->setText("R1");
+        ASSERT_TRUE(entry->SS1->enterText(1, 1, "BM1"));
+        ASSERT_TRUE(entry->SS1->enterText(2, 1, "No.1"));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.refusal));
+        entry->cmdWrite->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), c.bytes);
+        EXPECT_EQ(entry->SS1->GetText(2, 1), "No.1");
+        dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(c.refusal));
+        entry->cmdEnd->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(menu.entryWindow(), nullptr);
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / route::kIndiprofileDataFile), c.bytes);
+    }
 }
 
 TEST_F(DataMenuTest, AppendWithoutAFileStartsOneWithItsBanner)

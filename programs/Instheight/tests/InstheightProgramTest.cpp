@@ -321,6 +321,42 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
               std::filesystem::perms::none);
 }
 
+// The options window shows the work and route names of the data file's heading: a line
+// there that is not text (a CP932 lead byte without its second byte) is refused naming
+// it, never shown garbled nor taken as the work name, and the file stays as it is.
+TEST_F(InstheightProgram, AHeadingLineThatIsNotTextIsRefusedNamingItWhenTheOptionsOpen)
+{
+    {
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "BM2", "", "1.0");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    ASSERT_NE(frame->childWindow<frmInstheightKeisan>(), nullptr);
+    frame->childWindow<frmInstheightKeisan>()->cmdCAN_Click();
+    std::string bytes = testing_support::fileBytes(siteFolder() / kDataFile);
+    const size_t secondEnd = bytes.find("\r\n", bytes.find("\r\n") + 2);
+    ASSERT_NE(secondEnd, std::string::npos);
+    bytes.insert(secondEnd, "\x82");
+    testing_support::putBytes(siteFolder() / kDataFile, bytes);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("InstheightData.dat の 2 行目を読めません。"));
+        frame->frmInstheight()->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(site::gs().WorkName, "水準作業");
+    EXPECT_EQ(options->txtSagyou->text().toStdString().find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / kDataFile), bytes);
+    options->cmdCAN_Click();
+}
+
 // A calculation that stops, on a declined misclosure, a damaged or missing data file or a
 // full disk, shows one box and leaves the books of the sound run before, and every other
 // file, byte for byte.

@@ -24,8 +24,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace zv::pointregistry {
@@ -621,6 +623,14 @@ TEST_F(PointregistryWindowsTest, AStoppedListLeavesTheOutputListOfTheOneBefore)
         {"a point file cut short",
          [&] { std::filesystem::resize_file(sitePath(site::TrvFileName), 10 * site::TrvRecordLength); }, nullptr},
         {"no point file", [&] { std::filesystem::remove(sitePath(site::TrvFileName)); }, "ファイルが見つかりません。"},
+        {"a height that is not a number",
+         [&] {
+             std::string damaged = points;
+             const double nan = std::numeric_limits<double>::quiet_NaN();
+             std::memcpy(damaged.data() + 29 * site::TrvRecordLength + 35, &nan, sizeof nan);   // point 30's H
+             text::atomicWrite(sitePath(site::TrvFileName), damaged);
+         },
+         "Trvxyz.sav の 30 番目のレコードを読めません。（数値が非数か無限大です）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

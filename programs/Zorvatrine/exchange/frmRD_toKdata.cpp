@@ -9,6 +9,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
@@ -117,7 +118,7 @@ void frmRD_toKdata::Form_Load()
     }
     std::vector<std::string> lines;
     try {
-        lines = zv::text::readLines(*route);
+        lines = zv::text::readTextLines(*route);
     } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
         unload();

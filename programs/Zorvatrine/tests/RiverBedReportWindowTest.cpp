@@ -11,6 +11,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/Keyboard.h"
@@ -217,6 +218,33 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(siteBytes(kBook), "edited again");
     w->cmdEnd->click();
     EXPECT_EQ(frame.openWindow("frmK_Nenpo"), nullptr);
+}
+
+// The conversion window shows the first line of the route sections as the river name: a
+// line there that is not text (a CP932 lead byte without its second byte) is refused
+// naming the file and line, never shown garbled, and the file stays as it is.
+TEST_F(RiverBedReportWindow, ARiverNameLineThatIsNotTextIsRefusedNamingItWhenTheWindowOpens)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    zv::site::bas_GenbaKanri::WriteCurrentSite();
+    zv::site::bas_GenbaKanri::ReadCurrentSite();
+    const std::string bytes = zv::text::toCp932("天竜川") + "\x82\r\n" +
+                              zv::text::toCp932(zv::route::kRoadsectionEndLine) + "\r\n";
+    writeBytes(site() / zv::route::kRoadsectionKekkaFile, bytes);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                               HasSubstr(std::string(zv::route::kRoadsectionKekkaFile) + " の 1 行目を読めません。"));
+        click(frame, "RD_toKdata_Click");
+        dialogs->verifyAllUsed();
+    }
+    auto* toK = dynamic_cast<zv::zorvatrine::exchange::frmRD_toKdata*>(frame.openWindow("frmRD_toKdata"));
+    ASSERT_NE(toK, nullptr);
+    EXPECT_EQ(toK->txtKasenMei->text().toStdString(), "");
+    EXPECT_EQ(siteBytes(zv::route::kRoadsectionKekkaFile), bytes);
+    toK->cmdEnd->click();
 }
 
 }  // namespace
