@@ -222,7 +222,8 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
 
 // The conversion window shows the first line of the route sections as the river name: a
 // line there that is not text (a CP932 lead byte without its second byte) is refused
-// naming the file and line, never shown garbled, and the file stays as it is.
+// naming the file and line, never shown garbled; the window, which has nothing to convert,
+// closes after that one box, and the file stays as it is.
 TEST_F(RiverBedReportWindow, ARiverNameLineThatIsNotTextIsRefusedNamingItWhenTheWindowOpens)
 {
     frmZorvatrine frame;
@@ -240,11 +241,8 @@ TEST_F(RiverBedReportWindow, ARiverNameLineThatIsNotTextIsRefusedNamingItWhenThe
         click(frame, "RD_toKdata_Click");
         dialogs->verifyAllUsed();
     }
-    auto* toK = dynamic_cast<zv::zorvatrine::exchange::frmRD_toKdata*>(frame.openWindow("frmRD_toKdata"));
-    ASSERT_NE(toK, nullptr);
-    EXPECT_EQ(toK->txtKasenMei->text().toStdString(), "");
+    EXPECT_EQ(frame.openWindow("frmRD_toKdata"), nullptr);
     EXPECT_EQ(siteBytes(zv::route::kRoadsectionKekkaFile), bytes);
-    toK->cmdEnd->click();
 }
 
 }  // namespace
