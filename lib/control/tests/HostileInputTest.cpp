@@ -811,6 +811,22 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
         lines.insert(lines.end(), freewalkTail.begin() + 1, freewalkTail.end());
         return lines;
     };
+    const auto network = [](const std::string& T, const std::string& angle, const std::string& vertical) {
+        return std::vector<std::string>{
+            "                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]", "作業名 ： 試験", "    1,",
+            "    2, AREA = 9", "    3,",
+            "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]",
+            "    5, K1        , R1        ," + T + ",    1000.000,    2000.000,   50.000,",
+            "    6,           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,   [ 交点データ ]",
+            "    7, J         , K1        , 210.1020,    1050.000,    2100.000,   12.345,",
+            "    8,           ,           ,         ,            ,            ,         ,   [ 観測データ ]",
+            "    9,   1,路線     器械高    水平角    高低角  平面距離   目標高 (球面距離)",
+            "   10, R1        ,        ,         ,         ,         ,        ,         ,",
+            "   11, K1        ,   1.550," + angle + "," + vertical + ",  200.004,   1.450,         ,",
+            "   12, J         ,        ,  90.0000,         ,         ,        ,         ,",
+            "   13, K9        ,        ,         ,         ,         ,        ,         ,", "   14,",
+            "   15,                                                    ,*** DATA END ***,"};
+    };
     const struct {
         const char* file;
         std::vector<std::string> lines;   // "@" marks where the angle goes
@@ -829,6 +845,16 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
          4, [&] { return observation(true); }},
         {freewalk_data::FileName, freewalkFile("@", "123.4530"), 5, [&] { return freewalk(true); }},
         {freewalk_data::FileName, freewalkFile("35.0423", "@"), 8, [&] { return freewalk(false); }},
+        {kSimpleNetworkFile, network("@", "100.2030", "2.0005"), 7, [&] { return readNetworkData(f).knownPoints.at(0).T; }},
+        {kSimpleNetworkFile, network("30.1020", "@", "2.0005"), 13,
+         [&] { return readNetworkData(f).routes.at(0).stations.at(0).angle; }},
+        {kSimpleNetworkFile, network("30.1020", "100.2030", "@"), 13,
+         [&] { return readNetworkData(f).routes.at(0).stations.at(0).verticalAngle; }},
+        {kVerticalDataFile,
+         {"banner", "作業名 ： x", "路線名 ： y", "    1,----,", "    2,路線番号 =,  1, 出発 =, A         ,    10.000,",
+          "    3,                到着 =, B         ,    12.000,", "    4,", "    5, 測点名    ,     α   ,",
+          "    6, A         ,@,   100.000,     1.500,     1.500,", "    7,----,", "    8,,,,,,** Data End **"},
+         9, [&] { return std::stod(readVerticalData(f).at(0).rows.at(0)[1]); }},
     };
     for (const auto& c : cases) {
         for (const char* angle : {"35.3020", "359.5959", "40000.0000", "-40000.0000", "32768"}) {
