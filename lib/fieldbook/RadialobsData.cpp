@@ -53,8 +53,8 @@ RadialSight readSight(text::RowReader& in)
     s.name = items.name(1);
     if (s.name.empty())
         return s;
-    s.h = items.plainNumberOr(2, 0);
-    s.alpha = items.plainNumberOr(3, 0);
+    s.h = text::packedAngleItem(items.plainNumberOr(2, 0), items.raw(2), items.fileName(), items.lineNumber(), 2);
+    s.alpha = text::packedAngleItem(items.plainNumberOr(3, 0), items.raw(3), items.fileName(), items.lineNumber(), 3);
     s.f = items.plainNumberOr(4, 0);
     s.S = items.plainNumberOr(5, 0);
     s.memo = items.name(6);

@@ -212,8 +212,8 @@ IndiObservation observation(const text::LineItems& v)
     o.station = v.name(1);
     o.target = v.name(2);
     o.addedText = v.name(3);
-    o.horizontal = rowNumber(v, 4);
-    o.zenith = rowNumber(v, 5);
+    o.horizontal = text::packedAngleItem(rowNumber(v, 4), v.raw(4), v.fileName(), v.lineNumber(), 4);
+    o.zenith = text::packedAngleItem(rowNumber(v, 5), v.raw(5), v.fileName(), v.lineNumber(), 5);
     o.targetHeight = rowNumber(v, 6);
     o.slope = rowNumber(v, 7);
     o.remark = v.name(8);

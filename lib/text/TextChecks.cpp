@@ -1,5 +1,7 @@
 #include "text/TextChecks.h"
 
+#include <cmath>
+
 namespace zv::text {
 
 LineItems::LineItems(std::string_view line, std::string_view fileName, std::size_t lineNumber)
@@ -79,6 +81,26 @@ double plainNumberItem(std::string_view item, std::string_view fileName, std::si
     if (!isPlainNumber(t))
         throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」が数値ではありません）");
     return numberItem(t, fileName, line);
+}
+
+double packedAngleItem(double value, std::string_view item, std::string_view fileName, std::size_t line,
+                       std::size_t index, const PackedAngleRange& range)
+{
+    const std::string t = trimmed(item);
+    // The degrees, minutes and seconds as the angle conversion splits them, with the same
+    // nudge, so that what passes here converts without the overflow fault.
+    const double b = std::fabs(value) + 1e-13;
+    const double degrees = std::floor(b);
+    if (!(degrees < 32768) || !(value >= range.lowest && value <= range.highest))
+        throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」が角度の範囲を超えています）");
+    if (range.minutesBelow60) {
+        const double c = (b - degrees) * 100;
+        const double minutes = std::floor(c);
+        const double seconds = (c - minutes) * 100;
+        if (minutes >= 60 || seconds >= 60)
+            throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」の分か秒が 60 以上です）");
+    }
+    return value;
 }
 
 double LineItems::plainNumber(std::size_t index) const

@@ -122,6 +122,23 @@ private:
 // the item's place (`index`, from 0) when empty, not finite or not a plain number.
 double plainNumberItem(std::string_view item, std::string_view fileName, std::size_t line, std::size_t index);
 
+// The degrees a packed angle item (degrees.minutesseconds, 35.3020 = 35° 30′ 20″) may
+// hold, as its layout bounds them. The angle conversion holds the degrees in a 16-bit
+// integer, so 32 768° or more in magnitude is refused whatever the layout says; the
+// defaults refuse that alone, so that no angle a survey can hold is refused.
+struct PackedAngleRange {
+    double lowest = -32768;            // degrees, inclusive (a direction 0, a vertical angle -90)
+    double highest = 32768;            // degrees, inclusive (a direction 360, a vertical angle 90)
+    bool minutesBelow60 = false;       // the layout's minutes and seconds are checked below 60
+};
+
+// `value`, read from `item` (at `index`, from 0, of a line of `fileName`), checked as a
+// packed angle: refused naming the file, the line and the item's place when its degrees
+// lie outside `range` or reach 32 768 in magnitude, or, where the range says so, when its
+// minutes or its seconds are 60 or more. The value is returned as it was read.
+double packedAngleItem(double value, std::string_view item, std::string_view fileName, std::size_t line,
+                       std::size_t index, const PackedAngleRange& range = {});
+
 // The first item of the first line of `file`, as it stands, the heading several result
 // files begin with (a route or river name): an empty file is refused naming the file, a
 // name with control bytes or of megabytes naming the file and line.

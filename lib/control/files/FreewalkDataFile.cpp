@@ -98,7 +98,10 @@ Stop readRoute(text::RowReader& in, Route& route)
     const text::LineItems back = in.row(4, what);
     route.backName = back.name(1);
     route.backFirst = back.plainNumber(2);
-    if (!back.text(3).empty()) route.backY = back.plainNumber(3);
+    if (!back.text(3).empty())
+        route.backY = back.plainNumber(3);
+    else  // the backsight given by its direction angle
+        text::packedAngleItem(route.backFirst, back.raw(2), in.fileName(), in.line(), 2);
     const text::LineItems start = in.row(4, what);
     route.startName = start.name(1);
     route.X1 = start.plainNumber(2);
@@ -109,7 +112,7 @@ Stop readRoute(text::RowReader& in, Route& route)
         if (n > MaxRows) return Stop::RowLimit;
         const text::LineItems row = in.row(4, what);
         // The route's end row has a blank angle, and its distance leads nowhere.
-        const double angle = row.plainNumberOr(2, 0);
+        const double angle = text::packedAngleItem(row.plainNumberOr(2, 0), row.raw(2), in.fileName(), in.line(), 2);
         const bool end = !(angle >= 0.0001);
         route.rows.push_back({row.name(1), angle, end ? row.plainNumberOr(3, 0) : row.plainNumber(3)});
         if (n == 1 && route.rows.back().name != route.startName) return Stop::StartName;

@@ -174,8 +174,8 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
             throw text::badLine(fileName, at + 1, "（項目が " + std::to_string(i + 6) + " 個のはずが " +
                                                      std::to_string(f.size()) + " 個です）");
         row.sight = f[i];
-        row.horizontal = number(i + 1);
-        row.vertical = number(i + 2);
+        row.horizontal = text::packedAngleItem(number(i + 1), f[i + 1], fileName, at + 1, i + 1);
+        row.vertical = text::packedAngleItem(number(i + 2), f[i + 2], fileName, at + 1, i + 2);
         row.targetHeight = number(i + 3);
         row.distance = number(i + 4);
         row.line = at + 1;

@@ -60,7 +60,9 @@ std::vector<NetworkPoint> readPoints(text::RowReader& in) {
         const text::LineItems items = in.row(1, kData);
         if (nameOf(items).empty()) return points;
         items.require(7);
-        points.push_back({items.name(1), items.name(2), items.plainNumberOr(3, 0), items.plainNumberOr(4, 0),
+        const double T = items.plainNumberOr(3, 0);
+        text::packedAngleItem(T, items.raw(3), items.fileName(), items.lineNumber(), 3);
+        points.push_back({items.name(1), items.name(2), T, items.plainNumberOr(4, 0),
                           items.plainNumberOr(5, 0), items.plainNumberOr(6, 0)});
     }
 }
@@ -322,8 +324,11 @@ SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
             }
             // The last station keeps its angle alone (the route's end is its fore reference).
             items.require(k + 2 == rows.size() ? 4 : 8);
-            names.push_back({items.name(1), items.plainNumberOr(2, 0), items.plainNumberOr(3, 0),
-                             items.plainNumberOr(4, 0), items.plainNumberOr(5, 0), items.plainNumberOr(6, 0),
+            const auto angle = [&](size_t k) {
+                return text::packedAngleItem(items.plainNumberOr(k, 0), items.raw(k), items.fileName(), items.lineNumber(), k);
+            };
+            names.push_back({items.name(1), items.plainNumberOr(2, 0), angle(3), angle(4), items.plainNumberOr(5, 0),
+                             items.plainNumberOr(6, 0),
                              items.plainNumberOr(7, 0)});
         }
         if (names.size() < 3) throw text::RuntimeError::of(text::err::Subscript);

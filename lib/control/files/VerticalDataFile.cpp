@@ -83,6 +83,7 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
             if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw text::RuntimeError::of(text::err::Subscript);
             // The cells stay texts (a blank one is no observation), but each must be a number.
             for (size_t c = 2; c <= 5; ++c) row.plainNumberOr(c, 0);
+            text::packedAngleItem(row.plainNumberOr(2, 0), row.raw(2), row.fileName(), row.lineNumber(), 2);
             route.rows.push_back({Name10(row.name(1)), row.raw(2), row.raw(3), row.raw(4), row.raw(5)});
         }
         routes.push_back(std::move(route));

@@ -262,6 +262,7 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
             const text::LineItems it = in.row(rowItems(section));
             const std::string a = it.name(1), b = it.name(2);
             auto value = [&](size_t k) { return it.plainNumberOr(k, 0); };
+            auto angle = [&](size_t k) { return text::packedAngleItem(value(k), it.raw(k), it.fileName(), it.lineNumber(), k); };
             switch (section) {
             case Section::None: break;
             case Section::Known:
@@ -273,13 +274,13 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
                 if (!a.empty()) d.distances.push_back({a, b, value(3)});
                 break;
             case Section::Fixed:
-                if (!a.empty()) d.fixed.push_back({false, a, b, value(3)});
+                if (!a.empty()) d.fixed.push_back({false, a, b, angle(3)});
                 break;
             case Section::Angle:
-                d.angles.push_back({a.empty() && b.empty(), a, b, value(3)});
+                d.angles.push_back({a.empty() && b.empty(), a, b, angle(3)});
                 break;
             case Section::Height:
-                d.heights.push_back({a.empty() && b.empty(), a, b, value(3), value(4), value(5), value(6)});
+                d.heights.push_back({a.empty() && b.empty(), a, b, angle(3), value(4), value(5), value(6)});
                 break;
             }
             continue;

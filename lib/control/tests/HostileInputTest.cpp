@@ -12,6 +12,7 @@
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/bas_T_SeikaComment.h"
 #include "control/files/EccentricFiles.h"
+#include "control/files/FreewalkDataFile.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
@@ -42,6 +43,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -783,6 +785,106 @@ TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
                 EXPECT_EQ(e.number(), text::err::TypeMismatch);
                 EXPECT_NE(e.description().find(std::string(c.file) + " の " + std::to_string(c.line) + " 行目"),
                           std::string::npos)
+                    << e.description();
+            }
+        }
+        std::filesystem::remove(f / c.file);
+    }
+}
+
+// A packed angle the angle conversion cannot hold (40 000°: its degrees are a 16-bit
+// integer) is refused naming the file and the line, never left to raise the bare overflow
+// when the observations are computed; the same file with a sound angle reads it as written.
+TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const auto observation = [&](bool vertical) {
+        const auto rows = readObservationData(f / kObservationDataFile);
+        return vertical ? rows.at(0).vertical : rows.at(0).horizontal;
+    };
+    const auto freewalk = [&](bool backsight) {
+        const auto data = freewalk_data::ReadRoutes(f / freewalk_data::FileName);
+        return backsight ? data.routes.at(0).backFirst : data.routes.at(0).rows.at(0).angle;
+    };
+    const std::vector<std::string> freewalkHead{"banner", "作業名 ： W", "    0,Area =,  9", "    1,路線 =,  1"};
+    const std::vector<std::string> freewalkTail{"    4, 測点名    ,          A    ,           S   ,",
+                                                "    6, P2        ,               ,               ,", "    7,",
+                                                "    8,,,,,** Data End **"};
+    const auto freewalkFile = [&](const char* backsight, const char* first) {
+        std::vector<std::string> lines = freewalkHead;
+        lines.push_back(std::string("    2, K1        ,        ") + backsight + ",               ,");
+        lines.push_back("    3, K2        ,        150.500,        250.250,");
+        lines.push_back(freewalkTail[0]);
+        lines.push_back(std::string("    5, K2        ,       ") + first + ",         45.678,");
+        lines.insert(lines.end(), freewalkTail.begin() + 1, freewalkTail.end());
+        return lines;
+    };
+    const auto network = [](const std::string& T, const std::string& angle, const std::string& vertical) {
+        return std::vector<std::string>{
+            "                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]", "作業名 ： 試験", "    1,",
+            "    2, AREA = 9", "    3,",
+            "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]",
+            "    5, K1        , R1        ," + T + ",    1000.000,    2000.000,   50.000,",
+            "    6,           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,   [ 交点データ ]",
+            "    7, J         , K1        , 210.1020,    1050.000,    2100.000,   12.345,",
+            "    8,           ,           ,         ,            ,            ,         ,   [ 観測データ ]",
+            "    9,   1,路線     器械高    水平角    高低角  平面距離   目標高 (球面距離)",
+            "   10, R1        ,        ,         ,         ,         ,        ,         ,",
+            "   11, K1        ,   1.550," + angle + "," + vertical + ",  200.004,   1.450,         ,",
+            "   12, J         ,        ,  90.0000,         ,         ,        ,         ,",
+            "   13, K9        ,        ,         ,         ,         ,        ,         ,", "   14,",
+            "   15,                                                    ,*** DATA END ***,"};
+    };
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;   // "@" marks where the angle goes
+        size_t line;                      // of the "@"
+        std::function<double()> read;     // the angle as read
+    } cases[] = {
+        {kObservationDataFile,
+         {"banner", "作業名 ： 試験", "    0, 測点名",
+          "    1, 基準１    , 1.450, B1        ,   @,   -0.1510,   1.600,   123.456,",
+          "    2,                  ,           ,          ,          ,        ,          ,"},
+         4, [&] { return observation(false); }},
+        {kObservationDataFile,
+         {"banner", "作業名 ： 試験", "    0, 測点名",
+          "    1, 基準１    , 1.450, B1        ,   0.0000,   @,   1.600,   123.456,",
+          "    2,                  ,           ,          ,          ,        ,          ,"},
+         4, [&] { return observation(true); }},
+        {freewalk_data::FileName, freewalkFile("@", "123.4530"), 5, [&] { return freewalk(true); }},
+        {freewalk_data::FileName, freewalkFile("35.0423", "@"), 8, [&] { return freewalk(false); }},
+        {kSimpleNetworkFile, network("@", "100.2030", "2.0005"), 7, [&] { return readNetworkData(f).knownPoints.at(0).T; }},
+        {kSimpleNetworkFile, network("30.1020", "@", "2.0005"), 13,
+         [&] { return readNetworkData(f).routes.at(0).stations.at(0).angle; }},
+        {kSimpleNetworkFile, network("30.1020", "100.2030", "@"), 13,
+         [&] { return readNetworkData(f).routes.at(0).stations.at(0).verticalAngle; }},
+        {kVerticalDataFile,
+         {"banner", "作業名 ： x", "路線名 ： y", "    1,----,", "    2,路線番号 =,  1, 出発 =, A         ,    10.000,",
+          "    3,                到着 =, B         ,    12.000,", "    4,", "    5, 測点名    ,     α   ,",
+          "    6, A         ,@,   100.000,     1.500,     1.500,", "    7,----,", "    8,,,,,,** Data End **"},
+         9, [&] { return std::stod(readVerticalData(f).at(0).rows.at(0)[1]); }},
+    };
+    for (const auto& c : cases) {
+        for (const char* angle : {"35.3020", "359.5959", "40000.0000", "-40000.0000", "32768"}) {
+            SCOPED_TRACE(std::string(c.file) + " / " + angle + " / line " + std::to_string(c.line));
+            std::vector<std::string> lines = c.lines;
+            for (auto& line : lines)
+                if (const size_t at = line.find('@'); at != std::string::npos)
+                    line.replace(at, 1, angle);
+            testing_support::putBytes(f / c.file, text::toCp932(crlf(lines)));
+            if (std::fabs(std::stod(angle)) < 360) {
+                EXPECT_EQ(c.read(), std::stod(angle));
+                continue;
+            }
+            try {
+                c.read();
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。（", 0), 0u)
+                    << e.description();
+                EXPECT_NE(e.description().find(std::string("「") + angle + "」が角度の範囲を超えています"), std::string::npos)
                     << e.description();
             }
         }

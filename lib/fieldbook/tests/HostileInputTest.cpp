@@ -12,7 +12,9 @@
 #include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -88,6 +90,57 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         ADD_FAILURE() << "read";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description().rfind(std::string(kRadialobsDataFile) + " の 3 行目を読めません。", 0), 0u) << e.description();
+    }
+}
+
+// A packed angle of a radial observation the angle conversion cannot hold (40 000°: its
+// degrees are a 16-bit integer) is refused naming the file and the line, never left to raise
+// the bare overflow when the station is computed; a sound angle reads as written.
+TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto file = folder.path() / kRadialobsDataFile;
+    const auto withAngle = [](const std::string& backsightH, const std::string& sightAlpha) {
+        return std::vector<std::string>{
+            "       ※※  header", "w", "t", "    0,", "    1, A         ,     1.500,", "    2, col",
+            "    3, B         ," + backsightH + ",    0.0000,    1.500,   100.000,           ,",
+            "    4, P         ,   35.0423," + sightAlpha + ",    1.500,    12.000, m         ,",
+            "    5,           ,          ,          ,         ,          ,           ,"};
+    };
+    const struct {
+        bool backsight;   // the angle stands in the backsight's horizontal angle, else the sight's vertical
+        size_t line;
+    } places[] = {{true, 7}, {false, 8}};
+    for (const auto& p : places) {
+        for (const char* angle : {"   359.5959", "  -89.5959", " 40000.0000", "-40000.0000", "32768"}) {
+            SCOPED_TRACE(std::string(angle) + " / line " + std::to_string(p.line));
+            const std::vector<std::string> lines =
+                p.backsight ? withAngle(angle, "   -1.3000") : withAngle("    0.0000", angle);
+            std::string bytes;
+            for (const auto& l : lines)
+                bytes += l + "\r\n";
+            testing_support::putBytes(file, text::toCp932(bytes));
+            const auto read = [&] {
+                const auto block = readRadialobsData(folder.path()).stations.at(0);
+                return p.backsight ? block.backsight.h : block.sights.at(0).alpha;
+            };
+            if (std::fabs(std::stod(angle)) < 360) {
+                EXPECT_EQ(read(), std::stod(angle));
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind(std::string(kRadialobsDataFile) + " の " + std::to_string(p.line) +
+                                                    " 行目を読めません。（",
+                                                0),
+                          0u)
+                    << e.description();
+                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
+        }
     }
 }
 

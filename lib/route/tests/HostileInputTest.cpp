@@ -20,7 +20,9 @@
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -276,6 +278,58 @@ TEST(RouteHostileInputTest, AnOverlongNameOrCodeInTheSectionResultsIsRefusedNami
             ADD_FAILURE() << "read without a word";
         } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description(), c.refusal);
+        }
+    }
+}
+
+// A packed angle of an indirect profile observation the angle conversion cannot hold
+// (40 000°: its degrees are a 16-bit integer) is refused naming the file and the line,
+// never left to raise the bare overflow in the calculation; a sound angle reads as written.
+TEST(RouteHostileInputTest, IndirectProfileAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto withAngles = [](const std::string& horizontal, const std::string& zenith) {
+        return std::vector<std::string>{
+            kIndiprofileBanner, "作業名 ： W", "    0,,,,,,,,,", "    1, R1        , 2026/12/01   ,TS-1      ,          ,測量太郎  ,",
+            "    2, 晴        ,              ,          ,          ,          ,",
+            "    3, 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,    斜距離,杭高or記号,",
+            "    4, T1        , BM1          ,          ," + horizontal + ",   90.0000,     1.000,    50.000,          ,",
+            "    5,           , No.0         ,     0.000,    0.0000," + zenith + ",     0.500,    50.000, 0.150    ,",
+            "    6,           ,              ,          ,          ,          ,          ,          ,          ,",
+            std::string("    7") + kIndiprofileEndTail};
+    };
+    const struct {
+        bool horizontal;   // the angle stands in the station row's horizontal angle, else the sight's zenith
+        size_t line;
+    } places[] = {{true, 7}, {false, 8}};
+    for (const auto& p : places) {
+        for (const char* angle : {"  359.5959", "   90.0001", "40000.0000", "-40000.000", "32768"}) {
+            SCOPED_TRACE(std::string(angle) + " / line " + std::to_string(p.line));
+            const auto lines = p.horizontal ? withAngles(angle, "   90.0000") : withAngles("  180.0000", angle);
+            std::string bytes;
+            for (const auto& l : lines)
+                bytes += l + "\r\n";
+            zv::testing_support::putBytes(folder.path() / kIndiprofileDataFile, text::toCp932(bytes));
+            const auto read = [&] {
+                const auto& rows = readIndiprofileDataStrict(folder.path()).routes.at(0).rows;
+                return p.horizontal ? rows.at(0).horizontal : rows.at(1).zenith;
+            };
+            if (std::fabs(std::stod(angle)) < 360) {
+                EXPECT_EQ(read(), std::stod(angle));
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind(std::string(kIndiprofileDataFile) + " の " + std::to_string(p.line) +
+                                                    " 行目を読めません。（",
+                                                0),
+                          0u)
+                    << e.description();
+                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
         }
     }
 }

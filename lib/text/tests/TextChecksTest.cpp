@@ -178,6 +178,50 @@ TEST(LineItems, IntegersAndNamesAreRefusedNamingFileAndLineNotWithABareError)
     EXPECT_EQ(longName.name(0, 2000).size(), 1001u);
 }
 
+// A packed angle is refused where the angle conversion would overflow (its degrees are a
+// 16-bit integer), outside the layout's bounds, and with minutes or seconds of 60 where the
+// layout checks them; the edges of each bound still read, as stored doubles hold them.
+TEST(PackedAngleItem, RefusesWhatTheConversionOrTheLayoutCannotHoldNamingFileAndLine)
+{
+    const PackedAngleRange any;
+    const PackedAngleRange direction{0, 360, true};
+    const PackedAngleRange vertical{-90, 90, true};
+    const struct {
+        const char* item;
+        PackedAngleRange range;
+        const char* refusal;   // nullptr: reads
+    } cases[] = {
+        {"40000.0000", any, "（6 番目の項目「40000.0000」が角度の範囲を超えています）"},
+        {"-40000.0000", any, "（6 番目の項目「-40000.0000」が角度の範囲を超えています）"},
+        {"32768.0000", any, "（6 番目の項目「32768.0000」が角度の範囲を超えています）"},
+        {"32767.5959", any, nullptr},
+        {"-32767.5959", any, nullptr},
+        {"35.6000", any, nullptr},   // minutes unchecked where the layout does not check them
+        {"35.6000", direction, "（6 番目の項目「35.6000」の分か秒が 60 以上です）"},
+        {"35.3060", direction, "（6 番目の項目「35.3060」の分か秒が 60 以上です）"},
+        {"35.3059999", direction, nullptr},
+        {"35.5959", direction, nullptr},
+        {"35.3", direction, nullptr},   // held as slightly less than 35.3
+        {"0", direction, nullptr},
+        {"360.0000", direction, nullptr},
+        {"360.0001", direction, "（6 番目の項目「360.0001」が角度の範囲を超えています）"},
+        {"-0.0001", direction, "（6 番目の項目「-0.0001」が角度の範囲を超えています）"},
+        {"-90.0000", vertical, nullptr},
+        {"90.0001", vertical, "（6 番目の項目「90.0001」が角度の範囲を超えています）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const double value = std::stod(c.item);
+        const auto check = [&] { return packedAngleItem(value, std::string(" ") + c.item, "T_KansokuData.dat", 7, 5, c.range); };
+        if (!c.refusal) {
+            EXPECT_EQ(check(), value);
+            continue;
+        }
+        EXPECT_EQ(errorTextOf(check), std::string("T_KansokuData.dat の 7 行目を読めません。") + c.refusal);
+        EXPECT_EQ(errorNumberOf(check), err::TypeMismatch);
+    }
+}
+
 TEST(RowReader, AShortRowIsRefusedWhereItStandsNeverFilledFromTheNextLine)
 {
     // The old reading took BM1's height from the next line; rows keep to themselves.

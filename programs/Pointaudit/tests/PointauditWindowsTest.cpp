@@ -399,20 +399,26 @@ TEST_F(PointauditWindowsTest, AFailedRunRemovesTheBooksBeforeAndSaysSo)
 
 // A direction whose values go beyond what the books and the comparison hold, an angle no
 // circle reads or a point registered 200 km off under a ratio tolerance, is refused naming
-// the station and the sighted point, never with the bare overflow, and leaves no books.
+// where it stands (the observation file's line, or the station and the sighted point),
+// never with the bare overflow, and leaves no books.
 TEST_F(PointauditWindowsTest, ADirectionBeyondTheComparisonIsRefusedNamingItsPoints)
 {
     registerKnown({{"F", 200000, 0, 40}}, 4);
     observe();
     auto* w = openSettings();
     ASSERT_NE(w, nullptr);
+    // An angle beyond what the angle conversion holds is refused by the observation file's
+    // reader, naming the file; a point off beyond the comparison by the calculation, naming
+    // the points.
     const struct {
         const char* what;
         std::string target, angle;
         bool ratio;
+        std::string refusal;
     } cases[] = {
-        {"an angle of 99999 degrees", "Q", "99999.0000", false},
-        {"a point 200 km off under a ratio tolerance", "F", "90.0010", true},
+        {"an angle of 99999 degrees", "Q", "99999.0000", false, "「99999.0000」が角度の範囲を超えています"},
+        {"a point 200 km off under a ratio tolerance", "F", "90.0010", true,
+         "オーバーフローしました。\n観測点 [ S ] 視準点 [ F ] の値が大きすぎます。既知点の座標と観測値を確かめてください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -422,9 +428,7 @@ TEST_F(PointauditWindowsTest, ADirectionBeyondTheComparisonIsRefusedNamingItsPoi
         (c.ratio ? w->Option2 : w->Option1)->click();
         {
             ScopedDialogs dialogs;
-            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
-                                   HasSubstr("オーバーフローしました。\n観測点 [ S ] 視準点 [ " + c.target +
-                                             " ] の値が大きすぎます。既知点の座標と観測値を確かめてください。"));
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.refusal));
             w->cmdKeisan->click();
             dialogs->verifyAllUsed();
         }

@@ -570,8 +570,9 @@ TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)
 }
 
 // A sight whose values go beyond what the books and the results hold, an angle no circle
-// reads or a distance no instrument measures, stops the run naming the station and the
-// sighted point, never with the bare overflow; the books of the run before stay.
+// reads or a distance no instrument measures, stops the run naming where it stands (the
+// data file's line, or the station and the sighted point), never with the bare overflow;
+// the books of the run before stay.
 TEST_F(CalculationWindowTest, ASightBeyondTheBooksIsRefusedNamingItsPoints)
 {
     writeData({{"A", 1.5, {{"B", "0", "0", "1.5", "100"}, {"P", "90", "0", "1.5", "1000"}}}});
@@ -584,20 +585,22 @@ TEST_F(CalculationWindowTest, ASightBeyondTheBooksIsRefusedNamingItsPoints)
     std::vector<std::string> before;
     for (const std::string& file : kept)
         before.push_back(testing_support::fileBytes(sitePath(file)));
+    // An angle beyond what the angle conversion holds is refused by the data file's reader,
+    // naming the file; a distance beyond the books by the calculation, naming the points.
     const struct {
         const char* what;
         std::string angle, distance;
+        std::string refusal;
     } cases[] = {
-        {"an angle of 99999 degrees", "99999", "1000"},
-        {"a distance of 1e10 m", "90", "1e10"},
+        {"an angle of 99999 degrees", "99999", "1000", "「99999」が角度の範囲を超えています"},
+        {"a distance of 1e10 m", "90", "1e10",
+         "オーバーフローしました。\n器械点 [ A ] 視準点 [ P ] の値が大きすぎます。観測値と既知点の座標を確かめてください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", c.angle, "0", "1.5", c.distance}}}});
         ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
-                               HasSubstr("オーバーフローしました。\n器械点 [ A ] 視準点 [ P ] の値が大きすぎます。"
-                                         "観測値と既知点の座標を確かめてください。"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.refusal));
         w.cmdKaisi->click();
         dialogs->verifyAllUsed();
         EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
