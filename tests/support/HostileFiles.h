@@ -4,6 +4,7 @@
 // common error box); it never throws anything else, never hangs and never writes.
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -296,6 +297,36 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
             EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary.substr(0, 200);
         }
     }
+}
+
+// The check of a step that rewrites a file where it stands (its end line cut before an
+// append): `rewrite` runs in `site`, a folder of its own, on a link there to the table's
+// `file` (the rewrite replaces what it rewrote, so the account is what it left behind: the
+// link kept and the lines behind it, or the file put in its place). Every damaged shape is
+// rewritten as it reads or refused; a byte that is not CP932 and a character CP932 has not
+// are refused naming the line, never written back as "?".
+inline void expectRewriteInPlaceSound(const std::filesystem::path& file, const std::filesystem::path& site,
+                                      const std::string& good, const std::function<void()>& rewrite)
+{
+    const auto linked = site / file.filename();
+    const auto cut = [&] {
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(file, linked);
+        rewrite();
+        if (std::filesystem::is_symlink(linked)) {
+            std::string kept = "kept";
+            for (const std::string& line : text::readLines(linked))
+                kept += "\n" + line;
+            return kept;
+        }
+        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
+    };
+    expectTextReaderSound(file, good, cut);
+    for (const auto& c : hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
+        EXPECT_NE(expectReadsOrRaises(file, c, cut).error, 0) << c.name;
+    std::string beyond = text::fromCp932(good);
+    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
+    EXPECT_NE(expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
 }
 
 // Every damaged shape of `good` put at `file` in turn reads or raises (the bare check of

@@ -1191,27 +1191,7 @@ TEST(ControlHostileInputTest, LevelDataEndLineCutReadsOrRaisesOnDamagedFiles)
         "   12,         , 交点１    ,        ,          ,          ,      ,       ,          ,          ,           ,",
         "   13,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
         "   14,         ,** DATA END **"});
-    const auto cut = [&] {
-        const auto linked = site.path() / "Level_Data.dat";
-        std::filesystem::remove(linked);
-        std::filesystem::create_symlink(file, linked);
-        stripLevelEndLine(site.path());
-        if (std::filesystem::is_symlink(linked)) {
-            std::string kept = "kept";
-            for (const std::string& line : text::readLines(linked))
-                kept += "\n" + line;
-            return kept;
-        }
-        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
-    };
-    expectTextReaderSound(file, good, cut);
-    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
-    // never written back as "?".
-    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
-        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
-    std::string beyond = text::fromCp932(good);
-    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
-    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+    testing_support::expectRewriteInPlaceSound(file, site.path(), good, [&] { stripLevelEndLine(site.path()); });
 }
 
 // A new check survey keeps the contents of the main observation from the contents file

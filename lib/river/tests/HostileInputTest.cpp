@@ -211,27 +211,7 @@ TEST(RiverHostileInputTest, SoundingDataEndLineCutReadsOrRaisesOnDamagedFiles)
         "Le1, No.1      ,2026/04/01,          ,          ,          ,",
         "LeE,--------------------------------------------------------",
         "End,,,,,,,,*** DATA END ***"});
-    const auto cut = [&] {
-        const auto linked = site.path() / "K_SinsenData.dat";
-        std::filesystem::remove(linked);
-        std::filesystem::create_symlink(file, linked);
-        stripSoundingEndLine(site.path());
-        if (std::filesystem::is_symlink(linked)) {
-            std::string kept = "kept";
-            for (const std::string& line : text::readLines(linked))
-                kept += "\n" + line;
-            return kept;
-        }
-        return std::filesystem::exists(linked) ? text::readBytes(linked) : std::string("removed");
-    };
-    expectTextReaderSound(file, good, cut);
-    // A byte that is not CP932 and a character CP932 has not are refused naming the line,
-    // never written back as "?".
-    for (const auto& c : testing_support::hostileCasesNamed(good, {"lone lead byte before a line end", "binary garbage"}))
-        EXPECT_NE(testing_support::expectReadsOrRaises(file, c, cut).error, 0) << c.name;
-    std::string beyond = text::fromCp932(good);
-    beyond.insert(beyond.find("\r\n"), "\xF0\x9F\x98\x80");
-    EXPECT_NE(testing_support::expectReadsOrRaises(file, {"UTF-8 beyond CP932", beyond}, cut).error, 0);
+    testing_support::expectRewriteInPlaceSound(file, site.path(), good, [&] { stripSoundingEndLine(site.path()); });
 }
 
 // The merge of the soundings into the section results over a damaged section file: it
