@@ -311,7 +311,8 @@ TEST(RouteHostileInputTest, IndirectProfileAnglesBeyondTheConversionAreRefusedNa
                 bytes += l + "\r\n";
             zv::testing_support::putBytes(folder.path() / kIndiprofileDataFile, text::toCp932(bytes));
             const auto read = [&] {
-                const auto& rows = readIndiprofileDataStrict(folder.path()).routes.at(0).rows;
+                const auto data = readIndiprofileDataStrict(folder.path());
+                const auto& rows = data.routes.at(0).rows;
                 return p.horizontal ? rows.at(0).horizontal : rows.at(1).zenith;
             };
             if (std::fabs(std::stod(angle)) < 360) {
