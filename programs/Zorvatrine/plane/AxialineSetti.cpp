@@ -49,9 +49,18 @@ double packed(double degrees)
 class RunWriter {
 public:
     RunWriter(const std::filesystem::path& file, const Inputs& in, int16_t& pageNo)
-        : out_(file, zv::text::TextWriter::Mode::Append), in_(in), pageNo_(pageNo)
+        : out_(file, zv::text::TextWriter::Mode::Append), in_(in), pageNo_(pageNo), page_(pageNo)
     {
     }
+    // A run that stops part way adds none of its lines to the report and leaves its page
+    // counter as it was: the report keeps the runs before, whole.
+    ~RunWriter()
+    {
+        if (!closed_)
+            out_.discard();
+    }
+    RunWriter(const RunWriter&) = delete;
+    RunWriter& operator=(const RunWriter&) = delete;
 
     void line(std::string_view text = {}) { out_.line(text); }
     void formFeed()
@@ -62,9 +71,9 @@ public:
     void title()
     {
         auto& g = zv::site::gs();
-        g.PageNo = pageNo_;
+        g.PageNo = page_;
         zv::site::sub_PagePrint::PagePrint(out_);
-        pageNo_ = g.PageNo;
+        page_ = g.PageNo;
         out_.line(TitleLine(in_.areaNo));
         lineCount_ = 0;
     }
@@ -116,7 +125,12 @@ public:
     }
 
     const Slot& baseSlot() const { return base_; }
-    void close() { out_.close(); }
+    void close()
+    {
+        out_.close();
+        closed_ = true;
+        pageNo_ = page_;
+    }
 
 private:
     void baseBlock()
@@ -138,6 +152,8 @@ private:
     zv::text::TextWriter out_;
     const Inputs& in_;
     int16_t& pageNo_;
+    int16_t page_;
+    bool closed_ = false;
     int lineCount_ = 0;
     Slot base_;
     double height_ = 0, geoid_ = 0, scale_ = 1;

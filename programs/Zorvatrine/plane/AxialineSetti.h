@@ -49,7 +49,7 @@ struct RunResult {
 // Appends one run to `report`. `pageNo` is the report's page counter. A deleted record is
 // passed over; a base point of a plane-system site where the model has no value is
 // skipped whole and returned. Raises RuntimeError on a point-file or report fault; the
-// lines written before stay in the report.
+// report and `pageNo` are then left as they were, with none of the run's lines.
 RunResult Run(zv::site::TrvFile& points, const Inputs& in, const GeoidLookup& geoid,
               const std::filesystem::path& report, int16_t& pageNo);
 

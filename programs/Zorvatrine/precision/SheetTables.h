@@ -15,8 +15,9 @@ inline constexpr SheetTable TikeiSheet{"Tikei_SeidoKanri.xls", "地形測量精�
 inline constexpr SheetTable YoutiZuSheet{"YoutiZu_SeidoKanri.xls", "用地図精度管理表.xls"};
 inline constexpr SheetTable HinsituSheet{"HinsituHyoukaHyo.xls", "品質評価表.xls"};
 
-// Copies the template over the site copy. A missing template throws zv::text::RuntimeError
-// FileNotFound and leaves the site copy as it was.
+// Copies the template over the site copy, replacing it whole. A missing template throws
+// zv::text::RuntimeError FileNotFound, one that is not a workbook (cut short, emptied)
+// TypeMismatch naming it; the site copy is then left as it was.
 void copySheet(const SheetTable& sheet);
 // Whether the site folder holds the copy.
 bool siteHasSheet(const SheetTable& sheet);

@@ -5,6 +5,8 @@
 #include "control/adjust/GeoidModel.h"
 #include "PlaneSiteFixture.h"
 #include "site/InstallationSettings.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/plane/AxialineSetti.h"
@@ -124,6 +126,30 @@ TEST_F(AxialineSettiRun, BasesOutsideTheGeoidModelAreSkipped)
     EXPECT_THAT(result.outsideModel, ElementsAre(2));
     // B2 is still a nearest point of B1, only no base of its own.
     EXPECT_THAT(shape(got), ElementsAre("page", "*1", "2", "3", "ff"));
+}
+
+// A fault part way through a run (here at the second base) adds none of its lines: the
+// report keeps the run before whole, and the page counter stays where that run left it.
+TEST_F(AxialineSettiRun, ARunThatStopsPartWayAddsNothing)
+{
+    registerPoint(1, "B1", 0, 0);
+    registerPoint(2, "B2", 10, 0);
+    registerPoint(3, "S", 5, 0);
+    const AxialineSetti::Inputs in{1, 2, 3, 3, 100, 0, 9};
+    run(in, [](double, double) { return 30.0; });
+    const std::string before = zv::text::readBytes(folder() / AxialineSetti::ReportName);
+    const int16_t page = pageNo;
+    int calls = 0;
+    EXPECT_THROW(run(in,
+                     [&](double, double) {
+                         if (++calls == 2)
+                             throw zv::text::RuntimeError::of(zv::text::err::InputPastEnd);
+                         return 30.0;
+                     }),
+                 zv::text::RuntimeError);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(zv::text::readBytes(folder() / AxialineSetti::ReportName), before);
+    EXPECT_EQ(pageNo, page);
 }
 
 TEST_F(AxialineSettiRun, NearestBasesTiesAndDeletedPoints)

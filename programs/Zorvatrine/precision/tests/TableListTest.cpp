@@ -155,6 +155,17 @@ TEST_F(TableList, CreatingOverACopyAsksFirst)
         w.cmdCreate->click();
     }
     EXPECT_EQ(bytes(copy), "filled in");
+    // A template cut short is no workbook: refused naming it, and the filled-in copy stays.
+    const std::string whole = bytes(program() / "YoutiZu_SeidoKanri.xls");
+    for (const std::string& cut : {std::string(), whole.substr(0, 100), std::string("PK\x03\x04") + whole.substr(4)}) {
+        zv::text::atomicWrite(program() / "YoutiZu_SeidoKanri.xls", cut);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "用地図精度管理表作成", HasSubstr("よろしいですか"));
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("「YoutiZu_SeidoKanri.xls」は表計算のブックではありません。"));
+        w.cmdCreate->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(bytes(copy), "filled in");
+    }
 }
 
 }  // namespace
