@@ -119,7 +119,12 @@ void frmTrv_toTrv::Form_Load()
     try {
         GenbaHyouzi();
     } catch (const zv::text::RuntimeError& e) {
+        // Without the list of sites there is nothing to send or receive: the window goes
+        // after its one box rather than stay open with two empty lists.
         zs::bas_GenbaKanri::ShowError(e);
+        zs::gs().AbortFlag = 0;
+        unload();
+        return;
     }
     for (auto* bar : {ProgressBar1, ProgressBar2, ProgressBar3})
         bar->hide();

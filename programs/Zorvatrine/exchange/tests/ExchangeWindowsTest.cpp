@@ -544,5 +544,25 @@ TEST_F(ExchangeWindowTest, AWindowOpeningOnAnUnreadablePointFileGoesAfterItsOneB
     }
 }
 
+// The transfer lists the folders of the sites' root: a root that cannot be read (gone, or
+// a file in its place) is told in the common box, and the window, with no site to send
+// from or to, goes after it.
+TEST_F(ExchangeWindowTest, TheTransferGoesAfterItsBoxWhenTheSitesCannotBeListed)
+{
+    const auto elsewhere = root.path() / "elsewhere";
+    ts::putBytes(root.path() / "a file", "not a folder");
+    for (const auto& sites : {elsewhere, root.path() / "a file"}) {
+        SCOPED_TRACE(sites.string());
+        zs::gs().GenbaRoot = sites.string() + "/";
+        frmTrv_toTrv w;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ｴﾗｰ番号"));
+        w.showModeless();
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(zs::gs().AbortFlag, 0);
+    }
+}
+
 }  // namespace
 }  // namespace zv::zorvatrine::exchange
