@@ -237,6 +237,7 @@
 #include "route/bas_RoadprofileKeisan.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
+#include "route/forms/frmRDJyuOudan_toSima.h"
 #include "route/ProfileFiles.h"
 #include "route/ProfileRun.h"
 #include "route/RoadsectionResults.h"
@@ -3915,6 +3916,49 @@ bool routeToGrand()
     return boxShownSince(from, "縦・横断データ→SEIKO(GRAND)形式　変換終了");
 }
 
+// The route menu's conversion of the longitudinal and cross-section results to a SIMA file
+// (`toSima`: the cross-sections into Rosen.sim of the site, named in its save dialog) or
+// back (both kinds from Rosen.sim, the question to replace the results before answered
+// OK); the end is told in its box. A box as a file is chosen stops the surveyor there.
+bool routeResultsSima(const fs::path& site, bool toSima)
+{
+    ZorvatrineAtMenu program;
+    const size_t from = answering->shown.size();
+    if (!program.click("RD_toSima_Click"))
+        return false;
+    auto* w = program.window<route::forms::frmRDJyuOudan_toSima>("frmRDJyuOudan_toSima");
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    if (toSima) {
+        answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
+        answering->expectSaveFile((site / "Rosen.sim").string());
+        w->Option1->click();
+        w->Option4->click();
+    } else {
+        answering->instruction = "SIMAデータのファイル名を指定してください。";
+        answering->expectOpenFile((site / "Rosen.sim").string());
+        w->Option2->click();
+        w->Option5->click();
+    }
+    if (boxShownSince(from, ""))
+        return false;
+    w->cmdHenkan->click();
+    return boxShownSince(from, "**  変換 終了  **");
+}
+
+// The route's results written to Rosen.sim, then results of an earlier survey of the route
+// in their place, which the import replaces.
+void putRouteSimaBeforeImport(const fs::path& site)
+{
+    putStakes(site);
+    route::exportRouteSima(site, site / "Rosen.sim", "試験作業", route::kSimaBoth);
+    putLines(site / route::kRoadprofileKekkaFile,
+             {"試験路線", route::kekkaSavRow("NO.0", 0, route::presentValue(9.5), route::presentValue(9.5))});
+    putLines(site / route::kRoadsectionKekkaFile,
+             {"試験路線", route::roadsectionStationLine("NO.0", 0, 0, 0), route::roadsectionPointLine(0, 9.5, 0, ""),
+              route::kRoadsectionStationEnd, route::kRoadsectionEndLine});
+}
+
 // The steps of the main program's route and precision menus.
 std::vector<Step> zorvatrineMenusSteps()
 {
@@ -3975,6 +4019,17 @@ std::vector<Step> zorvatrineMenusSteps()
     }
     rows.push_back({"Zorvatrine", "縦・横断データ → SEIKO(GRAND) 変換", putStakes, [](const fs::path&) { return routeToGrand(); },
                     route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile});
+    // The route results to SIMA and back through the route menu's window: both result files
+    // are replaced together or not at all.
+    rows.push_back({"Zorvatrine", "縦・横断データ → SIMAデータ 変換", putStakes,
+                    [](const fs::path& site) { return routeResultsSima(site, true); }, route::kRoadsectionKekkaFile,
+                    "cut in the middle", route::kRoadsectionKekkaFile});
+    // A file cut between its blocks is a sound file without the later kind (its results
+    // are then written empty, as for any file without them): the damage cuts into the
+    // cross-section block.
+    rows.push_back({"Zorvatrine", "SIMAデータ → 縦・横断データ 変換", putRouteSimaBeforeImport,
+                    [](const fs::path& site) { return routeResultsSima(site, false); }, "Rosen.sim", "cut at 60 %",
+                    "Rosen.sim"});
     return rows;
 }
 
