@@ -447,4 +447,26 @@ TEST_F(MainFrame, VersionWindowShowsTheVersionAndTheSupportBox)
     EXPECT_EQ(frame.openWindow("frmZorvatrineVersion"), nullptr);
 }
 
+// The transfer of points between sites, opened from its menu item when the sites' root has
+// gone (a removable drive taken out): the common box once, and no transfer window with two
+// empty lists behind it; with the root back the item opens the window with its sites.
+TEST_F(MainFrame, TheTransferWithoutItsSitesRootGoesAfterOneBox)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    frame.closeWindow("frmGenbaKanri");
+    makeSite("SiteA");
+    gs().GenbaRoot = (sites() / "gone").string() + "/";
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ｴﾗｰ番号"));
+        frame.menuAction("TrvTen_Click")->trigger();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(frame.openWindow("frmTrv_toTrv"), nullptr);
+    gs().GenbaRoot = sites().string() + "/";
+    frame.menuAction("TrvTen_Click")->trigger();
+    EXPECT_NE(frame.openWindow("frmTrv_toTrv"), nullptr);
+}
+
 }  // namespace
