@@ -97,7 +97,11 @@ void appendLineRoute(const std::filesystem::path& folder, int kind, int sequence
 
 ParcelReader openLineFile(const std::filesystem::path& folder, int kind)
 {
-    return ParcelReader::fromFile(text::sitePath(folder, checkedKind(kind).file));
+    const std::filesystem::path file = text::sitePath(folder, checkedKind(kind).file);
+    // No route is added while the file is read, and one a killed program left cut is
+    // taken off first.
+    const text::AppendedFileLock hold(file);
+    return ParcelReader::fromFile(file);
 }
 
 }  // namespace zv::parcel

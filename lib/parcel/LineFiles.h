@@ -49,7 +49,8 @@ std::vector<std::string> lineRouteBlock(int sequence, const std::vector<Boundary
 void appendLineRoute(const std::filesystem::path& folder, int kind, int sequence,
                      const std::vector<BoundaryPoint>& points);
 
-// A reader of the kind's file; throws RuntimeError FileNotFound when it is missing.
+// A reader of the kind's file, read whole under the file's lock after a route a killed
+// append left cut is taken off; throws RuntimeError FileNotFound when it is missing.
 ParcelReader openLineFile(const std::filesystem::path& folder, int kind);
 
 }  // namespace zv::parcel

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -328,37 +329,300 @@ void atomicAppend(const fs::path& file, std::string_view bytes)
     }
 }
 
+namespace {
+
+long temporaryMaker(std::string_view name);
+
+// The mark of an append in place under way: a hidden temporary beside the file, so that
+// copies of the folder and its listings pass over it as over any writer's temporary. It
+// holds one line, "zv-append <device> <inode> <size before> <block length> <0, or 1 when
+// the block begins a new file> <the block's first bytes in hex>", and "end": a mark cut
+// short is no mark. The first bytes let a file whose tail is not the block stay uncut.
+constexpr std::string_view kAppendMark = "append-mark";
+constexpr size_t kMarkHeadBytes = 32;
+
+struct AppendMark {
+    unsigned long long device = 0, inode = 0;
+    long long before = 0, length = 0;
+    bool created = false;
+    std::string head;
+};
+
+// The name of the file an append mark is for ("" when `name` is no such mark).
+std::string appendMarkTarget(std::string_view name)
+{
+    const std::string prefix = "." + std::string(kAppendMark) + ".";
+    if (!name.starts_with(prefix) || temporaryMaker(name) == 0)
+        return {};
+    std::string_view rest = name.substr(0, name.size() - 4);   // without ".tmp"
+    for (int part = 0; part < 3; ++part)
+        rest = rest.substr(0, rest.rfind('.'));
+    return rest.size() > prefix.size() ? std::string(rest.substr(prefix.size())) : std::string();
+}
+
+std::string appendMarkText(const struct stat& st, off_t before, std::string_view bytes, bool created)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string head;
+    for (const char c : bytes.substr(0, kMarkHeadBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        head += hex[byte >> 4];
+        head += hex[byte & 15];
+    }
+    return "zv-append " + std::to_string(static_cast<unsigned long long>(st.st_dev)) + " " +
+           std::to_string(static_cast<unsigned long long>(st.st_ino)) + " " + std::to_string(static_cast<long long>(before)) +
+           " " + std::to_string(bytes.size()) + " " + (created ? "1" : "0") + " " + head + "\nend\n";
+}
+
+std::optional<AppendMark> parseAppendMark(std::string_view text)
+{
+    constexpr std::string_view start = "zv-append ", close = "\nend\n";
+    if (!text.starts_with(start) || !text.ends_with(close))
+        return std::nullopt;
+    std::string_view rest = text.substr(start.size(), text.size() - start.size() - close.size());
+    std::string_view fields[6];
+    for (int i = 0; i < 6; ++i) {
+        const size_t blank = i < 5 ? rest.find(' ') : rest.size();
+        if (blank == std::string_view::npos)
+            return std::nullopt;
+        fields[i] = rest.substr(0, blank);
+        rest = i < 5 ? rest.substr(blank + 1) : std::string_view();
+    }
+    AppendMark mark;
+    const auto number = [](std::string_view field, auto& value) {
+        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+        return !field.empty() && ec == std::errc() && end == field.data() + field.size();
+    };
+    if (!number(fields[0], mark.device) || !number(fields[1], mark.inode) || !number(fields[2], mark.before) ||
+        !number(fields[3], mark.length) || mark.before < 0 || mark.length <= 0 || (fields[4] != "0" && fields[4] != "1") ||
+        fields[5].size() % 2 != 0 || fields[5].size() > 2 * kMarkHeadBytes)
+        return std::nullopt;
+    mark.created = fields[4] == "1";
+    for (size_t i = 0; i < fields[5].size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(fields[5].data() + i, fields[5].data() + i + 2, value, 16);
+        if (ec != std::errc() || end != fields[5].data() + i + 2)
+            return std::nullopt;
+        mark.head += static_cast<char>(value);
+    }
+    if (mark.head.size() != static_cast<size_t>(std::min<long long>(mark.length, kMarkHeadBytes)))
+        return std::nullopt;
+    return mark;
+}
+
+// The mark of the block about to be added to `file` (open, its state `st`), written in one
+// write; an empty path when none could be made (a folder the user may not change).
+fs::path writeAppendMark(const fs::path& file, const struct stat& st, std::string_view bytes, bool created)
+{
+    const std::string name = temporaryName(std::string(kAppendMark) + "." + file.filename().string());
+    const fs::path mark = file.parent_path().empty() ? fs::path(name) : file.parent_path() / name;
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {};
+    const bool written = detail::writeAll(fd, appendMarkText(st, st.st_size, bytes, created));
+    if (::close(fd) != 0 || !written) {
+        ::unlink(mark.c_str());
+        return {};
+    }
+    return mark;
+}
+
+// The bytes of a small file (a mark), or nothing when it cannot be read or is not small.
+std::optional<std::string> smallFileBytes(const fs::path& file)
+{
+    const int fd = openRegularFile(file, O_RDONLY, Links::Refuse);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char block[512];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || bytes.size() > 4096) {
+            ::close(fd);
+            return n == 0 ? std::optional(bytes) : std::nullopt;
+        }
+        bytes.append(block, static_cast<size_t>(n));
+    }
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether what stands in `file` (the file `st`) from `at` is the start of the block whose
+// first bytes are `head`.
+bool continuesWith(const fs::path& file, const struct stat& st, off_t at, std::string_view head)
+{
+    if (st.st_size <= at)
+        return false;
+    const int fd = openRegularFile(file, O_RDONLY, Links::Refuse);
+    if (fd < 0)
+        return false;
+    struct stat now {};
+    const size_t count = std::min(head.size(), static_cast<size_t>(st.st_size - at));
+    std::string bytes(count, '\0');
+    ssize_t n = -1;
+    if (::fstat(fd, &now) == 0 && sameFile(now, st))
+        while ((n = ::pread(fd, bytes.data(), count, at)) < 0 && errno == EINTR) {
+        }
+    ::close(fd);
+    return n == static_cast<ssize_t>(count) && head.starts_with(bytes);
+}
+
+// Takes off what appends killed part way left at the end of `file`, open as `fd` (for
+// writing) under its held lock. Every mark beside the file is looked at: when it is for
+// this very file (its device and inode), the file is longer than before the block and
+// shorter than with the whole block, and what follows the old end is the block's start,
+// the file is cut back to its old size, or goes when the block had begun it. The mark
+// then goes, as does one for another file or one the file has outgrown or fallen short
+// of; a cut mark goes once its maker no longer runs, and a mark whose cut failed stays
+// for the next look. False when the file went.
+bool settleAppendMarks(int fd, const fs::path& file)
+{
+    const fs::path folder = file.parent_path();
+    const std::string own = file.filename().string();
+    std::vector<fs::path> marks;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string target = appendMarkTarget(name);
+        if (!target.empty() && sameIgnoringAsciiCase(target, own))
+            marks.push_back(folder.empty() ? fs::path(name) : folder / name);
+    }
+    for (const fs::path& markFile : marks) {
+        const auto text = smallFileBytes(markFile);
+        if (!text)
+            continue;
+        const auto mark = parseAppendMark(*text);
+        if (!mark) {
+            // Cut short by a kill before its block was begun; another writer's temporary
+            // of a like name is left to it while it runs.
+            const long maker = temporaryMaker(markFile.filename().string());
+            if (maker != ::getpid() && ::kill(static_cast<pid_t>(maker), 0) != 0 && errno == ESRCH)
+                ::unlink(markFile.c_str());
+            continue;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            return true;
+        bool kept = false;
+        if (mark->device == static_cast<unsigned long long>(st.st_dev) &&
+            mark->inode == static_cast<unsigned long long>(st.st_ino) && st.st_size > mark->before &&
+            st.st_size < mark->before + mark->length && continuesWith(file, st, static_cast<off_t>(mark->before), mark->head)) {
+            struct stat named {};
+            if (mark->created && ::lstat(file.c_str(), &named) == 0 && sameFile(named, st) && ::unlink(file.c_str()) == 0) {
+                ::unlink(markFile.c_str());
+                return false;
+            }
+            kept = ::ftruncate(fd, static_cast<off_t>(mark->before)) != 0;
+        }
+        if (!kept)
+            ::unlink(markFile.c_str());
+    }
+    return true;
+}
+
+}  // namespace
+
 void appendInPlace(const fs::path& file, std::string_view bytes)
 {
-    struct stat st {};
-    const bool existed = ::lstat(file.c_str(), &st) == 0;
-    const int fd = openRegularFile(file, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            throw RuntimeError::of(err::PathNotFound);
-        // A disk mounted read-only refuses the file already there too: its folder is named.
-        if (!existed || errno == EROFS)
-            throwTemporaryError(file, errno);
-        throwWriteError(errno);
+    for (int attempt = 0;; ++attempt) {
+        struct stat st {};
+        const bool existed = ::lstat(file.c_str(), &st) == 0;
+        const int fd = openRegularFile(file, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                throw RuntimeError::of(err::PathNotFound);
+            // A disk mounted read-only refuses the file already there too: its folder is named.
+            if (!existed || errno == EROFS)
+                throwTemporaryError(file, errno);
+            throwWriteError(errno);
+        }
+        bool ok = false, retry = false, created = false;
+        int failure = 0;
+        off_t before = 0;
+        {
+            const FileLock lock(fd);
+            if (::fstat(fd, &st) != 0) {
+                failure = errno;
+            } else if (lock.held()) {
+                // Another program may have replaced or removed the file while this one
+                // waited for the lock: the block goes to the file now there. A block a
+                // killed append left cut is taken off first (with a file it had begun).
+                struct stat named {};
+                retry = (::lstat(file.c_str(), &named) != 0 || !sameFile(named, st) || !settleAppendMarks(fd, file)) &&
+                        attempt < 100;
+                ok = !retry && ::fstat(fd, &st) == 0;
+                failure = ok || retry ? 0 : errno;
+            } else {
+                ok = true;
+            }
+            if (ok) {
+                before = st.st_size;
+                created = !existed && before == 0;
+                const fs::path mark = lock.held() && !bytes.empty() ? writeAppendMark(file, st, bytes, created) : fs::path();
+                ok = detail::writeAppendedBlock(fd, bytes);
+                // The block is on the disk before its mark goes, so that a missing mark
+                // always means a whole block.
+                ok = ok && (bytes.empty() || ::fdatasync(fd) == 0);
+                failure = ok ? 0 : errno;
+                // A block cut part way is taken off again; the write's own fault is the
+                // one reported.
+                if (!ok) {
+                    [[maybe_unused]] const int cut = ::ftruncate(fd, before);
+                    if (created)
+                        ::unlink(file.c_str());
+                }
+                if (!mark.empty())
+                    ::unlink(mark.c_str());
+            }
+        }
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            failure = errno;
+            [[maybe_unused]] const int cutAfterClose = ::truncate(file.c_str(), before);
+            if (created)
+                ::unlink(file.c_str());
+        }
+        if (retry)
+            continue;
+        if (!ok)
+            throwWriteError(failure);
+        return;
     }
-    bool ok = ::fstat(fd, &st) == 0;
-    const off_t before = st.st_size;
-    ok = ok && detail::writeAll(fd, bytes);
-    int failure = ok ? 0 : errno;
-    // No flush to disk here: for a file of many small additions it would cost more than
-    // all the writing, and the system writes the block out within seconds anyway. A block
-    // cut part way is taken off again; the write's own fault is the one reported.
-    [[maybe_unused]] const int cut = ok ? 0 : ::ftruncate(fd, before);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-        [[maybe_unused]] const int cutAfterClose = ::truncate(file.c_str(), before);
+}
+
+AppendedFileLock::AppendedFileLock(const fs::path& file)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        bool writable = true;
+        int fd = openRegularFile(file, O_RDWR, Links::Refuse);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            writable = false;
+            fd = openRegularFile(file, O_RDONLY, Links::Refuse);
+        }
+        if (fd < 0)
+            return;
+        fd_ = fd;
+        lock_.emplace(fd_);
+        struct stat st {}, named {};
+        if (!lock_->held() || ::fstat(fd_, &st) != 0)
+            return;
+        // A file replaced meanwhile is taken again; one that went with its cut first block
+        // is missing, as before that block.
+        if (::lstat(file.c_str(), &named) == 0 && sameFile(named, st) && (!writable || settleAppendMarks(fd_, file)))
+            return;
+        lock_.reset();
+        ::close(fd_);
+        fd_ = -1;
     }
-    if (!ok) {
-        if (!existed)
-            ::unlink(file.c_str());
-        throwWriteError(failure);
-    }
+}
+
+AppendedFileLock::~AppendedFileLock()
+{
+    lock_.reset();
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 namespace {
@@ -776,7 +1040,24 @@ void removeStaleTemporaries(const fs::path& folder)
         if (isReplacementMark(path.filename().string()) && fs::is_regular_file(fs::symlink_status(path, kind)))
             finishReplacement(path, folder);
     }
+    // A block an append killed part way left cut is taken off under its file's lock; the
+    // mark goes with that, or stays while its file cannot be written.
+    std::vector<fs::path> appendMarks;
     for (const auto& path : stale) {
+        const std::string target = appendMarkTarget(path.filename().string());
+        std::error_code kind;
+        if (target.empty() || !fs::is_regular_file(fs::symlink_status(path, kind)))
+            continue;
+        appendMarks.push_back(path);
+        if (const auto file = findFile(folder, target)) {
+            const AppendedFileLock settled(*file);
+        } else {
+            ::unlink(path.c_str());   // its file is gone
+        }
+    }
+    for (const auto& path : stale) {
+        if (std::find(appendMarks.begin(), appendMarks.end(), path) != appendMarks.end())
+            continue;
         std::error_code removeError;
         const auto status = fs::symlink_status(path, removeError);
         if (fs::is_directory(status) && holdsMoveMark(path))
@@ -934,6 +1215,7 @@ bool writeAll(int fd, std::string_view bytes)
 }
 
 int (*unlinkFile)(const char* path) = ::unlink;
+bool (*writeAppendedBlock)(int fd, std::string_view bytes) = writeAll;
 int (*renameFile)(const char* from, const char* to) = ::rename;
 
 }  // namespace detail

@@ -54,10 +54,17 @@ private:
 void atomicAppend(const std::filesystem::path& file, std::string_view bytes);
 // Adds the bytes to the end of `file` (created when missing) in place, writing only them:
 // for a file that grows by whole blocks, where rewriting it for each block would take
-// longer the longer it grows. The bytes go in one write; one that fails part way (a full
-// disk) is cut off again, so a failure or a kill leaves the file as it was or with the
+// longer the longer it grows. The bytes go in one write under the file's FileLock and are
+// flushed to disk; one that fails part way (a full disk) is cut off again. A kill can stop
+// the write between two pages of the file, so before writing the old size is noted in a
+// mark beside the file (a hidden temporary ".append-mark." name "." pid ... ".tmp", which
+// copies and listings of the folder pass over), removed once the block is whole on disk;
+// the next append, AppendedFileLock or removeStaleTemporaries that finds a mark left takes
+// the cut block off again. So a failure or a kill leaves the file as it was or with the
 // whole block. A link, a FIFO or a file that cannot be written throws PathFileAccess, a
 // missing folder PathNotFound, a full disk DiskFull; a file it had just created goes again.
+// In a folder where no mark can be made (one the user may not change) the block goes in
+// without one.
 void appendInPlace(const std::filesystem::path& file, std::string_view bytes);
 // One file's new content, for a replacement of several files together.
 struct FileBytes {
@@ -123,10 +130,30 @@ public:
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
+    // Whether the lock was taken (false on a file system without locks).
+    bool held() const { return held_; }
 
 private:
     int fd_;
     bool held_;
+};
+
+// A reader's hold on a file that grows by appendInPlace, from construction to
+// destruction: the file's FileLock, so that no append runs while the file is read. First
+// a block that an append killed part way left cut at the file's end is taken off, as the
+// next appendInPlace would take it off (a file that block had begun goes), when the file
+// may be written. A missing file, a link, a FIFO, a file that cannot be locked and any
+// failure on the way leave the file as it is, to be read (or refused) as before.
+class AppendedFileLock {
+public:
+    explicit AppendedFileLock(const std::filesystem::path& file);
+    ~AppendedFileLock();
+    AppendedFileLock(const AppendedFileLock&) = delete;
+    AppendedFileLock& operator=(const AppendedFileLock&) = delete;
+
+private:
+    int fd_ = -1;
+    std::optional<FileLock> lock_;
 };
 
 // Whether links in the last place of a path are followed when a file is opened.
@@ -157,7 +184,9 @@ std::string temporaryName(std::string_view name);
 // True for a name of that form (whoever made it).
 bool isTemporaryName(std::string_view name);
 // Removes the temporaries directly in `folder` whose maker is no longer running (a killed
-// program leaves them), first finishing a move it stopped (FileMoves.h); errors pass over.
+// program leaves them), first finishing a move it stopped (FileMoves.h) and taking off a
+// block an appendInPlace it stopped left cut (the mark of a file that cannot be written
+// stays for a later look); errors pass over.
 void removeStaleTemporaries(const std::filesystem::path& folder);
 
 namespace detail {
@@ -165,6 +194,8 @@ namespace detail {
 bool writeAll(int fd, std::string_view bytes);
 // The unlink(2) that removeFile calls; tests put one in that fails.
 extern int (*unlinkFile)(const char* path);
+// The write of appendInPlace's block (writeAll); tests put one in that is killed part way.
+extern bool (*writeAppendedBlock)(int fd, std::string_view bytes);
 }  // namespace detail
 
 }  // namespace zv::text

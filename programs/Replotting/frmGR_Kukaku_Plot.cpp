@@ -144,7 +144,7 @@ void frmGR_Kukaku::DrawLines()
         try {
             const auto file = parcel::findLineFile(folder, kind);
             if (!file) continue;
-            auto reader = parcel::ParcelReader::fromFile(*file);
+            auto reader = parcel::openLineFile(folder, kind);
             const plot::LinkRoutes routes = plot::readLinkRoutes(reader);
             const uint32_t colour = kLineColours[kind - parcel::FirstLineKind];
             for (const plot::LinkRoute& route : routes.routes) {

@@ -11,6 +11,7 @@
 // that may not be written, for root as well, the same way.
 #include "TempFolder.h"
 #include "TestFiles.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -222,6 +223,30 @@ inline bool killedPartWay(const std::function<void()>& work, std::chrono::micros
         std::this_thread::sleep_for(after);
     }
     ::kill(child, SIGKILL);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Runs `work` in a child process in which appendInPlace puts only the first `kept` bytes
+// of its next block into the file (all of them when there are fewer) and then the child is
+// killed (SIGKILL): a kill that falls between two pages of the block's write, the moment a
+// kill at random hits once in hundreds, every time. True when the child was killed so.
+inline bool killedInsideAppend(const std::function<void()>& work, std::size_t kept)
+{
+    static std::size_t keptBytes;   // the child's copy is the one its write reads
+    keptBytes = kept;
+    const pid_t child = startChild([&] {
+        text::detail::writeAppendedBlock = +[](int fd, std::string_view bytes) {
+            text::detail::writeAll(fd, bytes.substr(0, std::min(keptBytes, bytes.size())));
+            ::raise(SIGKILL);
+            return false;
+        };
+        work();
+    });
+    if (child < 0)
+        return false;
+    int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;

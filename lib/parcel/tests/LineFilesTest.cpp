@@ -162,5 +162,27 @@ TEST(LineFilesTest, AFullDiskOrAKillLeavesWholeRoutesOnly)
     }
 }
 
+// A route killed while its block crossed a page of the file is left cut: the next reader
+// reads the earlier routes whole (not refused at the cut line), and the next route goes
+// in whole after them.
+TEST(LineFilesTest, ARouteCutByAKillIsTakenOffBeforeTheFileIsReadOrAddedTo)
+{
+    TempFolder folder;
+    std::vector<BoundaryPoint> points;
+    for (int n = 1; n <= 120; ++n)
+        points.push_back({std::to_string(n), "境界点"});
+    for (int n = 1; n <= 2; ++n)
+        appendLineRoute(folder.path(), 13, n, points);
+    const auto file = *findLineFile(folder.path(), 13);
+    const std::string before = testing_support::fileBytes(file);
+    ASSERT_TRUE(testing_support::killedInsideAppend([&] { appendLineRoute(folder.path(), 13, 3, points); },
+                                                    4096 - before.size() % 4096 + 7));
+    ASSERT_GT(testing_support::fileBytes(file).size(), before.size());
+    EXPECT_EQ(endedLineBlocks(folder.path(), 13), std::make_pair(2, true));
+    EXPECT_EQ(testing_support::fileBytes(file), before);
+    appendLineRoute(folder.path(), 13, 3, {{"3", "C"}, {"4", "D"}});
+    EXPECT_EQ(endedLineBlocks(folder.path(), 13), std::make_pair(3, true));
+}
+
 }  // namespace
 }  // namespace zv::parcel

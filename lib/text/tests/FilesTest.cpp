@@ -584,6 +584,153 @@ TEST(Files, StaleTemporariesOfEndedWritersAreRemoved)
     EXPECT_EQ(namesIn(dir.path()), expected);
 }
 
+// The hidden temporaries in a folder: the marks killed appends left there.
+std::vector<std::string> marksIn(const fs::path& folder)
+{
+    std::vector<std::string> marks;
+    for (const auto& name : namesIn(folder))
+        if (isTemporaryName(name))
+            marks.push_back(name);
+    return marks;
+}
+
+// A block of `lines` lines of 44 bytes, so that one of a hundred lines crosses a page.
+std::string linesBlock(char who, int lines)
+{
+    std::string block;
+    for (int i = 0; i < lines; ++i) {
+        const std::string number = std::to_string(1000 + i);
+        block += "B01," + std::string(1, who) + number + ",0123456789abcdefghijklmnopqrstuv,\r\n";
+    }
+    return block;
+}
+
+// An append killed part way through its block, as a kill between two of its pages leaves
+// it: whoever takes the file next takes the cut block off, and the file holds its earlier
+// blocks and every later one whole. A kill after the whole block was written keeps it.
+TEST(Files, AnAppendKilledPartWayIsTakenOffByWhoeverComesNext)
+{
+    const std::string old = linesBlock('A', 100);
+    const std::string block = linesBlock('B', 200);
+    const std::string next = linesBlock('C', 3);
+    ASSERT_GT(old.size() + block.size(), 3u * 4096);
+    enum class Next { Append, Reader, Start };
+    const struct {
+        const char* what;
+        Next next;
+    } nexts[] = {{"the next append", Next::Append}, {"a reader", Next::Reader}, {"the next start on the site", Next::Start}};
+    const size_t intoNextPage = 4096 - old.size() % 4096 + 10;
+    const struct {
+        const char* what;
+        bool existing;
+        size_t kept;
+    } kills[] = {{"just past a page", true, intoNextPage},
+                 {"one byte short", true, block.size() - 1},
+                 {"after the whole block", true, block.size()},
+                 {"in the first block of a new file", false, 4106},
+                 {"after the whole first block of a new file", false, block.size()}};
+    for (const auto& kill : kills) {
+        for (const auto& after : nexts) {
+            SCOPED_TRACE(std::string(kill.what) + ", then " + after.what);
+            TempFolder dir;
+            const auto file = dir / "L_GaikuKessenData.dat";
+            const std::string earlier = kill.existing ? old : "";
+            if (kill.existing)
+                appendInPlace(file, old);
+            ASSERT_TRUE(testing_support::killedInsideAppend([&] { appendInPlace(file, block); }, kill.kept));
+            ASSERT_EQ(fileBytes(file), earlier + block.substr(0, kill.kept));
+            // The mark is a hidden temporary: copies and listings of the site pass over it.
+            ASSERT_EQ(marksIn(dir.path()).size(), 1u);
+            EXPECT_TRUE(marksIn(dir.path())[0].starts_with("."));
+
+            switch (after.next) {
+            case Next::Append:
+                appendInPlace(file, next);
+                break;
+            case Next::Reader: {
+                const AppendedFileLock hold(file);
+                break;
+            }
+            case Next::Start:
+                removeStaleTemporaries(dir.path());
+                break;
+            }
+            const bool whole = kill.kept >= block.size();
+            const std::string expected = earlier + (whole ? block : "") + (after.next == Next::Append ? next : "");
+            if (expected.empty()) {
+                // The first block was the file: it goes, as a failed first block takes it.
+                EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{});
+            } else {
+                EXPECT_EQ(fileBytes(file), expected);
+                EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"L_GaikuKessenData.dat"});
+            }
+        }
+    }
+}
+
+// A mark left beside a file that has changed since the kill cuts nothing: the file keeps
+// what it holds and the next block goes after it; the mark goes.
+TEST(Files, AMarkForAnotherStateOfTheFileCutsNothing)
+{
+    const std::string old = linesBlock('A', 100);
+    const std::string block = linesBlock('B', 200);
+    const std::string next = linesBlock('C', 3);
+    const size_t kept = 4096 - old.size() % 4096 + 10;
+    const auto appendRaw = [](const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::app) << bytes;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& mark)> change;
+    } changes[] = {
+        {"the file replaced whole by another with the same bytes",
+         [](const fs::path& file, const fs::path&) { atomicWrite(file, fileBytes(file)); }},
+        {"the file shortened below its old end",
+         [&](const fs::path& file, const fs::path&) { fs::resize_file(file, old.size() - 44); }},
+        {"the file grown past the whole block", [&](const fs::path& file, const fs::path&) { appendRaw(file, block); }},
+        {"other bytes after the old end",
+         [&](const fs::path& file, const fs::path&) {
+             putBytes(file, old + std::string(kept, 'x'));
+         }},
+        {"the mark cut short", [](const fs::path&, const fs::path& mark) { fs::resize_file(mark, fs::file_size(mark) / 2); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        TempFolder dir;
+        const auto file = dir / "L_KakutiKessenData.dat";
+        appendInPlace(file, old);
+        ASSERT_TRUE(testing_support::killedInsideAppend([&] { appendInPlace(file, block); }, kept));
+        ASSERT_EQ(marksIn(dir.path()).size(), 1u);
+        change.change(file, dir / marksIn(dir.path())[0]);
+        const std::string changed = fileBytes(file);
+        appendInPlace(file, next);
+        EXPECT_EQ(fileBytes(file), changed + next);
+        EXPECT_EQ(marksIn(dir.path()), std::vector<std::string>{});
+    }
+}
+
+// A file that may not be written keeps its cut and its mark and is read as it stands; once
+// it may be written again, the next start on the site takes the cut off.
+TEST(Files, AMarkOfAFileThatMayNotBeWrittenWaitsForALaterLook)
+{
+    TempFolder dir;
+    const auto file = dir / "L_TikukaiKessenData.dat";
+    const std::string old = linesBlock('A', 100);
+    appendInPlace(file, old);
+    ASSERT_TRUE(testing_support::killedInsideAppend([&] { appendInPlace(file, linesBlock('B', 200)); }, 100));
+    const std::string cut = fileBytes(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(testing_support::errorNumberBoundByModes([&] { const AppendedFileLock hold(file); }), 0);
+    EXPECT_EQ(testing_support::errorNumberBoundByModes([&] { removeStaleTemporaries(dir.path()); }), 0);
+    EXPECT_EQ(fileBytes(file), cut);
+    EXPECT_EQ(marksIn(dir.path()).size(), 1u);
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    removeStaleTemporaries(dir.path());
+    EXPECT_EQ(fileBytes(file), old);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"L_TikukaiKessenData.dat"});
+}
+
 // Two programs appending to one file at the same moment: every line of both is there,
 // whole, and each program's lines in their own order; the same when neither found the
 // file there at the start.
