@@ -121,7 +121,10 @@
 #include "frmL_TeiBun.h"
 #include "frmL_TSumikiri.h"
 #include "frmLevel_ZokuseiData.h"
+#include "frmLevelData.h"
+#include "frmLevelDataDa.h"
 #include "frmLevelHeikinSeika.h"
+#include "frmLevelKansokuData.h"
 #include "frmLevelKeisan.h"
 #include "frmPointaudit.h"
 #include "frmPointdrafter.h"
@@ -3939,6 +3942,74 @@ bool levelAttributeData()
     return written;
 }
 
+// One row of the observation result workbook saved as CSV: 16 cells, the given ones filled.
+std::string resultSheetRow(const std::map<int, std::string>& cells)
+{
+    std::string row;
+    for (int c = 1; c <= 16; ++c) {
+        if (c > 1)
+            row += ",";
+        if (const auto it = cells.find(c); it != cells.end())
+            row += it->second;
+    }
+    return row;
+}
+
+// Levelling data of the known points A and B and the junction J closed by the editor, and
+// the observation result workbook of the routes A - J and J - B saved as CSV in the site.
+void putLevelDataAndResultSheet(const fs::path& site)
+{
+    std::vector<std::string> data = control::levelBannerLines("順序試験");
+    data.insert(data.end(), {control::levelPointLine(2, "A", "10.0000", ""), control::levelPointLine(3, "B", "12.0000", ""),
+                             control::levelJunctionHeader(4), control::levelPointLine(5, "J", "11.0000", ""),
+                             control::levelObservationHeader(6), control::levelReferenceDateLine(7, ""),
+                             control::levelEndLine(8)});
+    putLines(site / control::kLevelDataFile, data);
+    std::vector<std::string> sheet = {"水準測量観測成果表", "", "観測者,,,月日,測点,距離", "", ""};
+    const auto route = [&](const char* cell, const char* from, const char* to, const char* dh) {
+        sheet.push_back(resultSheetRow({{4, "2019"}, {5, cell}, {16, "0"}}));
+        sheet.push_back(resultSheetRow({{5, from}, {16, "1"}}));
+        sheet.push_back(resultSheetRow({{1, "山田"}, {4, "8.06"}, {6, "1.000"}, {8, dh}, {9, std::string("-") + dh}}));
+        sheet.push_back(resultSheetRow({{5, to}, {16, "2"}}));
+        sheet.push_back(resultSheetRow({}));
+    };
+    route("(1)", "A", "J", "1.0100");
+    route("(2)", "J", "B", "0.9800");
+    putLines(site / "観測成果表.csv", sheet);
+}
+
+// The routes of the workbook's CSV added to the closed levelling data from the step
+// panel: 観測 データ 作成, 観測データ作成, 追加作成, then in the editor the tab of the
+// first data kind, 観測成果表より作成 with the CSV chosen in its file dialog, and 終了
+// answered Yes. Whether the import told its routes made.
+bool levelCsvImport(const fs::path& site)
+{
+    heightnet::MDIHeightnet frame;
+    frame.showFrame();
+    heightnet::frmHeightnet* panel = frame.panel();
+    if (panel == nullptr)
+        return false;
+    panel->cmdKansokuData->click();
+    heightnet::frmLevelKansokuData* data = panel->dataPanel();
+    if (data == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    bool imported = false;
+    ui::testing::ScopedModals modals;
+    modals.expect<heightnet::frmLevelData>([&](heightnet::frmLevelData& e) {
+        e.SSTab->setCurrentIndex(2);
+        answering->expectOpenFile((site / "観測成果表.csv").string());
+        e.cmdCSVData_1->click();
+        imported = boxShownSince(from, "ＣＳＶデータより観測データが作成されました。");
+        e.cmdEnd->click();
+    });
+    data->cmdDataIn->click();
+    if (data->choice() == nullptr)
+        return false;
+    data->choice()->Option2->click();
+    return imported;
+}
+
 std::vector<Step> rigornetHeightnetSteps()
 {
     std::vector<Step> rows;
@@ -3957,6 +4028,14 @@ std::vector<Step> rigornetHeightnetSteps()
     rows.push_back({"Heightnet", "水準点属性データ作成", putLevelMeanTables,
                     [](const fs::path&) { return levelAttributeData(); }, control::kLevelResultFile, "cut in the middle",
                     control::kLevelDataFile});
+    // The CSV import of the levelling data editor adds the workbook's routes to the data
+    // it reads: each failing run starts from the data as made and leaves them so.
+    {
+        Step s{"Heightnet", "観測成果表より作成", putLevelDataAndResultSheet, levelCsvImport, "観測成果表.csv",
+               "NaN for numbers", "観測成果表.csv", control::kLevelDataFile};
+        s.readBackAsMade = true;
+        rows.push_back(s);
+    }
     return rows;
 }
 
