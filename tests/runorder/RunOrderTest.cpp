@@ -3740,10 +3740,8 @@ std::vector<Step> controlFurtherSteps()
 
 // The small rigorous network typed into the program's data editor, grade 3, in plane
 // system 9 of the installed site, with the geoid model its result tables load and the
-// administrator its adjustment prints; then adjusted from the step panel, and its
-// attribute data written as listed and the comments of the result tables kept as shown,
-// from the result-table menu.
-void putPlaneRigorousNetworkAdjusted(const fs::path&)
+// administrator its adjustment prints; then adjusted from the step panel.
+void putPlaneRigorousNetworkRun(const fs::path&)
 {
     usePlaneGeoidModel();
     putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
@@ -3766,10 +3764,15 @@ void putPlaneRigorousNetworkAdjusted(const fs::path&)
         if (modals.pending() != 0)
             ADD_FAILURE() << "the data editor did not open";
     }
-    if (!rigorousAdjustment()) {
+    if (!rigorousAdjustment())
         ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
+}
+
+// The plane network of putPlaneRigorousNetworkRun with its attribute data written as
+// listed and the comments of the result tables kept as shown, from the result-table menu.
+void putPlaneRigorousNetworkAdjusted(const fs::path& site)
+{
+    putPlaneRigorousNetworkRun(site);
     rigornet::MDIRigornet frame;
     frame.showFrame();
     frame.panel()->cmdSeika->click();
@@ -3908,11 +3911,34 @@ void putLevelMeanTables(const fs::path& site)
         ADD_FAILURE() << "the mean-result tables stopped: " << ::testing::PrintToString(answering->shown);
 }
 
-// The levelling attribute data from the session's result panel: the question to drop the
-// attribute data before answered to go on, then 書き込み in the window as it lists the
-// points. A box as the window opens (the points cannot be read) stops the surveyor there,
-// and a write that stops leaves the window to its キャンセル. Whether the window closed
-// after its write with no box.
+// An attribute data window W that `open` shows modally, the question to drop the attribute
+// data before answered to go on, then 書き込み as the window lists the points. A window
+// that closes after its box as it opens (the points cannot be read) stops the surveyor
+// there, and a write that stops leaves the window to its キャンセル. Whether the window
+// closed after its write with no box.
+template <class W>
+bool writeAttributeWindow(const std::function<void()>& open)
+{
+    const size_t told = answering->told.size();
+    bool written = false;
+    const auto previous = ui::Form::setModalHandler([&](ui::Form& form) {
+        auto* w = dynamic_cast<W*>(&form);
+        if (w == nullptr) {
+            ADD_FAILURE() << "unexpected modal window " << form.caption();
+            form.unload();
+            return;
+        }
+        w->cmdWrite->click();
+        written = !w->isLoaded() && answering->told.size() == told;
+        if (w->isLoaded())
+            w->cmdEnd->click();
+    });
+    open();
+    ui::Form::setModalHandler(previous);
+    return written;
+}
+
+// The levelling attribute data from the session's result panel.
 bool levelAttributeData()
 {
     heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
@@ -3922,24 +3948,21 @@ bool levelAttributeData()
     auto* tables = heightnetSession->findChild<heightnet::frmLevelHeikinSeika*>();
     if (tables == nullptr || !tables->isLoaded())
         return false;
-    const size_t told = answering->told.size();
-    bool written = false;
-    const auto previous = ui::Form::setModalHandler([&](ui::Form& form) {
-        auto* w = dynamic_cast<heightnet::frmLevel_属性Data*>(&form);
-        if (w == nullptr) {
-            ADD_FAILURE() << "unexpected modal window " << form.caption();
-            form.unload();
-            return;
-        }
-        if (answering->told.size() == told)
-            w->cmdWrite->click();
-        written = !w->isLoaded() && answering->told.size() == told;
-        if (w->isLoaded())
-            w->cmdEnd->click();
-    });
-    tables->cmdZokuseiData->click();
-    ui::Form::setModalHandler(previous);
-    return written;
+    return writeAttributeWindow<heightnet::frmLevel_属性Data>([&] { tables->cmdZokuseiData->click(); });
+}
+
+// The attribute data of the rigorous network from the program's result-table menu.
+bool rigorousAttributeData()
+{
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdSeika->click();
+    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    if (menu == nullptr)
+        return false;
+    return writeAttributeWindow<control::forms::frmTrv_属性Data>([&] { menu->cmdZokuseiData->click(); });
 }
 
 // One row of the observation result workbook saved as CSV: 16 cells, the given ones filled.
@@ -4023,6 +4046,10 @@ std::vector<Step> rigornetHeightnetSteps()
     rows.push_back({"Rigornet", "成果数値データ作成", putPlaneRigorousTables,
                     [](const fs::path&) { return rigorousNumericData(); }, control::bas_T_GenmituData::kDataFile,
                     "cut in the middle", control::kControlPointFormatFile});
+    // The attribute data of the rigorous network list the points of its data.
+    rows.push_back({"Rigornet", "基準点属性データ作成", putPlaneRigorousNetworkRun,
+                    [](const fs::path&) { return rigorousAttributeData(); }, control::bas_T_GenmituData::kDataFile,
+                    "cut in the middle", control::bas_T_GenmituData::kDataFile});
     // The levelling attribute data list the known points of the data and the new points
     // of the adjustment's results.
     rows.push_back({"Heightnet", "水準点属性データ作成", putLevelMeanTables,
