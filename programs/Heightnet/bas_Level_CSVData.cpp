@@ -139,13 +139,16 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
     return out;
 }
 
-void ImportCsv(int& lineNo, const std::string& path, int kind, HeightnetState& state)
+void ImportCsv(int& lineNo, const std::string& path, int kind, HeightnetState& state, bool afterEndLine)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
     try {
         CsvRoutes routes = readCsvRoutes(path, kind, lineNo);
-        control::appendLevelData(g.GenbaFolder, routes.lines);
+        if (afterEndLine)
+            control::appendLevelDataAfterEndLine(g.GenbaFolder, routes.lines);
+        else
+            control::appendLevelData(g.GenbaFolder, routes.lines);
         state.CsvYear = routes.csvYear;
         lineNo += static_cast<int>(routes.lines.size());
     } catch (...) {

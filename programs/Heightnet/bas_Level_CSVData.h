@@ -39,6 +39,8 @@ std::string routeNameOfCell(const std::string& cell);
 // Level_Data.dat in the site folder and advances lineNo by the lines written; shows
 // "ＣＳＶデータより観測データが作成されました。". A failure shows the common error box
 // (AbortFlag 1) and appends nothing, so no half route is left in the data.
-void ImportCsv(int& lineNo, const std::string& path, int kind, HeightnetState& state);
+// `afterEndLine`: the data are closed data the editor goes on with: their end line goes
+// in the same replacement that adds the routes.
+void ImportCsv(int& lineNo, const std::string& path, int kind, HeightnetState& state, bool afterEndLine = false);
 
 }  // namespace zv::heightnet::bas_Level_CSVData

@@ -277,11 +277,15 @@ void frmLevelData::cmdWrite_Click()
             lines = std::move(w.lines);
             nextRoute = w.nextRouteName;
         }
-        control::appendLevelData(g.GenbaFolder, lines);
+        if (closedData_)
+            control::appendLevelDataAfterEndLine(g.GenbaFolder, lines);
+        else
+            control::appendLevelData(g.GenbaFolder, lines);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         return;
     }
+    closedData_ = false;
     DataLineNo = lineNo;
     if (tab >= 2)
         for (QLineEdit* b : {Text1, Text2, Text3})
@@ -324,7 +328,9 @@ void frmLevelData::ImportCsvFile(int kind)
         g.AbortFlag = 1;
         return;
     }
-    bas_Level_CSVData::ImportCsv(DataLineNo, path, kind, state_);
+    bas_Level_CSVData::ImportCsv(DataLineNo, path, kind, state_, closedData_);
+    if (g.AbortFlag == 0)
+        closedData_ = false;
 }
 
 void frmLevelData::Form_Unload(bool& cancel)
@@ -337,7 +343,9 @@ void frmLevelData::Form_Unload(bool& cancel)
     }
     const std::filesystem::path site = site::gs().GenbaFolder;
     try {
-        control::appendLevelData(site, {control::levelEndLine(DataLineNo)});
+        // Closed data that nothing was added to still end with their own end line.
+        if (!closedData_)
+            control::appendLevelData(site, {control::levelEndLine(DataLineNo)});
         // A file that holds no more than the end line and a header is no data.
         if (text::findFile(site, control::kLevelDataFile))
             site::sub_FileNot_Kill::FileNot_Kill(control::kLevelDataFile);

@@ -3,7 +3,9 @@
 // current tab to Level_Data.dat: the known points (with the banner), the junctions (with
 // the observation header and the reference date), or one route in one of the three data
 // kinds. Routes can also come from a CSV export of the observation result workbook.
-// Closing it with "Yes" adds the end line.
+// Closing it with "Yes" adds the end line. Opened to go on with closed data, the editor
+// drops their end line in the replacement that adds its first block: data it adds
+// nothing to (a write or an import that stops, or none) keep their end line as they were.
 #include "LevelDataEntry.h"
 #include "ui/Form.h"
 
@@ -60,6 +62,10 @@ public:
     // The running line number of the next line written.
     int DataLineNo = 1;
 
+    // The data file holds closed data (ending with their end line) that this editor adds
+    // to; set before the editor is shown.
+    void goOnWithClosedData() { closedData_ = true; }
+
     ui::Grid* currentGrid() const;
     QLineEdit* routeBox(int tab) const;
 
@@ -74,6 +80,8 @@ private:
     void focusTab(int tab);
 
     HeightnetState& state_;
+    // The file still ends with the end line of the data it went on with: nothing added yet.
+    bool closedData_ = false;
 };
 
 }  // namespace zv::heightnet

@@ -36,8 +36,6 @@ frmLevelDataDa::frmLevelDataDa(HeightnetState& state, QWidget* parent) : ui::For
 
 void frmLevelDataDa::Form_Load() { Move(3050, 1100, 6285, 3165); }
 
-void frmLevelDataDa::StripEndLine() { control::stripLevelEndLine(site::gs().GenbaFolder); }
-
 void frmLevelDataDa::Option1_Click()
 {
     const std::filesystem::path site = site::gs().GenbaFolder;
@@ -64,15 +62,12 @@ void frmLevelDataDa::Option1_Click()
 
 void frmLevelDataDa::Option2_Click()
 {
-    try {
-        StripEndLine();
-    } catch (...) {
-        site::bas_GenbaKanri::ShowError();
-        return;
-    }
+    // The end line goes with the first block the editor adds, in the same replacement:
+    // an editor closed before it adds anything leaves the data as they were.
     HeightnetState& state = state_;
     unload();
     frmLevelData editor(state);
+    editor.goOnWithClosedData();
     editor.showModal();
 }
 

@@ -25,9 +25,6 @@ public:
     void Option2_Click();
     void cmdEND_Click();
 
-    // Drops the end line of Level_Data.dat, so that the editor's routes follow the data.
-    static void StripEndLine();
-
 protected:
     void Form_Load() override;
 

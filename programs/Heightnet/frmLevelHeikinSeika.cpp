@@ -74,17 +74,12 @@ void frmLevelHeikinSeika::HighlightStep(int panel)
 void frmLevelHeikinSeika::cmdZokuseiData_Click()
 {
     HighlightStep(1);
-    if (auto old = siteFile(control::kLevelAttributeFile)) {
-        if (ui::MsgBox("編集済みの 「 水準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                       "水準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
-            return;
-        try {
-            text::removeFile(*old);
-        } catch (const text::RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
-            return;
-        }
-    }
+    // The edited data are replaced whole by the window's write, and only by it: a list
+    // that cannot be read, a write that stops and キャンセル leave them as they were.
+    if (siteFile(control::kLevelAttributeFile) &&
+        ui::MsgBox("編集済みの 「 水準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                   "水準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
+        return;
     auto* w = new frmLevel_属性Data(state_, this);
     w->setDeleteOnUnload(true);
     w->showModal();

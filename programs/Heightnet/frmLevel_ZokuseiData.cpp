@@ -61,7 +61,11 @@ void frmLevel_属性Data::Form_Load()
     for (const auto& t : control::levelGradeTexts())
         Combo1->addItem(ui::qs(t));
     Combo1->setCurrentIndex(-1);
-    LoadPoints();
+    if (!LoadPoints()) {
+        // Nothing to list: a write would replace the data of the site with no points.
+        unload();
+        return;
+    }
     auto& g = site::gs();
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
     txtArea->setText(QString::number(g.AreaNo));
@@ -71,7 +75,7 @@ void frmLevel_属性Data::Form_Load()
     SS1->SetActiveCell(2, 1);
 }
 
-void frmLevel_属性Data::LoadPoints()
+bool frmLevel_属性Data::LoadPoints()
 {
     pointCount_ = 0;
     const std::string grade = control::levelGradeTextOf(state_.LevelGrade);
@@ -89,7 +93,9 @@ void frmLevel_属性Data::LoadPoints()
     } catch (const text::RuntimeError& e) {
         // The levelling data or the adjusted heights are missing or damaged.
         site::bas_GenbaKanri::ShowError(e);
+        return false;
     }
+    return true;
 }
 
 void frmLevel_属性Data::Combo1_Click()

@@ -3,7 +3,9 @@
 // coordinates of every levelling point, which the levelling result numeric data prints.
 // The grid lists the known points of Level_Data.dat, then the new points of the
 // adjustment with the survey's class; the list box sets the class of every row at once;
-// "書き込み" writes Level_ZokuseiData.dat and closes the window.
+// "書き込み" replaces Level_ZokuseiData.dat whole and closes the window; a write that stops
+// keeps the window open with what was typed, and キャンセル writes nothing. When the points
+// cannot be read, the window closes after its box.
 #include "ui/Form.h"
 
 class QComboBox;
@@ -44,7 +46,8 @@ protected:
     void Form_Load() override;
 
 private:
-    void LoadPoints();
+    // False after the box of a list that cannot be read.
+    bool LoadPoints();
 
     HeightnetState& state_;
     int pointCount_ = 0;

@@ -143,9 +143,10 @@ void appendLevelData(const std::filesystem::path& siteFolder, const std::vector<
     out.close();
 }
 
-void stripLevelEndLine(const std::filesystem::path& siteFolder)
+namespace {
+
+std::vector<std::string> linesBeforeEndLine(const std::filesystem::path& path)
 {
-    const auto path = text::sitePath(siteFolder, kLevelDataFile);
     std::vector<std::string> kept;
     // Every line checked as text: a byte that is not CP932 is refused naming its line,
     // never written back as "?".
@@ -155,6 +156,22 @@ void stripLevelEndLine(const std::filesystem::path& siteFolder)
             break;
         kept.push_back(l);
     }
+    return kept;
+}
+
+}  // namespace
+
+void stripLevelEndLine(const std::filesystem::path& siteFolder)
+{
+    const auto path = text::sitePath(siteFolder, kLevelDataFile);
+    text::atomicWriteLines(path, linesBeforeEndLine(path));
+}
+
+void appendLevelDataAfterEndLine(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines)
+{
+    const auto path = text::sitePath(siteFolder, kLevelDataFile);
+    auto kept = linesBeforeEndLine(path);
+    kept.insert(kept.end(), lines.begin(), lines.end());
     text::atomicWriteLines(path, kept);
 }
 

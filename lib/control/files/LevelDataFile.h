@@ -56,6 +56,11 @@ void appendLevelData(const std::filesystem::path& siteFolder, const std::vector<
 // atomically). A file without an end line keeps all its lines.
 void stripLevelEndLine(const std::filesystem::path& siteFolder);
 
+// Adds the lines to closed data in one replacement: the lines before the end line as
+// stripLevelEndLine keeps them, then `lines`; the file is replaced atomically, so a write
+// that stops leaves the data with their end line as they were.
+void appendLevelDataAfterEndLine(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
+
 // The number of lines of the file, counting no further than `limit`.
 int countLevelDataLines(const std::filesystem::path& siteFolder, int limit);
 

@@ -196,17 +196,17 @@ void frmT_Seika::HighlightPanel(int panel)
 void frmT_Seika::cmdZokuseiData_Click()
 {
     HighlightPanel(1);
-    if (!removeSiteFiles({kNumericDataFile}))
+    // The edited data are replaced whole by the window's write, and only by it; the
+    // numeric data made from them go once new data are written. A question declined, a
+    // list that cannot be read, a write that stops and キャンセル leave both as they were.
+    if (siteFileExists(control::kAttributeFile) &&
+        ui::MsgBox("編集済みの 「 基準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                   "基準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
         return;
-    if (siteFileExists(control::kAttributeFile)) {
-        if (ui::MsgBox("編集済みの 「 基準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                       "基準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
-            return;
-        if (!removeSiteFiles({control::kAttributeFile}))
-            return;
-    }
     frmTrv_属性Data window;
     window.showModal();
+    if (window.written())
+        removeSiteFiles({kNumericDataFile});
 }
 
 void frmT_Seika::cmdZokuseiSyusei_Click()

@@ -106,9 +106,11 @@ void frmTrv_属性Data::Form_Load()
             SS1->SetText(5, pointCount_, r.marker);
         }
     } catch (const text::RuntimeError& e) {
-        // The adjustment input is missing or damaged: the grid stays empty.
+        // The adjustment input is missing or damaged: nothing to list, and a write would
+        // replace the data of the site with no points. The window closes after its box.
         site::bas_GenbaKanri::ShowError(e);
-        pointCount_ = 0;
+        unload();
+        return;
     }
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
     txtArea->setText(QString::number(g.AreaNo));
@@ -124,8 +126,10 @@ void frmTrv_属性Data::Form_Load()
     try {
         dates_ = control::bas_T_Syubo::readObservationDates(g.GenbaFolder, kAttributeRows);
     } catch (const text::RuntimeError& e) {
+        // Data written without the dates the observations have would be wrong data.
         site::bas_GenbaKanri::ShowError(e);
-        dates_.clear();
+        unload();
+        return;
     }
     SS1->SetActiveCell(2, 1);
 }
@@ -161,9 +165,11 @@ void frmTrv_属性Data::cmdWrite_Click()
     try {
         control::writeAttributeFile(g.GenbaFolder, g.WorkName, g.AreaNo, rows, dates_);
     } catch (const text::RuntimeError& e) {
+        // The window stays open with what was typed; the data before stay as they were.
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
+    written_ = true;
     unload();
 }
 

@@ -3,8 +3,10 @@
 // result tables and the result numeric data print (grade, pillar length, burial form,
 // marker kind, marker number). The grid lists the points of the adjustment input
 // (rigorous or simple, by gs().AdjustKind); the three boxes below set a column for all
-// points at once; "書き込み" writes "Trv_ZokuseiData.dat" with the observation dates of
-// the field-book conversion and closes the window.
+// points at once; "書き込み" replaces "Trv_ZokuseiData.dat" whole with the observation
+// dates of the field-book conversion and closes the window. A write that stops keeps the
+// window open with what was typed; when the points or the dates cannot be read, the
+// window closes after its box.
 #include "control/observations/bas_T_Syubo.h"
 #include "ui/Form.h"
 
@@ -44,6 +46,8 @@ public:
 
     // The rows filled when the window opened.
     int PointCount() const { return pointCount_; }
+    // Whether 書き込み replaced the data.
+    bool written() const { return written_; }
 
 protected:
     void Form_Load() override;
@@ -51,6 +55,7 @@ protected:
 private:
     void fillColumn(int col, const std::string& text);
     int pointCount_ = 0;
+    bool written_ = false;
     std::vector<control::bas_T_Syubo::ObservationDate> dates_;
 };
 

@@ -1,4 +1,5 @@
 #include "control/files/LevelDataFile.h"
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -164,6 +165,28 @@ TEST_F(LevelDataFileTest, StrippingTheEndLineKeepsEverythingBeforeIt)
     stripLevelEndLine(folder());
     EXPECT_EQ(text::readLines(folder() / kLevelDataFile), lines);
     EXPECT_EQ(countLevelDataLines(folder(), 5), 5);
+}
+
+// Lines added to closed data take the end line's place in one replacement: on a full disk
+// the data stay byte for byte with their end line, never without it.
+TEST_F(LevelDataFileTest, AddingAfterTheEndLineReplacesTheDataWholeOrNotAtAll)
+{
+    auto lines = sampleFile();
+    writeLines(kLevelDataFile, lines);
+    const std::string closed = testing_support::fileBytes(folder() / kLevelDataFile);
+    const std::vector<std::string> route = {levelRouteLine(1, "3"), levelColumnTitleLine(2)};
+    {
+        testing_support::SmallDisk disk(folder(), 0);
+        if (disk.available()) {
+            EXPECT_EQ(testing_support::errorNumberOf([&] { appendLevelDataAfterEndLine(folder(), route); }),
+                      text::err::DiskFull);
+            EXPECT_EQ(testing_support::fileBytes(folder() / kLevelDataFile), closed);
+        }
+    }
+    appendLevelDataAfterEndLine(folder(), route);
+    lines.pop_back();
+    lines.insert(lines.end(), route.begin(), route.end());
+    EXPECT_EQ(text::readLines(folder() / kLevelDataFile), lines);
 }
 
 TEST_F(LevelDataFileTest, DamagedFilesReadOrRaise)

@@ -373,25 +373,54 @@ TEST_F(HeightnetWindowsTest, DataButtonDropsAShortFileAndOffersAppendOnALongerOn
     control::appendLevelData(siteFolder(), data);
     panel.cmdDataIn->click();
     ASSERT_NE(panel.choice(), nullptr);
+    const auto closed = dataLines();
     {
+        // Closed without a block added: the data keep their own end line.
         ScopedModals modals;
         modals.expect<frmLevelData>([&](frmLevelData& e) {
-            EXPECT_EQ(dataLines().size(), 4u);  // the end line is gone
+            EXPECT_EQ(dataLines(), closed);
             ScopedDialogs dialogs;
             dialogs->expectMessage(ui::Answer::Yes, "水準網データ作成");
             e.unload();
         });
         panel.choice()->Option2->click();
     }
-    EXPECT_EQ(dataLines().back(), control::levelEndLine(1));  // the editor numbers from 1 again
+    EXPECT_EQ(dataLines(), closed);
 
     panel.cmdDataIn->click();
-    ScopedDialogs dialogs;
-    dialogs->expectMessage(ui::Answer::Cancel, "水準網 観測データ作成", "今までの観測データが失われます。");
-    panel.choice()->Option1->click();
-    EXPECT_EQ(dataLines().size(), 5u);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Cancel, "水準網 観測データ作成", "今までの観測データが失われます。");
+        panel.choice()->Option1->click();
+    }
+    EXPECT_EQ(dataLines(), closed);
     ASSERT_NE(panel.choice(), nullptr);
-    panel.choice()->cmdEND->click();
+
+    // A route written: the end line goes with it, the route follows the data, numbered from
+    // 1 again, and closing adds the end line after it.
+    {
+        ScopedModals modals;
+        modals.expect<frmLevelData>([&](frmLevelData& e) {
+            e.SSTab->setCurrentIndex(2);
+            ASSERT_TRUE(e.SS3->enterText(1, 1, "A"));
+            ASSERT_TRUE(e.SS3->enterText(2, 1, "1.0"));
+            ASSERT_TRUE(e.SS3->enterText(3, 1, "0.5"));
+            ASSERT_TRUE(e.SS3->enterText(4, 1, "0.5"));
+            ASSERT_TRUE(e.SS3->enterText(1, 2, "J"));
+            e.cmdWrite->click();
+            EXPECT_EQ(dataLines().size(), 8u);
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::Yes, "水準網データ作成");
+            e.unload();
+        });
+        panel.choice()->Option2->click();
+    }
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              std::vector<std::string>(closed.begin(), closed.begin() + 4));
+    EXPECT_EQ(lines[4], control::levelRouteLine(1, "1"));
+    EXPECT_EQ(lines.back(), control::levelEndLine(5));
 }
 
 TEST_F(HeightnetWindowsTest, FieldBookCopyAndAMissingTemplate)

@@ -43,6 +43,9 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ui::testing::ScopedDialogs;
+using testing_support::fileBytes;
+using testing_support::putBytes;
+using testing_support::SmallDisk;
 using ui::testing::ScopedModals;
 
 // Pictures of the windows for a look, when ZV_SCREENSHOTS names a folder.
@@ -495,14 +498,77 @@ TEST_F(LevelCheckWindowsTest, ResultPanelAsksBeforeDroppingEditedAttributes)
     }
     EXPECT_EQ(text::readLines(sitePath(control::kLevelAttributeFile)).size(), 1u);
     {
-        // キャンセル in the window after OK leaves no file.
+        // キャンセル in the window after OK writes nothing: the edited data stay.
         ScopedDialogs dialogs;
         ScopedModals modals;
         dialogs->expectMessage(ui::Answer::OK, "水準点属性ﾃﾞｰﾀ作成", ::testing::_);
         modals.expect<frmLevel_属性Data>([](frmLevel_属性Data& w) { w.cmdEnd->click(); });
         panel.cmdZokuseiData->click();
     }
-    EXPECT_FALSE(siteHas(control::kLevelAttributeFile));
+    EXPECT_EQ(text::readLines(sitePath(control::kLevelAttributeFile)), std::vector<std::string>{"edited"});
+}
+
+// The edited attribute data go only when the window's write has replaced them whole: a
+// list of points that cannot be read closes the window after its box, and a write on a
+// full disk keeps the window open with its rows; either way the edited file stays byte
+// for byte, and the next sound write replaces it.
+TEST_F(LevelCheckWindowsTest, EditedAttributesStayUntilTheWindowWritesAnew)
+{
+    writeResults(siteFolder());
+    const std::string results = fileBytes(sitePath(control::kLevelResultFile));
+    state.LevelGrade = 3;
+    site::gs().AreaNo = 9;
+    text::atomicWriteLines(sitePath(control::kLevelAttributeFile), {"edited"});
+    const std::string edited = fileBytes(sitePath(control::kLevelAttributeFile));
+    frmLevelHeikinSeika panel(state, nullptr);
+    panel.showModeless();
+
+    // The adjustment's results cut short: the window says so and closes, nothing written.
+    putBytes(sitePath(control::kLevelResultFile), results.substr(0, results.size() / 2));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "水準点属性ﾃﾞｰﾀ作成", ::testing::_);
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ｴﾗｰ番号"));
+        const auto previous = ui::Form::setModalHandler([](ui::Form& w) {
+            ADD_FAILURE() << "the window stayed open without its points";
+            w.unload();
+        });
+        panel.cmdZokuseiData->click();
+        ui::Form::setModalHandler(previous);
+    }
+    EXPECT_EQ(fileBytes(sitePath(control::kLevelAttributeFile)), edited);
+    putBytes(sitePath(control::kLevelResultFile), results);
+
+    // A full disk: one box, the window stays with its rows, キャンセル then writes nothing.
+    {
+        SmallDisk disk(siteFolder(), 0);
+        if (disk.available()) {
+            ScopedDialogs dialogs;
+            ScopedModals modals;
+            dialogs->expectMessage(ui::Answer::OK, "水準点属性ﾃﾞｰﾀ作成", ::testing::_);
+            dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ｴﾗｰ番号"));
+            modals.expect<frmLevel_属性Data>([](frmLevel_属性Data& w) {
+                w.cmdWrite->click();
+                EXPECT_TRUE(w.isLoaded());
+                EXPECT_EQ(w.PointCount(), 3);
+                w.cmdEnd->click();
+            });
+            panel.cmdZokuseiData->click();
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(fileBytes(sitePath(control::kLevelAttributeFile)), edited);
+        }
+    }
+
+    {
+        ScopedDialogs dialogs;
+        ScopedModals modals;
+        dialogs->expectMessage(ui::Answer::OK, "水準点属性ﾃﾞｰﾀ作成", ::testing::_);
+        modals.expect<frmLevel_属性Data>([](frmLevel_属性Data& w) { w.cmdWrite->click(); });
+        panel.cmdZokuseiData->click();
+    }
+    const auto lines = text::readLines(sitePath(control::kLevelAttributeFile));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[6], "J         , 23:３級水準点," + std::string(13, ' ') + "," + std::string(13, ' ') + ",");
 }
 
 }  // namespace

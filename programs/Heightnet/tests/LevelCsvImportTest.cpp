@@ -2,6 +2,7 @@
 #include "control/files/LevelDataFile.h"
 #include "HeightnetFixture.h"
 #include "HostileFiles.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -147,6 +148,34 @@ TEST_F(LevelCsvImportTest, ImportAppendsEverythingOrNothing)
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(lineNo, 19);
     EXPECT_EQ(dataLines().size(), 11u);  // not the first route alone
+}
+
+// Data closed by an editor before, gone on with: a refused file leaves them byte for byte
+// with their end line; a sound one takes the end line's place.
+TEST_F(LevelCsvImportTest, ImportIntoClosedDataKeepsThemWholeUntilItsRoutesAreIn)
+{
+    control::appendLevelData(siteFolder(), {"known", control::levelEndLine(2)});
+    const std::string closed = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+    int lineNo = 1;
+    auto body = twoRoutes();
+    body[2] = csvLine({{1, "x"}, {4, "8.06"}, {8, "NaN"}});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::_);
+        bas_Level_CSVData::ImportCsv(lineNo, writeCsv(body), 1, state, true);
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), closed);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
+        bas_Level_CSVData::ImportCsv(lineNo, writeCsv(twoRoutes()), 1, state, true);
+    }
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "known");
+    EXPECT_EQ(lines[1], "    1, 1,路線");
+    EXPECT_EQ(lineNo, 11);
 }
 
 // The observation result workbook filled in LibreOffice and saved as CSV (Shift-JIS): its

@@ -8,6 +8,7 @@
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmT_Seika.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
 #include "FaultInjection.h"
 #include "plot/PlotPicking.h"
 #include "site/GenbaKanriFile.h"
@@ -77,6 +78,62 @@ TEST_F(ResultTableMenuTest, MissingAttributeDataIsNamedFirstAndNothingIsMade)
     dialogs_->verifyAllUsed();
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(exists(control::kRuledTableFile));
+}
+
+// The edited attribute data, and the numeric data made from them, go only when the
+// window's write has replaced the attribute data: a question declined, a list of points
+// that cannot be read (the window closes after its box) and キャンセル leave both files
+// byte for byte.
+TEST_F(ResultTableMenuTest, AttributeDataAndTheirNumericDataStayUntilANewWrite)
+{
+    control::writeAdjustmentKind(folder(), {1, 3});
+    writeEntryFiles();
+    text::atomicWriteLines(folder() / "基準点成果数値データ.txt", {"numeric"});
+    const auto before = testing_support::treeState(folder());
+    const char* const question = "編集済みの 「 基準点属性データ 」 が失われます。";
+    {
+        frmT_Seika menu;
+        menu.showModeless();
+        dialogs_->expectMessage(ui::Answer::Cancel, "基準点属性ﾃﾞｰﾀ作成", question);
+        menu.cmdZokuseiData->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+
+        // The rigorous adjustment's data are missing: nothing to list.
+        dialogs_->expectMessage(ui::Answer::OK, "基準点属性ﾃﾞｰﾀ作成", question);
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ｴﾗｰ番号"));
+        const auto previous = ui::Form::setModalHandler([](ui::Form& w) {
+            ADD_FAILURE() << "the window stayed open without its points";
+            w.unload();
+        });
+        menu.cmdZokuseiData->click();
+        ui::Form::setModalHandler(previous);
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+    }
+
+    // Without an adjustment kind the window lists no points and opens.
+    std::filesystem::remove(folder() / "T_Toukyu.sav");
+    const auto withoutKind = testing_support::treeState(folder());
+    frmT_Seika menu;
+    menu.showModeless();
+    {
+        ui::testing::ScopedModals modals;
+        dialogs_->expectMessage(ui::Answer::OK, "基準点属性ﾃﾞｰﾀ作成", question);
+        modals.expect<frmTrv_属性Data>([](frmTrv_属性Data& w) { w.cmdEnd->click(); });
+        menu.cmdZokuseiData->click();
+        dialogs_->verifyAllUsed();
+    }
+    EXPECT_EQ(testing_support::treeState(folder()), withoutKind);
+    {
+        ui::testing::ScopedModals modals;
+        dialogs_->expectMessage(ui::Answer::OK, "基準点属性ﾃﾞｰﾀ作成", question);
+        modals.expect<frmTrv_属性Data>([](frmTrv_属性Data& w) { w.cmdWrite->click(); });
+        menu.cmdZokuseiData->click();
+        dialogs_->verifyAllUsed();
+    }
+    EXPECT_FALSE(exists("基準点成果数値データ.txt"));
+    EXPECT_EQ(text::readLines(folder() / control::kAttributeFile).size(), 4u);
 }
 
 TEST_F(ResultTableMenuTest, GradeThreeAnsweredNoMakesTheRuledTableAndDropsTheStPage)
