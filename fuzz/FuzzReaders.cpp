@@ -308,7 +308,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { route::readIndiprofileDataStrict(f.site); }},
         {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { route::readKnownPoints(f.site); }},
         {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { route::readRoadprofileDataStrict(f.site); }},
-        {"RoadprofileDataHead", "RoadprofileData.dat", P::Site, [](F f) { route::readDataHead(f.site / "RoadprofileData.dat"); }},
+        {"RoadprofileDataHead", "RoadprofileData.dat", P::Site, [](F f) { route::readDataHead(f.site / "RoadprofileData.dat", true); }},
         {"JyudanKekka", "JyudanKekka.sav", P::Site, [](F f) { route::readJyudanKekka(f.site); }},
         {"IndiprofileKekka", "IndiprofileKekka.sav", P::Site, [](F f) { route::readProfileResults(f.site, "IndiprofileKekka.sav"); }},
         {"RoadprofileKekka", "RoadprofileKekka.sav", P::Site, [](F f) { route::readProfileResults(f.site, "RoadprofileKekka.sav"); }},

@@ -399,6 +399,35 @@ TEST(RouteHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFileA
     }
 }
 
+// A line added above the route name of the levelling data, or the route-name line lost,
+// is refused at the third line by the head reader the calculation dialog opens with as by
+// the calculation's reader, so that no other line is shown or computed as the route.
+TEST(RouteHostileInputTest, LevellingDataHeadWithoutItsRouteLineIsRefusedByBothReaders)
+{
+    TempFolder folder;
+    testing::directRoute().write(folder.path());
+    const std::vector<std::string> sound = text::readLines(folder.path() / kRoadprofileDataFile);
+    EXPECT_EQ(readDataHead(folder.path() / kRoadprofileDataFile, true).routeName, "県道１号");
+    std::vector<std::string> added = sound, lost = sound;
+    added.insert(added.begin() + 2, "メモ：再測");
+    lost.erase(lost.begin() + 2);
+    for (const auto& lines : {added, lost}) {
+        text::atomicWriteLines(folder.path() / kRoadprofileDataFile, lines);
+        const std::function<void()> readers[] = {
+            [&] { readDataHead(folder.path() / kRoadprofileDataFile, true); },
+            [&] { readRoadprofileDataStrict(folder.path()); },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "read with " << lines[2] << " as its route line";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.description(), std::string(kRoadprofileDataFile) + " の 3 行目を読めません。（路線名の行のはずです）");
+            }
+        }
+    }
+}
+
 TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
 {
     TempFolder source, folder;
