@@ -279,6 +279,24 @@ TEST_F(LongitudinalDialogTest, AnIndirectDataStopShowsItsBoxThenTheListWithTheRe
     EXPECT_THAT(listLines(), Contains("後視点 [ BM1 ] は既知点データにありません。"));
 }
 
+// Known points without the closing benchmark: the run is refused with the common box
+// naming the observation file's line, the run and the known-point file, never the bare end
+// of the data; nothing on the site changes.
+TEST_F(LongitudinalDialogTest, KnownPointsWithoutTheClosingBenchmarkStopTheRunNamingWhatIsMissing)
+{
+    route::writeKnownPoints(temp_.path(), "作業", {{"BM1", "10.000"}});
+    auto& w = open(3);
+    const auto before = testing_support::treeState(temp_.path());
+    dialogs_->expectMessage(ui::Answer::OK, ::testing::_,
+                            ::testing::AllOf(HasSubstr("IndiprofileData.dat の "),
+                                             HasSubstr("路線名 [ R1 ] 復路の観測が既知点に届く前に終わっています。"
+                                                       "終点の既知点が TS_JyuKititenData.dat にあるか確かめてください")));
+    w.cmdKeisan->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+}
+
 TEST_F(LongitudinalDialogTest, CancelClosesTheListAndTheDialog)
 {
     auto& w = open(3);
