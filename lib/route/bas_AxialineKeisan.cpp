@@ -545,7 +545,7 @@ void Run::output(bool repeated)
 {
     const double stations = text::checked(TD_ / st_.StationPitch);
     if (!(std::floor(stations) >= -32768 && std::floor(stations) <= 32767))
-        beyondCount("測点番号が 32767 を超えます");
+        beyondCount(stations > 0 ? "測点番号が 32767 を超えます" : "測点番号が -32768 を下回ります");
     const int16_t m = calc::intToInt16(stations);
     const double plus = TD_ - m * st_.StationPitch;
     ++outputs_;

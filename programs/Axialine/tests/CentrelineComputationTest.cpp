@@ -506,6 +506,8 @@ TEST_F(AxialineTest, MoreRecordsOrStationsThanSixteenBitsHoldAreRefusedNamingThe
          "AxialineData.dat の 9 行目（EP まで）で中心線の点が Axialine.sav に書ける 32767 点を超えます。"},
         {"station numbers", {{0, 0, 0}, {100, 0, 7}}, 700000, 20, 20,
          "AxialineData.dat の 8 行目（EP まで）で測点番号が 32767 を超えます。"},
+        {"station numbers below", {{0, 0, 0}, {100, 0, 7}}, -700000, 20, 20,
+         "AxialineData.dat の 8 行目（EP まで）で測点番号が -32768 を下回ります。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
