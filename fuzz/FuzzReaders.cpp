@@ -308,7 +308,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { route::readIndiprofileDataStrict(f.site); }},
         {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { route::readKnownPoints(f.site); }},
         {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { route::readRoadprofileDataStrict(f.site); }},
-        {"RoadprofileDataHead", "RoadprofileData.dat", P::Site, [](F f) { route::readDataHead(f.site / "RoadprofileData.dat"); }},
+        {"RoadprofileDataHead", "RoadprofileData.dat", P::Site, [](F f) { route::readDataHead(f.site / "RoadprofileData.dat", true); }},
         {"JyudanKekka", "JyudanKekka.sav", P::Site, [](F f) { route::readJyudanKekka(f.site); }},
         {"IndiprofileKekka", "IndiprofileKekka.sav", P::Site, [](F f) { route::readProfileResults(f.site, "IndiprofileKekka.sav"); }},
         {"RoadprofileKekka", "RoadprofileKekka.sav", P::Site, [](F f) { route::readProfileResults(f.site, "RoadprofileKekka.sav"); }},
@@ -557,10 +557,16 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RoadsectionKekka", "RoadsectionKekka.sav", P::Site, [](F f) { route::readRoadsectionResults(f.site); }},
         {"RoadsectionData", "RoadsectionData.dat", P::Site, [](F f) {
              if (const auto o = route::readObservationFile(f.site, "RoadsectionData.dat"))
-                 for (const auto& l : o->lines)
+                 for (const auto& l : o->lines) {
                      if (l.kind == "TrL")
                          for (size_t i = 1; i <= 3; ++i)
                              o->number(l, i);
+                     // A shot's angles as the section calculations check them.
+                     if (l.kind == "TrL" || l.kind == "TrR" || l.kind == "TrS")
+                         o->packedAngle(l, 2, o->number(l, 2));
+                     if (l.kind == "TrS")
+                         o->packedAngle(l, 5, text::Val(l.item(5)));
+                 }
          }},
         {"ProfileBookApa", "Zv_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TSJData.dat"); }},
         {"ProfileBookTopcon", "Fc_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_TSJData.dat"); }},

@@ -462,12 +462,14 @@ RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolde
     return withoutFault(readRoadprofileData(siteFolder));
 }
 
-DataHead readDataHead(const std::filesystem::path& file)
+DataHead readDataHead(const std::filesystem::path& file, bool routeNameLine)
 {
     // The work name goes on into every report of the run: a line that is not text
     // (control bytes, megabytes) is refused naming it.
     const auto lines = text::readTextLines(file);
     needLines(lines, 2, file.filename().string(), "見出し");
+    if (routeNameLine && !lines[2].starts_with("路線名 ："))
+        throw text::badLine(file.filename().string(), 3, "（路線名の行のはずです）");
     return {headerText(lines[1]), headerText(lines[2])};
 }
 

@@ -180,7 +180,10 @@ RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolde
 struct DataHead {
     std::string workName, routeName;
 };
-DataHead readDataHead(const std::filesystem::path& file);
+// With `routeNameLine` the third line is the levelling data's route-name line and is
+// refused naming the file and line unless it carries its label ("路線名 ："), as the
+// calculation's reader refuses it: a line added or lost above it would show the wrong name.
+DataHead readDataHead(const std::filesystem::path& file, bool routeNameLine = false);
 
 // The lines the route levelling entry appends. `lineNo` is the number right-aligned in 5
 // columns that begins every line after the three head lines.

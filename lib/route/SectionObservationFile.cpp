@@ -28,6 +28,12 @@ double ObservationFile::number(const ObservationLine& line, std::size_t i) const
     }
 }
 
+double ObservationFile::packedAngle(const ObservationLine& line, std::size_t i, double value) const
+{
+    // Item `i` follows the tag: the (i + 1)-th item of the line counted from 0.
+    return text::packedAngleItem(value, line.item(i), fileName, line.lineNo, i + 1);
+}
+
 void ObservationFile::endedEarly() const
 {
     throw text::RuntimeError(text::err::InputPastEnd,

@@ -26,6 +26,10 @@ struct ObservationFile {
     // Item `i` of a line read as a number: blank is 0; anything but a number raises
     // TypeMismatch naming the file and the line.
     double number(const ObservationLine& line, std::size_t i) const;
+    // `value`, read from item `i` of `line`, checked as a packed angle (a vertical or a
+    // horizontal angle of a shot) before it reaches the angle conversion: 32 768° or more
+    // is refused naming the file and the line. The value is returned as it was read.
+    double packedAngle(const ObservationLine& line, std::size_t i, double value) const;
     // The error of a file that ends inside a block (InputPastEnd naming the file).
     [[noreturn]] void endedEarly() const;
 };

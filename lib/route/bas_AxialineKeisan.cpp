@@ -293,6 +293,12 @@ private:
     void setDirection(double T, int16_t D, int16_t M, double Sec) { T_ = T, D_ = D, M_ = M, Sec_ = Sec; }
     void output(bool repeated);
     void widthStakes();
+    // A point record more: the result file numbers its records with 16 bits, so a route
+    // walked to more than 32 767 is refused naming the data row being walked.
+    void addRecord(const AxialineRecord& rec);
+    // The overflow of a 16-bit count (records, station numbers), naming the data file's
+    // line of the IP the walk was heading for when it was passed.
+    [[noreturn]] void beyondCount(const std::string& what) const;
     void mainPoint(const std::string& name, int16_t code, const std::function<void(AxialineRecord&)>& fields = {});
     bool tangent(int ipNo, double T1, int16_t D1, int16_t M1, double Sec1, double TDstart,
                  const AxialineIp& from);
@@ -328,6 +334,8 @@ private:
     bool aborted_ = false;
     bool afterAnglePoint_ = false;
     double prevEnd_ = 0, prevTL2_ = 0;  // curve end and outgoing tangent length of the IP before
+    int walkRow_ = 0;                   // the grid row (from 1) the walk is heading for
+    std::string walkName_;              // its IP's name, or "EP"
 };
 
 void Run::openFiles()
@@ -517,9 +525,28 @@ bool Run::isStake(double td) const
     return false;
 }
 
+void Run::beyondCount(const std::string& what) const
+{
+    // Grid row k (the BP is row 1) stands on line 6 + k of the data file.
+    throw text::RuntimeError(text::err::Overflow,
+                             text::RuntimeError::describe(text::err::Overflow) + "\n" + route::kAxialineDataFile + " の " +
+                                 std::to_string(6 + walkRow_) + " 行目（" + walkName_ + " まで）で" + what +
+                                 "。計算間隔・測点間隔を広げるか、路線を分けてください。");
+}
+
+void Run::addRecord(const AxialineRecord& rec)
+{
+    if (records_.size() >= 32767)
+        beyondCount("中心線の点が " + std::string(route::kAxialineResultFile) + " に書ける 32767 点を超えます");
+    records_.push_back(rec);
+}
+
 void Run::output(bool repeated)
 {
-    const int16_t m = calc::intToInt16(text::checked(TD_ / st_.StationPitch));
+    const double stations = text::checked(TD_ / st_.StationPitch);
+    if (!(std::floor(stations) >= -32768 && std::floor(stations) <= 32767))
+        beyondCount(stations > 0 ? "測点番号が 32767 を超えます" : "測点番号が -32768 を下回ります");
+    const int16_t m = calc::intToInt16(stations);
     const double plus = TD_ - m * st_.StationPitch;
     ++outputs_;
     if (!(!repeated && outputs_ == 2 && std::fabs(TD_ - TD0_) < 1e-6)) {
@@ -547,9 +574,7 @@ void Run::output(bool repeated)
                 rec.STA = "BP";
         }
         if (!(repeated && lastPoint_ >= 0)) {
-            if (records_.size() >= 32767)
-                throw text::RuntimeError::of(text::err::Overflow);
-            records_.push_back(rec);
+            addRecord(rec);
             lastPoint_ = static_cast<long>(records_.size()) - 1;
         }
         ++lines_;
@@ -582,9 +607,7 @@ void Run::widthStakes()
         rec.Code = 3;
         rec.STA = (left ? leftLetter_ : rightLetter_) + text::plainNumber(std::fabs(w));
         rec.X = Xw, rec.Y = Yw;
-        if (records_.size() >= 32767)
-            throw text::RuntimeError::of(text::err::Overflow);
-        records_.push_back(rec);
+        addRecord(rec);
         if (lines_ >= 44)
             pageBreak();
     }
@@ -852,6 +875,8 @@ Outcome Run::go()
         Dist_ = 0;
         for (int i = 2; i <= epRow && !aborted_; ++i) {
             const int n = data_.firstIpNo + i - 2;
+            walkRow_ = i;
+            walkName_ = i == epRow ? "EP" : "IP." + num(n);
             const AxialineIp& before = data_.rows[static_cast<size_t>(i - 2)];
             const AxialineIp& ip = data_.rows[static_cast<size_t>(i - 1)];
             if (i == epRow) {

@@ -46,7 +46,9 @@ struct Message {
 // curve that cannot be built); `aborted` also when the user aborted at an overlap.
 // The program-wide AbortFlag says the same (1 = stopped). A run-time fault (a missing
 // or broken data file, a division by zero, a full disk) raises RuntimeError; AbortFlag is
-// then 1 as well. The books, the band file and the result file are replaced together,
+// then 1 as well. A route of more than 32 767 points or station numbers (the 16 bits of
+// the result file's record numbers and of the station names) raises Overflow naming the
+// data file's line of the IP the walk was heading for. The books, the band file and the result file are replaced together,
 // only by a run that went through: a stop or a fault leaves those of the run before.
 struct Outcome {
     bool aborted = false;

@@ -177,11 +177,14 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
         double lastDh = 0, lastX = 0, lastY = 0;
         std::string last;
         for (;;) {
-            // The run never reached its known point: a route cut short or a closing name
-            // mistyped. Said at the route's last line, so that the surveyor finds the route.
+            // The run never reached its known point: the closing benchmark missing from
+            // the known points, its name mistyped, or a route cut short. Said at the
+            // route's last line with the run, so that the surveyor finds the route.
             if (pos >= route.rows.size())
                 throw text::badLine(kIndiprofileDataFile, route.lastLine,
-                                    "（路線名 [ " + route.name + " ] の観測が既知点に届く前に終わっています）");
+                                    "（路線名 [ " + route.name + " ] " + (run == 1 ? "往路" : "復路") +
+                                        "の観測が既知点に届く前に終わっています。終点の既知点が " + kKnownPointFile +
+                                        " にあるか確かめてください）");
             const IndiObservation& o = route.rows[pos];
             if (o.endsSetup()) {
                 ++pos;

@@ -54,6 +54,7 @@ struct Row {
     std::string kind, name;
     double r1 = 0, r2 = 0, r3 = 0;
     std::string t1, t2;
+    const ObservationLine* line = nullptr;   // the record it was read from
 };
 
 struct Slot {
@@ -146,6 +147,9 @@ private:
     [[noreturn]] void instrumentMissing(const std::string& part);
     [[noreturn]] void dataOrder();
     std::string label(const Row& row, const PointName& n) const;
+    // A packed angle of a row (its item `item`, read as `packed`) in decimal degrees; one
+    // the angle conversion cannot hold is refused naming the file and the line.
+    double angle(const Row& row, size_t item, double packed) const;
 
     std::filesystem::path site_;
     int stationCount_, sortKind_;
@@ -156,6 +160,7 @@ private:
     std::array<bool, 2> loaded_{};
     std::array<std::optional<BlockIndex>, 2> blocks_;
     std::array<bool, 2> indexed_{};
+    const ObservationFile* blockFile_ = nullptr;   // the file of the station's block
     // The point lines of the last station written, in observation order: the work file
     // is written with them once, when the run ends (also when it stops on an error).
     std::optional<std::vector<std::string>> lastTrees_;
@@ -266,6 +271,11 @@ std::string Computation::label(const Row& row, const PointName& n) const
     else if (row.kind.starts_with("Le") && n.part == "SH")
         text = "SHtp";
     return text::fitToWidth(text, 13, 0);
+}
+
+double Computation::angle(const Row& row, size_t item, double packed) const
+{
+    return packedDegrees(blockFile_->packedAngle(*row.line, item, packed));
 }
 
 // ---- Working state ----------------------------------------------------------------------
@@ -452,6 +462,7 @@ void Computation::openBlock(Block& b)
 
 void Computation::firstPass(Block& b)
 {
+    blockFile_ = b.file;
     const auto& lines = b.file->lines;
     for (;;) {
         if (b.next >= lines.size())
@@ -487,7 +498,7 @@ void Computation::firstPass(Block& b)
         if (rows_.size() >= static_cast<size_t>(kMaxRows))
             limit("観測データ（最大 800 行）");
         Row row{kind, rec.item(0), b.file->number(rec, 1), b.file->number(rec, 2), b.file->number(rec, 3),
-                rec.item(4), rec.item(5)};
+                rec.item(4), rec.item(5), &rec};
         rows_.push_back(std::move(row));
         reduce(rows_.back(), rows_.size());
     }
@@ -543,7 +554,7 @@ void Computation::totalStationSight(Row& row, const PointName& n)
         const ColumnEntry p = previous(s);
         appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
     } else {
-        const double V = rad(packedDegrees(row.r2));
+        const double V = rad(angle(row, 2, row.r2));
         const double d = text::checked(s * row.r3 * std::sin(V) + Bd_);
         const double h = text::checked(row.r3 * std::cos(V) + Bh_ + I_ - row.r1 + c);
         if (text::trimmed(row.t1) == "WL") {
@@ -569,9 +580,9 @@ void Computation::offLineSight(Row& row, const PointName& n)
 {
     const bool ordinary = n.pointClass == Ordinary;
     const double c = curvature(row.r3);
-    const double V = rad(packedDegrees(row.r2));
+    const double V = rad(angle(row, 2, row.r2));
     if (n.pointClass == CentrePile) {
-        alphaC_ = packedDegrees(text::Val(row.t2));
+        alphaC_ = angle(row, 5, text::Val(row.t2));
         DC_ = text::checked(row.r3 * std::sin(V));
         Bh_ = text::checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
         hC_ = Bh_;
@@ -579,7 +590,7 @@ void Computation::offLineSight(Row& row, const PointName& n)
         putBoth(0, Bh_ - PL_);
         return;
     }
-    double alpha = packedDegrees(text::Val(row.t2)) - alphaC_;
+    double alpha = angle(row, 5, text::Val(row.t2)) - alphaC_;
     if (alpha < 0.00001)
         alpha += 360;
     if (alpha > 180)
@@ -784,7 +795,7 @@ void Computation::secondPass()
                      Space(14) + f8(offset) + Space(4) + f8(ground) + Space(3) + codeLabel);
             else
                 book(Space(16) + name + " " + Dbl_Format(row.r1, 6, 3) + Space(4) +
-                     calc::sub_Str_Hms::Str_Hms(packedDegrees(row.r2)) + Space(3) + Dbl_Format(row.r3, 8, 3) + Space(5) +
+                     calc::sub_Str_Hms::Str_Hms(angle(row, 2, row.r2)) + Space(3) + Dbl_Format(row.r3, 8, 3) + Space(5) +
                      f8(offset) + Space(4) + f8(ground) + Space(3) + codeLabel);
             if (n.pointClass == CentrePile)
                 book(Space(75) + "TH=" + f8(PH_));
@@ -818,8 +829,8 @@ void Computation::secondPass()
                      Space(18) + offset + Space(4) + ground + Space(3) + codeLabel);
             else
                 book(Space(12) + name + " " + Dbl_Format(row.r1, 6, 3) + " " +
-                     calc::sub_Str_Hms::Str_Hms(packedDegrees(row.r2)) + " " + Dbl_Format(row.r3, 8, 3) + " " +
-                     calc::sub_Str_Hms::Str_Hms(packedDegrees(text::Val(row.t2))) + Space(3) + offset + Space(4) +
+                     calc::sub_Str_Hms::Str_Hms(angle(row, 2, row.r2)) + " " + Dbl_Format(row.r3, 8, 3) + " " +
+                     calc::sub_Str_Hms::Str_Hms(angle(row, 5, text::Val(row.t2))) + Space(3) + offset + Space(4) +
                      ground + Space(3) + codeLabel);
             if (n.pointClass == DirectionPile && shown)
                 book(Space(57) + "杭高 =" + Dbl_Format(text::Val(row.t1), 6, 3) + Space(6) + "TH=" +

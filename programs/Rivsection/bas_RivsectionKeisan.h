@@ -134,7 +134,8 @@ struct Block {
 // The block of the station `marker` in an observation file (its three header lines
 // first), compared as 10-column names; nothing when the file has none. A total-station
 // station name "*…" is given without its "*". RuntimeError Subscript past the capacities
-// of a station, TypeMismatch naming the line for a number item that is no number.
+// of a station, TypeMismatch naming the line for a number item that is no number and for
+// a shot's angle of 32 768° or more (the angle conversion cannot hold it).
 std::optional<Block> FindStationBlock(const route::ObservationFile& file, const std::string& marker);
 
 // The blocks of an observation file by station, listed in one pass: find() gives what

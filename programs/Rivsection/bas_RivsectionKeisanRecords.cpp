@@ -101,6 +101,14 @@ Block blockAt(const route::ObservationFile& file, size_t i)
         r.v3 = file.number(l, 3);
         r.code = l.item(4);
         r.text2 = l.item(5);
+        // The shots of a total-station block go through the angle conversion: the vertical
+        // angle of each, the horizontal angle of a shot from an off-line point. One the
+        // conversion cannot hold is refused here, where the file and the line are known.
+        if (b.kind == "Tr" && (t == "TrL" || t == "TrR" || t == "TrS")) {
+            file.packedAngle(l, 2, r.v2);
+            if (t == "TrS")
+                file.packedAngle(l, 5, text::Val(r.text2));
+        }
         r.set = static_cast<int>(b.sets.size()) - 1;
         r.index = ++index;
         b.records.push_back(r);

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace zv::rivsection {
@@ -221,16 +223,26 @@ void frmK_SinsenDataIn::Form_Load()
                                    text::readTextLines(text::sitePath(site, river::kSoundingDataFile)));
             loaded = true;
         } catch (const text::RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
             txtKasenMei->setReadOnly(false);
             txtKasenMei->clear();
             // The unreadable file is kept under another name, so the new file starts clean
-            // with its own header rather than being appended to.
+            // with its own header rather than being appended to; the one box says where it
+            // was kept, so that the surveyor can find the observations it holds.
+            std::filesystem::path kept;
+            std::optional<text::RuntimeError> notMoved;
             try {
-                river::setSoundingDataAside(site);
+                kept = river::setSoundingDataAside(site);
             } catch (const text::RuntimeError& moved) {
-                site::bas_GenbaKanri::ShowError(moved);
+                notMoved = moved;
             }
+            if (kept.empty())
+                site::bas_GenbaKanri::ShowError(e);
+            else
+                site::bas_GenbaKanri::ShowError(text::RuntimeError(
+                    e.number(), e.description() + "\n\n読めないファイルは " + kept.filename().string() +
+                                    " として残しました。新しい " + river::kSoundingDataFile + " に書き込みます。"));
+            if (notMoved)
+                site::bas_GenbaKanri::ShowError(*notMoved);
         }
     }
     // Without a readable file there is no header yet, whatever the menu asked for: the

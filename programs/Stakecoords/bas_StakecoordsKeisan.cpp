@@ -63,7 +63,8 @@ private:
         out_.boxes.push_back({title, text, false, std::nullopt});
         throw PartStop{};
     }
-    void WritePointRecords(const std::vector<Point>& points);
+    // `part` names the points in the refusal of a point number beyond 16 bits.
+    void WritePointRecords(const std::vector<Point>& points, const std::string& part);
 
     std::filesystem::path site_;
     std::string workName_;
@@ -76,13 +77,16 @@ private:
 bool rounded(const Options& o) { return o.kind == 1 || o.kind == 3; }
 bool changes(const Options& o) { return o.kind == 2 || o.kind == 3; }
 
-void Calculation::WritePointRecords(const std::vector<Point>& points)
+void Calculation::WritePointRecords(const std::vector<Point>& points, const std::string& part)
 {
     for (const Point& p : points) {
         if (std::fabs(p.H) <= 0.0001 || !p.placed)
             continue;
+        // The file numbers its points with 16 bits.
         if (SimaPointNo_ > 32767)
-            throw text::RuntimeError::of(text::err::Overflow);
+            throw text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) + "\n" +
+                                                              route::kStakecoordsFile + " の点番号が 32767 を超えます（" +
+                                                              part + "）。");
         lines_.push_back(route::stakecoordsPointLine(SimaPointNo_++, p.name, p.X, p.Y, p.H));
     }
 }
@@ -178,7 +182,7 @@ void Calculation::ComputeProfilePoints()
         }
         points.push_back(std::move(p));
     }
-    WritePointRecords(points);
+    WritePointRecords(points, "縦断点");
     out_.list.push_back(" 縦断点 " + std::to_string(SimaPointNo_ - 1) + "点 計算終了");
     out_.list.emplace_back();
     out_.list.emplace_back(" 縦断点座標計算が正常終了しました。");
@@ -255,7 +259,7 @@ void Calculation::ComputeSectionPoints()
         NumberDuplicateNames(names);
         for (size_t k = 0; k < points.size(); ++k)
             points[k].name = names[k];
-        WritePointRecords(points);
+        WritePointRecords(points, "測点 [ " + text::trimmed(st.name) + " ] の横断点");
         char count[8];
         std::snprintf(count, sizeof count, "%3d", static_cast<int>(points.size()));
         out_.list.push_back(" 測点 [ " + text::fitToWidth(st.name, 10, 0) + " ] " + count + "点 計算終了");

@@ -71,8 +71,8 @@ void frmRoadprofileKeisan::Form_Load()
     txtRosenMei->setVisible(direct);
     txtSeigen->setText(direct ? "5" : "10");
     try {
-        const route::DataHead head = route::readDataHead(text::sitePath(
-            g.GenbaFolder, direct ? route::kRoadprofileDataFile : route::kIndiprofileDataFile));
+        const route::DataHead head = route::readDataHead(
+            text::sitePath(g.GenbaFolder, direct ? route::kRoadprofileDataFile : route::kIndiprofileDataFile), direct);
         g.WorkName = head.workName;
         txtSagyou->setText(ui::qs(head.workName));
         txtRosenMei->setText(ui::qs(head.routeName));

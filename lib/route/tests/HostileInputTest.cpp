@@ -282,13 +282,16 @@ TEST(RouteHostileInputTest, AnOverlongNameOrCodeInTheSectionResultsIsRefusedNami
     }
 }
 
-// A packed angle of an indirect profile observation the angle conversion cannot hold
-// (40 000°: its degrees are a 16-bit integer) is refused naming the file and the line,
-// never left to raise the bare overflow in the calculation; a sound angle reads as written.
-TEST(RouteHostileInputTest, IndirectProfileAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
+// A packed angle the angle conversion cannot hold (40 000°: its degrees are a 16-bit
+// integer) is refused naming the file and the line, never left to raise the bare overflow
+// in the calculation; a sound angle reads as written. One row per angle item of a reader:
+// the indirect profile observations, and the cross-section observations as the route and
+// river section calculations take a shot's vertical angle and an off-line shot's
+// horizontal angle from them.
+TEST(RouteHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
 {
     TempFolder folder;
-    const auto withAngles = [](const std::string& horizontal, const std::string& zenith) {
+    const auto indiprofile = [](const std::string& horizontal, const std::string& zenith) {
         return std::vector<std::string>{
             kIndiprofileBanner, "作業名 ： W", "    0,,,,,,,,,", "    1, R1        , 2026/12/01   ,TS-1      ,          ,測量太郎  ,",
             "    2, 晴        ,              ,          ,          ,          ,",
@@ -298,38 +301,128 @@ TEST(RouteHostileInputTest, IndirectProfileAnglesBeyondTheConversionAreRefusedNa
             "    6,           ,              ,          ,          ,          ,          ,          ,          ,",
             std::string("    7") + kIndiprofileEndTail};
     };
-    const struct {
-        bool horizontal;   // the angle stands in the station row's horizontal angle, else the sight's zenith
-        size_t line;
-    } places[] = {{true, 7}, {false, 8}};
-    for (const auto& p : places) {
+    // A hand-typed route file whose left shot has the vertical angle `vertical`.
+    const auto handSection = [](const std::string& vertical) {
+        std::vector<std::string> lines = bas_RoadsectionDataFile::handHeaderLines(1, "W", "県道１号");
+        bas_RoadsectionDataFile::HandConditions c;
+        c.station = "NO.1";
+        lines.push_back(bas_RoadsectionDataFile::handTr1("Tr1", c));
+        lines.push_back(bas_RoadsectionDataFile::handTr2(c));
+        lines.emplace_back("Tr3,");
+        lines.push_back(bas_RoadsectionDataFile::handTr4("C", "1.500", ""));
+        const std::string cells[5] = {"1", "1.500", vertical, "5.000", ""};
+        lines.push_back(bas_RoadsectionDataFile::handRow("TrL", cells));
+        lines.push_back(bas_RoadsectionDataFile::separator("LeE", 59));
+        lines.emplace_back(bas_RoadsectionDataFile::kEndLine);
+        return lines;
+    };
+    // A converted river file with one shot from an off-line point, its horizontal angle
+    // `horizontal` in the last field.
+    const auto offLineShot = [](const std::string& horizontal) {
+        bas_RoadsectionDataFile::SectionFileWriter w(2);
+        w.WriteHeaderLines("W", "一級河川");
+        fieldbook::SectionFieldValues v;
+        v.station = "No.1";
+        w.WriteStationHeader(v);
+        fieldbook::SectionShot shot;
+        shot.instrumentPoint = "*1";
+        shot.instrumentHeight = 1.5;
+        shot.targetName = "a";
+        shot.targetHeight = 1.5;
+        shot.horizontalText = horizontal;
+        shot.verticalText = "90.0000";
+        shot.distanceText = "10.000";
+        w.WriteShot(shot);
+        w.WriteEnd();
+        return w.lines;
+    };
+    // The angle of item `item` of the first `tag` line of a cross-section file, read as the
+    // section calculations read it, and that line's number.
+    const auto sectionAngle = [&folder](const char* name, const char* tag, size_t item) {
+        const auto f = readObservationFile(folder.path(), name);
+        EXPECT_TRUE(f);
+        for (const ObservationLine& l : f->lines)
+            if (l.kind == tag)
+                return f->packedAngle(l, item, item == 5 ? text::Val(l.item(item)) : f->number(l, item));
+        ADD_FAILURE() << "no " << tag << " line";
+        return 0.0;
+    };
+    const auto lineOf = [](const std::vector<std::string>& lines, const char* tag) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].starts_with(tag))
+                return i + 1;
+        return size_t{0};
+    };
+    const struct Reader {
+        const char* what;
+        const char* file;
+        std::function<std::vector<std::string>(const std::string&)> lines;   // the file with this angle
+        const char* tag;                                                    // a cross-section line's tag
+        size_t line;                                                        // of an indirect profile angle
+        std::function<double()> read;
+    } readers[] = {
+        {"indirect profile horizontal angle", kIndiprofileDataFile,
+         [&](const std::string& a) { return indiprofile(a, "   90.0000"); }, nullptr, 7,
+         [&] { return readIndiprofileDataStrict(folder.path()).routes.at(0).rows.at(0).horizontal; }},
+        {"indirect profile zenith angle", kIndiprofileDataFile,
+         [&](const std::string& a) { return indiprofile("  180.0000", a); }, nullptr, 8,
+         [&] { return readIndiprofileDataStrict(folder.path()).routes.at(0).rows.at(1).zenith; }},
+        {"hand-typed section vertical angle", bas_RoadsectionDataFile::kRouteHandFile, handSection, "TrL", 0,
+         [&] { return sectionAngle(bas_RoadsectionDataFile::kRouteHandFile, "TrL", 2); }},
+        {"converted off-line shot horizontal angle", bas_RoadsectionDataFile::kRiverFile, offLineShot, "TrS", 0,
+         [&] { return sectionAngle(bas_RoadsectionDataFile::kRiverFile, "TrS", 5); }},
+    };
+    for (const Reader& r : readers) {
         for (const char* angle : {"  359.5959", "   90.0001", "40000.0000", "-40000.000", "32768"}) {
-            SCOPED_TRACE(std::string(angle) + " / line " + std::to_string(p.line));
-            const auto lines = p.horizontal ? withAngles(angle, "   90.0000") : withAngles("  180.0000", angle);
+            const std::vector<std::string> lines = r.lines(angle);
+            const size_t line = r.tag ? lineOf(lines, r.tag) : r.line;
+            SCOPED_TRACE(std::string(r.what) + ": " + angle + " / line " + std::to_string(line));
             std::string bytes;
             for (const auto& l : lines)
                 bytes += l + "\r\n";
-            zv::testing_support::putBytes(folder.path() / kIndiprofileDataFile, text::toCp932(bytes));
-            const auto read = [&] {
-                const auto data = readIndiprofileDataStrict(folder.path());
-                const auto& rows = data.routes.at(0).rows;
-                return p.horizontal ? rows.at(0).horizontal : rows.at(1).zenith;
-            };
+            zv::testing_support::putBytes(folder.path() / r.file, text::toCp932(bytes));
             if (std::fabs(std::stod(angle)) < 360) {
-                EXPECT_EQ(read(), std::stod(angle));
+                EXPECT_EQ(r.read(), std::stod(angle));
                 continue;
             }
             try {
-                read();
+                r.read();
                 ADD_FAILURE() << "read as an angle";
             } catch (const text::RuntimeError& e) {
                 EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(kIndiprofileDataFile) + " の " + std::to_string(p.line) +
-                                                    " 行目を読めません。（",
-                                                0),
+                EXPECT_EQ(e.description().rfind(std::string(r.file) + " の " + std::to_string(line) + " 行目を読めません。（", 0),
                           0u)
                     << e.description();
                 EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
+        }
+    }
+}
+
+// A line added above the route name of the levelling data, or the route-name line lost,
+// is refused at the third line by the head reader the calculation dialog opens with as by
+// the calculation's reader, so that no other line is shown or computed as the route.
+TEST(RouteHostileInputTest, LevellingDataHeadWithoutItsRouteLineIsRefusedByBothReaders)
+{
+    TempFolder folder;
+    testing::directRoute().write(folder.path());
+    const std::vector<std::string> sound = text::readLines(folder.path() / kRoadprofileDataFile);
+    EXPECT_EQ(readDataHead(folder.path() / kRoadprofileDataFile, true).routeName, "県道１号");
+    std::vector<std::string> added = sound, lost = sound;
+    added.insert(added.begin() + 2, "メモ：再測");
+    lost.erase(lost.begin() + 2);
+    for (const auto& lines : {added, lost}) {
+        text::atomicWriteLines(folder.path() / kRoadprofileDataFile, lines);
+        const std::function<void()> readers[] = {
+            [&] { readDataHead(folder.path() / kRoadprofileDataFile, true); },
+            [&] { readRoadprofileDataStrict(folder.path()); },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "read with " << lines[2] << " as its route line";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.description(), std::string(kRoadprofileDataFile) + " の 3 行目を読めません。（路線名の行のはずです）");
             }
         }
     }

@@ -289,26 +289,50 @@ TEST_F(IndirectComputation, AFaultInTheDataStopsWithTheErrorAndKeepsTheEarlierRe
     EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
 }
 
-// A route cut short before its run reaches the closing benchmark is refused at the route's
-// own last line, not at the end of the file, with no result written.
+// A run that never reaches its closing benchmark (the route cut short, the benchmark
+// missing from the known points, its name mistyped on the return run) is refused at the
+// route's own last line, not at the end of the file, naming the run and the known-point
+// file, with no result written.
 TEST_F(IndirectComputation, ARunThatNeverReachesItsKnownPointIsRefusedAtTheRoutesLastLine)
 {
     IndiRoute cut = testing::closingRoute("R1");
     ASSERT_TRUE(cut.rows[7].endsSetup());
     cut.rows.resize(8);  // the forward run's first two setups: BM2 is never sighted
-    writeData({cut, testing::closingRoute("R2")});
-    const auto lines = fileLines(file("IndiprofileData.dat"));
-    std::size_t second = 0;  // R2's route line, counted from 0; the separator is before it
-    for (std::size_t i = 0; i < lines.size() && !second; ++i)
-        if (lines[i].find(", R2") != std::string::npos)
-            second = i;
-    ASSERT_GT(second, 1u);
-    const ProfileOutcome out = run();
-    ASSERT_TRUE(out.error);
-    EXPECT_EQ(out.error->description(), "IndiprofileData.dat の " + std::to_string(second - 1) +
-                                            " 行目を読めません。（路線名 [ R1 ] の観測が既知点に届く前に終わっています）");
-    EXPECT_TRUE(asked.questions.empty());
-    EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
+    IndiRoute mistyped = testing::closingRoute("R1");
+    ASSERT_EQ(mistyped.rows[17].target, "BM1");
+    mistyped.rows[17].target = "BM 1";   // the return run's closing sight
+    const struct {
+        const char* what;
+        IndiRoute route;
+        bool withoutBm2;
+        const char* run;
+    } cases[] = {
+        {"cut short", cut, false, "往路"},
+        // Without BM2 the forward run goes on over the return sights and closes on BM1,
+        // so the return run is the one left without its benchmark.
+        {"closing benchmark not a known point", testing::closingRoute("R1"), true, "復路"},
+        {"return run's closing name mistyped", mistyped, false, "復路"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withoutBm2)
+            writeKnownPoints(folder.path(), "作業", {{"BM1", "10.000"}});
+        else
+            testing::writeKnown(folder.path());
+        writeData({c.route, testing::closingRoute("R2")});
+        const auto lines = fileLines(file("IndiprofileData.dat"));
+        std::size_t second = 0;  // R2's route line, counted from 0; the separator is before it
+        for (std::size_t i = 0; i < lines.size() && !second; ++i)
+            if (lines[i].find(", R2") != std::string::npos)
+                second = i;
+        ASSERT_GT(second, 1u);
+        const ProfileOutcome out = run();
+        ASSERT_TRUE(out.error);
+        EXPECT_EQ(out.error->description(), "IndiprofileData.dat の " + std::to_string(second - 1) + " 行目を読めません。（路線名 [ R1 ] " +
+                                                c.run + "の観測が既知点に届く前に終わっています。終点の既知点が TS_JyuKititenData.dat にあるか確かめてください）");
+        EXPECT_TRUE(asked.questions.empty());
+        EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
+    }
 }
 
 // Values far outside any survey's range (a typing slip in the known points or a slope

@@ -335,12 +335,30 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
     many.station("Xy", "NO.1").row("Xy3", "C", "", "", "");
     for (int i = 0; i < 400; ++i)
         many.row("XyL", "1", "-1.000", "1.000", "");
+    // An off-line instrument: the centre pile's shot, then a point, each with a horizontal
+    // angle in the last field.
+    const auto offLine = [](const char* centre, const char* point) {
+        return HandFile()
+            .station("Tr", "NO.1")
+            .setup("*1", "1.500", "50.000")
+            .raw("TrS, C         ,     1.500,   90.0000,    10.000, ,  " + std::string(centre))
+            .raw("TrS, a         ,     1.500,   90.0000,    10.000, ,  " + std::string(point));
+    };
     const Case cases[] = {
         // Refused as it is read, naming the file and the line where it ends.
         {"cut inside a block", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", ""), false, text::err::TypeMismatch},
         {"no number", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", "").row("XyL", "1", "-1.2x", "5", ""), true,
          text::err::TypeMismatch},
         {"401 points on one side", many, true, text::err::Subscript},
+        // An angle the angle conversion cannot hold: refused naming its line, never the
+        // bare overflow of the conversion.
+        {"vertical angle of 40000", HandFile().station("Tr", "NO.1").setup("C", "1.500").row("TrR", "1", "1.500", "40000.0000", "5.000"),
+         true, text::err::TypeMismatch},
+        {"off-line vertical angle of 40000",
+         HandFile().station("Tr", "NO.1").setup("*1", "1.500", "50.000").row("TrS", "C", "1.500", "-40000.000", "10.000"), true,
+         text::err::TypeMismatch},
+        {"centre pile's horizontal angle of 40000", offLine("40000.0000", "30.0000"), true, text::err::TypeMismatch},
+        {"horizontal angle of 40000", offLine("0.0000", "40000.0000"), true, text::err::TypeMismatch},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,6 +370,14 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
         if (!c.end)
             EXPECT_NE(out.error->description().find(std::string(data::kRouteHandFile) + " の "), std::string::npos)
                 << out.error->description();
+        const std::vector<std::string> written = text::readLines(site_ / data::kRouteHandFile);
+        for (size_t i = 0; i < written.size(); ++i)
+            if (written[i].find("40000") != std::string::npos)
+                EXPECT_EQ(out.error->description().rfind(std::string(data::kRouteHandFile) + " の " + std::to_string(i + 1) +
+                                                             " 行目を読めません。（",
+                                                         0),
+                          0u)
+                    << out.error->description();
         EXPECT_NE(out.list.back(), "1 断面計算しました。");
         EXPECT_FALSE(std::filesystem::exists(site_ / kRoadsectionKekkaFile));
     }

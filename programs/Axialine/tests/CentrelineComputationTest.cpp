@@ -476,6 +476,56 @@ TEST_F(AxialineTest, StoppedRunsKeepTheFilesOfTheRunBefore)
     unchanged();
 }
 
+// The result file numbers its records with 16 bits, and the station names their numbers:
+// a route that would pass 32 767 of either is refused naming the data file's line of the
+// IP the walk was heading for, never with the bare overflow, and the files of the run
+// before stay. A route of exactly 32 767 records goes through.
+TEST_F(AxialineTest, MoreRecordsOrStationsThanSixteenBitsHoldAreRefusedNamingTheDataLine)
+{
+    const std::vector<const char*> outputs = {keisan::kCentBook, keisan::kTanTable, keisan::kKroTable, keisan::kBandFile,
+                                              route::kAxialineResultFile};
+    // BP at 0 and EP at 32 766 m, a point every metre: 32 767 records.
+    writeData({{0, 0, 0}, {32766, 0, 7}});
+    ASSERT_FALSE(compute(1, 1).error);
+    EXPECT_EQ(records().size(), 32767u);
+    std::vector<std::string> before;
+    for (const char* file : outputs)
+        before.push_back(testing_support::fileBytes(siteFolder() / file));
+
+    const struct Case {
+        const char* what;
+        std::vector<Ip> ips;
+        double td0, stationPitch, calcPitch;
+        std::string refusal;
+    } cases[] = {
+        {"one record more", {{0, 0, 0}, {32767, 0, 7}}, 0, 1, 1,
+         "AxialineData.dat の 8 行目（EP まで）で中心線の点が Axialine.sav に書ける 32767 点を超えます。"},
+        {"on the first tangent", {{0, 0, 0}, {20000, 0, 6}, {20000, 20000, 7}}, 0, 20, 0.5,
+         "AxialineData.dat の 8 行目（IP.1 まで）で中心線の点が Axialine.sav に書ける 32767 点を超えます。"},
+        {"after an IP", {{0, 0, 0}, {10000, 0, 6}, {10000, 10000, 7}}, 0, 20, 0.5,
+         "AxialineData.dat の 9 行目（EP まで）で中心線の点が Axialine.sav に書ける 32767 点を超えます。"},
+        {"station numbers", {{0, 0, 0}, {100, 0, 7}}, 700000, 20, 20,
+         "AxialineData.dat の 8 行目（EP まで）で測点番号が 32767 を超えます。"},
+        {"station numbers below", {{0, 0, 0}, {100, 0, 7}}, -700000, 20, 20,
+         "AxialineData.dat の 8 行目（EP まで）で測点番号が -32768 を下回ります。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData(c.ips, {}, c.td0);
+        try {
+            compute(c.stationPitch, c.calcPitch);
+            ADD_FAILURE() << "computed";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Overflow);
+            EXPECT_EQ(e.description(), text::RuntimeError::describe(text::err::Overflow) + "\n" + c.refusal +
+                                           "計算間隔・測点間隔を広げるか、路線を分けてください。");
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        for (size_t i = 0; i < outputs.size(); ++i)
+            EXPECT_EQ(testing_support::fileBytes(siteFolder() / outputs[i]), before[i]) << outputs[i];
+    }
+}
+
 TEST_F(AxialineTest, CurvesThatCannotBeBuiltAreDataErrorsNamingTheIp)
 {
     // IP.3 turns by 20 degrees; each case puts a faulty curve there.

@@ -427,6 +427,43 @@ TEST_F(CalculationDialogTest, DamagedObservationFileIsRefusedNamingFileAndLine)
     EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"\"\r\n");
 }
 
+// A shot's angle the angle conversion cannot hold (its degrees a 16-bit integer), the
+// vertical angle of a shot or the horizontal angle of a shot from an off-line point, is
+// refused with the common box naming the file and the line, never the bare overflow; no
+// result is written and the merge marker stays.
+TEST_F(CalculationDialogTest, AnAngleBeyondTheConversionIsRefusedNamingFileAndLine)
+{
+    std::vector<std::string> vertical = station("No.1");
+    for (auto& l : vertical)
+        if (l.starts_with("TrR") && l.find("91.0000") != std::string::npos)
+            l = row("TrR", "B", "1.500", "40000.0000", "20.000", "");
+    std::vector<std::string> offLine = station("No.1");
+    offLine.insert(offLine.end() - 1, {"Tr3,", df::handTr4("*1", "1.500", "1250.000"),
+                                       "TrS, 3         ,     1.500,   90.0000,    10.000, 16       ,40000.0000"});
+    put("Rivsection.sav", "\"\"\r\n");
+    observe(station("No.1"));
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& blocks : {vertical, offLine}) {
+        observe(blocks);
+        const std::vector<std::string> lines = text::readLines(sitePath(df::kRiverHandFile));
+        const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("40000") != std::string::npos; });
+        ASSERT_NE(at, lines.end());
+        const std::string line = std::to_string(at - lines.begin() + 1);
+        SCOPED_TRACE("line " + line);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_,
+                               ::testing::AllOf(::testing::HasSubstr("RivsectionData_T.dat の " + line + " 行目を読めません。"),
+                                                ::testing::HasSubstr("「40000.0000」が角度の範囲を超えています")));
+        w->cmdStart->click();
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_FALSE(siteHas("RivsectionKekka.sav"));
+        EXPECT_TRUE(!siteHas("K_Data.sav") || river::readKDataRecords(siteFolder()).empty());
+        EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"\"\r\n");
+    }
+}
+
 // The book, the results, the check table and the station records are one run's: a disk
 // that fills while any of them is written leaves the four of the run before, and a run
 // that fits leaves the four of the new run, never the records of one beside the results

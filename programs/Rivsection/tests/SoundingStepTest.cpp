@@ -307,8 +307,10 @@ TEST_F(SoundingStepTest, AnUnreadableFileIsSetAsideAndTheNewBlockGetsAHeader)
     frmK_SinsenDataIn* entry = nullptr;
     {
         ScopedDialogs dialogs;
+        // One box: the refusal, and where the unreadable file was kept.
         dialogs->expectMessage(Answer::OK, ::testing::_,
-                               HasSubstr("K_SinsenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）"));
+                               ::testing::AllOf(HasSubstr("K_SinsenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）"),
+                                                HasSubstr("読めないファイルは K_SinsenData.dat.1 として残しました。")));
         data->cmdDataAppend->click();
         entry = data->entry();
     }
@@ -322,6 +324,20 @@ TEST_F(SoundingStepTest, AnUnreadableFileIsSetAsideAndTheNewBlockGetsAHeader)
     const std::vector<std::string> file = lines(kData);
     ASSERT_EQ(file.size(), 14u);
     EXPECT_EQ(file[2], "河川名 ： 三級河川");
+
+    // A second unreadable file goes beside the first, which stays as it was kept, and the
+    // box names the new place.
+    putLines(kData, {"       ※※  深浅測量"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("読めないファイルは K_SinsenData.dat.2 として残しました。"));
+        data->cmdDataAppend->click();
+        entry = data->entry();
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(lines("K_SinsenData.dat.2"), (std::vector<std::string>{"       ※※  深浅測量"}));
+    EXPECT_EQ(lines("K_SinsenData.dat.1"), (std::vector<std::string>{"       ※※  深浅測量", "作業名 ： 古い作業"}));
+    closeEntry(entry);
 }
 
 TEST_F(SoundingStepTest, AMissingEntryIsAskedForAndNothingIsWritten)

@@ -159,14 +159,31 @@ TEST_F(RoadsectionTest, ARunThatStopsLeavesTheSiteAsItWas)
     std::vector<std::string> five = header();
     five.emplace_back(data::kEndLine);
 
+    // A total-station shot of NO.1 whose vertical angle the angle conversion cannot hold.
+    std::vector<std::string> angle = header();
+    data::HandConditions conditions;
+    conditions.station = "NO.1";
+    angle.push_back(data::handTr1("Tr1", conditions));
+    angle.push_back(data::handTr2(conditions));
+    angle.emplace_back("Tr3,");
+    angle.push_back(data::handTr4("C", "1.500", ""));
+    const std::string shot[5] = {"1", "1.500", "40000.0000", "5.000", ""};
+    angle.push_back(data::handRow("TrL", shot));
+    const std::string angleLine = std::to_string(angle.size());
+    angle.push_back(data::separator("LeE", 59));
+    angle.emplace_back(data::kEndLine);
+
     struct Case {
         const char* what;
         std::vector<std::string> hand;
         rlim_t fileLimit;   // 0: none
+        std::string says;   // in the box; empty: any text
     };
     const Case cases[] = {
-        {"a cut observation file", std::vector<std::string>(sound.begin(), sound.end() - 3), 0},
-        {"a full disk", sound, 64},
+        {"a cut observation file", std::vector<std::string>(sound.begin(), sound.end() - 3), 0, ""},
+        {"a full disk", sound, 64, "ディスクの空き容量が不足しています。"},
+        {"an angle beyond the conversion", angle, 0,
+         std::string(data::kRouteHandFile) + " の " + angleLine + " 行目を読めません。（4 番目の項目「40000.0000」が角度の範囲を超えています）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,8 +198,8 @@ TEST_F(RoadsectionTest, ARunThatStopsLeavesTheSiteAsItWas)
                 full.emplace(c.fileLimit);
             dialog->cmdStart->click();
             dialogs->verifyAllUsed();
-            if (c.fileLimit)
-                EXPECT_THAT(dialogs->records()[0].text, HasSubstr("ディスクの空き容量が不足しています。"));
+            if (!c.says.empty())
+                EXPECT_THAT(dialogs->records()[0].text, HasSubstr(c.says));
         }
         EXPECT_EQ(site::gs().AbortFlag, 1);
         EXPECT_EQ(testing_support::treeState(siteFolder()), before);

@@ -272,6 +272,28 @@ TEST_F(Stakecoords, ThreeThousandLongitudinalPointsAtMost)
     EXPECT_EQ(kept.back(), "A99,");
 }
 
+// The file numbers its points with 16 bits: a run that would write a 32 768th point stops
+// with the overflow naming the file and the station whose section passed it, never the
+// bare overflow, and the file of the run before stays.
+TEST_F(Stakecoords, MorePointsThanTheFileNumbersStopNamingTheStation)
+{
+    writeData({{0, 0, 0}, {100, 0, 7}});
+    computeCentreline();
+    writeSections({{"NO.1", {{-5, 11.0}, {5, 12.5}}}});
+    ASSERT_EQ(calculate(2).abort, 0);
+    const std::vector<std::string> before = simLines();
+    // A rounded height every half metre up to 9 000 m: 18 000 points a section.
+    writeSections({{"NO.1", {{-5, 0.5}, {5, 9000}}}, {"NO.2", {{-5, 0.5}, {5, 9000}}}});
+    const K::Outcome out = calculate(2, 1, 0.5);
+    EXPECT_EQ(out.abort, 1);
+    ASSERT_EQ(out.boxes.size(), 1u);
+    ASSERT_TRUE(out.boxes[0].error);
+    EXPECT_EQ(out.boxes[0].error->number(), text::err::Overflow);
+    EXPECT_EQ(out.boxes[0].error->description(), text::RuntimeError::describe(text::err::Overflow) +
+                                                      "\nStakecoords.sim の点番号が 32767 を超えます（測点 [ NO.2 ] の横断点）。");
+    EXPECT_EQ(simLines(), before);
+}
+
 TEST_F(Stakecoords, UnknownSectionStationStops)
 {
     writeData({{0, 0, 0}, {100, 0, 7}});

@@ -156,6 +156,28 @@ TEST_F(LongitudinalDialogTest, DirectRunWritesTheRouteResultsAndTheRuledTable)
     EXPECT_THAT(listLines(), Contains("No.5               -0.002     ○"));
 }
 
+// A line added above the route name of the levelling data is refused naming the file and
+// the line when the dialog opens, as the calculation refuses it: the route box stays
+// empty rather than showing the added line as the route's name, and the run writes nothing.
+TEST_F(LongitudinalDialogTest, ALineAddedAboveTheRouteNameIsRefusedWhenTheDialogOpens)
+{
+    std::vector<std::string> lines = text::readLines(temp_.path() / route::kRoadprofileDataFile);
+    ASSERT_GT(lines.size(), 3u);
+    lines.insert(lines.begin() + 2, "メモ：再測");
+    text::atomicWriteLines(temp_.path() / route::kRoadprofileDataFile, lines);
+    const std::string refusal = std::string(route::kRoadprofileDataFile) + " の 3 行目を読めません。（路線名の行のはずです）";
+    dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr(refusal));
+    auto& w = open(1);
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(w.txtRosenMei->text().toStdString(), "");
+    const auto before = testing_support::treeState(temp_.path());
+    dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr(refusal));
+    w.cmdKeisan->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+}
+
 // The book, the results and the ruled table made from them are one run's: a disk that
 // fills at any of them, whatever room it leaves, keeps those of the run before (and no
 // list of the run that did not reach the site) with one box; room for all gives the new.
@@ -255,6 +277,24 @@ TEST_F(LongitudinalDialogTest, AnIndirectDataStopShowsItsBoxThenTheListWithTheRe
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_TRUE(exists("JyudanWakuSeika.txt"));
     EXPECT_THAT(listLines(), Contains("後視点 [ BM1 ] は既知点データにありません。"));
+}
+
+// Known points without the closing benchmark: the run is refused with the common box
+// naming the observation file's line, the run and the known-point file, never the bare end
+// of the data; nothing on the site changes.
+TEST_F(LongitudinalDialogTest, KnownPointsWithoutTheClosingBenchmarkStopTheRunNamingWhatIsMissing)
+{
+    route::writeKnownPoints(temp_.path(), "作業", {{"BM1", "10.000"}});
+    auto& w = open(3);
+    const auto before = testing_support::treeState(temp_.path());
+    dialogs_->expectMessage(ui::Answer::OK, ::testing::_,
+                            ::testing::AllOf(HasSubstr("IndiprofileData.dat の "),
+                                             HasSubstr("路線名 [ R1 ] 復路の観測が既知点に届く前に終わっています。"
+                                                       "終点の既知点が TS_JyuKititenData.dat にあるか確かめてください")));
+    w.cmdKeisan->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(temp_.path()), before);
 }
 
 TEST_F(LongitudinalDialogTest, CancelClosesTheListAndTheDialog)
