@@ -27,6 +27,16 @@ std::string checkedBookBytes(const std::filesystem::path& file);
 // A packed angle D.MMSS in decimal degrees.
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
 
+// A packed angle `value` read from `item` (at `place`, from 0, on `line` of the book
+// `file`), kept packed: refused naming the book, the line and the item's place when its
+// degrees reach 32 768, which the angle conversion cannot hold (a damaged reading would
+// otherwise raise the bare overflow where the sight is reduced). No bound of its own:
+// the books record any circle reading.
+inline double bookAngle(double value, std::string_view item, std::string_view file, size_t line, size_t place)
+{
+    return text::packedAngleItem(value, item, bookName(file), std::max<size_t>(1, line), place);
+}
+
 inline size_t ix(int i) { return static_cast<size_t>(i); }
 
 inline bool digitsOnly(std::string_view s)
@@ -124,6 +134,15 @@ public:
     {
         return items_->plainNumberOr(first_ + static_cast<size_t>(i) - 1, absent);
     }
+    // Field `i` as a packed angle, kept packed: a number as number() reads it whose
+    // degrees the angle conversion holds (bookAngle), or refused naming the book and the
+    // line. `absent` (when given) stands for an empty field.
+    double angle(int i, std::optional<double> absent = std::nullopt) const
+    {
+        const size_t k = first_ + static_cast<size_t>(i) - 1;
+        const double v = absent ? items_->plainNumberOr(k, *absent) : items_->plainNumber(k);
+        return bookAngle(v, items_->raw(k), rows_.fileName(), rows_.line(), k);
+    }
     // Field `i` as a 16-bit integer; an empty field is `absent` when one is given.
     int integer(int i, std::optional<int> absent = std::nullopt) const
     {
@@ -186,17 +205,25 @@ public:
     // `keptLine`: a line the layout writes without "=" (the traverse book's station end
     // ">"), which keeps the label and value of the line before as the layout reads it.
     LabelRows(std::string_view raw, std::string_view fileName, std::string_view keptLine = {})
-        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName))), kept_(keptLine)
+        : own_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName))), rows_(*own_),
+          book_(bookName(fileName)), kept_(keptLine)
     {
     }
+    // The lines of a book the caller reads row by row, from its next line on; refusals
+    // name the book as the reader names it ("観測生データ" when it has no name).
+    explicit LabelRows(text::RowReader& rows) : rows_(rows), book_(bookName(rows.fileName())) {}
+    LabelRows(const LabelRows&) = delete;
+    LabelRows& operator=(const LabelRows&) = delete;
 
     bool atEnd() const { return rows_.atEnd(); }
     // The next line, split into label() and value(); at the end of the book refused as
     // one that ends inside `what`.
     const std::string& next(std::string_view what = {})
     {
-        if (rows_.atEnd())
-            throw rows_.endsInside(what);
+        if (rows_.atEnd()) {
+            const std::string subject = what.empty() ? std::string("データ") : std::string(what);
+            throw text::badLine(book_, std::max<size_t>(1, rows_.lineCount()), "（" + subject + "の途中でファイルが終わっています）");
+        }
         line_ = text::trimmed(rows_.wholeLine(what));
         const size_t at = columns(line_, 1, 15).find('=');
         if (at == std::string::npos) {
@@ -221,11 +248,15 @@ public:
     {
         if (text::trimmed(value_).empty())
             throw error("（ラベル " + std::to_string(label_) + " の値がありません）");
-        return text::plainNumberItem(value_, rows_.fileName(), rows_.line(), 1);
+        return text::plainNumberItem(value_, book_, rows_.line(), 1);
     }
+    // The value as a packed angle (D.MMSS, kept packed): a plain number, and one whose
+    // degrees the angle conversion holds (below 32 768), or refused naming the book and
+    // the line rather than raising the bare overflow when the sight is reduced.
+    double angle() const { return text::packedAngleItem(number(), value_, book_, rows_.line(), 1); }
     // The leading number of a text of this line (a code, a part of the value), as the
     // layout reads it: refused only when not finite.
-    double leadingNumber(std::string_view text) const { return text::numberItem(text, rows_.fileName(), rows_.line()); }
+    double leadingNumber(std::string_view text) const { return text::numberItem(text, book_, rows_.line()); }
     // The leading number of `text` rounded to a 16-bit integer, as the layout reads its
     // codes and counts; one beyond the integers is refused, naming `what`.
     int wholeNumber(std::string_view text, std::string_view what) const
@@ -238,20 +269,22 @@ public:
         }
     }
 
-    text::RuntimeError error(std::string_view why) const { return rows_.error(why); }
-    const std::string& fileName() const { return rows_.fileName(); }
+    text::RuntimeError error(std::string_view why) const { return text::badLine(book_, std::max<size_t>(1, rows_.line()), why); }
+    const std::string& fileName() const { return book_; }
     size_t line() const { return rows_.line(); }
 
 private:
-    text::RowReader rows_;
-    std::string kept_, line_, value_;
+    std::optional<text::RowReader> own_;   // the book's rows when read from its raw text
+    text::RowReader& rows_;
+    std::string book_, kept_, line_, value_;
     int16_t label_ = 0;
 };
 
 // One sight of a "label=value" book, read from the line after the sight's name up to
 // its label 93 (what the labels gave, angles still packed as the book holds them): a
-// book that ends before label 93, and a height, angle or distance that is empty or no
-// plain number, are refused naming the book and the line. `faceSetLine` (when given)
+// book that ends before label 93, a height, angle or distance that is empty or no plain
+// number, and an angle of 32 768° or more, are refused naming the book and the line.
+// `faceSetLine` (when given)
 // gets the line of the label 92 the block kept, for a check of its own.
 inline bas_DensiyatyouData::LabelBlock labelBlock(LabelRows& in, size_t* faceSetLine = nullptr)
 {
@@ -263,9 +296,9 @@ inline bas_DensiyatyouData::LabelBlock labelBlock(LabelRows& in, size_t* faceSet
         case 4: block.code = in.value(); break;
         case 6: block.targetHeight = in.number(); break;
         case 7:
-        case 17: block.horizontal = in.number(); break;
+        case 17: block.horizontal = in.angle(); break;
         case 8:
-        case 18: block.vertical = in.number(); break;
+        case 18: block.vertical = in.angle(); break;
         case 9:
             if (distances < block.distances.size())
                 block.distances[distances++] = in.number();
@@ -307,6 +340,13 @@ public:
     double numberOr(Field f, double blank) const
     {
         return text::trimmed(columns(line_, f.from, f.to)).empty() ? blank : number(f);
+    }
+    // A packed angle field, kept packed: as number (numberOr with `blank` when given),
+    // and refused naming the book and the line when its degrees reach 32 768 (bookAngle).
+    double angle(Field f, std::optional<double> blank = std::nullopt) const
+    {
+        const double v = blank ? numberOr(f, *blank) : number(f);
+        return bookAngle(v, columns(line_, f.from, f.to), file_, lineNo_, f.place);
     }
 
 private:
