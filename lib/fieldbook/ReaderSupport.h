@@ -284,8 +284,8 @@ private:
 // its label 93 (what the labels gave, angles still packed as the book holds them): a
 // book that ends before label 93, a height, angle or distance that is empty or no plain
 // number, and an angle of 32 768° or more, are refused naming the book and the line.
-// `faceSetLine` (when given)
-// gets the line of the label 92 the block kept, for a check of its own.
+// `faceSetLine` (when given) gets the line of the label 92 the block kept, for a check of
+// its own.
 inline bas_DensiyatyouData::LabelBlock labelBlock(LabelRows& in, size_t* faceSetLine = nullptr)
 {
     bas_DensiyatyouData::LabelBlock block;
