@@ -710,7 +710,7 @@ private:
     void block()
     {
         size_t setLine = 0;
-        const auto b = detail::labelBlock(in_, &setLine);
+        const auto b = bas_DensiyatyouData::readLabelBlock(in_, &setLine);
         if (b.code)
             code_ = *b.code;
         if (b.targetHeight)

@@ -1,6 +1,6 @@
 #include "fieldbook/bas_DensiyatyouData.h"
 
-#include "fieldbook/ReaderSupport.h"
+#include "fieldbook/LabelRows.h"
 #include "fieldbook/RecordText.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -84,10 +84,38 @@ void SplitLabelValue(std::string& line, int16_t& label, std::string& value, std:
     value = line.substr(at + 1);
 }
 
+LabelBlock readLabelBlock(detail::LabelRows& in, size_t* faceSetLine)
+{
+    LabelBlock block;
+    size_t distances = 0;
+    for (;;) {
+        in.next("視準の記録");
+        switch (in.label()) {
+        case 4: block.code = in.value(); break;
+        case 6: block.targetHeight = in.number(); break;
+        case 7:
+        case 17: block.horizontal = in.angle(); break;
+        case 8:
+        case 18: block.vertical = in.angle(); break;
+        case 9:
+            if (distances < block.distances.size())
+                block.distances[distances++] = in.number();
+            break;
+        case 92:
+            block.faceSet = in.value();
+            if (faceSetLine)
+                *faceSetLine = in.line();
+            break;
+        case 93: return block;
+        default: break;
+        }
+    }
+}
+
 LabelBlock readLabelBlock(text::RowReader& in, size_t* faceSetLine)
 {
     detail::LabelRows rows(in);
-    return detail::labelBlock(rows, faceSetLine);
+    return readLabelBlock(rows, faceSetLine);
 }
 
 void ReadLabelBlock(text::RowReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,

@@ -13,6 +13,9 @@
 namespace zv::text {
 class RowReader;
 }
+namespace zv::fieldbook::detail {
+class LabelRows;
+}
 
 namespace zv::fieldbook::bas_DensiyatyouData {
 
@@ -53,6 +56,8 @@ struct LabelBlock {
     std::optional<std::string> faceSet;         // label 92, the later one
 };
 LabelBlock readLabelBlock(text::RowReader& in, size_t* faceSetLine = nullptr);
+// The same, from the next line of the label lines a field-book grammar reads.
+LabelBlock readLabelBlock(detail::LabelRows& in, size_t* faceSetLine = nullptr);
 
 // The radial programs' reading of one sight: the outputs without a label in the block
 // keep their values, the four distances start at 0; the set number is the integer in
