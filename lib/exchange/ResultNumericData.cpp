@@ -32,8 +32,10 @@ std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, i
             throw items.error("（A01 の後の項目が 8 個のはずが " + std::to_string(all.size() - k) + " 個です）");
         NumericPoint p;
         p.name = items.name(k + 1);
-        p.latitude = items.plainNumber(k + 2);
-        p.longitude = items.plainNumber(k + 3);
+        // Latitude and longitude are packed angles for the angle conversion, which holds
+        // their degrees in a 16-bit integer: a damaged one is refused at its line.
+        p.latitude = text::packedAngleItem(items.plainNumber(k + 2), items.raw(k + 2), fileName, at + 1, k + 2);
+        p.longitude = text::packedAngleItem(items.plainNumber(k + 3), items.raw(k + 3), fileName, at + 1, k + 3);
         p.X = items.plainNumber(k + 4);
         p.Y = items.plainNumber(k + 5);
         p.system = items.integer(k + 6);

@@ -23,8 +23,9 @@ struct NumericPoint {
 
 // The A01 records of the file whose system is `areaNo`, in file order. A line's record
 // ends with its line: an A01 record with fewer than eight items after its code, a value
-// that is no plain number (an empty height reads 0) and a system beyond an integer are
-// refused naming the file and line; FileNotFound (53) when the file is missing.
+// that is no plain number (an empty height reads 0), a latitude or longitude of 32 768°
+// or more (beyond the angle conversion) and a system beyond an integer are refused
+// naming the file and line; FileNotFound (53) when the file is missing.
 std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, int areaNo);
 
 // The point record of a control point in system `areaNo`: a point whose X and Y are both

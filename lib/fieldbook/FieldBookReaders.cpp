@@ -110,11 +110,15 @@ ApaSighting splitSighting(const std::string& rest, const detail::RecordRows& in)
     // Field i of the record counts from the tag (field 0); the error names it so.
     auto plain = [&](int i) { return text::plainNumberItem(f[static_cast<size_t>(i)], in.fileName(), in.line(), static_cast<size_t>(i)); };
     auto plainOr0 = [&](int i) { return text::trimmed(f[static_cast<size_t>(i)]).empty() ? 0.0 : plain(i); };
+    // A reading beyond what the angle conversion holds is refused at its line.
+    auto angle = [&](int i) {
+        return degrees(detail::bookAngle(plain(i), f[static_cast<size_t>(i)], in.fileName(), in.line(), static_cast<size_t>(i)));
+    };
     const bool full = s.face == "r1" || s.face == "l1";
-    s.horizontal = degrees(plain(5));
+    s.horizontal = angle(5);
     if (full) {
         s.targetHeight = plain(3);
-        s.vertical = degrees(plain(6));
+        s.vertical = angle(6);
         s.distance = plain(7);
         s.distance2 = plainOr0(8);
     } else if (s.face == "l2") {

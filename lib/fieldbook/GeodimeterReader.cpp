@@ -99,7 +99,7 @@ private:
     // the sighting before when this one lacks them.
     Sighting sighting()
     {
-        const auto block = detail::labelBlock(in_);
+        const auto block = bas_DensiyatyouData::readLabelBlock(in_);
         if (block.targetHeight)
             targetHeight_ = *block.targetHeight;
         if (block.faceSet)

@@ -173,7 +173,7 @@ void profileSdrRecord(const std::string& line, const text::RowReader& in, Profil
         const double distance = f.numberOr(distanceField, 0);
         if (std::fabs(distance) >= kNoDistance) {
             v.targetHeight = f.number(height);
-            keptProfileSight(v, f.number(horizontal), f.number(vertical), distance, sink);
+            keptProfileSight(v, f.angle(horizontal), f.angle(vertical), distance, sink);
         } else {
             v.targetHeight = f.numberOr(height, 0);
         }
@@ -236,7 +236,7 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
             const double distance = in.numberOr(6, 0);
             if (std::fabs(distance) >= kNoDistance) {
                 v.targetHeight = in.number(7);
-                keptProfileSight(v, in.number(4), in.number(5), distance, sink);
+                keptProfileSight(v, in.angle(4), in.angle(5), distance, sink);
             } else {
                 v.targetHeight = in.numberOr(7, 0);
             }
@@ -268,6 +268,10 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
         };
         auto plain = [&](int i) { return text::plainNumberItem(f[static_cast<size_t>(i)], book, in.line(), static_cast<size_t>(i - 1)); };
         auto plainOr0 = [&](int i) { return text::trimmed(f[static_cast<size_t>(i)]).empty() ? 0.0 : plain(i); };
+        // A packed angle the angle conversion cannot hold is refused at its line.
+        auto angle = [&](int i) {
+            return detail::bookAngle(plain(i), f[static_cast<size_t>(i)], book, in.line(), static_cast<size_t>(i - 1));
+        };
         if (kind == "B") {
             need(6);
             v.route = f[2];
@@ -292,7 +296,7 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
             const double distance = plainOr0(8);
             if (std::fabs(distance) >= kNoDistance) {
                 v.targetHeight = plain(4);
-                keptProfileSight(v, plain(6), plain(7), distance, sink);
+                keptProfileSight(v, angle(6), angle(7), distance, sink);
             } else {
                 v.targetHeight = plainOr0(4);
             }

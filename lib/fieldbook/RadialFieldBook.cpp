@@ -346,14 +346,16 @@ void sdr7Record(const std::string& line, const text::RowReader& in, RadialFieldS
         // Blank fields read 0, as a record without a measurement leaves them (a kept
         // sight's target height may be blank too: a book records none for a sight
         // without a target); a kept sight needs its angles.
-        const double horizontal = f.numberOr(horizontalField, 0);
-        const double vertical = f.numberOr(verticalField, 0);
+        // An angle the conversion cannot hold is refused even where the sum drops the
+        // record: a damaged reading never makes a sight vanish without a word.
+        const double horizontal = f.angle(horizontalField, 0);
+        const double vertical = f.angle(verticalField, 0);
         const double distance = f.numberOr(distanceField, 0);
         if (horizontal + vertical + distance >= 0.0001) {
             s.name = columns(line, 12, 19);
             s.targetHeight = f.numberOr(height, 0);
-            s.horizontal = degrees(f.number(horizontalField));
-            s.vertical = degrees(f.number(verticalField));
+            s.horizontal = degrees(f.angle(horizontalField));
+            s.vertical = degrees(f.angle(verticalField));
             s.distance1 = distance;
             s.memo = columns(line, 68, 77);
         } else {
@@ -459,8 +461,8 @@ private:
                 auto& s = st.sight(st.n);
                 s.name = name;
                 if (angles) {
-                    s.horizontal = degrees(in_.number(4));
-                    s.vertical = degrees(in_.number(5));
+                    s.horizontal = degrees(in_.angle(4));
+                    s.vertical = degrees(in_.angle(5));
                     if (!repeat)
                         s.distance1 = in_.number(6);
                     s.targetHeight = in_.number(7);
@@ -524,6 +526,12 @@ private:
             throw in_.error("（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(stored_) + " 個です）");
     }
     double plain(int i) const { return text::plainNumberItem(f_[static_cast<size_t>(i)], book_, in_.line(), static_cast<size_t>(i - 1)); }
+    // Field `i` as a packed angle in decimal degrees; one the angle conversion cannot hold
+    // is refused at its line.
+    double angle(int i) const
+    {
+        return degrees(detail::bookAngle(plain(i), f_[static_cast<size_t>(i)], book_, in_.line(), static_cast<size_t>(i - 1)));
+    }
 
     std::optional<std::string> header(const std::string& line)
     {
@@ -574,8 +582,8 @@ private:
                 s.name = f_[2];
                 s.memo = f_[3];
                 s.targetHeight = plain(4);
-                s.horizontal = degrees(plain(6));
-                s.vertical = degrees(plain(7));
+                s.horizontal = angle(6);
+                s.vertical = angle(7);
                 s.distance1 = plain(8);
                 // A blank second distance is none measured.
                 s.distance2 = text::trimmed(f_[9]).empty() ? 0.0 : plain(9);
@@ -702,7 +710,7 @@ private:
     void block()
     {
         size_t setLine = 0;
-        const auto b = detail::labelBlock(in_, &setLine);
+        const auto b = bas_DensiyatyouData::readLabelBlock(in_, &setLine);
         if (b.code)
             code_ = *b.code;
         if (b.targetHeight)

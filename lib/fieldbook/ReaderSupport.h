@@ -1,7 +1,7 @@
 #pragma once
 // What the record readers share inside this library.
 #include "calc/sub_Hr.h"
-#include "fieldbook/bas_DensiyatyouData.h"
+#include "fieldbook/LabelRows.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"
@@ -26,6 +26,16 @@ std::string checkedBookBytes(const std::filesystem::path& file);
 
 // A packed angle D.MMSS in decimal degrees.
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
+
+// A packed angle `value` read from `item` (at `place`, from 0, on `line` of the book
+// `file`), kept packed: refused naming the book, the line and the item's place when its
+// degrees reach 32 768, which the angle conversion cannot hold (a damaged reading would
+// otherwise raise the bare overflow where the sight is reduced). No bound of its own:
+// the books record any circle reading.
+inline double bookAngle(double value, std::string_view item, std::string_view file, size_t line, size_t place)
+{
+    return text::packedAngleItem(value, item, bookName(file), std::max<size_t>(1, line), place);
+}
 
 inline size_t ix(int i) { return static_cast<size_t>(i); }
 
@@ -124,6 +134,15 @@ public:
     {
         return items_->plainNumberOr(first_ + static_cast<size_t>(i) - 1, absent);
     }
+    // Field `i` as a packed angle, kept packed: a number as number() reads it whose
+    // degrees the angle conversion holds (bookAngle), or refused naming the book and the
+    // line. `absent` (when given) stands for an empty field.
+    double angle(int i, std::optional<double> absent = std::nullopt) const
+    {
+        const size_t k = first_ + static_cast<size_t>(i) - 1;
+        const double v = absent ? items_->plainNumberOr(k, *absent) : items_->plainNumber(k);
+        return bookAngle(v, items_->raw(k), rows_.fileName(), rows_.line(), k);
+    }
     // Field `i` as a 16-bit integer; an empty field is `absent` when one is given.
     int integer(int i, std::optional<int> absent = std::nullopt) const
     {
@@ -173,114 +192,6 @@ private:
     size_t count_ = 0, at_ = 0, first_ = 0;
 };
 
-// The "label=value" lines of the Geodimeter books read row by row, each line checked as
-// text. A line splits as SplitLabelValue splits it (the label the whole number before the
-// first "=" among its first 15 characters, 0 when that is no number; the value all after
-// it), with three refusals naming the book and the line where the old reading took a
-// damaged line without a word: a line of text without that "=" (which would repeat the
-// label and value of the line before, a sight's angle read again as its distance, a
-// station header or a sight written twice), a label beyond the integers (the bare
-// overflow) and a book that ends inside a record. A blank line holds no record: label 0.
-class LabelRows {
-public:
-    // `keptLine`: a line the layout writes without "=" (the traverse book's station end
-    // ">"), which keeps the label and value of the line before as the layout reads it.
-    LabelRows(std::string_view raw, std::string_view fileName, std::string_view keptLine = {})
-        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName))), kept_(keptLine)
-    {
-    }
-
-    bool atEnd() const { return rows_.atEnd(); }
-    // The next line, split into label() and value(); at the end of the book refused as
-    // one that ends inside `what`.
-    const std::string& next(std::string_view what = {})
-    {
-        if (rows_.atEnd())
-            throw rows_.endsInside(what);
-        line_ = text::trimmed(rows_.wholeLine(what));
-        const size_t at = columns(line_, 1, 15).find('=');
-        if (at == std::string::npos) {
-            if (!kept_.empty() && line_ == kept_)
-                return line_;
-            if (!line_.empty())
-                throw error("（ラベルの後に「=」がありません）");
-            label_ = 0;
-            value_.clear();
-            return line_;
-        }
-        label_ = static_cast<int16_t>(wholeNumber(line_.substr(0, at), "ラベル"));
-        value_ = line_.substr(at + 1);
-        return line_;
-    }
-    int16_t label() const { return label_; }
-    const std::string& value() const { return value_; }
-
-    // The value as the plain number its label carries: refused when empty, garbled or
-    // not finite.
-    double number() const
-    {
-        if (text::trimmed(value_).empty())
-            throw error("（ラベル " + std::to_string(label_) + " の値がありません）");
-        return text::plainNumberItem(value_, rows_.fileName(), rows_.line(), 1);
-    }
-    // The leading number of a text of this line (a code, a part of the value), as the
-    // layout reads it: refused only when not finite.
-    double leadingNumber(std::string_view text) const { return text::numberItem(text, rows_.fileName(), rows_.line()); }
-    // The leading number of `text` rounded to a 16-bit integer, as the layout reads its
-    // codes and counts; one beyond the integers is refused, naming `what`.
-    int wholeNumber(std::string_view text, std::string_view what) const
-    {
-        const double v = leadingNumber(text);
-        try {
-            return text::CInt(v);
-        } catch (const text::RuntimeError&) {
-            throw error("（" + std::string(what) + "「" + text::trimmed(text) + "」が整数の範囲を超えています）");
-        }
-    }
-
-    text::RuntimeError error(std::string_view why) const { return rows_.error(why); }
-    const std::string& fileName() const { return rows_.fileName(); }
-    size_t line() const { return rows_.line(); }
-
-private:
-    text::RowReader rows_;
-    std::string kept_, line_, value_;
-    int16_t label_ = 0;
-};
-
-// One sight of a "label=value" book, read from the line after the sight's name up to
-// its label 93 (what the labels gave, angles still packed as the book holds them): a
-// book that ends before label 93, and a height, angle or distance that is empty or no
-// plain number, are refused naming the book and the line. `faceSetLine` (when given)
-// gets the line of the label 92 the block kept, for a check of its own.
-inline bas_DensiyatyouData::LabelBlock labelBlock(LabelRows& in, size_t* faceSetLine = nullptr)
-{
-    bas_DensiyatyouData::LabelBlock block;
-    size_t distances = 0;
-    for (;;) {
-        in.next("視準の記録");
-        switch (in.label()) {
-        case 4: block.code = in.value(); break;
-        case 6: block.targetHeight = in.number(); break;
-        case 7:
-        case 17: block.horizontal = in.number(); break;
-        case 8:
-        case 18: block.vertical = in.number(); break;
-        case 9:
-            if (distances < block.distances.size())
-                block.distances[distances++] = in.number();
-            break;
-        case 92:
-            block.faceSet = in.value();
-            if (faceSetLine)
-                *faceSetLine = in.line();
-            break;
-        case 93: return block;
-        default: break;
-        }
-    }
-}
-
 // The fixed number fields of one SDR record, each read as a plain number and refused
 // naming the book and the line when empty where a number is due or garbled (`place`:
 // the field's place in the record, from 0, for the message). A record the instrument
@@ -307,6 +218,13 @@ public:
     double numberOr(Field f, double blank) const
     {
         return text::trimmed(columns(line_, f.from, f.to)).empty() ? blank : number(f);
+    }
+    // A packed angle field, kept packed: as number (numberOr with `blank` when given),
+    // and refused naming the book and the line when its degrees reach 32 768 (bookAngle).
+    double angle(Field f, std::optional<double> blank = std::nullopt) const
+    {
+        const double v = blank ? numberOr(f, *blank) : number(f);
+        return bookAngle(v, columns(line_, f.from, f.to), file_, lineNo_, f.place);
     }
 
 private:

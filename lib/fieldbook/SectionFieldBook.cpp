@@ -62,6 +62,9 @@ private:
     // A value the record needs as a plain number: an empty or garbled one is refused
     // naming the book and the line, never read as 0.
     double plain(const std::string& value) const { return text::plainNumberItem(value, in_.fileName(), in_.line(), 0); }
+    // A packed angle of the line just read: as plain, and refused at its line when the
+    // angle conversion cannot hold its degrees.
+    double angle(const std::string& value) const { return detail::bookAngle(plain(value), value, in_.fileName(), in_.line(), 0); }
 
     std::optional<std::string> record(const std::string& line)
     {
@@ -122,8 +125,8 @@ private:
         } else if (tag == "!?") {
             // The five values stand on this line and the four after it: the one record
             // of this book read on over line ends, each line read explicitly.
-            v.horizontal = plain(columnsFrom(line, 3));
-            v.vertical = plain(columnsFrom(in_.wholeLine("視準の記録"), 3));
+            v.horizontal = angle(columnsFrom(line, 3));
+            v.vertical = angle(columnsFrom(in_.wholeLine("視準の記録"), 3));
             v.distance = plain(columnsFrom(in_.wholeLine("視準の記録"), 3));
             v.targetHeight = plain(TextAfterBackquote(columnsFrom(in_.wholeLine("視準の記録"), 3)));
             const std::string code = TextAfterBackquote(columnsFrom(in_.wholeLine("視準の記録"), 3));
@@ -182,12 +185,12 @@ void sdrRecord(const std::string& line, const text::RowReader& in, SectionFieldV
         v.distance = f.numberOr(distance, 0);
         if (std::fabs(v.distance) >= kNone) {
             v.targetHeight = f.number(height);
-            v.horizontal = f.number(horizontal);
-            v.vertical = f.number(vertical);
+            v.horizontal = f.angle(horizontal);
+            v.vertical = f.angle(vertical);
         } else {
             v.targetHeight = f.numberOr(height, 0);
-            v.horizontal = f.numberOr(horizontal, 0);
-            v.vertical = f.numberOr(vertical, 0);
+            v.horizontal = f.angle(horizontal, 0);
+            v.vertical = f.angle(vertical, 0);
         }
         const double sum = std::fabs(v.horizontal) + std::fabs(v.vertical) + std::fabs(v.distance);
         if (sum >= kNone && std::fabs(v.distance) >= kNone)
@@ -243,13 +246,13 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
             // and target height.
             v.distance = in.numberOr(6, 0);
             if (std::fabs(v.distance) >= kNone) {
-                v.horizontal = in.number(4);
-                v.vertical = in.number(5);
+                v.horizontal = in.angle(4);
+                v.vertical = in.angle(5);
                 v.targetHeight = in.number(7);
                 sink.shot(shotOf(v));
             } else {
-                v.horizontal = in.numberOr(4, 0);
-                v.vertical = in.numberOr(5, 0);
+                v.horizontal = in.angle(4, 0);
+                v.vertical = in.angle(5, 0);
                 v.targetHeight = in.numberOr(7, 0);
             }
         }
@@ -279,6 +282,10 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
                                                          std::to_string(stored) + " 個です）");
         };
         auto plain = [&](int i) { return text::plainNumberItem(f[static_cast<size_t>(i)], book, in.line(), static_cast<size_t>(i - 1)); };
+        // A packed angle the angle conversion cannot hold is refused at its line.
+        auto angle = [&](int i) {
+            return detail::bookAngle(plain(i), f[static_cast<size_t>(i)], book, in.line(), static_cast<size_t>(i - 1));
+        };
         if (letter == "B") {
             need(6);
             v.station = f[2];
@@ -301,8 +308,8 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
             v.targetName = f[2];
             v.targetCode = f[3];
             v.targetHeight = plain(4);
-            v.horizontal = plain(6);
-            v.vertical = plain(7);
+            v.horizontal = angle(6);
+            v.vertical = angle(7);
             v.distance = plain(8);
             sink.shot(shotOf(v));
         }
@@ -385,8 +392,8 @@ private:
                     codeLine_ = in_.line();
                     break;
                 case 6: v.targetHeight = in_.number(); break;
-                case 7: v.horizontal = in_.number(); break;
-                case 8: v.vertical = in_.number(); break;
+                case 7: v.horizontal = in_.angle(); break;
+                case 8: v.vertical = in_.angle(); break;
                 case 9: v.distance = in_.number(); break;
                 default: break;
                 }

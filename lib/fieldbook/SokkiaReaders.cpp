@@ -31,8 +31,10 @@ SdrObservation ReadSdrObservation(const std::string& line, std::string_view file
     SdrObservation o;
     o.name = columns(line, 12, 19);
     o.targetHeight = value(27, 33);
-    o.horizontal = degrees(value(37, 44));
-    o.vertical = degrees(value(48, 55));
+    // The readings as packed angles: one the angle conversion cannot hold is refused at
+    // its line (the places count the record's items: code, name, height, then these).
+    o.horizontal = degrees(detail::bookAngle(value(37, 44), columns(line, 37, 44), file, lineNumber, 4));
+    o.vertical = degrees(detail::bookAngle(value(48, 55), columns(line, 48, 55), file, lineNumber, 5));
     const std::string face = columns(line, 4, 5);
     const bool distanceKept = face == "R1" || face == "L1" || face == "L2" || face == "R2";
     if (distanceKept && text::trimmed(columns(line, 59, 66)).empty())
@@ -344,8 +346,8 @@ private:
         const auto f = in_.fields(7);
         r.name = f[2];
         r.face = columns(f[3], 1, 1);
-        r.horizontal = degrees(in_.number(4));
-        r.vertical = degrees(in_.number(5));
+        r.horizontal = degrees(in_.angle(4));
+        r.vertical = degrees(in_.angle(5));
         r.distance = in_.number(6);
         r.targetHeight = keepsHeight ? in_.number(7) : in_.numberOr(7, 0);
         in_.skipRest();

@@ -41,7 +41,11 @@ Reading TopconValue(std::string line, std::string_view file, size_t lineNumber)
     if (text::trimmed(value).empty())
         throw text::badLine(detail::bookName(file), lineNumber, "（読み取り値がありません）");
     const double v = text::plainNumberItem(value, detail::bookName(file), lineNumber, 0);
-    r.value = isDistanceCode(columns(line, 2, 2)) ? v / 1000 : detail::degrees(v / 10000);
+    // DDDMMSS as a packed angle: a reading whose degrees the angle conversion cannot hold
+    // is refused at its line.
+    r.value = isDistanceCode(columns(line, 2, 2))
+                  ? v / 1000
+                  : detail::degrees(detail::bookAngle(v / 10000, value, file, lineNumber, 0));
     return r;
 }
 

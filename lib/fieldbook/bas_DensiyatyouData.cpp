@@ -1,5 +1,6 @@
 #include "fieldbook/bas_DensiyatyouData.h"
 
+#include "fieldbook/LabelRows.h"
 #include "fieldbook/RecordText.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -83,61 +84,46 @@ void SplitLabelValue(std::string& line, int16_t& label, std::string& value, std:
     value = line.substr(at + 1);
 }
 
-LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName, size_t* faceSetLine)
+LabelBlock readLabelBlock(detail::LabelRows& in, size_t* faceSetLine)
 {
-    const std::string_view book = detail::bookName(fileName);
     LabelBlock block;
-    int16_t label = 0;
-    std::string value;
     size_t distances = 0;
-    auto number = [&](const std::string& v) {
-        if (text::trimmed(v).empty())
-            throw text::badLine(book, in.line(), "（ラベル " + std::to_string(label) + " の値がありません）");
-        return text::plainNumberItem(v, book, in.line(), 1);
-    };
     for (;;) {
-        if (in.eof())
-            throw text::badLine(book, std::max<size_t>(1, in.line()), "（視準の記録の途中でファイルが終わっています）");
-        std::string line = in.lineInput();
-        SplitLabelValue(line, label, value, book, in.line());
-        switch (label) {
-        case 4:
-            block.code = value;
-            break;
-        case 6:
-            block.targetHeight = number(value);
-            break;
+        in.next("視準の記録");
+        switch (in.label()) {
+        case 4: block.code = in.value(); break;
+        case 6: block.targetHeight = in.number(); break;
         case 7:
-        case 17:
-            block.horizontal = number(value);
-            break;
+        case 17: block.horizontal = in.angle(); break;
         case 8:
-        case 18:
-            block.vertical = number(value);
-            break;
+        case 18: block.vertical = in.angle(); break;
         case 9:
             if (distances < block.distances.size())
-                block.distances[distances++] = number(value);
+                block.distances[distances++] = in.number();
             break;
         case 92:
-            block.faceSet = value;
+            block.faceSet = in.value();
             if (faceSetLine)
                 *faceSetLine = in.line();
             break;
-        case 93:
-            return block;
-        default:
-            break;
+        case 93: return block;
+        default: break;
         }
     }
 }
 
-void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
-                    std::array<double, 4>& distances, std::string& code, std::string_view fileName)
+LabelBlock readLabelBlock(text::RowReader& in, size_t* faceSetLine)
+{
+    detail::LabelRows rows(in);
+    return readLabelBlock(rows, faceSetLine);
+}
+
+void ReadLabelBlock(text::RowReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
+                    std::array<double, 4>& distances, std::string& code)
 {
     distances = {};
     size_t faceSetLine = 0;
-    const LabelBlock block = readLabelBlock(in, fileName, &faceSetLine);
+    const LabelBlock block = readLabelBlock(in, &faceSetLine);
     if (block.code)
         code = *block.code;
     if (block.targetHeight)
@@ -149,7 +135,7 @@ void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumb
     distances = block.distances;
     if (block.faceSet)
         setNumber = static_cast<int16_t>(
-            detail::requiredIntegerAt(columns(*block.faceSet, 3, 5), fileName, faceSetLine, "セット番号"));
+            detail::requiredIntegerAt(columns(*block.faceSet, 3, 5), in.fileName(), faceSetLine, "セット番号"));
 }
 
 }  // namespace zv::fieldbook::bas_DensiyatyouData

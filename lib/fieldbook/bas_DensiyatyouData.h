@@ -11,7 +11,10 @@
 #include <string_view>
 
 namespace zv::text {
-class ItemReader;
+class RowReader;
+}
+namespace zv::fieldbook::detail {
+class LabelRows;
 }
 
 namespace zv::fieldbook::bas_DensiyatyouData {
@@ -37,12 +40,13 @@ int SplitCommaFields(std::string_view record, CommaSlots& cells);
 void SplitLabelValue(std::string& line, int16_t& label, std::string& value, std::string_view fileName = {},
                      size_t lineNo = 0);
 
-// One sight of a "label=value" file, read from the line after the sight's name up to
-// label 93: what the labels gave, angles still packed as the file holds them. A book that
-// ends before label 93, a label beyond the integers, and a height, angle or distance
-// label that is empty or no plain number, are refused naming the book (`fileName`,
-// "観測生データ" when none is given) and the line. `faceSetLine` (when given) gets the
-// line of the label 92 the block kept.
+// One sight of a "label=value" file, read row by row from the next line of `in` (the one
+// after the sight's name) up to label 93: what the labels gave, angles still packed as
+// the file holds them. A book that ends before label 93, a line of text without its "=",
+// a label beyond the integers, a height, angle or distance label that is empty or no
+// plain number, and an angle of 32 768° or more (which the angle conversion cannot hold)
+// are refused naming the book (as `in` names it, "観測生データ" when it has no name) and
+// the line. `faceSetLine` (when given) gets the line of the label 92 the block kept.
 struct LabelBlock {
     std::optional<std::string> code;            // label 4
     std::optional<double> targetHeight;         // label 6
@@ -51,13 +55,15 @@ struct LabelBlock {
     std::array<double, 4> distances{};          // the first four label-9 lines
     std::optional<std::string> faceSet;         // label 92, the later one
 };
-LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName = {}, size_t* faceSetLine = nullptr);
+LabelBlock readLabelBlock(text::RowReader& in, size_t* faceSetLine = nullptr);
+// The same, from the next line of the label lines a field-book grammar reads.
+LabelBlock readLabelBlock(detail::LabelRows& in, size_t* faceSetLine = nullptr);
 
 // The radial programs' reading of one sight: the outputs without a label in the block
 // keep their values, the four distances start at 0; the set number is the integer in
 // characters 3 to 5 of label 92, refused naming the book and that line when they hold
 // none or one beyond the integers.
-void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
-                    std::array<double, 4>& distances, std::string& code, std::string_view fileName = {});
+void ReadLabelBlock(text::RowReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
+                    std::array<double, 4>& distances, std::string& code);
 
 }  // namespace zv::fieldbook::bas_DensiyatyouData

@@ -136,6 +136,12 @@ public:
             return false;
         p.v1 = items.plainNumber(2);
         p.v2 = items.plainNumber(3);
+        // System 0 gives latitude and longitude as packed angles: one the angle
+        // conversion cannot hold is refused at its line, not when the point is corrected.
+        if (system_ == 0) {
+            text::packedAngleItem(p.v1, items.raw(2), items.fileName(), items.lineNumber(), 2);
+            text::packedAngleItem(p.v2, items.raw(3), items.fileName(), items.lineNumber(), 3);
+        }
         p.H = items.plainNumberOr(4, 0);
         return true;
     }

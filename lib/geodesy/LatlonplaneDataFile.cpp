@@ -31,6 +31,12 @@ LatlonplaneData readLatlonplaneData(const std::filesystem::path& file)
         p.name = row.name(1);
         p.first = row.plainNumber(2);
         p.second = row.plainNumber(3);
+        // Latitude and longitude go through the angle conversion, which holds their
+        // degrees in a 16-bit integer: a damaged value is refused at its line.
+        if (data.direction == 1) {
+            text::packedAngleItem(p.first, row.raw(2), row.fileName(), row.lineNumber(), 2);
+            text::packedAngleItem(p.second, row.raw(3), row.fileName(), row.lineNumber(), 3);
+        }
         data.points.push_back(std::move(p));
     }
     return data;

@@ -26,8 +26,9 @@ struct LatlonplaneData {
 // second), each from its own line; a blank line is passed over. Raises RuntimeError:
 // FileNotFound when missing, PathFileAccess for a folder or FIFO in its place; a head cut
 // short, a row with fewer than four fields, a system or value that is not a plain finite
-// number, a system beyond a 16-bit integer and a name with control bytes are refused
-// naming the file and line (TypeMismatch).
+// number, a system beyond a 16-bit integer, a name with control bytes and (direction 1)
+// a latitude or longitude of 32 768° or more, which the angle conversion cannot hold,
+// are refused naming the file and line (TypeMismatch).
 LatlonplaneData readLatlonplaneData(const std::filesystem::path& file);
 
 }  // namespace zv::geodesy

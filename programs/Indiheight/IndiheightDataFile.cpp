@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,8 +179,10 @@ ObservationRow DataReader::observation()
     for (const std::string* name : {&row.instrument, &row.target})
         if (name->find(',') != std::string::npos)
             throw text::badLine(kDataFile, next_, "（点名「" + *name + "」にカンマがあります）");
-    row.horizontal = number(f[3]);
-    row.vertical = number(f[4]);
+    // The angles are packed for the angle conversion, which holds their degrees in a
+    // 16-bit integer: a damaged one is refused at its line, not in the calculation.
+    row.horizontal = text::packedAngleItem(number(f[3]), f[3], kDataFile, next_, 3);
+    row.vertical = text::packedAngleItem(number(f[4]), f[4], kDataFile, next_, 4);
     row.targetHeight = number(f[5]);
     row.distance = number(f[6]);
     return row;

@@ -74,8 +74,9 @@ struct ObservationRow {
 // Reads the file line by line in the order the calculation needs it. A missing file
 // raises FileNotFound; reading past the last line is refused (TypeMismatch) naming the
 // file's last line; a row with too few or too many fields (a name with a comma) or a
-// numeric field that is no number raises TypeMismatch naming the line, as does an
-// instrument or target name holding a comma the file quotes.
+// numeric field that is no number raises TypeMismatch naming the line, as do an
+// instrument or target name holding a comma the file quotes and a horizontal or vertical
+// angle of 32 768° or more, which the angle conversion cannot hold.
 // Empty lines at the very end of the file (a hand edit's trailing line breaks) are not
 // part of it.
 class DataReader {

@@ -9,6 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -86,6 +87,43 @@ TEST(ExchangeHostileInputTest, ResultNumericDataReadsOrRaises)
     expectTextReaderSound(file, good, read, true);
     // A line more after the first is one point more: the file has no count of its points.
     testing_support::expectRowsRefusedNamingTheLine(file, good, read, {}, {"one extra line after the first"});
+}
+
+// A latitude or longitude of a result numeric data file that the angle conversion
+// cannot hold (40 000°: it holds the degrees in a 16-bit integer) is refused naming the
+// file and the line, never left to raise the bare overflow when the point is projected;
+// a sound one reads as written.
+TEST(ExchangeHostileInputTest, PackedLatitudesAndLongitudesBeyondTheConversionAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto file = folder / "seika.txt";
+    const struct {
+        bool latitude;   // the angle stands in the latitude, else the longitude
+    } places[] = {{true}, {false}};
+    for (const auto& p : places) {
+        for (const char* angle : {"36.0000", "-139.5000", "40000.0000", "-40000.0000", "32768"}) {
+            SCOPED_TRACE(std::string(angle) + (p.latitude ? " / latitude" : " / longitude"));
+            const std::string B = p.latitude ? angle : "36.0000", L = p.latitude ? "139.5000" : angle;
+            testing_support::putBytes(file, text::toCp932("Z00,基準点成果数値データ,\r\nA01,1,T1,36.0000,139.5000,100.5,200.25,9,1,\r\n"
+                                                          "A01,2,T2," + B + "," + L + ",0,0,9,1,\r\n"));
+            const auto read = [&] {
+                const auto points = readNumericPoints(file, 9);
+                return p.latitude ? points.at(1).latitude : points.at(1).longitude;
+            };
+            if (std::fabs(std::stod(angle)) < 360) {
+                EXPECT_EQ(read(), std::stod(angle));
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind("seika.txt の 3 行目を読めません。（", 0), 0u) << e.description();
+                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
+        }
+    }
 }
 
 // Outside files the legacy readers took silently: each is refused with a message that

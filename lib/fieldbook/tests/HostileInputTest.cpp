@@ -15,6 +15,7 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -137,6 +138,174 @@ TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingF
                                                     " 行目を読めません。（",
                                                 0),
                           0u)
+                    << e.description();
+                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
+        }
+    }
+}
+
+// Every field-book grammar takes its packed angles through the check of the angle
+// conversion: a reading of 40 000° (the conversion holds the degrees in a 16-bit integer)
+// is refused naming the book and its line, never left to raise the bare overflow where
+// the sight is reduced or its observation file computed; a sound reading reads as written.
+TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNamingBookAndLine)
+{
+    using testing::at;
+    using testing::deg;
+    using testing::lines;
+    using Read = std::function<double(const std::string& raw, const char* file)>;
+    // The angle as the book writes it: packed as it stands, in the SDR's field of eight
+    // characters, or the Topcon's DDDMMSS digits.
+    enum class Spelling { Packed, Sdr, Topcon };
+    const auto spell = [](Spelling how, const std::string& packed) {
+        if (how == Spelling::Topcon)
+            return std::to_string(std::llround(std::stod(packed) * 10000));
+        if (how == Spelling::Sdr)
+            return text::fitToWidth(packed.substr(0, std::min<size_t>(packed.size(), 8)), 8, 1);
+        return packed;
+    };
+    const auto control = [](const char* model) -> Read {
+        return [model](const std::string& raw, const char* file) {
+            StationObservations st;
+            bool open = false;
+            double h = NAN;
+            recordReaderFor(model)(raw, st, [&](StationObservations& s) { h = s.HzR[1][2]; }, open, file);
+            return h;
+        };
+    };
+    const auto radial = [](const char* model, bool vertical) -> Read {
+        return [model, vertical](const std::string& raw, const char* file) {
+            RadialFieldStation st;
+            applyRadialPresets(model, st);
+            double a = NAN;
+            radialReaderFor(model)(raw, st, [&](RadialFieldStation& s) {
+                if (std::isnan(a) && s.n >= 1)
+                    a = vertical ? s.sight(1).vertical : s.sight(1).horizontal;
+            }, file);
+            return a;
+        };
+    };
+    const auto section = [](const char* model, bool vertical) -> Read {
+        return [model, vertical](const std::string& raw, const char* file) {
+            SectionFieldValues v;
+            double a = NAN;
+            const SectionFieldSink sink{[](const SectionFieldValues&) {}, [&](const SectionShot&) {
+                                            if (std::isnan(a))
+                                                a = vertical ? v.vertical : v.horizontal;
+                                        }};
+            sectionReaderFor(model)(raw, v, sink, file);
+            return a;
+        };
+    };
+    const auto profile = [](const char* model) -> Read {
+        return [model](const std::string& raw, const char* file) {
+            ProfileFieldValues v;
+            double a = NAN;
+            const ProfileFieldSink sink{[](const ProfileFieldValues&) {}, [&](const ProfileFieldValues& s) {
+                                            if (std::isnan(a))
+                                                a = text::Val(s.horizontalText);
+                                        }};
+            profileReaderFor(model)(raw, v, sink, file);
+            return a;
+        };
+    };
+    const auto sdrObservation = [](const std::string& h) {
+        return at(at(at(at(at(at("D27", 6, "  1"), 12, "P1      "), 27, "  1.600"), 37, h), 48, " 90.3000"), 59, " 123.456");
+    };
+    auto controlSd = testing::sdHeader();
+    for (const auto& rows : {testing::sdSetOne(), testing::sdSetTwo()})
+        controlSd.insert(controlSd.end(), rows.begin(), rows.end());
+    controlSd.push_back("D10SC,x,3,x,0,x");
+    controlSd.push_back("E10SC,x");
+    controlSd[9] = "E00SC,x,P2,R,@,90.1510,200.100,1.700";
+    auto controlApa = testing::apaHeader();
+    controlApa.push_back("E,0,");
+    for (const auto& r : testing::apaSetOne())
+        controlApa.push_back(r);
+    controlApa.push_back("Z");
+    controlApa[6] = "F,P2,,1.700,r1,@,90.1510,200.100,200.101,x";
+    auto controlTopcon = testing::topconStation();
+    controlTopcon[18] = "a @";
+    auto controlSdr = testing::sdrHeader();
+    for (const auto& r : testing::sdrSetOne())
+        controlSdr.push_back(r);
+    controlSdr.push_back("D1");
+    controlSdr[10] = testing::sdrObs("R1", ' ', "P2", "1.700", "@", "90.1510", "200.100");
+    auto controlGd = testing::gdHeader();
+    for (const auto& r : testing::gdSetOne())
+        controlGd.push_back(r);
+    controlGd.push_back("2=S2");
+    controlGd[27] = "7=@";
+    // Values kept in decimal degrees (the station models) or packed (the section working
+    // record, the profile's measurement text).
+    const struct {
+        const char* name;
+        std::vector<std::string> book;   // "@" marks where the angle goes
+        size_t line;
+        Spelling spelling;
+        bool degrees;
+        Read read;
+    } cases[] = {
+        {"APA traverse book", controlApa, 7, Spelling::Packed, true, control("標準ﾌｫｰﾏｯﾄ(APA)")},
+        {"Topcon traverse book", controlTopcon, 19, Spelling::Topcon, true, control("ﾄﾌﾟｺﾝ GTS-700")},
+        {"SDR7 traverse book", controlSdr, 11, Spelling::Sdr, true, control("ｿｷｱ SDR7(SDR3P)")},
+        {"SD traverse book", controlSd, 10, Spelling::Packed, true, control("ｿｷｱ POWER SET(SD_format)")},
+        {"Geodimeter traverse book", controlGd, 28, Spelling::Packed, true, control("ｼﾞｵｼﾞﾒｰﾀｰ 600")},
+        {"APA radial book", {"D,S1,,1.500,0,x,09:00,10:00,", "E,0,", "F,P1,,1.6,x,0.0000,@,123.456,123.458,", "Z,"}, 3,
+         Spelling::Packed, true, radial("標準ﾌｫｰﾏｯﾄ(APA)", true)},
+        {"SDR7 radial book", {at(at("K01", 12, "S1      "), 26, "   1.500"), sdrObservation("@"), "D00"}, 2,
+         Spelling::Sdr, true, radial("ｿｷｱ SDR7(SDR3P)", false)},
+        {"SD radial book", {"C00TP,S1,b,c,d,1.500,f", "E00TP,S1,P1,x,@,90.3000,123.456,1.600,m1,x", "D00TP,x"}, 2,
+         Spelling::Packed, true, radial("ｿｷｱ POWER SET(SD_format)", false)},
+        {"Geodimeter radial book",
+         {"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "7=10.0000", "8=@", "9=12.345", "93=", "2=S2"}, 8,
+         Spelling::Packed, true, radial("ｼﾞｵｼﾞﾒｰﾀｰ 600", true)},
+        {"Topcon section book",
+         {"!!No.1", "!!2026/04/01", "!*`K1", "!,`1.5", "t'x", "!.`X", "!?@", "!?90.0000", "!?12.000", "!?`1.5", "!?`CO"},
+         7, Spelling::Packed, false, section("ﾄﾌﾟｺﾝ Fc-5", false)},
+        {"SDR7 section book",
+         {at("K08", 12, "No.1"), "K09", at(at("K01", 12, "K1      "), 26, "   1.500"),
+          at(at(at(at(at("D27", 12, "A1      "), 27, "  1.600"), 37, " 45.0000"), 48, "@"), 59, "  12.345")},
+         4, Spelling::Sdr, false, section("ｿｷｱ SDR7(SDR3P)", true)},
+        {"SD section book",
+         {"C00TP,K1,b,c,d,1.500,No.1", "D00TP,a,b,c,d", "E00TP,K1,A1,x,@,90.0000,12.345,1.600,CO,x"}, 3,
+         Spelling::Packed, false, section("ｿｷｱ POWER SET(SD_format)", false)},
+        {"APA section book", {"D,K1,0.150,1.500,", "E,", "F,A1,CO,1.600,,@,90.0000,12.345,"}, 3, Spelling::Packed,
+         false, section("標準ﾌｫｰﾏｯﾄ(APA)", false)},
+        {"Geodimeter section book",
+         {"2=K1", "3=1.5", "91=0000002", "52=9.00", "52=9.30", "5=B", "7=0", "9=10", "93=", "5=A1", "7=45.0000", "8=@",
+          "9=12.345", "93="},
+         12, Spelling::Packed, false, section("ｼﾞｵｼﾞﾒｰﾀｰ 600", true)},
+        {"SDR7 profile book",
+         {at("J01", 12, "No.5"), at("K01", 12, "BM1"), "K09",
+          at(at(at(at(at("D27", 12, "No.0    "), 27, "  1.500"), 37, "@"), 48, " 90.1020"), 59, "  10.000")},
+         4, Spelling::Sdr, false, profile("ｿｷｱ SDR7(SDR3P)")},
+        {"SD profile book",
+         {"B00NM,No.1", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d", "E00TP,BM1,No.0,x,@,90.1020,25.000,1.500,0.30,x"}, 4,
+         Spelling::Packed, false, profile("ｿｷｱ POWER SET(SD_format)")},
+        {"APA profile book", {"D,BM1,", "E,", "F,No.0,0.30,1.5,,@,90.0,25.0,"}, 3, Spelling::Packed, false,
+         profile("標準ﾌｫｰﾏｯﾄ(APA)")},
+    };
+    for (const auto& c : cases) {
+        for (const char* angle : {"359.5959", "-89.5959", "40000.0000", "-40000.0000", "32768"}) {
+            SCOPED_TRACE(std::string(c.name) + " / " + angle);
+            const std::string spelled = spell(c.spelling, angle);
+            std::vector<std::string> book = c.book;
+            // A fixed-column field is eight characters wide: its "@" stands in blanks.
+            book[c.line - 1].replace(book[c.line - 1].find('@'), c.spelling == Spelling::Sdr ? 8 : 1, spelled);
+            const std::string raw = text::toCp932(lines(book));
+            if (std::fabs(std::stod(angle)) < 360) {
+                const double packed = c.spelling == Spelling::Topcon ? std::stod(spelled) / 10000 : std::stod(spelled);
+                EXPECT_DOUBLE_EQ(c.read(raw, "Book.dat"), c.degrees ? deg(packed) : packed);
+                continue;
+            }
+            try {
+                c.read(raw, "Book.dat");
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind("Book.dat の " + std::to_string(c.line) + " 行目を読めません。（", 0), 0u)
                     << e.description();
                 EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
             }

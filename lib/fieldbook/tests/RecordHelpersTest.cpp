@@ -5,6 +5,7 @@
 #include "fieldbook/SectionFieldBook.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -107,8 +108,9 @@ TEST(RecordHelpersTest, SplitLabelValue)
 
 TEST(RecordHelpersTest, ReadLabelBlockKeepsFourDistancesAndPackedAngles)
 {
-    auto in = text::ItemReader::fromText("6=1.600\r\n7=45.3020\r\n8=90.1510\r\n9=100.5\r\n9=100.6\r\n"
-                                         "9=3\r\n9=4\r\n9=5\r\n92=r 12\r\n4=AB\r\n93=\r\nnext\r\n");
+    auto in = text::RowReader::fromText("6=1.600\r\n7=45.3020\r\n8=90.1510\r\n9=100.5\r\n9=100.6\r\n"
+                                        "9=3\r\n9=4\r\n9=5\r\n92=r 12\r\n4=AB\r\n93=\r\nnext\r\n",
+                                        "GeoData.txt");
     double th = -1, h = -1, v = -1;
     int16_t set = -1;
     std::array<double, 4> dist{9, 9, 9, 9};
@@ -120,10 +122,10 @@ TEST(RecordHelpersTest, ReadLabelBlockKeepsFourDistancesAndPackedAngles)
     EXPECT_EQ(dist, (std::array<double, 4>{100.5, 100.6, 3, 4}));
     EXPECT_EQ(set, 12);
     EXPECT_EQ(code, "AB");
-    EXPECT_EQ(in.lineInput(), "next");
+    EXPECT_EQ(in.wholeLine(), "next");
 
     // Two distances only: 3 and 4 are 0; outputs without their label keep their values.
-    auto two = text::ItemReader::fromText("9=1\r\n9=2\r\n93=\r\n");
+    auto two = text::RowReader::fromText("9=1\r\n9=2\r\n93=\r\n", "GeoData.txt");
     ReadLabelBlock(two, th, set, h, v, dist, code);
     EXPECT_EQ(dist, (std::array<double, 4>{1, 2, 0, 0}));
     EXPECT_DOUBLE_EQ(th, 1.6);
@@ -145,15 +147,23 @@ TEST(RecordHelpersTest, ReadLabelBlockRefusesADamagedSightNamingBookAndLine)
         {"6=1.6\r\n99999999999=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（ラベル「99999999999」が整数の範囲を超えています）"},
         {"6=\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。（ラベル 6 の値がありません）"},
         {"7=45.3x\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。"},
+        // Read row by row as the field books are: a line of text without its "=" would
+        // take the label and value of the line before (the angle read again as a distance).
+        {"6=1.6\r\n7=45.3020\r\n45.3020\r\n93=\r\n", "GeoData.txt",
+         "GeoData.txt の 3 行目を読めません。（ラベルの後に「=」がありません）"},
+        // An angle the angle conversion cannot hold, kept packed here, is refused where it
+        // stands rather than overflowing when the sight is reduced.
+        {"6=1.6\r\n8=40000.0000\r\n93=\r\n", "GeoData.txt",
+         "GeoData.txt の 2 行目を読めません。（2 番目の項目「40000.0000」が角度の範囲を超えています）"},
     };
     for (const auto& c : cases) {
         double th = 0, h = 0, v = 0;
         int16_t set = 0;
         std::array<double, 4> dist{};
         std::string code;
-        auto in = text::ItemReader::fromText(c.text);
+        auto in = text::RowReader::fromText(c.text, c.file);
         try {
-            ReadLabelBlock(in, th, set, h, v, dist, code, c.file);
+            ReadLabelBlock(in, th, set, h, v, dist, code);
             ADD_FAILURE() << "no refusal: " << c.text;
         } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();

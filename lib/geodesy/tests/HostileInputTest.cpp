@@ -1,7 +1,9 @@
 // The files of the coordinate conversions (grid parameter files, the revision data, the
 // conversion data of a route) against damaged files: each reader reads what is there or
 // raises RuntimeError, and never crashes, hangs or writes.
+#include "calc/sub_Hr.h"
 #include "geodesy/CorrectionRun.h"
+#include "geodesy/LatlonplaneDataFile.h"
 #include "geodesy/MeshParameterFile.h"
 #include "geodesy/TenkanDataFile.h"
 #include "HostileFiles.h"
@@ -11,7 +13,10 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -80,6 +85,80 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
          false, true},
     };
     expectTextReadersSound(f, readers);
+}
+
+// A latitude or longitude the angle conversion cannot hold (40 000°: it holds the
+// degrees in a 16-bit integer) is refused naming the file and the line by the reader of
+// the file, never left to raise the bare overflow when the point is converted; a sound
+// one reads as written (the correction runs print it in their report).
+TEST(GeodesyHostileInputTest, PackedLatitudesAndLongitudesBeyondTheConversionAreRefusedNamingFileAndLine)
+{
+    TempFolder site;
+    TempFolder output;
+    const std::filesystem::path f = site.path();
+    const auto correctionData = [](const std::string& B, const std::string& L) {
+        return std::vector<std::string>{"** 補正 **", "作業名 ： 作業", "    0,測点名,", "    1,P1," + B + "," + L + ",     12.000,",
+                                        "    2,,,,** DATA END **,"};
+    };
+    const auto latlonplane = [](const std::string& B, const std::string& L) {
+        return std::vector<std::string>{"1,         ※※  BL→XY変換 データ作成  ※※           [ Latlonplane.dat ]", "作業名 ： 作業",
+                                        "    0,AREA =,  9", "    1, P1        ," + B + "," + L + ","};
+    };
+    // What a run printed of the point, or what the reader kept.
+    const auto reportOf = [&](const char* file, bool revision) {
+        mesh_parameters::ParameterFile none;
+        correction_run::RunResult r;
+        const auto report = output.path() / "report.txt";
+        std::filesystem::remove(report);
+        if (revision)
+            correction_run::CorrectRevision(f / file, report, none, nullptr, {}, r);
+        else
+            correction_run::CorrectSemiDynamic(f / file, report, none, 1, 3, r);
+        return text::fromCp932(text::readBytes(report));
+    };
+    const struct {
+        const char* file;
+        std::vector<std::string> lines;   // "@" marks where the angle goes
+        std::function<std::string(double degrees)> expected;
+        std::function<std::string()> read;
+    } cases[] = {
+        {"PatchData.dat", correctionData("@", " 139.454000000"), correction_run::angleText,
+         [&] { return reportOf("PatchData.dat", true); }},
+        {"CrustdriftData.dat", correctionData("  35.404000000", "@"), correction_run::angleText,
+         [&] { return reportOf("CrustdriftData.dat", false); }},
+        {"Latlonplane.dat", latlonplane("@", " 139.454000000"), {},
+         [&] { return text::writeNumber(readLatlonplaneData(f / "Latlonplane.dat").points.at(0).first); }},
+        {"Latlonplane.dat", latlonplane("  35.404000000", "@"), {},
+         [&] { return text::writeNumber(readLatlonplaneData(f / "Latlonplane.dat").points.at(0).second); }},
+    };
+    for (const auto& c : cases) {
+        for (const char* angle : {"35.3020", "-139.4530", "40000.0000", "-40000.0000", "32768"}) {
+            SCOPED_TRACE(std::string(c.file) + " / " + angle);
+            std::string bytes;
+            for (std::string l : c.lines) {
+                if (const size_t at = l.find('@'); at != std::string::npos)
+                    l.replace(at, 1, angle);
+                bytes += text::toCp932(l) + "\r\n";
+            }
+            testing_support::putBytes(f / c.file, bytes);
+            const double value = std::stod(angle);
+            if (std::fabs(value) < 360) {
+                if (c.expected)
+                    EXPECT_NE(c.read().find(c.expected(calc::sub_Hr::Hr(value).degrees)), std::string::npos);
+                else
+                    EXPECT_EQ(c.read(), text::writeNumber(value));
+                continue;
+            }
+            try {
+                c.read();
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind(std::string(c.file) + " の 4 行目を読めません。（", 0), 0u) << e.description();
+                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
+        }
+    }
 }
 
 // The entry window cuts the data file at its end line before it adds to it: a damaged file is cut

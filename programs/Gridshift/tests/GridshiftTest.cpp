@@ -154,5 +154,34 @@ TEST_F(GridshiftTest, ARunThatStopsKeepsTheReportOfTheRunBefore)
         " 成果改正座標補正が正常終了しました。", "P150");
 }
 
+// A latitude the angle conversion cannot hold (40 000°) stops the run at its line: the
+// common box names the data file and the line, never the bare overflow, and the report
+// and the site stay as the run before left them.
+TEST_F(GridshiftTest, ALatitudeBeyondTheAngleConversionStopsTheRunNamingTheLine)
+{
+    const std::string sound = "    1,P1,  35.404000000, 139.454000000,     12.000,\r\n";
+    const std::string end = "    3,,,,** DATA END **,\r\n";
+    writeData(sound + "    2,P2,  35.404000000, 139.454000000,     12.000,\r\n" + end);
+    const std::string parFile = parPath("xy.par", parFileBytes(kCell));
+    ScopedDialogs dialogs;
+    frmPatch_Keisan& calc = openCalc();
+    dialogs->expectOpenFile(parFile);
+    dialogs->expectMessage(Answer::OK, kFileTitle);
+    calc.cmdSansyouXY_Click();
+    calc.cmdStart_Click();
+    dialogs->verifyAllUsed();
+    const std::string report = testing_support::fileBytes(siteFolder() / "Gridshift.txt");
+    ASSERT_THAT(report, HasSubstr("P2"));
+
+    writeData(sound + "    2,P2,  40000.0000, 139.454000000,     12.000,\r\n" + end);
+    const auto before = testing_support::treeState(siteFolder());
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           HasSubstr("PatchData.dat の 5 行目を読めません。（3 番目の項目「40000.0000」が角度の範囲を超えています）"));
+    calc.cmdStart_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / "Gridshift.txt"), report);
+}
+
 }  // namespace
 }  // namespace zv::gridshift

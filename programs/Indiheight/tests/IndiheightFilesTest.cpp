@@ -7,6 +7,7 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -157,6 +158,50 @@ TEST_F(IndiheightFiles, DamagedObservationFilesAreReadOrRefused)
     };
     testing_support::expectTextReaderSound(sitePath(kDataFile), good, read);
     testing_support::expectRowsRefusedNamingTheLine(sitePath(kDataFile), good, read);
+}
+
+// An angle of an observation row the angle conversion cannot hold (40 000°: it holds the
+// degrees in a 16-bit integer) is refused by the reader naming the file and the line,
+// never left to raise the bare overflow in the calculation; a sound one reads as written.
+TEST_F(IndiheightFiles, PackedAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
+{
+    const struct {
+        bool horizontal;   // the face-left horizontal angle of P1, else the face-right vertical of BM1
+        size_t line;
+        size_t row;        // of the observation rows, from 0
+    } places[] = {{true, 9, 2}, {false, 8, 1}};
+    for (const auto& p : places) {
+        for (const char* angle : {"359.5959", "-89.5959", "40000.0000", "-40000.0000", "32768"}) {
+            SCOPED_TRACE(std::string(angle) + " / line " + std::to_string(p.line));
+            Route r = workedRoute();
+            (p.horizontal ? r.forward[0][1].H1 : r.forward[0][0].V2) = angle;
+            putData({r});
+            const auto read = [&] {
+                DataReader reader(sitePath(kDataFile));
+                // The head of the file and the route's head, up to its column titles.
+                for (int i = 0; i < 6; ++i)
+                    reader.line();
+                std::vector<ObservationRow> rows;
+                while (rows.size() <= p.row)
+                    rows.push_back(reader.observation());
+                return p.horizontal ? rows[p.row].horizontal : rows[p.row].vertical;
+            };
+            if (std::fabs(std::stod(angle)) < 360) {
+                EXPECT_EQ(read(), std::stod(angle));
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description().rfind(std::string(kDataFile) + " の " + std::to_string(p.line) + " 行目を読めません。（", 0),
+                          0u)
+                    << e.description();
+                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
+            }
+        }
+    }
 }
 
 TEST_F(IndiheightFiles, DamagedKnownPointFilesAreReadOrRefused)

@@ -369,6 +369,15 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
              t.putData({r});
          },
          text::err::TypeMismatch},
+        // The calculation converts the angles; the file's reader refuses one it cannot hold.
+        {"a horizontal angle beyond the angle conversion",
+         [](IndiheightRun& t) {
+             Route r = workedRoute();
+             r.forward[0][1].H1 = "40000.0000";
+             t.putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+             t.putData({r});
+         },
+         text::err::TypeMismatch},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -159,6 +159,12 @@ TEST_F(LatlonplaneProgram, AConversionThatStopsKeepsTheReportOfTheRunBefore)
         testing_support::putHostile(data, c);
         stops("ｴﾗｰ", "ｴﾗｰが発生しました。");
     }
+    // A latitude the angle conversion cannot hold, on the second point's line: refused
+    // naming the file and the line, never the bare overflow.
+    auto damaged = rows;
+    damaged[1].c2 = "40000.0000";
+    putData(entry::Direction::LatLonToPlane, 10, damaged);
+    stops("ｴﾗｰ", "Latlonplane.dat の 5 行目を読めません。（3 番目の項目「40000.0000」が角度の範囲を超えています）");
     // A data file that names no direction, a folder in its place, and no data file at all.
     testing_support::putHostile(data, testing_support::hostileCasesNamed(good, {"empty"}).at(0));
     stops(K::DirectionProblemTitle, K::DirectionProblemText);

@@ -250,8 +250,9 @@ TEST_F(FieldBookWindowsTest, MissingRawFileShowsTheDataErrorAndKeepsTheStartButt
 }
 
 // A conversion that stops, on a raw file that is gone, a data error after a completed
-// station or a full disk, shows one box and leaves the books, the data file and the page
-// file of the run before, and the books of the calculation, byte for byte.
+// station, an angle the angle conversion cannot hold or a full disk, shows one box and
+// leaves the books, the data file and the page file of the run before, and the books of
+// the calculation, byte for byte.
 TEST_F(FieldBookWindowsTest, AConversionThatStopsLeavesTheFilesOfTheRunBefore)
 {
     writeApa("S1");
@@ -284,6 +285,14 @@ TEST_F(FieldBookWindowsTest, AConversionThatStopsLeavesTheFilesOfTheRunBefore)
              testing_support::putBytes(sitePath("Zv_RadialobsData.dat"), bytes + "Z,\r\n");
          },
          "観測データファイル作成", ::testing::HasSubstr("データエラー")},
+        {"an angle beyond the angle conversion",
+         [&] {
+             std::string bytes = raw;
+             bytes.replace(bytes.find("45.3020"), 7, "40000.0000");
+             testing_support::putBytes(sitePath("Zv_RadialobsData.dat"), bytes);
+         },
+         "観測データファイル作成",
+         ::testing::HasSubstr("Zv_RadialobsData.dat の 4 行目を読めません。（6 番目の項目「40000.0000」が角度の範囲を超えています）")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -191,9 +191,14 @@ Data readDataFile(const std::filesystem::path& file)
             items.require(7);
             Geodetic& g = p.geodetic;
             g.latitudeWord = items.name(2);
-            g.B = zv::calc::sub_Hr::Hr(items.plainNumberOr(3, 0)).degrees;
+            // A latitude or longitude the angle conversion cannot hold is refused at its line.
+            const auto packed = [&](size_t k) {
+                return zv::text::packedAngleItem(items.plainNumberOr(k, 0), items.raw(k), items.fileName(),
+                                                 items.lineNumber(), k);
+            };
+            g.B = zv::calc::sub_Hr::Hr(packed(3)).degrees;
             g.longitudeWord = items.name(4);
-            g.L = zv::calc::sub_Hr::Hr(items.plainNumberOr(5, 0)).degrees;
+            g.L = zv::calc::sub_Hr::Hr(packed(5)).degrees;
             g.H = items.plainNumberOr(6, 0);
         } else {
             items.require(5);

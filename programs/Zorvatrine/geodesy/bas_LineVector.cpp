@@ -123,8 +123,13 @@ Data readDataFile(const std::filesystem::path& file)
     in.wholeLine(kWhat);
     in.wholeLine(kWhat);
     d.name = in.row(2, kWhat).name(1);
-    d.B = zv::calc::sub_Hr::Hr(in.row(2, kWhat).plainNumberOr(1, 0)).degrees;
-    d.L = zv::calc::sub_Hr::Hr(in.row(2, kWhat).plainNumberOr(1, 0)).degrees;
+    // The known point's latitude and longitude: one the angle conversion cannot hold is
+    // refused at its line.
+    const auto packed = [](const zv::text::LineItems& row) {
+        return zv::text::packedAngleItem(row.plainNumberOr(1, 0), row.raw(1), row.fileName(), row.lineNumber(), 1);
+    };
+    d.B = zv::calc::sub_Hr::Hr(packed(in.row(2, kWhat))).degrees;
+    d.L = zv::calc::sub_Hr::Hr(packed(in.row(2, kWhat))).degrees;
     // A direction beyond any whole number a file could mean is no direction (-1), so the
     // check below refuses it rather than converting it out of range.
     const double direction = in.row(1, kWhat).plainNumberOr(0, 0);

@@ -63,8 +63,9 @@ Point readPoint(zv::text::RowReader& in, bool& end)
     Point p;
     p.name = items.name(1);
     if (!p.name.empty()) {
-        p.B = items.plainNumberOr(2, 0);
-        p.L = items.plainNumberOr(3, 0);
+        // Packed angles for the angle conversion: one it cannot hold is refused here.
+        p.B = zv::text::packedAngleItem(items.plainNumberOr(2, 0), items.raw(2), items.fileName(), items.lineNumber(), 2);
+        p.L = zv::text::packedAngleItem(items.plainNumberOr(3, 0), items.raw(3), items.fileName(), items.lineNumber(), 3);
     }
     return p;
 }

@@ -103,10 +103,15 @@ std::vector<Record> readDataFile(const std::filesystem::path& file)
         }
         double* const ends[6][2] = {{&r.one.B, &r.two.B}, {&r.one.L, &r.two.L}, {&r.one.H, &r.two.H},
                                     {&r.one.i, &r.two.i}, {&r.one.E, &r.two.E}, {&r.one.K, &r.two.K}};
-        for (auto& pair : ends) {
+        for (size_t row = 0; row < 6; ++row) {
             const zv::text::LineItems values = in.row(3, kWhat);
-            *pair[0] = values.plainNumberOr(1, 0);
-            *pair[1] = values.plainNumberOr(2, 0);
+            for (size_t k : {1, 2}) {
+                *ends[row][k - 1] = values.plainNumberOr(k, 0);
+                // The latitude and longitude rows hold packed angles: one the angle
+                // conversion cannot hold is refused at its line.
+                if (row < 2)
+                    zv::text::packedAngleItem(*ends[row][k - 1], values.raw(k), values.fileName(), values.lineNumber(), k);
+            }
         }
         r.D = in.row(2, kWhat).plainNumberOr(1, 0);
         in.row(0, kWhat);  // the record's closing row

@@ -101,6 +101,12 @@ Data readDataFile(const std::filesystem::path& file)
         p.name = items.name(1);
         p.first = items.plainNumberOr(2, 0);
         p.second = items.plainNumberOr(3, 0);
+        // Direction 1 gives latitude and longitude as packed angles: one the angle
+        // conversion cannot hold is refused at its line.
+        if (d.direction == 1) {
+            zv::text::packedAngleItem(p.first, items.raw(2), items.fileName(), items.lineNumber(), 2);
+            zv::text::packedAngleItem(p.second, items.raw(3), items.fileName(), items.lineNumber(), 3);
+        }
         d.points.push_back(std::move(p));
     }
     return d;

@@ -271,6 +271,13 @@ TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
                   "E00SC,x,P2,L,225.3025,269.4450,200.102,1.700\r\nE00SC,x,P1,L,180.0005,274.3000,123.458,1.600\r\n"
                   "D10SC,x,2,x,0,x\r\nE10SC,x\r\n",
          "Sd_TrvData.dat の 5 行目を読めません。"},
+        // A reading the angle conversion cannot hold: refused at its line, never the bare
+        // overflow where the station is reduced.
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat",
+         apaHead + "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x\r\nF,P2,,1.700,r1,40000.0000,90.1510,200.100,200.101,x\r\n"
+                   "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x\r\n"
+                   "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x\r\nZ\r\n",
+         "Zv_TrvData.dat の 7 行目を読めません。（6 番目の項目「40000.0000」が角度の範囲を超えています）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

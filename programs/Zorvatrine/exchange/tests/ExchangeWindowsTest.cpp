@@ -458,6 +458,25 @@ TEST_F(ExchangeWindowTest, ResultNumericDataRegistersTheSitesSystemOnly)
     EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), 123);
 }
 
+// A result numeric data file with a latitude the angle conversion cannot hold is refused
+// when it is chosen, in the common box naming the file and the line: no count, no start
+// button, and the point file stays as it was.
+TEST_F(ExchangeWindowTest, ResultNumericDataWithADamagedAngleIsRefusedNamingTheLine)
+{
+    const auto trv = zs::trvFilePath(zs::gs().GenbaFolder);
+    const std::string before = ts::fileBytes(trv);
+    const auto txt = root.path() / "seika.txt";
+    ts::putBytes(txt, zv::text::toCp932("A01,1,T1,36,139.5,0,0,9,1.5,\r\nA01,2,T2,40000.0000,139.5,0,0,9,1.5,\r\n"));
+    frm成果数値_toTrv w;
+    w.load();
+    dialogs->expectOpenFile(txt.string());
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("seika.txt の 2 行目を読めません。（4 番目の項目「40000.0000」が角度の範囲を超えています）"));
+    w.cmdSansyou_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(w.cmdKaisi->isEnabled());
+    EXPECT_EQ(ts::fileBytes(trv), before);
+}
+
 TEST_F(ExchangeWindowTest, TransferCopiesRegisteredPointsIntoAnotherSite)
 {
     for (int i = 1; i <= 10; ++i)
