@@ -72,6 +72,7 @@
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmT_Syubo.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmTrvNet_toDXF.h"
@@ -87,6 +88,7 @@
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
+#include "fieldbook/tests/ReaderFixtures.h"
 #include "frmAreaKeisan.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
@@ -3727,6 +3729,68 @@ std::vector<Step> controlFurtherSteps()
     return rows;
 }
 
+// Pointaudit's check handbook from its step panel: the model chosen in the panel's list,
+// 点検手簿の作成, then a new run of the handbook window from page 1. A run that goes through
+// shows no box; a stop says so in one.
+bool pointauditHandbook()
+{
+    const size_t from = answering->shown.size();
+    pointaudit::MDI_Pointaudit frame;
+    frame.showFrame();
+    pointaudit::frmPointaudit* panel = frame.stepPanel();
+    if (panel == nullptr)
+        return false;
+    panel->Combo1->setCurrentIndex(panel->Combo1->findText(ui::qs("標準ﾌｫｰﾏｯﾄ(APA)")));
+    emit panel->Combo1->activated(panel->Combo1->currentIndex());
+    panel->cmdSyubo->click();
+    control::forms::frmT_Syubo* handbook = panel->handbookWindow();
+    if (handbook == nullptr || boxShownSince(from, ""))
+        return false;
+    handbook->Option1->click();
+    handbook->cmdKaisi->click();
+    return wentThrough(from);
+}
+
+// The traverse's books list clicked at the row of a listing, which is written afresh
+// from its data file and shown: whether it went to the viewer with no box.
+bool traverseListing(int row)
+{
+    const size_t from = answering->shown.size();
+    ui::testing::ScopedLauncher viewer;
+    polywalk::MDI_Polywalk frame;
+    if (clickTraverseBook(frame, row) == nullptr)
+        return false;
+    return !boxShownSince(from, "") && site::gs().AbortFlag == 0 && viewer.recorder()->launches.size() == 1;
+}
+
+// The steps of Pointaudit's handbook and the traverse's fresh listings.
+std::vector<Step> auditWalkSimxformSteps()
+{
+    std::vector<Step> rows;
+    // The check handbook and its observation file from the raw field book of the model:
+    // a run that stops writes none of them.
+    rows.push_back({"Pointaudit", "点検手簿の作成",
+                    [](const fs::path& site) { putBytes(site / "Zv_KitiTrvData.dat", fieldbook::testing::apaOneSet()); },
+                    [](const fs::path&) { return pointauditHandbook(); }, "Zv_KitiTrvData.dat", "cut in the middle",
+                    "Zv_KitiTrvData.dat"});
+    // The listings of the traverse's books list, written afresh at every look from the known
+    // points and from the observation records; a listing that cannot be written leaves the
+    // one before, read-only as its look left it.
+    const auto booksLookedAt = [](int step) {
+        return [step](const fs::path& site) {
+            traverseBefore(step)(site);
+            // The books list opened once, which marks the finished books read-only.
+            polywalk::MDI_Polywalk frame;
+            clickTraverseBook(frame, 6);
+        };
+    };
+    rows.push_back({"Polywalk", "既知点データリスト", booksLookedAt(1), [](const fs::path&) { return traverseListing(1); },
+                    control::kKnownPointDataFile, "cut in the middle", control::kKnownPointDataFile});
+    rows.push_back({"Polywalk", "観測データリスト", booksLookedAt(2), [](const fs::path&) { return traverseListing(5); },
+                    control::kReducedObservationFile, "cut one byte short", control::kReducedObservationFile});
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -4455,6 +4519,8 @@ const std::vector<Step>& steps()
     for (auto& s : parcelAndDrawingSteps())
         rows.push_back(std::move(s));
     for (auto& s : controlFurtherSteps())
+        rows.push_back(std::move(s));
+    for (auto& s : auditWalkSimxformSteps())
         rows.push_back(std::move(s));
     return rows;
     }();
