@@ -317,6 +317,8 @@ namespace fs = std::filesystem;
 // One step of one program: how to make a site it runs on, how to run it (true when it
 // says it went through; a stop it reports returns false or throws RuntimeError), the
 // input to damage with a case of the damaged-file table, and the input to take away.
+// A step whose one input is the point file has no input to damage (nullptr): the file
+// reads a cut or an emptied file as one not grown that far, and registers into it.
 struct Step {
     const char* program;
     const char* step;
@@ -3763,7 +3765,37 @@ bool traverseListing(int row)
     return !boxShownSince(from, "") && site::gs().AbortFlag == 0 && viewer.recorder()->launches.size() == 1;
 }
 
-// The steps of Pointaudit's handbook and the traverse's fresh listings.
+// A point typed into the similarity transformation's window of the session, transformed
+// with the session's fit and registered under the number the window proposes, as the
+// surveyor types it: source name, x, y and h along the Enter chain, the new name, then
+// Enter on 登録. A registration that goes through shows no box.
+bool simxformHandRegistration()
+{
+    namespace keyboard = ui::testing::keyboard;
+    simxform::frmSimxformHenkan* main = simxformSession ? simxformSession->mainWindow() : nullptr;
+    if (main == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    keyboard::clickInto(main->txtName);
+    for (const auto& [box, typed] : {std::pair{main->txtName, "Q1"}, {main->txt_xn, "1800.5"}, {main->txt_yn, "3100.25"},
+                                     {main->txt_hn, "7.5"}}) {
+        if (!keyboard::hasFocus(box))
+            return false;
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    if (!keyboard::hasFocus(main->txtPName) || boxShownSince(from, ""))
+        return false;
+    keyboard::retypeInto(main->txtPName, "N1");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(main->cmdToroku))
+        return false;
+    keyboard::pressEnter();
+    return wentThrough(from);
+}
+
+// The steps of Pointaudit's handbook, the traverse's fresh listings and the similarity
+// transformation's hand registration.
 std::vector<Step> auditWalkSimxformSteps()
 {
     std::vector<Step> rows;
@@ -3788,6 +3820,23 @@ std::vector<Step> auditWalkSimxformSteps()
                     control::kKnownPointDataFile, "cut in the middle", control::kKnownPointDataFile});
     rows.push_back({"Polywalk", "観測データリスト", booksLookedAt(2), [](const fs::path&) { return traverseListing(5); },
                     control::kReducedObservationFile, "cut one byte short", control::kReducedObservationFile});
+    // A point registered by hand after the fit, beside the points already there, with its
+    // entry in the report under the heading the session's first point printed: the point
+    // goes into the room the point file holds, its entry needs room of its own, and the two
+    // reach the site together. Its one input is the point file.
+    {
+        Step s{"Simxform", "座標ファイルへ登録 （手入力）",
+               [](const fs::path& site) {
+                   registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}});
+                   putSimxformFit(site);
+                   if (!simxformHandRegistration())
+                       ADD_FAILURE() << "the first point stopped: " << ::testing::PrintToString(answering->shown);
+               },
+               [](const fs::path&) { return simxformHandRegistration(); }, nullptr, nullptr, site::TrvFileName};
+        s.addsToInput = true;
+        s.writtenInPlace = {site::TrvFileName};
+        rows.push_back(s);
+    }
     return rows;
 }
 
@@ -4725,20 +4774,22 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     };
 
     // A damaged input.
-    const fs::path damaged = site() / step.damaged;
-    const std::string good = fileBytes(damaged);
-    bool found = false;
-    for (const HostileCase& c : hostileCases(good))
-        if (c.name == step.damage) {
-            putBytes(damaged, c.bytes);
-            found = true;
-        }
-    ASSERT_TRUE(found) << step.damage;
-    expectStopKeeping(voided(step.clearedOnEveryStop ? siteState() : badInput(siteState())),
-                      std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
-    putBytes(damaged, good);
-    restore();
-    ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+    if (step.damaged != nullptr) {
+        const fs::path damaged = site() / step.damaged;
+        const std::string good = fileBytes(damaged);
+        bool found = false;
+        for (const HostileCase& c : hostileCases(good))
+            if (c.name == step.damage) {
+                putBytes(damaged, c.bytes);
+                found = true;
+            }
+        ASSERT_TRUE(found) << step.damage;
+        expectStopKeeping(voided(step.clearedOnEveryStop ? siteState() : badInput(siteState())),
+                          std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
+        putBytes(damaged, good);
+        restore();
+        ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+    }
 
     // A missing input.
     const fs::path missing = site() / step.missing;
