@@ -7,6 +7,7 @@
 #include "SimxformBatch.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "site/KeptSlots.h"
 #include "site/sub_Str_Scan.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zv::simxform {
 
@@ -367,7 +369,7 @@ void frmSimxformHenkan::txtName_GotFocus()
 {
     ui::sub_TextSentaku::TextSentaku(txtName);
     cmdToroku->setEnabled(false);
-    txtPNo->setText(QString::number(site::gs().TrvLastNo + 1));
+    txtPNo->setText(QString::number(nextFreeNumber()));
 }
 
 void frmSimxformHenkan::txtPName_GotFocus()
@@ -399,9 +401,22 @@ void frmSimxformHenkan::ShowTransformed()
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    txtPNo->setText(QString::number(site::gs().TrvLastNo + 1));
+    txtPNo->setText(QString::number(nextFreeNumber()));
     txtPName->setText(ui::qs(nextPointName_));
     cmdToroku->setEnabled(true);
+}
+
+int32_t frmSimxformHenkan::nextFreeNumber()
+{
+    auto& g = site::gs();
+    // The last number as the point file holds it now: other programs of the site register
+    // points too while this window is open. A file that cannot be read is reported by the
+    // registration itself.
+    try {
+        g.TrvLastNo = site::TrvFile::openCurrent(false).lastNo();
+    } catch (const text::RuntimeError&) {
+    }
+    return g.TrvLastNo + 1;
 }
 
 bool frmSimxformHenkan::RegisterPoint(int32_t number, const std::string& name, double X, double Y, double H)
@@ -442,23 +457,50 @@ void frmSimxformHenkan::cmdToroku_Click()
         txtPName->setText(ui::qs(name));
     }
     const double X = boxValue(txtXN), Y = boxValue(txtYN), H = boxValue(txtHN);
+    // The point and its report entry reach the site together: an entry that cannot be
+    // written (a full disk) puts the slot and the last number back as they were, and the
+    // entry stays in its boxes for another try.
+    std::optional<site::KeptSlots> before;
+    try {
+        site::TrvFile file = site::TrvFile::openCurrent(false);
+        before = site::keepSlots(file, {static_cast<int32_t>(number)});
+    } catch (const text::RuntimeError&) {
+        // A point file that cannot be read refuses the registration itself.
+    }
     if (!RegisterPoint(static_cast<int32_t>(number), name, X, Y, H))
         return;
 
     const bool withHeights = Check2->isChecked();
     PointLine line{text::trimmed(boxText(txtName)), boxValue(txt_xn), boxValue(txt_yn), boxValue(txt_hn), name, X, Y, H};
+    const ReportPosition positionBefore = position_;
+    const bool headingBefore = pointHeadingPrinted_;
+    std::optional<text::TextWriter> out;
     try {
-        text::TextWriter out(std::filesystem::path(g.GenbaFolder) / ReportFileName, text::TextWriter::Mode::Append);
-        ReportWriter w(out, position_, withHeights);
+        out.emplace(std::filesystem::path(g.GenbaFolder) / ReportFileName, text::TextWriter::Mode::Append);
+        ReportWriter w(*out, position_, withHeights);
         if (!pointHeadingPrinted_) {
             w.pointHeading(withHeights);
             pointHeadingPrinted_ = true;
         }
         w.pointLine(line, withHeights);
-        out.close();
+        out->close();
         g.PageNo = static_cast<int16_t>(position_.page);
     } catch (const text::RuntimeError& e) {
+        if (out)
+            out->discard();
+        position_ = positionBefore;
+        pointHeadingPrinted_ = headingBefore;
+        if (before) {
+            try {
+                site::TrvFile file = site::TrvFile::openCurrent();
+                site::putSlotsBack(file, *before, g.TrvLastNo);
+                g.TrvLastNo = file.lastNo();
+            } catch (const text::RuntimeError&) {
+                // The box below names the fault of the entry; the slot could not go back.
+            }
+        }
         site::bas_GenbaKanri::ShowError(e);
+        return;
     }
 
     ClearEntry();

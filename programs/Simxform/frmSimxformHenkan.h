@@ -103,6 +103,8 @@ private:
     void ShowTransformed();
     void openPickList(int sourceKind, int column);
     bool RegisterPoint(int32_t number, const std::string& name, double X, double Y, double H);
+    // The number the entry proposes: the one after the point file's last number as it is now.
+    int32_t nextFreeNumber();
 
     ui::MdiFrame* frame_;
     Coefficients k_;

@@ -73,8 +73,13 @@
 #include "control/forms/frmGenmituSeika.h"
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "control/forms/frmT_Data.h"
+#include "control/forms/frmT_Kititen.h"
+#include "control/forms/frmT_KititenDataFile.h"
+#include "control/forms/frmT_KititenKeisan.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmT_Syubo.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmTrvNet_toDXF.h"
@@ -93,6 +98,7 @@
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
+#include "fieldbook/tests/ReaderFixtures.h"
 #include "frmAreaKeisan.h"
 #include "frmArea計算.h"
 #include "frmAxialine.h"
@@ -338,6 +344,8 @@ namespace fs = std::filesystem;
 // One step of one program: how to make a site it runs on, how to run it (true when it
 // says it went through; a stop it reports returns false or throws RuntimeError), the
 // input to damage with a case of the damaged-file table, and the input to take away.
+// A step whose one input is the point file has no input to damage (nullptr): the file
+// reads a cut or an emptied file as one not grown that far, and registers into it.
 struct Step {
     const char* program;
     const char* step;
@@ -4372,6 +4380,249 @@ std::vector<Step> rigornetHeightnetSteps()
     return rows;
 }
 
+// Pointaudit's check handbook from its step panel: the model chosen in the panel's list,
+// 点検手簿の作成, then a new run of the handbook window from page 1. A run that goes through
+// shows no box; a stop says so in one.
+bool pointauditHandbook()
+{
+    const size_t from = answering->shown.size();
+    pointaudit::MDI_Pointaudit frame;
+    frame.showFrame();
+    pointaudit::frmPointaudit* panel = frame.stepPanel();
+    if (panel == nullptr)
+        return false;
+    panel->Combo1->setCurrentIndex(panel->Combo1->findText(ui::qs("標準ﾌｫｰﾏｯﾄ(APA)")));
+    emit panel->Combo1->activated(panel->Combo1->currentIndex());
+    panel->cmdSyubo->click();
+    control::forms::frmT_Syubo* handbook = panel->handbookWindow();
+    if (handbook == nullptr || boxShownSince(from, ""))
+        return false;
+    handbook->Option1->click();
+    handbook->cmdKaisi->click();
+    return wentThrough(from);
+}
+
+// The traverse's books list clicked at the row of a listing, which is written afresh
+// from its data file and shown: whether it went to the viewer with no box.
+bool traverseListing(int row)
+{
+    const size_t from = answering->shown.size();
+    ui::testing::ScopedLauncher viewer;
+    polywalk::MDI_Polywalk frame;
+    if (clickTraverseBook(frame, row) == nullptr)
+        return false;
+    return !boxShownSince(from, "") && site::gs().AbortFlag == 0 && viewer.recorder()->launches.size() == 1;
+}
+
+// A point typed into the similarity transformation's window of the session, transformed
+// with the session's fit and registered under the number the window proposes, as the
+// surveyor types it: source name, x, y and h along the Enter chain, the new name, then
+// Enter on 登録. A registration that goes through shows no box.
+bool simxformHandRegistration()
+{
+    namespace keyboard = ui::testing::keyboard;
+    simxform::frmSimxformHenkan* main = simxformSession ? simxformSession->mainWindow() : nullptr;
+    if (main == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    keyboard::clickInto(main->txtName);
+    for (const auto& [box, typed] : {std::pair{main->txtName, "Q1"}, {main->txt_xn, "1800.5"}, {main->txt_yn, "3100.25"},
+                                     {main->txt_hn, "7.5"}}) {
+        if (!keyboard::hasFocus(box))
+            return false;
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    if (!keyboard::hasFocus(main->txtPName) || boxShownSince(from, ""))
+        return false;
+    keyboard::retypeInto(main->txtPName, "N1");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(main->cmdToroku))
+        return false;
+    keyboard::pressEnter();
+    return wentThrough(from);
+}
+
+// The geoid model paths of the settings, which the traverse program reads as it starts.
+void putGeoidPaths() { site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"}); }
+
+// The traverse program's observation menu from its step panel: the model chosen in the
+// menu's list, 観測手簿作成, then a new run of the handbook window from page 1. A run
+// that goes through shows no box; a stop says so in one.
+bool traverseHandbook()
+{
+    const size_t from = answering->shown.size();
+    polywalk::MDI_Polywalk frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKansoku->click();
+    control::forms::frmT_Data* menu = frame.panel()->observationMenu();
+    if (menu == nullptr)
+        return false;
+    menu->Combo1->setCurrentIndex(menu->Combo1->findText(ui::qs("標準ﾌｫｰﾏｯﾄ(APA)")));
+    emit menu->Combo1->activated(menu->Combo1->currentIndex());
+    menu->cmdSyubo->click();
+    control::forms::frmT_Syubo* handbook = menu->syuboWindow();
+    if (handbook == nullptr || boxShownSince(from, ""))
+        return false;
+    handbook->Option1->click();
+    handbook->cmdKaisi->click();
+    return wentThrough(from);
+}
+
+// Three known points of system 9 in the entry file, as the known-point entry window
+// writes them.
+void putKnownPointEntries(const fs::path& site)
+{
+    putGeoidPaths();
+    auto lines = control::knownPointEntryHeader("順序試験", 9);
+    lines.push_back(control::knownPointEntryRow(1, "A", "1000.000", "2000.000", "10.000", "36.500"));
+    lines.push_back(control::knownPointEntryRow(2, "B", "-31311.430", "42223.560", "12.500", "36.800"));
+    lines.push_back(control::knownPointEntryRow(3, "C", "-30800.000", "41900.250", "8.250", ""));
+    putLines(site / control::kKnownPointEntryFile, lines);
+}
+
+// A known-point calculation of the traverse program's known-point menu: S・T (1), the
+// mean scale factor (2) or the mean geoid height of the heights typed with the points (3)
+// opened from the calculation menu, the points picked from "全既知点" in order with the
+// mouse, then 計算開始. Its end is told in the window's list, with no box; a box as a
+// window opens (the entry file cannot be read) stops the surveyor there.
+bool knownPointCalculation(int which, const std::vector<std::string>& picks)
+{
+    const size_t from = answering->shown.size();
+    polywalk::MDI_Polywalk frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKititen->click();
+    control::forms::frmT_Kititen* menu = frame.panel()->knownPointMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdKitiMi->click();
+    control::forms::frmT_KititenKeisan* calculations = menu->calculationMenu();
+    if (calculations == nullptr || boxShownSince(from, ""))
+        return false;
+    QPushButton* const buttons[] = {calculations->cmdKititenST, calculations->cmdKititenM, calculations->cmdKititenGeoid};
+    buttons[which - 1]->click();
+    control::forms::KnownPointPickWindow* const windows[] = {calculations->stWindow(), calculations->scaleWindow(),
+                                                              calculations->geoidWindow()};
+    control::forms::KnownPointPickWindow* window = windows[which - 1];
+    if (window == nullptr || !window->isLoaded() || boxShownSince(from, ""))
+        return false;
+    for (const std::string& name : picks) {
+        const auto found = window->List2->findItems(ui::qs(name), Qt::MatchStartsWith);
+        if (found.isEmpty())
+            return false;
+        QTest::mouseClick(window->List2->viewport(), Qt::LeftButton, {}, window->List2->visualItemRect(found.front()).center());
+    }
+    if (which == 1)
+        calculations->stWindow()->cmdST_Keisan->click();
+    else if (which == 2)
+        calculations->scaleWindow()->cmdKeisan->click();
+    else {
+        calculations->geoidWindow()->Option1->click();
+        calculations->geoidWindow()->cmdST_Keisan->click();
+    }
+    return wentThrough(from);
+}
+
+// The known-point data file built from the traverse program's known-point menu; its end
+// is told in its box.
+bool knownPointDataFile()
+{
+    const size_t from = answering->shown.size();
+    polywalk::MDI_Polywalk frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKititen->click();
+    control::forms::frmT_Kititen* menu = frame.panel()->knownPointMenu();
+    if (menu == nullptr)
+        return false;
+    menu->cmdKititenDataFile->click();
+    control::forms::frmT_KititenDataFile* build = menu->dataFileWindow();
+    if (build == nullptr || boxShownSince(from, ""))
+        return false;
+    build->cmdKitiData->click();
+    return boxShownSince(from, "**  既知点データファイル作成 終了  **");
+}
+
+// The steps of Pointaudit's handbook, the traverse program's handbook, known-point
+// calculations and fresh listings, and the similarity transformation's hand registration.
+std::vector<Step> auditWalkSimxformSteps()
+{
+    std::vector<Step> rows;
+    // The check handbook and its observation file from the raw field book of the model:
+    // a run that stops writes none of them.
+    rows.push_back({"Pointaudit", "点検手簿の作成",
+                    [](const fs::path& site) { putBytes(site / "Zv_KitiTrvData.dat", fieldbook::testing::apaOneSet()); },
+                    [](const fs::path&) { return pointauditHandbook(); }, "Zv_KitiTrvData.dat", "cut in the middle",
+                    "Zv_KitiTrvData.dat"});
+    // The listings of the traverse's books list, written afresh at every look from the known
+    // points and from the observation records; a listing that cannot be written leaves the
+    // one before, read-only as its look left it.
+    const auto booksLookedAt = [](int step) {
+        return [step](const fs::path& site) {
+            traverseBefore(step)(site);
+            // The books list opened once, which marks the finished books read-only.
+            polywalk::MDI_Polywalk frame;
+            clickTraverseBook(frame, 6);
+        };
+    };
+    rows.push_back({"Polywalk", "既知点データリスト", booksLookedAt(1), [](const fs::path&) { return traverseListing(1); },
+                    control::kKnownPointDataFile, "cut in the middle", control::kKnownPointDataFile});
+    rows.push_back({"Polywalk", "観測データリスト", booksLookedAt(2), [](const fs::path&) { return traverseListing(5); },
+                    control::kReducedObservationFile, "cut one byte short", control::kReducedObservationFile});
+    // The traverse program's observation handbook from the raw field book of the model, and
+    // its known-point calculations from the known points typed in: a run that stops
+    // writes none of its files.
+    rows.push_back({"Polywalk", "観測手簿作成",
+                    [](const fs::path& site) {
+                        putGeoidPaths();
+                        putBytes(site / "Zv_TrvData.dat", fieldbook::testing::apaOneSet());
+                    },
+                    [](const fs::path&) { return traverseHandbook(); }, "Zv_TrvData.dat", "cut in the middle",
+                    "Zv_TrvData.dat"});
+    rows.push_back({"Polywalk", "既知点 S・T計算", putKnownPointEntries,
+                    [](const fs::path&) { return knownPointCalculation(1, {"A", "B"}); }, control::kKnownPointEntryFile,
+                    "cut in the middle", control::kKnownPointEntryFile});
+    rows.push_back({"Polywalk", "平均縮尺係数の計算", putKnownPointEntries,
+                    [](const fs::path&) { return knownPointCalculation(2, {"A", "B"}); }, control::kKnownPointEntryFile,
+                    "cut in the middle", control::kKnownPointEntryFile});
+    rows.push_back({"Polywalk", "平均ジオイド高の計算", putKnownPointEntries,
+                    [](const fs::path&) { return knownPointCalculation(3, {"A", "B"}); }, control::kKnownPointEntryFile,
+                    "cut in the middle", control::kKnownPointEntryFile});
+    // The known-point data file from the entries, the mean scale factor and the mean geoid
+    // height of the calculations before.
+    rows.push_back({"Polywalk", "既知点ﾃﾞｰﾀﾌｧｲﾙ作成",
+                    [](const fs::path& site) {
+                        putKnownPointEntries(site);
+                        control::writeMeanScaleFactor(site, 0.99995);
+                        putLines(site / control::kMeanGeoidFile, {" 36.500,1"});
+                    },
+                    [](const fs::path&) { return knownPointDataFile(); }, control::kKnownPointEntryFile, "cut in the middle",
+                    control::kMeanScaleFactorFile});
+    // A point registered by hand after the fit, beside the points already there, with its
+    // entry in the report under the heading the session's first point printed: the point
+    // goes into the room the point file holds, its entry needs room of its own, and the two
+    // reach the site together. Its one input is the point file.
+    {
+        Step s{"Simxform", "座標ファイルへ登録 （手入力）",
+               [](const fs::path& site) {
+                   registerKnown({{"T1", 1000, 2000, 12.345}, {"T2", 1100, 2050, 0}});
+                   putSimxformFit(site);
+                   if (!simxformHandRegistration())
+                       ADD_FAILURE() << "the first point stopped: " << ::testing::PrintToString(answering->shown);
+               },
+               [](const fs::path&) { return simxformHandRegistration(); }, nullptr, nullptr, site::TrvFileName};
+        s.addsToInput = true;
+        s.writtenInPlace = {site::TrvFileName};
+        rows.push_back(s);
+    }
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -5105,6 +5356,8 @@ const std::vector<Step>& steps()
         rows.push_back(std::move(s));
     for (auto& s : rigornetHeightnetSteps())
         rows.push_back(std::move(s));
+    for (auto& s : auditWalkSimxformSteps())
+        rows.push_back(std::move(s));
     return rows;
     }();
     return table;
@@ -5308,20 +5561,22 @@ TEST_P(RunOrder, AStepThatStopsLeavesEveryEarlierOutput)
     };
 
     // A damaged input.
-    const fs::path damaged = site() / step.damaged;
-    const std::string good = fileBytes(damaged);
-    bool found = false;
-    for (const HostileCase& c : hostileCases(good))
-        if (c.name == step.damage) {
-            putBytes(damaged, c.bytes);
-            found = true;
-        }
-    ASSERT_TRUE(found) << step.damage;
-    expectStopKeeping(voided(step.clearedOnEveryStop ? siteState() : badInput(siteState())),
-                      std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
-    putBytes(damaged, good);
-    restore();
-    ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+    if (step.damaged != nullptr) {
+        const fs::path damaged = site() / step.damaged;
+        const std::string good = fileBytes(damaged);
+        bool found = false;
+        for (const HostileCase& c : hostileCases(good))
+            if (c.name == step.damage) {
+                putBytes(damaged, c.bytes);
+                found = true;
+            }
+        ASSERT_TRUE(found) << step.damage;
+        expectStopKeeping(voided(step.clearedOnEveryStop ? siteState() : badInput(siteState())),
+                          std::string(step.damaged) + " " + step.damage, step.clearedOnEveryStop);
+        putBytes(damaged, good);
+        restore();
+        ASSERT_TRUE(siteState() == before) << differences(before, siteState());
+    }
 
     // A missing input.
     const fs::path missing = site() / step.missing;

@@ -27,7 +27,8 @@ void markReadOnly(const std::vector<std::string>& books)
 bool showFreshListing(const std::string& listing, const std::function<void()>& writer, FailedListing failed)
 {
     auto& g = site::gs();
-    setReadOnly(listing, false);
+    // The writer replaces the listing whole, over its read-only mark too: a writer that
+    // stops leaves the listing before as it was, its mark with it.
     g.AbortFlag = 0;
     try {
         writer();

@@ -15,14 +15,15 @@ void setReadOnly(const std::string& name, bool readOnly);
 void markReadOnly(const std::vector<std::string>& books);
 
 // Whether a listing whose writer failed is marked read-only all the same.
-enum class FailedListing { StaysWritable, MarkedReadOnly };
+enum class FailedListing { KeepsItsMark, MarkedReadOnly };
 
-// Makes `listing` writable and writes it with `writer` (gs().AbortFlag 0 first; a
-// RuntimeError it raises goes to the common error box and sets AbortFlag 1), then marks
-// it read-only and opens it in the viewer. Nothing is opened when the writer failed.
-// Returns whether it opened.
+// Writes `listing` with `writer`, which replaces it whole over a read-only mark too
+// (gs().AbortFlag 0 first; a RuntimeError it raises goes to the common error box and sets
+// AbortFlag 1), then marks it read-only and opens it in the viewer. Nothing is opened
+// when the writer failed, and the listing before stays as it was, its mark too (or is
+// marked read-only, with FailedListing::MarkedReadOnly). Returns whether it opened.
 bool showFreshListing(const std::string& listing, const std::function<void()>& writer,
-                      FailedListing failed = FailedListing::StaysWritable);
+                      FailedListing failed = FailedListing::KeepsItsMark);
 
 // The listing of a data file: the box "「title」 は存在しませんでした。" when the data file
 // is missing; otherwise a fresh one replaces the old listing (read-only or not) and is

@@ -143,13 +143,6 @@ void frmT_Syubo::cmdKaisi_Click()
         return;
     }
     g.HTModel = txtKisyu->text().toStdString();
-    for (const char* name : {bs::kKnownPointHandbookFile, bs::kHandbookFile, bs::kCheckHandbookFile}) {
-        try {
-            if (auto found = text::findFile(folder, name))
-                text::setReadOnly(*found, false);
-        } catch (const text::RuntimeError&) {
-        }
-    }
 
     bs::ConversionOptions options;
     options.siteFolder = folder;
@@ -183,6 +176,16 @@ void frmT_Syubo::cmdKaisi_Click()
         ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK,
                    result.errorTitle.empty() ? std::string(kHandbookTitle) : result.errorTitle);
     } else {
+        // The handbooks the display marked read-only are writable again once a run went
+        // through (the new one is written whole over its read-only mark); a run that stops
+        // leaves them as they were.
+        for (const char* name : {bs::kKnownPointHandbookFile, bs::kHandbookFile, bs::kCheckHandbookFile}) {
+            try {
+                if (auto found = text::findFile(folder, name))
+                    text::setReadOnly(*found, false);
+            } catch (const text::RuntimeError&) {
+            }
+        }
         // Only added runs may follow a successful new run in this window.
         cmdKaisi->setEnabled(false);
         Option1->setEnabled(false);

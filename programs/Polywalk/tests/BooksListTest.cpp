@@ -147,13 +147,14 @@ TEST_F(BooksListTest, TheKnownPointListingIsWrittenAfreshAndShownReadOnly)
     EXPECT_TRUE(readOnly(control::bas_T_KititenDataLis::kListFile));
     EXPECT_EQ(viewed(), std::vector<std::string>{site(control::bas_T_KititenDataLis::kListFile)});
 
-    // Without the data file: the common error box, nothing shown, the old listing stays
-    // writable.
+    // Without the data file: the common error box, nothing shown, and the listing before
+    // stays as it was, read-only.
     std::filesystem::remove(folder() / control::kKnownPointDataFile);
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
     click(1);
     EXPECT_EQ(viewed().size(), 1u);
-    EXPECT_FALSE(readOnly(control::bas_T_KititenDataLis::kListFile));
+    EXPECT_TRUE(readOnly(control::bas_T_KititenDataLis::kListFile));
+    EXPECT_EQ(lines(control::bas_T_KititenDataLis::kListFile), listing);
     EXPECT_EQ(gs().AbortFlag, 1);
 }
 

@@ -499,6 +499,105 @@ TEST_F(SimxformProgram, BatchTransformsTheSimaPointsAndHandsThemToRegistration)
     EXPECT_DOUBLE_EQ(point(3).H, 0);
 }
 
+// A point typed as the surveyor types it: source name, x, y and h along the Enter chain,
+// then the new name; the focus is left on the name.
+void typeHandPoint(frmSimxformHenkan& w, const char* newName)
+{
+    namespace keyboard = ui::testing::keyboard;
+    keyboard::clickInto(w.txtName);
+    for (const auto& [box, typed] : {std::pair{w.txtName, "▽W8"}, {w.txt_xn, "1751.750"}, {w.txt_yn, "3016.004"},
+                                     {w.txt_hn, "12.3456"}}) {
+        ASSERT_TRUE(keyboard::hasFocus(box));
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    ASSERT_TRUE(keyboard::hasFocus(w.txtPName));
+    keyboard::retypeInto(w.txtPName, newName);
+}
+
+// The number the entry proposes follows the point file as it is when the surveyor types:
+// points another program registered meanwhile are never written over.
+TEST_F(SimxformProgram, TheProposedNumberFollowsPointsRegisteredMeanwhile)
+{
+    namespace keyboard = ui::testing::keyboard;
+    // The window read the last number 0 as it opened.
+    w().cmdKeisuKeisan_Click();
+    {
+        auto file = site::TrvFile::openCurrent();
+        std::vector<site::TrvRecord> others(3);
+        for (int i = 0; i < 3; ++i)
+            others[i].Name = "O" + std::to_string(i + 1);
+        site::registerPoints(file, 1, others);
+    }
+    typeHandPoint(w(), "N1");
+    EXPECT_EQ(textOf(w().txtPNo), "4");
+    keyboard::pressEnter();
+    keyboard::pressEnter();
+    EXPECT_EQ(text::trimmed(point(3).Name), "O3");
+    EXPECT_EQ(text::trimmed(point(4).Name), "N1");
+    EXPECT_EQ(lastNo(), 4);
+}
+
+// A hand point goes into the point file with its report entry or not at all: an entry a
+// full disk refuses puts the slot and the last number back, in one box, and leaves the
+// point in its boxes; pressed again with room, 登録 registers it under the heading the
+// first entry of the session prints.
+TEST_F(SimxformProgram, AHandPointWhoseReportEntryCannotBeWrittenGoesBack)
+{
+    namespace keyboard = ui::testing::keyboard;
+    w().cmdKeisuKeisan_Click();
+    const auto before = testing_support::treeState(siteFolder());
+    const auto report = lines(ReportFileName);
+    {
+        testing_support::SmallDisk disk(siteFolder(), 0);
+        if (!disk.available())
+            GTEST_SKIP() << "this machine does not let a test mount a small disk";
+        typeHandPoint(w(), "N1");
+        keyboard::pressEnter();
+        ASSERT_TRUE(keyboard::hasFocus(w().cmdToroku));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
+        EXPECT_EQ(textOf(w().txtName), "▽W8");
+        EXPECT_EQ(textOf(w().txtPName), "N1");
+    }
+    QTest::mouseClick(w().cmdToroku, Qt::LeftButton);
+    EXPECT_EQ(text::trimmed(point(1).Name), "N1");
+    EXPECT_EQ(lastNo(), 1);
+    const auto after = lines(ReportFileName);
+    ASSERT_GT(after.size(), report.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<long>(report.size())), report);
+    const auto headings = [](const std::vector<std::string>& l) {
+        return std::count_if(l.begin(), l.end(), [](const std::string& x) { return x.find("（変換前）") != std::string::npos; });
+    };
+    EXPECT_EQ(headings(after), headings(report) + 1);
+    EXPECT_NE(after.back().find("N1"), std::string::npos);
+}
+
+// The registration of the batch reads every result before it writes a point: results
+// that cannot be read are refused in one box naming the file and its line, the point file
+// and the results stay as they were.
+TEST_F(SimxformProgram, BatchResultsThatCannotBeReadRegisterNoPoint)
+{
+    w().cmdKeisuKeisan_Click();
+    frmIkkatuHenkan& b = openBatch();
+    chooseSima(b);
+    convert(b);
+    auto results = lines(fieldbook::kSimxformResultFile);
+    ASSERT_EQ(results.size(), 2u);
+    results[1] = "\"W9             \",-60325.494,-717x1.744,0";
+    putLines(fieldbook::kSimxformResultFile, results);
+    const auto before = testing_support::treeState(siteFolder());
+    b.cmdtoTrv_Click();
+    ASSERT_NE(b.registrationWindow(), nullptr);
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           ::testing::HasSubstr(std::string(fieldbook::kSimxformResultFile) + " の 2 行目を読めません。"));
+    b.registrationWindow()->cmdOK_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
+}
+
 // A damaged SIMA file writes nothing: the result file of the last run stays whole, and
 // the window keeps its start button for another try.
 TEST_F(SimxformProgram, DamagedSimaFileLeavesTheResultsAsTheyWere)

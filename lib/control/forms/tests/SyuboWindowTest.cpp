@@ -175,9 +175,9 @@ TEST_F(SyuboWindowTest, DataErrorNamesTheStationAndKeepsTheRunButton)
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_TRUE(window_.cmdKaisi->isEnabled());
     EXPECT_TRUE(window_.Option1->isEnabled());
-    const auto data = text::readLines(temp_ / control::kObservationDataFile);
-    EXPECT_EQ(data.size(), 3u + 3u);
-    EXPECT_EQ(data[3].substr(0, 17), "    1, S1        ");
+    // No output of the stopped run: S1 stands in the list only.
+    EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+    EXPECT_EQ(window_.List1->findItems(" S1", Qt::MatchStartsWith).size(), 1);
     EXPECT_EQ(window_.List1->item(window_.List1->count() - 1)->text().toStdString(),
               " 「観測生データ」をチェックしてください。");
 }
@@ -199,8 +199,8 @@ TEST_F(SyuboWindowTest, RejectedCheckStationShowsItsOwnBoxAndEndsTheRun)
     EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_TRUE(window_.cmdKaisi->isEnabled());
-    // C9's own pages stay; S1 after it is not converted.
-    EXPECT_EQ(text::readLines(temp_ / control::kCheckSurveyDataFile).size(), 3u + 3u);
+    // Nothing of the stopped run is written.
+    EXPECT_FALSE(text::findFile(temp_.path(), control::kCheckSurveyDataFile).has_value());
 }
 
 // A new check-survey run keeps the main survey's entries of the contents file: a damaged
@@ -289,9 +289,8 @@ TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
         window_.cmdKaisi_Click();
         EXPECT_EQ(gs().AbortFlag, 1);
         EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
-        // No row of S1 reached the observation data file.
-        for (const auto& row : text::readLines(temp_ / control::kObservationDataFile))
-            EXPECT_EQ(row.find("S1"), std::string::npos) << row;
+        // No row of S1 reached the observation data file: the run wrote none.
+        EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
     }
     dialogs_->verifyAllUsed();
 }
@@ -357,11 +356,12 @@ TEST_F(SyuboWindowTest, AGarbledDateYearIsRefusedNamingTheBookAndLine)
         dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成",
                                 AllOf(HasSubstr("測 点： S1  データエラー 観測結果を参照してください。"), HasSubstr(c.refusal)));
         window.Option1->click();
+        const auto before = testing_support::treeState(temp_.path());
         window.cmdKaisi_Click();
         dialogs_->verifyAllUsed();
         EXPECT_EQ(gs().AbortFlag, 1);
-        for (const auto& row : text::readLines(temp_ / control::kObservationDataFile))
-            EXPECT_EQ(row.find("S1"), std::string::npos) << row;
+        // No row of S1 reached the outputs: the run before stays as it was.
+        EXPECT_EQ(testing_support::treeState(temp_.path()), before);
 
         // Mended, the book converts S1 and keeps its day.
         text::atomicWrite(temp_ / c.file, text::toCp932(c.sound));
@@ -374,21 +374,24 @@ TEST_F(SyuboWindowTest, AGarbledDateYearIsRefusedNamingTheBookAndLine)
     }
 }
 
-// A run that stops before its outputs, on a missing raw file or a full disk, shows one box
-// and leaves every file of the site, the comparison of the check survey too, as the sound
-// run before left them.
-TEST_F(SyuboWindowTest, ARunThatStopsBeforeItsOutputsLeavesTheSiteAsItWas)
+// A run that stops, on a data error, a missing raw file or a full disk, shows one box and
+// leaves every file of the site, the comparison of the check survey and the read-only
+// mark of the handbook too, as the sound run before left them.
+TEST_F(SyuboWindowTest, ARunThatStopsLeavesTheSiteAsItWas)
 {
     window_.Option1->click();
     window_.cmdKaisi_Click();
     ASSERT_TRUE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
     text::atomicWrite(temp_ / "T_Tenken.sav", "kept\r\n");
+    // The handbook looked at once: its display marks it read-only.
+    text::setReadOnly(temp_ / bs::kHandbookFile, true);
     std::optional<testing_support::FileSizeLimit> full;
     const struct {
         const char* what;
         std::function<void()> spoil, mend;
         ::testing::Matcher<const std::string&> box;
     } cases[] = {
+        {"a data error", [&] { stations_ = {"S1", "S2"}; }, [&] { stations_ = {"S1", "S3"}; }, HasSubstr("データエラー")},
         {"no raw file", [&] { std::filesystem::remove(temp_ / "Zv_TrvData.dat"); },
          [&] { text::atomicWrite(temp_ / "Zv_TrvData.dat", "raw\r\n"); }, HasSubstr("データエラー")},
         {"a full disk", [&] { full.emplace(64); }, [] {}, HasSubstr("ディスクの空き容量が不足しています。")},
