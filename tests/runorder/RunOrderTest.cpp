@@ -8,6 +8,7 @@
 // there every failing run must leave the site as it was, and a last sound run must give
 // the files of the first again (so the marks are no input of the step, and the failures
 // were the faults', not the marks').
+#include "ApaFieldBooks.h"
 #include "bas_EarthvolumeKeisan.h"
 #include "bas_FreewalkKeisan.h"
 #include "bas_I_Koutei.h"
@@ -58,7 +59,9 @@
 #include "control/files/LevelResultFiles.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ObservationData.h"
+#include "control/files/RecordBookFiles.h"
 #include "control/files/ReducedObservations.h"
+#include "control/files/ResultFormatFiles.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteFiles.h"
 #include "control/files/RouteRegistration.h"
@@ -70,13 +73,16 @@
 #include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
+#include "control/forms/frmT_Data.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmT_Syubo.h"
 #include "control/forms/frmTrv_SeikaSuuti.h"
 #include "control/forms/frmTrv_ZokuseiData.h"
 #include "control/forms/frmTrvNet_toDXF.h"
 #include "control/observations/bas_T_Koudo.h"
 #include "control/observations/bas_T_Kyori.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "CornerSetWindow.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
@@ -146,8 +152,10 @@
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Kibo.h"
 #include "frmT_KiboData.h"
+#include "frmT_KiboDataIn.h"
 #include "frmT_Koutei.h"
 #include "frmT_Suihei.h"
+#include "frmT_TenkenData.h"
 #include "frmToukousen.h"
 #include "frmTrvList.h"
 #include "frmVarflowcalc.h"
@@ -3727,6 +3735,311 @@ std::vector<Step> controlFurtherSteps()
     return rows;
 }
 
+// The control-point total system's steps after its adjustment and beside it: the record
+// book in the order the surveyor picks, the result tables of the rigorous adjustment, the
+// result numeric data, and the observation handbooks converted from field books.
+
+// The record-book window of the workflow panel (none: nullptr).
+cpsuite::frmT_Kibo* recordBookWindow(cpsuite::MDICpsuite& frame)
+{
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdKibo->click();
+    return dynamic_cast<cpsuite::frmT_Kibo*>(frame.panel()->stepWindow());
+}
+
+// The control survey through its calculation menu, and the order of its record book picked
+// as the surveyor picks it: the record-book step, the specified order, its data button, the
+// known points A and B, then P1, the range button and P3 clicked in the list of observed
+// stations, and 書き込み.
+void putRecordBookOrder(const fs::path& site)
+{
+    controlSurveyBefore(5)(site);
+    cpsuite::MDICpsuite frame;
+    cpsuite::frmT_Kibo* book = recordBookWindow(frame);
+    if (book == nullptr) {
+        ADD_FAILURE() << "no record-book window";
+        return;
+    }
+    book->Option1->click();
+    cpsuite::frmT_KiboData* menu = book->orderMenu();
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no order menu";
+        return;
+    }
+    menu->cmdData->click();
+    cpsuite::frmT_KiboDataIn* entry = menu->entryWindow();
+    if (entry == nullptr) {
+        ADD_FAILURE() << "no order entry window";
+        return;
+    }
+    const auto pick = [&](const char* name) {
+        const auto items = entry->List2->findItems(ui::qs(name), Qt::MatchExactly);
+        if (items.isEmpty()) {
+            ADD_FAILURE() << name << " is not among the observed stations";
+            return;
+        }
+        entry->List2->scrollToItem(items.front());
+        QTest::mouseClick(entry->List2->viewport(), Qt::LeftButton, {}, entry->List2->visualItemRect(items.front()).center());
+    };
+    pick("A");
+    pick("B");
+    pick("P1");
+    entry->cmdSpace->click();
+    pick("P3");
+    entry->cmdWrite->click();
+    if (control::readOrderData(site) != std::vector<std::string>{"A", "B", "P1", "P2", "P3"})
+        ADD_FAILURE() << "the order was not written as picked";
+}
+
+// The record book in the picked order from the order menu; its end is told in its box.
+bool recordBookInPickedOrder()
+{
+    cpsuite::MDICpsuite frame;
+    cpsuite::frmT_Kibo* book = recordBookWindow(frame);
+    if (book == nullptr)
+        return false;
+    book->Option1->click();
+    cpsuite::frmT_KiboData* menu = book->orderMenu();
+    if (menu == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    menu->cmdKeisan->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// The rigorous adjustment's data made at `grade` as rigorousDataCreation makes them.
+bool rigorousDataCreationAt(const char* grade)
+{
+    cpsuite::MDICpsuite frame;
+    cpsuite::frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
+    if (menu == nullptr)
+        return false;
+    menu->cmdData->click();
+    cpsuite::frmT_GenmituData* form = menu->rigorousDataForm();
+    if (form == nullptr)
+        return false;
+    form->Combo1->setCurrentIndex(form->Combo1->findText(ui::qs(grade)));
+    emit form->Combo1->activated(form->Combo1->currentIndex());
+    const size_t from = answering->shown.size();
+    form->cmdSakusei->click();
+    return boxShownSince(from, "厳密網平均データ作成 終了");
+}
+
+// The attribute data written as listed and the comments of the result tables kept as
+// shown, from the result-table menu of the workflow panel.
+void putAttributesAndComments()
+{
+    cpsuite::MDICpsuite frame;
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
+// The control survey through its calculation menu, adjusted rigorously at `grade` from the
+// workflow panel, with the administrator the adjustment prints, the geoid model it loads
+// and the era of the tables' dates; then its attribute data and comments.
+std::function<void(const fs::path&)> rigorousAdjustedSurvey(const char* grade)
+{
+    return [grade](const fs::path& site) {
+        controlSurveyBefore(5)(site);
+        putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+        site::writeEraFile({"令和", 2018});
+        usePlaneGeoidModel();
+        if (!rigorousDataCreationAt(grade)) {
+            ADD_FAILURE() << "the data creation stopped: " << ::testing::PrintToString(answering->shown);
+            return;
+        }
+        site::gs().AbortFlag = 0;
+        if (!rigorousRun()) {
+            ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+            return;
+        }
+        putAttributesAndComments();
+    };
+}
+
+// The result tables from the result-table menu of the workflow panel, without the S・T
+// calculation where the grade asks; the end is told in its box.
+bool cpsuiteResultTables()
+{
+    cpsuite::MDICpsuite frame;
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr)
+        return false;
+    answering->declined = "Ｓ・Ｔ計算付き";
+    const size_t from = answering->shown.size();
+    menu->cmdSeika->click();
+    return boxShownSince(from, "**  成果表作成 終了  **");
+}
+
+// A site of `made` with its result tables made.
+std::function<void(const fs::path&)> withResultTables(std::function<void(const fs::path&)> made)
+{
+    return [made](const fs::path& site) {
+        made(site);
+        const bool through = cpsuiteResultTables();
+        answering->declined = nullptr;
+        if (!through)
+            ADD_FAILURE() << "the result tables stopped: " << ::testing::PrintToString(answering->shown);
+    };
+}
+
+// The result numeric data from the result-table menu of the workflow panel: the geoid
+// heights and the known points taken, the business name typed and Enter pressed to the
+// creation button; the end is told in its box.
+bool cpsuiteNumericData()
+{
+    namespace keyboard = ui::testing::keyboard;
+    cpsuite::MDICpsuite frame;
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    menu->cmdSeikaSuuti->click();
+    control::forms::frmTrv_成果数値* w = menu->numericWindow();
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    w->Option1->click();
+    w->Check1->click();
+    keyboard::clickInto(w->txtTitol);
+    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
+    keyboard::pressEnter();
+    if (!keyboard::hasFocus(w->cmdSakusei))
+        return false;
+    w->cmdSakusei->click();
+    return boxShownSince(from, "**  作成 終了  **");
+}
+
+// A field book's conversion from the observation menu (`check`: the check-survey menu) of
+// the workflow panel: the APA model chosen, the handbook button, a new run started from its
+// first page. Whether it went through: no abort, no box.
+bool convertFieldBook(bool check)
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    (check ? frame.panel()->cmdTenken : frame.panel()->cmdKansoku)->click();
+    QComboBox* model = nullptr;
+    std::function<control::forms::frmT_Syubo*()> open;
+    if (check) {
+        auto* menu = dynamic_cast<cpsuite::frmT_TenkenData*>(frame.panel()->stepWindow());
+        if (menu == nullptr)
+            return false;
+        model = menu->Combo1;
+        open = [menu] {
+            menu->cmdSyubo->click();
+            return menu->syuboWindow();
+        };
+    } else {
+        auto* menu = dynamic_cast<control::forms::frmT_Data*>(frame.panel()->stepWindow());
+        if (menu == nullptr)
+            return false;
+        model = menu->Combo1;
+        open = [menu] {
+            menu->cmdSyubo->click();
+            return menu->syuboWindow();
+        };
+    }
+    model->setCurrentIndex(model->findText(ui::qs(kApaModel)));
+    emit model->activated(model->currentIndex());
+    const size_t from = answering->shown.size();
+    control::forms::frmT_Syubo* w = open();
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    w->Option1->click();
+    site::gs().AbortFlag = 0;
+    w->cmdKaisi->click();
+    return wentThrough(from);
+}
+
+// The small network of tests/support/ApaFieldBooks.h as the total system takes it in: the
+// main observation's field book converted from the observation menu, the known points K1
+// and K2 with the mean scale factor and geoid height, the vertical-angle correction run from
+// the calculation menu, and the field book of the check survey imported beside it.
+void putCheckSurveyFieldBook(const fs::path& site)
+{
+    putBytes(site / "Zv_TrvData.dat", triangleMainBook());
+    if (!convertFieldBook(false)) {
+        ADD_FAILURE() << "the main observation was not converted: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    putLines(site / control::kKnownPointDataFile,
+             {"", "作業名 ： 順序試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,", "    0, 測点名",
+              control::knownPointDataRow(1, {"1", "K1", 1000, 2000, 10, 0}),
+              control::knownPointDataRow(2, {"2", "K2", 1000, 2500, 10, 0})});
+    control::writeMeanScaleFactor(site, 0.9999);
+    putLines(site / control::kMeanGeoidFile, {" 40.000,1"});
+    if (!cpsuiteSteps(1, 1))
+        ADD_FAILURE() << "the vertical-angle correction stopped: " << ::testing::PrintToString(answering->shown);
+    putBytes(site / "Zv_TrvTenkenData.dat", triangleCheckBook());
+}
+
+std::vector<Step> cpsuiteSteps()
+{
+    std::vector<Step> rows;
+    // The record book in the order of the order data the surveyor picked.
+    rows.push_back({"Cpsuite", "指定順 観測記簿作成", putRecordBookOrder, [](const fs::path&) { return recordBookInPickedOrder(); },
+                    control::kOrderDataFile, "cut in the middle", control::kOrderDataFile});
+    // The result tables of a rigorous adjustment: of grade 3 ruled, without S・T (the
+    // tables of the S・T menu are the S・T entry's), of grade 2 the table the surveyor
+    // edits, replaced only after the question that edits will be lost.
+    rows.push_back({"Cpsuite", "成果表の作成 (厳密網 ３級)", rigorousAdjustedSurvey("３級基準点測量"),
+                    [](const fs::path&) { return cpsuiteResultTables(); }, control::kAdjustedPointFile, "cut in the middle",
+                    control::bas_T_SeikaComment::kCommentFile});
+    rows.push_back({"Cpsuite", "成果表の作成 (厳密網 ２級)", rigorousAdjustedSurvey("２級基準点測量"),
+                    [](const fs::path&) { return cpsuiteResultTables(); }, control::kAdjustedPointFile, "cut in the middle",
+                    control::kAttributeFile});
+    // The result numeric data of either adjustment read the result formats and the
+    // attribute data.
+    rows.push_back({"Cpsuite", "成果数値データ作成 (厳密網)", withResultTables(rigorousAdjustedSurvey("３級基準点測量")),
+                    [](const fs::path&) { return cpsuiteNumericData(); }, control::kControlPointFormatFile,
+                    "cut in the middle", control::kAttributeFile});
+    rows.push_back({"Cpsuite", "成果数値データ作成 (簡易網)", withResultTables(putSimpleAdjustedSurvey),
+                    [](const fs::path&) { return cpsuiteNumericData(); }, control::kControlPointFormatFile,
+                    "cut in the middle", control::kAttributeFile});
+    // The main observation's handbook and data file from its field book, imported into a
+    // site the program has been started on (its start makes the step-flag file).
+    rows.push_back({"Cpsuite", "観測手簿の作成",
+                    [](const fs::path& site) {
+                        cpsuite::MDICpsuite frame;
+                        frame.showFrame();
+                        putBytes(site / "Zv_TrvData.dat", triangleMainBook());
+                    },
+                    [](const fs::path&) { return convertFieldBook(false); }, "Zv_TrvData.dat", "cut in the middle",
+                    "Zv_TrvData.dat"});
+    // The check survey's handbook from its field book: it keeps the main observation's
+    // entries of the contents file and writes its own section after them.
+    {
+        Step s{"Cpsuite", "点検測量簿の作成", putCheckSurveyFieldBook, [](const fs::path&) { return convertFieldBook(true); },
+               "Zv_TrvTenkenData.dat", "cut in the middle", "Zv_TrvTenkenData.dat"};
+        s.readBack = control::bas_T_Syubo::kContentsFile;
+        rows.push_back(s);
+    }
+    {
+        Step s{"Cpsuite", "点検測量簿の作成 (目次)", putCheckSurveyFieldBook, [](const fs::path&) { return convertFieldBook(true); },
+               control::bas_T_Syubo::kContentsFile, "letters for digits", control::kObservationDataFile};
+        s.readBack = control::bas_T_Syubo::kContentsFile;
+        rows.push_back(s);
+    }
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -4455,6 +4768,8 @@ const std::vector<Step>& steps()
     for (auto& s : parcelAndDrawingSteps())
         rows.push_back(std::move(s));
     for (auto& s : controlFurtherSteps())
+        rows.push_back(std::move(s));
+    for (auto& s : cpsuiteSteps())
         rows.push_back(std::move(s));
     return rows;
     }();

@@ -738,7 +738,8 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         for (const char* l : {"", "", " 1. データ の 並びが合っていない。", " 2. データ の 数が合わない。", " 3. その他", "",
                               " 「観測生データ」をチェックしてください。"})
             result.listLines.emplace_back(l);
-        result.nextPage = run.PageNo;
+        // Nothing was written: the next run starts where this one started.
+        result.nextPage = options.startPage;
         return result;
     };
 
@@ -793,9 +794,23 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         rejected = r;
     }
 
-    // The outputs keep what was completed, also after a data error. They are replaced
-    // together, or none of them on a full disk: never the handbook of one run beside the
-    // data file of another. An added run's lines follow what the file held.
+    // A run that stops (a data error, a station the check survey rejects) writes
+    // nothing: the data file the surveyor may have edited since the run before, its
+    // handbook and the small files stay as they were, and the window's list shows how
+    // far the run came. A run that goes through replaces its outputs together, or none
+    // of them on a full disk: never the handbook of one run beside the data file of
+    // another. An added run's lines follow what the file held.
+    if (failed)
+        return dataError(std::move(run.listLines));
+    if (rejected) {
+        result.ok = false;
+        result.errorStation = text::trimmed(station.StationName);
+        result.errorTitle = rejected->title;
+        result.errorMessage = rejected->text;
+        result.listLines = std::move(run.listLines);
+        result.nextPage = options.startPage;
+        return result;
+    }
     std::vector<text::FileBytes> outputs;
     auto put = [&](const std::string& name, const std::vector<std::string>& lines, bool append) {
         std::filesystem::path file = folder / name;
@@ -821,7 +836,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     } else {
         put(kContentsFile, run.contentsLines, added);
     }
-    if (!failed && !rejected && mode == 1) {
+    if (mode == 1) {
         put(kPageFile, {text::printNumber(run.PageNo)}, false);
         std::vector<std::string> instruments;
         for (const auto& p : run.InstrumentList)
@@ -836,17 +851,6 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
             text::removeFile(folder / kCheckComparisonFile);
         } catch (const text::RuntimeError&) {
         }
-    }
-    if (failed)
-        return dataError(std::move(run.listLines));
-    if (rejected) {
-        result.ok = false;
-        result.errorStation = text::trimmed(station.StationName);
-        result.errorTitle = rejected->title;
-        result.errorMessage = rejected->text;
-        result.listLines = std::move(run.listLines);
-        result.nextPage = run.PageNo;
-        return result;
     }
 
     auto& list = run.listLines;

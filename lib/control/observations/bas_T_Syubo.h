@@ -97,10 +97,11 @@ struct ConversionResult {
 // Runs a conversion: the set-up, the record loop of `loop` (no loop: data error), the
 // completion lines and files. A data error (a RuntimeError of the loop or the
 // completion, a missing raw file, a missing contents file for a new check-survey run,
-// a last station without its end record) stops the run: the stations completed before
-// it stay in the outputs, T_SyuboPage.sav and T_KisyuKikai.sav are not written. The
-// outputs are replaced together; a full disk throws RuntimeError DiskFull and leaves every
-// one of them as it was.
+// a last station without its end record) and a check station the comparison rejects
+// stop the run: no output is written, every file of the site stays as it was, the
+// result's list lines show the stations completed before the stop and its next page is
+// the start page. The outputs of a run that goes through are replaced together; a full
+// disk throws RuntimeError DiskFull and leaves every one of them as it was.
 ConversionResult ConvertFieldBook(const ConversionOptions& options, const RecordLoop& loop);
 
 // The contents lines before the check-survey section, each rewritten as its first

@@ -4,6 +4,7 @@
 #include "control/observations/bas_T_Syubo.h"
 #include "StationFixtures.h"
 #include "TempFolder.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
@@ -176,13 +177,12 @@ TEST_F(CheckSurveyComparisonTest, RejectedStationEndsTheConversion)
     EXPECT_EQ(result.errorMessage, "測点 ： C9\n\nは、観測データファイルにありません。");
     for (const auto& l : result.listLines)
         EXPECT_EQ(l.find("データエラー"), std::string::npos) << l;
-    // The first station's comparison stays; so do both stations' own pages.
-    EXPECT_EQ(text::readLines(folder() / kCheckComparisonFile).size(), 2u);
-    const auto handbook = text::readLines(folder() / kCheckHandbookFile);
-    int pages = 0;
-    for (const auto& l : handbook)
-        pages += l.find("Page") != std::string::npos;
-    EXPECT_EQ(pages, 3);
+    // The run wrote nothing: no comparison of the first station, no handbook, the contents
+    // as they were.
+    EXPECT_FALSE(text::findFile(folder(), kCheckComparisonFile).has_value());
+    EXPECT_FALSE(text::findFile(folder(), kCheckHandbookFile).has_value());
+    EXPECT_FALSE(text::findFile(folder(), kCheckSurveyDataFile).has_value());
+    EXPECT_EQ(text::readLines(folder() / kContentsFile), std::vector<std::string>{"1,C1        ,"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // survey, and the data-error exit.
 #include "control/files/ObservationData.h"
 #include "control/observations/bas_T_Syubo.h"
+#include "FaultInjection.h"
 #include "StationFixtures.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -113,22 +114,30 @@ TEST_F(ConvertFieldBookTest, AddedRunAppendsWithoutHeaderAndKeepsTheInstruments)
     EXPECT_EQ(readNextPage(folder()), 3);
 }
 
-TEST_F(ConvertFieldBookTest, DataErrorInTheSecondStationKeepsTheFirst)
+// A run that stops in its second station, new or added, after a sound run: every file of
+// the site stays as that run left it (the data file may have been edited since), and the
+// list tells how far the run came and where it stopped.
+TEST_F(ConvertFieldBookTest, DataErrorInTheSecondStationWritesNothing)
 {
+    ASSERT_TRUE(ConvertFieldBook(options(), loopOver({regularStation("S0", {0, 30}, 1)})).ok);
+    const auto before = testing_support::treeState(folder());
     auto bad = regularStation("S2", {0, 30}, 1);
     bad.SetCount = 4;   // more sets than the arrays hold
-    const auto result = ConvertFieldBook(options(), loopOver({regularStation("S1", {0, 30}, 1), bad}));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errorMessage, "測 点： S2  データエラー 観測結果を参照してください。");
-    EXPECT_EQ(lines(kObservationDataFile).size(), 3u + 3u);
-    EXPECT_EQ(lines(kContentsFile), std::vector<std::string>{"1,S1        ,"});
-    EXPECT_FALSE(text::findFile(folder(), kPageFile).has_value());
-    EXPECT_FALSE(text::findFile(folder(), kInstrumentFile).has_value());
-    const auto& list = result.listLines;
-    ASSERT_GE(list.size(), 10u);
-    EXPECT_EQ(list[list.size() - 10], "  ** データエラー **");
-    EXPECT_EQ(list[list.size() - 8], " 測 点： S2");
-    EXPECT_EQ(list.back(), " 「観測生データ」をチェックしてください。");
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added ? "added run" : "new run");
+        const auto result = ConvertFieldBook(options(1, added, 3), loopOver({regularStation("S1", {0, 30}, 1), bad}));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errorMessage, "測 点： S2  データエラー 観測結果を参照してください。");
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        EXPECT_EQ(result.nextPage, 3);   // nothing printed: the next run starts where this one did
+        const auto& list = result.listLines;
+        ASSERT_GE(list.size(), 10u);
+        EXPECT_NE(std::find_if(list.begin(), list.end(), [](const std::string& l) { return l.find("S1") != std::string::npos; }),
+                  list.end());
+        EXPECT_EQ(list[list.size() - 10], "  ** データエラー **");
+        EXPECT_EQ(list[list.size() - 8], " 測 点： S2");
+        EXPECT_EQ(list.back(), " 「観測生データ」をチェックしてください。");
+    }
 }
 
 TEST_F(ConvertFieldBookTest, LastStationWithoutItsEndRecordIsADataError)
@@ -137,7 +146,7 @@ TEST_F(ConvertFieldBookTest, LastStationWithoutItsEndRecordIsADataError)
         ConvertFieldBook(options(), loopOver({regularStation("S1", {0, 30}, 1), regularStation("S9", {0, 30}, 1)}, true));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.errorStation, "S9");
-    EXPECT_EQ(lines(kObservationDataFile).size(), 3u + 3u);
+    EXPECT_FALSE(text::findFile(folder(), kObservationDataFile).has_value());
 }
 
 TEST_F(ConvertFieldBookTest, MissingRawFileOrReaderTouchesNoOutput)
