@@ -74,6 +74,12 @@
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
+#include "control/forms/frmT_Kititen.h"
+#include "control/forms/frmT_KititenDataFile.h"
+#include "control/forms/frmT_KititenGeoid.h"
+#include "control/forms/frmT_KititenKeisan.h"
+#include "control/forms/frmT_KititenM.h"
+#include "control/forms/frmT_KititenST.h"
 #include "control/forms/frmT_Seika.h"
 #include "control/forms/frmT_SeikaComment.h"
 #include "control/forms/frmT_Syubo.h"
@@ -150,10 +156,12 @@
 #include "frmT_Hensin.h"
 #include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
+#include "frmT_KekkaLis.h"
 #include "frmT_Kibo.h"
 #include "frmT_KiboData.h"
 #include "frmT_KiboDataIn.h"
 #include "frmT_Koutei.h"
+#include "frmT_Mokuzi.h"
 #include "frmT_Suihei.h"
 #include "frmT_TenkenData.h"
 #include "frmToukousen.h"
@@ -3739,6 +3747,20 @@ std::vector<Step> controlFurtherSteps()
 // book in the order the surveyor picks, the result tables of the rigorous adjustment, the
 // result numeric data, and the observation handbooks converted from field books.
 
+// The item of `list` whose text, trimmed, is `name`, clicked as the mouse clicks it.
+void clickListItem(QListWidget* list, const std::string& name)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (text::trimmed(item->text().toStdString()) != name)
+            continue;
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        return;
+    }
+    ADD_FAILURE() << name << " is not in the list " << list->objectName().toStdString();
+}
+
 // The record-book window of the workflow panel (none: nullptr).
 cpsuite::frmT_Kibo* recordBookWindow(cpsuite::MDICpsuite& frame)
 {
@@ -3749,13 +3771,11 @@ cpsuite::frmT_Kibo* recordBookWindow(cpsuite::MDICpsuite& frame)
     return dynamic_cast<cpsuite::frmT_Kibo*>(frame.panel()->stepWindow());
 }
 
-// The control survey through its calculation menu, and the order of its record book picked
-// as the surveyor picks it: the record-book step, the specified order, its data button, the
-// known points A and B, then P1, the range button and P3 clicked in the list of observed
-// stations, and 書き込み.
-void putRecordBookOrder(const fs::path& site)
+// The order of the record book picked as the surveyor picks it: the record-book step, the
+// specified order, its data button, the stations of `picks` clicked in the list of
+// observed stations ("~": the range button between two picks), and 書き込み.
+void enterRecordBookOrder(const std::vector<const char*>& picks)
 {
-    controlSurveyBefore(5)(site);
     cpsuite::MDICpsuite frame;
     cpsuite::frmT_Kibo* book = recordBookWindow(frame);
     if (book == nullptr) {
@@ -3774,21 +3794,22 @@ void putRecordBookOrder(const fs::path& site)
         ADD_FAILURE() << "no order entry window";
         return;
     }
-    const auto pick = [&](const char* name) {
-        const auto items = entry->List2->findItems(ui::qs(name), Qt::MatchExactly);
-        if (items.isEmpty()) {
-            ADD_FAILURE() << name << " is not among the observed stations";
-            return;
+    for (const char* name : picks) {
+        if (std::string(name) == "~") {
+            entry->cmdSpace->click();
+            continue;
         }
-        entry->List2->scrollToItem(items.front());
-        QTest::mouseClick(entry->List2->viewport(), Qt::LeftButton, {}, entry->List2->visualItemRect(items.front()).center());
-    };
-    pick("A");
-    pick("B");
-    pick("P1");
-    entry->cmdSpace->click();
-    pick("P3");
+        clickListItem(entry->List2, name);
+    }
     entry->cmdWrite->click();
+}
+
+// The control survey through its calculation menu, and the order of its record book picked:
+// the known points A and B, then P1, the range button and P3.
+void putRecordBookOrder(const fs::path& site)
+{
+    controlSurveyBefore(5)(site);
+    enterRecordBookOrder({"A", "B", "P1", "~", "P3"});
     if (control::readOrderData(site) != std::vector<std::string>{"A", "B", "P1", "P2", "P3"})
         ADD_FAILURE() << "the order was not written as picked";
 }
@@ -3990,6 +4011,164 @@ void putCheckSurveyFieldBook(const fs::path& site)
     putBytes(site / "Zv_TrvTenkenData.dat", triangleCheckBook());
 }
 
+// The known points K1 and K2 of the small network of ApaFieldBooks.h in plane system 9 with
+// their typed geoid heights, as the known-point entry window writes them, in a site the
+// program has been started on (its start makes the step-flag file).
+void putKnownPointEntries(const fs::path& site)
+{
+    {
+        cpsuite::MDICpsuite frame;
+        frame.showFrame();
+    }
+    auto lines = control::knownPointEntryHeader("順序試験", 9);
+    lines.push_back(control::knownPointEntryRow(1, "K1", "1000", "2000", "10", "40.1"));
+    lines.push_back(control::knownPointEntryRow(2, "K2", "1000", "2500", "10", "40.3"));
+    putLines(site / control::kKnownPointEntryFile, lines);
+}
+
+// The calculation menu of the known-point step of the workflow panel (none: nullptr).
+control::forms::frmT_KititenKeisan* knownPointCalculations(cpsuite::MDICpsuite& frame)
+{
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return nullptr;
+    frame.panel()->cmdKititen->click();
+    auto* menu = dynamic_cast<control::forms::frmT_Kititen*>(frame.panel()->stepWindow());
+    if (menu == nullptr)
+        return nullptr;
+    menu->cmdKitiMi->click();
+    return menu->calculationMenu();
+}
+
+// One calculation of the known-point calculation menu: `open` presses its button and gives
+// its window, in which K1 and K2 are clicked in the list of every known point before its
+// start button. Whether it went through: no box, and the window says so.
+template <class Window>
+bool knownPointCalculation(const std::function<Window*(control::forms::frmT_KititenKeisan&)>& open,
+                           const std::function<void(Window&)>& start)
+{
+    cpsuite::MDICpsuite frame;
+    const size_t from = answering->shown.size();
+    control::forms::frmT_KititenKeisan* menu = knownPointCalculations(frame);
+    if (menu == nullptr || boxShownSince(from, ""))
+        return false;
+    Window* w = open(*menu);
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    clickListItem(w->List2, "K1");
+    clickListItem(w->List2, "K2");
+    site::gs().AbortFlag = 0;
+    start(*w);
+    return wentThrough(from) && !w->List1->findItems(ui::qs("     正常終了"), Qt::MatchExactly).isEmpty();
+}
+
+bool knownPointSt()
+{
+    return knownPointCalculation<control::forms::frmT_KititenST>(
+        [](control::forms::frmT_KititenKeisan& m) {
+            m.cmdKititenST->click();
+            return m.stWindow();
+        },
+        [](control::forms::frmT_KititenST& w) { w.cmdST_Keisan->click(); });
+}
+
+bool knownPointScaleFactor()
+{
+    return knownPointCalculation<control::forms::frmT_KititenM>(
+        [](control::forms::frmT_KititenKeisan& m) {
+            m.cmdKititenM->click();
+            return m.scaleWindow();
+        },
+        [](control::forms::frmT_KititenM& w) { w.cmdKeisan->click(); });
+}
+
+// The mean geoid height of the heights typed with the known points.
+bool knownPointGeoid()
+{
+    return knownPointCalculation<control::forms::frmT_KititenGeoid>(
+        [](control::forms::frmT_KititenKeisan& m) {
+            m.cmdKititenGeoid->click();
+            if (m.geoidWindow() != nullptr)
+                m.geoidWindow()->Option1->click();
+            return m.geoidWindow();
+        },
+        [](control::forms::frmT_KititenGeoid& w) { w.cmdST_Keisan->click(); });
+}
+
+// The known points entered and their mean scale factor and geoid height calculated.
+void putKnownPointMeans(const fs::path& site)
+{
+    putKnownPointEntries(site);
+    if (!knownPointScaleFactor() || !knownPointGeoid())
+        ADD_FAILURE() << "the known-point calculations stopped: " << ::testing::PrintToString(answering->shown);
+}
+
+// The known-point data file from the known-point step of the workflow panel; its end is
+// told in its box.
+bool knownPointDataFile()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKititen->click();
+    auto* menu = dynamic_cast<control::forms::frmT_Kititen*>(frame.panel()->stepWindow());
+    if (menu == nullptr)
+        return false;
+    menu->cmdKititenDataFile->click();
+    control::forms::frmT_KititenDataFile* w = menu->dataFileWindow();
+    if (w == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    w->cmdKitiData->click();
+    return boxShownSince(from, "**  既知点データファイル作成 終了  **");
+}
+
+// A table of contents from the results list of the workflow panel (`row` its entry), made
+// anew; its end is told in its box.
+bool cpsuiteContents(int row)
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKekka->click();
+    auto* list = dynamic_cast<cpsuite::frmT_KekkaLis*>(frame.panel()->stepWindow());
+    if (list == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    list->List1_Click(row);
+    auto* w = dynamic_cast<cpsuite::frmT_Mokuzi*>(list->openedWindow());
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    w->Option1->click();
+    return boxShownSince(from, "目次が作成されました。");
+}
+
+// An entry of the results list of the workflow panel clicked once (the contents form's
+// window, closed unused), which marks the books read-only.
+void lookAtResultsList()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return;
+    frame.panel()->cmdKekka->click();
+    if (auto* list = dynamic_cast<cpsuite::frmT_KekkaLis*>(frame.panel()->stepWindow()))
+        list->List1_Click(1);
+}
+
+// The small network's main observation converted from its field book, its known points
+// and the vertical-angle correction, then the order of the record book picked: K2, P, K1;
+// the results list looked at.
+void putTriangleWithOrder(const fs::path& site)
+{
+    putCheckSurveyFieldBook(site);
+    fs::remove(site / "Zv_TrvTenkenData.dat");
+    enterRecordBookOrder({"K2", "P", "K1"});
+    lookAtResultsList();
+}
+
 std::vector<Step> cpsuiteSteps()
 {
     std::vector<Step> rows;
@@ -4037,6 +4216,48 @@ std::vector<Step> cpsuiteSteps()
         s.readBack = control::bas_T_Syubo::kContentsFile;
         rows.push_back(s);
     }
+    // The known-point calculations and the known-point data file, from the known-point
+    // step: each replaces its report and its result together.
+    rows.push_back({"Cpsuite", "既知点 S・T計算", putKnownPointEntries, [](const fs::path&) { return knownPointSt(); },
+                    control::kKnownPointEntryFile, "cut in the middle", control::kKnownPointEntryFile});
+    rows.push_back({"Cpsuite", "平均縮尺係数の計算", putKnownPointEntries, [](const fs::path&) { return knownPointScaleFactor(); },
+                    control::kKnownPointEntryFile, "cut in the middle", control::kKnownPointEntryFile});
+    rows.push_back({"Cpsuite", "平均ジオイド高の計算", putKnownPointEntries, [](const fs::path&) { return knownPointGeoid(); },
+                    control::kKnownPointEntryFile, "cut in the middle", control::kKnownPointEntryFile});
+    rows.push_back({"Cpsuite", "既知点ﾃﾞｰﾀﾌｧｲﾙ作成", putKnownPointMeans, [](const fs::path&) { return knownPointDataFile(); },
+                    control::kKnownPointEntryFile, "letters for digits", control::kMeanGeoidFile});
+    // The registration of the rigorous adjustment's points: it adds them to the point
+    // file, in the room the file holds.
+    {
+        Step s{"Cpsuite", "座標ファイルへ登録 (厳密網)", rigorousAdjustedSurvey("３級基準点測量"),
+               [](const fs::path&) {
+                   cpsuite::MDICpsuite frame;
+                   frame.showFrame();
+                   if (frame.panel() == nullptr)
+                       return false;
+                   return registerRoutePoints([&]() -> control::forms::RegistrationForm* {
+                       frame.panel()->cmdZahyou->click();
+                       return dynamic_cast<control::forms::RegistrationForm*>(frame.panel()->stepWindow());
+                   });
+               },
+               control::kAdjustedPointFile, "cut in the middle", control::kAdjustedPointFile};
+        s.addsToInput = true;
+        s.needsNoRoom = true;
+        rows.push_back(s);
+    }
+    // The tables of contents of the handbook and of the record book, in the picked order,
+    // with the pages the books' page lists hold.
+    rows.push_back({"Cpsuite", "観測手簿の目次", putTriangleWithOrder, [](const fs::path&) { return cpsuiteContents(6); },
+                    control::bas_T_Syubo::kContentsFile, "letters for digits", control::kOrderDataFile});
+    rows.push_back({"Cpsuite", "観測記簿の目次",
+                    [](const fs::path& site) {
+                        putRecordBookOrder(site);
+                        if (!recordBookInPickedOrder())
+                            ADD_FAILURE() << "the record book stopped: " << ::testing::PrintToString(answering->shown);
+                        lookAtResultsList();
+                    },
+                    [](const fs::path&) { return cpsuiteContents(12); }, control::kRecordBookPageList, "letters for digits",
+                    control::kOrderDataFile});
     return rows;
 }
 
