@@ -32,6 +32,8 @@ namespace ResultBooks = control::forms::ResultBooks;
 
 namespace {
 
+// A listing whose writer stopped keeps the listing before and its read-only mark.
+constexpr auto kStoppedListing = ResultBooks::FailedListing::KeptAsItWas;
 
 void warn(const std::string& text, const char* title) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, title); }
 
@@ -141,7 +143,8 @@ void frmT_KekkaLis::List1_Click(int row)
         case 1: show(new frmT_Mokuzi(1)); break;
         case 2: spreadsheetReport(); break;
         case 4:
-            ResultBooks::showFreshListing("T_KititenData.txt", [&] { control::bas_T_KititenDataLis::WriteKnownPointList(folder); });
+            ResultBooks::showFreshListing("T_KititenData.txt", [&] { control::bas_T_KititenDataLis::WriteKnownPointList(folder); },
+                                          kStoppedListing);
             break;
         case 5: show(new fieldbook::forms::frmT_NamaDataLis()); break;
         case 6: show(new frmT_Mokuzi(2)); break;
@@ -151,7 +154,7 @@ void frmT_KekkaLis::List1_Click(int row)
         case 10:
             ResultBooks::showFreshListing("T_KansokuData.txt", [&] {
                 control::bas_T_KansokuDataLis::WriteObservationList(folder, control::bas_T_KansokuDataLis::kControlPointList);
-            });
+            }, kStoppedListing);
             break;
         case 12: show(new frmT_Mokuzi(3)); break;
         case 13: OpenInViewer("T_Kibo.txt"); break;
@@ -166,13 +169,15 @@ void frmT_KekkaLis::List1_Click(int row)
         case 24: show(new frmT_KouteiLis()); break;
         case 26:
             ResultBooks::showDataListing("KaniData.dat", "T_KaniDataLis.txt",
-                        [&] { control::bas_T_KaniDataLis::WriteSimpleDataList(folder); }, "簡易網平均計算データ");
+                        [&] { control::bas_T_KaniDataLis::WriteSimpleDataList(folder); }, "簡易網平均計算データ",
+                        kStoppedListing);
             break;
         case 27: OpenInViewer("Kani_XY.txt"); break;
         case 28: OpenInViewer("Kani_H.txt"); break;
         case 30:
             ResultBooks::showDataListing("GenmituData.dat", "T_GenmituDataLis.txt",
-                        [&] { control::bas_T_GenmituDataLis::WriteRigorousDataList(folder); }, "厳密網平均計算データ");
+                        [&] { control::bas_T_GenmituDataLis::WriteRigorousDataList(folder); }, "厳密網平均計算データ",
+                        kStoppedListing);
             break;
         case 31: OpenInViewer("XYmou_Keisan.txt"); break;
         case 32: OpenInViewer("Komou_Keisan.txt"); break;

@@ -4169,6 +4169,55 @@ void putTriangleWithOrder(const fs::path& site)
     lookAtResultsList();
 }
 
+// An entry of the results list of the workflow panel clicked (`row` its entry): whether
+// what it made went through (no box, no abort).
+bool cpsuiteListEntry(int row)
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKekka->click();
+    auto* list = dynamic_cast<cpsuite::frmT_KekkaLis*>(frame.panel()->stepWindow());
+    if (list == nullptr)
+        return false;
+    ui::testing::ScopedLauncher viewer;
+    const size_t from = answering->shown.size();
+    site::gs().AbortFlag = 0;
+    list->List1_Click(row);
+    return wentThrough(from);
+}
+
+// The network diagram from the results list of the workflow panel, started at the scale
+// and items its window shows; its end is told in its box.
+bool cpsuiteNetworkDiagram()
+{
+    cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKekka->click();
+    auto* list = dynamic_cast<cpsuite::frmT_KekkaLis*>(frame.panel()->stepWindow());
+    if (list == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    list->List1_Click(43);
+    auto* diagram = frame.findChild<control::forms::frmTrvNet_toDXF*>();
+    if (diagram == nullptr || !diagram->isLoaded() || boxShownSince(from, ""))
+        return false;
+    diagram->cmdStart->click();
+    return boxShownSince(from, "「 TrvNet_toDXF.dxf 」 が作成されました。");
+}
+
+// A site of `made` with the results list looked at once.
+std::function<void(const fs::path&)> lookedAt(std::function<void(const fs::path&)> made)
+{
+    return [made](const fs::path& site) {
+        made(site);
+        lookAtResultsList();
+    };
+}
+
 std::vector<Step> cpsuiteSteps()
 {
     std::vector<Step> rows;
@@ -4258,6 +4307,37 @@ std::vector<Step> cpsuiteSteps()
                     },
                     [](const fs::path&) { return cpsuiteContents(12); }, control::kRecordBookPageList, "letters for digits",
                     control::kOrderDataFile});
+    // The listings the results list writes afresh as it shows them: of the known-point data,
+    // the observation data and the data of either adjustment.
+    rows.push_back({"Cpsuite", "既知点データリスト", lookedAt(controlSurveyBefore(1)),
+                    [](const fs::path&) { return cpsuiteListEntry(4); }, control::kKnownPointDataFile, "cut in the middle",
+                    control::kKnownPointDataFile});
+    rows.push_back({"Cpsuite", "観測データリスト", lookedAt(controlSurveyBefore(2)),
+                    [](const fs::path&) { return cpsuiteListEntry(10); }, control::kReducedObservationFile,
+                    "cut one byte short", control::kReducedObservationFile});
+    rows.push_back({"Cpsuite", "簡易網平均計算データリスト", lookedAt(putSimpleAdjustmentData),
+                    [](const fs::path&) { return cpsuiteListEntry(26); }, control::kSimpleNetworkFile, "cut in the middle",
+                    control::kSimpleNetworkFile});
+    rows.push_back({"Cpsuite", "厳密網平均計算データリスト", lookedAt(putRigorousAdjustmentData),
+                    [](const fs::path&) { return cpsuiteListEntry(30); }, control::bas_T_GenmituData::kDataFile,
+                    "cut in the middle", control::bas_T_GenmituData::kDataFile});
+    // The network diagram of the results list, with the DXF header it starts from and the
+    // era of its title block's date.
+    {
+        Step s{"Cpsuite", "基準点網図",
+               lookedAt([](const fs::path& site) {
+                   controlSurveyBefore(5)(site);
+                   site::writeEraFile({"令和", 2018});
+                   fs::copy_file(ZV_DXF_TEMPLATE, fs::path(site::gs().ProgramFolder) / "DXFhed.sav",
+                                 fs::copy_options::overwrite_existing);
+               }),
+               [](const fs::path&) { return cpsuiteNetworkDiagram(); }, control::kReducedObservationFile,
+               "cut one byte short", control::kKnownPointDataFile};
+        // The window stores its scale and its items' settings as the conversion starts.
+        s.windowSettings = {"ScaleSettei.sav",    "Trv_WakuSettei.sav",    "Trv_MeshSettei.sav",
+                            "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav", "Trv_KessenSettei.sav"};
+        rows.push_back(s);
+    }
     return rows;
 }
 

@@ -6,6 +6,9 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zv::control::forms::ResultBooks {
 
 void setReadOnly(const std::string& name, bool readOnly)
@@ -18,6 +21,17 @@ void setReadOnly(const std::string& name, bool readOnly)
     }
 }
 
+// Whether the site file `name` is there and marked read-only.
+bool isReadOnly(const std::string& name)
+{
+    std::error_code ec;
+    const auto f = text::findFile(site::siteFolder(), name);
+    if (!f)
+        return false;
+    const auto perms = std::filesystem::status(*f, ec).permissions();
+    return !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
 void markReadOnly(const std::vector<std::string>& books)
 {
     for (const auto& b : books)
@@ -27,6 +41,7 @@ void markReadOnly(const std::vector<std::string>& books)
 bool showFreshListing(const std::string& listing, const std::function<void()>& writer, FailedListing failed)
 {
     auto& g = site::gs();
+    const bool wasReadOnly = isReadOnly(listing);
     setReadOnly(listing, false);
     g.AbortFlag = 0;
     try {
@@ -36,7 +51,7 @@ bool showFreshListing(const std::string& listing, const std::function<void()>& w
         g.AbortFlag = 1;
     }
     if (g.AbortFlag != 0) {
-        if (failed == FailedListing::MarkedReadOnly)
+        if (failed == FailedListing::MarkedReadOnly || (failed == FailedListing::KeptAsItWas && wasReadOnly))
             setReadOnly(listing, true);
         return false;
     }
@@ -46,7 +61,7 @@ bool showFreshListing(const std::string& listing, const std::function<void()>& w
 }
 
 void showDataListing(const std::string& dataFile, const std::string& listing, const std::function<void()>& writer,
-                     const std::string& title)
+                     const std::string& title, FailedListing failed)
 {
     if (!text::findFile(site::siteFolder(), dataFile)) {
         ui::MsgBox("「" + title + "」 は存在しませんでした。", ui::Icon::Exclamation, ui::Buttons::OK, title);
@@ -54,7 +69,7 @@ void showDataListing(const std::string& dataFile, const std::string& listing, co
     }
     // The writer replaces the listing whole; one that stops on damaged data leaves the
     // listing before as it was, and none is opened.
-    showFreshListing(listing, writer);
+    showFreshListing(listing, writer, failed);
 }
 
 void showStBook(int gradeCode)

@@ -14,8 +14,10 @@ void setReadOnly(const std::string& name, bool readOnly);
 // Marks each book of the site that exists read-only.
 void markReadOnly(const std::vector<std::string>& books);
 
-// Whether a listing whose writer failed is marked read-only all the same.
-enum class FailedListing { StaysWritable, MarkedReadOnly };
+// Whether a listing whose writer failed is marked read-only all the same, or keeps the
+// mark it had before the click (a stopped run leaves the listing before as it was, its
+// read-only mark too).
+enum class FailedListing { StaysWritable, MarkedReadOnly, KeptAsItWas };
 
 // Makes `listing` writable and writes it with `writer` (gs().AbortFlag 0 first; a
 // RuntimeError it raises goes to the common error box and sets AbortFlag 1), then marks
@@ -28,7 +30,7 @@ bool showFreshListing(const std::string& listing, const std::function<void()>& w
 // is missing; otherwise a fresh one replaces the old listing (read-only or not) and is
 // shown. A writer that stops on damaged data leaves the old listing's bytes.
 void showDataListing(const std::string& dataFile, const std::string& listing, const std::function<void()>& writer,
-                     const std::string& title);
+                     const std::string& title, FailedListing failed = FailedListing::StaysWritable);
 
 // The S・T book "Seika_ST.txt" of the rigorous result tables by grade code: grades 1, 2, 5
 // and 20 have none (a box says so), 3, 4 and 21 to 26 show it after the line-spacing

@@ -427,6 +427,32 @@ TEST_F(WorkflowPanelTest, ResultsListListsMarksAndOpens)
     EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
 }
 
+// A fresh listing whose data cannot be read stops with one box and opens nothing: the
+// listing before keeps its bytes and its read-only mark, marked or not.
+TEST_F(WorkflowPanelTest, AListingThatStopsKeepsTheListingBeforeAndItsMark)
+{
+    ScopedLauncher launcher;
+    panel().cmdKekka->click();
+    auto* list = dynamic_cast<frmT_KekkaLis*>(panel().stepWindow());
+    ASSERT_NE(list, nullptr);
+    putLines(control::kKnownPointDataFile, {"", "作業名 ： 試験"});   // ends inside its heading
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "read-only" : "writable");
+        putLines("T_KititenData.txt", {"the listing before"});
+        text::setReadOnly(siteFolder() / "T_KititenData.txt", marked);
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::_);
+        list->List1_Click(4);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(readOnly("T_KititenData.txt"), marked);
+        text::setReadOnly(siteFolder() / "T_KititenData.txt", false);
+    }
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
 TEST_F(WorkflowPanelTest, ReportFormIsCopiedOnceAndAMissingFormSaysSo)
 {
     ScopedLauncher launcher;
