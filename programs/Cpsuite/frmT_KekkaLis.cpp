@@ -126,7 +126,13 @@ void frmT_KekkaLis::spreadsheetReport()
             warn(std::string("報告書の様式 「") + kReportTemplate + "」 がプログラムフォルダにありません。", "基準点現況調査報告書");
             return;
         }
-        text::atomicWrite(site / kReportCopy, text::readBytes(*from));
+        try {
+            text::atomicWrite(site / kReportCopy, text::readBytes(*from));
+        } catch (const text::RuntimeError& e) {
+            // A copy that cannot be made (a full disk) is told, and nothing is opened.
+            site::bas_GenbaKanri::ShowError(e);
+            return;
+        }
     }
     site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(kReportCopy);
 }

@@ -67,10 +67,13 @@
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "control/files/StDataFile.h"
 #include "control/files/StepFlags.h"
 #include "control/files/VerticalDataFile.h"
 #include "control/forms/frmGenmitu_toTrv.h"
 #include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmGenmituSeika.h"
+#include "control/forms/frmGenmituSeika_Data.h"
 #include "control/forms/frmKani_toTrv.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "control/forms/frmT_Data.h"
@@ -4218,6 +4221,55 @@ std::function<void(const fs::path&)> lookedAt(std::function<void(const fs::path&
     };
 }
 
+// The S・T menu of the result-table menu, reached as the surveyor reaches it: the result
+// tables asked with S・T (none: nullptr).
+control::forms::frmGenmituSeika* stResultMenu(cpsuite::MDICpsuite& frame)
+{
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr)
+        return nullptr;
+    menu->cmdSeika->click();
+    return menu->stMenu();
+}
+
+// The rigorous adjustment of grade 3 with its attribute data and comments, and the S・T data
+// of its route entered from the S・T menu: A, P1, P2, P3 and B clicked in the list of the
+// adjusted points, 書き込み and 終了.
+void putStData(const fs::path& site)
+{
+    rigorousAdjustedSurvey("３級基準点測量")(site);
+    cpsuite::MDICpsuite frame;
+    control::forms::frmGenmituSeika* st = stResultMenu(frame);
+    if (st == nullptr) {
+        ADD_FAILURE() << "no S・T menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    st->cmdDataIn->click();
+    control::forms::frmGenmituSeika_Data* entry = st->entryWindow();
+    if (entry == nullptr) {
+        ADD_FAILURE() << "no S・T entry window";
+        return;
+    }
+    for (const char* name : {"A", "P1", "P2", "P3", "B"})
+        clickListItem(entry->List2, name);
+    entry->cmdWrite->click();
+    entry->cmdEND->click();
+    if (!text::findFile(site, control::kStDataFile))
+        ADD_FAILURE() << "no S・T data written";
+}
+
+// The result tables with S・T from the S・T menu's 成果表 作成開始; their end is told in a box.
+bool stResultTables()
+{
+    cpsuite::MDICpsuite frame;
+    control::forms::frmGenmituSeika* st = stResultMenu(frame);
+    if (st == nullptr)
+        return false;
+    const size_t from = answering->shown.size();
+    st->cmdEnd->click();
+    return boxShownSince(from, "**  成果表作成 終了  **");
+}
+
 std::vector<Step> cpsuiteSteps()
 {
     std::vector<Step> rows;
@@ -4265,6 +4317,11 @@ std::vector<Step> cpsuiteSteps()
         s.readBack = control::bas_T_Syubo::kContentsFile;
         rows.push_back(s);
     }
+    // The result tables of grade 3 with S・T, from the S・T data the surveyor entered; the
+    // result formats go with them.
+    rows.push_back({"Cpsuite", "成果表の作成 (厳密網 ３級 Ｓ・Ｔ計算付き)", putStData,
+                    [](const fs::path&) { return stResultTables(); }, control::kStDataFile, "cut in the middle",
+                    control::kAdjustedPointFile});
     // The known-point calculations and the known-point data file, from the known-point
     // step: each replaces its report and its result together.
     rows.push_back({"Cpsuite", "既知点 S・T計算", putKnownPointEntries, [](const fs::path&) { return knownPointSt(); },

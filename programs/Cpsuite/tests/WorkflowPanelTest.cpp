@@ -468,6 +468,16 @@ TEST_F(WorkflowPanelTest, ReportFormIsCopiedOnceAndAMissingFormSaysSo)
     EXPECT_TRUE(launcher.recorder()->launches.empty());
 
     testing_support::putBytes(std::filesystem::path(gs().ProgramFolder) / frmT_KekkaLis::kReportTemplate, "FORM");
+    // A copy the disk cannot hold is told in one box; no copy, nothing opened.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        testing_support::FileSizeLimit full(2);
+        list.List1_Click(2);
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / frmT_KekkaLis::kReportCopy));
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
     list.List1_Click(2);
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / frmT_KekkaLis::kReportCopy), "FORM");
     // The site's copy may hold the user's entries: it is never replaced.
