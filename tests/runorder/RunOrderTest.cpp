@@ -4270,6 +4270,27 @@ bool stResultTables()
     return boxShownSince(from, "**  成果表作成 終了  **");
 }
 
+// The attribute data written as their window lists them, from the result-table menu, the
+// question that the edited data are replaced answered OK; the window is closed unwritten
+// where it cannot write. Whether it went through: no box but the question.
+bool cpsuiteAttributeData()
+{
+    cpsuite::MDICpsuite frame;
+    control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
+    if (menu == nullptr)
+        return false;
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) {
+        if (w.cmdWrite->isEnabled())
+            w.cmdWrite->click();
+        if (w.isLoaded())
+            w.cmdEnd->click();
+    });
+    const size_t told = answering->told.size();
+    menu->cmdZokuseiData->click();
+    return modals.pending() == 0 && answering->told.size() == told;
+}
+
 std::vector<Step> cpsuiteSteps()
 {
     std::vector<Step> rows;
@@ -4322,6 +4343,15 @@ std::vector<Step> cpsuiteSteps()
     rows.push_back({"Cpsuite", "成果表の作成 (厳密網 ３級 Ｓ・Ｔ計算付き)", putStData,
                     [](const fs::path&) { return stResultTables(); }, control::kStDataFile, "cut in the middle",
                     control::kAdjustedPointFile});
+    // The attribute data of the simple adjustment, over those the surveyor edited in the
+    // viewer: these stay until the new ones replace them whole.
+    rows.push_back({"Cpsuite", "基準点属性データ作成",
+                    [](const fs::path& site) {
+                        putSimpleAdjustedSurvey(site);
+                        putLines(site / control::kAttributeFile, {"edited by the surveyor"});
+                    },
+                    [](const fs::path&) { return cpsuiteAttributeData(); }, control::kSimpleNetworkFile, "cut in the middle",
+                    control::kSimpleNetworkFile});
     // The known-point calculations and the known-point data file, from the known-point
     // step: each replaces its report and its result together.
     rows.push_back({"Cpsuite", "既知点 S・T計算", putKnownPointEntries, [](const fs::path&) { return knownPointSt(); },

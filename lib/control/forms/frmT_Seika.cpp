@@ -198,13 +198,12 @@ void frmT_Seika::cmdZokuseiData_Click()
     HighlightPanel(1);
     if (!removeSiteFiles({kNumericDataFile}))
         return;
-    if (siteFileExists(control::kAttributeFile)) {
-        if (ui::MsgBox("編集済みの 「 基準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                       "基準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
-            return;
-        if (!removeSiteFiles({control::kAttributeFile}))
-            return;
-    }
+    // The attribute data the surveyor edited stay until the window writes their replacement
+    // whole: a window closed without writing, or a write that stops, keeps them.
+    if (siteFileExists(control::kAttributeFile) &&
+        ui::MsgBox("編集済みの 「 基準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                   "基準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
+        return;
     frmTrv_属性Data window;
     window.showModal();
 }

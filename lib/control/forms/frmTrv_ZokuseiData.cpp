@@ -90,6 +90,7 @@ void frmTrv_属性Data::Form_Load()
     auto& g = site::gs();
     const std::string grade = control::gradeTextOf(g.GradeCode);
     pointCount_ = 0;
+    cmdWrite->setEnabled(true);
     try {
         control::AttributeStart start;
         if (g.AdjustKind == 1)
@@ -106,9 +107,12 @@ void frmTrv_属性Data::Form_Load()
             SS1->SetText(5, pointCount_, r.marker);
         }
     } catch (const text::RuntimeError& e) {
-        // The adjustment input is missing or damaged: the grid stays empty.
+        // The adjustment input is missing or damaged: the grid stays empty, and 書き込み
+        // stays off, so that no attribute file without its points replaces the one the
+        // surveyor edited.
         site::bas_GenbaKanri::ShowError(e);
         pointCount_ = 0;
+        cmdWrite->setEnabled(false);
     }
     txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
     txtArea->setText(QString::number(g.AreaNo));

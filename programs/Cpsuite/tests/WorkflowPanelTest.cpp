@@ -3,6 +3,7 @@
 // question, and the results list with its listings, read-only books and report form.
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/AttributeDataFiles.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
@@ -274,6 +275,30 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
     EXPECT_EQ(modals.pending(), 0u);
     EXPECT_FALSE(lines("Kani_Seika_Keisen.txt").empty());
     EXPECT_THAT(lines("Seika_ST.txt"), ::testing::Contains(HasSubstr("2024年 5月 6日")));
+
+    // The attribute data the surveyor edited stay when their window is closed unwritten,
+    // and when the network it lists cannot be read (書き込み then stays off).
+    putLines(control::kAttributeFile, {"edited by the surveyor"});
+    const auto edited = testing_support::fileBytes(siteFolder() / control::kAttributeFile);
+    const auto network = testing_support::fileBytes(siteFolder() / control::kSimpleNetworkFile);
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "network cut short" : "closed unwritten");
+        if (damaged)
+            testing_support::putBytes(siteFolder() / control::kSimpleNetworkFile, network.substr(0, network.size() / 2));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "基準点属性ﾃﾞｰﾀ作成", "編集済みの 「 基準点属性データ 」 が失われます。");
+        if (damaged)
+            dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::_);
+        ui::testing::ScopedModals attributes;
+        attributes.expect<control::forms::frmTrv_属性Data>([&](control::forms::frmTrv_属性Data& w) {
+            EXPECT_EQ(w.cmdWrite->isEnabled(), !damaged);
+            w.cmdEnd->click();
+        });
+        menu->cmdZokuseiData->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(attributes.pending(), 0u);
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kAttributeFile), edited);
+    }
 }
 
 TEST_F(WorkflowPanelTest, RegistrationFollowsTheAdjustmentKind)
