@@ -3951,8 +3951,9 @@ bool cpsuiteNumericData()
 
 // A field book's conversion from the observation menu (`check`: the check-survey menu) of
 // the workflow panel: the APA model chosen, the handbook button, a new run started from its
-// first page. Whether it went through: no abort, no box.
-bool convertFieldBook(bool check)
+// first page (`added`: an added run from the page the window offers). Whether it went
+// through: no abort, no box.
+bool convertFieldBook(bool check, bool added = false)
 {
     cpsuite::MDICpsuite frame;
     frame.showFrame();
@@ -3986,7 +3987,7 @@ bool convertFieldBook(bool check)
     control::forms::frmT_Syubo* w = open();
     if (w == nullptr || boxShownSince(from, ""))
         return false;
-    w->Option1->click();
+    (added ? w->Option2 : w->Option1)->click();
     site::gs().AbortFlag = 0;
     w->cmdKaisi->click();
     return wentThrough(from);
@@ -4324,6 +4325,21 @@ std::vector<Step> cpsuiteSteps()
                     },
                     [](const fs::path&) { return convertFieldBook(false); }, "Zv_TrvData.dat", "cut in the middle",
                     "Zv_TrvData.dat"});
+    // An added run of the main observation: the stations of a further field book added to
+    // the data file, the handbook and the small files of the run before, which it reads.
+    {
+        Step s{"Cpsuite", "観測手簿の作成 (追加作成)",
+               [](const fs::path& site) {
+                   putBytes(site / "Zv_TrvData.dat", triangleMainBook());
+                   if (!convertFieldBook(false))
+                       ADD_FAILURE() << "the main observation was not converted: " << ::testing::PrintToString(answering->shown);
+                   putBytes(site / "Zv_TrvData.dat", triangleCheckBook());
+               },
+               [](const fs::path&) { return convertFieldBook(false, true); }, "Zv_TrvData.dat", "cut in the middle",
+               "Zv_TrvData.dat"};
+        s.addsToInput = true;
+        rows.push_back(s);
+    }
     // The check survey's handbook from its field book: it keeps the main observation's
     // entries of the contents file and writes its own section after them.
     {
