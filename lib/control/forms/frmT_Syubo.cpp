@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 namespace zv::control::forms {
 
 namespace bs = control::bas_T_Syubo;
@@ -143,13 +147,29 @@ void frmT_Syubo::cmdKaisi_Click()
         return;
     }
     g.HTModel = txtKisyu->text().toStdString();
+    // The handbooks the display marked read-only are made writable for the run; a run that
+    // stops gives them their marks back, as it leaves their bytes.
+    std::vector<std::filesystem::path> unmarked;
     for (const char* name : {bs::kKnownPointHandbookFile, bs::kHandbookFile, bs::kCheckHandbookFile}) {
         try {
-            if (auto found = text::findFile(folder, name))
+            std::error_code ec;
+            const auto found = text::findFile(folder, name);
+            if (found && (std::filesystem::status(*found, ec).permissions() & std::filesystem::perms::owner_write) ==
+                             std::filesystem::perms::none) {
                 text::setReadOnly(*found, false);
+                unmarked.push_back(*found);
+            }
         } catch (const text::RuntimeError&) {
         }
     }
+    const auto markAgain = [&unmarked] {
+        for (const auto& file : unmarked) {
+            try {
+                text::setReadOnly(file, true);
+            } catch (const text::RuntimeError&) {
+            }
+        }
+    };
 
     bs::ConversionOptions options;
     options.siteFolder = folder;
@@ -168,6 +188,7 @@ void frmT_Syubo::cmdKaisi_Click()
     } catch (const text::RuntimeError& e) {
         // Outputs that could not be written: every one stays as it was.
         g.AbortFlag = 1;
+        markAgain();
         site::bas_GenbaKanri::ShowError(e);
         unsetOptions();
         return;
@@ -180,6 +201,7 @@ void frmT_Syubo::cmdKaisi_Click()
     g.PageNo = static_cast<int16_t>(result.nextPage);
     if (!result.ok) {
         g.AbortFlag = 1;
+        markAgain();
         ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK,
                    result.errorTitle.empty() ? std::string(kHandbookTitle) : result.errorTitle);
     } else {

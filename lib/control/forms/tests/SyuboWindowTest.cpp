@@ -183,6 +183,29 @@ TEST_F(SyuboWindowTest, DataErrorNamesTheStationAndKeepsTheRunButton)
               " 「観測生データ」をチェックしてください。");
 }
 
+// The handbook the display marked read-only is writable for the run: a run that stops
+// gives it its mark back with its bytes; one that goes through leaves the new one writable.
+TEST_F(SyuboWindowTest, AStoppedRunGivesTheHandbookItsReadOnlyMarkBack)
+{
+    window_.Option1->click();
+    window_.cmdKaisi_Click();
+    const auto handbook = temp_ / bs::kHandbookFile;
+    text::setReadOnly(handbook, true);
+    const auto before = testing_support::treeState(temp_.path());
+    stations_ = {"S1", "S2"};
+    window_.Option2->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成", HasSubstr("データエラー"));
+    window_.cmdKaisi_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+    stations_ = {"S3"};
+    window_.Option2->click();
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NE((std::filesystem::status(handbook).permissions() & std::filesystem::perms::owner_write),
+              std::filesystem::perms::none);
+}
+
 TEST_F(SyuboWindowTest, ModelReaderConvertsARawApaFile)
 {
     window_.readerFor = control::bas_T_Syubo::recordLoopFor;
