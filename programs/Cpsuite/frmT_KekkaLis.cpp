@@ -32,7 +32,6 @@ namespace ResultBooks = control::forms::ResultBooks;
 
 namespace {
 
-
 void warn(const std::string& text, const char* title) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, title); }
 
 }  // namespace
@@ -124,7 +123,13 @@ void frmT_KekkaLis::spreadsheetReport()
             warn(std::string("報告書の様式 「") + kReportTemplate + "」 がプログラムフォルダにありません。", "基準点現況調査報告書");
             return;
         }
-        text::atomicWrite(site / kReportCopy, text::readBytes(*from));
+        try {
+            text::atomicWrite(site / kReportCopy, text::readBytes(*from));
+        } catch (const text::RuntimeError& e) {
+            // A copy that cannot be made (a full disk) is told, and nothing is opened.
+            site::bas_GenbaKanri::ShowError(e);
+            return;
+        }
     }
     site::forms::bas_ExcelFile_Open::OpenInSpreadsheet(kReportCopy);
 }

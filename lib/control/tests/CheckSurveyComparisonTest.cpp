@@ -4,6 +4,7 @@
 #include "control/observations/bas_T_Syubo.h"
 #include "StationFixtures.h"
 #include "TempFolder.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
@@ -176,10 +177,11 @@ TEST_F(CheckSurveyComparisonTest, RejectedStationEndsTheConversion)
     EXPECT_EQ(result.errorMessage, "測点 ： C9\n\nは、観測データファイルにありません。");
     for (const auto& l : result.listLines)
         EXPECT_EQ(l.find("データエラー"), std::string::npos) << l;
-    // The stopped run replaces none of its outputs: no comparison, no pages, and the
-    // contents of the main survey as they were.
+    // The run wrote nothing: no comparison of the first station, no handbook, the contents
+    // as they were.
     EXPECT_FALSE(text::findFile(folder(), kCheckComparisonFile).has_value());
     EXPECT_FALSE(text::findFile(folder(), kCheckHandbookFile).has_value());
+    EXPECT_FALSE(text::findFile(folder(), kCheckSurveyDataFile).has_value());
     EXPECT_EQ(text::readLines(folder() / kContentsFile), std::vector<std::string>{"1,C1        ,"});
 }
 

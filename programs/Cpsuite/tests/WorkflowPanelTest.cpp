@@ -3,6 +3,7 @@
 // question, and the results list with its listings, read-only books and report form.
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/AttributeDataFiles.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
@@ -274,6 +275,31 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
     EXPECT_EQ(modals.pending(), 0u);
     EXPECT_FALSE(lines("Kani_Seika_Keisen.txt").empty());
     EXPECT_THAT(lines("Seika_ST.txt"), ::testing::Contains(HasSubstr("2024年 5月 6日")));
+
+    // The attribute data the surveyor edited stay when their window is closed unwritten,
+    // and when the network it lists cannot be read (the window then closes after its box).
+    putLines(control::kAttributeFile, {"edited by the surveyor"});
+    const auto edited = testing_support::fileBytes(siteFolder() / control::kAttributeFile);
+    const auto network = testing_support::fileBytes(siteFolder() / control::kSimpleNetworkFile);
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "network cut short" : "closed unwritten");
+        if (damaged)
+            testing_support::putBytes(siteFolder() / control::kSimpleNetworkFile, network.substr(0, network.size() / 2));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "基準点属性ﾃﾞｰﾀ作成", "編集済みの 「 基準点属性データ 」 が失われます。");
+        if (damaged)
+            dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::_);
+        ui::testing::ScopedModals attributes;
+        if (!damaged)
+            attributes.expect<control::forms::frmTrv_属性Data>([&](control::forms::frmTrv_属性Data& w) {
+                EXPECT_TRUE(w.cmdWrite->isEnabled());
+                w.cmdEnd->click();
+            });
+        menu->cmdZokuseiData->click();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(attributes.pending(), 0u);
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kAttributeFile), edited);
+    }
 }
 
 TEST_F(WorkflowPanelTest, RegistrationFollowsTheAdjustmentKind)
@@ -427,6 +453,32 @@ TEST_F(WorkflowPanelTest, ResultsListListsMarksAndOpens)
     EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
 }
 
+// A fresh listing whose data cannot be read stops with one box and opens nothing: the
+// listing before keeps its bytes and its read-only mark, marked or not.
+TEST_F(WorkflowPanelTest, AListingThatStopsKeepsTheListingBeforeAndItsMark)
+{
+    ScopedLauncher launcher;
+    panel().cmdKekka->click();
+    auto* list = dynamic_cast<frmT_KekkaLis*>(panel().stepWindow());
+    ASSERT_NE(list, nullptr);
+    putLines(control::kKnownPointDataFile, {"", "作業名 ： 試験"});   // ends inside its heading
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "read-only" : "writable");
+        putLines("T_KititenData.txt", {"the listing before"});
+        text::setReadOnly(siteFolder() / "T_KititenData.txt", marked);
+        const auto before = testing_support::treeState(siteFolder());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::_);
+        list->List1_Click(4);
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        EXPECT_EQ(readOnly("T_KititenData.txt"), marked);
+        text::setReadOnly(siteFolder() / "T_KititenData.txt", false);
+    }
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
 TEST_F(WorkflowPanelTest, ReportFormIsCopiedOnceAndAMissingFormSaysSo)
 {
     ScopedLauncher launcher;
@@ -442,6 +494,16 @@ TEST_F(WorkflowPanelTest, ReportFormIsCopiedOnceAndAMissingFormSaysSo)
     EXPECT_TRUE(launcher.recorder()->launches.empty());
 
     testing_support::putBytes(std::filesystem::path(gs().ProgramFolder) / frmT_KekkaLis::kReportTemplate, "FORM");
+    // A copy the disk cannot hold is told in one box; no copy, nothing opened.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        testing_support::FileSizeLimit full(2);
+        list.List1_Click(2);
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / frmT_KekkaLis::kReportCopy));
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
     list.List1_Click(2);
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / frmT_KekkaLis::kReportCopy), "FORM");
     // The site's copy may hold the user's entries: it is never replaced.

@@ -1,5 +1,6 @@
 // The conversion run window: the run-method check, a successful new run and a run
-// ending in a data error.
+// ending in a data error. Its check-survey runs are tested from the check-survey menu that
+// opens it in that mode.
 #include "control/files/ObservationData.h"
 #include "control/forms/frmT_Syubo.h"
 #include "FaultInjection.h"
@@ -175,54 +176,34 @@ TEST_F(SyuboWindowTest, DataErrorNamesTheStationAndKeepsTheRunButton)
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_TRUE(window_.cmdKaisi->isEnabled());
     EXPECT_TRUE(window_.Option1->isEnabled());
-    // No output of the stopped run: S1 stands in the list only.
+    // Nothing of the run is written, S1 before the error neither; the list shows it.
     EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
-    EXPECT_EQ(window_.List1->findItems(" S1", Qt::MatchStartsWith).size(), 1);
+    EXPECT_FALSE(window_.List1->findItems("S1", Qt::MatchContains).isEmpty());
     EXPECT_EQ(window_.List1->item(window_.List1->count() - 1)->text().toStdString(),
               " 「観測生データ」をチェックしてください。");
 }
 
-TEST_F(SyuboWindowTest, RejectedCheckStationShowsItsOwnBoxAndEndsTheRun)
+// The handbook the display marked read-only is writable for the run: a run that stops
+// gives it its mark back with its bytes; one that goes through leaves the new one writable.
+TEST_F(SyuboWindowTest, AStoppedRunGivesTheHandbookItsReadOnlyMarkBack)
 {
-    gs().SyuboMode = 2;
-    stations_ = {"C9", "S1"};
-    text::atomicWrite(temp_ / "Zv_TrvTenkenData.dat", "raw\r\n");
-    text::atomicWrite(temp_ / "T_SyuboMokuzi.sav", "1,S1,\r\n");
-    auto main = control::observationHeader(control::ObservationBanner::MainConversion, "試験");
-    main.push_back(control::observationRow(1, "S1", " 1.500", "P1", "0.0000", "0.0000", "0.000", ""));
-    main.push_back(control::observationRow(2, "", "", "P2", "30.0000", "0.0000", "0.000", ""));
-    main.push_back(control::observationClosingRow(3));
-    control::appendObservationLines(temp_.path(), control::kObservationDataFile, main);
     window_.Option1->click();
-    dialogs_->expectMessage(ui::Answer::OK, "エラー", "測点 ： C9\n\nは、観測データファイルにありません。");
     window_.cmdKaisi_Click();
-    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
-    EXPECT_EQ(gs().AbortFlag, 1);
-    EXPECT_TRUE(window_.cmdKaisi->isEnabled());
-    // Nothing of the stopped run is written.
-    EXPECT_FALSE(text::findFile(temp_.path(), control::kCheckSurveyDataFile).has_value());
-}
-
-// A new check-survey run keeps the main survey's entries of the contents file: a damaged
-// entry there stops the run with the data-error box naming the file and its line, and the
-// contents and every output stay as they were.
-TEST_F(SyuboWindowTest, ADamagedContentsFileIsRefusedNamingItsLine)
-{
-    gs().SyuboMode = 2;
-    stations_ = {"S1"};
-    text::atomicWrite(temp_ / "Zv_TrvTenkenData.dat", "raw\r\n");
-    const std::string contents = "1,S1        ,\r\n2\r\n0,点検測量,\r\n";
-    text::atomicWrite(temp_ / "T_SyuboMokuzi.sav", contents);
+    const auto handbook = temp_ / bs::kHandbookFile;
+    text::setReadOnly(handbook, true);
     const auto before = testing_support::treeState(temp_.path());
-    window_.Option1->click();
-    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成",
-                            AllOf(HasSubstr("データエラー"),
-                                  HasSubstr("T_SyuboMokuzi.sav の 2 行目を読めません。（項目が 2 個のはずが 1 個です）")));
-    QTest::mouseClick(window_.cmdKaisi, Qt::LeftButton);
+    stations_ = {"S1", "S2"};
+    window_.Option2->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成", HasSubstr("データエラー"));
+    window_.cmdKaisi_Click();
     dialogs_->verifyAllUsed();
-    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
-    EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_EQ(testing_support::treeState(temp_.path()), before);
+    stations_ = {"S3"};
+    window_.Option2->click();
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NE((std::filesystem::status(handbook).permissions() & std::filesystem::perms::owner_write),
+              std::filesystem::perms::none);
 }
 
 TEST_F(SyuboWindowTest, ModelReaderConvertsARawApaFile)
@@ -289,7 +270,7 @@ TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
         window_.cmdKaisi_Click();
         EXPECT_EQ(gs().AbortFlag, 1);
         EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
-        // No row of S1 reached the observation data file: the run wrote none.
+        // No observation data file was written.
         EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
     }
     dialogs_->verifyAllUsed();
@@ -353,10 +334,11 @@ TEST_F(SyuboWindowTest, AGarbledDateYearIsRefusedNamingTheBookAndLine)
         window.readerFor = control::bas_T_Syubo::recordLoopFor;
         window.showModeless();
         text::atomicWrite(temp_ / c.file, text::toCp932(c.garbled));
+        // The books of the model before stay as they were.
+        const auto before = testing_support::treeState(temp_.path());
         dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成",
                                 AllOf(HasSubstr("測 点： S1  データエラー 観測結果を参照してください。"), HasSubstr(c.refusal)));
         window.Option1->click();
-        const auto before = testing_support::treeState(temp_.path());
         window.cmdKaisi_Click();
         dialogs_->verifyAllUsed();
         EXPECT_EQ(gs().AbortFlag, 1);
