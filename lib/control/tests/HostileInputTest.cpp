@@ -836,6 +836,51 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
             "   13, K9        ,        ,         ,         ,         ,        ,         ,", "   14,",
             "   15,                                                    ,*** DATA END ***,"};
     };
+    // The rigorous data: one row of each angle section; the other sections' values are read
+    // back beside the angle, so that a reader that lost its place in the file shows.
+    const auto rigorous = [](const char* fixed, const char* angle, const char* vertical) {
+        return std::vector<std::string>{
+            "                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]", "作業名 ： 試験", "    1,",
+            "    2,     9,  3.50,  1.00,  5.00,",
+            "    3,                                                                -----[ 既知点データ ]",
+            "    4, K1        ,           ,      1000.000,      2000.000,    5.000,",
+            "    5,           ,           ,              ,              ,         ,-----[ 新点データ ]",
+            "    6, P1        ,           ,      1100.000,      2000.000,   10.000,",
+            "    7,           ,           ,              ,              ,         ,-----[ 測距データ ]",
+            "    8, K1        , P1        ,       100.001,", "    9,           ,           ,              ,-----[ 固定データ ]",
+            std::string("   10, K1        , P1        ,") + fixed + ",",
+            "   11,           ,           ,              ,-----[ 測角データ ]", "   12, P1        , K1        ,      0.000000,",
+            std::string("   13,           , P2        ,") + angle + ",", "   14,           ,           ,              ,",
+            "   15,           ,           ,              ,-----[ 高低データ ]",
+            std::string("   16, P1        , K1        ,") + vertical + ",    1.600,    1.500,   80.000,",
+            "   17,           ,           ,              ,         ,         ,         ,",
+            "   18,           ,           ,              ,         ,    ,** DATA END **,"};
+    };
+    // An angle of the rigorous data as read, after the rest of the file read as written.
+    const auto rigorousAngle = [&](int section) {
+        const auto d = bas_T_GenmituData::readRigorousData(f);
+        EXPECT_EQ(d.areaNo, 9);
+        EXPECT_EQ(d.accuracies.mt, 3.5);
+        EXPECT_EQ(d.accuracies.gamma, 5.0);
+        EXPECT_EQ(d.known.size(), 1u);
+        EXPECT_EQ(d.known.at(0).name, "K1");
+        EXPECT_EQ(d.known.at(0).Y, 2000.0);
+        EXPECT_EQ(d.fresh.size(), 1u);
+        EXPECT_EQ(d.fresh.at(0).X, 1100.0);
+        EXPECT_EQ(d.fresh.at(0).H, 10.0);
+        EXPECT_EQ(d.distances.size(), 1u);
+        EXPECT_EQ(d.distances.at(0).distance, 100.001);
+        EXPECT_EQ(d.fixed.size(), 1u);
+        // The angle section: the station row, its continuation and the closing separator.
+        EXPECT_EQ(d.angles.size(), 3u);
+        EXPECT_EQ(d.angles.at(1).sighted, "P2");
+        EXPECT_TRUE(d.angles.at(2).separator);
+        EXPECT_EQ(d.heights.size(), 2u);
+        EXPECT_EQ(d.heights.at(0).targetHeight, 1.6);
+        EXPECT_EQ(d.heights.at(0).distance, 80.0);
+        EXPECT_TRUE(d.heights.at(1).separator);
+        return section == 0 ? d.fixed.at(0).angle : section == 1 ? d.angles.at(1).angle : d.heights.at(0).verticalAngle;
+    };
     const struct {
         const char* file;
         std::vector<std::string> lines;   // "@" marks where the angle goes
@@ -864,6 +909,9 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
           "    3,                到着 =, B         ,    12.000,", "    4,", "    5, 測点名    ,     α   ,",
           "    6, A         ,@,   100.000,     1.500,     1.500,", "    7,----,", "    8,,,,,,** Data End **"},
          9, [&] { return std::stod(readVerticalData(f).at(0).rows.at(0)[1]); }},
+        {bas_T_GenmituData::kDataFile, rigorous("@", "  0.000000", "  1.2345"), 12, [&] { return rigorousAngle(0); }},
+        {bas_T_GenmituData::kDataFile, rigorous("  90.123400", "@", "  1.2345"), 15, [&] { return rigorousAngle(1); }},
+        {bas_T_GenmituData::kDataFile, rigorous("  90.123400", "  0.000000", "@"), 18, [&] { return rigorousAngle(2); }},
     };
     for (const auto& c : cases) {
         for (const char* angle : {"35.3020", "359.5959", "40000.0000", "-40000.0000", "32768"}) {
@@ -872,7 +920,7 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
             for (auto& line : lines)
                 if (const size_t at = line.find('@'); at != std::string::npos)
                     line.replace(at, 1, angle);
-            testing_support::putBytes(f / c.file, text::toCp932(crlf(lines)));
+            testing_support::putBytes(f / c.file, crlf(lines));
             if (std::fabs(std::stod(angle)) < 360) {
                 EXPECT_EQ(c.read(), std::stod(angle));
                 continue;
@@ -923,7 +971,7 @@ TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        testing_support::putBytes(f / c.file, text::toCp932(crlf(c.lines)));
+        testing_support::putBytes(f / c.file, crlf(c.lines));
         try {
             c.read();
             ADD_FAILURE() << "read";
