@@ -1031,6 +1031,20 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
     std::vector<ReducedObservation> observations(2);
     observations[0].StationName = "K1";
     observations[1].StationName = "K2";
+    // Levelling data with the latitude of BM2's point row and that of the first section.
+    const auto levelData = [](const std::string& pointLatitude, const std::string& sectionLatitude) {
+        return crlf({"                    ※※  水準網データ作成  ※※           [ Level_Data.dat ]", "作業名 ： 試験水準",
+                     "    1, 測点名       標  高    緯  度 -----[ 既知点データ ]", "    2, BM1       ,   10.1234, 3504.6,",
+                     "    3, BM2       ,   12.0000," + pointLatitude + ",", "    4,           ,          ,       ,-----[ 交点データ ]",
+                     "    5, 交点１    ,   11.5000,       ,", "    6,           ,          ,       ,-----[ 観測データ ]",
+                     "    7,2020.0401, 基準日", "    8, 1,路線",
+                     "    9,  観測日   測点名        距 離     比高 1     比高 2   標尺  緯  度   旧観測日     旧比高  観測者",
+                     "   10,2019.0801, BM1       ,   0.500,    1.2000,    1.2010,   0.3," + sectionLatitude +
+                         ", 2010.0801,    1.1000, 山田太郎  ,",
+                     "   11,         , 交点１    ,        ,          ,          ,      ,       ,          ,          ,           ,",
+                     "   12,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
+                     "   13,         ,** DATA END **"});
+    };
     const struct {
         const char* name;
         const char* file;
@@ -1044,6 +1058,15 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
         {"a system number beyond the integers", kLevelAttributeFile,
          crlf({"banner", "作業名 ： 試験", "Area =,  99999", "heads"}), [&] { readLevelAttributeFile(f); },
          "Level_ZokuseiData.dat の 3 行目を読めません。"},
+        // A latitude beyond 90° (ddmm) is none, and the calculation book would print its
+        // degrees through an integer that need not hold them.
+        {"a point's latitude beyond 90 degrees", kLevelDataFile, levelData(" 9000.1", " 3504.6"), [&] { readLevelData(f); },
+         "Level_Data.dat の 5 行目を読めません。（4 番目の項目「9000.1」が緯度の範囲を超えています）"},
+        {"a section's latitude of digits run on", kLevelDataFile,
+         levelData(" 3505.0", " " + std::string(300, '9')), [&] { readLevelData(f); },
+         "Level_Data.dat の 12 行目を読めません。（8 番目の項目「999"},
+        {"a section's latitude below -90 degrees", kLevelDataFile, levelData(" 3505.0", "-12000"), [&] { readLevelData(f); },
+         "Level_Data.dat の 12 行目を読めません。（8 番目の項目「-12000」が緯度の範囲を超えています）"},
         {"deviations cut after the head record", kLevelHensaFile, hensa + hensa.substr(0, 7), [&] { readLevelHensa(f); },
          "LevelHensa.sav"},
         {"check results cut inside the grade record", kLevelCheckResultFile, std::string(5, '\0'),
@@ -1071,6 +1094,14 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
             EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
         }
     }
+    // The latitudes at the ends of the range read as written.
+    testing_support::putBytes(f / kLevelDataFile, levelData(" 9000.0", "-9000"));
+    const LevelData level = readLevelData(f);
+    ASSERT_EQ(level.knownPoints.size(), 2u);
+    EXPECT_EQ(level.knownPoints[1].latitude, 9000.0);
+    ASSERT_FALSE(level.routes.empty());
+    ASSERT_FALSE(level.routes[0].sections.empty());
+    EXPECT_EQ(level.routes[0].sections[0].latitude, -9000.0);
 }
 
 TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsReadEveryRoute)
