@@ -46,6 +46,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -1067,6 +1068,22 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
          "Level_Data.dat の 12 行目を読めません。（8 番目の項目「999"},
         {"a section's latitude below -90 degrees", kLevelDataFile, levelData(" 3505.0", "-12000"), [&] { readLevelData(f); },
          "Level_Data.dat の 12 行目を読めません。（8 番目の項目「-12000」が緯度の範囲を超えています）"},
+        // NaN or an infinity in the rigorous results: bytes no writer of ours produces from
+        // sound data, which the books would convert beyond every range.
+        {"an adjusted new point at NaN", kAdjustedPointFile,
+         encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 1, 2)) + encodeAdjustedPointRecord({"K1", "K1", 10, 20, 0, 0}) +
+             encodeAdjustedPointRecord({"N1", "N1", std::numeric_limits<double>::quiet_NaN(), 7.25, 0, 0}),
+         [&] { readAdjustedPoints(f); }, "XYmou_Kekka.sav の 3 番目のレコードを読めません。（数値が非数か無限大です）"},
+        {"an adjusted known point's height infinite", kAdjustedPointFile,
+         encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 0, 2)) +
+             encodeAdjustedPointRecord({"K1", "K1", 10, 20, -std::numeric_limits<double>::infinity(), 0}),
+         [&] { readAdjustedPoints(f); }, "XYmou_Kekka.sav の 2 番目のレコードを読めません。（数値が非数か無限大です）"},
+        {"a unit-weight deviation infinite", kRigorousDeviationFile,
+         encodeDeviationHeader({"", std::numeric_limits<double>::infinity(), 10, 0, 0}), [&] { readRigorousDeviations(f); },
+         "T_GenmituHensa.sav の 1 番目のレコードを読めません。（数値が非数か無限大です）"},
+        {"a point's deviation at NaN", kRigorousDeviationFile,
+         encodeDeviationHeader({"", 1.3, 10, 0, 0}) + encodeDeviationRecord({"N1", 0.012, 0.1, std::numeric_limits<double>::quiet_NaN(), 0}),
+         [&] { readRigorousDeviations(f); }, "T_GenmituHensa.sav の 2 番目のレコードを読めません。（数値が非数か無限大です）"},
         {"deviations cut after the head record", kLevelHensaFile, hensa + hensa.substr(0, 7), [&] { readLevelHensa(f); },
          "LevelHensa.sav"},
         {"check results cut inside the grade record", kLevelCheckResultFile, std::string(5, '\0'),
