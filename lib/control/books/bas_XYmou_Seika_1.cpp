@@ -69,10 +69,23 @@ public:
     void pass(int z, const std::vector<Point>& known, const std::vector<Point>& fresh,
               const std::vector<bas_XYmou_Keisan::Observation>& observations) {
         for (const auto* list : {&known, &fresh})
-            for (const Point& p : *list) sheet(z, p, known, fresh, observations);
+            for (const Point& p : *list) namingThePoint(p, [&] { sheet(z, p, known, fresh, observations); });
     }
 
 private:
+    // A point whose position goes beyond what its sheet converts or projects (adjusted
+    // coordinates far off) is said naming it, never with the bare overflow or invalid call.
+    template <class Work>
+    static void namingThePoint(const Point& p, Work&& work) {
+        try {
+            work();
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall) throw;
+            throw text::RuntimeError(e.number(), e.description() + "\n点「" + text::trimmed(p.name) +
+                                                     "」の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
+        }
+    }
+
     static const Point* find(const std::vector<Point>& list, const std::string& key) {
         for (const Point& p : list)
             if (routeName10(p.name) == key) return &p;
@@ -193,14 +206,21 @@ void WritePointSheets(const std::filesystem::path& siteFolder, int adjacentZone,
     const auto observations = bas_XYmou_Keisan::readObservations(bas_T_GenmituData::readRigorousData(siteFolder));
     if (observations.overflow) throw text::RuntimeError::of(text::err::Subscript);
 
+    // The sheets are composed whole before the head record or the report changes: a sheet
+    // that cannot be made appends nothing (an appending writer would otherwise add what it
+    // had) and leaves the head as it was.
+    text::TextWriter out(text::sitePath(siteFolder, bas_XYmou_Keisan::reportFileFor(runMode)), text::TextWriter::Mode::Append);
+    try {
+        out.line("\f");
+        Sheets sheets(out, zone);
+        sheets.pass(zone, known, fresh, observations.observations);
+        if (adjacentZone != 0) sheets.pass(adjacentZone, known, fresh, observations.observations);
+    } catch (...) {
+        out.discard();
+        throw;
+    }
     points.header.NextPageText = std::to_string(adjacentZone);
     writeAdjustedPointHeader(siteFolder, points.header);
-
-    text::TextWriter out(text::sitePath(siteFolder, bas_XYmou_Keisan::reportFileFor(runMode)), text::TextWriter::Mode::Append);
-    out.line("\f");
-    Sheets sheets(out, zone);
-    sheets.pass(zone, known, fresh, observations.observations);
-    if (adjacentZone != 0) sheets.pass(adjacentZone, known, fresh, observations.observations);
 
     site::sub_PageSokutiPrint::PageSokutiPrint(out, zone);
     out.line(indented(45, {"Ｘ   Ｙ   網   平   均   計   算"}));
