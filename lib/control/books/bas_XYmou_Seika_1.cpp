@@ -69,22 +69,25 @@ public:
     void pass(int z, const std::vector<Point>& known, const std::vector<Point>& fresh,
               const std::vector<bas_XYmou_Keisan::Observation>& observations) {
         for (const auto* list : {&known, &fresh})
-            for (const Point& p : *list) namingThePoint(p, [&] { sheet(z, p, known, fresh, observations); });
+            for (const Point& p : *list) sheet(z, p, known, fresh, observations);
     }
 
 private:
-    // A point whose position goes beyond what its sheet converts or projects (adjusted
-    // coordinates far off) is said naming it, never with the bare overflow or invalid call.
+    // A position beyond what a sheet converts or projects (adjusted coordinates far off) is
+    // said naming the point, or the two points of a neighbour line, never with the bare
+    // overflow or invalid call.
     template <class Work>
-    static void namingThePoint(const Point& p, Work&& work) {
+    static auto naming(const std::string& who, Work&& work) -> decltype(work()) {
         try {
-            work();
+            return work();
         } catch (const text::RuntimeError& e) {
             if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall) throw;
-            throw text::RuntimeError(e.number(), e.description() + "\n点「" + text::trimmed(p.name) +
-                                                     "」の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
+            throw text::RuntimeError(e.number(), e.description() + "\n" + who +
+                                                     "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
         }
     }
+    static std::string pointText(const Point& p) { return "点「" + text::trimmed(p.name) + "」"; }
+    static std::string pairText(const Point& p, const Point& n) { return pointText(p) + "と「" + text::trimmed(n.name) + "」の間"; }
 
     static const Point* find(const std::vector<Point>& list, const std::string& key) {
         for (const Point& p : list)
@@ -101,8 +104,8 @@ private:
             if (routeName10(o.to) == key) entries.push_back(routeName10(o.from));
             if (static_cast<int>(entries.size()) > kMaxNeighbourEntries) throw text::RuntimeError::of(text::err::Subscript);
         }
-        const auto bl = calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y);
-        const auto here = calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L);
+        const auto bl = naming(pointText(p), [&] { return calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y); });
+        const auto here = naming(pointText(p), [&] { return calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L); });
         std::vector<Neighbour> neighbours;
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].empty()) continue;
@@ -110,12 +113,14 @@ private:
             const Point* n = p.known ? nullptr : find(known, entries[i]);
             if (!n) n = find(fresh, entries[i]);
             if (!n) continue;
-            const auto g = calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y);
-            const auto st = calc::sub_ST_Hosei::ST_Hosei(zone_, p.X, p.Y, n->X, n->Y);
-            double alpha = g.T - st.correction1 - bl.gamma + here.gamma;
-            if (alpha < 0) alpha += 360;
-            if (alpha >= 360) alpha -= 360;
-            neighbours.push_back({n, alpha, text::checkedDiv(g.S, st.s)});
+            naming(pairText(p, *n), [&] {
+                const auto g = calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y);
+                const auto st = calc::sub_ST_Hosei::ST_Hosei(zone_, p.X, p.Y, n->X, n->Y);
+                double alpha = g.T - st.correction1 - bl.gamma + here.gamma;
+                if (alpha < 0) alpha += 360;
+                if (alpha >= 360) alpha -= 360;
+                neighbours.push_back({n, alpha, text::checkedDiv(g.S, st.s)});
+            });
             for (size_t k = i + 1; k < entries.size(); ++k)
                 if (entries[k] == entries[i]) entries[k].clear();
         }
@@ -123,7 +128,7 @@ private:
         // Ascending direction angle; equal angles keep the order they were met in.
         std::stable_sort(neighbours.begin(), neighbours.end(),
                          [](const Neighbour& a, const Neighbour& b) { return a.alpha < b.alpha; });
-        head(z, p, bl, here, 3);
+        naming(pointText(p), [&] { head(z, p, bl, here, 3); });
         int onPage = 0;
         for (const Neighbour& n : neighbours) {
             if (onPage == kNeighbourLinesPerPage) {
@@ -133,7 +138,8 @@ private:
             }
             const Point* named = find(known, routeName10(n.point->name));
             if (!named) named = n.point;
-            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", text::Space(10), dms(n.alpha, 1),
+            const std::string direction = naming(pairText(p, *n.point), [&] { return dms(n.alpha, 1); });
+            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", text::Space(10), direction,
                                     text::Space(9), Dbl_Format(n.distance, 14, 3)}));
             out_.line();
             ++onPage;
