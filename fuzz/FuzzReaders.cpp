@@ -103,6 +103,7 @@
 #include "PointFileOps.h"
 #include "PointListReport.h"
 #include "PolywalkHeigousa.h"
+#include "Profile.h"
 #include "ProfileDrawing.h"
 #include "ProfileSimaFile.h"
 #include "river/bas_K_DataRead.h"
@@ -161,6 +162,8 @@
 #include "Zorvatrine/precision/bas_KyoukaiTenkan_Seido.h"
 
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 namespace zv::fuzz {
 
@@ -226,6 +229,24 @@ void readLevelFieldBook(const char* model, const std::filesystem::path& file)
     const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
                                            [](const fieldbook::ProfileFieldValues&) {}};
     fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
+}
+
+// The monitor's settings file as the monitor reads it at its start, then one update as
+// its closing writes it: the value written is read back whatever else the file holds.
+void readMonitorSettings(const std::filesystem::path& file)
+{
+    const sernavisor::Profile profile(file.string());
+    for (const char* key : {"x", "y", "width", "height"})
+        profile.getInt("WinPos", key, 100);
+    for (const char* key : {"FGcolor", "BGcolor", "CodeCheck", "Clipboard", "FilterInv", "BufLines", "FilterMax"})
+        profile.getInt("WindowSetting", key, 0);
+    profile.getString("WindowSetting", "FilterString", "");
+    for (int i = 1; i <= 8; ++i)
+        profile.getString("ComPort", "COM" + std::to_string(i), "");
+    for (const char* key : {"BaudRate", "BitRate", "Parity", "StopBit"})
+        profile.getInt("ComPort", key, 0);
+    if (profile.writeInt("WinPos", "width", 321) && profile.getInt("WinPos", "width", 0) != 321)
+        throw std::logic_error("the monitor's settings file does not give back the width written");
 }
 
 }  // namespace
@@ -777,6 +798,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
              control::bas_T_Syubo::ConvertFieldBook(o, control::bas_T_Syubo::recordLoopFor(o.model));
          }},
+        {"SernavisorIni", "Sernavisor.INI", P::Program, [](F f) { readMonitorSettings(f.program / "Sernavisor.INI"); }},
     };
     return readers;
 }

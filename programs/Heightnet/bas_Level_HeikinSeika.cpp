@@ -10,6 +10,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,29 @@ std::string FiscalYearText(double packedDate, const std::string& eraName, int ye
 
 namespace {
 
+bool hasOldHeight(double h2) { return std::abs(h2) >= 0.00001; }
+
+// The variation in millimetres: heights carry at most 4 decimals, so it is cleared of the
+// last bits of the subtraction before it is rounded.
+double variationMm(double h1, double h2) { return calc::sub_Marume::Marume((h1 - h2) * 1000.0, 6); }
+
+// Whether the variation's cell holds it: whole millimetres in 4 columns, or millimetres
+// with one decimal in 6 (its thousands parted by a blank). A longer text would be cut to
+// other digits.
+bool variationFits(double h1, double h2, int decimals)
+{
+    const double raw = (h1 - h2) * 1000.0;
+    if (!(std::fabs(raw) < 1e7))
+        return false;
+    const double mm = variationMm(h1, h2);
+    if (decimals == 3) {
+        const double whole = std::nearbyint(mm);
+        return whole >= -999 && whole <= 9999;
+    }
+    const double tenths = calc::sub_Marume::Marume(mm, 1);
+    return tenths >= -999.9 && tenths <= 999.9;
+}
+
 const std::string kLeft = "          ┃            ";
 const std::string kFillerA = kLeft + "├─────┤        ├──────┼──────┼────┼──────────┨";
 const std::string kTail = "│                    ┃";
@@ -266,10 +290,8 @@ public:
     }
     void pointRow(const std::string& name, double h1, double h2, bool first)
     {
-        const bool hasOld = std::abs(h2) >= 0.00001;
-        // Heights carry at most 4 decimals: the variation is cleared of the last bits of
-        // the subtraction before it is rounded.
-        const double mm = hasOld ? calc::sub_Marume::Marume((h1 - h2) * 1000.0, 6) : 0.0;
+        const bool hasOld = hasOldHeight(h2);
+        const double mm = hasOld ? variationMm(h1, h2) : 0.0;
         std::string line = kLeft + "│" + text::fitToWidth(name, 10, 0) + (first ? "│        │" : "├────┤");
         if (decimals_ == 3) {
             line += Dbl_Format(h1, 10, 3) + "  │" + (hasOld ? Dbl_Format(h2, 10, 3) : "     ---  ") + "  │" +
@@ -324,6 +346,17 @@ TableRun WriteVariationTable(const std::filesystem::path& siteFolder, int levelG
             return run;
         const auto old = control::readLevelResults(text::sitePath(siteFolder, control::kLevelOldResultFile));
         const auto era = site::requireEraFile();
+        // A variation beyond its cell comes of an old or new height far from the other (a
+        // typed digit too many, another datum): refused naming the point before the table
+        // is begun, never printed cut to other digits.
+        for (std::size_t i = 0; i < fresh.lines.size() && i < old.lines.size(); ++i) {
+            const control::LevelResultLine& l = fresh.lines[i];
+            const double h2 = old.lines[i].height();
+            if (l.kind == 2 && hasOldHeight(h2) && !variationFits(l.height(), h2, fresh.decimals))
+                throw text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) + "\n点「" +
+                                                                  text::trimmed(l.item1) +
+                                                                  "」の変動量が成果表の欄に入りません。新旧の成果の標高を確かめてください。");
+        }
         text::TextWriter out(siteFolder / kVariationTable, text::TextWriter::Mode::Create);
         out.line();
         Table table(out, levelGrade, fresh.referenceDate, fresh.decimals,

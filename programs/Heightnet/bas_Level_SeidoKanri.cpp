@@ -34,6 +34,36 @@ struct Row {
                 negativeSum = std::string(6, ' ');
 };
 
+// Whether a number's text of `decimals` decimals, without digit groups, holds in `width`
+// columns; a longer text is cut to other digits.
+bool fitsCell(double value, int width, int decimals)
+{
+    if (!(std::fabs(value) < 1e9))
+        return false;
+    return static_cast<int>(text::trimmed(Dbl_Format2(value, 12, decimals)).size()) <= width;
+}
+
+// The refusal of a check route whose number, closure or limit the tables' cells cannot
+// hold (a closure of kilometres comes of a height typed wrong): named before any table is
+// begun, never printed cut to other digits.
+std::optional<text::RuntimeError> unprintableRoute(const control::LevelCheckResults& results)
+{
+    for (const auto& r : results.routes) {
+        const std::string route = "点検路線 " + std::to_string(r.checkRouteNo);
+        std::string what;
+        if (r.checkRouteNo < -999 || r.checkRouteNo > 9999)
+            what = " の番号";
+        else if (!fitsCell(r.closureMm, 6, 1))
+            what = " の閉合差";
+        else if (!fitsCell(r.limitMm, 5, 1))
+            what = " の許容範囲";
+        if (!what.empty())
+            return text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) + "\n" + route + what +
+                                                               "が精度管理表の欄に入りません。点検計算の結果を確かめてください。");
+    }
+    return std::nullopt;
+}
+
 void title(text::TextWriter& out, int& counter)
 {
     for (int i = 0; i < 4; ++i)
@@ -164,6 +194,10 @@ Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
         result.grade = checks.grade;
         if (checks.routes.size() > static_cast<size_t>(kMaxRows))
             return result;
+        if (auto refusal = unprintableRoute(checks)) {
+            result.fault = std::move(refusal);
+            return result;
+        }
         if (checks.grade == 5) {
             writing = true;
             WriteSimpleTable(siteFolder, checks);

@@ -120,6 +120,7 @@ public:
             return undeterminedError(undetermined);
         }
 
+        refuseUnroundableM0();
         const double m0r = calc::sub_Marume::Marume(sol_.m0, 2);
         const std::string judgement = sol_.m0 <= limits_.m0 ? "◯" : "×";
         add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
@@ -193,6 +194,32 @@ private:
         const int n = static_cast<int>(eq_.observations.size()), m = eq_.unknowns();
         sol_.m0 = n > m ? text::checkedSqrt(text::checkedDiv(result.pvv, n - m)) : 0.0;
         for (double value : {sol_.m0, sol_.pvv}) text::checked(value);
+    }
+
+    // The unit-weight deviation is rounded for the question, the report and the deviation
+    // file in 32 bits: one beyond them comes of an observation far from what the approximate
+    // positions give (a distance or direction typed wrong), said naming the observation
+    // farthest from them (the largest weighted constant term: the adjustment spreads such
+    // an error over the residuals of its neighbours) before any file is begun, never the
+    // bare overflow.
+    void refuseUnroundableM0() const {
+        constexpr double kRoundable = 2147483648.0;
+        if (sol_.m0 < kRoundable) return;
+        Eigen::Index worst = 0;
+        double largest = -1;
+        for (Eigen::Index i = 0; i < eq_.L.size(); ++i) {
+            const double weighted = std::fabs(eq_.L(i)) * std::sqrt(std::fabs(eq_.P(i)));
+            if (weighted > largest) {
+                largest = weighted;
+                worst = i;
+            }
+        }
+        const Observation& o = eq_.observations[static_cast<size_t>(worst)];
+        const char* section = o.section == Section::Distance ? "測距データ" : o.section == Section::Fixed ? "固定データ" : "測角データ";
+        throw text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) +
+                                                          "\n単位重量の標準偏差(m0)が大きすぎます。座標近似値から最も離れた観測は " +
+                                                          section + " " + o.from + " - " + o.to +
+                                                          " です。観測値と新点の座標近似値を確かめてください。");
     }
 
     std::string second(const std::string& name) const { return SecondNameOf(eq_, name); }

@@ -73,6 +73,22 @@ public:
     }
 
 private:
+    // A position beyond what a sheet converts or projects (adjusted coordinates far off) is
+    // said naming the point, or the two points of a neighbour line, never with the bare
+    // overflow or invalid call.
+    template <class Work>
+    static auto naming(const std::string& who, Work&& work) -> decltype(work()) {
+        try {
+            return work();
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall) throw;
+            throw text::RuntimeError(e.number(), e.description() + "\n" + who +
+                                                     "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
+        }
+    }
+    static std::string pointText(const Point& p) { return "点「" + text::trimmed(p.name) + "」"; }
+    static std::string pairText(const Point& p, const Point& n) { return pointText(p) + "と「" + text::trimmed(n.name) + "」の間"; }
+
     static const Point* find(const std::vector<Point>& list, const std::string& key) {
         for (const Point& p : list)
             if (routeName10(p.name) == key) return &p;
@@ -88,8 +104,8 @@ private:
             if (routeName10(o.to) == key) entries.push_back(routeName10(o.from));
             if (static_cast<int>(entries.size()) > kMaxNeighbourEntries) throw text::RuntimeError::of(text::err::Subscript);
         }
-        const auto bl = calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y);
-        const auto here = calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L);
+        const auto bl = naming(pointText(p), [&] { return calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y); });
+        const auto here = naming(pointText(p), [&] { return calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L); });
         std::vector<Neighbour> neighbours;
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].empty()) continue;
@@ -97,12 +113,14 @@ private:
             const Point* n = p.known ? nullptr : find(known, entries[i]);
             if (!n) n = find(fresh, entries[i]);
             if (!n) continue;
-            const auto g = calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y);
-            const auto st = calc::sub_ST_Hosei::ST_Hosei(zone_, p.X, p.Y, n->X, n->Y);
-            double alpha = g.T - st.correction1 - bl.gamma + here.gamma;
-            if (alpha < 0) alpha += 360;
-            if (alpha >= 360) alpha -= 360;
-            neighbours.push_back({n, alpha, text::checkedDiv(g.S, st.s)});
+            naming(pairText(p, *n), [&] {
+                const auto g = calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y);
+                const auto st = calc::sub_ST_Hosei::ST_Hosei(zone_, p.X, p.Y, n->X, n->Y);
+                double alpha = g.T - st.correction1 - bl.gamma + here.gamma;
+                if (alpha < 0) alpha += 360;
+                if (alpha >= 360) alpha -= 360;
+                neighbours.push_back({n, alpha, text::checkedDiv(g.S, st.s)});
+            });
             for (size_t k = i + 1; k < entries.size(); ++k)
                 if (entries[k] == entries[i]) entries[k].clear();
         }
@@ -110,7 +128,7 @@ private:
         // Ascending direction angle; equal angles keep the order they were met in.
         std::stable_sort(neighbours.begin(), neighbours.end(),
                          [](const Neighbour& a, const Neighbour& b) { return a.alpha < b.alpha; });
-        head(z, p, bl, here, 3);
+        naming(pointText(p), [&] { head(z, p, bl, here, 3); });
         int onPage = 0;
         for (const Neighbour& n : neighbours) {
             if (onPage == kNeighbourLinesPerPage) {
@@ -120,7 +138,8 @@ private:
             }
             const Point* named = find(known, routeName10(n.point->name));
             if (!named) named = n.point;
-            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", text::Space(10), dms(n.alpha, 1),
+            const std::string direction = naming(pairText(p, *n.point), [&] { return dms(n.alpha, 1); });
+            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", text::Space(10), direction,
                                     text::Space(9), Dbl_Format(n.distance, 14, 3)}));
             out_.line();
             ++onPage;
@@ -193,14 +212,21 @@ void WritePointSheets(const std::filesystem::path& siteFolder, int adjacentZone,
     const auto observations = bas_XYmou_Keisan::readObservations(bas_T_GenmituData::readRigorousData(siteFolder));
     if (observations.overflow) throw text::RuntimeError::of(text::err::Subscript);
 
+    // The sheets are composed whole before the head record or the report changes: a sheet
+    // that cannot be made appends nothing (an appending writer would otherwise add what it
+    // had) and leaves the head as it was.
+    text::TextWriter out(text::sitePath(siteFolder, bas_XYmou_Keisan::reportFileFor(runMode)), text::TextWriter::Mode::Append);
+    try {
+        out.line("\f");
+        Sheets sheets(out, zone);
+        sheets.pass(zone, known, fresh, observations.observations);
+        if (adjacentZone != 0) sheets.pass(adjacentZone, known, fresh, observations.observations);
+    } catch (...) {
+        out.discard();
+        throw;
+    }
     points.header.NextPageText = std::to_string(adjacentZone);
     writeAdjustedPointHeader(siteFolder, points.header);
-
-    text::TextWriter out(text::sitePath(siteFolder, bas_XYmou_Keisan::reportFileFor(runMode)), text::TextWriter::Mode::Append);
-    out.line("\f");
-    Sheets sheets(out, zone);
-    sheets.pass(zone, known, fresh, observations.observations);
-    if (adjacentZone != 0) sheets.pass(adjacentZone, known, fresh, observations.observations);
 
     site::sub_PageSokutiPrint::PageSokutiPrint(out, zone);
     out.line(indented(45, {"Ｘ   Ｙ   網   平   均   計   算"}));

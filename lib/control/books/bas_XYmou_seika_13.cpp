@@ -98,6 +98,21 @@ public:
     }
 
 private:
+    // A position beyond what the lines convert or project (adjusted coordinates far off) is
+    // said naming the point, or the two points of a neighbour line, never with the bare
+    // overflow or invalid call; nothing is written, the lines being composed whole first.
+    template <class Work>
+    static auto naming(const std::string& who, Work&& work) -> decltype(work()) {
+        try {
+            return work();
+        } catch (const text::RuntimeError& e) {
+            if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall) throw;
+            throw text::RuntimeError(e.number(), e.description() + "\n" + who +
+                                                     "の成果の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
+        }
+    }
+    static std::string pointText(const AdjustedPointRecord& p) { return "点「" + text::trimmed(p.PointName) + "」"; }
+
     const AdjustedPointRecord* find(const std::vector<AdjustedPointRecord>& list, const std::string& name) const {
         for (const AdjustedPointRecord& p : list)
             if (key(p.PointName) == name) return &p;
@@ -107,8 +122,8 @@ private:
     void point(const AdjustedPointRecord& p, bool known, int z, int& code, std::vector<ControlPointLine>& lines,
                std::vector<SightingLine>& sightings) const {
         const std::string name = key(p.PointName);
-        const auto bl = calc::sub_XY_BL::XY_BL(areaNo_, p.X, p.Y);
-        const auto plane = calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L);
+        const auto bl = naming(pointText(p), [&] { return calc::sub_XY_BL::XY_BL(areaNo_, p.X, p.Y); });
+        const auto plane = naming(pointText(p), [&] { return calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L); });
 
         std::vector<std::string> ends;
         for (const Pair& pr : pairs_) {
@@ -125,17 +140,19 @@ private:
             const AdjustedPointRecord* n = known ? nullptr : find(points_.known, ends[i]);
             if (!n) n = find(points_.fresh, ends[i]);
             if (!n) continue;
-            const double X = r3(p.X), Y = r3(p.Y), Xn = r3(n->X), Yn = r3(n->Y);
-            const auto inverse = calc::sub_Gyaku::Gyaku(Xn - X, Yn - Y);
-            const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo_, X, Y, Xn, Yn);
-            double alpha = inverse.T - st.correction1 - bl.gamma + plane.gamma;
-            if (alpha < 0) alpha += 360;
-            else if (alpha >= 360) alpha -= 360;
-            if (rounded) {
-                const auto h = calc::sub_Hms::Hms(alpha);
-                alpha = calc::sub_Hr::Hr(h.Dr + h.Mr / 100.0 + h.Sr / 10000.0).degrees;
-            }
-            neighbours.push_back({n, alpha, text::checkedDiv(inverse.S, st.s)});
+            naming(pointText(p) + "と「" + text::trimmed(n->PointName) + "」の間", [&] {
+                const double X = r3(p.X), Y = r3(p.Y), Xn = r3(n->X), Yn = r3(n->Y);
+                const auto inverse = calc::sub_Gyaku::Gyaku(Xn - X, Yn - Y);
+                const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo_, X, Y, Xn, Yn);
+                double alpha = inverse.T - st.correction1 - bl.gamma + plane.gamma;
+                if (alpha < 0) alpha += 360;
+                else if (alpha >= 360) alpha -= 360;
+                if (rounded) {
+                    const auto h = calc::sub_Hms::Hms(alpha);
+                    alpha = calc::sub_Hr::Hr(h.Dr + h.Mr / 100.0 + h.Sr / 10000.0).degrees;
+                }
+                neighbours.push_back({n, alpha, text::checkedDiv(inverse.S, st.s)});
+            });
             for (size_t j = i + 1; j < ends.size(); ++j)
                 if (ends[j] == ends[i]) ends[j].clear();
         }
@@ -149,22 +166,26 @@ private:
                 if (!done[k] && (best == neighbours.size() || neighbours[k].alpha < neighbours[best].alpha)) best = k;
             done[best] = true;
             const Neighbour& n = neighbours[best];
-            sightings.push_back({code, secondName(p), secondName(*n.point), static_cast<int>(order), angle(n.alpha, 1), n.distance});
+            naming(pointText(p) + "と「" + text::trimmed(n.point->PointName) + "」の間", [&] {
+                sightings.push_back({code, secondName(p), secondName(*n.point), static_cast<int>(order), angle(n.alpha, 1), n.distance});
+            });
         }
 
         ControlPointLine line;
         line.code = code;
         line.name = secondName(p);
         if (!known && grade_ != 5) line.kind = std::to_string(grade_);
-        line.latitude = angle(bl.B, 4);
-        line.longitude = angle(bl.L, 4);
+        naming(pointText(p), [&] {
+            line.latitude = angle(bl.B, 4);
+            line.longitude = angle(bl.L, 4);
+            line.convergence = angle(std::fabs(plane.gamma), 4);
+        });
         // In a local system the plane coordinates are the adjusted ones as they stand.
         line.X = z == 0 ? p.X : plane.X;
         line.Y = z == 0 ? p.Y : plane.Y;
         line.H = p.Height;
         line.N = p.GeoidHeight;
         line.convergenceNegative = plane.gamma < 0;
-        line.convergence = angle(std::fabs(plane.gamma), 4);
         line.scale = plane.m;
         lines.push_back(line);
         ++code;

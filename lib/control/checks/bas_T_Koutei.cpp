@@ -424,6 +424,12 @@ void Check::judge(Route& route) {
         const int sides = static_cast<int>(route.sides.size());
         const double S = route.sumD * 0.001;
         const Tolerance t = toleranceOf(*grade_, route.type, sides, S);
+        // A tolerance no millimetre count holds comes of a distance typed kilometres off:
+        // said naming the check route, never judged against a count converted from it.
+        if (t.millimetres == std::numeric_limits<int>::max())
+            throw text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) + "\n点検路線 " +
+                                                              text::trimmed(route.numberText) +
+                                                              " の閉合差の許容値が大きすぎます。路線の距離を確かめてください。");
         const double T = t.millimetres * 0.001;
         const double closure = lastSide.Hm - hend;
         const bool open = route.type == 0;
@@ -558,8 +564,10 @@ Tolerance toleranceOf(const Grade& grade, int type, int sides, double lengthKm) 
         t.formula = closed ? "    (" + r3(grade.c) + "㎜√N)" : "(" + r3(grade.C) + "㎜＋" + r3(grade.c) + "㎜√N)";
     }
     if (!closed) value += grade.C;
-    // Whole millimetres, cut down; the small allowance keeps an exact 230 from being read as 229.999.
-    t.millimetres = static_cast<int>(std::floor(value + 1e-9));
+    // Whole millimetres, cut down; the small allowance keeps an exact 230 from being read as
+    // 229.999. One beyond the integers (a route of absurd length) is held at the largest,
+    // which the check refuses.
+    t.millimetres = value < 2147483647.0 ? static_cast<int>(std::floor(value + 1e-9)) : std::numeric_limits<int>::max();
     return t;
 }
 

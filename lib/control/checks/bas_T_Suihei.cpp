@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -587,12 +588,21 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
     const bool directed = route.type == Tied || route.type == Closed;
     const int dirClosure = directed ? directionClosure(T, hr(route.closingDirection)) : 0;
     const double dX = X - route.XB, dY = Y - route.YB;
-    const double ds = calc::sub_Marume::Marume(std::sqrt(dX * dX + dY * dY), 3);
+    // A closure or a tolerance beyond what their millimetres hold comes of a distance
+    // typed kilometres off: said naming the check route, never the bare overflow.
+    const auto beyond = [&](const char* what) {
+        return text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) + "\n点検路線 " +
+                                                           text::trimmed(route.numberText) + " の" + what +
+                                                           "が大きすぎます。路線の距離と観測値を確かめてください。");
+    };
+    const double closureM = std::sqrt(dX * dX + dY * dY);
+    if (!(closureM < 2147483647.0)) throw beyond("位置の閉合差");
+    const double ds = calc::sub_Marume::Marume(closureM, 3);
     const int legs = route.type == NoDirection ? n : n - 1;
     const int angles = route.type == Closed ? n - 1 : route.type == NoDirection ? n + 1 : n;
     const bool ownLine = route.type == Tied && route.B == route.K0 && route.K1 == route.A;
     const Tolerances t = tolerancesOf(gradeCode_, route.type, angles, legs, sumS, ownLine);
-    if (t.positionMm >= 32768) throw text::RuntimeError::of(text::err::Overflow);
+    if (t.positionMm >= 32768) throw beyond("位置の閉合差の許容値");
     const double tolerance = t.positionMm * 0.001;
     const bool cad = gradeCode_ >= 20 && gradeCode_ <= 26;
     std::string ratio = text::Space(30), limit = text::Space(8);
@@ -751,8 +761,12 @@ Tolerances tolerancesOf(int gradeCode, int type, int angles, int legs, double le
     const bool loop = type == Closed;
     const double rootn = std::sqrt(static_cast<double>(std::max(angles, 0)));
     const double rootN = std::sqrt(static_cast<double>(std::max(legs, 0)));
-    // Products of whole numbers and exact roots must not lose a unit to rounding.
-    auto whole = [](double v) { return static_cast<int>(std::floor(v + 1e-9)); };
+    // Products of whole numbers and exact roots must not lose a unit to rounding. One
+    // beyond the integers (a route of absurd length) is held at the largest, which no
+    // record's field holds and the check refuses.
+    auto whole = [](double v) {
+        return v < 2147483647.0 ? static_cast<int>(std::floor(v + 1e-9)) : std::numeric_limits<int>::max();
+    };
     Tolerances t;
     t.directionSeconds = whole(g.angleFactor * rootn) + (loop || ownLine ? 0 : g.angleConstant);
     t.directionFormula = loop || ownLine ? "    (" + r(g.angleFactor, 3) + "″√n)   "

@@ -43,6 +43,19 @@ std::string fromCharacter(const std::string& s, int n)
 
 constexpr std::string_view kData = "データ";
 
+// A latitude item (ddmm.m, 3504.6 = 35°04.6′; blank reads 0). One beyond 90° is no
+// latitude, and the books print its whole degrees through an integer that need not hold
+// them: refused naming the line.
+double latitudeItem(const text::LineItems& items, std::size_t index)
+{
+    const double ddmm = items.plainNumberOr(index, 0);
+    if (!(std::fabs(ddmm) <= 9000))
+        throw text::badLine(items.fileName(), items.lineNumber(),
+                            "（" + std::to_string(index + 1) + " 番目の項目「" + text::trimmed(items.raw(index)) +
+                                "」が緯度の範囲を超えています）");
+    return ddmm;
+}
+
 // A point row: its number, the name, the height and the latitude (a blank one reads 0);
 // a row with a blank name closes the section.
 LevelPoint readPoint(text::RowReader& in, bool& blank)
@@ -55,7 +68,7 @@ LevelPoint readPoint(text::RowReader& in, bool& blank)
         return p;
     items.require(4);
     p.height = items.plainNumberOr(2, 0);
-    p.latitude = items.plainNumberOr(3, 0);
+    p.latitude = latitudeItem(items, 3);
     return p;
 }
 
@@ -71,7 +84,7 @@ LevelSection readSection(const text::LineItems& items)
     s.dh1 = items.plainNumberOr(4, 0);
     s.dh2 = items.plainNumberOr(5, 0);
     s.rodCorr = items.plainNumberOr(6, 0);
-    s.latitude = items.plainNumberOr(7, 0);
+    s.latitude = latitudeItem(items, 7);
     s.oldDate = items.plainNumberOr(8, 0);
     s.oldDh = items.plainNumberOr(9, 0);
     s.observer = items.name(10);

@@ -102,8 +102,8 @@ struct LevelData {
 
 // Reads the whole file, each row from its own line. Throws RuntimeError FileNotFound when
 // it is missing; a file that is empty, ends before the end line (or inside a block), holds
-// a row short of its columns, a number that is not a plain finite number or a name with
-// control bytes is refused naming file and line. A route cut short
+// a row short of its columns, a number that is not a plain finite number, a latitude
+// beyond 90° or a name with control bytes is refused naming file and line. A route cut short
 // by the next route's line or the end line keeps the sections it has (see
 // levelRouteComplete).
 LevelData readLevelData(const std::filesystem::path& siteFolder);

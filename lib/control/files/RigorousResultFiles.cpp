@@ -6,6 +6,9 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cmath>
+#include <initializer_list>
+
 namespace zv::control {
 
 namespace {
@@ -41,6 +44,14 @@ int integerOf(double value, std::string_view what) {
     } catch (const text::RuntimeError&) {
         throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "が整数の範囲を超えています）");
     }
+}
+
+// A record holding NaN or an infinity, bytes no writer of ours produces from sound data,
+// is refused naming the file and the record (from 1) rather than carried into the books,
+// whose conversions of it would go beyond every range.
+void requireFinite(const char* file, std::size_t record, std::initializer_list<double> values) {
+    for (const double v : values)
+        if (!std::isfinite(v)) throw text::badRecord(file, record, text::NonFiniteRecord);
 }
 
 std::string fileBytes(const std::filesystem::path& siteFolder, const char* name) {
@@ -185,6 +196,7 @@ AdjustedPoints readAdjustedPoints(const std::filesystem::path& siteFolder) {
                                   " 番目のレコードで終わっています）");
     for (int i = 0; i < nk + nn; ++i) {
         auto record = decodeAdjustedPointRecord(recordAt(bytes, static_cast<std::size_t>(i) + 1, kAdjustedPointRecordLength, kAdjustedPointFile));
+        requireFinite(kAdjustedPointFile, static_cast<std::size_t>(i) + 2, {record.X, record.Y, record.Height, record.GeoidHeight});
         (i < nk ? points.known : points.fresh).push_back(std::move(record));
     }
     return points;
@@ -226,8 +238,13 @@ RigorousDeviations readRigorousDeviations(const std::filesystem::path& siteFolde
     const std::string bytes = fileBytes(siteFolder, kRigorousDeviationFile);
     RigorousDeviations out;
     out.header = decodeDeviationHeader(recordAt(bytes, 0, kRigorousDeviationRecordLength, kRigorousDeviationFile));
-    for (std::size_t i = 1; i < bytes.size() / kRigorousDeviationRecordLength; ++i)
+    const DeviationHeader& h = out.header;
+    requireFinite(kRigorousDeviationFile, 1, {h.HorizontalM0, h.HorizontalM0Limit, h.HeightM0, h.HeightM0Limit});
+    for (std::size_t i = 1; i < bytes.size() / kRigorousDeviationRecordLength; ++i) {
         out.records.push_back(decodeDeviationRecord(recordAt(bytes, i, kRigorousDeviationRecordLength, kRigorousDeviationFile)));
+        const DeviationRecord& r = out.records.back();
+        requireFinite(kRigorousDeviationFile, i + 1, {r.HorizontalSigma, r.HorizontalSigmaLimit, r.HeightSigma, r.HeightSigmaLimit});
+    }
     return out;
 }
 

@@ -64,7 +64,9 @@ std::vector<Adopted> mainDirections(const std::vector<ObservationRow>& rows, con
 // limit becomes the limit, then rounded half away from zero.
 int difference(double raw)
 {
-    if (std::fabs(raw) > kLimit)
+    // Finite values only reach here; an infinite difference (a value near the double's
+    // end) is beyond the limit like any other.
+    if (!(std::fabs(raw) <= kLimit))
         raw = kLimit;
     return static_cast<int>((raw < 0 ? -1 : 1) * std::floor(std::fabs(raw) + 0.5));
 }
@@ -111,6 +113,23 @@ void CompareCheckSurvey(const fieldbook::StationObservations& st, ConversionRun&
         throw CheckSurveyRejected("エラー", "測点 ： " + name + "\n\nは、観測データファイルにありません。");
     if (static_cast<int>(adopted.size()) != n)
         throw CheckSurveyRejected("エラー", "測点 ： " + name + "\n\n本観測の方向数と点検測量の方向数が違います。");
+
+    // A value that is no finite number would fall through every comparison below and its
+    // difference convert to no integer at all: the station is refused naming its direction.
+    for (int k = 1; k <= n; ++k) {
+        const auto x = static_cast<size_t>(k);
+        const Adopted& a = adopted[x - 1];
+        const struct {
+            double value;
+            const char* what;
+        } values[] = {{st.MeanHz[x], "点検値の水平角"},  {st.Elevation[x], "点検値の高低角"}, {st.TargetHeight[x], "点検値の目標高"},
+                      {st.MeanDist[x], "点検値の斜距離"}, {a.horizontal, "採用値の水平角"},   {a.vertical, "採用値の高低角"},
+                      {a.targetHeight, "採用値の目標高"}, {a.distance, "採用値の斜距離"}};
+        for (const auto& v : values)
+            if (!std::isfinite(v.value))
+                throw CheckSurveyRejected("エラー", "測点 ： " + name + "\n\n視準点 " + text::trimmed(st.SightName[x]) + " の" + v.what +
+                                                        "が数値ではありません。");
+    }
 
     struct Texts {
         std::string h, hA, dH, v, vA, dV, th, thA, dist, distA, dD;

@@ -8,6 +8,7 @@
 #include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,40 @@ TEST_F(CheckSurveyComparisonTest, StationsThatCannotBeComparedAreRejected)
     } catch (const CheckSurveyRejected& e) {
         EXPECT_EQ(e.title, "ｴﾗｰ");
         EXPECT_NE(e.text.find("ｴﾗｰ番号  53"), std::string::npos) << e.text;
+    }
+}
+
+// A check value that is no finite number is refused naming the station, its direction
+// and the value, before any line of the page or of T_Tenken.sav: never a difference
+// converted from NaN or a mark that every comparison with NaN let through.
+TEST_F(CheckSurveyComparisonTest, ValuesThatAreNoNumberAreRejectedNamingTheDirection)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        fieldbook::PerDirection fieldbook::StationObservations::*values;
+        const char* what;
+    } fields[] = {
+        {&fieldbook::StationObservations::MeanHz, "点検値の水平角"},
+        {&fieldbook::StationObservations::Elevation, "点検値の高低角"},
+        {&fieldbook::StationObservations::TargetHeight, "点検値の目標高"},
+        {&fieldbook::StationObservations::MeanDist, "点検値の斜距離"},
+    };
+    for (const auto& f : fields) {
+        for (const double bad : {nan, inf, -inf}) {
+            SCOPED_TRACE(std::string(f.what) + " " + std::to_string(bad));
+            auto st = check(30.0);
+            (st.*f.values)[2] = bad;
+            ConversionRun r = run();
+            try {
+                CompareCheckSurvey(st, r);
+                ADD_FAILURE() << "compared";
+            } catch (const CheckSurveyRejected& e) {
+                EXPECT_EQ(e.title, "エラー");
+                EXPECT_EQ(e.text, "測点 ： C1\n\n視準点 P2 の" + std::string(f.what) + "が数値ではありません。");
+            }
+            EXPECT_TRUE(r.handbook.empty());
+            EXPECT_TRUE(r.comparisonLines.empty());
+        }
     }
 }
 

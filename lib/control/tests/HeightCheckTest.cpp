@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 namespace zv::control::bas_T_Koutei {
@@ -158,6 +159,19 @@ TEST_F(HeightCheckTest, ASideBeyondTheRoundingIsRefusedNamingItsPoints) {
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.description(), "オーバーフローしました。\n点検路線 1 の測点名 P 視準点名 K2 の値が大きすぎます。"
                                    "観測値と既知点の標高を確かめてください。");
+    }
+}
+
+// A route long beyond any survey has a tolerance no millimetre count holds: held at the
+// largest (which the check refuses naming the route), never converted out of range; the
+// cadastral grades' tolerance does not grow with the length. In a run a side that long is
+// refused first, its heights beyond the rounding (above).
+TEST(HeightCheckTolerance, AToleranceBeyondTheIntegersIsHeldAtTheLargest) {
+    for (const int grade : {1, 25}) {
+        const Grade* g = gradeOf(grade);
+        ASSERT_NE(g, nullptr);
+        for (const double km : {1e300, std::numeric_limits<double>::infinity()})
+            EXPECT_EQ(toleranceOf(*g, 1, 4, km).millimetres, grade <= 4 ? std::numeric_limits<int>::max() : 350) << grade << " " << km;
     }
 }
 

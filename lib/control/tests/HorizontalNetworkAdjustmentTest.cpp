@@ -397,6 +397,39 @@ TEST_F(RigorousRunTest, OverflowsAndEmptyDataStopWithTheirMessages) {
     }
 }
 
+// A distance typed thousands of kilometres off leaves a unit-weight deviation beyond what
+// its rounding holds: the run stops naming that distance, the observation farthest from
+// the approximate positions, before the question and before any file, and the results of
+// the run before stay.
+TEST_F(RigorousRunTest, AUnitWeightDeviationBeyondItsRoundingIsRefusedNamingTheObservation) {
+    const auto sound = makeNetwork({});
+    ASSERT_EQ(run(sound.data).abortFlag, 0);
+    const std::string report = testing_support::fileBytes(folder() / kReportFile);
+    const std::string points = testing_support::fileBytes(folder() / kAdjustedPointFile);
+    const std::string deviations = testing_support::fileBytes(folder() / kRigorousDeviationFile);
+    for (const size_t row : {size_t{0}, sound.data.distances.size() - 1}) {
+        for (const double distance : {1e12, 3.5e15}) {
+            auto net = sound;
+            net.data.distances[row].distance = distance;
+            const std::string named = "測距データ " + net.data.distances[row].station + " - " + net.data.distances[row].sighted + " です。";
+            SCOPED_TRACE(named + " " + std::to_string(distance));
+            try {
+                run(net.data);
+                ADD_FAILURE() << "no error";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::Overflow);
+                EXPECT_EQ(e.description().rfind("オーバーフローしました。\n単位重量の標準偏差(m0)が大きすぎます。座標近似値から最も離れた観測は ", 0), 0u)
+                    << e.description();
+                EXPECT_NE(e.description().find(named), std::string::npos) << e.description();
+            }
+            EXPECT_TRUE(questions.empty());
+            EXPECT_EQ(testing_support::fileBytes(folder() / kReportFile), report);
+            EXPECT_EQ(testing_support::fileBytes(folder() / kAdjustedPointFile), points);
+            EXPECT_EQ(testing_support::fileBytes(folder() / kRigorousDeviationFile), deviations);
+        }
+    }
+}
+
 // Distances with an accuracy of nothing (ms and γ both typed 0) stop the run on the
 // division of their weight, naming the two accuracies, and no result file is written.
 TEST_F(RigorousRunTest, DistanceAccuraciesOfZeroStopNamingThem) {

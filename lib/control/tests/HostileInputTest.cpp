@@ -46,6 +46,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -836,6 +837,51 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
             "   13, K9        ,        ,         ,         ,         ,        ,         ,", "   14,",
             "   15,                                                    ,*** DATA END ***,"};
     };
+    // The rigorous data: one row of each angle section; the other sections' values are read
+    // back beside the angle, so that a reader that lost its place in the file shows.
+    const auto rigorous = [](const char* fixed, const char* angle, const char* vertical) {
+        return std::vector<std::string>{
+            "                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]", "作業名 ： 試験", "    1,",
+            "    2,     9,  3.50,  1.00,  5.00,",
+            "    3,                                                                -----[ 既知点データ ]",
+            "    4, K1        ,           ,      1000.000,      2000.000,    5.000,",
+            "    5,           ,           ,              ,              ,         ,-----[ 新点データ ]",
+            "    6, P1        ,           ,      1100.000,      2000.000,   10.000,",
+            "    7,           ,           ,              ,              ,         ,-----[ 測距データ ]",
+            "    8, K1        , P1        ,       100.001,", "    9,           ,           ,              ,-----[ 固定データ ]",
+            std::string("   10, K1        , P1        ,") + fixed + ",",
+            "   11,           ,           ,              ,-----[ 測角データ ]", "   12, P1        , K1        ,      0.000000,",
+            std::string("   13,           , P2        ,") + angle + ",", "   14,           ,           ,              ,",
+            "   15,           ,           ,              ,-----[ 高低データ ]",
+            std::string("   16, P1        , K1        ,") + vertical + ",    1.600,    1.500,   80.000,",
+            "   17,           ,           ,              ,         ,         ,         ,",
+            "   18,           ,           ,              ,         ,    ,** DATA END **,"};
+    };
+    // An angle of the rigorous data as read, after the rest of the file read as written.
+    const auto rigorousAngle = [&](int section) {
+        const auto d = bas_T_GenmituData::readRigorousData(f);
+        EXPECT_EQ(d.areaNo, 9);
+        EXPECT_EQ(d.accuracies.mt, 3.5);
+        EXPECT_EQ(d.accuracies.gamma, 5.0);
+        EXPECT_EQ(d.known.size(), 1u);
+        EXPECT_EQ(d.known.at(0).name, "K1");
+        EXPECT_EQ(d.known.at(0).Y, 2000.0);
+        EXPECT_EQ(d.fresh.size(), 1u);
+        EXPECT_EQ(d.fresh.at(0).X, 1100.0);
+        EXPECT_EQ(d.fresh.at(0).H, 10.0);
+        EXPECT_EQ(d.distances.size(), 1u);
+        EXPECT_EQ(d.distances.at(0).distance, 100.001);
+        EXPECT_EQ(d.fixed.size(), 1u);
+        // The angle section: the station row, its continuation and the closing separator.
+        EXPECT_EQ(d.angles.size(), 3u);
+        EXPECT_EQ(d.angles.at(1).sighted, "P2");
+        EXPECT_TRUE(d.angles.at(2).separator);
+        EXPECT_EQ(d.heights.size(), 2u);
+        EXPECT_EQ(d.heights.at(0).targetHeight, 1.6);
+        EXPECT_EQ(d.heights.at(0).distance, 80.0);
+        EXPECT_TRUE(d.heights.at(1).separator);
+        return section == 0 ? d.fixed.at(0).angle : section == 1 ? d.angles.at(1).angle : d.heights.at(0).verticalAngle;
+    };
     const struct {
         const char* file;
         std::vector<std::string> lines;   // "@" marks where the angle goes
@@ -864,6 +910,9 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
           "    3,                到着 =, B         ,    12.000,", "    4,", "    5, 測点名    ,     α   ,",
           "    6, A         ,@,   100.000,     1.500,     1.500,", "    7,----,", "    8,,,,,,** Data End **"},
          9, [&] { return std::stod(readVerticalData(f).at(0).rows.at(0)[1]); }},
+        {bas_T_GenmituData::kDataFile, rigorous("@", "  0.000000", "  1.2345"), 12, [&] { return rigorousAngle(0); }},
+        {bas_T_GenmituData::kDataFile, rigorous("  90.123400", "@", "  1.2345"), 15, [&] { return rigorousAngle(1); }},
+        {bas_T_GenmituData::kDataFile, rigorous("  90.123400", "  0.000000", "@"), 18, [&] { return rigorousAngle(2); }},
     };
     for (const auto& c : cases) {
         for (const char* angle : {"35.3020", "359.5959", "40000.0000", "-40000.0000", "32768"}) {
@@ -872,7 +921,7 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
             for (auto& line : lines)
                 if (const size_t at = line.find('@'); at != std::string::npos)
                     line.replace(at, 1, angle);
-            testing_support::putBytes(f / c.file, text::toCp932(crlf(lines)));
+            testing_support::putBytes(f / c.file, crlf(lines));
             if (std::fabs(std::stod(angle)) < 360) {
                 EXPECT_EQ(c.read(), std::stod(angle));
                 continue;
@@ -923,7 +972,7 @@ TEST(ControlHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        testing_support::putBytes(f / c.file, text::toCp932(crlf(c.lines)));
+        testing_support::putBytes(f / c.file, crlf(c.lines));
         try {
             c.read();
             ADD_FAILURE() << "read";
@@ -983,6 +1032,20 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
     std::vector<ReducedObservation> observations(2);
     observations[0].StationName = "K1";
     observations[1].StationName = "K2";
+    // Levelling data with the latitude of BM2's point row and that of the first section.
+    const auto levelData = [](const std::string& pointLatitude, const std::string& sectionLatitude) {
+        return crlf({"                    ※※  水準網データ作成  ※※           [ Level_Data.dat ]", "作業名 ： 試験水準",
+                     "    1, 測点名       標  高    緯  度 -----[ 既知点データ ]", "    2, BM1       ,   10.1234, 3504.6,",
+                     "    3, BM2       ,   12.0000," + pointLatitude + ",", "    4,           ,          ,       ,-----[ 交点データ ]",
+                     "    5, 交点１    ,   11.5000,       ,", "    6,           ,          ,       ,-----[ 観測データ ]",
+                     "    7,2020.0401, 基準日", "    8, 1,路線",
+                     "    9,  観測日   測点名        距 離     比高 1     比高 2   標尺  緯  度   旧観測日     旧比高  観測者",
+                     "   10,2019.0801, BM1       ,   0.500,    1.2000,    1.2010,   0.3," + sectionLatitude +
+                         ", 2010.0801,    1.1000, 山田太郎  ,",
+                     "   11,         , 交点１    ,        ,          ,          ,      ,       ,          ,          ,           ,",
+                     "   12,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
+                     "   13,         ,** DATA END **"});
+    };
     const struct {
         const char* name;
         const char* file;
@@ -996,6 +1059,31 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
         {"a system number beyond the integers", kLevelAttributeFile,
          crlf({"banner", "作業名 ： 試験", "Area =,  99999", "heads"}), [&] { readLevelAttributeFile(f); },
          "Level_ZokuseiData.dat の 3 行目を読めません。"},
+        // A latitude beyond 90° (ddmm) is none, and the calculation book would print its
+        // degrees through an integer that need not hold them.
+        {"a point's latitude beyond 90 degrees", kLevelDataFile, levelData(" 9000.1", " 3504.6"), [&] { readLevelData(f); },
+         "Level_Data.dat の 5 行目を読めません。（4 番目の項目「9000.1」が緯度の範囲を超えています）"},
+        {"a section's latitude of digits run on", kLevelDataFile,
+         levelData(" 3505.0", " " + std::string(300, '9')), [&] { readLevelData(f); },
+         "Level_Data.dat の 12 行目を読めません。（8 番目の項目「999"},
+        {"a section's latitude below -90 degrees", kLevelDataFile, levelData(" 3505.0", "-12000"), [&] { readLevelData(f); },
+         "Level_Data.dat の 12 行目を読めません。（8 番目の項目「-12000」が緯度の範囲を超えています）"},
+        // NaN or an infinity in the rigorous results: bytes no writer of ours produces from
+        // sound data, which the books would convert beyond every range.
+        {"an adjusted new point at NaN", kAdjustedPointFile,
+         encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 1, 2)) + encodeAdjustedPointRecord({"K1", "K1", 10, 20, 0, 0}) +
+             encodeAdjustedPointRecord({"N1", "N1", std::numeric_limits<double>::quiet_NaN(), 7.25, 0, 0}),
+         [&] { readAdjustedPoints(f); }, "XYmou_Kekka.sav の 3 番目のレコードを読めません。（数値が非数か無限大です）"},
+        {"an adjusted known point's height infinite", kAdjustedPointFile,
+         encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 0, 2)) +
+             encodeAdjustedPointRecord({"K1", "K1", 10, 20, -std::numeric_limits<double>::infinity(), 0}),
+         [&] { readAdjustedPoints(f); }, "XYmou_Kekka.sav の 2 番目のレコードを読めません。（数値が非数か無限大です）"},
+        {"a unit-weight deviation infinite", kRigorousDeviationFile,
+         encodeDeviationHeader({"", std::numeric_limits<double>::infinity(), 10, 0, 0}), [&] { readRigorousDeviations(f); },
+         "T_GenmituHensa.sav の 1 番目のレコードを読めません。（数値が非数か無限大です）"},
+        {"a point's deviation at NaN", kRigorousDeviationFile,
+         encodeDeviationHeader({"", 1.3, 10, 0, 0}) + encodeDeviationRecord({"N1", 0.012, 0.1, std::numeric_limits<double>::quiet_NaN(), 0}),
+         [&] { readRigorousDeviations(f); }, "T_GenmituHensa.sav の 2 番目のレコードを読めません。（数値が非数か無限大です）"},
         {"deviations cut after the head record", kLevelHensaFile, hensa + hensa.substr(0, 7), [&] { readLevelHensa(f); },
          "LevelHensa.sav"},
         {"check results cut inside the grade record", kLevelCheckResultFile, std::string(5, '\0'),
@@ -1023,6 +1111,14 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
             EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
         }
     }
+    // The latitudes at the ends of the range read as written.
+    testing_support::putBytes(f / kLevelDataFile, levelData(" 9000.0", "-9000"));
+    const LevelData level = readLevelData(f);
+    ASSERT_EQ(level.knownPoints.size(), 2u);
+    EXPECT_EQ(level.knownPoints[1].latitude, 9000.0);
+    ASSERT_FALSE(level.routes.empty());
+    ASSERT_FALSE(level.routes[0].sections.empty());
+    EXPECT_EQ(level.routes[0].sections[0].latitude, -9000.0);
 }
 
 TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsReadEveryRoute)

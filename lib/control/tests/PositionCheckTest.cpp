@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 namespace zv::control::bas_T_Suihei {
@@ -421,6 +422,44 @@ TEST_F(PositionCheckTest, AStoppedRunLeavesTheReportAndRecordsOfTheRunBefore) {
     ASSERT_FALSE(PositionCheck(folder(), list));
     for (const auto& f : {kReportFile, kAccuracyRecordFile}) EXPECT_NE(text::readBytes(folder() / f), before.at(f)) << f;
     EXPECT_NE(text::readBytes(folder() / kReducedObservationFile), observations);
+}
+
+// A route of absurd length has a tolerance no integer holds: it is held at the largest,
+// which the check refuses, never converted out of range.
+TEST(PositionCheckClosure, AToleranceBeyondTheIntegersIsHeldAtTheLargest) {
+    const struct {
+        int grade, type;
+        double metres;
+    } cases[] = {{2, Tied, 1e12}, {2, Closed, 1e300}, {21, OneDirection, 1e300}, {26, Closed, std::numeric_limits<double>::infinity()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grade) + " / " + std::to_string(c.metres));
+        EXPECT_EQ(tolerancesOf(c.grade, c.type, 4, 3, c.metres, false).positionMm, std::numeric_limits<int>::max());
+    }
+}
+
+// A leg typed kilometres off gives a closure and a tolerance no millimetre count holds: the
+// run stops naming the check route, and the report and records of the run before stay.
+TEST_F(PositionCheckTest, AClosureBeyondTheMillimetresIsRefusedNamingTheRoute) {
+    network(100.107, 2, 359.5959);
+    routes(2, {{Tied, {"K0", "A", "P", "B", "K1"}}});
+    ASSERT_FALSE(PositionCheck(folder(), list));
+    const std::string report = text::readBytes(folder() / kReportFile);
+    const std::string records = text::readBytes(folder() / kAccuracyRecordFile);
+    for (const double PB : {1e12, 1e300}) {
+        SCOPED_TRACE(PB);
+        network(PB, 2, 359.5959);
+        list.clear();
+        try {
+            PositionCheck(folder(), list);
+            ADD_FAILURE() << "checked";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Overflow);
+            EXPECT_EQ(e.description(),
+                      "オーバーフローしました。\n点検路線 1 の位置の閉合差が大きすぎます。路線の距離と観測値を確かめてください。");
+        }
+        EXPECT_EQ(text::readBytes(folder() / kReportFile), report);
+        EXPECT_EQ(text::readBytes(folder() / kAccuracyRecordFile), records);
+    }
 }
 
 TEST_F(PositionCheckTest, AnEmptyRouteListGivesTheHeadingsAndTheEndOnly) {

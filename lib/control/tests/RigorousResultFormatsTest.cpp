@@ -154,6 +154,35 @@ TEST_F(RigorousResultFormatsTest, ALocalSystemWritesNoGeodeticValuesAndThePlaneV
     EXPECT_EQ(text::readLines(folder() / kSightingFormatFile)[6], "1,P1,基準１,3,,225,0,0.0,707.107,");
 }
 
+// A new point moved far beyond any zone since the adjustment: its lines, or those of a
+// point sighting it, convert or project beyond range, and the step stops naming the point
+// or the two points with neither format file written.
+TEST_F(RigorousResultFormatsTest, APointBeyondItsLinesIsRefusedNamingItAndNothingIsWritten) {
+    const struct {
+        double X;
+        const char* named;
+    } cases[] = {{1e12, "点「P2」"}, {-1e15, "点「P1」と「P2」の間"}};
+    for (const auto& c : cases) {
+        const double X = c.X;
+        SCOPED_TRACE(X);
+        writeSite(9, 5, 0);
+        auto points = readAdjustedPoints(folder());
+        points.fresh[1].X = X;
+        writeAdjustedPoints(folder(), points);
+        try {
+            bas_XYmou_seika_13::WriteResultFormats(folder(), "試験");
+            ADD_FAILURE() << "written";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_TRUE(e.number() == text::err::Overflow || e.number() == text::err::InvalidCall) << e.number();
+            EXPECT_NE(e.description().find("\n" + std::string(c.named) + "の成果の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。"),
+                      std::string::npos)
+                << e.description();
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder() / kControlPointFormatFile));
+        EXPECT_FALSE(std::filesystem::exists(folder() / kSightingFormatFile));
+    }
+}
+
 TEST_F(RigorousResultFormatsTest, AMissingResultFileIsReportedAndNothingIsWritten) {
     writeSite(9, 1, 0);
     bas_XYmou_seika_13::WriteResultFormats(folder(), "試験");

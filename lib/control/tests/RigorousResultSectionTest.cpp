@@ -191,6 +191,36 @@ TEST_F(RigorousResultSectionTest, FreeNetworkRunAppendsToItsReportWithItsEndLine
     EXPECT_FALSE(std::filesystem::exists(folder() / bas_XYmou_Keisan::kReportFile));
 }
 
+// A point registered far beyond any zone (its adjusted coordinates altered since) has a
+// sheet whose position converts beyond range: the step stops naming the point, and the
+// report and the adjusted points stay as they were (nothing of the sheets appended).
+TEST_F(RigorousResultSectionTest, APointBeyondItsSheetIsRefusedNamingItAndAppendsNothing) {
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "X" : "Y");
+        adjust(makeNetwork({}).data);
+        auto points = readAdjustedPoints(folder());
+        ASSERT_GE(points.fresh.size(), 2u);
+        (alongX ? points.fresh[1].X : points.fresh[1].Y) = alongX ? 1e12 : -1e15;
+        writeAdjustedPoints(folder(), points);
+        const std::string reportBytes = text::readBytes(folder() / bas_XYmou_Keisan::kReportFile);
+        const std::string pointBytes = text::readBytes(folder() / kAdjustedPointFile);
+        try {
+            bas_XYmou_Seika_1::WritePointSheets(folder(), 10, "結果網", 11);
+            ADD_FAILURE() << "no error";
+        } catch (const text::RuntimeError& e) {
+            // Overflow where the conversion cannot hold it, an invalid call where the
+            // projection has no answer.
+            EXPECT_EQ(e.number(), alongX ? text::err::Overflow : text::err::InvalidCall);
+            EXPECT_NE(e.description().find("\n点「" + points.fresh[1].PointName +
+                                           "」の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。"),
+                      std::string::npos)
+                << e.description();
+        }
+        EXPECT_EQ(text::readBytes(folder() / bas_XYmou_Keisan::kReportFile), reportBytes);
+        EXPECT_EQ(text::readBytes(folder() / kAdjustedPointFile), pointBytes);
+    }
+}
+
 TEST_F(RigorousResultSectionTest, MissingFilesRaise) {
     for (auto step : {+[](const std::filesystem::path& f) { bas_XYmou_Seika_1::WritePointSheets(f, 0, "", 11); },
                       +[](const std::filesystem::path& f) { bas_XYmou_Geoid::AddGeoidHeights(f, nullptr); }}) {

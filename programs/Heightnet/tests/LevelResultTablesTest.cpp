@@ -188,6 +188,76 @@ TEST_F(LevelResultTablesTest, AnAccuracyTableThatCannotBeMadeKeepsTheTableBefore
     }
 }
 
+// A check route whose number, closure or limit its cell cannot hold (a closure of metres
+// comes of a height typed wrong) is refused naming the route before either table is
+// begun, never printed cut to other digits; the values at the cells' ends still print.
+TEST_F(LevelResultTablesTest, ARouteBeyondTheTableCellsIsRefusedNamingIt)
+{
+    writeObservers(2);
+    const struct {
+        int16_t number;
+        double closure, limit;
+        const char* refused;   // nullptr: written
+    } cases[] = {
+        {7, 12345.6, 47.9, "点検路線 7 の閉合差"},      // "12345.6" would print as "12345."
+        {7, -1000.0, 47.9, "点検路線 7 の閉合差"},
+        {7, 1e300, 47.9, "点検路線 7 の閉合差"},
+        {7, -2.5, 1000.0, "点検路線 7 の許容範囲"},
+        {12345, -2.5, 47.9, "点検路線 12345 の番号"},
+        {9999, 9999.9, 999.9, nullptr},
+        {-999, -999.9, -99.9, nullptr},
+    };
+    for (const int grade : {1, 5}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(grade) + " / " + std::to_string(c.number) + " / " + std::to_string(c.closure) + " / " +
+                         std::to_string(c.limit));
+            control::LevelCheckResults r{grade, {{1, 1.5, -2.5, 47.9}, {c.number, 1.5, c.closure, c.limit}}};
+            control::writeLevelCheckResults(siteFolder(), r);
+            const auto run = bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder());
+            const char* file = grade == 5 ? bas_Level_SeidoKanri::kSimpleTableFile : bas_Level_SeidoKanri::kTableFile;
+            if (!c.refused) {
+                EXPECT_TRUE(run.written);
+                EXPECT_EQ(countWith(text::readLines(sitePath(file)), std::to_string(c.number)), 1);
+                std::filesystem::remove(sitePath(file));
+                continue;
+            }
+            EXPECT_FALSE(run.written);
+            ASSERT_TRUE(run.fault.has_value());
+            EXPECT_EQ(run.fault->number(), text::err::Overflow);
+            EXPECT_EQ(run.fault->description(), std::string("オーバーフローしました。\n") + c.refused +
+                                                    "が精度管理表の欄に入りません。点検計算の結果を確かめてください。");
+            EXPECT_FALSE(siteHas(file));
+        }
+    }
+}
+
+// Through the panel's button: the common error box names the route and the table of the
+// run before stays byte for byte.
+TEST_F(LevelResultTablesTest, TheAccuracyStepShowsTheRouteBeyondItsCellAndKeepsTheTableBefore)
+{
+    writeChecks(1, 2);
+    writeObservers(2);
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", "**  作成 終了  **");
+        panel.cmdSeido->click();
+        dialogs->verifyAllUsed();
+    }
+    const std::string table = testing_support::fileBytes(sitePath(bas_Level_SeidoKanri::kTableFile));
+    control::writeLevelCheckResults(siteFolder(), {1, {{1, 1.5, -2.5, 47.9}, {2, 1.5, 123456.7, 47.9}}});
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", HasSubstr("既存の精度管理表が書き換えられます。"));
+        dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("点検路線 2 の閉合差が精度管理表の欄に入りません。"));
+        panel.cmdSeido->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(bas_Level_SeidoKanri::kTableFile)), table);
+}
+
 TEST(LevelSimpleTableCells, RoundClosuresHalfUpAndFloorLimits)
 {
     const struct {
@@ -334,7 +404,7 @@ TEST_F(LevelResultTablesTest, VariationPointEndingAFullPageStartsTheNextWithItsO
 TEST_F(LevelResultTablesTest, VariationTableRefusesAnOldFileWithFewerLines)
 {
     writeResults(sitePath(control::kLevelResultFile), 2005.0315, 4, {{"A", 10.0}, {"B", 11.0}});
-    writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", 9.0}});
+    writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", 9.9}});
     auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
     EXPECT_FALSE(run.written);
     EXPECT_EQ(run.abortFlag, 1);
@@ -352,6 +422,44 @@ TEST_F(LevelResultTablesTest, VariationTableRefusesAnOldFileWithFewerLines)
     ASSERT_TRUE(run.fault.has_value());
     EXPECT_EQ(run.fault->description(),
               "Level_Seika_Old.dat の 5 行目を読めません。（Level_Seika_New.dat の点「B」の行に当たる行の前でファイルが終わっています）");
+}
+
+// A variation its cell cannot hold (an old height with a digit too many) is refused naming
+// the point before the table is begun, never printed cut to other digits or left to the
+// bare overflow; the variations at the cells' ends still print.
+TEST_F(LevelResultTablesTest, AVariationBeyondItsCellIsRefusedNamingThePoint)
+{
+    const struct {
+        int decimals;
+        double oldHeight;    // of B, whose new height is 10
+        const char* cell;    // nullptr: refused
+    } cases[] = {
+        {3, 10.0 - 12.345, nullptr},   // 12345 mm would print as "1234"
+        {3, 11.0, nullptr},            // -1000 mm
+        {3, 123456.789, nullptr},
+        {3, 10.0 - 9.999, "9999"},
+        {3, 10.999, "-999"},
+        {4, 9.0, nullptr},             // 1000.0 mm takes "1 000.0"
+        {4, 10.9999, "-999.9"},
+        {4, 9.0001, " 999.9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.decimals) + " / " + std::to_string(c.oldHeight));
+        writeResults(sitePath(control::kLevelResultFile), 2005.0315, c.decimals, {{"A", 10.0}, {"B", 10.0}});
+        writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", 10.0}, {"B", c.oldHeight}});
+        std::filesystem::remove(sitePath(kVariationTable));
+        const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        if (c.cell) {
+            ASSERT_TRUE(run.written) << (run.fault ? run.fault->description() : "");
+            EXPECT_THAT(text::readLines(sitePath(kVariationTable)), Contains(HasSubstr("│" + std::string(c.cell) + "  ")));
+            continue;
+        }
+        EXPECT_FALSE(run.written);
+        ASSERT_TRUE(run.fault.has_value());
+        EXPECT_EQ(run.fault->description(),
+                  "オーバーフローしました。\n点「B」の変動量が成果表の欄に入りません。新旧の成果の標高を確かめてください。");
+        EXPECT_FALSE(siteHas(kVariationTable));
+    }
 }
 
 TEST_F(LevelResultTablesTest, VariationTableNeedsAReferenceDate)
