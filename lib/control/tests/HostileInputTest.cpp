@@ -836,6 +836,17 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
             "   13, K9        ,        ,         ,         ,         ,        ,         ,", "   14,",
             "   15,                                                    ,*** DATA END ***,"};
     };
+    // The geoid calculation's points given by latitude and longitude (mode 0).
+    const auto geoidPoints = [](const std::string& latitude, const std::string& longitude) {
+        return std::vector<std::string>{"         ※※  ジオイド高の計算 データ作成  ※※           [ Geoid_Data.dat ]",
+                                        "作業名 ： 試験", "    0, 測点名    ,    緯   度    ,    経   度    ,",
+                                        "    1, G1        ," + latitude + "," + longitude + ",",
+                                        "    2,           ,               , ** DATA END **,"};
+    };
+    const auto geoidPoint = [](const std::filesystem::path& folder, bool latitude) {
+        const auto p = bas_Geoid_Keisan::readGeoidPointFile(folder / "Geoid_Data.dat").points.at(0);
+        return latitude ? p.a : p.b;
+    };
     const struct {
         const char* file;
         std::vector<std::string> lines;   // "@" marks where the angle goes
@@ -864,6 +875,8 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
           "    3,                到着 =, B         ,    12.000,", "    4,", "    5, 測点名    ,     α   ,",
           "    6, A         ,@,   100.000,     1.500,     1.500,", "    7,----,", "    8,,,,,,** Data End **"},
          9, [&] { return std::stod(readVerticalData(f).at(0).rows.at(0)[1]); }},
+        {"Geoid_Data.dat", geoidPoints("@", "   139.50000000"), 4, [&] { return geoidPoint(f, true); }},
+        {"Geoid_Data.dat", geoidPoints("    35.04231846", "@"), 4, [&] { return geoidPoint(f, false); }},
     };
     for (const auto& c : cases) {
         for (const char* angle : {"35.3020", "359.5959", "40000.0000", "-40000.0000", "32768"}) {
