@@ -905,6 +905,60 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
     }
 }
 
+// The reduced observations are binary records, so their packed angles have no line: one the
+// angle conversion cannot hold is refused naming the file and the record, and the field's
+// place in the record, before a check, a reduction or a book converts it.
+TEST(ControlHostileInputTest, ReducedObservationAnglesBeyondTheConversionAreRefusedNamingTheRecord)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    using Field = double ReducedObservation::*;
+    const struct {
+        Field field;
+        int place;
+    } fields[] = {{&ReducedObservation::HorizontalAngle, 4},
+                  {&ReducedObservation::VerticalAngle, 5},
+                  {&ReducedObservation::HeightVerticalAngle, 8},
+                  {&ReducedObservation::DirectionAngle, 9},
+                  {&ReducedObservation::StationEccentricCorrection, 16},
+                  {&ReducedObservation::SightedEccentricCorrection, 17}};
+    ReducedObservation sound;
+    sound.StationName = "基準１";
+    sound.SightedName = "P1";
+    sound.Mark = " ";
+    sound.HorizontalAngle = 120.3040;
+    for (const auto& c : fields) {
+        for (const double angle : {35.3020, -89.5959, 359.5959, 40000.0, -40000.0, 32768.0}) {
+            SCOPED_TRACE(std::to_string(c.place) + " / " + text::writeNumber(angle));
+            ReducedObservation damaged = sound;
+            damaged.*c.field = angle;
+            testing_support::putBytes(f / kReducedObservationFile,
+                                      encodeReducedObservation(sound) + encodeReducedObservation(damaged));
+            if (std::fabs(angle) < 360) {
+                EXPECT_EQ(readReducedObservations(f).at(1).*c.field, angle);
+                continue;
+            }
+            try {
+                readReducedObservations(f);
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description(), "T_Ho_Kek.sav の 2 番目のレコードを読めません。（" + std::to_string(c.place) +
+                                               " 番目の項目「" + text::writeNumber(angle) + "」が角度の範囲を超えています）");
+            }
+        }
+        ReducedObservation damaged = sound;
+        damaged.*c.field = std::nan("");
+        testing_support::putBytes(f / kReducedObservationFile, encodeReducedObservation(damaged));
+        try {
+            readReducedObservations(f);
+            ADD_FAILURE() << "NaN read as an angle in field " << c.place;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), "T_Ho_Kek.sav の 1 番目のレコードを読めません。（数値が非数か無限大です）");
+        }
+    }
+}
+
 // A name or text of more than 1000 bytes, which no layout's field comes near, is refused
 // naming the file and its line: the route summary's names, the simple results' work name,
 // an instrument's serial, an observation date, the names of a check comparison.
