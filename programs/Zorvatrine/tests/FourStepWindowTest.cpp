@@ -675,8 +675,7 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
     window->cmdDataSinki->click();
     auto* data = dynamic_cast<zv::geodesy::forms::frmGeoid_Data*>(window->entryWindow());
     ASSERT_NE(data, nullptr);
-    QApplication::setActiveWindow(data);
-    data->SS1->SetFocus();
+    zv::ui::testing::keyboard::clickInto(data->SS1);
     int row = 1;
     for (auto [name, B, L] : {std::array{"G1", "35.3020", "139.4530"}, {"G2", "36.0000", "140.0000"}}) {
         const char* texts[] = {name, B, L};
