@@ -172,6 +172,17 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.a) + "/" + text::writeNumber(p.b);
                               return s;
                           }, "  2,");
+    // The main program's points by latitude and longitude, through the same reader.
+    expectRowAware(f / "Geoid_Data.dat",
+                   crlf({"banner", "作業名 ： 試験", "    0, 測点名    ,    緯   度    ,    経   度    ,",
+                         "    1, G1        ,    35.04231846,   139.50000000,",
+                         "    2,           ,               , ** DATA END **,"}),
+                   [&] {
+                       const auto d = bas_Geoid_Keisan::readGeoidPointFile(f / "Geoid_Data.dat");
+                       std::string s = std::to_string(d.mode);
+                       for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.a) + "/" + text::writeNumber(p.b);
+                       return s;
+                   }, "    2,");
     TempFolder reportFolder;
     // The S・T calculation reads its whole data file before it begins the report: the
     // account is the report itself.
