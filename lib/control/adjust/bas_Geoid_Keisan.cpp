@@ -160,7 +160,9 @@ private:
 }  // namespace
 
 // The mode line, a head, then a point row a point (number, name, X, Y) up to a row
-// without a name (the end line); a file that ends before it is refused.
+// without a name (the end line); a file that ends before it is refused. Latitudes and
+// longitudes are checked where they are read, so that one the angle conversion cannot
+// hold is refused naming its line rather than raising the overflow in the model lookup.
 GeoidPointFile readGeoidPointFile(const std::filesystem::path& file) {
     constexpr std::string_view kWhat = "ジオイド計算データ";
     auto in = text::RowReader::fromFile(file);
@@ -176,6 +178,10 @@ GeoidPointFile readGeoidPointFile(const std::filesystem::path& file) {
         if (p.name.empty()) break;
         p.a = items.plainNumber(2);
         p.b = items.plainNumber(3);
+        if (f.mode == 0) {
+            text::packedAngleItem(p.a, items.raw(2), items.fileName(), items.lineNumber(), 2);
+            text::packedAngleItem(p.b, items.raw(3), items.fileName(), items.lineNumber(), 3);
+        }
         f.points.push_back(std::move(p));
     }
     return f;

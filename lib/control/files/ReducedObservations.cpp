@@ -8,6 +8,9 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cmath>
+#include <utility>
+
 namespace zv::control {
 
 ReducedObservation decodeReducedObservation(std::string_view record) {
@@ -88,6 +91,31 @@ void writeReducedObservation(const std::filesystem::path& siteFolder, int record
     writeRecordsAt(siteFolder, recordNo, encodeReducedObservation(record));
 }
 
+namespace {
+
+// The packed angles of a record, each with its place among the record's fields (from 1):
+// a value the angle conversion cannot hold (32 768° or more in magnitude, or not a number)
+// is refused naming the record before any step converts it, never left to raise the bare
+// overflow there.
+void checkPackedAngles(const ReducedObservation& o, size_t record) {
+    const std::pair<double, int> angles[] = {{o.HorizontalAngle, 4},
+                                             {o.VerticalAngle, 5},
+                                             {o.HeightVerticalAngle, 8},
+                                             {o.DirectionAngle, 9},
+                                             {o.StationEccentricCorrection, 16},
+                                             {o.SightedEccentricCorrection, 17}};
+    for (const auto& [value, place] : angles) {
+        if (!std::isfinite(value)) throw text::badRecord(kReducedObservationFile, record, text::NonFiniteRecord);
+        // The degrees as the angle conversion splits them, with its nudge.
+        if (!(std::floor(std::fabs(value) + 1e-13) < 32768))
+            throw text::badRecord(kReducedObservationFile, record,
+                                  "（" + std::to_string(place) + " 番目の項目「" + text::writeNumber(value) +
+                                      "」が角度の範囲を超えています）");
+    }
+}
+
+}  // namespace
+
 std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder) {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kReducedObservationFile));
     // A file cut inside a record is refused naming the file and the record.
@@ -95,8 +123,10 @@ std::vector<ReducedObservation> readReducedObservations(const std::filesystem::p
     std::vector<ReducedObservation> records;
     records.reserve(bytes.size() / kReducedObservationRecordLength);
     const std::string_view all(bytes);
-    for (size_t at = 0; at < all.size(); at += kReducedObservationRecordLength)
+    for (size_t at = 0; at < all.size(); at += kReducedObservationRecordLength) {
         records.push_back(decodeReducedObservation(all.substr(at, kReducedObservationRecordLength)));
+        checkPackedAngles(records.back(), records.size());
+    }
     return records;
 }
 

@@ -69,7 +69,9 @@ text::FileBytes withChangedRecords(const std::filesystem::path& siteFolder,
 
 // Every record of the file in order, excluded ones included (callers decide).
 // Throws RuntimeError FileNotFound when the file is missing and InputPastEnd when its
-// length is not a whole number of records.
+// length is not a whole number of records; a record whose packed angle the angle
+// conversion cannot hold (32 768° or more, NaN or an infinity) is refused naming the
+// file and the record.
 std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder);
 
 // The records found by name: the first record of each direction and of each station,

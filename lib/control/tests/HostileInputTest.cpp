@@ -173,6 +173,17 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.a) + "/" + text::writeNumber(p.b);
                               return s;
                           }, "  2,");
+    // The main program's points by latitude and longitude, through the same reader.
+    expectRowAware(f / "Geoid_Data.dat",
+                   crlf({"banner", "作業名 ： 試験", "    0, 測点名    ,    緯   度    ,    経   度    ,",
+                         "    1, G1        ,    35.04231846,   139.50000000,",
+                         "    2,           ,               , ** DATA END **,"}),
+                   [&] {
+                       const auto d = bas_Geoid_Keisan::readGeoidPointFile(f / "Geoid_Data.dat");
+                       std::string s = std::to_string(d.mode);
+                       for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.a) + "/" + text::writeNumber(p.b);
+                       return s;
+                   }, "    2,");
     TempFolder reportFolder;
     // The S・T calculation reads its whole data file before it begins the report: the
     // account is the report itself.
@@ -882,6 +893,17 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
         EXPECT_TRUE(d.heights.at(1).separator);
         return section == 0 ? d.fixed.at(0).angle : section == 1 ? d.angles.at(1).angle : d.heights.at(0).verticalAngle;
     };
+    // The geoid calculation's points given by latitude and longitude (mode 0).
+    const auto geoidPoints = [](const std::string& latitude, const std::string& longitude) {
+        return std::vector<std::string>{"         ※※  ジオイド高の計算 データ作成  ※※           [ Geoid_Data.dat ]",
+                                        "作業名 ： 試験", "    0, 測点名    ,    緯   度    ,    経   度    ,",
+                                        "    1, G1        ," + latitude + "," + longitude + ",",
+                                        "    2,           ,               , ** DATA END **,"};
+    };
+    const auto geoidPoint = [](const std::filesystem::path& folder, bool latitude) {
+        const auto p = bas_Geoid_Keisan::readGeoidPointFile(folder / "Geoid_Data.dat").points.at(0);
+        return latitude ? p.a : p.b;
+    };
     const struct {
         const char* file;
         std::vector<std::string> lines;   // "@" marks where the angle goes
@@ -913,6 +935,8 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
         {bas_T_GenmituData::kDataFile, rigorous("@", "  0.000000", "  1.2345"), 12, [&] { return rigorousAngle(0); }},
         {bas_T_GenmituData::kDataFile, rigorous("  90.123400", "@", "  1.2345"), 15, [&] { return rigorousAngle(1); }},
         {bas_T_GenmituData::kDataFile, rigorous("  90.123400", "  0.000000", "@"), 18, [&] { return rigorousAngle(2); }},
+        {"Geoid_Data.dat", geoidPoints("@", "   139.50000000"), 4, [&] { return geoidPoint(f, true); }},
+        {"Geoid_Data.dat", geoidPoints("    35.04231846", "@"), 4, [&] { return geoidPoint(f, false); }},
     };
     for (const auto& c : cases) {
         for (const char* angle : {"35.3020", "359.5959", "40000.0000", "-40000.0000", "32768"}) {
@@ -938,6 +962,60 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
             }
         }
         std::filesystem::remove(f / c.file);
+    }
+}
+
+// The reduced observations are binary records, so their packed angles have no line: one the
+// angle conversion cannot hold is refused naming the file and the record, and the field's
+// place in the record, before a check, a reduction or a book converts it.
+TEST(ControlHostileInputTest, ReducedObservationAnglesBeyondTheConversionAreRefusedNamingTheRecord)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    using Field = double ReducedObservation::*;
+    const struct {
+        Field field;
+        int place;
+    } fields[] = {{&ReducedObservation::HorizontalAngle, 4},
+                  {&ReducedObservation::VerticalAngle, 5},
+                  {&ReducedObservation::HeightVerticalAngle, 8},
+                  {&ReducedObservation::DirectionAngle, 9},
+                  {&ReducedObservation::StationEccentricCorrection, 16},
+                  {&ReducedObservation::SightedEccentricCorrection, 17}};
+    ReducedObservation sound;
+    sound.StationName = "基準１";
+    sound.SightedName = "P1";
+    sound.Mark = " ";
+    sound.HorizontalAngle = 120.3040;
+    for (const auto& c : fields) {
+        for (const double angle : {35.3020, -89.5959, 359.5959, 40000.0, -40000.0, 32768.0}) {
+            SCOPED_TRACE(std::to_string(c.place) + " / " + text::writeNumber(angle));
+            ReducedObservation damaged = sound;
+            damaged.*c.field = angle;
+            testing_support::putBytes(f / kReducedObservationFile,
+                                      encodeReducedObservation(sound) + encodeReducedObservation(damaged));
+            if (std::fabs(angle) < 360) {
+                EXPECT_EQ(readReducedObservations(f).at(1).*c.field, angle);
+                continue;
+            }
+            try {
+                readReducedObservations(f);
+                ADD_FAILURE() << "read as an angle";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.number(), text::err::TypeMismatch);
+                EXPECT_EQ(e.description(), "T_Ho_Kek.sav の 2 番目のレコードを読めません。（" + std::to_string(c.place) +
+                                               " 番目の項目「" + text::writeNumber(angle) + "」が角度の範囲を超えています）");
+            }
+        }
+        ReducedObservation damaged = sound;
+        damaged.*c.field = std::nan("");
+        testing_support::putBytes(f / kReducedObservationFile, encodeReducedObservation(damaged));
+        try {
+            readReducedObservations(f);
+            ADD_FAILURE() << "NaN read as an angle in field " << c.place;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), "T_Ho_Kek.sav の 1 番目のレコードを読めません。（数値が非数か無限大です）");
+        }
     }
 }
 

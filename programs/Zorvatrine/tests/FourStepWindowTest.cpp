@@ -2,7 +2,9 @@
 // the member's data file and report, and the boxes they show.
 #include "control/adjust/bas_ST_Keisan.h"
 #include "FaultInjection.h"
+#include "geodesy/forms/frmGeoid_Data.h"
 #include "geodesy/forms/frmST_Data.h"
+#include "HostileFiles.h"
 #include "MainFrameFixture.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
@@ -654,6 +656,74 @@ TEST_F(FourStepWindow, AGeoidCalculationThatStopsKeepsTheReportOfTheOneBefore)
         }
         EXPECT_EQ(zv::testing_support::fileBytes(site() / "Geoid_Keisan.txt"), report);
         c.mend();
+    }
+}
+
+// Points typed into the data window, then a latitude or longitude hand-edited past what the
+// angle conversion holds: the run stops with the common box naming the file and the line,
+// and the site folder, the report of the run before included, stays byte for byte.
+TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    const std::filesystem::path model = writeModel();
+    zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
+
+    window->cmdDataSinki->click();
+    auto* data = dynamic_cast<zv::geodesy::forms::frmGeoid_Data*>(window->entryWindow());
+    ASSERT_NE(data, nullptr);
+    zv::ui::testing::keyboard::clickInto(data->SS1);
+    int row = 1;
+    for (auto [name, B, L] : {std::array{"G1", "35.3020", "139.4530"}, {"G2", "36.0000", "140.0000"}}) {
+        const char* texts[] = {name, B, L};
+        for (int col = 1; col <= 3; ++col) {
+            data->SS1->SetActiveCell(col, row);
+            zv::ui::testing::keyboard::type(texts[col - 1]);
+            zv::ui::testing::keyboard::press(Qt::Key_Tab);
+        }
+        ++row;
+    }
+    data->cmdWrite->click();
+    const auto file = site() / "Geoid_Data.dat";
+    const std::string written = zv::testing_support::fileBytes(file);
+    ASSERT_NE(written.find("    2, G2        ,    36.00000000,   140.00000000,\r\n"), std::string::npos) << written;
+
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    options->Option4->click();
+    options->cmdKeisan->click();
+    ASSERT_TRUE(std::filesystem::exists(site() / "Geoid_Keisan.txt"));
+
+    const struct {
+        const char* sound;   // the text of G2's line the edit replaces
+        const char* edited;
+        const char* named;   // the item's place and text in the box
+    } cases[] = {
+        {"    36.00000000", "     40000.0000", "3 番目の項目「40000.0000」"},
+        {"   140.00000000", "    -40000.0000", "4 番目の項目「-40000.0000」"},
+        {"    36.00000000", "          32768", "3 番目の項目「32768」"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited);
+        std::string edited = written;
+        const size_t at = edited.find(c.sound, edited.find("G2"));
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(c.sound).size(), c.edited);
+        zv::testing_support::putBytes(file, edited);
+        const auto before = zv::testing_support::detail::snapshot(site());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                                   "ｴﾗｰ番号  13  ｴﾗｰが発生しました。\n\nGeoid_Data.dat の 5 行目を読めません。（" +
+                                       std::string(c.named) + "が角度の範囲を超えています）");
+            options->cmdKeisan->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(zv::testing_support::detail::snapshot(site()), before);
     }
 }
 
