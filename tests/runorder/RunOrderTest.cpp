@@ -108,6 +108,7 @@
 #include "frmCpsuite.h"
 #include "frmDizi_toTrv.h"
 #include "frmGenmituData.h"
+#include "frmGenmituKekkaLis.h"
 #include "frmGR_Kukaku.h"
 #include "frmHeight.h"
 #include "frmHeightnet.h"
@@ -4623,6 +4624,46 @@ std::vector<Step> auditWalkSimxformSteps()
     return rows;
 }
 
+// The rigorous network program's results list from its step panel, entry `entry` clicked
+// as the surveyor clicks it: whether it went to the viewer with no box.
+bool rigorousListEntry(int entry)
+{
+    const size_t from = answering->shown.size();
+    ui::testing::ScopedLauncher viewer;
+    rigornet::MDIRigornet frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKekka->click();
+    rigornet::frmGenmituKekkaLis* list = frame.panel()->resultList();
+    if (list == nullptr || boxShownSince(from, ""))
+        return false;
+    site::gs().AbortFlag = 0;
+    clickItem(list->List1, rigornet::frmGenmituKekkaLis::entries().at(static_cast<size_t>(entry - 1)));
+    return !boxShownSince(from, "") && site::gs().AbortFlag == 0 && viewer.recorder()->launches.size() == 1;
+}
+
+// The rigorous network program's results list: its data listing.
+std::vector<Step> lastStepsSteps()
+{
+    std::vector<Step> rows;
+    // The data listing, written afresh from the rigorous data at every look, over its
+    // read-only mark: a listing that cannot be written leaves the one before, read-only as
+    // the look before left it. The site is the adjusted network with its results list
+    // looked at once, which marks the finished books read-only.
+    rows.push_back({"Rigornet", "厳密網平均計算データリスト",
+                    [](const fs::path& site) {
+                        putRigorousNetwork(site);
+                        if (!rigorousAdjustment())
+                            ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
+                        if (!rigorousListEntry(2))
+                            ADD_FAILURE() << "the XY book was not shown: " << ::testing::PrintToString(answering->shown);
+                    },
+                    [](const fs::path&) { return rigorousListEntry(1); }, control::bas_T_GenmituData::kDataFile,
+                    "cut in the middle", control::bas_T_GenmituData::kDataFile});
+    return rows;
+}
+
 const std::vector<Step>& steps()
 {
     namespace rdata = hydraulics::bas_ReservoirvolData;
@@ -5357,6 +5398,8 @@ const std::vector<Step>& steps()
     for (auto& s : rigornetHeightnetSteps())
         rows.push_back(std::move(s));
     for (auto& s : auditWalkSimxformSteps())
+        rows.push_back(std::move(s));
+    for (auto& s : lastStepsSteps())
         rows.push_back(std::move(s));
     return rows;
     }();
