@@ -95,6 +95,7 @@
 #include "DigitizerReadings.h"
 #include "EarthvolumeData.h"
 #include "FaultInjection.h"
+#include "fieldbook/forms/frmHT_Data.h"
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
@@ -4643,10 +4644,50 @@ bool rigorousListEntry(int entry)
     return !boxShownSince(from, "") && site::gs().AbortFlag == 0 && viewer.recorder()->launches.size() == 1;
 }
 
-// The rigorous network program's results list: its data listing.
+// The traverse program's raw field book taken in from its observation menu: the model
+// chosen in the menu's list, 観測生データ の取込, 「ファイル指定」, the file chosen in the
+// import's file window, then 取込; its end is told in its box.
+bool traverseRawImport(const fs::path& site)
+{
+    const size_t from = answering->shown.size();
+    polywalk::MDI_Polywalk frame;
+    frame.showFrame();
+    if (frame.panel() == nullptr)
+        return false;
+    frame.panel()->cmdKansoku->click();
+    control::forms::frmT_Data* menu = frame.panel()->observationMenu();
+    if (menu == nullptr)
+        return false;
+    menu->Combo1->setCurrentIndex(menu->Combo1->findText(ui::qs("標準ﾌｫｰﾏｯﾄ(APA)")));
+    emit menu->Combo1->activated(menu->Combo1->currentIndex());
+    menu->cmdFcDatain->click();
+    fieldbook::forms::frmHT_Tuusin* import = menu->importWindow();
+    if (import == nullptr || boxShownSince(from, ""))
+        return false;
+    import->cmdFileSitei->click();
+    fieldbook::forms::frmHT_Data* data = import->dataWindow();
+    if (data == nullptr || !data->isLoaded())
+        return false;
+    answering->expectOpenFile((site / "apa.txt").string());
+    data->cmdTorikomi->click();
+    return boxShownSince(from, "**  取込 終了  **");
+}
+
+// The rigorous network program's results list: its data listing; the traverse program's
+// observation menu: the raw field book taken in.
 std::vector<Step> lastStepsSteps()
 {
     std::vector<Step> rows;
+    // The raw field book of the model, chosen in the site where the data collector's file
+    // was put, taken in under the model's raw-data name: a file that cannot be read or
+    // written leaves the raw data before. A copy takes the bytes as they are (the
+    // conversion reads them): no damage of its input is its to refuse.
+    rows.push_back({"Polywalk", "観測生データ の取込",
+                    [](const fs::path& site) {
+                        putGeoidPaths();
+                        putBytes(site / "apa.txt", fieldbook::testing::apaOneSet());
+                    },
+                    traverseRawImport, nullptr, nullptr, "apa.txt"});
     // The data listing, written afresh from the rigorous data at every look, over its
     // read-only mark: a listing that cannot be written leaves the one before, read-only as
     // the look before left it. The site is the adjusted network with its results list
