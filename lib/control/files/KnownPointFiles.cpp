@@ -36,10 +36,27 @@ bool readEntryRow(text::RowReader& in, KnownPointRow& row) {
     return true;
 }
 
+// The column heading, the last of the six header lines.
+constexpr std::string_view kColumnHeading = "    0, 測点名             Ｘ            Ｙ         Ｈ     ｼﾞｵｲﾄﾞ高";
+
+// The six header lines of the entry file, as they stand. The header has no count and the
+// file no end line, so the column heading closes it: a file that ends on a part of the
+// heading was cut inside its header and is refused naming the line where it ends, never
+// read as a file of no points (the entry window writes the heading whole, in a file of
+// no points yet too).
+std::vector<std::string> readEntryHeader(text::RowReader& in) {
+    if (in.empty()) throw in.emptyFile();
+    std::vector<std::string> head;
+    for (int i = 0; i < kKnownPointEntryHeaderLines; ++i) head.push_back(in.wholeLine("見出し"));
+    const std::string& heading = head.back();
+    if (in.atEnd() && heading.size() < kColumnHeading.size() && kColumnHeading.starts_with(heading))
+        throw in.endsInside("見出し");
+    return head;
+}
+
 text::RowReader openEntries(const std::filesystem::path& siteFolder) {
     auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
-    if (in.empty()) throw in.emptyFile();
-    for (int i = 0; i < kKnownPointEntryHeaderLines; ++i) in.wholeLine("見出し");
+    readEntryHeader(in);
     return in;
 }
 
@@ -57,7 +74,7 @@ std::vector<std::string> knownPointEntryHeader(std::string_view workName, int ar
             "    0,",
             "    0, Area =," + text::padLeft(std::to_string(areaNo), 3),
             "    0,",
-            "    0, 測点名             Ｘ            Ｙ         Ｈ     ｼﾞｵｲﾄﾞ高"};
+            std::string(kColumnHeading)};
 }
 
 std::string knownPointEntryRow(int number, std::string_view name, std::string_view x, std::string_view y,
@@ -142,7 +159,7 @@ KnownPointBuild buildKnownPointDataFile(const std::filesystem::path& siteFolder,
         outputs.push_back({siteFolder / kMeanGeoidFile, text::linesBytes({"  0.000,1"})});
     }
     auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
-    if (in.empty()) throw in.emptyFile();
+    const std::vector<std::string> head = readEntryHeader(in);
     const double m = areaNo == 0 ? 1.0 : readMeanScaleFactor(siteFolder);
     if (areaNo != 0) {
         // Read to prove it sound; its values are taken by the geoid steps themselves.
@@ -154,23 +171,18 @@ KnownPointBuild buildKnownPointDataFile(const std::filesystem::path& siteFolder,
     const std::vector<PointGeoid> geoids = readPointGeoids(siteFolder);
 
     std::vector<std::string> out;
-    constexpr std::string_view head = "見出し";
     out.push_back("         ※※  基準点測量 既知点データファイル作成  ※※       [ T_KititenData.dat ]");
-    in.wholeLine(head);
-    out.push_back(in.wholeLine(head));
-    in.wholeLine(head);
+    out.push_back(head[1]);
     out.push_back("    0,");
     {
         // "    0, Area =,  9": what follows its first item stays as it stands.
-        const std::string& area = in.wholeLine(head);
+        const std::string& area = head[3];
         const size_t comma = area.find(',');
         out.push_back("    0," + (comma == std::string::npos ? std::string() : area.substr(comma + 1)));
     }
-    in.wholeLine(head);
-    in.wholeLine(head);
     out.push_back("    0,    m =," + meanScaleFactorText(m));
     out.push_back("    0,");
-    out.push_back("    0, 測点名             Ｘ            Ｙ         Ｈ     ｼﾞｵｲﾄﾞ高");
+    out.push_back(std::string(kColumnHeading));
 
     const auto dataFile = siteFolder / kKnownPointDataFile;
     KnownPointRow row;

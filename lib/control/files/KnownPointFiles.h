@@ -29,7 +29,9 @@ std::string knownPointEntryRow(int number, std::string_view name, std::string_vi
 
 // The rows of the entry file after its six header lines (number, name, X, Y, H and the
 // typed geoid height; an empty number reads as 0). Throws RuntimeError FileNotFound when
-// missing, InputPastEnd when the file ends inside its header.
+// missing; a file that ends inside its header (before its sixth line, or on a part of
+// the column heading that closes it) is refused naming the line where it ends. A file of
+// the header alone, as the entry window writes it before any point, holds no rows.
 std::vector<KnownPointRow> readKnownPointEntries(const std::filesystem::path& siteFolder);
 
 // The mean scale factor as its file holds it: the number text of 10 columns, 6 decimals.

@@ -1124,6 +1124,11 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
                      "   12,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
                      "   13,         ,** DATA END **"});
     };
+    auto entryHeader = knownPointEntryHeader("試験", 9);
+    entryHeader.back().resize(entryHeader.back().find("Ｘ"));
+    std::string entriesCutInHeading = crlf(entryHeader);
+    entriesCutInHeading.resize(entriesCutInHeading.size() - 2);
+    const char* const kEntriesCutInHeading = "T_Kititen.dat の 6 行目を読めません。（見出しの途中でファイルが終わっています）";
     const struct {
         const char* name;
         const char* file;
@@ -1174,6 +1179,14 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
          encodeReducedObservation(observations[0]) + encodeReducedObservation(observations[1]).substr(0, 7),
          [&] { withChangedRecords(f, observations, {0}); },
          "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 2 番目のレコードが 7 バイトしかありません)", text::err::InputPastEnd},
+        // The entry file has no count and no end line: the column heading closes its header,
+        // and a file that ends on a part of it was cut, never a file of no points.
+        {"known-point entries cut inside their column heading (the list)", kKnownPointEntryFile, entriesCutInHeading,
+         [&] { loadKnownPointList(f); }, kEntriesCutInHeading},
+        {"known-point entries cut inside their column heading (the count)", kKnownPointEntryFile, entriesCutInHeading,
+         [&] { knownPointEntriesOverflow(f); }, kEntriesCutInHeading},
+        {"known-point entries cut inside their column heading (the build)", kKnownPointEntryFile, entriesCutInHeading,
+         [&] { buildKnownPointDataFile(f, 0); }, kEntriesCutInHeading},
         {"reduced observations cut before a record a check stores into", kReducedObservationFile,
          encodeReducedObservation(observations[0]), [&] { withChangedRecords(f, observations, {0, 1}); },
          "ファイルにこれ以上データがありません。 (T_Ho_Kek.sav: 2 番目のレコードがありません)", text::err::InputPastEnd},

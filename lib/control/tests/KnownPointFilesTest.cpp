@@ -7,6 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,6 +140,46 @@ TEST_F(KnownPointFilesTest, AStoppedBuildLeavesTheSiteAsItWas) {
     EXPECT_EQ(lines(kMeanScaleFactorFile), std::vector<std::string>{"  1.000000"});
     EXPECT_EQ(lines(kMeanGeoidFile), std::vector<std::string>{"  0.000,1"});
     EXPECT_EQ(lines(kKnownPointDataFile)[4], "    0,    m =,  1.000000");
+}
+
+// The header has no count and the file no end line: a file that ends anywhere inside its
+// six header lines, on a part of the column heading that closes them too, is refused by
+// every reader naming the line where it ends, and the build writes nothing. The header
+// alone, as the entry window writes it before any point (with its last line break or
+// without), holds no points.
+TEST_F(KnownPointFilesTest, AFileCutInsideItsHeaderIsRefusedNamingTheLineWhereItEnds) {
+    writeEntries(0, 0);
+    const std::string header = text::readBytes(folder() / kKnownPointEntryFile);
+    const size_t headingEnd = header.size() - 2;   // the column heading whole, before its CR LF
+    const std::function<size_t()> readers[] = {
+        [&] { return readKnownPointEntries(folder()).size(); },
+        [&] { return loadKnownPointList(folder()).size(); },
+        [&] { return static_cast<size_t>(knownPointEntriesOverflow(folder())); },
+        [&] {
+            const KnownPointBuild done = buildKnownPointDataFile(folder(), 0);
+            return done == KnownPointBuild::Done ? readKnownPointRows(folder()).size() : size_t(1000);
+        },
+    };
+    for (size_t cut = 1; cut <= header.size(); ++cut) {
+        const std::string bytes = header.substr(0, cut);
+        const size_t endLine = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + (bytes.back() == '\n' ? 0 : 1);
+        for (size_t r = 0; r < std::size(readers); ++r) {
+            SCOPED_TRACE("cut after byte " + std::to_string(cut) + ", reader " + std::to_string(r));
+            text::atomicWrite(folder() / kKnownPointEntryFile, bytes);
+            std::filesystem::remove(folder() / kKnownPointDataFile);
+            const auto before = testing_support::treeState(folder());
+            try {
+                const size_t points = readers[r]();
+                EXPECT_GE(cut, headingEnd) << "a file cut inside its header read without a word";
+                EXPECT_EQ(points, 0u);
+            } catch (const text::RuntimeError& e) {
+                EXPECT_LT(cut, headingEnd) << e.description();
+                const std::string where = "T_Kititen.dat の " + std::to_string(endLine) + " 行目を読めません。";
+                EXPECT_EQ(e.description().rfind(where, 0), 0u) << e.description();
+                EXPECT_EQ(testing_support::treeState(folder()), before);
+            }
+        }
+    }
 }
 
 TEST_F(KnownPointFilesTest, SystemZeroWithoutEntryFileIsARunTimeFault) {

@@ -598,6 +598,26 @@ TEST_F(SimxformProgram, BatchResultsThatCannotBeReadRegisterNoPoint)
     EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
 }
 
+// Results gone between the conversion and its registration register nothing: the
+// registration window says so as it opens and closes, and the point file and the report
+// stay as they were.
+TEST_F(SimxformProgram, BatchResultsGoneBeforeTheirRegistrationRegisterNoPoint)
+{
+    w().cmdKeisuKeisan_Click();
+    frmIkkatuHenkan& b = openBatch();
+    chooseSima(b);
+    convert(b);
+    std::filesystem::remove(siteFolder() / fieldbook::kSimxformResultFile);
+    const auto before = testing_support::treeState(siteFolder());
+    dialogs->expectMessage(Answer::OK, "エラー",
+                           "登録する点がありません。\n\n計算結果のファイルがありません。\n\n\n[ ヘルマート座標変換 ] からやり直してください。");
+    b.cmdtoTrv_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(b.registrationWindow() == nullptr || !b.registrationWindow()->isLoaded());
+    EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
+    EXPECT_EQ(lastNo(), 0);
+}
+
 // A damaged SIMA file writes nothing: the result file of the last run stays whole, and
 // the window keeps its start button for another try.
 TEST_F(SimxformProgram, DamagedSimaFileLeavesTheResultsAsTheyWere)

@@ -9,8 +9,11 @@
 #include "control/forms/frmT_KititenKeisan.h"
 #include "control/forms/frmT_KititenM.h"
 #include "control/forms/frmT_KititenST.h"
+#include "FaultInjection.h"
 #include "forms/frmT_TrvLis.h"
 #include "KnownPointFixture.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 
@@ -195,6 +198,31 @@ TEST_F(KnownPointDataFileTest, PlaneSystemNamesTheMissingCalculation) {
         EXPECT_FALSE(exists(control::kKnownPointDataFile));
     }
     EXPECT_EQ(ui::backColor(window_.SSPanel[1]), 0xFF80FFu);
+}
+
+// An entry file that ends on a part of the column heading closing its header was cut,
+// not written without points: the build stops in the common box naming the file and the
+// line where it ends, and the data file and the scale and geoid files of the build before
+// stay as they were, in a plane system and in the local one.
+TEST_F(KnownPointDataFileTest, EntriesCutInsideTheirHeaderAreTheCommonErrorAndWriteNothing) {
+    for (const int areaNo : {9, 0}) {
+        SCOPED_TRACE(areaNo);
+        gs().AreaNo = static_cast<int16_t>(areaNo);
+        writeEntries(2);
+        control::writeMeanScaleFactor(folder(), 0.99995);
+        text::atomicWriteLines(folder() / control::kMeanGeoidFile, {" 36.500,1"});
+        dialogs_->expectMessage(ui::Answer::OK, "既知点データファイル作成", "**  既知点データファイル作成 終了  **");
+        window_.cmdKitiData_Click();
+        const std::string entries = text::readBytes(folder() / control::kKnownPointEntryFile);
+        const size_t heading = entries.find(text::toCp932("    0, 測点名"));
+        ASSERT_NE(heading, std::string::npos);
+        text::atomicWrite(folder() / control::kKnownPointEntryFile, entries.substr(0, heading + 13));
+        const auto before = testing_support::treeState(folder());
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("T_Kititen.dat の 6 行目を読めません。（見出しの途中でファイルが終わっています）"));
+        window_.cmdKitiData_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+    }
 }
 
 TEST_F(KnownPointDataFileTest, LocalSystemWithoutEntryFileIsTheCommonError) {
