@@ -46,6 +46,16 @@ std::string modelLine(const std::string& version) {
     return text::Space(std::max(0, 108 - text::displayWidth(t))) + t;
 }
 
+// A point given by plane coordinates as latitude and longitude, packed d.mmss as the
+// report prints them and the model lookup takes them.
+struct PackedPosition {
+    double lat = 0, lon = 0;
+};
+PackedPosition packedPosition(int system, double X, double Y) {
+    const auto bl = calc::sub_XY_BL::XY_BL(system, X, Y);
+    return {packed4(bl.B), packed4(bl.L)};
+}
+
 const char* const kPlaneHead[] = {
     "                                                                                         基準面 ジオイド高＋",
     "            測点名            Ｘ           Ｙ         緯　度         経　度   ジオイド高 補正量 基準面補正量",
@@ -163,6 +173,9 @@ private:
 // without a name (the end line); a file that ends before it is refused. Latitudes and
 // longitudes are checked where they are read, so that one the angle conversion cannot
 // hold is refused naming its line rather than raising the overflow in the model lookup.
+// Plane coordinates are converted where they are read for the same reason: a position
+// the projection or the angle conversion of its latitude and longitude cannot take (a
+// hand-edited Y of 1e8 m) is no point of its system, refused at its line.
 GeoidPointFile readGeoidPointFile(const std::filesystem::path& file) {
     constexpr std::string_view kWhat = "ジオイド計算データ";
     auto in = text::RowReader::fromFile(file);
@@ -181,6 +194,19 @@ GeoidPointFile readGeoidPointFile(const std::filesystem::path& file) {
         if (f.mode == 0) {
             text::packedAngleItem(p.a, items.raw(2), items.fileName(), items.lineNumber(), 2);
             text::packedAngleItem(p.b, items.raw(3), items.fileName(), items.lineNumber(), 3);
+        } else {
+            try {
+                const auto at = packedPosition(f.mode, p.a, p.b);
+                calc::sub_Hr::Hr(at.lat);
+                calc::sub_Hr::Hr(at.lon);
+            } catch (const text::RuntimeError& e) {
+                if (e.number() != text::err::Overflow && e.number() != text::err::DivisionByZero &&
+                    e.number() != text::err::InvalidCall)
+                    throw;
+                throw text::badLine(items.fileName(), items.lineNumber(),
+                                    "（Ｘ「" + text::trimmed(items.raw(2)) + "」、Ｙ「" + text::trimmed(items.raw(3)) +
+                                        "」が座標の範囲を超えています）");
+            }
         }
         f.points.push_back(std::move(p));
     }
@@ -214,9 +240,9 @@ Result GeoidCalculation(const std::filesystem::path& pointFile, const Outputs& o
         if (in.mode != 0) {
             p.X = g.a;
             p.Y = g.b;
-            const auto bl = calc::sub_XY_BL::XY_BL(in.mode, g.a, g.b);
-            p.lat = packed4(bl.B);
-            p.lon = packed4(bl.L);
+            const auto at = packedPosition(in.mode, g.a, g.b);
+            p.lat = at.lat;
+            p.lon = at.lon;
         } else {
             p.lat = g.a;
             p.lon = g.b;

@@ -30,7 +30,9 @@ struct GeoidPointFile {
 // Lines 1 and 2 skipped, the mode from line 3, then points up to the first blank name
 // (at most 1000). Throws RuntimeError FileNotFound when missing, InputPastEnd when the
 // file ends before its end line, and refuses naming the line a latitude or longitude
-// (mode 0) of 32 768° or more, which the angle conversion cannot hold.
+// (mode 0) of 32 768° or more, which the angle conversion cannot hold, and an X and Y
+// (other modes) that the plane conversion or the angle conversion of its result cannot
+// take.
 GeoidPointFile readGeoidPointFile(const std::filesystem::path& file);
 
 // The lines of "T_KititenGeoid_Data.dat" for the picked known points (X, Y of each).

@@ -8,6 +8,7 @@
 #include "control/files/StDataFile.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,6 +25,27 @@ Date calcDate()
 {
     const auto h = calc::sub_Hr::Hr(text::Val(site::gs().CalcDate));
     return {h.D, h.M, h.Sr};
+}
+
+// A line whose points lie beyond what its S and T take (adjusted coordinates far off) is
+// said naming its two points, never with the bare overflow or invalid call.
+template <class Work>
+auto naming(const std::string& who, Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const text::RuntimeError& e) {
+        if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall &&
+            e.number() != text::err::DivisionByZero)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n" + who +
+                                                 "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
+    }
+}
+std::string pointText(const RuledPoint& p) { return "点「" + p.resultName + "」"; }
+std::string pairText(const RuledPoint& a, const RuledPoint& b)
+{
+    return pointText(a) + "と「" + b.resultName + "」の間";
 }
 
 double reduce360(double a)
@@ -54,7 +76,9 @@ const RuledPoint& pointOf(const RuledPoints& table, const std::string& name, boo
 StPair roundedPair(int areaNo, const RuledPoint& a, const RuledPoint& b)
 {
     using calc::sub_Marume::Marume;
-    return stPairValues(areaNo, Marume(a.X, 3), Marume(a.Y, 3), Marume(b.X, 3), Marume(b.Y, 3));
+    return naming(pairText(a, b), [&] {
+        return stPairValues(areaNo, Marume(a.X, 3), Marume(a.Y, 3), Marume(b.X, 3), Marume(b.Y, 3));
+    });
 }
 
 }  // namespace ruled_detail
@@ -67,7 +91,7 @@ StPair stPairValues(int areaNo, double X1, double Y1, double X2, double Y2)
     p.T1 = ruled_detail::reduce360(g.T - c.correction1);
     p.T2 = ruled_detail::reduce360(g.T + 180 - c.correction2);
     p.s = c.s;
-    p.S = g.S / c.s;
+    p.S = text::checkedDiv(g.S, c.s);
     return p;
 }
 

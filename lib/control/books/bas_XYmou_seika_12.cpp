@@ -17,6 +17,7 @@
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 #include <cstdio>
@@ -122,6 +123,7 @@ Attributes attributesOf(const Input& in, const std::vector<AttributeRecord>& rec
 struct Sighted {
     std::string name;   // the printed name
     double angle = 0, distance = 0;
+    const AdjustedPointRecord* point = nullptr;
 };
 
 struct Station {
@@ -133,6 +135,28 @@ std::string printedName(const AdjustedPointRecord& r)
 {
     const std::string second = text::trimmed(r.SecondName);
     return second.empty() ? text::trimmed(r.PointName) : second;
+}
+
+// A position beyond what a sheet converts or projects (adjusted coordinates far off) is
+// said naming the point, or the two points of a sighted line, never with the bare
+// overflow or invalid call.
+template <class Work>
+auto naming(const std::string& who, Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const text::RuntimeError& e) {
+        if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall &&
+            e.number() != text::err::DivisionByZero)
+            throw;
+        throw text::RuntimeError(e.number(), e.description() + "\n" + who +
+                                                 "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
+    }
+}
+std::string pointText(const AdjustedPointRecord& p) { return "点「" + text::trimmed(p.PointName) + "」"; }
+std::string pairText(const AdjustedPointRecord& p, const AdjustedPointRecord& n)
+{
+    return pointText(p) + "と「" + text::trimmed(n.PointName) + "」の間";
 }
 
 std::string angle3(double degrees, int decimals, int secondsWidth)
@@ -270,8 +294,9 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
         for (size_t si = 0; si < stations.size(); ++si) {
             const auto& st = *stations[si].rec;
             const bool lastNew = !stations[si].known && si + 1 == stations.size();
-            const auto bl = calc::sub_XY_BL::XY_BL(areaNo, st.X, st.Y);
-            const auto printed = calc::sub_Latlonplane::Latlonplane(system, bl.B, bl.L);
+            const auto bl = naming(pointText(st), [&] { return calc::sub_XY_BL::XY_BL(areaNo, st.X, st.Y); });
+            const auto printed =
+                naming(pointText(st), [&] { return calc::sub_Latlonplane::Latlonplane(system, bl.B, bl.L); });
             SheetValues v;
             v.system = system;
             v.name = printedName(st);
@@ -318,14 +343,16 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                         }
                 if (found == nullptr)
                     continue;
-                const auto gy = calc::sub_Gyaku::Gyaku(found->X - st.X, found->Y - st.Y);
-                const auto c = calc::sub_ST_Hosei::ST_Hosei(areaNo, st.X, st.Y, found->X, found->Y);
-                double a = gy.T - c.correction1 - bl.gamma + printed.gamma;
-                if (a < 0)
-                    a += 360;
-                else if (a >= 360)
-                    a -= 360;
-                sighted.push_back({printedName(*found), a, gy.S / c.s});
+                naming(pairText(st, *found), [&] {
+                    const auto gy = calc::sub_Gyaku::Gyaku(found->X - st.X, found->Y - st.Y);
+                    const auto c = calc::sub_ST_Hosei::ST_Hosei(areaNo, st.X, st.Y, found->X, found->Y);
+                    double a = gy.T - c.correction1 - bl.gamma + printed.gamma;
+                    if (a < 0)
+                        a += 360;
+                    else if (a >= 360)
+                        a -= 360;
+                    sighted.push_back({printedName(*found), a, text::checkedDiv(gy.S, c.s), found});
+                });
                 for (size_t j = i + 1; j < names.size(); ++j)
                     if (names[j] == names[i])
                         names[j].clear();
@@ -342,7 +369,7 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
             // Smallest angle first; of equal angles the earlier entry.
             std::vector<bool> used(sighted.size(), false);
             int onSheet = 0;
-            printHead(f, v, false);
+            naming(pointText(st), [&] { printHead(f, v, false); });
             for (size_t n = 0; n < sighted.size(); ++n) {
                 size_t best = sighted.size();
                 for (size_t j = 0; j < sighted.size(); ++j)
@@ -352,12 +379,14 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                 if (onSheet == 7) {
                     printFoot(f, v, comments, planning);
                     f.line("\f");
-                    printHead(f, v, true);
+                    naming(pointText(st), [&] { printHead(f, v, true); });
                     onSheet = 0;
                 }
                 const auto& s = sighted[best];
-                f.line(kM + "┃       " + text::fitToWidth(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) + "   │ " +
-                       Dbl_Format(s.distance, 14, 3) + "     │                ┃");
+                naming(pairText(st, *s.point), [&] {
+                    f.line(kM + "┃       " + text::fitToWidth(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) +
+                           "   │ " + Dbl_Format(s.distance, 14, 3) + "     │                ┃");
+                });
                 f.line(kSightEmpty);
                 ++onSheet;
             }

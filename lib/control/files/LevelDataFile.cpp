@@ -1,5 +1,6 @@
 #include "control/files/LevelDataFile.h"
 
+#include "calc/sub_Hr.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -56,6 +57,31 @@ double latitudeItem(const text::LineItems& items, std::size_t index)
     return ddmm;
 }
 
+// A date item (yyyy.mmdd, 1997.0806 = 6 August 1997; blank or 0 reads 0, no date). The
+// variation correction counts the days between dates and the book prints year, month and
+// day through 16-bit integers, so a date is read only when the calendar holds it: a year
+// of 1 to 9999 (what the item's four places hold), a month of 1 to 12 and a day within
+// its month. Anything else is refused naming the line.
+double dateItem(const text::LineItems& items, std::size_t index, const std::string& what)
+{
+    const double packed = items.plainNumberOr(index, 0);
+    if (packed == 0)
+        return 0;
+    bool readable = packed >= 1 && packed < 10000;
+    if (readable) {
+        const auto h = calc::sub_Hr::Hr(packed);
+        static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const int year = h.D;
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        readable = h.M >= 1 && h.M <= 12 && h.Sr >= 1 &&
+                   h.Sr <= (h.M == 2 && !leap ? 28 : kDays[h.M - 1]);
+    }
+    if (!readable)
+        throw text::badLine(items.fileName(), items.lineNumber(),
+                            "（" + what + "「" + text::trimmed(items.raw(index)) + "」が読めません）");
+    return packed;
+}
+
 // A point row: its number, the name, the height and the latitude (a blank one reads 0);
 // a row with a blank name closes the section.
 LevelPoint readPoint(text::RowReader& in, bool& blank)
@@ -78,14 +104,15 @@ LevelSection readSection(const text::LineItems& items)
 {
     items.require(11);
     LevelSection s;
-    s.obsDate = items.plainNumberOr(1, 0);
     s.pointName = items.name(2);
+    const std::string point = "測点 " + text::trimmed(s.pointName) + " の";
+    s.obsDate = dateItem(items, 1, point + "観測日");
     s.distance = items.plainNumberOr(3, 0);
     s.dh1 = items.plainNumberOr(4, 0);
     s.dh2 = items.plainNumberOr(5, 0);
     s.rodCorr = items.plainNumberOr(6, 0);
     s.latitude = latitudeItem(items, 7);
-    s.oldDate = items.plainNumberOr(8, 0);
+    s.oldDate = dateItem(items, 8, point + "旧観測日");
     s.oldDh = items.plainNumberOr(9, 0);
     s.observer = items.name(10);
     return s;
@@ -225,7 +252,7 @@ LevelData readLevelData(const std::filesystem::path& siteFolder)
             break;
         d.junctions.push_back(std::move(p));
     }
-    d.referenceDate = in.row(2, kData).plainNumberOr(1, 0);
+    d.referenceDate = dateItem(in.row(2, kData), 1, "観測の基準日");
     // The routes, one record a line, up to the end line. A route line or the end line where
     // a section should be cuts the route short there (it keeps the sections read so far,
     // and the data check names it) and is read again as the next route's line.

@@ -103,7 +103,9 @@ struct LevelData {
 // Reads the whole file, each row from its own line. Throws RuntimeError FileNotFound when
 // it is missing; a file that is empty, ends before the end line (or inside a block), holds
 // a row short of its columns, a number that is not a plain finite number, a latitude
-// beyond 90° or a name with control bytes is refused naming file and line. A route cut short
+// beyond 90°, a date the calendar does not hold (year 1 to 9999, month 1 to 12, day
+// within its month; blank or 0 is no date) or a name with control bytes is refused naming
+// file and line. A route cut short
 // by the next route's line or the end line keeps the sections it has (see
 // levelRouteComplete).
 LevelData readLevelData(const std::filesystem::path& siteFolder);

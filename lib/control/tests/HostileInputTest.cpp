@@ -1212,6 +1212,116 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
     EXPECT_EQ(level.routes[0].sections[0].latitude, -9000.0);
 }
 
+// The levelling data's dates (reference date, a section's observation and old
+// observation dates, yyyy.mmdd) reach the day count and the book's year, month and day:
+// one the calendar does not hold is refused naming the line and the date, never with the
+// bare overflow or subscript error; the dates at the ends of what the item holds read as
+// written.
+TEST(ControlHostileInputTest, LevellingDatesTheCalendarDoesNotHoldAreRefusedNamingTheLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const auto levelData = [](const std::string& reference, const std::string& observed, const std::string& old) {
+        return crlf({"                    ※※  水準網データ作成  ※※           [ Level_Data.dat ]", "作業名 ： 試験水準",
+                     "    1, 測点名       標  高    緯  度 -----[ 既知点データ ]", "    2, BM1       ,   10.1234, 3504.6,",
+                     "    3, BM2       ,   12.0000, 3505.0,", "    4,           ,          ,       ,-----[ 交点データ ]",
+                     "    5,           ,          ,       ,-----[ 観測データ ]", "    6," + reference + ", 基準日",
+                     "    7, 1,路線",
+                     "    8,  観測日   測点名        距 離     比高 1     比高 2   標尺  緯  度   旧観測日     旧比高  観測者",
+                     "    9," + observed + ", BM1       ,   0.500,    1.2000,    1.2010,   0.3, 3504.6," + old +
+                         ",    1.1000, 山田太郎  ,",
+                     "   10,         , BM2       ,        ,          ,          ,      ,       ,          ,          ,           ,",
+                     "   11,         ,** DATA END **"});
+    };
+    const std::string reference = "2020.0401", observed = "2019.0801", old = " 2010.0801";
+    const struct {
+        const char* date;   // the damaged date as written
+        int item;           // 0 the reference date, 1 the observation date, 2 the old observation date
+    } refused[] = {
+        {"32768.0101", 0}, {"1e6", 1},       {"2019.1301", 1}, {"2019.0001", 2}, {"2019.0230", 1},
+        {"2019.0229", 2},  {"1900.0229", 0}, {"2019.0432", 1}, {"2019.0800", 2}, {"-2019.0801", 0},
+        {"0.0801", 1},     {"2019.08999", 2},
+    };
+    const char* const lines[] = {"8", "11", "11"};
+    const char* const what[] = {"観測の基準日", "測点 BM1 の観測日", "測点 BM1 の旧観測日"};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.date);
+        testing_support::putBytes(f / kLevelDataFile, levelData(c.item == 0 ? c.date : reference,
+                                                                c.item == 1 ? c.date : observed,
+                                                                c.item == 2 ? c.date : old));
+        try {
+            readLevelData(f);
+            ADD_FAILURE() << "read as a date";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_EQ(e.description(), std::string("Level_Data.dat の ") + lines[c.item] + " 行目を読めません。（" +
+                                           what[c.item] + "「" + c.date + "」が読めません）");
+        }
+    }
+    // Blank and zero are no date; the last day of a month, a leap day and the ends of the
+    // four-digit year read as written.
+    const struct {
+        const char* reference;
+        const char* observed;
+        const char* old;
+        double values[3];
+    } sound[] = {
+        {"         ", "         ", "          ", {0, 0, 0}},
+        {"0", "0.0000", "0", {0, 0, 0}},
+        {"2024.0229", "2000.0229", "1.0101", {2024.0229, 2000.0229, 1.0101}},
+        {"9999.1231", "2019.0430", "2019.0131", {9999.1231, 2019.0430, 2019.0131}},
+    };
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.reference);
+        testing_support::putBytes(f / kLevelDataFile, levelData(c.reference, c.observed, c.old));
+        const LevelData d = readLevelData(f);
+        ASSERT_EQ(d.routes.size(), 1u);
+        ASSERT_EQ(d.routes[0].sections.size(), 2u);
+        EXPECT_EQ(d.referenceDate, c.values[0]);
+        EXPECT_EQ(d.routes[0].sections[0].obsDate, c.values[1]);
+        EXPECT_EQ(d.routes[0].sections[0].oldDate, c.values[2]);
+    }
+}
+
+// Plane coordinates of the geoid calculation's points that the projection to latitude
+// and longitude, or the angle conversion of its result, cannot take are refused naming
+// the line, never with the bare overflow of the calculation; the ends of what the entry
+// window takes read as written.
+TEST(ControlHostileInputTest, GeoidPointsBeyondThePlaneConversionAreRefusedNamingTheLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    const auto geoidPoints = [](const std::string& X, const std::string& Y) {
+        return crlf({"         ※※  ジオイド高の計算 データ作成  ※※           [ Geoid_Data.dat ]", "作業名 ： 試験",
+                     "    9, 測点名    ,       Ｘ      ,       Ｙ      ,", "    1, G1        ,       1000.000,      -2000.000,",
+                     "    2, G2        ," + X + "," + Y + ",", "    3,           ,               , ** DATA END **,"});
+    };
+    const struct {
+        const char* X;
+        const char* Y;
+    } refused[] = {{"1000.000", "1e8"}, {"1e12", "2000.000"}, {"-1e12", "0"}, {"0", "-1e8"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.X) + " " + c.Y);
+        testing_support::putBytes(f / "Geoid_Data.dat", geoidPoints(c.X, c.Y));
+        try {
+            bas_Geoid_Keisan::readGeoidPointFile(f / "Geoid_Data.dat");
+            ADD_FAILURE() << "read as a point";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::TypeMismatch);
+            EXPECT_EQ(e.description(), std::string("Geoid_Data.dat の 5 行目を読めません。（Ｘ「") + c.X + "」、Ｙ「" + c.Y +
+                                           "」が座標の範囲を超えています）");
+        }
+    }
+    for (const auto& c : {std::pair{"999999.999", "999999.999"}, std::pair{"-999999.999", "-999999.999"}}) {
+        SCOPED_TRACE(c.first);
+        testing_support::putBytes(f / "Geoid_Data.dat", geoidPoints(c.first, c.second));
+        const auto d = bas_Geoid_Keisan::readGeoidPointFile(f / "Geoid_Data.dat");
+        ASSERT_EQ(d.points.size(), 2u);
+        EXPECT_EQ(d.points[1].a, std::stod(c.first));
+        EXPECT_EQ(d.points[1].b, std::stod(c.second));
+    }
+}
+
 TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsReadEveryRoute)
 {
     TempFolder folder;

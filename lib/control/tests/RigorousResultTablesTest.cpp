@@ -14,8 +14,10 @@
 #include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -226,6 +228,47 @@ TEST_F(RigorousResultTablesTest, StTableRoutesPrintSAndTAndAMisspeltNameStops)
     }
 }
 
+// A point moved far beyond any zone since the adjustment: the ruled S・T table and the
+// S・T pages stop naming the two points of the line whose S and T they cannot form, and
+// the table written before stays as it was.
+TEST_F(RigorousResultTablesTest, RuledTablesBeyondRangeNameTheLineAndKeepTheOldTable)
+{
+    const struct {
+        const char* name;
+        int moved;          // index among the points (K1, K2, P1, P2, P3)
+        double X;
+        const char* named;
+        std::function<void()> write;
+    } cases[] = {
+        {"a line of a route", 2, 1e10, "\n点「K1」と「P1」の間", [&] { bas_XYmou_Seika_34ST::WriteRuledStTable(folder()); }},
+        {"a route's last line", 4, -1e15, "\n点「P3」と「K2」の間", [&] { bas_XYmou_Seika_34ST::WriteRuledStTable(folder()); }},
+        {"a pair of the S・T pages", 3, 1e10, "\n点「P1」と「P2」の間", [&] { bas_XYmou_Seika_ST::WriteStPage(folder()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writePoints(9, 0, 2, 3, 4);
+        writeStData({"K1", "P1", "P2", "", "P3", "K2", ""});
+        c.write();
+        const auto file = folder() / (c.name == cases[2].name ? kStPageFile : kRuledTableFile);
+        const std::string before = text::readBytes(file);
+        auto points = readAdjustedPoints(folder());
+        (c.moved < 2 ? points.known[static_cast<size_t>(c.moved)] : points.fresh[static_cast<size_t>(c.moved - 2)]).X = c.X;
+        writeAdjustedPoints(folder(), points);
+        try {
+            c.write();
+            ADD_FAILURE() << "written";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_TRUE(e.number() == text::err::Overflow || e.number() == text::err::InvalidCall ||
+                        e.number() == text::err::DivisionByZero)
+                << e.number();
+            EXPECT_NE(e.description().find(std::string(c.named) + "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。"),
+                      std::string::npos)
+                << e.description();
+        }
+        EXPECT_EQ(text::readBytes(file), before);
+    }
+}
+
 TEST_F(RigorousResultTablesTest, LocalSystemPairValuesAreThePlaneOnes)
 {
     const auto p = stPairValues(0, 0, 0, -100, -100);
@@ -340,6 +383,40 @@ TEST_F(RigorousResultTablesTest, NeighbourSystemRepeatsTheSheetsWithTheSameDista
             distances.push_back(s.substr(s.size() - std::string("     │                ┃").size() - 14, 14));
     ASSERT_EQ(distances.size(), 2u);
     EXPECT_EQ(distances[0], distances[1]);
+}
+
+// The grade 1/2 sheets of a point moved far beyond any zone stop naming the point whose
+// own position fails, or the two points of a sighted line, and the sheets written before
+// stay as they were.
+TEST_F(RigorousResultTablesTest, SheetsBeyondRangeNameThePointOrTheLineAndKeepTheOldSheets)
+{
+    const struct {
+        double X;
+        const char* named;
+    } cases[] = {{1e12, "\n点「P2」"}, {-1e15, "\n点「P1」と「P2」の間"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.X);
+        writePoints(9, 0, 1, 2, 1);
+        writeRigorousInput({"K1"}, {"P1", "P2"}, {{"P1", "K1"}}, "P1", {"P2", "K1"});
+        writeAttributeFile(folder(), "基準点測量", 9, {}, {});
+        bas_XYmou_seika_12::WriteResultTable(folder());
+        const std::string before = text::readBytes(folder() / kGradeTableFile);
+        auto points = readAdjustedPoints(folder());
+        points.fresh[1].X = c.X;
+        writeAdjustedPoints(folder(), points);
+        try {
+            bas_XYmou_seika_12::WriteResultTable(folder());
+            ADD_FAILURE() << "written";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_TRUE(e.number() == text::err::Overflow || e.number() == text::err::InvalidCall ||
+                        e.number() == text::err::DivisionByZero)
+                << e.number();
+            EXPECT_NE(e.description().find(std::string(c.named) + "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。"),
+                      std::string::npos)
+                << e.description();
+        }
+        EXPECT_EQ(text::readBytes(folder() / kGradeTableFile), before);
+    }
 }
 
 }  // namespace

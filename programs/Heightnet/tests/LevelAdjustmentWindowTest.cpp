@@ -350,6 +350,56 @@ TEST_F(LevelAdjustmentWindowTest, AVariationThatStopsKeepsTheResultsOfTheRunBefo
     }
 }
 
+// A date of the levelling data hand-edited to one the calendar does not hold stops the
+// adjustment with the common box naming the file, the line and the date, never the bare
+// overflow or subscript error, and every file of the sound run before stays byte for byte.
+TEST_F(LevelAdjustmentWindowTest, ADateTheCalendarDoesNotHoldIsRefusedNamingTheLine)
+{
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), subsidenceLevelData());
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    w.Option3->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+        dialogs->expectMessage(ui::Answer::OK, "水準網平均計算", HasSubstr("Level_Seika_Old.dat）がありません。"));
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+    }
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    ASSERT_TRUE(siteHas("Level_Keisan.txt"));
+    const std::string goodData = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+    const auto sound = testing_support::treeState(siteFolder());
+    const struct {
+        const char* sound;   // the date as the editor wrote it
+        const char* edited;
+        const char* refusal;
+    } cases[] = {
+        {"2020.0401", "32768.0401", "Level_Data.dat の 9 行目を読めません。（観測の基準日「32768.0401」が読めません）"},
+        {"2019.0801", "2019.1301", "Level_Data.dat の 12 行目を読めません。（測点 A の観測日「2019.1301」が読めません）"},
+        {"2010.0802", "2010.0230", "Level_Data.dat の 16 行目を読めません。（測点 J の旧観測日「2010.0230」が読めません）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited);
+        std::string edited = goodData;
+        const size_t at = edited.find(c.sound);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(c.sound).size(), c.edited);
+        testing_support::putBytes(sitePath(control::kLevelDataFile), edited);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::OK, ::testing::Eq("ｴﾗｰ"), HasSubstr(c.refusal));
+            w.cmdStart->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        expected.erase(control::kLevelDataFile);
+        now.erase(control::kLevelDataFile);
+        EXPECT_EQ(now, expected);
+    }
+}
+
 TEST_F(LevelAdjustmentWindowTest, MissingAdministratorStopsAfterTheQuestion)
 {
     std::filesystem::remove(programFolder() / "S_Kanrisya.sav");

@@ -4,6 +4,7 @@
 // S・T data window offers no network diagram here) and the registration.
 #include "control/books/bas_T_GenmituDataLis.h"
 #include "control/books/bas_Trv_SeikaSuuti.h"
+#include "control/books/bas_XYmou_Seika_34.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/bas_T_SeikaComment.h"
@@ -542,6 +543,63 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     panel.cmdSeika_Click();
     dialogs_->verifyAllUsed();
     EXPECT_EQ(panel.resultMenu(), nullptr);
+}
+
+// The result sheets of a 1st grade network, then the new point moved far beyond any zone
+// in the adjusted results: the tables stop with the common box naming the point, and the
+// sheets made before, like every other file, stay byte for byte.
+TEST_F(RigornetTest, ResultSheetsOfAPointBeyondRangeNameItAndKeepTheSheetsBefore)
+{
+    const std::string model = gs().ProgramFolder + "geoid.asc";
+    testing_support::writeUniformGeoidModel(model, 40.0);
+    site::writeGeoidPathFile({model, model, model, "2011"});
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    frmRigornet& panel = start();
+    {
+        ScopedModals modals;
+        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
+            e.Combo1->setCurrentIndex(0);
+            e.Combo1_Click();
+            testing_support::typeSmallRigorousNetwork(e);
+            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel.cmdDataSinki_Click();
+    }
+    dialogs_->verifyAllUsed();
+    panel.cmdKeisan_Click();
+    control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    startBothAdjustments(*run);
+    ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_EQ(gs().GradeCode, 1);
+
+    control::bas_T_SeikaComment::writeCommentFile(siteFolder(), {"", "", "", "", ""});
+    panel.cmdSeika_Click();
+    control::forms::frmT_Seika* menu = panel.resultMenu();
+    ASSERT_NE(menu, nullptr);
+    {
+        ScopedModals modals;
+        modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+        menu->cmdZokuseiData->click();
+    }
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    menu->cmdSeika_Click();
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists(control::kGradeTableFile));
+
+    auto points = control::readAdjustedPoints(siteFolder());
+    ASSERT_EQ(points.fresh.size(), 1u);
+    points.fresh[0].X = 1e12;
+    control::writeAdjustedPoints(siteFolder(), points);
+    const auto before = testing_support::treeState(siteFolder());
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "今までの 「編集済み」 成果表が失われます。");
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ",
+                            HasSubstr("\n点「P1」の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。"));
+    menu->cmdSeika_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
 }
 
 // A network in a plane system, from the editor through the adjustment and the result tables

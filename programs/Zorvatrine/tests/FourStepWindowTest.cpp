@@ -727,6 +727,77 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
     }
 }
 
+// Points typed by plane coordinates, then an X or Y hand-edited past what the projection
+// to latitude and longitude takes: the run stops with the common box naming the file and
+// the line, and the site folder, the report of the run before included, stays byte for
+// byte.
+TEST_F(FourStepWindow, AGeoidPlanePositionBeyondTheConversionIsRefusedNamingFileAndLine)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    const std::filesystem::path model = writeModel();
+    zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
+    // The system of the site, as the site manager leaves it when the site is chosen.
+    zv::site::gs().AreaNo = 9;
+
+    window->cmdDataSinki->click();
+    auto* data = dynamic_cast<zv::geodesy::forms::frmGeoid_Data*>(window->entryWindow());
+    ASSERT_NE(data, nullptr);
+    data->Option2->click();
+    zv::ui::testing::keyboard::clickInto(data->SS2);
+    int row = 1;
+    for (auto [name, X, Y] : {std::array{"G1", "-30000.000", "10000.000"}, {"G2", "-31000.000", "12000.000"}}) {
+        const char* texts[] = {name, X, Y};
+        for (int col = 1; col <= 3; ++col) {
+            data->SS2->SetActiveCell(col, row);
+            zv::ui::testing::keyboard::type(texts[col - 1]);
+            zv::ui::testing::keyboard::press(Qt::Key_Tab);
+        }
+        ++row;
+    }
+    data->cmdWrite->click();
+    const auto file = site() / "Geoid_Data.dat";
+    const std::string written = zv::testing_support::fileBytes(file);
+    ASSERT_NE(written.find("    2, G2        ,     -31000.000,      12000.000,\r\n"), std::string::npos) << written;
+
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    options->Option4->click();
+    options->cmdKeisan->click();
+    ASSERT_TRUE(std::filesystem::exists(site() / "Geoid_Keisan.txt"));
+
+    const struct {
+        const char* sound;   // the text of G2's line the edit replaces
+        const char* edited;
+        const char* named;   // the X and Y in the box
+    } cases[] = {
+        {"      12000.000", "  100000000.000", "Ｘ「-31000.000」、Ｙ「100000000.000」"},
+        {"     -31000.000", "1000000000000.0", "Ｘ「1000000000000.0」、Ｙ「12000.000」"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited);
+        std::string edited = written;
+        const size_t at = edited.find(c.sound, edited.find("G2"));
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(c.sound).size(), c.edited);
+        zv::testing_support::putBytes(file, edited);
+        const auto before = zv::testing_support::detail::snapshot(site());
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                                   "ｴﾗｰ番号  13  ｴﾗｰが発生しました。\n\nGeoid_Data.dat の 5 行目を読めません。（" +
+                                       std::string(c.named) + "が座標の範囲を超えています）");
+            options->cmdKeisan->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(zv::testing_support::detail::snapshot(site()), before);
+    }
+}
+
 TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
 {
     frmZorvatrine frame;
