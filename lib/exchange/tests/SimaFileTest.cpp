@@ -2,6 +2,7 @@
 // the scan, and export and import through a point file and a parcel file, including
 // files shaped as other tools write them.
 #include "exchange/SimaFile.h"
+#include "HostileFiles.h"
 #include "parcel/ParcelFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -83,13 +84,8 @@ TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
     EXPECT_EQ(r.fields, (std::vector<std::string>{"1", "P", "1", "2", "", ""}));
     auto noY = SimaReader::fromText("A00,\nA01,1,P,1,\nA99,\n");
     ASSERT_TRUE(noY.next(r));
-    try {
-        noY.next(r);
-        ADD_FAILURE() << "an A01 line without its Y was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "SIMA の 2 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { noY.next(r); }, "SIMA", 2, ""),
+              "（A01：Ｘ座標またはＹ座標がありません）");
 }
 
 class SimaSiteTest : public ::testing::Test {
