@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -550,6 +551,45 @@ inline void expectRowsRefusedNamingTheLine(const std::filesystem::path& file, co
         else
             EXPECT_NE(outcome.message.find(" 行目"), std::string::npos) << "the refusal names no line: " << outcome.message;
     }
+}
+
+// The check of one refusal naming file and line: `read` raises RuntimeError `number` whose
+// description starts "<file> の <line> 行目を読めません。" and, where `holding` is given,
+// goes on "（" with a reason that holds it ("が角度の範囲を超えています", or the angle in
+// 「」 where the case names it). Anything else (a read that succeeds, another number,
+// another file or line, another exception) fails the test, saying what came instead.
+// Returns what follows "読めません。" (the bracketed reason, or "" when refused without
+// one or not refused) for a case that compares the whole of it. A failure names the line
+// of the call.
+inline std::string expectRefusedNamingLine(const std::function<void()>& read, std::string_view file, size_t line,
+                                           std::string_view holding, int number = text::err::TypeMismatch,
+                                           const std::source_location where = std::source_location::current())
+{
+    const ::testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "the refusal checked here");
+    const std::string start = std::string(file) + " の " + std::to_string(line) + " 行目を読めません。";
+    try {
+        read();
+    } catch (const text::RuntimeError& e) {
+        const std::string& said = e.description();
+        EXPECT_EQ(e.number(), number) << "refused with another error number: " << said;
+        if (!said.starts_with(start)) {
+            ADD_FAILURE() << "the refusal does not start \"" << start << "\": " << said;
+            return {};
+        }
+        const std::string reason = said.substr(start.size());
+        if (!holding.empty()) {
+            EXPECT_TRUE(reason.starts_with("（")) << "the refusal gives no reason in brackets: " << said;
+            EXPECT_NE(reason.find(holding), std::string::npos)
+                << "the refusal's reason does not hold \"" << holding << "\": " << said;
+        }
+        return reason;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "expected the refusal \"" << start << "\", threw " << typeid(e).name() << ": " << e.what();
+        return {};
+    }
+    ADD_FAILURE() << "read without a word; expected the refusal \"" << start << "\""
+                  << (holding.empty() ? "" : " holding \"" + std::string(holding) + "\"");
+    return {};
 }
 
 // One row of a table of text readers: the file's name in the table's folder, a

@@ -2,6 +2,7 @@
 // site folder, and reading them back as the view and the export do.
 #include "contour/ContourResultFiles.h"
 #include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -160,13 +161,9 @@ TEST_F(ContourResultFilesTest, ALinkSectionCutToTheStubOfARecordIsRefused)
         auto lines = head;
         lines.emplace_back(stub);
         writeLines("Contour_1.sim", lines);
-        try {
-            readContourSima(folder(), 1, kDialectNumberFirst);
-            ADD_FAILURE() << "read as a result with fewer lines";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch);
-            EXPECT_EQ(e.description(), "Contour_1.sim の 10 行目を読めません。（結線データの行ではありません）");
-        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readContourSima(folder(), 1, kDialectNumberFirst); },
+                                                           "Contour_1.sim", 10, ""),
+                  "（結線データの行ではありません）");
     }
     writeLines("Contour_1.sim", head);
     EXPECT_EQ(readContourSima(folder(), 1, kDialectNumberFirst).lines.size(), 1u);

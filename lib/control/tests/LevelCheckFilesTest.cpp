@@ -5,6 +5,7 @@
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
+#include "HostileFiles.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -69,12 +70,9 @@ TEST_F(LevelCheckFilesTest, CheckDataWithoutItsEndLineIsCutShort)
     lines.push_back(levelCheckHeaderLine(1, 1, 1));
     lines.push_back(levelCheckRouteLine(2, "R1"));
     text::atomicWriteLines(folder() / kLevelCheckDataFile, lines);
-    try {
-        readLevelCheckData(folder());
-        FAIL() << "read past the end";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "Level_TenkenData.dat の 5 行目を読めません。（点検路線の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readLevelCheckData(folder()); },
+                                                       kLevelCheckDataFile, 5, ""),
+              "（点検路線の途中でファイルが終わっています）");
 }
 
 // A file cut inside the header of its first check route leaves a row without a route
@@ -85,12 +83,9 @@ TEST_F(LevelCheckFilesTest, CheckDataCutInsideAHeaderIsRefusedNotReadAsTheEnd)
     auto lines = levelCheckHeadLines("水準試験", 1);
     lines.push_back(levelCheckHeaderLine(1, 1, 1).substr(0, 10));
     text::atomicWriteLines(folder() / kLevelCheckDataFile, lines);
-    try {
-        readLevelCheckData(folder());
-        FAIL() << "the cut header was read as the end";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "Level_TenkenData.dat の 4 行目を読めません。（項目が 5 個のはずが 2 個です）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readLevelCheckData(folder()); },
+                                                       kLevelCheckDataFile, 4, ""),
+              "（項目が 5 個のはずが 2 個です）");
 }
 
 TEST_F(LevelCheckFilesTest, CheckResultsAreThirtyTwoByteRecordsAfterTheGradeRecord)

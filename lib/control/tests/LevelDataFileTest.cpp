@@ -140,15 +140,7 @@ TEST_F(LevelDataFileTest, FileCutBeforeItsEndLineRaises)
     auto lines = sampleFile();
     lines.pop_back();
     writeLines(kLevelDataFile, lines);
-    try {
-        readLevelData(folder());
-        ADD_FAILURE() << "no error";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_NE(e.description().find("Level_Data.dat の " + std::to_string(lines.size()) + " 行目を読めません。"),
-                  std::string::npos)
-            << e.description();
-    }
+    testing_support::expectRefusedNamingLine([&] { readLevelData(folder()); }, kLevelDataFile, lines.size(), "");
     std::filesystem::remove(folder() / kLevelDataFile);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readLevelData(folder()); }), text::err::FileNotFound);
 }

@@ -1,6 +1,7 @@
 #include "control/files/KnownPointData.h"
 #include "control/files/LinefitterFiles.h"
 #include "control/files/ReducedObservations.h"
+#include "HostileFiles.h"
 #include "TempFolder.h"
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
@@ -117,14 +118,7 @@ TEST_F(LinefitterFilesTest, APointNumberBeyondSixteenBitsOrWithLettersIsRefused)
     for (const char* number : {"  40000", "    1x2"}) {
         SCOPED_TRACE(number);
         writeLines(kLinefitterDataFile, {"h1", "h2", "h3", "    1,      3, Q,", std::string("    2,") + number + ", P,"});
-        try {
-            readLinefitterRows(folder());
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch);
-            EXPECT_NE(e.description().find("LinefitterData.dat の 5 行目を読めません。"), std::string::npos)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readLinefitterRows(folder()); }, kLinefitterDataFile, 5, "");
     }
 }
 

@@ -2,6 +2,7 @@
 // lines of 18 and 9 commas, the seconds of a direction with one or no decimal), what the
 // reader takes back, and a file cut inside a section.
 #include "control/files/ResultFormatFiles.h"
+#include "HostileFiles.h"
 #include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -119,12 +120,8 @@ TEST(ResultFormatFilesTest, ASectionWithoutItsSecondClosingLineIsRefused) {
     testing_support::TempFolder temp;
     const auto f = temp.path();
     text::atomicWriteLines(f / kSightingFormatFile, {"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,100.000,", ",,,,,,,,,"});
-    try {
-        readSightingFormat(f);
-        FAIL() << "read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(kSightingFormatFile) + " の 3 行目を読めません。（成果の区分の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readSightingFormat(f); }, kSightingFormatFile, 3, ""),
+              "（成果の区分の途中でファイルが終わっています）");
     EXPECT_THROW(readControlPointFormat(f), text::RuntimeError);   // missing
 }
 

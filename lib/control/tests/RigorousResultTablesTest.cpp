@@ -8,6 +8,7 @@
 #include "control/files/bas_T_SeikaComment.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/StDataFile.h"
+#include "HostileFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -158,20 +159,12 @@ TEST_F(RigorousResultTablesTest, EmptyEntryWritesOneBreakAndTwoBreaksEndTheData)
     // A file that ends before its break and end lines has lost its last names: refused
     // naming the line where it ends, and so is a station line cut before its name.
     text::atomicWriteLines(folder() / kStDataFile, {"h", "w", "    1,", "    2, A         ,", "    3, B         ,"});
-    try {
-        readStNames(folder());
-        ADD_FAILURE() << "read without its end line";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(kStDataFile) + " の 5 行目を読めません。（Ｓ・Ｔデータの途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readStNames(folder()); }, kStDataFile, 5, ""),
+              "（Ｓ・Ｔデータの途中でファイルが終わっています）");
     text::atomicWriteLines(folder() / kStDataFile,
                            {"h", "w", "    1,", "    2, A         ,", "    3", "    4,           ,", "    5,,** DATA END **"});
-    try {
-        readStNames(folder());
-        ADD_FAILURE() << "read a line cut before its name";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(kStDataFile) + " の 5 行目を読めません。（項目が 2 個のはずが 1 個です）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readStNames(folder()); }, kStDataFile, 5, ""),
+              "（項目が 2 個のはずが 1 個です）");
 }
 
 // ---- ruled tables ----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // deviation records byte for byte.
 #include "control/files/RouteRegistration.h"
 #include "control/files/RouteResultFiles.h"
+#include "HostileFiles.h"
 #include "TempFolder.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -83,12 +84,9 @@ TEST_F(RouteResultFilesTest, ARouteEndsAtItsFirstPointWithoutDistanceAndACutFile
 
     // Cut inside a route: the last line still has a distance to a next point.
     text::atomicWriteLines(folder() / kRouteCoordinateFile, {"0,4,2026,1,5", "\"  1\"", "\"A         \",0,0,10,0"});
-    try {
-        readRouteCoordinates(folder());
-        FAIL() << "a route without its end point was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(kRouteCoordinateFile) + " の 3 行目を読めません。（路線の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readRouteCoordinates(folder()); },
+                                                       kRouteCoordinateFile, 3, ""),
+              "（路線の途中でファイルが終わっています）");
 }
 
 TEST_F(RouteResultFilesTest, HeightsShortOfTheCoordinatesAreRefusedNamingTheHeightFile) {
@@ -99,26 +97,23 @@ TEST_F(RouteResultFilesTest, HeightsShortOfTheCoordinatesAreRefusedNamingTheHeig
     struct Case {
         const char* name;
         std::vector<std::string> lines;
-        std::string refusal;
+        size_t line;
+        const char* reason;   // all the refusal says after its line
     };
     std::vector<std::string> lastRouteGone(heights.begin(), heights.end() - static_cast<long>(f.routes[2].points.size() + 1));
     std::vector<std::string> pointGone = heights;
     pointGone.erase(pointGone.begin() + static_cast<long>(firstRoute - 1));
     const std::vector<Case> cases = {
         {"cut before the last route", lastRouteGone,
-         "Kani_H.sav の " + std::to_string(lastRouteGone.size()) + " 行目を読めません。（路線の数が座標ファイル Kani_XY.sav より少なくなっています）"},
+         lastRouteGone.size(), "（路線の数が座標ファイル Kani_XY.sav より少なくなっています）"},
         {"a point line taken out", pointGone,
-         "Kani_H.sav の 1 行目を読めません。（路線「1」の点が座標ファイル Kani_XY.sav より少なくなっています）"},
+         1, "（路線「1」の点が座標ファイル Kani_XY.sav より少なくなっています）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         text::atomicWriteLines(folder() / kRouteHeightFile, c.lines);
-        try {
-            readRouteRegistration(folder());
-            ADD_FAILURE() << "registered without a word";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.refusal);
-        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readRouteRegistration(folder()); }, "Kani_H.sav", c.line, ""),
+                  c.reason);
     }
 }
 

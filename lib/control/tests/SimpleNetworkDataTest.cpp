@@ -7,6 +7,7 @@
 #include "control/files/EccentricFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/SimpleNetworkFiles.h"
+#include "HostileFiles.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -147,14 +148,9 @@ TEST_F(SimpleNetworkDataTest, EntryDataReadsBackAndANeverClosedEntryIsRefused) {
     Lines cut = file(kSimpleEntryFile);
     cut.pop_back();   // no end line: the window was never closed
     text::atomicWriteLines(folder() / kSimpleEntryFile, cut);
-    try {
-        readEntryData(folder());
-        FAIL() << "an entry without its end line was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "T_KaniData.dat の " + std::to_string(cut.size()) +
-                                       " 行目を読めません。（データの途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readEntryData(folder()); },
+                                                       "T_KaniData.dat", cut.size(), ""),
+              "（データの途中でファイルが終わっています）");
 }
 
 TEST_F(SimpleNetworkDataTest, TheBuildWritesTheInputFromTheReducedObservations) {

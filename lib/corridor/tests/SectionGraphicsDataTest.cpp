@@ -3,6 +3,7 @@
 // whole metres and the water-surface pairs.
 #include "corridor/ResultHeads.h"
 #include "corridor/SectionGraphicsData.h"
+#include "HostileFiles.h"
 #include "SectionResultSamples.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -145,16 +146,8 @@ TEST_F(SectionGraphicsDataTest, SequenceOrCodeBeyondAnIntIsRefusedNamingTheLine)
         out.line("99,         ,");
         out.line(",,,,,,,,,** END **");
         out.close();
-        try {
-            findStation(site(), kSounding, "NO.1", 0);
-            ADD_FAILURE() << "read without a word";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(kSoundingResultFile) + " の " + std::to_string(c.line) +
-                                                " 行目を読めません。",
-                                            0),
-                      0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { findStation(site(), kSounding, "NO.1", 0); },
+                                                 kSoundingResultFile, c.line, "");
     }
 }
 

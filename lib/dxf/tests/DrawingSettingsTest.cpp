@@ -1,9 +1,11 @@
 #include "dxf/bas_Pointdrafter.h"
 #include "DxfSiteFixture.h"
+#include "HostileFiles.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zv::dxf {
@@ -118,22 +120,20 @@ TEST_F(DrawingSettingsTest, AFileWithALineTooManyOrControlBytesKeepsEveryDefault
 {
     const struct {
         std::vector<std::string> lines;
-        const char* refusal;
+        size_t line;
+        const char* reason;   // how the refusal goes on after its line
     } cases[] = {
-        {{"0", "0", "3", ".25", "255"}, "Trv_SokutenSettei.sav の 5 行目を読めません。（設定の行が 4 行より多くあります）"},
-        {{"0", "3\x01", ".25", "255"}, "Trv_SokutenSettei.sav の 2 行目を読めません。"},
+        {{"0", "0", "3", ".25", "255"}, 5, "（設定の行が 4 行より多くあります）"},
+        {{"0", "3\x01", ".25", "255"}, 2, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.refusal);
+        SCOPED_TRACE(c.line);
         writeSite(NameFileName, c.lines);
         site::NameSettings read;
-        try {
-            readName(site() / NameFileName, read);
-            ADD_FAILURE() << "read as " << read.TextHeight;
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch);
-            EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
-        }
+        EXPECT_THAT(testing_support::expectRefusedNamingLine([&] { readName(site() / NameFileName, read); }, NameFileName,
+                                                             c.line, ""),
+                    ::testing::StartsWith(c.reason))
+            << "read as " << read.TextHeight;
         site::gs().Drawing.Name.TextHeight = 9;
         EXPECT_NO_THROW(LoadNameSettings());
         EXPECT_EQ(site::gs().Drawing.Name.DrawFlag, 1);

@@ -114,14 +114,7 @@ TEST(ExchangeHostileInputTest, PackedLatitudesAndLongitudesBeyondTheConversionAr
                 EXPECT_EQ(read(), std::stod(angle));
                 continue;
             }
-            try {
-                read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind("seika.txt の 3 行目を読めません。（", 0), 0u) << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine(read, "seika.txt", 3, "が角度の範囲を超えています");
         }
     }
 }

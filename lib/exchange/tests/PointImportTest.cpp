@@ -3,6 +3,7 @@
 #include "exchange/PointTransfer.h"
 #include "exchange/ResultNumericData.h"
 #include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -64,13 +65,7 @@ TEST(ResultNumericDataTest, ShortRecordAndASystemBeyondTheIntegersAreRefusedNami
     for (const char* record : {"A01,1,T1,36,139,0,0\r\n", "A01,1,T1,36,139,0,0,1e9,5\r\n"}) {
         SCOPED_TRACE(record);
         testing_support::putBytes(folder / "n.txt", std::string("A01,1,T0,36,139,0,0,9,5\r\n") + record);
-        try {
-            readNumericPoints(folder / "n.txt", 9);
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch);
-            EXPECT_NE(e.description().find("n.txt の 2 行目を読めません。"), std::string::npos) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readNumericPoints(folder / "n.txt", 9); }, "n.txt", 2, "");
     }
     EXPECT_EQ(testing_support::errorNumberOf([&] { readNumericPoints(folder / "none.txt", 9); }), text::err::FileNotFound);
 }

@@ -2,6 +2,7 @@
 // the scan, and export and import through a point file and a parcel file, including
 // files shaped as other tools write them.
 #include "exchange/SimaFile.h"
+#include "HostileFiles.h"
 #include "parcel/ParcelFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -10,6 +11,7 @@
 #include "text/RuntimeError.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -83,13 +85,8 @@ TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
     EXPECT_EQ(r.fields, (std::vector<std::string>{"1", "P", "1", "2", "", ""}));
     auto noY = SimaReader::fromText("A00,\nA01,1,P,1,\nA99,\n");
     ASSERT_TRUE(noY.next(r));
-    try {
-        noY.next(r);
-        ADD_FAILURE() << "an A01 line without its Y was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "SIMA の 2 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { noY.next(r); }, "SIMA", 2, ""),
+              "（A01：Ｘ座標またはＹ座標がありません）");
 }
 
 class SimaSiteTest : public ::testing::Test {
@@ -269,14 +266,15 @@ TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
         const char* shape;
         std::string bytes;
         int error;
-        const char* message;
+        size_t line;
+        const char* reason;   // how the refusal goes on after its line
     } cases[] = {
         {"A01 without X and Y", "A00,\r\nA01,1,K1,1,2,3,\r\nA01,2,K2,\r\nA01,3,K3,1,2,3,\r\nA99,\r\n", text::err::TypeMismatch,
-         "in.sim の 3 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）"},
+         3, "（A01：Ｘ座標またはＹ座標がありません）"},
         {"UTF-8 name beyond CP932", "A00,\nA01,1,境界1,1,2,3,\nA01,2,鷗2,1,2,3,\nA99,\n", text::err::TypeMismatch,
-         "in.sim の 3 行目を読めません。"},
+         3, ""},
         {"UTF-8 boundary name beyond CP932", "A01,1,境界1,1,2,3,\nD00,1,区画,1,\nB01,1,𠮷1,\nD99,\n", text::err::TypeMismatch,
-         "in.sim の 3 行目を読めません。"},
+         3, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -288,13 +286,9 @@ TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
         o.first = 1;
         o.last = 3;
         o.pointCount = 3;
-        try {
-            importSima(folder / "in.sim", f, parcelPath(), o);
-            ADD_FAILURE() << "imported";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), c.error);
-            EXPECT_EQ(e.description().substr(0, std::string_view(c.message).size()), c.message) << e.description();
-        }
+        EXPECT_THAT(testing_support::expectRefusedNamingLine([&] { importSima(folder / "in.sim", f, parcelPath(), o); }, "in.sim",
+                                                             c.line, "", c.error),
+                    ::testing::StartsWith(c.reason));
         EXPECT_EQ(f.lastNo(), 0);
         f.flush();
         EXPECT_EQ(testing_support::fileBytes(trvPath()), before);

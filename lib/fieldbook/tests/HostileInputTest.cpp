@@ -86,12 +86,7 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         third = controlTitle.find("\r\n", third) + 2;
     controlTitle.insert(third + 10, "\x01\x1b");
     testing_support::putBytes(folder / kRadialobsDataFile, controlTitle);
-    try {
-        head();
-        ADD_FAILURE() << "read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description().rfind(std::string(kRadialobsDataFile) + " の 3 行目を読めません。", 0), 0u) << e.description();
-    }
+    testing_support::expectRefusedNamingLine(head, kRadialobsDataFile, 3, "");
 }
 
 // A packed angle of a radial observation the angle conversion cannot hold (40 000°: its
@@ -129,18 +124,7 @@ TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingF
                 EXPECT_EQ(read(), std::stod(angle));
                 continue;
             }
-            try {
-                read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(kRadialobsDataFile) + " の " + std::to_string(p.line) +
-                                                    " 行目を読めません。（",
-                                                0),
-                          0u)
-                    << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine(read, kRadialobsDataFile, p.line, "が角度の範囲を超えています");
         }
     }
 }
@@ -300,15 +284,8 @@ TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNami
                 EXPECT_DOUBLE_EQ(c.read(raw, "Book.dat"), c.degrees ? deg(packed) : packed);
                 continue;
             }
-            try {
-                c.read(raw, "Book.dat");
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind("Book.dat の " + std::to_string(c.line) + " 行目を読めません。（", 0), 0u)
-                    << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine([&] { c.read(raw, "Book.dat"); },
+                                                     "Book.dat", c.line, "が角度の範囲を超えています");
         }
     }
 }
@@ -370,12 +347,8 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         std::string damaged = text::toCp932(r.good);
         damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
         testing_support::putBytes(file, damaged);
-        try {
-            readRawFile(r.model, file, [](StationObservations&) {});
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readRawFile(r.model, file, [](StationObservations&) {}); },
+                                                 r.file, 2, "");
     }
 }
 
@@ -493,14 +466,9 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
             book.erase(book.begin() + static_cast<std::ptrdiff_t>(c.index));
         testing_support::putBytes(file, text::toCp932(lines(book)));
         int stations = 0;
-        try {
-            readRawFile(c.model, file, [&](StationObservations&) { ++stations; });
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
-                      0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(
+            [&] { readRawFile(c.model, file, [&](StationObservations&) { ++stations; }); }, c.file,
+            c.refusedLine, "");
         EXPECT_EQ(stations, 0);
     }
     // The sound books keep their heights and distances.
@@ -577,12 +545,8 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
         std::string damaged = text::toCp932(r.good);
         damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
         testing_support::putBytes(file, damaged);
-        try {
-            readRadialRawFile(r.model, file, [](RadialFieldStation&) {});
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readRadialRawFile(r.model, file, [](RadialFieldStation&) {}); },
+                                                 r.file, 2, "");
     }
 }
 
@@ -655,14 +619,12 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
         int stations = 0;
         RadialFieldStation st;
         applyRadialPresets(c.model, st);
-        try {
-            radialReaderFor(c.model)(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
-                                     "RadialobsData.dat");
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("RadialobsData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(
+            [&] {
+                radialReaderFor(c.model)(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
+                                         "RadialobsData.dat");
+            },
+            "RadialobsData.dat", c.refusedLine, "");
         EXPECT_EQ(stations, 0);
     }
     // The sound books the damage was done to read whole.
@@ -820,13 +782,9 @@ TEST(FieldbookHostileInputTest, SectionBookDamageIsRefusedNamingTheLine)
         int shots = 0;
         SectionFieldValues v;
         const SectionFieldSink sink{[](const SectionFieldValues&) {}, [&](const SectionShot&) { ++shots; }};
-        try {
-            sectionReaderFor(c.model)(text::toCp932(lines(c.book)), v, sink, "KOdnData.dat");
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("KOdnData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(
+            [&] { sectionReaderFor(c.model)(text::toCp932(lines(c.book)), v, sink, "KOdnData.dat"); },
+            "KOdnData.dat", c.refusedLine, "");
     }
 }
 
@@ -935,13 +893,8 @@ TEST(FieldbookHostileInputTest, ProfileBookDamageIsRefusedNamingTheLine)
         int sights = 0;
         ProfileFieldValues v;
         const ProfileFieldSink sink{[](const ProfileFieldValues&) {}, [&](const ProfileFieldValues&) { ++sights; }};
-        try {
-            profileReaderFor(c.model)(raw, v, sink, "TSJData.dat");
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("TSJData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { profileReaderFor(c.model)(raw, v, sink, "TSJData.dat"); },
+                                                 "TSJData.dat", c.refusedLine, "");
     }
 }
 

@@ -1,6 +1,7 @@
 // The grammars of the radial program's raw field-book files, on small files composed
 // from their record layouts.
 #include "fieldbook/RadialFieldBook.h"
+#include "HostileFiles.h"
 #include "ReaderFixtures.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
@@ -306,15 +307,12 @@ TEST(RadialFieldBookTest, Sdr7DamageIsRefusedNamingTheLine)
         SCOPED_TRACE(c.name);
         int stations = 0;
         RadialFieldStation st;
-        try {
-            readRadialSdr7(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
-                           "Sk_RadialobsData.dat");
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("Sk_RadialobsData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
-                      0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(
+            [&] {
+                readRadialSdr7(text::toCp932(lines(c.book)), st, [&](RadialFieldStation&) { ++stations; },
+                               "Sk_RadialobsData.dat");
+            },
+            "Sk_RadialobsData.dat", c.refusedLine, "");
     }
 }
 

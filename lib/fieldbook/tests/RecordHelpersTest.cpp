@@ -3,10 +3,12 @@
 #include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/SectionFieldBook.h"
+#include "HostileFiles.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -89,12 +91,9 @@ TEST(RecordHelpersTest, SplitLabelValue)
         std::string value = "kept";
         if (c.value == "v") {
             // Refused naming the book and the line, never the bare type mismatch or overflow.
-            try {
-                SplitLabelValue(line, label, value, "GeoData.txt", 12);
-                ADD_FAILURE() << "no refusal: " << c.line;
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.description().rfind("GeoData.txt の 12 行目を読めません。", 0), 0u) << e.description();
-            }
+            SCOPED_TRACE(c.line);
+            testing_support::expectRefusedNamingLine([&] { SplitLabelValue(line, label, value, "GeoData.txt", 12); },
+                                                     "GeoData.txt", 12, "");
             EXPECT_EQ(label, 55) << c.line;
             EXPECT_EQ(value, "kept") << c.line;
             continue;
@@ -137,24 +136,26 @@ TEST(RecordHelpersTest, ReadLabelBlockRefusesADamagedSightNamingBookAndLine)
     const struct {
         const char* text;
         const char* file;   // the name passed; "" for none
-        const char* refusal;
+        const char* named;  // the name the refusal gives
+        size_t line;
+        const char* reason;   // how the refusal goes on after its line
     } cases[] = {
-        {"6=1.6\r\n7=1\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（視準の記録の途中でファイルが終わっています）"},
-        {"6=1.6\r\n7=1\r\n", "", "観測生データ の 2 行目を読めません。（視準の記録の途中でファイルが終わっています）"},
-        {"6=1.6\r\n92=r1\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（セット番号「」が数字ではありません）"},
-        {"92=r 1e99\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。（セット番号「1e9」が整数の範囲を超えています）"},
-        {"6=1.6\r\nNaN=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。"},
-        {"6=1.6\r\n99999999999=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 2 行目を読めません。（ラベル「99999999999」が整数の範囲を超えています）"},
-        {"6=\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。（ラベル 6 の値がありません）"},
-        {"7=45.3x\r\n93=\r\n", "GeoData.txt", "GeoData.txt の 1 行目を読めません。"},
+        {"6=1.6\r\n7=1\r\n", "GeoData.txt", "GeoData.txt", 2, "（視準の記録の途中でファイルが終わっています）"},
+        {"6=1.6\r\n7=1\r\n", "", "観測生データ", 2, "（視準の記録の途中でファイルが終わっています）"},
+        {"6=1.6\r\n92=r1\r\n93=\r\n", "GeoData.txt", "GeoData.txt", 2, "（セット番号「」が数字ではありません）"},
+        {"92=r 1e99\r\n93=\r\n", "GeoData.txt", "GeoData.txt", 1, "（セット番号「1e9」が整数の範囲を超えています）"},
+        {"6=1.6\r\nNaN=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt", 2, ""},
+        {"6=1.6\r\n99999999999=3\r\n93=\r\n", "GeoData.txt", "GeoData.txt", 2, "（ラベル「99999999999」が整数の範囲を超えています）"},
+        {"6=\r\n93=\r\n", "GeoData.txt", "GeoData.txt", 1, "（ラベル 6 の値がありません）"},
+        {"7=45.3x\r\n93=\r\n", "GeoData.txt", "GeoData.txt", 1, ""},
         // Read row by row as the field books are: a line of text without its "=" would
         // take the label and value of the line before (the angle read again as a distance).
         {"6=1.6\r\n7=45.3020\r\n45.3020\r\n93=\r\n", "GeoData.txt",
-         "GeoData.txt の 3 行目を読めません。（ラベルの後に「=」がありません）"},
+         "GeoData.txt", 3, "（ラベルの後に「=」がありません）"},
         // An angle the angle conversion cannot hold, kept packed here, is refused where it
         // stands rather than overflowing when the sight is reduced.
         {"6=1.6\r\n8=40000.0000\r\n93=\r\n", "GeoData.txt",
-         "GeoData.txt の 2 行目を読めません。（2 番目の項目「40000.0000」が角度の範囲を超えています）"},
+         "GeoData.txt", 2, "（2 番目の項目「40000.0000」が角度の範囲を超えています）"},
     };
     for (const auto& c : cases) {
         double th = 0, h = 0, v = 0;
@@ -162,12 +163,10 @@ TEST(RecordHelpersTest, ReadLabelBlockRefusesADamagedSightNamingBookAndLine)
         std::array<double, 4> dist{};
         std::string code;
         auto in = text::RowReader::fromText(c.text, c.file);
-        try {
-            ReadLabelBlock(in, th, set, h, v, dist, code);
-            ADD_FAILURE() << "no refusal: " << c.text;
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(c.refusal, 0), 0u) << e.description();
-        }
+        SCOPED_TRACE(c.text);
+        EXPECT_THAT(testing_support::expectRefusedNamingLine([&] { ReadLabelBlock(in, th, set, h, v, dist, code); }, c.named,
+                                                             c.line, ""),
+                    ::testing::StartsWith(c.reason));
     }
 }
 
@@ -182,12 +181,9 @@ TEST(RecordHelpersTest, SplitStationReadsThePoleStepOrRefusesNamingBookAndLine)
     EXPECT_DOUBLE_EQ(step, -2);
     EXPECT_DOUBLE_EQ(offset, 1.25);
     for (const char* code : {"P12.5", "P-0.350", "P12x-0.350", "P12.5-", "P12.5-0.3x", "PNaN-1"}) {
-        try {
-            SplitStation(code, step, offset, "KOdnData.dat", 7);
-            ADD_FAILURE() << code << " read as " << step << ", " << offset;
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("KOdnData.dat の 7 行目を読めません。", 0), 0u) << e.description();
-        }
+        SCOPED_TRACE(code);
+        testing_support::expectRefusedNamingLine([&] { SplitStation(code, step, offset, "KOdnData.dat", 7); },
+                                                 "KOdnData.dat", 7, "");
     }
 }
 

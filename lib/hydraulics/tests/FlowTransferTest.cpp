@@ -1,5 +1,6 @@
 // The transfer of computed flow levels, discharges and roughness into the distance-marker
 // table, with the old table kept and the table left alone on a stop.
+#include "HostileFiles.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "hydraulics/VarflowcalcTransfer.h"
 #include "river/KyorihyoFile.h"
@@ -8,6 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -110,25 +112,23 @@ TEST_F(FlowTransfer, ADamagedResultLineIsRefusedNamingItAndChangesNothing)
     const std::string file = bas_VarflowcalcKeisan::kResultFile;
     const struct {
         std::vector<std::string> lines;
-        std::string message;
+        size_t line;
+        const char* reason;   // how the refusal goes on after its line
     } cases[] = {
-        {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5"}, file + " の 2 行目を読めません。（項目が 4 個のはずが 3 個です）"},
-        {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5,0.035", "No.2,NaN,850.5,0.035"}, file + " の 3 行目を読めません。"},
-        {{"No.0,12.3,850.5,0.035"}, file + " の 1 行目を読めません。（距離標の数だけ計算結果がありません）"},
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5"}, 2, "（項目が 4 個のはずが 3 個です）"},
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5,0.035", "No.2,NaN,850.5,0.035"}, 3, ""},
+        {{"No.0,12.3,850.5,0.035"}, 1, "（距離標の数だけ計算結果がありません）"},
         // Read by its leading number, "13.3m" would be written into the table as 13.3,
         // and an empty discharge as 0.
-        {{"No.0,12.3,850.5,0.035", "No.1,13.3m,850.5,0.035"}, file + " の 2 行目を読めません。（2 番目の項目「13.3m」が数値ではありません）"},
-        {{"No.0,12.3,850.5,0.035", "No.1,13.3, ,0.035"}, file + " の 2 行目を読めません。（3 番目の項目が空です。数値のはずです）"},
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3m,850.5,0.035"}, 2, "（2 番目の項目「13.3m」が数値ではありません）"},
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3, ,0.035"}, 2, "（3 番目の項目が空です。数値のはずです）"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.reason);
         text::atomicWriteLines(site_ / bas_VarflowcalcKeisan::kResultFile, c.lines);
-        try {
-            tr::TransferToMarkerTable(site_.path(), 3);
-            ADD_FAILURE() << "transferred";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().substr(0, c.message.size()), c.message) << e.description();
-        }
+        EXPECT_THAT(testing_support::expectRefusedNamingLine([&] { tr::TransferToMarkerTable(site_.path(), 3); }, file,
+                                                             c.line, ""),
+                    ::testing::StartsWith(c.reason));
         EXPECT_EQ(text::readBytes(site_ / river::kMarkerTableFile), before_);
         EXPECT_FALSE(text::findFile(site_.path(), tr::kOldTableFile));
     }

@@ -1,4 +1,5 @@
 // The curve data of the curve window and the scale that fits a curve into its drawing.
+#include "HostileFiles.h"
 #include "hydraulics/HeightCurve.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -122,12 +123,7 @@ TEST(SectionCurveFile, ValuesBeyondAnyCurveAreRefusedNamingTheLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         text::atomicWriteLines(site / c.file, c.lines);
-        try {
-            c.read();
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), std::string(c.file) + " の 3 行目を読めません。（曲線の値が大きすぎます）");
-        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine(c.read, c.file, 3, ""), "（曲線の値が大きすぎます）");
     }
 }
 

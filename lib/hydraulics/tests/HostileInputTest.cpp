@@ -198,13 +198,7 @@ TEST(HydraulicsHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         testing_support::putBytes(f / c.file, text::toCp932(c.text));
-        try {
-            c.read();
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(c.read, c.file, c.line, "");
     }
     site::resetState();
 }

@@ -1,6 +1,7 @@
 // Non-uniform flow by the standard step method: the levels it accepts against the normal
 // depth, the energy balance and the critical depth worked out here on their own; its stops
 // on the data; the discharge file it reads.
+#include "HostileFiles.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -292,12 +293,8 @@ TEST(VarflowcalcQFile, AFileCutBeforeItsEndLineIsRefusedAtItsLastLine)
     TempFolder site;
     std::ofstream(site / qf::kFileName, std::ios::binary) << ("banner\r\nwork\r\nheads\r\n    1, No.1      ,   120.500,   850.500,     0.035,\r\n");
     qf::Reader r(site.path());
-    try {
-        r.countRows();
-        ADD_FAILURE() << "a file without its end line was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(qf::kFileName) + " の 4 行目を読めません。（流量データの途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { r.countRows(); }, qf::kFileName, 4, ""),
+              "（流量データの途中でファイルが終わっています）");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The reservoir's water levels and its storage at every level: level creation, the
 // level search over the sections, both methods of the calculation distance, the books
 // and the curve data.
+#include "HostileFiles.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/bas_ReservoirvolKeisan.h"
 #include "StorageSiteFixture.h"
@@ -82,22 +83,24 @@ TEST_F(ReservoirCapacityTest, HandEditedLevelsAreReadWithRemarksUpToTheEndRow)
     // No end row (named at the last line, where the file ends), and a level that is not a
     // number: refused with the shared message naming the line.
     const std::string file = rdata::kLevelDataFile;
-    const std::pair<const char*, std::string> bad[] = {
-        {"h\n作業名 ： x\nh\n1, 10,\n", file + " の 4 行目を読めません。（水位データの途中でファイルが終わっています）"},
-        {"h\n作業名 ： x\nh\n1, 10,\n2, 9a,\n3,,,\n", file + " の 5 行目を読めません。（水位「9a」が数値ではありません）"},
+    const struct {
+        const char* bytes;
+        size_t line;
+        const char* reason;   // all the refusal says after its line
+    } bad[] = {
+        {"h\n作業名 ： x\nh\n1, 10,\n", 4, "（水位データの途中でファイルが終わっています）"},
+        {"h\n作業名 ： x\nh\n1, 10,\n2, 9a,\n3,,,\n", 5, "（水位「9a」が数値ではありません）"},
         // Read by their leading number these would be levels 1.2 and 0.
-        {"h\n作業名 ： x\nh\n1, 1.2.3,\n3,,,,*** DATA END ***\n", file + " の 4 行目を読めません。（水位「1.2.3」が数値ではありません）"},
-        {"h\n作業名 ： x\nh\n1, 10,\n2, -,\n3,,,,*** DATA END ***\n", file + " の 5 行目を読めません。（水位「-」が数値ではありません）"},
-        {"h\n作業名 ： x\n", file + " の 2 行目を読めません。（見出しの途中でファイルが終わっています）"},
+        {"h\n作業名 ： x\nh\n1, 1.2.3,\n3,,,,*** DATA END ***\n", 4, "（水位「1.2.3」が数値ではありません）"},
+        {"h\n作業名 ： x\nh\n1, 10,\n2, -,\n3,,,,*** DATA END ***\n", 5, "（水位「-」が数値ではありません）"},
+        {"h\n作業名 ： x\n", 2, "（見出しの途中でファイルが終わっています）"},
     };
-    for (const auto& [bytes, message] : bad) {
-        text::atomicWrite(site_ / rdata::kLevelDataFile, bytes);
-        try {
-            rdata::ReadLevelData(site_ / rdata::kLevelDataFile);
-            ADD_FAILURE() << bytes;
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), message);
-        }
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.bytes);
+        text::atomicWrite(site_ / rdata::kLevelDataFile, c.bytes);
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { rdata::ReadLevelData(site_ / rdata::kLevelDataFile); }, file,
+                                                           c.line, ""),
+                  c.reason);
     }
 }
 

@@ -1,6 +1,7 @@
 // The water-level data and the section characteristics of the river sections: the levels
 // created per station, the book, the curve and annual-report tables, and the mean bed
 // height written back into the station file.
+#include "HostileFiles.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
 #include "hydraulics/SectpropsNenpoFile.h"
@@ -310,21 +311,14 @@ TEST(SectpropsNenpoReader, TakesAnEmptyRemarkWithOrWithoutQuotes)
     EXPECT_EQ(stations[0].levels[2].remark, "H.W.L");
 
     text::atomicWriteLines(temp.path() / keisan::kNenpoFile, {"\"NO.1      \"", "10.50,12.3,8.20,1.5", ",,,,"});
-    try {
-        readSectpropsNenpo(temp.path());
-        ADD_FAILURE() << "a level line of four items was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(keisan::kNenpoFile) + " の 2 行目を読めません。（項目が 5 個のはずが 4 個です）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readSectpropsNenpo(temp.path()); },
+                                                       keisan::kNenpoFile, 2, ""),
+              "（項目が 5 個のはずが 4 個です）");
 
     text::atomicWriteLines(temp.path() / keisan::kNenpoFile, {"\"NO.1      \"", "10.50,12.3,8.20,1.5,"});
-    try {
-        readSectpropsNenpo(temp.path());
-        ADD_FAILURE() << "a station without its closing line was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), std::string(keisan::kNenpoFile) +
-                                       " の 2 行目を読めません。（距離標 [ NO.1 ] の水位の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readSectpropsNenpo(temp.path()); },
+                                                       keisan::kNenpoFile, 2, ""),
+              "（距離標 [ NO.1 ] の水位の途中でファイルが終わっています）");
 }
 
 }  // namespace

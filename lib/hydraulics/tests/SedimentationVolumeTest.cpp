@@ -1,5 +1,6 @@
 // The sedimentation volume table: areas below the reference elevation now and before,
 // end-area volumes, their difference, pages, and the stops of a run.
+#include "HostileFiles.h"
 #include "hydraulics/bas_SedimentvolKeisan.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -242,16 +243,9 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
     writeResults({{"No.0", 0}, {"No.1", 50}});
     text::removeFile(folder() / kSedimentvolDataFile);
     writeData({{"No.0", "11", "", "", ""}});
-    try {
-        run();
-        ADD_FAILURE() << "no fault";
-    } catch (const text::RuntimeError& e) {
-        // The shared refusal of a file that ends early: its last line named.
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_NE(e.description().find("SedimentvolData.dat の 6 行目を読めません。（距離標の行が測点の数より少なくなっています）"),
-                  std::string::npos)
-            << e.description();
-    }
+    // The shared refusal of a file that ends early: its last line named.
+    testing_support::expectRefusedNamingLine([&] { run(); },
+                                             "SedimentvolData.dat", 6, "（距離標の行が測点の数より少なくなっています）");
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(table(), ElementsAre("old"));
 

@@ -1,5 +1,6 @@
 // The previous-survey data file of the sedimentation volume: its lines as the entry
 // window writes them and as the calculation reads them back.
+#include "HostileFiles.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "TempFolder.h"
 #include "text/Files.h"
@@ -76,26 +77,15 @@ TEST_F(SedimentvolDataFile, HandEditedLinesReadOrNameTheirLine)
                                       "    3, No.2      ,     12.50,          ,"});
     SedimentvolDataReader data(folder());
     EXPECT_DOUBLE_EQ(data.next(false).reference, 12.5);
-    try {
-        data.next(false);
-        ADD_FAILURE() << "read a text as the reference elevation";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "SedimentvolData.dat の 8 行目を読めません。（数値のはずの項目が読めません）");
-    }
-    try {
-        data.next(false);
-        ADD_FAILURE() << "read a short line";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "SedimentvolData.dat の 9 行目を読めません。（項目が 6 個のはずが 5 個です）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { data.next(false); }, "SedimentvolData.dat", 8, ""),
+              "（数値のはずの項目が読めません）");
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { data.next(false); }, "SedimentvolData.dat", 9, ""),
+              "（項目が 6 個のはずが 5 個です）");
 
     writeLines(kSedimentvolDataFile, {"banner", "作業名 ： w", "河川名 ： r", "前回測量年月=, 1.05abc", "heading"});
-    try {
-        SedimentvolDataReader bad(folder());
-        ADD_FAILURE() << "read a damaged year/month";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "SedimentvolData.dat の 4 行目を読めません。（前回測量年月が数値ではありません）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { SedimentvolDataReader bad(folder()); },
+                                                       "SedimentvolData.dat", 4, ""),
+              "（前回測量年月が数値ではありません）");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The parcel and route count of the site's parcel file: records by kind, the scan stopping
 // at a point number 0 with its message, and a site without the file.
+#include "HostileFiles.h"
 #include "parcel/bas_KakutiKensaku.h"
 #include "SiteFilesFixture.h"
 #include "text/RuntimeError.h"
@@ -52,12 +53,7 @@ TEST_F(ParcelCountTest, DamagedRouteTypeIsRefusedNamingTheLine)
         writeText(siteFolder() / "Parcelmaker.dat", std::string("D00,1,\"一番\",1,\"宅地\"\r\nB01,1,\"P1\",0\r\nD99,0\r\n"
                                                                 "D00,2,\"二番\",") +
                                                         routeType + ",\"畑\"\r\nD99,0\r\n");
-        try {
-            bas_KakutiKensaku::scanParcelFile();
-            ADD_FAILURE() << "counted";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("Parcelmaker.dat の 4 行目を読めません。", 0), 0u) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([] { bas_KakutiKensaku::scanParcelFile(); }, "Parcelmaker.dat", 4, "");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "parcel/LineFiles.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
@@ -214,12 +215,7 @@ TEST(ParcelReaderTest, APointNumberThatIsNoFiniteNumberIsRefusedNamingTheLine)
         testing_support::putBytes(parcelFilePath(folder.path()), withoutLastBreak(parcel) + "\r\n");
         auto reader = ParcelReader::fromFile(parcelFilePath(folder.path()));
         AreaParcel p;
-        try {
-            nextAreaParcel(reader, p);
-            ADD_FAILURE() << "read as " << p.points.size() << " points";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(std::string(e.description()).rfind("Parcelmaker.dat の 5 行目を読めません。", 0), 0u) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { nextAreaParcel(reader, p); }, "Parcelmaker.dat", 5, "");
     }
 }
 

@@ -295,13 +295,7 @@ TEST(RiverHostileInputTest, EndlessNamesAreRefusedNamingFileAndLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::putBytes(f / c.file, text::toCp932(c.bytes));
-        try {
-            c.read();
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(c.read, c.file, c.line, "");
         std::filesystem::remove(f / c.file);
     }
 }

@@ -1,5 +1,6 @@
 // The rows of the JACIC exchange files: number and date forms, item order, no quotes, no
 // comma at a line's end, and the structure rows of each kind.
+#include "HostileFiles.h"
 #include "river/JacicFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -163,12 +164,7 @@ TEST(JacicBankFile, RowsReadBackAfterTheNamesLineAndARowOfOtherThanFourItemsIsRe
     for (const char* row : {"天竜橋,No.2L,12.500", "天竜橋,No.2L,12.500,5.100,1", "天竜橋,No.2L,十二,5.100"}) {
         SCOPED_TRACE(row);
         testing_support::putBytes(file, text::toCp932(std::string("8505050001,,天竜川,左岸\r\n第一堰,No.4L,3,7\r\n") + row + "\r\n"));
-        try {
-            readBankFile(file);
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_NE(std::string(e.description()).find("の 3 行目"), std::string::npos) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readBankFile(file); }, kLeftBankFile, 3, "");
     }
 }
 

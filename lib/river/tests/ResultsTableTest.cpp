@@ -1,4 +1,5 @@
 // The cross-section results table.
+#include "HostileFiles.h"
 #include "river/bas_RivsectionSeika.h"
 #include "river/RiverProfileResults.h"
 #include "site/Globals.h"
@@ -139,31 +140,22 @@ TEST(RiverProfileFile, RowsHaveSixteenCommaEndedFieldsAndReadBack)
 
     // A row cut short and a line spelled NaN are refused with the shared message naming the line.
     text::atomicWriteLines(temp / "K_JyudanKekka.sav", {lines[0], lines[1], lines[2], "No.2      ,   0.000,  1400.000,"});
-    try {
-        readRiverProfileRows(temp.path());
-        ADD_FAILURE() << "a short row was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 4 行目を読めません。（項目が 10 個のはずが 4 個です）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readRiverProfileRows(temp.path()); },
+                                                       "K_JyudanKekka.sav", 4, ""),
+              "（項目が 10 個のはずが 4 個です）");
     std::string nan = lines[2];
     nan.replace(nan.find("  14.100"), 8, "     NaN");
     text::atomicWriteLines(temp / "K_JyudanKekka.sav", {lines[0], lines[1], nan});
-    try {
-        readRiverProfileRows(temp.path());
-        ADD_FAILURE() << "a line spelled NaN was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 3 行目を読めません。（6 番目の項目「NaN」が数値ではありません）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readRiverProfileRows(temp.path()); },
+                                                       "K_JyudanKekka.sav", 3, ""),
+              "（6 番目の項目「NaN」が数値ではありません）");
     // A row cut after the comma before its lowest bed holds ten items, the last one blank:
     // the lowest bed is no number and the row is refused, never read as a bed at 0.
     text::atomicWriteLines(temp / "K_JyudanKekka.sav",
                            {lines[0], lines[1], lines[2].substr(0, lines[2].find("   8.123,"))});
-    try {
-        readRiverProfileRows(temp.path());
-        ADD_FAILURE() << "a row without its lowest bed was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 3 行目を読めません。（10 番目の項目が空です。数値のはずです）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readRiverProfileRows(temp.path()); },
+                                                       "K_JyudanKekka.sav", 3, ""),
+              "（10 番目の項目が空です。数値のはずです）");
 }
 
 }  // namespace

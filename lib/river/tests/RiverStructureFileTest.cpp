@@ -1,6 +1,7 @@
 // The river structure data "J_KouzoubutuData.dat": the bytes of its banner, heading and
 // data lines, and reading the structures back as the JACIC export takes them.
 #include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "river/RiverStructureFile.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -151,34 +152,32 @@ TEST_F(RiverStructureFileTest, DamagedFilesAreRefusedNamingTheLine)
     struct Case {
         const char* shape;
         std::string bytes;
-        const char* message;
+        size_t line;
+        const char* reason;   // how the refusal goes on after its line
     };
     std::string tooMany = banner;
     for (int i = 0; i <= kMaxRiverStructures; ++i)
         tooMany += "    1,heading\r\n" + weirLine;
     const Case cases[] = {
-        {"short banner", "banner\r\nwork\r\n", " の 2 行目を読めません。（見出しの途中でファイルが終わっています）"},
+        {"short banner", "banner\r\nwork\r\n", 2, "（見出しの途中でファイルが終わっています）"},
         {"heading without its data line", banner + "    1,heading\r\n" + weirLine + "    3,heading\r\n",
-         " の 7 行目を読めません。（構造物のデータ行の前でファイルが終わっています）"},
+         7, "（構造物のデータ行の前でファイルが終わっています）"},
         {"data line short of its kind's values", banner + "    1,heading\r\n    2,  2 ,W,L,1,R,2,4.5,2,\r\n",
-         " の 6 行目を読めません。（項目が 13 個のはずが 10 個です）"},
+         6, "（項目が 13 個のはずが 10 個です）"},
         {"value that is not a number", banner + "    1,heading\r\n    2,  3 ,D,L,1,R,2,4.5,x,1,\r\n",
-         " の 6 行目を読めません。（9 番目の項目「x」が数値ではありません）"},
+         6, "（9 番目の項目「x」が数値ではありません）"},
         {"value with trailing letters", banner + "    1,heading\r\n    2,  3 ,D,L,1,R,2x,4.5,1,1,\r\n",
-         " の 6 行目を読めません。（7 番目の項目「2x」が数値ではありません）"},
+         6, "（7 番目の項目「2x」が数値ではありません）"},
         {"kind beyond the integers", banner + "    1,heading\r\n    2,  1e9 ,D,L,1,R,2,4.5,1,1,\r\n",
-         " の 6 行目を読めません。（2 番目の項目「1e9」が整数の範囲を超えています）"},
-        {"more structures than the file may hold", tooMany, " の 406 行目を読めません。（構造物は "},
+         6, "（2 番目の項目「1e9」が整数の範囲を超えています）"},
+        {"more structures than the file may hold", tooMany, 406, "（構造物は "},
     };
     for (const Case& c : cases) {
         testing_support::putBytes(folder() / kRiverStructureFile, c.bytes);
-        try {
-            readRiverStructures(folder());
-            ADD_FAILURE() << c.shape << ": read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch) << c.shape;
-            EXPECT_THAT(e.description(), HasSubstr(std::string(kRiverStructureFile) + c.message)) << c.shape;
-        }
+        SCOPED_TRACE(c.shape);
+        EXPECT_THAT(testing_support::expectRefusedNamingLine([&] { readRiverStructures(folder()); }, kRiverStructureFile,
+                                                             c.line, ""),
+                    ::testing::StartsWith(c.reason));
     }
 }
 

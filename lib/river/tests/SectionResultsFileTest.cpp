@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/bas_RoadsectionTrees.h"
@@ -84,31 +85,30 @@ TEST(SectionResultsFile, DamagedLinesAreRefusedNamingTheirLine)
     struct Case {
         const char* name;
         Lines lines;
-        std::string why;
+        size_t line;
+        std::string reason;   // all the refusal says after its line
     };
     const std::string head = "No.1        ,     0.000,    10.000,    10.500,     0.000,2024.06.01";
     const Case cases[] = {
-        {"station line short", {"川", "No.1,0,10,10.5,0"}, "2 行目を読めません。（測点の行の項目が 6 個のはずが 5 個です）"},
+        {"station line short", {"川", "No.1,0,10,10.5,0"}, 2, "（測点の行の項目が 6 個のはずが 5 個です）"},
         {"point line short", {"川", head, " 1,    20.000"},
-         "3 行目を読めません。（測点 [ No.1 ] の点の行の項目が 3 個のはずが 2 個です）"},
-        {"distance no number", {"川", head, " 1,    2x.000,    10.500"}, "3 行目を読めません。（2 番目の項目「2x.000」が数値ではありません）"},
+         3, "（測点 [ No.1 ] の点の行の項目が 3 個のはずが 2 個です）"},
+        {"distance no number", {"川", head, " 1,    2x.000,    10.500"}, 3, "（2 番目の項目「2x.000」が数値ではありません）"},
         {"cut inside a station", {"川", head, " 1,    20.000,    10.500"},
-         "3 行目を読めません。（測点 [ No.1 ] の途中でファイルが終わっています）"},
-        {"cut before the end line", {"川", head, "99,          ,"}, "3 行目を読めません。（測点の行の途中でファイルが終わっています）"},
+         3, "（測点 [ No.1 ] の途中でファイルが終わっています）"},
+        {"cut before the end line", {"川", head, "99,          ,"}, 3, "（測点の行の途中でファイルが終わっています）"},
     };
     testing_support::TempFolder temp;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         text::atomicWriteLines(temp.path() / kSectionResultFile, c.lines);
-        try {
+        const auto read = [&] {
             SectionResultReader in(temp.path());
             for (auto h = in.nextHeader(); h; h = in.nextHeader())
                 for (auto p = in.nextPoint(h->name); p.code != "99"; p = in.nextPoint(h->name)) {
                 }
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), std::string(kSectionResultFile) + " の " + c.why);
-        }
+        };
+        EXPECT_EQ(testing_support::expectRefusedNamingLine(read, kSectionResultFile, c.line, ""), c.reason);
     }
 }
 

@@ -1,5 +1,6 @@
 // The sounding observation file: the lines of a block, the ending of the file and the
 // removal of the end line before additions.
+#include "HostileFiles.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
 #include "TempFolder.h"
@@ -131,13 +132,9 @@ TEST(SoundingDataFile, AShortFileIsRefusedAndCanBeSetAside)
 {
     TempFolder site;
     text::atomicWriteLines(site / kSoundingDataFile, {"banner", "作業名 ： x"});
-    try {
-        readSoundingRiverName(site.path());
-        FAIL() << "a file of two lines has no river name";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "K_SinsenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readSoundingRiverName(site.path()); },
+                                                       "K_SinsenData.dat", 2, ""),
+              "（見出しの途中でファイルが終わっています）");
     const auto aside = setSoundingDataAside(site.path());
     EXPECT_EQ(aside.filename(), "K_SinsenData.dat.1");
     EXPECT_EQ(text::readLines(aside).size(), 2u);

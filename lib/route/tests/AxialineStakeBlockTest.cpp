@@ -1,5 +1,6 @@
 // The stake block of the centreline data file, the settings file of a computation and
 // the calculation pitch a run uses.
+#include "HostileFiles.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
@@ -124,14 +125,9 @@ TEST_F(AxialineCentrelinePartTest, ALineNumberPastAnyCounterIsRefusedNamingTheLi
     lines.back() = "8  d9, プラス杭及び幅杭データ";   // reads as 8e9
     lines.push_back("    9" + std::string(kNormalHeader));
     writeLines(kAxialineDataFile, lines);
-    try {
-        readAxialineCentrelinePart(folder());
-        ADD_FAILURE() << "a line number of 8e9 was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), std::string(kAxialineDataFile) + " の " + std::to_string(lines.size() - 1) +
-                                       " 行目を読めません。（行番号「8  d9」が整数の範囲を超えています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readAxialineCentrelinePart(folder()); },
+                                                       kAxialineDataFile, lines.size() - 1, ""),
+              "（行番号「8  d9」が整数の範囲を超えています）");
 }
 
 TEST_F(AxialineCentrelinePartTest, FilesWithoutAWholeCentrelinePartAreRefused)
@@ -209,12 +205,8 @@ TEST_F(AxialineSettingsFileTest, ReadsBackWhatARunWroteAndRefusesADamagedFile)
     for (const auto& d : damaged) {
         testing_support::putBytes(folder() / kAxialineSettingsFile, d.bytes);
         EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), d.error) << d.bytes;
-        try {
-            readAxialineSettings(folder());
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(kAxialineSettingsFile) + " の 1 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readAxialineSettings(folder()); },
+                                                 kAxialineSettingsFile, 1, "", d.error);
     }
     std::filesystem::remove(folder() / kAxialineSettingsFile);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), text::err::FileNotFound);

@@ -261,24 +261,21 @@ TEST(RouteHostileInputTest, AnOverlongNameOrCodeInTheSectionResultsIsRefusedNami
     const std::string longText(1001, 'A');
     const struct {
         std::string station, point;
-        const char* refusal;
+        size_t line;
+        const char* reason;   // all the refusal says after its line
     } cases[] = {
         {longText + ",    20.000,     24.85,    25.000,", "      -19.922,    23.182,          ,COAS      ,",
-         "RoadsectionKekka.sav の 2 行目を読めません。（1 番目の項目が長すぎます）"},
+         2, "（1 番目の項目が長すぎます）"},
         {"NO.1         ,    20.000,     24.85,    25.000,", "      -19.922,    23.182,          ," + longText + ",",
-         "RoadsectionKekka.sav の 3 行目を読めません。（4 番目の項目が長すぎます）"},
+         3, "（4 番目の項目が長すぎます）"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.refusal);
+        SCOPED_TRACE(c.reason);
         zv::testing_support::putBytes(f / kRoadsectionKekkaFile,
                                       text::toCp932("県道１号\r\n" + c.station + "\r\n" + c.point +
                                                     "\r\n             ,          ,          ,          ,\r\n,,,,,,,,,** END **\r\n"));
-        try {
-            readRoadsectionResults(f);
-            ADD_FAILURE() << "read without a word";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.refusal);
-        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readRoadsectionResults(f); }, kRoadsectionKekkaFile, c.line, ""),
+                  c.reason);
     }
 }
 
@@ -385,16 +382,7 @@ TEST(RouteHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFileA
                 EXPECT_EQ(r.read(), std::stod(angle));
                 continue;
             }
-            try {
-                r.read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(r.file) + " の " + std::to_string(line) + " 行目を読めません。（", 0),
-                          0u)
-                    << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine(r.read, r.file, line, "が角度の範囲を超えています");
         }
     }
 }
@@ -418,12 +406,8 @@ TEST(RouteHostileInputTest, LevellingDataHeadWithoutItsRouteLineIsRefusedByBothR
             [&] { readRoadprofileDataStrict(folder.path()); },
         };
         for (const auto& read : readers) {
-            try {
-                read();
-                ADD_FAILURE() << "read with " << lines[2] << " as its route line";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.description(), std::string(kRoadprofileDataFile) + " の 3 行目を読めません。（路線名の行のはずです）");
-            }
+            EXPECT_EQ(testing_support::expectRefusedNamingLine(read, kRoadprofileDataFile, 3, ""),
+                      "（路線名の行のはずです）");
         }
     }
 }

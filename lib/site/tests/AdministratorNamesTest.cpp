@@ -1,4 +1,5 @@
 // The organisation and administrator of the report headers.
+#include "HostileFiles.h"
 #include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -82,13 +83,9 @@ TEST_F(Administrator, AFileWithoutTheAdministratorLineIsAReadError)
 {
     writeFile("\"測量株式会社\"\r\n");
     ScopedDialogs dialogs;
-    try {
-        ReadAdministrator(organisation, administrator);
-        FAIL() << "a short file must raise";
-    } catch (const zv::text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "S_Kanrisya.sav の 1 行目を読めません。（管理者の設定の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(zv::testing_support::expectRefusedNamingLine([&] { ReadAdministrator(organisation, administrator); },
+                                                           "S_Kanrisya.sav", 1, ""),
+              "（管理者の設定の途中でファイルが終わっています）");
     EXPECT_TRUE(dialogs->records().empty());
 }
 

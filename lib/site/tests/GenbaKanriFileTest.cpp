@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "SiteFilesFixture.h"
 #include "text/Cp932.h"
@@ -82,13 +83,8 @@ TEST_F(GenbaKanriFileTest, FirstItemsOnlyNeedTheirLines)
     EXPECT_EQ(five.Trvmax, 500);
     EXPECT_EQ(five.AreaNo, 3);
     EXPECT_EQ(five.WorkName, "W");
-    try {
-        readGenbaInfo(siteFolder(), 6);
-        FAIL();
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "GenbaKanri.sav の 5 行目を読めません。（現場の管理項目の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readGenbaInfo(siteFolder(), 6); }, "GenbaKanri.sav", 5, ""),
+              "（現場の管理項目の途中でファイルが終わっています）");
 }
 
 TEST_F(GenbaKanriFileTest, DamagedFileIsRefusedNamingItsLine)

@@ -39,15 +39,8 @@ TEST(SiteHostileInputTest, GridNodeBeyondTheIntegerRangeIsRefusedNamingTheLine)
 {
     TempFolder site;
     putBytes(site / bas_Mesh_Sakusei::MeshFileName, "100,200\r\n1E+20,5\r\n");
-    try {
-        bas_Mesh_Sakusei::readMesh(site.path());
-        ADD_FAILURE() << "a node beyond the integer range was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_NE(e.description().find(std::string(bas_Mesh_Sakusei::MeshFileName) + " の 2 行目を読めません。"),
-                  std::string::npos)
-            << e.description();
-    }
+    testing_support::expectRefusedNamingLine([&] { bas_Mesh_Sakusei::readMesh(site.path()); },
+                                             bas_Mesh_Sakusei::MeshFileName, 2, "");
 }
 
 TEST(SiteHostileInputTest, AppendedBlockStartsOnItsOwnLine)

@@ -157,6 +157,7 @@ TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
         const char* what;
         std::vector<std::string> lines;
         std::size_t line;   // the line named, from 1
+        int error = text::err::TypeMismatch;
     };
     auto cutAt = [&](std::size_t line, const std::string& last) {
         std::vector<std::string> l(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(line));
@@ -171,7 +172,8 @@ TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
     const Case cases[] = {
         {"cut right after the S of NO.1", cutAt(s1, "S,測点"), s1 + 1},
         {"cut inside NO.1's area", cutAt(d1, "D,     1"), d1 + 1},
-        {"cut after NO.1's block, no data end", std::vector<std::string>(whole.begin(), whole.begin() + d1 + 1), d1 + 2},
+        {"cut after NO.1's block, no data end", std::vector<std::string>(whole.begin(), whole.begin() + d1 + 1), d1 + 2,
+         text::err::InputPastEnd},
         {"area NaN", with(d1, "D,       NaN,      0.00,"), d1 + 1},
         {"centroid 1.#QNAN", with(d1, "D,     14.00,   1.#QNAN,"), d1 + 1},
         {"added distance -Infinity", with(s1, "S,測点=,NO.1      ,TD=,-Infinity ,L=,0.00      ,R=,100.00    ,A=,0.00      "), s1 + 1},
@@ -180,13 +182,8 @@ TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeLines(kDataFile, c.lines);
-        try {
-            readEntryData(folder() / kDataFile);
-            ADD_FAILURE() << "read as whole";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(std::string(e.description()).rfind("EarthvolumeData.dat の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readEntryData(folder() / kDataFile); },
+                                                 "EarthvolumeData.dat", c.line, "", c.error);
     }
 }
 

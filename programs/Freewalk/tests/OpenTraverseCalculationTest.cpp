@@ -330,13 +330,8 @@ TEST_F(OpenTraverseRun, BrokenFiles)
     put(0, {{1, byDirection("B0", "0", "K1", "0", "0"), {{"K1", "90", "10"}, {"P1", "", ""}}},
             {2, byDirection("B0", "0", "K2", "0", "0"), {{"K2", "90", "10"}, {"P2", "90", "1"}}}},
         false);
-    try {
-        K::CalculateDataFile(folder());
-        FAIL() << "no error";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 17 行目を読めません。（項目が 4 個のはずが 1 個です）"));
-    }
+    testing_support::expectRefusedNamingLine([&] { K::CalculateDataFile(folder()); },
+                                             "FreewalkData.dat", 17, "（項目が 4 個のはずが 1 個です）");
     EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
 
     // A known point's row cut short of its Y is refused where it stands, never computed
@@ -345,13 +340,8 @@ TEST_F(OpenTraverseRun, BrokenFiles)
               "    3, K1        ,       100.000,", "    4, 測点名    ,          A    ,           S   ,",
               "    5, K1        ,       90.0000,        10.000,", "    6, P1        ,               ,               ,",
               "    7,", "    8,,,,,** Data End **"});
-    try {
-        K::CalculateDataFile(folder());
-        FAIL() << "no error";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 6 行目を読めません。（項目が 4 個のはずが 3 個です）"));
-    }
+    testing_support::expectRefusedNamingLine([&] { K::CalculateDataFile(folder()); },
+                                             "FreewalkData.dat", 6, "（項目が 4 個のはずが 3 個です）");
     EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
 
     putLines({"banner", "work"});

@@ -111,15 +111,8 @@ TEST_F(LevelCsvImportTest, BrokenFilesRaise)
               text::err::TypeMismatch);
     body = twoRoutes();
     body.resize(6);  // ends right after a point line, before its values line
-    try {
-        bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1);
-        ADD_FAILURE() << "a point without its values line was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_NE(e.description().find("obs.csv の 11 行目を読めません。（観測値の行の途中でファイルが終わっています）"),
-                  std::string::npos)
-            << e.description();
-    }
+    testing_support::expectRefusedNamingLine([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1); },
+                                             "obs.csv", 11, "（観測値の行の途中でファイルが終わっています）");
     EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(tempPath("none.csv"), 1, 1); }),
               text::err::FileNotFound);
 }
@@ -260,13 +253,8 @@ TEST_F(LevelCsvImportTest, CutRowsAreRefusedNamingTheLine)
     // of a route that never came).
     body = twoRoutes();
     body.push_back(",,");
-    try {
-        bas_Level_CSVData::readCsvRoutes(writeCsv(body), 3, 1);
-        ADD_FAILURE() << "a file cut inside its last row was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_NE(e.description().find("obs.csv の 20 行目を読めません。（項目が 16 個のはずが 3 個です）"), std::string::npos)
-            << e.description();
-    }
+    testing_support::expectRefusedNamingLine([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 3, 1); },
+                                             "obs.csv", 20, "（項目が 16 個のはずが 3 個です）");
 }
 
 }  // namespace

@@ -62,22 +62,12 @@ TEST(IndiheightDataLayout, TheReaderTakesRowsApartAtTheirCommas)
     EXPECT_FALSE(reader.observation().isBlankRow());
     EXPECT_TRUE(reader.observation().isBlankRow());
     // A row with too few fields is refused, naming its line.
-    try {
-        reader.observation();
-        ADD_FAILURE() << "a short row was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat の 9 行目を読めません。（項目が 7 個のはずが "));
-    }
+    testing_support::expectRefusedNamingLine([&] { reader.observation(); },
+                                             "IndiheightData.dat", 9, "（項目が 7 個のはずが ");
     // Trailing empty lines are no part of the file.
     EXPECT_TRUE(reader.atEnd());
-    try {
-        reader.line();
-        ADD_FAILURE() << "a line past the end was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat の 9 行目を読めません。（路線の途中でファイルが終わっています）"));
-    }
+    testing_support::expectRefusedNamingLine([&] { reader.line(); },
+                                             "IndiheightData.dat", 9, "（路線の途中でファイルが終わっています）");
 }
 
 TEST(IndiheightKititenLayout, ARecordIsTwentyNineCharacters)
@@ -109,22 +99,13 @@ TEST_F(IndiheightFiles, ABadKnownPointRecordIsRefusedNamingItsLine)
 {
     testing_support::putBytes(sitePath(kKititenFile), text::toCp932("banner\r\nwork\r\n    0,\r\n    1, A1, 1.0,\r\n"
                                                                     "    2, A2, 1.0x,\r\n"));
-    try {
-        readKititenFile(sitePath(kKititenFile));
-        ADD_FAILURE() << "a bad height was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_THAT(e.description(),
-                    ::testing::HasSubstr("IndiheightKititenData.dat の 5 行目を読めません。（標高「1.0x」が数値ではありません）"));
-    }
+    testing_support::expectRefusedNamingLine([&] { readKititenFile(sitePath(kKititenFile)); },
+                                             "IndiheightKititenData.dat", 5, "（標高「1.0x」が数値ではありません）");
     // A file cut inside its three heading lines names its last line.
     testing_support::putBytes(sitePath(kKititenFile), "banner\r\nwork\r\n");
-    try {
-        readKititenFile(sitePath(kKititenFile));
-        ADD_FAILURE() << "a cut heading was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "IndiheightKititenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readKititenFile(sitePath(kKititenFile)); },
+                                                       "IndiheightKititenData.dat", 2, ""),
+              "（見出しの途中でファイルが終わっています）");
     // LF line ends and a missing last line break read alike.
     testing_support::putBytes(sitePath(kKititenFile), "b\nw\n    0,\n    1, A1, 1.5,");
     const auto points = readKititenFile(sitePath(kKititenFile));
@@ -190,16 +171,7 @@ TEST_F(IndiheightFiles, PackedAnglesBeyondTheConversionAreRefusedNamingFileAndLi
                 EXPECT_EQ(read(), std::stod(angle));
                 continue;
             }
-            try {
-                read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(kDataFile) + " の " + std::to_string(p.line) + " 行目を読めません。（", 0),
-                          0u)
-                    << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine(read, kDataFile, p.line, "が角度の範囲を超えています");
         }
     }
 }

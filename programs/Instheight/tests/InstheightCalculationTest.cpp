@@ -298,13 +298,7 @@ TEST_F(InstheightBooks, ANumberSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
         put(lines);
         std::filesystem::remove(folder() / K::kFieldBook);
         std::filesystem::remove(folder() / K::kResultsTable);
-        try {
-            run();
-            ADD_FAILURE() << "ran";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("InstheightData.dat の " + std::to_string(damaged) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { run(); }, "InstheightData.dat", damaged, "");
         EXPECT_TRUE(questions.empty());
         EXPECT_FALSE(std::filesystem::exists(folder() / K::kFieldBook));
         EXPECT_FALSE(std::filesystem::exists(folder() / K::kResultsTable));
@@ -327,13 +321,8 @@ TEST_F(InstheightBooks, ARouteWithoutAForwardRunIsRefusedNamingItsLine)
             header = i + 1;
     ASSERT_NE(header, 0u);
     put(lines);
-    try {
-        run();
-        ADD_FAILURE() << "ran";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.description(), "InstheightData.dat の " + std::to_string(header) +
-                                       " 行目を読めません。（路線番号 2 の往路の観測がありません）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { run(); }, "InstheightData.dat", header, ""),
+              "（路線番号 2 の往路の観測がありません）");
     EXPECT_THAT(book(K::kResultsTable), ::testing::Contains(HasSubstr("P" + std::string(21, ' ') + "10.300")));
 }
 
@@ -472,16 +461,14 @@ TEST(InstheightDataReader, NumbersBeyondTheIntegerRangeAreRefusedNamingTheLine)
         for (const auto& l : damaged)
             bytes += text::toCp932(l) + "\r\n";
         testing_support::putBytes(temp.path() / kDataFile, bytes);
-        try {
-            LevelDataReader reader(temp.path() / kDataFile);
-            reader.routeName();
-            const LevelRoute route = reader.nextRoute();
-            reader.nextRun();
-            ADD_FAILURE() << "read route " << route.number;
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("InstheightData.dat の " + std::to_string(c.line + 1) + " 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine(
+            [&] {
+                LevelDataReader reader(temp.path() / kDataFile);
+                reader.routeName();
+                reader.nextRoute();
+                reader.nextRun();
+            },
+            "InstheightData.dat", c.line + 1, "");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "control/files/LinefitterFiles.h"
 #include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "MDILinefitter.h"
 #include "ProgramSiteFixture.h"
 #include "site/Globals.h"
@@ -243,13 +244,7 @@ TEST_F(RegressionRun, FortyFourRowsFillTheFirstPage)
 TEST_F(RegressionRun, PointNumbersBeyondSixteenBitsAreRefused)
 {
     putLines(control::kLinefitterDataFile, {"h1", "h2", "h3", "    1,  40000, P,"});
-    try {
-        run();
-        FAIL() << "no error";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_NE(e.description().find("LinefitterData.dat の 4 行目を読めません。"), std::string::npos) << e.description();
-    }
+    testing_support::expectRefusedNamingLine([&] { run(); }, control::kLinefitterDataFile, 4, "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "PointauditFixture.h"
 #include "text/RuntimeError.h"
 
@@ -298,14 +299,8 @@ TEST_F(CheckRun, ABlockWithoutItsClosingRowIsARuntimeFaultAndKeepsTheRunBefore)
     lines.pop_back();
     text::atomicWriteLines(sitePath(control::kKnownPointCheckDataFile), lines);
     const auto before = testing_support::treeState(siteFolder());
-    try {
-        run(-100, list);
-        FAIL() << "the cut block went through";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_EQ(e.number(), text::err::TypeMismatch);
-        EXPECT_EQ(e.description(), "KitiTrv_Data.dat の " + std::to_string(lines.size()) +
-                                       " 行目を読めません。（測点の途中でファイルが終わっています）");
-    }
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { run(-100, list); }, "KitiTrv_Data.dat", lines.size(), ""),
+              "（測点の途中でファイルが終わっています）");
     EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
 }
 
@@ -322,14 +317,9 @@ TEST_F(CheckRun, ADataFileCutInsideItsHeaderIsRefusedAndKeepsTheRunBefore)
         text::atomicWriteLines(sitePath(control::kKnownPointCheckDataFile),
                                std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(kept)));
         const auto before = testing_support::treeState(siteFolder());
-        try {
-            run(-100, list);
-            FAIL() << "the cut file went through";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), text::err::TypeMismatch);
-            EXPECT_EQ(e.description(), "KitiTrv_Data.dat の " + std::to_string(kept == 0 ? 1 : kept) +
-                                           " 行目を読めません。（見出しの途中でファイルが終わっています）");
-        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { run(-100, list); },
+                                                           "KitiTrv_Data.dat", kept == 0 ? 1 : kept, ""),
+                  "（見出しの途中でファイルが終わっています）");
         EXPECT_TRUE(testing_support::treeState(siteFolder()) == before);
     }
 }

@@ -33,13 +33,8 @@ TEST(PointregistryHostileInputTest, ListPageBeyondTheIntegerRangeIsRefusedNaming
     for (const char* page : {"99999", "1e309"}) {
         SCOPED_TRACE(page);
         testing_support::putBytes(folder / TrvListPageFileName, std::string(page) + "\r\n");
-        try {
-            readListPage(folder.path().string() + "/");
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind(std::string(TrvListPageFileName) + " の 1 行目を読めません。", 0), 0u)
-                << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readListPage(folder.path().string() + "/"); },
+                                                 TrvListPageFileName, 1, "");
     }
 }
 

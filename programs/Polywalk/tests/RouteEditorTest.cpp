@@ -249,14 +249,8 @@ TEST_F(RouteEditorTest, TheReaderStopsAtRouteZeroAndNeedsTheEndRow)
 
     writeLines(kTraverseRouteFile, {"banner", "作業名 ： x", "    1,    1,路線 , 1, 結合トラバース", "    2, A         ,"});
     // A file that ends inside a route is refused naming the line where it ends.
-    try {
-        readTraverseRoutes(folder() / kTraverseRouteFile);
-        ADD_FAILURE() << "a route the file ends inside was read";
-    } catch (const text::RuntimeError& e) {
-        EXPECT_NE(e.description().find(std::string(kTraverseRouteFile) + " の 4 行目を読めません。（路線の途中でファイルが終わっています）"),
-                  std::string::npos)
-            << e.description();
-    }
+    testing_support::expectRefusedNamingLine([&] { readTraverseRoutes(folder() / kTraverseRouteFile); },
+                                             kTraverseRouteFile, 4, "（路線の途中でファイルが終わっています）");
     EXPECT_EQ(testing_support::errorNumberOf([&] { readTraverseRoutes(folder() / "none.dat"); }), text::err::FileNotFound);
 }
 

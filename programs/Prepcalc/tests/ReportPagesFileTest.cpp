@@ -1,5 +1,6 @@
 // The report counters file of the preparation program.
 #include "Bas_Z_Prepcalc.h"
+#include "HostileFiles.h"
 #include "PrepcalcFixture.h"
 #include "TestFiles.h"
 #include "text/LegacyText.h"
@@ -62,12 +63,8 @@ TEST_F(ReportPagesFileTest, ADamagedLineIsRefusedNamingItsLine)
     for (const char* seventh : {"0,3", "4,-1", "2.5,1", "abc,def", "77", "1e400,2", "2,", "2,3x", "4x,1", "3,4,5"}) {
         SCOPED_TRACE(seventh);
         putBytes(sitePath("PREPCALC.SAV"), file(seventh));
-        try {
-            Bas_Z_Prepcalc::readCounters(siteFolder());
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("PREPCALC.SAV の 7 行目を読めません。", 0), 0u) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { Bas_Z_Prepcalc::readCounters(siteFolder()); },
+                                                 "PREPCALC.SAV", 7, "");
     }
 }
 

@@ -123,12 +123,7 @@ TEST_F(SimxformFiles, SimaPointNumbersAndCoordinatesAreRefusedNamingTheLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         testing_support::putBytes(file, "A00,\r\nA01,    1,W8 ,    1751.750,    3016.004,  1.0,\r\n" + std::string(c.row) + "\r\n");
-        try {
-            readSimaPoints(file, c.scope);
-            ADD_FAILURE() << "read";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("data.sim の 3 行目を読めません。", 0), 0u) << e.description();
-        }
+        testing_support::expectRefusedNamingLine([&] { readSimaPoints(file, c.scope); }, "data.sim", 3, "");
     }
 }
 

@@ -4,6 +4,7 @@
 // bare overflow when the point is converted; a sound angle reads as written.
 #include "calc/sub_Hr.h"
 #include "GeodesySiteFixture.h"
+#include "HostileFiles.h"
 #include "text/RuntimeError.h"
 #include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
@@ -96,15 +97,7 @@ TEST_F(DataFileAngles, AnAngleBeyondTheConversionIsRefusedNamingFileAndLine)
                 if (lines[i] != sound[i])
                     line = i + 1;
             ASSERT_NE(line, 0u);
-            try {
-                c.read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(line) + " 行目を読めません。（", 0), 0u)
-                    << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine(c.read, c.file, line, "が角度の範囲を超えています");
         }
     }
 }

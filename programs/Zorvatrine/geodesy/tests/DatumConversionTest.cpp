@@ -97,13 +97,9 @@ TEST(ConversionResult, PointsOfResultLines)
     };
     for (const auto& [line, why] : bad) {
         SCOPED_TRACE(line);
-        try {
-            C::parseResultLine(line, "", 3, "CoordData.out", 14);
-            ADD_FAILURE() << "read";
-        } catch (const zv::text::RuntimeError& e) {
-            EXPECT_EQ(e.number(), zv::text::err::TypeMismatch);
-            EXPECT_EQ(e.description(), "CoordData.out の 14 行目を読めません。" + why);
-        }
+        EXPECT_EQ(zv::testing_support::expectRefusedNamingLine([&] { C::parseResultLine(line, "", 3, "CoordData.out", 14); },
+                                                               "CoordData.out", 14, ""),
+                  why);
     }
 }
 

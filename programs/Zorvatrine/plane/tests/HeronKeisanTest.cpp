@@ -441,12 +441,8 @@ TEST_F(HeronFiles, ReaderTakesFilesEditedByHand)
     EXPECT_EQ(groups[1].triangles[0].c, "1");
     // A triangle record with fewer than six fields is refused on its line.
     putLines({kBanner, "w", "    0, A ,", "    1, T,3,4", "    2" + kGroupEnd});
-    try {
-        hk::ReadDataFile(folder() / hk::DataFileName);
-        ADD_FAILURE() << "no error";
-    } catch (const zv::text::RuntimeError& e) {
-        EXPECT_THAT(e.description(), HasSubstr("HeronData.dat の 4 行目を読めません。（項目が 6 個のはずが 4 個です）"));
-    }
+    zv::testing_support::expectRefusedNamingLine([&] { hk::ReadDataFile(folder() / hk::DataFileName); },
+                                                 "HeronData.dat", 4, "（項目が 6 個のはずが 4 個です）");
 }
 
 TEST_F(HeronFiles, DamagedDataFilesReadOrRaise)

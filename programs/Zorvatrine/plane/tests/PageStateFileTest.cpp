@@ -63,12 +63,7 @@ TEST_F(PageStateFile, DamagedFilesReadOrRaise)
     zv::testing_support::expectRowsRefusedNamingTheLine(folder() / PS::FileName, good, read);
     // A page beyond the 16-bit range is refused at its line, never wrapped into another page.
     zv::testing_support::putBytes(folder() / PS::FileName, "2,10\r\n40000,3\r\n");
-    try {
-        PS::LoadPageState(folder());
-        ADD_FAILURE() << "read";
-    } catch (const zv::text::RuntimeError& e) {
-        EXPECT_EQ(e.description().rfind(std::string(PS::FileName) + " の 2 行目を読めません。", 0), 0u) << e.description();
-    }
+    zv::testing_support::expectRefusedNamingLine([&] { PS::LoadPageState(folder()); }, PS::FileName, 2, "");
 }
 
 }  // namespace
