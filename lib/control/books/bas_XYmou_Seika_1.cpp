@@ -8,6 +8,7 @@
 #include "calc/sub_XY_BL.h"
 #include "control/adjust/bas_XYmou_Keisan.h"
 #include "control/books/BookTitle.h"
+#include "control/books/ResultValueNaming.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"
@@ -74,20 +75,9 @@ public:
 
 private:
     // A position beyond what a sheet converts or projects (adjusted coordinates far off) is
-    // said naming the point, or the two points of a neighbour line, never with the bare
-    // overflow or invalid call.
-    template <class Work>
-    static auto naming(const std::string& who, Work&& work) -> decltype(work()) {
-        try {
-            return work();
-        } catch (const text::RuntimeError& e) {
-            if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall) throw;
-            throw text::RuntimeError(e.number(), e.description() + "\n" + who +
-                                                     "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
-        }
-    }
-    static std::string pointText(const Point& p) { return "点「" + text::trimmed(p.name) + "」"; }
-    static std::string pairText(const Point& p, const Point& n) { return pointText(p) + "と「" + text::trimmed(n.name) + "」の間"; }
+    // said naming the point, or the two points of a neighbour line (namingResultPoint).
+    static std::string pointText(const Point& p) { return pointLabel(text::trimmed(p.name)); }
+    static std::string pairText(const Point& p, const Point& n) { return pairLabel(text::trimmed(p.name), text::trimmed(n.name)); }
 
     static const Point* find(const std::vector<Point>& list, const std::string& key) {
         for (const Point& p : list)
@@ -104,8 +94,8 @@ private:
             if (routeName10(o.to) == key) entries.push_back(routeName10(o.from));
             if (static_cast<int>(entries.size()) > kMaxNeighbourEntries) throw text::RuntimeError::of(text::err::Subscript);
         }
-        const auto bl = naming(pointText(p), [&] { return calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y); });
-        const auto here = naming(pointText(p), [&] { return calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L); });
+        const auto bl = namingResultPoint(pointText(p), [&] { return calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y); });
+        const auto here = namingResultPoint(pointText(p), [&] { return calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L); });
         std::vector<Neighbour> neighbours;
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].empty()) continue;
@@ -113,7 +103,7 @@ private:
             const Point* n = p.known ? nullptr : find(known, entries[i]);
             if (!n) n = find(fresh, entries[i]);
             if (!n) continue;
-            naming(pairText(p, *n), [&] {
+            namingResultPoint(pairText(p, *n), [&] {
                 const auto g = calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y);
                 const auto st = calc::sub_ST_Hosei::ST_Hosei(zone_, p.X, p.Y, n->X, n->Y);
                 double alpha = g.T - st.correction1 - bl.gamma + here.gamma;
@@ -128,7 +118,7 @@ private:
         // Ascending direction angle; equal angles keep the order they were met in.
         std::stable_sort(neighbours.begin(), neighbours.end(),
                          [](const Neighbour& a, const Neighbour& b) { return a.alpha < b.alpha; });
-        naming(pointText(p), [&] { head(z, p, bl, here, 3); });
+        namingResultPoint(pointText(p), [&] { head(z, p, bl, here, 3); });
         int onPage = 0;
         for (const Neighbour& n : neighbours) {
             if (onPage == kNeighbourLinesPerPage) {
@@ -138,7 +128,7 @@ private:
             }
             const Point* named = find(known, routeName10(n.point->name));
             if (!named) named = n.point;
-            const std::string direction = naming(pairText(p, *n.point), [&] { return dms(n.alpha, 1); });
+            const std::string direction = namingResultPoint(pairText(p, *n.point), [&] { return dms(n.alpha, 1); });
             out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", text::Space(10), direction,
                                     text::Space(9), Dbl_Format(n.distance, 14, 3)}));
             out_.line();

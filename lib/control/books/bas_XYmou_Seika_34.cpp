@@ -5,6 +5,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "control/books/bas_T_Seika.h"
+#include "control/books/ResultValueNaming.h"
 #include "control/files/StDataFile.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
@@ -28,25 +29,8 @@ Date calcDate()
 }
 
 // A line whose points lie beyond what its S and T take (adjusted coordinates far off) is
-// said naming its two points, never with the bare overflow or invalid call.
-template <class Work>
-auto naming(const std::string& who, Work&& work) -> decltype(work())
-{
-    try {
-        return work();
-    } catch (const text::RuntimeError& e) {
-        if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall &&
-            e.number() != text::err::DivisionByZero)
-            throw;
-        throw text::RuntimeError(e.number(), e.description() + "\n" + who +
-                                                 "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
-    }
-}
-std::string pointText(const RuledPoint& p) { return "点「" + p.resultName + "」"; }
-std::string pairText(const RuledPoint& a, const RuledPoint& b)
-{
-    return pointText(a) + "と「" + b.resultName + "」の間";
-}
+// said naming its two points (namingResultPoint).
+std::string pairText(const RuledPoint& a, const RuledPoint& b) { return pairLabel(a.resultName, b.resultName); }
 
 double reduce360(double a)
 {
@@ -76,7 +60,7 @@ const RuledPoint& pointOf(const RuledPoints& table, const std::string& name, boo
 StPair roundedPair(int areaNo, const RuledPoint& a, const RuledPoint& b)
 {
     using calc::sub_Marume::Marume;
-    return naming(pairText(a, b), [&] {
+    return namingResultPoint(pairText(a, b), [&] {
         return stPairValues(areaNo, Marume(a.X, 3), Marume(a.Y, 3), Marume(b.X, 3), Marume(b.Y, 3));
     });
 }

@@ -8,6 +8,7 @@
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
 #include "control/books/bas_XYmou_Seika_34.h"
+#include "control/books/ResultValueNaming.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/bas_T_SeikaComment.h"
@@ -138,25 +139,11 @@ std::string printedName(const AdjustedPointRecord& r)
 }
 
 // A position beyond what a sheet converts or projects (adjusted coordinates far off) is
-// said naming the point, or the two points of a sighted line, never with the bare
-// overflow or invalid call.
-template <class Work>
-auto naming(const std::string& who, Work&& work) -> decltype(work())
-{
-    try {
-        return work();
-    } catch (const text::RuntimeError& e) {
-        if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall &&
-            e.number() != text::err::DivisionByZero)
-            throw;
-        throw text::RuntimeError(e.number(), e.description() + "\n" + who +
-                                                 "の成果表の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
-    }
-}
-std::string pointText(const AdjustedPointRecord& p) { return "点「" + text::trimmed(p.PointName) + "」"; }
+// said naming the point, or the two points of a sighted line (namingResultPoint).
+std::string pointText(const AdjustedPointRecord& p) { return pointLabel(text::trimmed(p.PointName)); }
 std::string pairText(const AdjustedPointRecord& p, const AdjustedPointRecord& n)
 {
-    return pointText(p) + "と「" + text::trimmed(n.PointName) + "」の間";
+    return pairLabel(text::trimmed(p.PointName), text::trimmed(n.PointName));
 }
 
 std::string angle3(double degrees, int decimals, int secondsWidth)
@@ -294,9 +281,9 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
         for (size_t si = 0; si < stations.size(); ++si) {
             const auto& st = *stations[si].rec;
             const bool lastNew = !stations[si].known && si + 1 == stations.size();
-            const auto bl = naming(pointText(st), [&] { return calc::sub_XY_BL::XY_BL(areaNo, st.X, st.Y); });
+            const auto bl = namingResultPoint(pointText(st), [&] { return calc::sub_XY_BL::XY_BL(areaNo, st.X, st.Y); });
             const auto printed =
-                naming(pointText(st), [&] { return calc::sub_Latlonplane::Latlonplane(system, bl.B, bl.L); });
+                namingResultPoint(pointText(st), [&] { return calc::sub_Latlonplane::Latlonplane(system, bl.B, bl.L); });
             SheetValues v;
             v.system = system;
             v.name = printedName(st);
@@ -343,7 +330,7 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                         }
                 if (found == nullptr)
                     continue;
-                naming(pairText(st, *found), [&] {
+                namingResultPoint(pairText(st, *found), [&] {
                     const auto gy = calc::sub_Gyaku::Gyaku(found->X - st.X, found->Y - st.Y);
                     const auto c = calc::sub_ST_Hosei::ST_Hosei(areaNo, st.X, st.Y, found->X, found->Y);
                     double a = gy.T - c.correction1 - bl.gamma + printed.gamma;
@@ -369,7 +356,7 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
             // Smallest angle first; of equal angles the earlier entry.
             std::vector<bool> used(sighted.size(), false);
             int onSheet = 0;
-            naming(pointText(st), [&] { printHead(f, v, false); });
+            namingResultPoint(pointText(st), [&] { printHead(f, v, false); });
             for (size_t n = 0; n < sighted.size(); ++n) {
                 size_t best = sighted.size();
                 for (size_t j = 0; j < sighted.size(); ++j)
@@ -379,11 +366,11 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                 if (onSheet == 7) {
                     printFoot(f, v, comments, planning);
                     f.line("\f");
-                    naming(pointText(st), [&] { printHead(f, v, true); });
+                    namingResultPoint(pointText(st), [&] { printHead(f, v, true); });
                     onSheet = 0;
                 }
                 const auto& s = sighted[best];
-                naming(pairText(st, *s.point), [&] {
+                namingResultPoint(pairText(st, *s.point), [&] {
                     f.line(kM + "┃       " + text::fitToWidth(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) +
                            "   │ " + Dbl_Format(s.distance, 14, 3) + "     │                ┃");
                 });

@@ -8,6 +8,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/books/ResultValueNaming.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/files/ResultFormatFiles.h"
 #include "control/files/RigorousResultFiles.h"
@@ -99,19 +100,13 @@ public:
 
 private:
     // A position beyond what the lines convert or project (adjusted coordinates far off) is
-    // said naming the point, or the two points of a neighbour line, never with the bare
-    // overflow or invalid call; nothing is written, the lines being composed whole first.
+    // said naming the point, or the two points of a neighbour line; nothing is written, the
+    // lines being composed whole first.
     template <class Work>
     static auto naming(const std::string& who, Work&& work) -> decltype(work()) {
-        try {
-            return work();
-        } catch (const text::RuntimeError& e) {
-            if (e.number() != text::err::Overflow && e.number() != text::err::InvalidCall) throw;
-            throw text::RuntimeError(e.number(), e.description() + "\n" + who +
-                                                     "の成果の値が大きすぎます。ＸＹ網平均計算の結果を確かめてください。");
-        }
+        return namingResultPoint(who, std::forward<Work>(work), "成果");
     }
-    static std::string pointText(const AdjustedPointRecord& p) { return "点「" + text::trimmed(p.PointName) + "」"; }
+    static std::string pointText(const AdjustedPointRecord& p) { return pointLabel(text::trimmed(p.PointName)); }
 
     const AdjustedPointRecord* find(const std::vector<AdjustedPointRecord>& list, const std::string& name) const {
         for (const AdjustedPointRecord& p : list)
@@ -140,7 +135,7 @@ private:
             const AdjustedPointRecord* n = known ? nullptr : find(points_.known, ends[i]);
             if (!n) n = find(points_.fresh, ends[i]);
             if (!n) continue;
-            naming(pointText(p) + "と「" + text::trimmed(n->PointName) + "」の間", [&] {
+            naming(pairLabel(text::trimmed(p.PointName), text::trimmed(n->PointName)), [&] {
                 const double X = r3(p.X), Y = r3(p.Y), Xn = r3(n->X), Yn = r3(n->Y);
                 const auto inverse = calc::sub_Gyaku::Gyaku(Xn - X, Yn - Y);
                 const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo_, X, Y, Xn, Yn);
@@ -166,7 +161,7 @@ private:
                 if (!done[k] && (best == neighbours.size() || neighbours[k].alpha < neighbours[best].alpha)) best = k;
             done[best] = true;
             const Neighbour& n = neighbours[best];
-            naming(pointText(p) + "と「" + text::trimmed(n.point->PointName) + "」の間", [&] {
+            naming(pairLabel(text::trimmed(p.PointName), text::trimmed(n.point->PointName)), [&] {
                 sightings.push_back({code, secondName(p), secondName(*n.point), static_cast<int>(order), angle(n.alpha, 1), n.distance});
             });
         }
