@@ -950,16 +950,8 @@ TEST(ControlHostileInputTest, PackedAnglesBeyondTheConversionAreRefusedNamingFil
                 EXPECT_EQ(c.read(), std::stod(angle));
                 continue;
             }
-            try {
-                c.read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.line) + " 行目を読めません。（", 0), 0u)
-                    << e.description();
-                EXPECT_NE(e.description().find(std::string("「") + angle + "」が角度の範囲を超えています"), std::string::npos)
-                    << e.description();
-            }
+            testing_support::expectRefusedNamingLine([&] { c.read(); }, c.file, c.line,
+                                                     std::string("「") + angle + "」が角度の範囲を超えています");
         }
         std::filesystem::remove(f / c.file);
     }

@@ -149,14 +149,7 @@ TEST(GeodesyHostileInputTest, PackedLatitudesAndLongitudesBeyondTheConversionAre
                     EXPECT_EQ(c.read(), text::writeNumber(value));
                 continue;
             }
-            try {
-                c.read();
-                ADD_FAILURE() << "read as an angle";
-            } catch (const text::RuntimeError& e) {
-                EXPECT_EQ(e.number(), text::err::TypeMismatch);
-                EXPECT_EQ(e.description().rfind(std::string(c.file) + " の 4 行目を読めません。（", 0), 0u) << e.description();
-                EXPECT_NE(e.description().find("が角度の範囲を超えています"), std::string::npos) << e.description();
-            }
+            testing_support::expectRefusedNamingLine([&] { c.read(); }, c.file, 4, "が角度の範囲を超えています");
         }
     }
 }
