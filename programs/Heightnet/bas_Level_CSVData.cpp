@@ -58,6 +58,22 @@ std::string fmt(double value, int width, int decimals)
     return calc::fun_Dbl_Format2::Dbl_Format2(value, width, decimals);
 }
 
+// A date as the section line prints it into the levelling data: one the data's reader
+// would refuse (a month of 13, 30 February, a year beyond four places) is refused here
+// already, naming the CSV file and the values line, so that it never reaches the data.
+void requireDate(const text::LineItems& v, const std::string& printed, const std::string& what)
+{
+    const std::string date = text::trimmed(printed);
+    bool held = false;
+    try {
+        held = control::levelDateHeld(text::plainNumberItem(date, v.fileName(), v.lineNumber(), 0));
+    } catch (const text::RuntimeError&) {
+        // Too wide for its field: the data would hold no date the calendar knows.
+    }
+    if (!held)
+        throw v.error("（" + what + "「" + date + "」が読めません）");
+}
+
 }  // namespace
 
 std::string routeNameOfCell(const std::string& cell)
@@ -118,7 +134,9 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
             continue;
         }
         control::LevelSectionText s;
+        const std::string point = "測点 " + text::trimmed(pointName) + " の";
         s.obsDate = fmt(monthDay * 0.01 + out.csvYear, 9, 4);
+        requireDate(v, s.obsDate, point + "観測日");
         s.pointName = pointName;
         s.distance = fmt(distance, 8, 3);
         s.dh1 = fmt(dh1, 10, 4);
@@ -131,6 +149,7 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
         }
         if (kind >= 3) {
             s.oldDate = fmt(number(v, 14), 10, 4);
+            requireDate(v, s.oldDate, point + "旧観測日");
             s.oldDh = fmt(number(v, 15), 10, 4);
         }
         s.observer = text(v, 1);

@@ -27,8 +27,10 @@ struct CsvRoutes {
 
 // Reads the CSV file and builds its route blocks without writing anything. Throws
 // zv::text::RuntimeError: FileNotFound for a missing file; TypeMismatch naming the file and
-// line for a number field that is not a number, a line cut short of its 16 fields and a
-// file that ends right after a point line.
+// line for a number field that is not a number, a line cut short of its 16 fields, a file
+// that ends right after a point line and an observation date (the route's year with the
+// point's month and day) or, where the kind writes it, an old date that the levelling
+// data's reader would refuse (control::levelDateHeld).
 CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo);
 
 // The route name of a route cell: "(12)" gives "12"; a cell without the half-width

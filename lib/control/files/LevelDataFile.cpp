@@ -57,26 +57,13 @@ double latitudeItem(const text::LineItems& items, std::size_t index)
     return ddmm;
 }
 
-// A date item (yyyy.mmdd, 1997.0806 = 6 August 1997; blank or 0 reads 0, no date). The
-// variation correction counts the days between dates and the book prints year, month and
-// day through 16-bit integers, so a date is read only when the calendar holds it: a year
-// of 1 to 9999 (what the item's four places hold), a month of 1 to 12 and a day within
-// its month. Anything else is refused naming the line.
+// A date item (yyyy.mmdd; blank or 0 reads 0, no date). The variation correction counts
+// the days between dates and the book prints year, month and day through 16-bit integers,
+// so a date the calendar does not hold is refused naming the line.
 double dateItem(const text::LineItems& items, std::size_t index, const std::string& what)
 {
     const double packed = items.plainNumberOr(index, 0);
-    if (packed == 0)
-        return 0;
-    bool readable = packed >= 1 && packed < 10000;
-    if (readable) {
-        const auto h = calc::sub_Hr::Hr(packed);
-        static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        const int year = h.D;
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-        readable = h.M >= 1 && h.M <= 12 && h.Sr >= 1 &&
-                   h.Sr <= (h.M == 2 && !leap ? 28 : kDays[h.M - 1]);
-    }
-    if (!readable)
+    if (!levelDateHeld(packed))
         throw text::badLine(items.fileName(), items.lineNumber(),
                             "（" + what + "「" + text::trimmed(items.raw(index)) + "」が読めません）");
     return packed;
@@ -281,6 +268,19 @@ LevelData readLevelData(const std::filesystem::path& siteFolder)
         d.routes.push_back(std::move(r));
     }
     return d;
+}
+
+bool levelDateHeld(double packed)
+{
+    if (packed == 0)
+        return true;
+    if (!(packed >= 1 && packed < 10000))
+        return false;
+    const auto h = calc::sub_Hr::Hr(packed);
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int year = h.D;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return h.M >= 1 && h.M <= 12 && h.Sr >= 1 && h.Sr <= (h.M == 2 && !leap ? 28 : kDays[h.M - 1]);
 }
 
 bool levelRouteComplete(const LevelRoute& route)

@@ -110,6 +110,12 @@ struct LevelData {
 // levelRouteComplete).
 LevelData readLevelData(const std::filesystem::path& siteFolder);
 
+// Whether a date item yyyy.mmdd (1997.0806 = 6 August 1997) is one the calendar holds:
+// a year of 1 to 9999 (what the item's four places hold), a month of 1 to 12 and a day
+// within its month. 0 is no date and holds. The reader refuses any other date, and what
+// writes a date into the file checks it here first.
+bool levelDateHeld(double packed);
+
 // Whether the route has its start and its end point: at least two sections, the last
 // without a distance.
 bool levelRouteComplete(const LevelRoute& route);

@@ -325,6 +325,44 @@ TEST_F(HeightnetWindowsTest, CsvImportOfACutRowIsRefusedNamingTheLine)
     EXPECT_FALSE(siteHas("Level_Data.dat"));
 }
 
+// Closed data gone on with from the data step (追加作成), then a workbook export whose
+// first point was observed on 30 February: the common box names the CSV file, the line and
+// the date, the data stay byte for byte, before and after the editor closes, and the
+// import buttons stay for the mended file.
+TEST_F(HeightnetWindowsTest, CsvImportOfADateTheCalendarDoesNotHoldLeavesTheData)
+{
+    control::appendLevelData(siteFolder(), workedLevelData());
+    const std::string data = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+    text::atomicWriteLines(tempPath("obs.csv"), {"t", "t", "t", "t", "t", ",,,2019,(3),,,,,,,,,,,0",
+                                                 ",,,,BM1,,,,,,,,,,,1", "a,,,2.30,,0.5,,1.0,-1.0,,,,,,,",
+                                                 ",,,,BM2,,,,,,,,,,,2", ",,,,,,,,,,,,,,,"});
+    frmLevelKansokuData panel(state, nullptr);
+    panel.load();
+    panel.cmdDataIn->click();
+    ASSERT_NE(panel.choice(), nullptr);
+    ScopedModals modals;
+    modals.expect<frmLevelData>([&](frmLevelData& editor) {
+        editor.SSTab->setCurrentIndex(2);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectOpenFile(tempPath("obs.csv").string(), "CSVデータファイル名を指定してください。");
+            dialogs->expectMessage(
+                ui::Answer::OK, "ｴﾗｰ",
+                HasSubstr("obs.csv の 8 行目を読めません。（測点 BM1 の観測日「2019.0230」が読めません）"));
+            editor.cmdCSVData_3->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_TRUE(editor.cmdCSVData_3->isEnabled());
+        EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), data);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網データ作成");
+        editor.unload();
+    });
+    panel.choice()->Option2->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), data);
+}
+
 // Opened by Enter on its step button, the editor is held at its size and opens in the
 // first cell of its grid, the cell it shows as active: the first point typed lands there,
 // not in the work name.

@@ -143,6 +143,62 @@ TEST_F(LevelCsvImportTest, ImportAppendsEverythingOrNothing)
     EXPECT_EQ(dataLines().size(), 11u);  // not the first route alone
 }
 
+// Dates the levelling data's reader refuses are refused by the import already, in the
+// common box naming the CSV file and the values line, and the data stay byte for byte;
+// dates the calendar holds (29 February of a leap year, an old date not written at the
+// data kind) import.
+TEST_F(LevelCsvImportTest, DatesTheDataCannotHoldAreRefusedNamingTheLine)
+{
+    const struct Case {
+        const char* what;
+        const char* year;       // the route line's year cell
+        const char* monthDay;   // the first point's values
+        const char* oldDate;
+        int kind;
+        const char* refusal;    // "" when it imports
+    } cases[] = {
+        {"month 13", "2019", "13.06", "2010.0801", 3, "obs.csv の 8 行目を読めません。（測点 BM1 の観測日「2019.1306」が読めません）"},
+        {"30 February", "2019", "2.30", "2010.0801", 1, "obs.csv の 8 行目を読めません。（測点 BM1 の観測日「2019.0230」が読めません）"},
+        {"29 February of a common year", "2019", "2.29", "2010.0801", 2,
+         "obs.csv の 8 行目を読めません。（測点 BM1 の観測日「2019.0229」が読めません）"},
+        {"29 February of a leap year", "2020", "2.29", "2010.0801", 3, ""},
+        {"day 0", "2019", "8.00", "2010.0801", 1, "obs.csv の 8 行目を読めません。（測点 BM1 の観測日「2019.0800」が読めません）"},
+        {"workbook without its year", "", "8.06", "2010.0801", 1,
+         "obs.csv の 8 行目を読めません。（測点 BM1 の観測日「0.0806」が読めません）"},
+        {"old date of month 13", "2019", "8.06", "2010.1301", 3,
+         "obs.csv の 8 行目を読めません。（測点 BM1 の旧観測日「2010.1301」が読めません）"},
+        {"old date of month 13 where the kind writes none", "2019", "8.06", "2010.1301", 2, ""},
+    };
+    control::appendLevelData(siteFolder(), {"first"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto body = twoRoutes();
+        body[0] = csvLine({{4, c.year}, {5, "(1)"}, {16, "0"}});
+        body[2] = csvLine({{1, "山田"}, {4, c.monthDay}, {6, "0.512"}, {8, "1.2345"}, {9, "-1.2349"}, {11, "0.3"},
+                           {13, "3504.6"}, {14, c.oldDate}, {15, "1.2000"}});
+        const std::string csv = writeCsv(body);
+        const std::string before = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+        int lineNo = 2;
+        {
+            ScopedDialogs dialogs;
+            if (*c.refusal)
+                dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr(c.refusal));
+            else
+                dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
+            bas_Level_CSVData::ImportCsv(lineNo, csv, c.kind, state);
+            dialogs->verifyAllUsed();
+        }
+        if (*c.refusal) {
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            EXPECT_EQ(lineNo, 2);
+            EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), before);
+        } else {
+            EXPECT_EQ(site::gs().AbortFlag, 0);
+            EXPECT_EQ(lineNo, 12);
+        }
+    }
+}
+
 // Data closed by an editor before, gone on with: a refused file leaves them byte for byte
 // with their end line; a sound one takes the end line's place.
 TEST_F(LevelCsvImportTest, ImportIntoClosedDataKeepsThemWholeUntilItsRoutesAreIn)

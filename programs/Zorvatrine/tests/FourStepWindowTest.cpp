@@ -200,9 +200,13 @@ TEST_F(FourStepWindow, ACalculationThatStopsKeepsTheReportOfTheOneBefore)
 
 TEST_F(FourStepWindow, StReportIsTheSameForTheEntryWindowsFileAndThePairFile)
 {
+    // A site of system 9, where the lines get their arc-to-chord corrections, chosen in
+    // the site manager.
+    makeSite("SiteA");
     frmZorvatrine frame;
     loadQuietly(frame);
-    chooseSite("SiteA");
+    chooseSiteInManager(frame, "SiteA");
+    ASSERT_EQ(zv::site::gs().AreaNo, 9);
     frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
     ASSERT_NE(window, nullptr);
     struct Point {
@@ -211,9 +215,7 @@ TEST_F(FourStepWindow, StReportIsTheSameForTheEntryWindowsFileAndThePairFile)
     };
     const Point points[] = {{"A", 1000.5, -2000.25}, {"B", 1500, 300},  {"C", -800, 1200.125},
                             {"D", 0, 0},             {"E", 3.5, -4}};
-    // The entry window: base A with sights B and C, an empty row, base D with sight E, in
-    // system 9, where the lines get their arc-to-chord corrections.
-    zv::site::gs().AreaNo = 9;
+    // The entry window: base A with sights B and C, an empty row, base D with sight E.
     window->cmdDataSinki->click();
     auto* data = dynamic_cast<zv::geodesy::forms::frmST_Data*>(window->entryWindow());
     ASSERT_NE(data, nullptr);
@@ -733,15 +735,17 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
 // byte.
 TEST_F(FourStepWindow, AGeoidPlanePositionBeyondTheConversionIsRefusedNamingFileAndLine)
 {
+    // A site of system 9, chosen in the site manager: its plane coordinates convert in
+    // that system.
+    makeSite("SiteA");
     frmZorvatrine frame;
     loadQuietly(frame);
-    chooseSite("SiteA");
+    chooseSiteInManager(frame, "SiteA");
+    ASSERT_EQ(zv::site::gs().AreaNo, 9);
     frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
     ASSERT_NE(window, nullptr);
     const std::filesystem::path model = writeModel();
     zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
-    // The system of the site, as the site manager leaves it when the site is chosen.
-    zv::site::gs().AreaNo = 9;
 
     window->cmdDataSinki->click();
     auto* data = dynamic_cast<zv::geodesy::forms::frmGeoid_Data*>(window->entryWindow());

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh program folder and site root per test, the program-wide state pointed at them,
 // and helpers that make sites and program files.
+#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/frmGenbaSentaku.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
@@ -10,6 +12,9 @@
 #include "Zorvatrine/MainMenu.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +65,34 @@ protected:
         zv::site::gs().GenbaName = name;
         zv::site::gs().GenbaFolder = (sites() / name).string() + "/";
         zv::site::gs().Trvmax = 50;
+    }
+    // The site chosen as the surveyor chooses it in the site manager the frame opens at its
+    // load: a click on the site's line, 選択, and はい in the confirmation. The manager then
+    // reads the site's identity file, and the site's plane system with it. The site is made
+    // (makeSite) before the frame is loaded: the manager lists the sites it found then.
+    void chooseSiteInManager(frmZorvatrine& frame, const std::string& name)
+    {
+        auto* manager = dynamic_cast<zv::site::forms::frmGenbaKanri*>(frame.openWindow("frmGenbaKanri"));
+        ASSERT_NE(manager, nullptr) << "the site manager is not open";
+        QListWidget* shown = nullptr;
+        for (QListWidget* list : {manager->List1, manager->List2, manager->List3})
+            if (list->isVisible())
+                shown = list;
+        ASSERT_NE(shown, nullptr);
+        QListWidgetItem* line = nullptr;
+        for (int i = 0; i < shown->count() && !line; ++i)
+            if (shown->item(i)->text().toStdString().rfind(name + " ", 0) == 0)
+                line = shown->item(i);
+        ASSERT_NE(line, nullptr) << "no line for " << name;
+        shown->scrollToItem(line);
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, shown->visualItemRect(line).center());
+        zv::ui::testing::ScopedModals modals;
+        modals.expect<zv::site::forms::frmGenbaSentaku>(
+            [](zv::site::forms::frmGenbaSentaku& confirm) { confirm.cmdHai->click(); });
+        manager->cmdOk->click();
+        ASSERT_EQ(modals.pending(), 0u);
+        ASSERT_EQ(frame.openWindow("frmGenbaKanri"), nullptr) << "the site manager stayed open";
+        ASSERT_EQ(zv::site::gs().GenbaName, name);
     }
     void makeProgram(const std::string& exeName)
     {
