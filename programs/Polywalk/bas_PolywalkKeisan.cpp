@@ -52,6 +52,12 @@ std::string int3(int n) {
     if (s.size() > 3) s.resize(3);
     return r(s, 3);
 }
+// A printed tolerance in metres takes 5 columns with 3 decimals (-0.999 to 9.999): one
+// beyond them would be cut to a wrong figure, so it raises the overflow the route's
+// run names. The angle tolerance takes 3 columns (-99 to 999) the same way.
+void refuseUnprintable(double metres) {
+    if (!(metres > -1 && metres < 10)) throw text::RuntimeError::of(text::err::Overflow);
+}
 std::string ang10(double degrees) { return r(calc::sub_Str_Hms::Str_Hms(degrees), 10); }
 std::string vert10(double degrees) { return r(calc::sub_Str_Koudo::Str_Koudo(degrees), 10); }
 double hr(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
@@ -446,6 +452,8 @@ void Calculation::closureLines(const Route& route, const RouteJudgement& j, doub
     out("                閉　合　差 =      " + (angled ? r(j.angleSeconds, 8) : text::Space(8)) + text::Space(19) + F(j.position, 7) + text::Space(3) +
         F(dX, 14) + text::Space(3) + F(dY, 14));
     if (settings_.TolerancesShown != 1) return;
+    refuseUnprintable(j.positionTolerance);
+    if (angled && !(j.angleTolerance > -100 && j.angleTolerance < 1000)) throw text::RuntimeError::of(text::err::Overflow);
     const Tolerances& t = settings_.tolerances;
     const std::string ratio =
         rChars(j.ratio > 0 ? "閉合比 = 1/" + std::to_string(j.ratio) : std::string("閉合比 = 1/ ∞ "), 30);
@@ -528,6 +536,7 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
         out("                結合点成果 =" + text::Space(60) + F(route.HB, 14));
         out("                閉　合　差 =" + text::Space(67) + F(dH, 7));
         if (settings_.TolerancesShown == 1 && j.heightTolerance) {
+            refuseUnprintable(*j.heightTolerance);
             const Tolerances& t = settings_.tolerances;
             out("                許　容　値 =" + text::Space(68) + "(" + F(*j.heightTolerance, 5) + ")");
             if (route.kind == Closed)
@@ -820,14 +829,19 @@ RouteJudgement judge(int kind, double w, double dX, double dY, std::optional<dou
         j.angleSeconds = static_cast<int>(a);
     }
     j.position = calc::sub_Marume::Marume(std::sqrt(dX * dX + dY * dY), 3);
-    j.angleTolerance = whole(t.T2 * std::sqrt(static_cast<double>(std::max(angles, 0)))) + (returnsToStart ? 0 : t.T1);
-    const int positionMm = whole(t.Z2 * std::sqrt(std::max(sumS, 0.0))) + (kind == Closed ? 0 : t.Z1);
-    j.positionTolerance = positionMm / 1000.0;
+    // Int() of the root term is a 32-bit whole number; its constant is added in 64 bits, so
+    // that a tolerance near the top of that range is judged as it stands, never wrapped.
+    const long long angleTolerance =
+        static_cast<long long>(whole(t.T2 * std::sqrt(static_cast<double>(std::max(angles, 0))))) + (returnsToStart ? 0 : t.T1);
+    j.angleTolerance = calc::intToInt32(static_cast<double>(angleTolerance));
+    const long long positionMm =
+        static_cast<long long>(whole(t.Z2 * std::sqrt(std::max(sumS, 0.0)))) + (kind == Closed ? 0 : t.Z1);
+    j.positionTolerance = static_cast<double>(positionMm) / 1000.0;
     if (j.position >= 0.001) j.ratio = calc::intToInt32(text::checkedDiv(sumS, j.position));
-    int heightMm = 0;
-    if (dH && t.H1 + t.H2 >= 1) {
-        heightMm = whole(t.H2 * std::sqrt(static_cast<double>(std::max(legs, 0)))) + (kind == Closed ? 0 : t.H1);
-        j.heightTolerance = heightMm / 1000.0;
+    long long heightMm = 0;
+    if (dH && static_cast<long long>(t.H1) + t.H2 >= 1) {
+        heightMm = static_cast<long long>(whole(t.H2 * std::sqrt(static_cast<double>(std::max(legs, 0))))) + (kind == Closed ? 0 : t.H1);
+        j.heightTolerance = static_cast<double>(heightMm) / 1000.0;
     }
     // Compared in whole millimetres as printed, so that noise below a millimetre never
     // moves a closure across its tolerance.

@@ -59,6 +59,9 @@ struct ObserverStats {
     double positiveSum = 0, negativeSum = 0, uu = 0;
 };
 
+// The most sections one observer's accuracy record holds (a 16-bit count).
+constexpr int kMaxObserverSections = 32767;
+
 // Thrown to end the run after its box has been shown.
 struct Stop {};
 
@@ -266,11 +269,19 @@ void Run::firstPass()
             running += dh;
             stretchSum += running;
             ++stretchCount;
-            if (observerIndex(row.observer) < 0) {
+            int oi = observerIndex(row.observer);
+            if (oi < 0) {
                 if (observers_.size() == 50)
                     overflow("観測者数 Over Flow  Max= 50名");
                 observers_.push_back({levelName10(row.observer)});
+                oi = static_cast<int>(observers_.size()) - 1;
             }
+            // The accuracy records hold an observer's sections (and their positive, negative
+            // and zero counts) in 16 bits: an observer past that is refused here, before
+            // the question and before any book page or file.
+            if (++observers_[static_cast<size_t>(oi)].sections > kMaxObserverSections)
+                overflow(text::trimmed(observers_[static_cast<size_t>(oi)].name10) +
+                         " 観測者　観測データ鎖部数 Over Flow  Max= 32767鎖部");
             input.section(row);
             rec.sumC += referenceCorrection(row, dh);
             const auto& next = rows[k + 1];
@@ -310,6 +321,9 @@ void Run::firstPass()
         }
     }
     input.dataEnd();
+    // The second pass counts the sections again with their signs.
+    for (auto& o : observers_)
+        o.sections = 0;
     if (dataError_) {
         r_.list.insert(r_.list.end(), {"", " データを再チェックしてください。", ""});
         message("水準網 データエラー", "「計算過程表示」を参照してください。", BoxIcon::Critical);

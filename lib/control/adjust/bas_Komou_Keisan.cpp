@@ -336,6 +336,7 @@ private:
             fresh_[j].correction = solved->X(j);
             fresh_[j].sigma = m0_ * solved->sqrtQ(j);
         }
+        refuseUnroundableM0();
         const double m0r = calc::sub_Marume::Marume(m0_, 2);
         const std::string mark = m0_ <= limits_.m0 ? "◯" : "×";
         add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
@@ -343,6 +344,30 @@ private:
         // Declining leaves every file as it was and counts as a stopped run.
         return !hooks_.ask ||
                hooks_.ask("単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：" + mark + "   計算を続ける ？", "高低網平均計算");
+    }
+
+    // The unit-weight deviation is rounded for the question, the report and the deviation
+    // file in 32 bits: one beyond them comes of vertical angles far from what the
+    // approximate heights give (angles typed wrong), said naming the pair of directions
+    // farthest from them (the largest weighted constant term: the adjustment spreads such
+    // an error over the residuals of the equations around it) before any file is begun,
+    // never the bare overflow.
+    void refuseUnroundableM0() const {
+        constexpr double kRoundable = 2147483648.0;
+        if (m0_ < kRoundable) return;
+        size_t worst = 0;
+        double largest = -1;
+        for (size_t i = 0; i < equations_.size(); ++i) {
+            const double weighted = std::fabs(equations_[i].l) * std::sqrt(equations_[i].p);
+            if (weighted > largest) {
+                largest = weighted;
+                worst = i;
+            }
+        }
+        const Equation& e = equations_[worst];
+        throw text::RuntimeError(text::err::Overflow, text::RuntimeError::describe(text::err::Overflow) +
+                                                          "\n単位重量の標準偏差(m0)が大きすぎます。標高近似値から最も離れた観測は 高低データ " +
+                                                          e.from + " - " + e.to + " です。観測値と新点の標高近似値を確かめてください。");
     }
 
     // ---- The report ----

@@ -312,6 +312,54 @@ TEST_F(LevelAdjustmentTest, DoubleRunAccuracyPerObserver)
     EXPECT_EQ(sections, 1);
 }
 
+// An observer's sections are held in 16 bits by the accuracy records: 32 767 of them go
+// into the record as they are, one more is refused naming the observer before the m0
+// question and before any file (the records of the run before stay).
+TEST_F(LevelAdjustmentTest, AnObserverPastTheRecordsSectionCountIsRefusedNamingTheObserver)
+{
+    ASSERT_FALSE(run(oneJunction()).stopped);
+    struct Case {
+        int sections;
+        bool refused;
+    };
+    for (const Case c : {Case{32767, false}, Case{32768, true}}) {
+        SCOPED_TRACE(c.sections);
+        // Routes A -> B of up to 200 sections of 5 mm each, all of observer 観測B, beside
+        // the worked network of observer 観測A.
+        Net net = oneJunction();
+        for (int left = c.sections, k = 0; left > 0; ++k) {
+            Route r{"S" + std::to_string(k), {}};
+            const int n = std::min(left, 200);
+            for (int i = 0; i < n; ++i)
+                r.secs.push_back({i == 0 ? "A" : "P" + std::to_string(i), "0.010", "0.0050", "0.0050", "", "", "観測B"});
+            r.secs.push_back({"B", "", "", ""});
+            // The route's last section closes it on B.
+            r.secs[static_cast<size_t>(n - 1)].dh1 = r.secs[static_cast<size_t>(n - 1)].dh2 =
+                text::writeNumber(2.0 - 0.005 * (n - 1));
+            net.routes.push_back(std::move(r));
+            left -= n;
+        }
+        rec = Recorder{};
+        const std::string results = text::readBytes(folder() / kLevelResultFile);
+        const std::string hensa = text::readBytes(folder() / kLevelHensaFile);
+        const RunResult r = run(net);
+        if (c.refused) {
+            EXPECT_TRUE(r.stopped);
+            EXPECT_EQ(rec.boxes, std::vector<std::string>{"エラー|観測B 観測者　観測データ鎖部数 Over Flow  Max= 32767鎖部"});
+            EXPECT_TRUE(rec.questions.empty());
+            EXPECT_EQ(text::readBytes(folder() / kLevelResultFile), results);
+            EXPECT_EQ(text::readBytes(folder() / kLevelHensaFile), hensa);
+        } else {
+            ASSERT_FALSE(r.stopped) << (rec.boxes.empty() ? "" : rec.boxes[0]);
+            const auto read = readLevelHensa(folder());
+            ASSERT_EQ(read.observers.size(), 2u);
+            EXPECT_EQ(text::trimmed(read.observers[1].observer), "観測B");
+            EXPECT_EQ(read.observers[1].sections, 32767);
+            EXPECT_EQ(read.observers[1].zero, 32767);
+        }
+    }
+}
+
 // A land-subsidence network: latitudes, rod corrections and a reference date.
 Net subsidenceNetwork()
 {

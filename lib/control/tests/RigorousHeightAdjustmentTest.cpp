@@ -231,6 +231,72 @@ TEST_F(RigorousHeightAdjustmentTest, ASingleEquationLeavesM0AtZeroAndTheDeviatio
     EXPECT_DOUBLE_EQ(d.header.HorizontalM0, 1.5);   // the horizontal fields stay
 }
 
+// A loop K1 - P1 - ... - P399 - K1 of 400 pairs observed both ways, every height 100 m
+// and 1000 m apart, the pair of edge k sighted at the vertical angle angles[k] (degrees)
+// forward and its negative back: the loop closes on 400 times the angle, spread evenly.
+std::vector<Sight> absurdLoop(const std::vector<double>& angles) {
+    auto node = [](size_t k) { return k % 400 == 0 ? std::string("K1") : "P" + std::to_string(k % 400); };
+    std::vector<Sight> sights;
+    for (size_t k = 0; k < 400; ++k) {
+        sights.push_back({node(k), node(k + 1), angles[k], 1.5, 1.5, 1000});
+        sights.push_back({node(k), node(k + 399), -angles[(k + 399) % 400], 1.5, 1.5, 1000});
+    }
+    return sights;
+}
+
+// Hundreds of vertical angles typed tens of thousands of degrees off leave a unit-weight
+// deviation beyond what its rounding holds: the run stops naming the pair of directions
+// farthest from the approximate heights, as its equation reads it, before the question
+// and before any file, and the results of the run before stay. A deviation below the
+// limit still comes to the question as it reads.
+TEST_F(RigorousHeightAdjustmentTest, AUnitWeightDeviationBeyondItsRoundingIsRefusedNamingThePair) {
+    std::vector<std::string> names;
+    std::vector<std::pair<std::string, double>> fresh;
+    for (int i = 1; i < 400; ++i) {
+        names.push_back("P" + std::to_string(i));
+        fresh.push_back({names.back(), 100});
+    }
+    writeResults(0, {"K1"}, names);
+    std::vector<Sight> sound = bothWays("K1", 100, "P1", 110, 1000);
+    writeData(0, {{"K1", 100}}, {{"P1", 109}}, sound);
+    ASSERT_EQ(run().abortFlag, 0);
+    const std::string points = text::readBytes(folder() / kAdjustedPointFile);
+    const std::string deviations = text::readBytes(folder() / kRigorousDeviationFile);
+    const std::string report = text::readBytes(folder() / "Komou_Keisan.txt");
+
+    struct Case {
+        size_t edge;          // the pair typed farthest off
+        std::string named;    // as its equation reads it (the first line of the pair in the file)
+    };
+    for (const Case& c : {Case{0, "K1 - P1"}, Case{200, "P200 - P201"}, Case{399, "K1 - P399"}}) {
+        SCOPED_TRACE(c.named);
+        std::vector<double> angles(400, 32000);
+        angles[c.edge] = 32700;
+        writeData(0, {{"K1", 100}}, fresh, absurdLoop(angles));
+        questions_.clear();
+        try {
+            run();
+            ADD_FAILURE() << "no error";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Overflow);
+            EXPECT_EQ(e.description(), "オーバーフローしました。\n単位重量の標準偏差(m0)が大きすぎます。標高近似値から最も離れた観測は 高低データ " +
+                                           c.named + " です。観測値と新点の標高近似値を確かめてください。");
+        }
+        EXPECT_TRUE(questions_.empty());
+        EXPECT_EQ(text::readBytes(folder() / kAdjustedPointFile), points);
+        EXPECT_EQ(text::readBytes(folder() / kRigorousDeviationFile), deviations);
+        EXPECT_EQ(text::readBytes(folder() / "Komou_Keisan.txt"), report);
+    }
+
+    // 1000 degrees everywhere: m0 = 20 x 3 600 000″, well inside the rounding.
+    writeData(0, {{"K1", 100}}, fresh, absurdLoop(std::vector<double>(400, 1000)));
+    questions_.clear();
+    answer_ = false;
+    EXPECT_EQ(run().abortFlag, 1);
+    EXPECT_EQ(questions_, Lines{"高低網平均計算|単位重量の標準偏差(m0)= ± 72000000″ 判定：×   計算を続ける ？"});
+    EXPECT_EQ(text::readBytes(folder() / kAdjustedPointFile), points);
+}
+
 TEST_F(RigorousHeightAdjustmentTest, ResidualsRoundHalvesUpwards) {
     EXPECT_EQ(bas_Komou_Keisan::roundedResidual(-2.5), -2);
     EXPECT_EQ(bas_Komou_Keisan::roundedResidual(2.5), 3);

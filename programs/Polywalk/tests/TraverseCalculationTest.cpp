@@ -211,6 +211,65 @@ TEST(TraverseJudgement, TolerancesOfTheCadastralClassAndTheirLimits) {
               -15);
 }
 
+// Int(Z2 √ΣS) near the top of its 32 bits with the constant Z1 on top: the tolerance is
+// formed as it stands (never wrapped), and a closure inside it is inside it; a closure
+// outside a tolerance of the top of the range still fails.
+TEST(TraverseJudgement, ATolerancePastThe32BitRangeWithItsConstantIsJudgedAsItStands) {
+    const double root = 65537.5;   // √ΣS: Int(32767 √ΣS) = 2 147 467 262
+    const Tolerances huge{32767, 1, 32767, 32767, 3000, 32767, 1};
+    struct Case {
+        int kind;
+        double dX;
+        double tolerance;   // m
+        bool ok;
+    };
+    for (const Case& c : {Case{K::Connecting, 1000, 2147500.029, true}, Case{K::OneTie, 2147501, 2147500.029, false},
+                          Case{K::Closed, 2147467, 2147467.262, true}}) {
+        SCOPED_TRACE(c.kind);
+        const auto j = K::judge(c.kind, 0, c.dX, 0, 0.0, root * root, 5, 4, false, huge);
+        EXPECT_NEAR(j.positionTolerance, c.tolerance, 0.0015);
+        EXPECT_EQ(j.ok, c.ok);
+    }
+}
+
+// A tolerance the printed cell cannot hold (a position tolerance of 10 m or more, an angle
+// tolerance of 1000″ or more) stops the run naming the route instead of a cut figure;
+// the same tolerances unprinted judge as before.
+TEST_F(TraverseCalculationTest, ATolerancePastItsPrintedCellIsRefusedNamingTheRoute) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    struct Case {
+        Tolerances t;
+        bool refused;
+    };
+    const Case cases[] = {{{10, 15, 9900, 4, 3000, 200, 50}, false},   // 9.900 + Int(4 √ΣS) mm below 10 m
+                          {{10, 15, 10000, 4, 3000, 200, 50}, true},
+                          {{990, 15, 20, 4, 3000, 200, 50}, true},
+                          {{10, 15, 20, 4, 3000, 10000, 50}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t.Z1 + c.t.T1 + c.t.H1);
+        settings.tolerances = c.t;
+        settings.TolerancesShown = 1;
+        list.clear();
+        if (c.refused) {
+            try {
+                run();
+                ADD_FAILURE() << "no error";
+            } catch (const text::RuntimeError& e) {
+                EXPECT_EQ(e.description(), "オーバーフローしました。\n路線番号 1 の値が大きすぎます。既知点の座標と観測値を確かめてください。");
+            }
+            EXPECT_EQ(gs().AbortFlag, 1);
+        } else if (c.t.Z1 == 9900) {
+            EXPECT_EQ(run(), std::nullopt);
+            EXPECT_EQ(gs().AbortFlag, 0);
+        }
+        settings.TolerancesShown = 0;
+        EXPECT_EQ(run(), std::nullopt);
+        EXPECT_EQ(gs().AbortFlag, 0);
+    }
+}
+
 // The route's adjustment computed here on its own from the readings: the angles from the
 // whole-second readings, the angular misclosure spread equally, the coordinates carried
 // and the position misclosure taken off in proportion to the distance travelled.
