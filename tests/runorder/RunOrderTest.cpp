@@ -4778,7 +4778,6 @@ std::function<void(const fs::path&)> rigorousAdjustedSurvey(const char* grade)
             ADD_FAILURE() << "the data creation stopped: " << ::testing::PrintToString(answering->shown);
             return;
         }
-        site::gs().AbortFlag = 0;
         if (!rigorousRun()) {
             ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
             return;
@@ -4878,7 +4877,6 @@ bool convertFieldBook(bool check, bool added = false)
     if (w == nullptr || boxShownSince(from, ""))
         return false;
     (added ? w->Option2 : w->Option1)->click();
-    site::gs().AbortFlag = 0;
     w->cmdKaisi->click();
     return wentThrough(from);
 }
@@ -4951,7 +4949,6 @@ bool knownPointCalculation(const std::function<Window*(control::forms::frmT_Kiti
         return false;
     clickListItem(w->List2, "K1");
     clickListItem(w->List2, "K2");
-    site::gs().AbortFlag = 0;
     start(*w);
     return wentThrough(from) && !w->List1->findItems(ui::qs("     正常終了"), Qt::MatchExactly).isEmpty();
 }
@@ -5077,7 +5074,6 @@ bool cpsuiteListEntry(int row)
         return false;
     ui::testing::ScopedLauncher viewer;
     const size_t from = answering->shown.size();
-    site::gs().AbortFlag = 0;
     list->List1_Click(row);
     return wentThrough(from);
 }
@@ -5338,7 +5334,6 @@ bool rigorousListEntry(int entry)
     rigornet::frmGenmituKekkaLis* list = frame.panel()->resultList();
     if (list == nullptr || boxShownSince(from, ""))
         return false;
-    site::gs().AbortFlag = 0;
     clickItem(list->List1, rigornet::frmGenmituKekkaLis::entries().at(static_cast<size_t>(entry - 1)));
     return !boxShownSince(from, "") && site::gs().AbortFlag == 0 && viewer.recorder()->launches.size() == 1;
 }
