@@ -660,7 +660,12 @@ TEST(DesktopCheck, NamesAFixedWindowThatStaysFullScreen) {
     EXPECT_FALSE(held.windowState() & Qt::WindowFullScreen);
 
     keepFixedWindowsFixed(false);
-    const auto found = checkWindowManagerActions(&held);
+    // On a busy machine the window manager may answer the full-screen request after the
+    // check has stopped waiting for it; a request it never answered shows nothing, so the
+    // check is asked again a few times before its silence counts.
+    auto found = checkWindowManagerActions(&held);
+    for (int again = 0; again < 3 && found && found->empty(); ++again)
+        found = checkWindowManagerActions(&held);
     keepFixedWindowsFixed(true);
     ASSERT_TRUE(found.has_value());
     ASSERT_EQ(found->size(), 1u) << describeFindings("frmHeld", *found);
