@@ -2898,7 +2898,6 @@ void putSimpleAdjustedSurvey(const fs::path& site)
 {
     putSimpleAdjustmentData(site);
     usePlaneGeoidModel();
-    site::gs().AbortFlag = 0;
     if (!simpleRun()) {
         ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
         return;
