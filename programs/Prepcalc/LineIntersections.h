@@ -4,9 +4,12 @@
 // line through two points. Directions are decimal degrees clockwise from +X (north);
 // offsets are metres to the right of the direction of travel.
 //
-// Lines that do not meet (parallel or coincident) give (0, 0), as the underlying
-// intersection procedures do; noIntersection() tells such a result, and also a true
-// intersection within 1e-6 of the origin, which is reported the same way.
+// Lines that do not meet (parallel or coincident), and lines that meet only beyond the
+// coordinates the point file holds (TrvCoordinateLimit), give (0, 0); noIntersection()
+// tells such a result, and also a true intersection within 1e-6 of the origin, which is
+// reported the same way. An intersection is computed relative to one of the given
+// points, so that it is the one of the given coordinates to far below the millimetre
+// however nearly parallel the lines are.
 #include "calc/PlaneConstructions.h"
 #include "calc/PlanePoint.h"
 
