@@ -307,9 +307,13 @@ TEST_F(BlockPointWindows, TwoCurvedRoadsRegisterThirteenPointsWithCountedNames)
     const char* values[][2] = {{"txtR1", "100"}, {"txtR2", "80"}, {"txtW1", "12"}, {"txtW2", "10"},
                                {"txtL1", "3"},   {"txtL2", "4"},   {"txtL3", "5"},   {"txtL4", "6"}};
     for (const auto& v : values) w->box(v[0])->setText(v[1]);
-    // Before any calculation there are no points to register.
+    // Before any calculation there are no points to register, and the box says so.
     w->txtPNo->setText("200");
-    w->cmdToroku_Click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        w->cmdToroku_Click();
+    }
     EXPECT_TRUE(stored(200).empty());
     w->cmdKeisan_Click();
     ASSERT_EQ(w->List1->count(), 18);
@@ -490,7 +494,11 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
         keyboard::pressEnter();
     }
     w->txtPNo->setText("500");
-    w->cmdToroku_Click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        w->cmdToroku_Click();
+    }
     EXPECT_TRUE(stored(500).empty());
 }
 
