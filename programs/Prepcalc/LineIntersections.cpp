@@ -172,4 +172,20 @@ PlanePoint fourPoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoi
     return meet(p1, exactly(0, 0), u, between(p1, p3), v);
 }
 
+PlanePoint bisectors(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3)
+{
+    // Relative to p2, with a = p1 - p2 and b = p3 - p2 the centre c solves 2 a.c = |a|²
+    // and 2 b.c = |b|²; the determinant is the cross product that vanishes as the points
+    // come onto one line, summed exactly like those of the lines.
+    const Vector a = between(p2, p1);
+    const Vector b = between(p2, p3);
+    const double det = 2 * cross(a, b);
+    if (det == 0 || !std::isfinite(det))
+        return {};
+    const double ax = approx(a.x), ay = approx(a.y), bx = approx(b.x), by = approx(b.y);
+    const double aa = ax * ax + ay * ay, bb = bx * bx + by * by;
+    const PlanePoint p{p2.X + (by * aa - ay * bb) / det, p2.Y + (ax * bb - bx * aa) / det};
+    return within(p) ? p : PlanePoint{};
+}
+
 }  // namespace zv::prepcalc::LineIntersections

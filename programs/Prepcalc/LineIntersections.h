@@ -31,6 +31,9 @@ PlanePoint perpendicularFoot(const PlanePoint& p1, const PlanePoint& p2, const P
 PlanePoint parallelOffsets(const PlanePoint& p1, double w1, const PlanePoint& p2, const PlanePoint& p3, double w2);
 // The infinite line through p1 and p2 with the infinite line through p3 and p4.
 PlanePoint fourPoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, const PlanePoint& p4);
+// Where the perpendicular bisectors of p2-p1 and p2-p3 meet: the centre of the circle
+// through the three points (none for points on one line, or two of them equal).
+PlanePoint bisectors(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3);
 
 // The direction from a to b and the point moved from p (calc/PlaneConstructions).
 using calc::PlaneConstructions::direction;
