@@ -7,6 +7,7 @@
 #include "InstalledSite.h"
 #include "plot/PlotGeometry.h"
 #include "ProgramSiteFixture.h"
+#include "RefusedEntries.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "SitePoints.h"
@@ -97,14 +98,6 @@ TEST_F(AreaDivisionWindows, FixedDirectionShowsProposesAndRegistersBothPoints)
     EXPECT_EQ(site::gs().InputRow, 1);
 }
 
-// A refused box, typed and left as a surveyor leaves it: the message names it and the
-// focus stays in it.
-struct Refused {
-    QLineEdit* box;
-    const char* typed;
-    const char* named;
-};
-
 // The area and direction walked with Enter to 計算開始, and the numbers and names to
 // register clicked to 登録: what is no value of its box is refused naming the box, nothing
 // is calculated or registered; full-width digits are taken as ASCII.
@@ -116,24 +109,11 @@ TEST_F(AreaDivisionWindows, FixedDirectionRefusesWhatIsNoValueOfItsBox)
     frmL_TeiBun* w = main().divisionWindow();
     ASSERT_NE(w, nullptr);
     pickPolygon();
-    for (const Refused& c : {Refused{w->txtArea1, "5000,5", "「分割面積」の 「5000,5」"},
-                             Refused{w->txtKaku, "5.6", "「方向角」の 「5.6」 は角度として読めません"},
-                             Refused{w->txtKaku, "5°", "「方向角」の 「5°」"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(w->txtArea1);
-        if (c.box == w->txtKaku) {
-            keyboard::retypeInto(w->txtArea1, "5000");
-            keyboard::pressEnter();
-        }
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_TRUE(w->txtPX1->text().isEmpty());
-        keyboard::retypeInto(c.box, "");
-    }
+    entry_refusals::expectRefusedOnEnter({{w->txtArea1, "5000"}, {w->txtKaku, "5"}},
+                                         {{w->txtArea1, "5000,5", "「分割面積」の 「5000,5」"},
+                                          {w->txtKaku, "5.6", "「方向角」の 「5.6」 は角度として読めません"},
+                                          {w->txtKaku, "5°", "「方向角」の 「5°」"}},
+                                         [&] { EXPECT_TRUE(w->txtPX1->text().isEmpty()); });
     keyboard::clickInto(w->txtArea1);
     keyboard::retypeInto(w->txtArea1, "５０００");
     keyboard::pressEnter();
@@ -144,23 +124,15 @@ TEST_F(AreaDivisionWindows, FixedDirectionRefusesWhatIsNoValueOfItsBox)
     EXPECT_EQ(divisionText(w->txtPX1), "105.079506");
     EXPECT_EQ(divisionText(w->txtPY2), "37.467035");
 
-    for (const Refused& c : {Refused{w->txtPNo1, "121a", "「登録No 1」の 「121a」"},
-                             Refused{w->txtPName2, "𠮷8", "「点名 2」の「𠮷」は Shift-JIS にない文字"},
-                             Refused{w->txtPName1, "K7-LONGER-NAME-1", "「点名 1」の 「K7-LONGER-NAME-1」 は長すぎて"}}) {
-        SCOPED_TRACE(c.typed);
-        const std::string before = divisionText(c.box);
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_TRUE(divisionRecord(121).empty());
-        EXPECT_TRUE(divisionRecord(122).empty());
-        keyboard::retypeInto(c.box, before == "121" ? "１２１" : before);
-    }
+    entry_refusals::expectRefusedOnClick(
+        w->cmdToroku,
+        {{w->txtPNo1, "121a", "「登録No 1」の 「121a」", "１２１"},
+         {w->txtPName2, "𠮷8", "「点名 2」の「𠮷」は Shift-JIS にない文字", "K8"},
+         {w->txtPName1, "K7-LONGER-NAME-1", "「点名 1」の 「K7-LONGER-NAME-1」 は長すぎて", "K7"}},
+        [&] {
+            EXPECT_TRUE(divisionRecord(121).empty());
+            EXPECT_TRUE(divisionRecord(122).empty());
+        });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
@@ -424,24 +396,11 @@ TEST_F(AreaDivisionWindows, TriangleRefusesWhatIsNoValueOfItsBox)
     pick(1);
     pick(2);
     pick(3);
-    for (const Refused& c : {Refused{w->txtArea1, "2000,5", "「分割面積 １」の 「2000,5」"},
-                             Refused{w->txtArea2, "2e3", "「分割面積 ２」の 「2e3」"},
-                             Refused{w->txtArea2, "-2-0", "「分割面積 ２」の 「-2-0」"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(w->txtArea1);
-        if (c.box == w->txtArea2) {
-            keyboard::retypeInto(w->txtArea1, "2000");
-            keyboard::pressEnter();
-        }
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_EQ(w->List1->count(), 0);
-        keyboard::retypeInto(c.box, "");
-    }
+    entry_refusals::expectRefusedOnEnter({{w->txtArea1, "2000"}, {w->txtArea2, "2000"}},
+                                         {{w->txtArea1, "2000,5", "「分割面積 １」の 「2000,5」"},
+                                          {w->txtArea2, "2e3", "「分割面積 ２」の 「2e3」"},
+                                          {w->txtArea2, "-2-0", "「分割面積 ２」の 「-2-0」"}},
+                                         [&] { EXPECT_EQ(w->List1->count(), 0); });
     keyboard::clickInto(w->txtArea1);
     keyboard::retypeInto(w->txtArea1, "２０００");
     keyboard::pressEnter();
@@ -452,20 +411,10 @@ TEST_F(AreaDivisionWindows, TriangleRefusesWhatIsNoValueOfItsBox)
     ASSERT_EQ(w->List1->count(), 5);
     EXPECT_EQ(w->List1->item(4)->text().toStdString(), "   4      32.899405      58.345679");
 
-    for (const Refused& c : {Refused{w->txtPNo, "301.5", "「登録開始No」の 「301.5」 は小数以下 0 桁まで"},
-                             Refused{w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_TRUE(divisionRecord(301).empty());
-        keyboard::retypeInto(c.box, c.box == w->txtPNo ? "３０１" : "T1");
-    }
+    entry_refusals::expectRefusedOnClick(w->cmdToroku,
+                                         {{w->txtPNo, "301.5", "「登録開始No」の 「301.5」 は小数以下 0 桁まで", "３０１"},
+                                          {w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字", "T1"}},
+                                         [&] { EXPECT_TRUE(divisionRecord(301).empty()); });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(text::trimmed(divisionRecord(301).Name), "T1");
