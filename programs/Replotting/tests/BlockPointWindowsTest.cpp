@@ -252,6 +252,41 @@ TEST_F(BlockPointWindows, CornerCutRefusesCentreLinesInOneLineAndMissingPicks)
     EXPECT_TRUE(w->txtPX1->text().isEmpty());
 }
 
+// A corner refused after one that was found: picking the centre points again empties the
+// coordinates but not the proposal, and the refusal leaves nothing to register.
+TEST_F(BlockPointWindows, ARefusedCornerLeavesNothingToRegister)
+{
+    testing_support::putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 900, 1000}, {4, "C", 1050, 1100}});
+    main().cmdHyouzi_Click();
+    main().K_TyokuSumikiri->trigger();
+    frmL_TSumikiri* w = main().straightCornerWindow();
+    ASSERT_NE(w, nullptr);
+    const auto corner = [&](int third) {
+        pick(2);
+        pick(1);
+        pick(third);
+        keyboard::enterInto(w->txtW1, "5");
+        keyboard::enterInto(w->txtL, "0");
+        keyboard::enterInto(w->txtW2, "4");
+    };
+    corner(4);
+    ASSERT_FALSE(w->txtPX1->text().isEmpty());
+    const std::string before = testing_support::fileBytes(siteFolder() / site::TrvFileName);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", ::testing::HasSubstr("一直線上"));
+        corner(3);
+    }
+    EXPECT_EQ(w->txtPNo1->text().toStdString(), "5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / site::TrvFileName), before);
+}
+
 TEST_F(BlockPointWindows, FiveDigitCoordinatesShowTheirGroupsAndRegisterWithoutThem)
 {
     testing_support::putSitePoints({{1, "V", 12341.678901, 100}, {2, "A", 12441.678901, 100},
