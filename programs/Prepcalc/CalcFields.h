@@ -42,6 +42,10 @@ public:
     // Showing a control, and the text colour of a label (0x00BBGGRR).
     virtual void setVisible(std::string_view name, bool visible) = 0;
     virtual void setForeColor(std::string_view name, uint32_t bgr) = 0;
+    // Whether the result controls hold the result of the last calculation, to be
+    // registered: a calculation withdraws it as it starts and offers its own once shown,
+    // so that after a refusal the text left in the boxes is never registered.
+    virtual void offerResult(bool offered) = 0;
 
     void clear(std::string_view name) { setText(name, {}); }
 };

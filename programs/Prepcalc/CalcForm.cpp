@@ -317,6 +317,12 @@ void CalcForm::Calculate()
 
 void CalcForm::cmdToroku_Click()
 {
+    if (registers_ == Registers::None)
+        return;
+    if (!resultOffered()) {
+        bas_Z_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
     if (!ui::entriesAccepted(this))
         return;
     auto number = [this](const char* field) { return text::Val(text(field)); };
@@ -362,6 +368,7 @@ void CalcForm::cmdToroku_Click()
         putBack(before);
         return;
     }
+    offerResult(false);
     ClearAfterRegistration();
 }
 

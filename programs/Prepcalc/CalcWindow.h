@@ -28,6 +28,8 @@ public:
     void addListItem(std::string_view name, std::string_view line) override;
     void setVisible(std::string_view name, bool visible) override;
     void setForeColor(std::string_view name, uint32_t bgr) override;
+    void offerResult(bool offered) override { resultOffered_ = offered; }
+    bool resultOffered() const { return resultOffered_; }
     using QWidget::setVisible;
 
 signals:
@@ -39,6 +41,7 @@ protected:
 
 private:
     PrepcalcState& state_;
+    bool resultOffered_ = false;
 };
 
 }  // namespace zv::prepcalc

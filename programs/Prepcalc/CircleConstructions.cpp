@@ -4,7 +4,6 @@
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
-#include "calc/sub_Kouten_2.h"
 #include "LineIntersections.h"
 #include "text/RuntimeError.h"
 
@@ -116,13 +115,7 @@ std::optional<PointPair> twoCircles(const PlanePoint& c1, double r1, const Plane
 
 std::optional<Circle> throughThreePoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3)
 {
-    const double t1 = LI::direction(p2, p1);
-    const double s1 = distance(p2, p1);
-    const double t2 = LI::direction(p2, p3);
-    const double s2 = distance(p2, p3);
-    const PlanePoint m1 = LI::moved(p2, s1 / 2, t1);
-    const PlanePoint m2 = LI::moved(p2, s2 / 2, t2);
-    const PlanePoint o = calc::sub_Kouten_2::Kouten_2(m1.X, m1.Y, t1 + 90, m2.X, m2.Y, t2 + 90);
+    const PlanePoint o = LI::bisectors(p1, p2, p3);
     if (LI::noIntersection(o))
         return std::nullopt;
     return Circle{o, distance(o, p2)};

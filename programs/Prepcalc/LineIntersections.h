@@ -4,9 +4,12 @@
 // line through two points. Directions are decimal degrees clockwise from +X (north);
 // offsets are metres to the right of the direction of travel.
 //
-// Lines that do not meet (parallel or coincident) give (0, 0), as the underlying
-// intersection procedures do; noIntersection() tells such a result, and also a true
-// intersection within 1e-6 of the origin, which is reported the same way.
+// Lines that do not meet (parallel or coincident), and lines that meet only beyond the
+// coordinates the point file holds (TrvCoordinateLimit), give (0, 0); noIntersection()
+// tells such a result, and also a true intersection within 1e-6 of the origin, which is
+// reported the same way. An intersection is computed relative to one of the given
+// points, so that it is the one of the given coordinates to far below the millimetre
+// however nearly parallel the lines are.
 #include "calc/PlaneConstructions.h"
 #include "calc/PlanePoint.h"
 
@@ -28,6 +31,9 @@ PlanePoint perpendicularFoot(const PlanePoint& p1, const PlanePoint& p2, const P
 PlanePoint parallelOffsets(const PlanePoint& p1, double w1, const PlanePoint& p2, const PlanePoint& p3, double w2);
 // The infinite line through p1 and p2 with the infinite line through p3 and p4.
 PlanePoint fourPoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, const PlanePoint& p4);
+// Where the perpendicular bisectors of p2-p1 and p2-p3 meet: the centre of the circle
+// through the three points (none for points on one line, or two of them equal).
+PlanePoint bisectors(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3);
 
 // The direction from a to b and the point moved from p (calc/PlaneConstructions).
 using calc::PlaneConstructions::direction;

@@ -65,7 +65,12 @@ void SeriesForm::CalculateSeries() { series_ = bas_Z_PrepcalcKeisan_Pitch::Calcu
 
 void SeriesForm::cmdToroku_Click()
 {
-    if (!series_.valid() || series_.points.empty() || text::Val(text("txtPNo")) < 1)
+    // No series standing (none computed, or the last calculation refused): nothing to register.
+    if (!series_.valid() || series_.points.empty()) {
+        bas_Z_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
+    if (text::Val(text("txtPNo")) < 1)
         return;
     auto& g = site::gs();
     g.AbortFlag = 0;

@@ -279,6 +279,7 @@ void Calculate(CalcFields& window, PrepcalcState& state)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
+    window.offerResult(false);
     try {
         switch (state.CalcKind) {
         case 1: openTraverse(window, state); break;
@@ -329,6 +330,7 @@ void ShowResultPoint(CalcFields& window, const PrepcalcState& state, double X, d
     window.setText("txtPY", coordinateText(Y, state.CalcDecimals));
     window.setText("txtPNo", std::to_string(static_cast<int64_t>(site::gs().TrvLastNo) + 1));
     window.setText("txtPName", state.NextPointName);
+    window.offerResult(true);
     window.setFocusTo("txtPName");
 }
 
@@ -345,6 +347,7 @@ void ShowResultPoints(CalcFields& window, const PrepcalcState& state, double X1,
     std::string second;
     site::sub_Str_Scan::Str_Scan(window.text("txtPName1"), 1, second);
     window.setText("txtPName2", second);
+    window.offerResult(true);
     window.setFocusTo("txtPName1");
 }
 

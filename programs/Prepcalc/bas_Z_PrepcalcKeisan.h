@@ -7,7 +7,8 @@
 // them. Nothing is written to a file.
 //
 // A calculation ends in one of three ways: its results are shown; a box tells that there
-// is no solution and no result control changes; or a run-time fault (a point number
+// is no solution and no result control changes (but the result is no longer offered for
+// registration, CalcFields::offerResult); or a run-time fault (a point number
 // naming no record, the root of a negative number, an overflow ...) shows the common
 // error box, with AbortFlag back to 0 and the window left as it was.
 #include "calc/PlanePoint.h"

@@ -8,6 +8,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/DialogService.h"
 
 #include <string>
 
@@ -63,6 +64,11 @@ std::vector<site::TrvRecord> Register(CalcFields& window, PrepcalcState& state)
         site::gs().AbortFlag = 1;
     }
     return written;
+}
+
+void NothingToRegister()
+{
+    ui::MsgBox("登録する点がありません。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
 }
 
 }  // namespace bas_Z_PrepcalcTouroku

@@ -33,6 +33,10 @@ inline constexpr int16_t SeriesCode = 11;
 bool RegistersOne(int kind);
 bool RegistersTwo(int kind);
 
+// The box of a registration asked for while no calculation stands behind the window's
+// results (none yet, or the last one refused or stopped): nothing is written.
+void NothingToRegister();
+
 // Registers the window's result points by state.CalcKind; any other kind writes nothing.
 // Returns the points written, in order, as stored (their names included).
 std::vector<site::TrvRecord> Register(CalcFields& window, PrepcalcState& state);

@@ -224,11 +224,14 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
 
     if (mode == PolygonMode::ThroughFixedPoint) {
         const double y = text::checkedDiv(2 * S - g12.S * c * std::sin(alpha), c * std::sin(beta) - g12.S * sinAB);
-        if (!(y >= 0 && y <= gn.S)) {
+        // The line starts in P1 itself, the end of side P1-P2 (x = its length); like a
+        // line of the other modes it must stay inside the parcel and cut off the area.
+        const PlanePoint q2 = along(pm, gn.T, y);
+        if (!divides(corners, p1, q2, g12.S, y, g12.S, gn.S, area)) {
             out.refusal = OutOfRangeText;
             return out;
         }
-        out.q2 = along(pm, gn.T, y);
+        out.q2 = q2;
         return out;
     }
     double theta = direction;

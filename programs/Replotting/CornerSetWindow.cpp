@@ -112,6 +112,7 @@ void CornerSetWindow::ClearInputs()
     List1->clear();
     txtPNo->clear();
     txtPName->clear();
+    computed_ = false;
 }
 
 void CornerSetWindow::cmdClear_Click()
@@ -129,6 +130,8 @@ void CornerSetWindow::cmdEND_Click()
 
 void CornerSetWindow::cmdKeisan_Click()
 {
+    // Whatever stops this calculation, the points of an earlier one are no longer offered.
+    computed_ = false;
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     for (size_t i = 0; i < design_.pickMissing.size(); ++i)
@@ -144,7 +147,6 @@ void CornerSetWindow::cmdKeisan_Click()
         }
     ui::WaitCursor wait;
     List1->clear();
-    computed_ = false;
     try {
         std::vector<calc::PlanePoint> picked;
         for (size_t i = 1; i <= design_.pickMissing.size(); ++i)
@@ -171,11 +173,15 @@ void CornerSetWindow::cmdKeisan_Click()
 
 void CornerSetWindow::cmdToroku_Click()
 {
+    // Nothing calculated yet (or the last calculation failed): there are no points to register.
+    if (!computed_) {
+        bas_L_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     const int32_t first = text::CLng(text::Val(txtPNo->text().toStdString()));
-    // Nothing calculated yet (or the last calculation failed): there are no points to register.
-    if (first < 1 || !computed_) return;
+    if (first < 1) return;
     g.AbortFlag = 0;
     const auto written = bas_L_PrepcalcTouroku::RegisterSeries(
         first, txtPName->text().toStdString(), std::vector<calc::PlanePoint>(points_.begin(), points_.end()));

@@ -6,6 +6,7 @@
 #include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/DialogService.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -69,6 +70,11 @@ std::string nameAfter(const std::vector<site::TrvRecord>& written, const std::st
     std::string next = written.back().Name;
     site::sub_Str_Scan::Str_Scan(written.back().Name, 1, next);
     return next;
+}
+
+void NothingToRegister()
+{
+    ui::MsgBox("登録する点がありません。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
 }
 
 }  // namespace zv::replotting::bas_L_PrepcalcTouroku

@@ -24,6 +24,10 @@ namespace zv::replotting::bas_L_PrepcalcTouroku {
 
 inline constexpr int16_t PointCode = 12;
 
+// The box of a registration asked for while no calculation stands behind the window's
+// results (none yet, or the last one refused): nothing is written.
+void NothingToRegister();
+
 // The window's result points by PlotTool; returns the points written.
 std::vector<site::TrvRecord> Register(QWidget* window, int16_t plotTool);
 

@@ -108,6 +108,8 @@ void frmL_GaikuKyoku::ClearForm()
 
 void frmL_GaikuKyoku::txtW_Enter()
 {
+    // Whatever stops this calculation, the points of an earlier one are no longer offered.
+    CurvePoints.clear();
     if (!ui::entriesAccepted(this)) return;
     const struct {
         QLineEdit* box;
@@ -159,6 +161,10 @@ void frmL_GaikuKyoku::calculate()
 
 void frmL_GaikuKyoku::cmdToroku_Click()
 {
+    if (CurvePoints.empty()) {
+        bas_L_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     const int32_t first = text::CLng(text::Val(txtPNo->text().toStdString()));

@@ -142,6 +142,8 @@ void frmL_SanBun::cmdClear_Click()
 
 void frmL_SanBun::cmdKeisan_Click()
 {
+    // Whatever stops this calculation, the points of an earlier one are no longer offered.
+    calculated_ = false;
     if (!ui::entriesAccepted(this)) return;
     const struct {
         QLineEdit* box;
@@ -193,10 +195,13 @@ void frmL_SanBun::CalculateDivision()
 
 void frmL_SanBun::cmdToroku_Click()
 {
+    // Nothing calculated, or the last calculation refused: nothing to register.
+    if (!calculated_) {
+        bas_L_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
-    // Nothing calculated: nothing to register (an empty list holds no points).
-    if (!calculated_) return;
     const double start = text::Val(txtPNo->text().toStdString());
     if (start < 1) return;
     g.AbortFlag = 0;

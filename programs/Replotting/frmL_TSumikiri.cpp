@@ -124,10 +124,12 @@ void frmL_TSumikiri::ClearInputs()
     for (QLineEdit* b : {txtNo1, txtName1, txtNo2, txtName2, txtNo3, txtName3, txtW1, txtW2, txtL, txtPX1, txtPY1,
                          txtPX2, txtPY2, txtPNo1, txtPName1, txtPNo2, txtPName2})
         b->clear();
+    offered_ = false;
 }
 
 void frmL_TSumikiri::txtW2_Enter()
 {
+    offered_ = false;
     if (!ui::entriesAccepted(this)) return;
     const struct {
         QLineEdit* box;
@@ -174,6 +176,7 @@ void frmL_TSumikiri::calculate()
             // Only the corner: nothing of an earlier second point may be registered with it.
             for (QLineEdit* b : {txtPX2, txtPY2, txtPNo2, txtPName2}) b->clear();
         }
+        offered_ = true;
         txtPName1->setFocus();
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
@@ -183,6 +186,10 @@ void frmL_TSumikiri::calculate()
 
 void frmL_TSumikiri::cmdToroku_Click()
 {
+    if (!offered_) {
+        bas_L_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.AbortFlag = 0;

@@ -52,6 +52,7 @@ protected:
 private:
     void calculate();
     frmGR_Kukaku& main_;
+    bool offered_ = false;   // the result boxes hold the corner of the last calculation
 };
 
 }  // namespace zv::replotting

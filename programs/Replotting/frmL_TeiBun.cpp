@@ -196,6 +196,7 @@ void frmL_TeiBun::ClearInputs()
     areaBox()->clear();
     for (QLineEdit* b : {txtKaku, txtPX1, txtPY1, txtPX2, txtPY2, txtPNo1, txtPName1, txtPNo2, txtPName2}) b->clear();
     site::gs().InputRow = 1;
+    offered_ = false;
 }
 
 void frmL_TeiBun::cmdClear_Click()
@@ -206,6 +207,7 @@ void frmL_TeiBun::cmdClear_Click()
 
 void frmL_TeiBun::cmdKeisan_Click()
 {
+    offered_ = false;
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     if (g.InputRow <= 4) {
@@ -251,6 +253,7 @@ void frmL_TeiBun::calculate(double area, double direction)
     if (mode_ == 123) {
         txtPNo2->setText(ui::qs(std::to_string(last + 1)));
         txtPName2->setText(ui::qs(main_.NextPointName));
+        offered_ = true;
         txtPName2->setFocus();
         return;
     }
@@ -261,11 +264,16 @@ void frmL_TeiBun::calculate(double area, double direction)
     txtPName1->setText(ui::qs(main_.NextPointName));
     site::sub_Str_Scan::Str_Scan(txtPName1->text().toStdString(), 1, main_.NextPointName);
     txtPName2->setText(ui::qs(main_.NextPointName));
+    offered_ = true;
     txtPName1->setFocus();
 }
 
 void frmL_TeiBun::cmdToroku_Click()
 {
+    if (!offered_) {
+        bas_L_PrepcalcTouroku::NothingToRegister();
+        return;
+    }
     if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.AbortFlag = 0;

@@ -65,6 +65,9 @@ private:
     void calculate(double area, double direction);
     frmGR_Kukaku& main_;
     int16_t mode_ = 120;
+    // The result boxes hold the division of the last calculation: a refused or failed
+    // one withdraws them from registration, although their text stays.
+    bool offered_ = false;
 };
 
 }  // namespace zv::replotting

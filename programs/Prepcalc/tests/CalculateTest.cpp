@@ -84,11 +84,20 @@ TEST_F(CalculateTest, FourPointsOnParallelLinesOfSurveyCoordinatesAreToldAsNoInt
     dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
     K::Calculate(w, state);
     EXPECT_EQ(w.texts["txtPX"], "");
-    // Lines that truly meet far out still meet: 1 mm of tilt over 78 m.
+    // 1 mm of tilt over 78 m: the lines meet 1.3e9 m out, beyond any coordinate of the
+    // point file, which is told the same way.
     writePoints({{25, "E", cx + (bx - ax), cy + (by - ay) + 0.001}});
     w.texts["txtNo4"] = "25";
+    dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
     K::Calculate(w, state);
-    EXPECT_NE(w.texts["txtPX"], "");
+    EXPECT_EQ(w.texts["txtPX"], "");
+    // 5 m of tilt: they meet 270 km out, at the exact intersection of the coordinates
+    // (-250912.214683, 183989.425248, worked with fractions in python3).
+    writePoints({{26, "F", cx + (bx - ax), cy + (by - ay) + 5}});
+    w.texts["txtNo4"] = "26";
+    K::Calculate(w, state);
+    EXPECT_EQ(text::trimmed(w.texts["txtPX"]), "-250 912.215");
+    EXPECT_EQ(text::trimmed(w.texts["txtPY"]), "183 989.425");
 }
 
 TEST_F(CalculateTest, EachLineKindReadsItsOwnFields)

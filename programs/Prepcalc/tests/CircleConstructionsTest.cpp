@@ -134,5 +134,31 @@ TEST(CircleConstructionsTest, CircleThroughThreePoints)
     EXPECT_FALSE(CC::throughThreePoints({0, 0}, {1, 1}, {2, 2}));
 }
 
+// Three points nearly on one line far from the origin: A, B 168 m apart and a point off
+// their middle by 1 mm to 1 m (rounded to the mm). The centre lies where the exact
+// centre of these coordinates lies (fractions in python3), or beyond the point file.
+TEST(CircleConstructionsTest, CircleThroughNearlyCollinearPointsIsExactOrNone)
+{
+    const PlanePoint a{-35421.318, 21877.452}, b{-35310.774, 22004.119};
+    const struct {
+        PlanePoint middle;
+        bool found;
+        double X, Y, R;
+    } cases[] = {{{-35366.047, 21940.786}, false, 0, 0, 0},   // centre (2424373.229, -2124706.869)
+                 {{-35366.048, 21940.787}, false, 0, 0, 0},   // centre (1032324.526, -909847.183)
+                 {{-35366.054, 21940.792}, true, 223037.864556, -203571.793850, 342970.132084},
+                 {{-35366.799, 21941.443}, true, -32703.595623, 19617.229132, 3534.773307}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.middle.Y);
+        const auto circle = CC::throughThreePoints(a, c.middle, b);
+        ASSERT_EQ(circle.has_value(), c.found);
+        if (!c.found)
+            continue;
+        EXPECT_NEAR(circle->centre.X, c.X, 0.0005);
+        EXPECT_NEAR(circle->centre.Y, c.Y, 0.0005);
+        EXPECT_NEAR(circle->radius, c.R, 0.0005);
+    }
+}
+
 }  // namespace
 }  // namespace zv::prepcalc

@@ -99,7 +99,11 @@ TEST_F(CommonTangentsWindowTest, CirclesInsideOneAnotherProposeAndRegisterNothin
     EXPECT_EQ(w.List1->item(1)->text().toStdString(), "計算点が存在しませんでした。");
     EXPECT_EQ(w.text("txtPNo"), "");
     w.findChild<QLineEdit*>("txtPNo")->setText("20");
-    w.cmdToroku_Click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        w.cmdToroku_Click();
+    }
     EXPECT_TRUE(stored(20).empty());
     EXPECT_FALSE(std::filesystem::exists(sitePath("Z_2En_Sessen.txt")));
 }

@@ -65,6 +65,7 @@ public:
             hidden.insert(std::string(name));
     }
     void setForeColor(std::string_view name, uint32_t bgr) override { colours[std::string(name)] = bgr; }
+    void offerResult(bool value) override { offered = value; }
 
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> checks;
@@ -72,6 +73,7 @@ public:
     std::set<std::string> hidden;
     std::map<std::string, uint32_t> colours;
     std::string focus;
+    bool offered = false;
 };
 
 }  // namespace zv::prepcalc::testing

@@ -116,28 +116,34 @@ TEST_F(LinePitchWindowTest, AReportEntryThatCannotBeWrittenTakesTheSeriesBack)
 TEST_F(LinePitchWindowTest, OnlyTheStandingSeriesIsEverRegistered)
 {
     auto& w = open<frmZ_Tyoku_Pitch>(17);
+    // Each "登録" without a series standing says so, and stores nothing.
+    const auto nothingToRegister = [&] {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        w.cmdToroku_Click();
+    };
     // "登録" before any calculation: nothing stored, no report.
-    w.cmdToroku_Click();
+    nothingToRegister();
     pick({1, 2});
     enter(w, "txtPitch", "12");
     EXPECT_EQ(listed(w), (std::vector<std::string>{"", "計算点が存在しませんでした。"}));
     EXPECT_EQ(w.text("txtPNo"), "");
-    w.cmdToroku_Click();
+    nothingToRegister();
     // A good series, then a calculation without a point: the old series is withdrawn.
     clickAndEnter(w, "txtPitch", "3");
     clickAndEnter(w, "txtPitch", "12");
     w.findChild<QLineEdit*>("txtPNo")->setText("60");
-    w.cmdToroku_Click();
+    nothingToRegister();
     // Too many points: the count told, no proposal, nothing registered.
     clickAndEnter(w, "txtPitch", "0.01");
     EXPECT_EQ(listed(w), (std::vector<std::string>{"", "計算点 Over Flow Max = 500点", "1000点計算しようとしました。",
                                                    "計算ピッチを変えてください。"}));
-    w.cmdToroku_Click();
+    nothingToRegister();
     // A good series and a new pick: the list is emptied and so is its series.
     clickAndEnter(w, "txtPitch", "3");
     pick({2});
     w.findChild<QLineEdit*>("txtPNo")->setText("60");
-    w.cmdToroku_Click();
+    nothingToRegister();
     EXPECT_FALSE(anyPointAfter(50));
     EXPECT_FALSE(std::filesystem::exists(sitePath("Z_Tyoku_Pitch.txt")));
 }

@@ -92,6 +92,72 @@ TEST_F(StraightLineWindowsTest, FourPointIntersectionIsRegisteredAndReportedPage
     EXPECT_EQ(text::trimmed(stored(20).Name), "K10");
 }
 
+// Lines far from the origin: A-B with C-D, where D lies as B from A but turned by 1e-4
+// rad, meet 37 km away at the exact intersection of the coordinates, (-68266.013662,
+// -15757.689351) (fractions in python3); A-B with C0-D0, D0 = C0 + (B - A) + 1 um in X,
+// meet only some 1e9 m out. After that refusal 登録 says there is nothing to register and
+// neither the point file nor the report changes.
+TEST_F(StraightLineWindowsTest, ARefusedIntersectionLeavesNothingToRegister)
+{
+    writePoints({{31, "A", -35421.318, 21877.452},
+                 {32, "B", -35310.774, 22004.119},
+                 {33, "C", -35391.922, 21918.740},
+                 {34, "D", -35281.390667, 22045.418054},
+                 {35, "C0", -35502.906, 22105.663},
+                 {36, "D0", -35392.361999, 22232.33}});
+    auto& w = open<frmZ_4Ten>(7);
+    pick({31, 32, 33, 34});
+    EXPECT_EQ(text::trimmed(w.text("txtPX")), "-68 266.014");
+    EXPECT_EQ(text::trimmed(w.text("txtPY")), "-15 757.689");
+    const std::string points = testing_support::fileBytes(sitePath(site::TrvFileName));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
+        pick({31, 32, 35, 36});
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        ui::testing::keyboard::clickInto(w.cmdToroku);
+        ui::testing::keyboard::pressEnter();
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(site::TrvFileName)), points);
+    EXPECT_FALSE(std::filesystem::exists(sitePath("Z_4Ten.txt")));
+    // Calculated again, the point registers as always.
+    pick({31, 32, 33, 34});
+    w.cmdToroku_Click();
+    EXPECT_DOUBLE_EQ(stored(37).X, -68266.014);
+}
+
+// Two directions retyped after a result: parallel ones are told, the boxes keep the
+// earlier point and its proposal, and 登録 says there is nothing to register.
+TEST_F(StraightLineWindowsTest, ARefusedDirectionLeavesTheEarlierPointUnregistered)
+{
+    auto& w = open<frmZ_2Ten_2Hou>(3);
+    pick({3, 1});
+    enter(w, "txtT1", "45");
+    enter(w, "txtT2", "90");
+    // From C3 (0, 0) at 45° and from A1 (100, 0) due east: (100, 100).
+    EXPECT_EQ(text::trimmed(w.text("txtPX")), "100.000");
+    EXPECT_EQ(text::trimmed(w.text("txtPY")), "100.000");
+    clickAndEnter(w, "txtT1", "30");
+    const std::string points = testing_support::fileBytes(sitePath(site::TrvFileName));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
+        enter(w, "txtT2", "210");
+    }
+    EXPECT_EQ(w.text("txtPNo"), "11");   // the earlier proposal stays in its box
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        ui::testing::keyboard::clickInto(w.cmdToroku);
+        ui::testing::keyboard::pressEnter();
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(site::TrvFileName)), points);
+    EXPECT_FALSE(std::filesystem::exists(sitePath("Z_2Ten_2Hou.txt")));
+}
+
 TEST_F(StraightLineWindowsTest, TwoDirectionsAreCheckedOnEnterAndTheResultProposesTheNextPoint)
 {
     auto& w = open<frmZ_2Ten_2Hou>(3);

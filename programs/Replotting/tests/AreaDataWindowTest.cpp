@@ -9,6 +9,7 @@
 #include "parcel/forms/frmAreaKeisanPage.h"
 #include "plot/PlotGeometry.h"
 #include "ProgramSiteFixture.h"
+#include "RefusedEntries.h"
 #include "site/Globals.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
@@ -123,24 +124,12 @@ TEST_F(AreaDataWindow, ATypedCommaOrACharacterTheFileCannotHoldIsRefusedNamingTh
     namespace keyboard = ui::testing::keyboard;
     frmL_AreaData* w = openOnThreeCorners();
     ASSERT_NE(w, nullptr);
-    struct Case {
-        QLineEdit* box;
-        const char* typed;
-        const char* named;
-    };
-    for (const Case& c : {Case{w->txtTiban, "12,3", "「街区No」に「,」は使えません"},
-                          Case{w->txtEdaban, "𠮷", "「画地No」の「𠮷」は Shift-JIS にない文字"},
-                          Case{w->Combo1->lineEdit(), "宅,地", "「地目」に「,」は使えません"}}) {
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        click(w->cmdWrite);
-        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
-        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
-        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat")) << c.typed;
-        keyboard::retypeInto(c.box, c.box == w->txtTiban ? "12" : "");
-    }
+    entry_refusals::expectRefusedOnClick(
+        w->cmdWrite,
+        {{w->txtTiban, "12,3", "「街区No」に「,」は使えません", "12"},
+         {w->txtEdaban, "𠮷", "「画地No」の「𠮷」は Shift-JIS にない文字"},
+         {w->Combo1->lineEdit(), "宅,地", "「地目」に「,」は使えません"}},
+        [&] { EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat")); });
     click(w->cmdWrite);
     EXPECT_EQ(lines("Parcelmaker.dat").at(2), "D00,    1,12             ,1,");
 }

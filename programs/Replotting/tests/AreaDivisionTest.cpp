@@ -215,6 +215,36 @@ TEST(AreaDivisionTest, ALineThroughAnotherSideIsRefused)
     }
 }
 
+// A block with a spike cut in from its side X = 0 (P4, P5, P6), far from the origin: the
+// line from P1 to Q2 on P6-P7 crosses the spike for Q2 below (0, 66.667) and passes above
+// it beyond. The signed area of P1 .. P6, Q2 is 6300 + 50 y (worked with fractions), so
+// 6800 and 7300 sum to the area asked only as signed parts (6800: 233.333 + 2466.667 +
+// 6600 to either side of the spike); 7800 and 8300 leave the spike on the side of P2.
+TEST(AreaDivisionTest, TheLineThroughTheFixedPointMustNotCrossAnotherSide)
+{
+    const double dx = -36512.347, dy = -8123.651;
+    const std::vector<PlanePoint> block{{100 + dx, 100 + dy}, {100 + dx, dy}, {dx, dy},          {dx, 20 + dy},
+                                        {70 + dx, 90 + dy},   {dx, 40 + dy},  {dx, 100 + dy}};
+    ASSERT_NEAR(polygonArea(block), 9300, 1e-6);
+    const struct {
+        double area;
+        bool divides;
+        double q2y;   // Q2 = (0, q2y) before the shift
+    } cases[] = {{6800, false, 50}, {7300, false, 60}, {7800, true, 70}, {8300, true, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        const auto d = dividePolygon(block, PolygonMode::ThroughFixedPoint, c.area, 0);
+        if (!c.divides) {
+            ASSERT_TRUE(d.refusal.has_value());
+            EXPECT_EQ(*d.refusal, OutOfRangeText);
+            continue;
+        }
+        ASSERT_FALSE(d.refusal.has_value());
+        expectPoint(d.q2, dx, c.q2y + dy, "Q2");
+        EXPECT_NEAR(static_cast<double>(pieceArea(block, block[0], d.q2)), c.area, 1e-4);
+    }
+}
+
 TEST(AreaDivisionTest, ANegativeOrZeroAreaIsRefused)
 {
     // The notched block holds less than its four corners: there the closed form takes a

@@ -7,10 +7,12 @@
 #include "InstalledSite.h"
 #include "plot/PlotGeometry.h"
 #include "ProgramSiteFixture.h"
+#include "RefusedEntries.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/LegacyText.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -96,14 +98,6 @@ TEST_F(AreaDivisionWindows, FixedDirectionShowsProposesAndRegistersBothPoints)
     EXPECT_EQ(site::gs().InputRow, 1);
 }
 
-// A refused box, typed and left as a surveyor leaves it: the message names it and the
-// focus stays in it.
-struct Refused {
-    QLineEdit* box;
-    const char* typed;
-    const char* named;
-};
-
 // The area and direction walked with Enter to 計算開始, and the numbers and names to
 // register clicked to 登録: what is no value of its box is refused naming the box, nothing
 // is calculated or registered; full-width digits are taken as ASCII.
@@ -115,24 +109,11 @@ TEST_F(AreaDivisionWindows, FixedDirectionRefusesWhatIsNoValueOfItsBox)
     frmL_TeiBun* w = main().divisionWindow();
     ASSERT_NE(w, nullptr);
     pickPolygon();
-    for (const Refused& c : {Refused{w->txtArea1, "5000,5", "「分割面積」の 「5000,5」"},
-                             Refused{w->txtKaku, "5.6", "「方向角」の 「5.6」 は角度として読めません"},
-                             Refused{w->txtKaku, "5°", "「方向角」の 「5°」"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(w->txtArea1);
-        if (c.box == w->txtKaku) {
-            keyboard::retypeInto(w->txtArea1, "5000");
-            keyboard::pressEnter();
-        }
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_TRUE(w->txtPX1->text().isEmpty());
-        keyboard::retypeInto(c.box, "");
-    }
+    entry_refusals::expectRefusedOnEnter({{w->txtArea1, "5000"}, {w->txtKaku, "5"}},
+                                         {{w->txtArea1, "5000,5", "「分割面積」の 「5000,5」"},
+                                          {w->txtKaku, "5.6", "「方向角」の 「5.6」 は角度として読めません"},
+                                          {w->txtKaku, "5°", "「方向角」の 「5°」"}},
+                                         [&] { EXPECT_TRUE(w->txtPX1->text().isEmpty()); });
     keyboard::clickInto(w->txtArea1);
     keyboard::retypeInto(w->txtArea1, "５０００");
     keyboard::pressEnter();
@@ -143,23 +124,15 @@ TEST_F(AreaDivisionWindows, FixedDirectionRefusesWhatIsNoValueOfItsBox)
     EXPECT_EQ(divisionText(w->txtPX1), "105.079506");
     EXPECT_EQ(divisionText(w->txtPY2), "37.467035");
 
-    for (const Refused& c : {Refused{w->txtPNo1, "121a", "「登録No 1」の 「121a」"},
-                             Refused{w->txtPName2, "𠮷8", "「点名 2」の「𠮷」は Shift-JIS にない文字"},
-                             Refused{w->txtPName1, "K7-LONGER-NAME-1", "「点名 1」の 「K7-LONGER-NAME-1」 は長すぎて"}}) {
-        SCOPED_TRACE(c.typed);
-        const std::string before = divisionText(c.box);
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_TRUE(divisionRecord(121).empty());
-        EXPECT_TRUE(divisionRecord(122).empty());
-        keyboard::retypeInto(c.box, before == "121" ? "１２１" : before);
-    }
+    entry_refusals::expectRefusedOnClick(
+        w->cmdToroku,
+        {{w->txtPNo1, "121a", "「登録No 1」の 「121a」", "１２１"},
+         {w->txtPName2, "𠮷8", "「点名 2」の「𠮷」は Shift-JIS にない文字", "K8"},
+         {w->txtPName1, "K7-LONGER-NAME-1", "「点名 1」の 「K7-LONGER-NAME-1」 は長すぎて", "K7"}},
+        [&] {
+            EXPECT_TRUE(divisionRecord(121).empty());
+            EXPECT_TRUE(divisionRecord(122).empty());
+        });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
@@ -217,6 +190,122 @@ TEST_F(AreaDivisionWindows, FixedPointRegistersItsOnlyRow)
     EXPECT_DOUBLE_EQ(divisionRecord(121).X, -4.425837);
     EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K8");
+}
+
+// A division refused after one that succeeded: the boxes keep the earlier points, but
+// 登録 says there is nothing to register and the point file stays byte for byte. Each
+// mode typed and clicked as a surveyor does; in the fixed-point mode the refused line is
+// one that would cross the spike of the block (P1 to (0, 50)).
+TEST_F(AreaDivisionWindows, ARefusedDivisionLeavesNothingToRegister)
+{
+    struct Case {
+        const char* mode;
+        QAction* frmGR_Kukaku::*item;
+        QLineEdit* frmL_TeiBun::*area;
+        const char* angle;   // typed into txtKaku, or nullptr
+        bool spiked;         // the block with a spike instead of the worked polygon
+        const char* good;
+        const char* refused;
+        const char* shownX2;
+    };
+    const Case cases[] = {
+        {"fixed direction", &frmGR_Kukaku::K_TeiBun, &frmL_TeiBun::txtArea1, "5", false, "5000", "99999", "-1.873352"},
+        // Q2 (-2.4396415, 48.7928307) found independently by bisection on the clipped area.
+        {"perpendicular", &frmGR_Kukaku::K_TyokakuBun, &frmL_TeiBun::txtArea2, nullptr, false, "6000", "99999",
+         "-2.439642"},
+        {"parallel", &frmGR_Kukaku::K_TaiheiBun, &frmL_TeiBun::txtArea1, "10", false, "5000", "99999", "-1.638236"},
+        {"fixed point", &frmGR_Kukaku::K_TeitenBun, &frmL_TeiBun::txtArea3, nullptr, false, "10000", "99999",
+         "-4.425837"},
+        {"fixed point, a line across the spike", &frmGR_Kukaku::K_TeitenBun, &frmL_TeiBun::txtArea3, nullptr, true,
+         "7800", "6800", "-36 512.347000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (c.spiked) {
+            // The block of the division test shifted far from the origin (signed area of
+            // P1 .. P6, Q2 = 6300 + 50 y: 7800 puts Q2 at (0, 70), 6800 at (0, 50)).
+            const double dx = -36512.347, dy = -8123.651;
+            testing_support::putSitePoints({{1, "B1", 100 + dx, 100 + dy}, {2, "B2", 100 + dx, dy}, {3, "B3", dx, dy},
+                                            {4, "B4", dx, 20 + dy}, {5, "B5", 70 + dx, 90 + dy}, {6, "B6", dx, 40 + dy},
+                                            {7, "B7", dx, 100 + dy}, {120, "Z", 300, 300}});
+            main().cmdHyouzi_Click();
+        } else {
+            putPolygon();
+        }
+        (main().*c.item)->trigger();
+        frmL_TeiBun* w = main().divisionWindow();
+        ASSERT_NE(w, nullptr);
+        for (int no = 1; no <= (c.spiked ? 7 : 5); ++no) pick(no);
+        QLineEdit* area = w->*c.area;
+        keyboard::clickInto(area);
+        keyboard::retypeInto(area, c.good);
+        if (c.angle) {
+            keyboard::clickInto(w->txtKaku);
+            keyboard::retypeInto(w->txtKaku, c.angle);
+        }
+        QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+        ASSERT_EQ(divisionText(w->txtPX2), c.shownX2);
+        const std::string before = testing_support::fileBytes(siteFolder() / site::TrvFileName);
+        keyboard::clickInto(area);
+        keyboard::retypeInto(area, c.refused);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "エラー", "指定された多角形の範囲内に値が見つかりません。\n\n計算を中止します。");
+            QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+        }
+        EXPECT_EQ(divisionText(w->txtPX2), c.shownX2);   // the boxes keep their text
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+            QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        }
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / site::TrvFileName), before);
+        // Calculated again, the division registers as always.
+        keyboard::clickInto(area);
+        keyboard::retypeInto(area, c.good);
+        QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        std::string shown = c.shownX2;
+        std::erase(shown, ' ');
+        EXPECT_DOUBLE_EQ(divisionRecord(w->mode() == 123 ? 121 : 122).X, std::stod(shown));
+        w->cmdEND_Click();
+    }
+}
+
+// The triangle's three parts stopped after a calculation that succeeded (parts that
+// leave nothing for the third end in the common error box): nothing to register, the
+// point file unchanged.
+TEST_F(AreaDivisionWindows, ARefusedTriangleLeavesNothingToRegister)
+{
+    testing_support::putSitePoints({{1, "P1", 100, 50}, {2, "P2", 0, 0}, {3, "P3", 0, 120}, {300, "Z", 500, 500}});
+    main().cmdHyouzi_Click();
+    main().K_SankakuBun->trigger();
+    frmL_SanBun* w = main().triangleWindow();
+    ASSERT_NE(w, nullptr);
+    for (int no = 1; no <= 3; ++no) pick(no);
+    auto typeAreas = [&](const char* a1, const char* a2) {
+        keyboard::clickInto(w->txtArea1);
+        keyboard::retypeInto(w->txtArea1, a1);
+        keyboard::clickInto(w->txtArea2);
+        keyboard::retypeInto(w->txtArea2, a2);
+    };
+    typeAreas("2000", "2000");
+    QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+    ASSERT_EQ(w->List1->count(), 5);
+    const std::string before = testing_support::fileBytes(siteFolder() / site::TrvFileName);
+    // Two parts of 3000 leave nothing of the 6000 m² triangle for the third.
+    typeAreas("3000", "3000");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰが発生しました。"));
+        QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+    }
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / site::TrvFileName), before);
 }
 
 TEST_F(AreaDivisionWindows, TooFewCornersDropThePicks)
@@ -307,24 +396,11 @@ TEST_F(AreaDivisionWindows, TriangleRefusesWhatIsNoValueOfItsBox)
     pick(1);
     pick(2);
     pick(3);
-    for (const Refused& c : {Refused{w->txtArea1, "2000,5", "「分割面積 １」の 「2000,5」"},
-                             Refused{w->txtArea2, "2e3", "「分割面積 ２」の 「2e3」"},
-                             Refused{w->txtArea2, "-2-0", "「分割面積 ２」の 「-2-0」"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(w->txtArea1);
-        if (c.box == w->txtArea2) {
-            keyboard::retypeInto(w->txtArea1, "2000");
-            keyboard::pressEnter();
-        }
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_EQ(w->List1->count(), 0);
-        keyboard::retypeInto(c.box, "");
-    }
+    entry_refusals::expectRefusedOnEnter({{w->txtArea1, "2000"}, {w->txtArea2, "2000"}},
+                                         {{w->txtArea1, "2000,5", "「分割面積 １」の 「2000,5」"},
+                                          {w->txtArea2, "2e3", "「分割面積 ２」の 「2e3」"},
+                                          {w->txtArea2, "-2-0", "「分割面積 ２」の 「-2-0」"}},
+                                         [&] { EXPECT_EQ(w->List1->count(), 0); });
     keyboard::clickInto(w->txtArea1);
     keyboard::retypeInto(w->txtArea1, "２０００");
     keyboard::pressEnter();
@@ -335,20 +411,10 @@ TEST_F(AreaDivisionWindows, TriangleRefusesWhatIsNoValueOfItsBox)
     ASSERT_EQ(w->List1->count(), 5);
     EXPECT_EQ(w->List1->item(4)->text().toStdString(), "   4      32.899405      58.345679");
 
-    for (const Refused& c : {Refused{w->txtPNo, "301.5", "「登録開始No」の 「301.5」 は小数以下 0 桁まで"},
-                             Refused{w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_TRUE(divisionRecord(301).empty());
-        keyboard::retypeInto(c.box, c.box == w->txtPNo ? "３０１" : "T1");
-    }
+    entry_refusals::expectRefusedOnClick(w->cmdToroku,
+                                         {{w->txtPNo, "301.5", "「登録開始No」の 「301.5」 は小数以下 0 桁まで", "３０１"},
+                                          {w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字", "T1"}},
+                                         [&] { EXPECT_TRUE(divisionRecord(301).empty()); });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(text::trimmed(divisionRecord(301).Name), "T1");

@@ -8,6 +8,7 @@
 #include "InstalledSite.h"
 #include "plot/PlotGeometry.h"
 #include "ProgramSiteFixture.h"
+#include "RefusedEntries.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "SitePoints.h"
@@ -199,29 +200,11 @@ TEST_F(BlockPointWindows, StraightRoadCornerRefusesWhatIsNoValueOfItsBox)
     pick(2);
     pick(1);
     pick(3);
-    struct Case {
-        QLineEdit* box;
-        const char* typed;
-        const char* named;
-    };
-    QLineEdit* chain[] = {w->txtW1, w->txtL, w->txtW2};
-    for (const Case& c : {Case{w->txtW1, "5,5", "「中心点 1 の幅員」の 「5,5」"}, Case{w->txtL, "3a", "「隅切長」の 「3a」"},
-                          Case{w->txtW2, "1e1", "「中心点 2 の幅員」の 「1e1」"}}) {
-        keyboard::clickInto(w->txtW1);
-        for (QLineEdit* box : chain) {
-            if (box == c.box) break;
-            keyboard::retypeInto(box, "4");
-            keyboard::pressEnter();
-        }
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        keyboard::pressEnter();
-        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
-        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
-        EXPECT_TRUE(w->txtPX1->text().isEmpty()) << c.typed;
-        keyboard::retypeInto(c.box, "");
-    }
+    entry_refusals::expectRefusedOnEnter({{w->txtW1, "4"}, {w->txtL, "4"}, {w->txtW2, "4"}},
+                                         {{w->txtW1, "5,5", "「中心点 1 の幅員」の 「5,5」"},
+                                          {w->txtL, "3a", "「隅切長」の 「3a」"},
+                                          {w->txtW2, "1e1", "「中心点 2 の幅員」の 「1e1」"}},
+                                         [&] { EXPECT_TRUE(w->txtPX1->text().isEmpty()); });
     keyboard::clickInto(w->txtW1);
     for (auto [box, typed] : {std::pair{w->txtW1, "５"}, {w->txtL, "３"}, {w->txtW2, "４"}}) {
         keyboard::retypeInto(box, typed);
@@ -229,22 +212,16 @@ TEST_F(BlockPointWindows, StraightRoadCornerRefusesWhatIsNoValueOfItsBox)
     }
     EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
 
-    for (const Case& c : {Case{w->txtPNo1, "31,5", "「登録No 1」の 「31,5」"},
-                          Case{w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字"},
-                          // beyond the 15 columns of the point file's name field
-                          Case{w->txtPName1, "隅切点ABCDEFGHIJ", "「点名 1」の 「隅切点ABCDEFGHIJ」 は長すぎて"}}) {
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
-        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
-        EXPECT_TRUE(stored(31).empty()) << c.typed;
-        EXPECT_EQ(storedLastNo(), 30) << c.typed;
-        keyboard::retypeInto(c.box, c.box == w->txtPNo1 ? "３１" : "K1");
-    }
+    entry_refusals::expectRefusedOnClick(
+        w->cmdToroku,
+        {{w->txtPNo1, "31,5", "「登録No 1」の 「31,5」", "３１"},
+         {w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字", "K1"},
+         // beyond the 15 columns of the point file's name field
+         {w->txtPName1, "隅切点ABCDEFGHIJ", "「点名 1」の 「隅切点ABCDEFGHIJ」 は長すぎて", "K1"}},
+        [&] {
+            EXPECT_TRUE(stored(31).empty());
+            EXPECT_EQ(storedLastNo(), 30);
+        });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(stored(31).Name.substr(0, 2), "K1");
@@ -273,6 +250,41 @@ TEST_F(BlockPointWindows, CornerCutRefusesCentreLinesInOneLineAndMissingPicks)
         keyboard::pressEnter(2);
     }
     EXPECT_TRUE(w->txtPX1->text().isEmpty());
+}
+
+// A corner refused after one that was found: picking the centre points again empties the
+// coordinates but not the proposal, and the refusal leaves nothing to register.
+TEST_F(BlockPointWindows, ARefusedCornerLeavesNothingToRegister)
+{
+    testing_support::putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 900, 1000}, {4, "C", 1050, 1100}});
+    main().cmdHyouzi_Click();
+    main().K_TyokuSumikiri->trigger();
+    frmL_TSumikiri* w = main().straightCornerWindow();
+    ASSERT_NE(w, nullptr);
+    const auto corner = [&](int third) {
+        pick(2);
+        pick(1);
+        pick(third);
+        keyboard::enterInto(w->txtW1, "5");
+        keyboard::enterInto(w->txtL, "0");
+        keyboard::enterInto(w->txtW2, "4");
+    };
+    corner(4);
+    ASSERT_FALSE(w->txtPX1->text().isEmpty());
+    const std::string before = testing_support::fileBytes(siteFolder() / site::TrvFileName);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", ::testing::HasSubstr("一直線上"));
+        corner(3);
+    }
+    EXPECT_EQ(w->txtPNo1->text().toStdString(), "5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / site::TrvFileName), before);
 }
 
 TEST_F(BlockPointWindows, FiveDigitCoordinatesShowTheirGroupsAndRegisterWithoutThem)
@@ -307,9 +319,13 @@ TEST_F(BlockPointWindows, TwoCurvedRoadsRegisterThirteenPointsWithCountedNames)
     const char* values[][2] = {{"txtR1", "100"}, {"txtR2", "80"}, {"txtW1", "12"}, {"txtW2", "10"},
                                {"txtL1", "3"},   {"txtL2", "4"},   {"txtL3", "5"},   {"txtL4", "6"}};
     for (const auto& v : values) w->box(v[0])->setText(v[1]);
-    // Before any calculation there are no points to register.
+    // Before any calculation there are no points to register, and the box says so.
     w->txtPNo->setText("200");
-    w->cmdToroku_Click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        w->cmdToroku_Click();
+    }
     EXPECT_TRUE(stored(200).empty());
     w->cmdKeisan_Click();
     ASSERT_EQ(w->List1->count(), 18);
@@ -490,7 +506,11 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
         keyboard::pressEnter();
     }
     w->txtPNo->setText("500");
-    w->cmdToroku_Click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "登録する点がありません。");
+        w->cmdToroku_Click();
+    }
     EXPECT_TRUE(stored(500).empty());
 }
 
@@ -508,29 +528,13 @@ TEST_F(BlockPointWindows, CurvePitchRefusesWhatIsNoValueOfItsBox)
     pick(1);
     pick(2);
     pick(3);
-    struct Case {
-        QLineEdit* box;
-        const char* typed;
-        const char* named;
-    };
-    for (const Case& c : {Case{w->txtKakusa, "0,5", "「弧長と弦長との差」の 「0,5」"},
-                          Case{w->txtR, "1OO", "「半径(Ｒ)」の 「1OO」"},
-                          Case{w->txtR, "1e300", "「半径(Ｒ)」の 「1e300」"},
-                          Case{w->txtW, "6a", "「道路幅(W)」の 「6a」"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        if (c.box == w->txtKakusa)
-            keyboard::press(Qt::Key_Tab);
-        else
-            keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_EQ(w->List1->count(), 0);
-        keyboard::retypeInto(c.box, c.box == w->txtKakusa ? "５" : "");
-    }
+    // Each box clicked into itself; the tolerance, off the Enter chain, is left with Tab.
+    entry_refusals::expectRefusedOnEnter({},
+                                         {{w->txtKakusa, "0,5", "「弧長と弦長との差」の 「0,5」", "５", true},
+                                          {w->txtR, "1OO", "「半径(Ｒ)」の 「1OO」"},
+                                          {w->txtR, "1e300", "「半径(Ｒ)」の 「1e300」"},
+                                          {w->txtW, "6a", "「道路幅(W)」の 「6a」"}},
+                                         [&] { EXPECT_EQ(w->List1->count(), 0); });
     keyboard::clickInto(w->txtR);
     keyboard::retypeInto(w->txtR, "１００");
     keyboard::pressEnter();
@@ -539,20 +543,10 @@ TEST_F(BlockPointWindows, CurvePitchRefusesWhatIsNoValueOfItsBox)
     ASSERT_GT(w->List1->count(), 0);
     EXPECT_EQ(w->List1->item(w->List1->count() - 1)->text().toStdString(), "63点計算されました。");
 
-    for (const Case& c : {Case{w->txtPNo, "100,5", "「登録開始No」の 「100,5」"},
-                          Case{w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(c.box);
-        keyboard::retypeInto(c.box, c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
-        EXPECT_EQ(storedLastNo(), 5);
-        keyboard::retypeInto(c.box, c.box == w->txtPNo ? "１００" : "C1");
-    }
+    entry_refusals::expectRefusedOnClick(w->cmdToroku,
+                                         {{w->txtPNo, "100,5", "「登録開始No」の 「100,5」", "１００"},
+                                          {w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字", "C1"}},
+                                         [&] { EXPECT_EQ(storedLastNo(), 5); });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(text::trimmed(stored(100).Name), "C1");
@@ -636,30 +630,13 @@ TEST_F(BlockPointWindows, CornerSetRefusesWhatIsNoValueOfItsBox)
     pick(2);
     const char* chain[] = {"txtR1", "txtR2", "txtW1", "txtW2", "txtL1", "txtL2", "txtL3", "txtL4"};
     const char* sound[] = {"１００", "80", "１２", "10", "3", "４", "5", "６"};
-    struct Case {
-        const char* box;
-        const char* typed;
-        const char* named;
-    };
-    for (const Case& c : {Case{"txtR1", "100,5", "「円１の半径（Ｒ１）」の 「100,5」"},
-                          Case{"txtW2", "1-0", "「円２の道路幅（Ｗ２）」の 「1-0」"},
-                          Case{"txtL4", "6a", "「隅切長（Ｌ４）」の 「6a」"}}) {
-        SCOPED_TRACE(c.typed);
-        keyboard::clickInto(w->box("txtR1"));
-        for (size_t i = 0; i < std::size(chain); ++i) {
-            if (std::string(chain[i]) == c.box) break;
-            keyboard::retypeInto(w->box(chain[i]), sound[i]);
-            keyboard::pressEnter();
-        }
-        keyboard::retypeInto(w->box(c.box), c.typed);
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
-        keyboard::pressEnter();
-        dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(w->box(c.box)));
-        EXPECT_EQ(w->List1->count(), 0);
-        keyboard::retypeInto(w->box(c.box), "");
-    }
+    entry_refusals::Chain links;
+    for (size_t i = 0; i < std::size(chain); ++i) links.emplace_back(w->box(chain[i]), sound[i]);
+    entry_refusals::expectRefusedOnEnter(links,
+                                         {{w->box("txtR1"), "100,5", "「円１の半径（Ｒ１）」の 「100,5」"},
+                                          {w->box("txtW2"), "1-0", "「円２の道路幅（Ｗ２）」の 「1-0」"},
+                                          {w->box("txtL4"), "6a", "「隅切長（Ｌ４）」の 「6a」"}},
+                                         [&] { EXPECT_EQ(w->List1->count(), 0); });
     keyboard::clickInto(w->box("txtR1"));
     for (size_t i = 0; i < std::size(chain); ++i) {
         keyboard::retypeInto(w->box(chain[i]), sound[i]);
@@ -671,17 +648,9 @@ TEST_F(BlockPointWindows, CornerSetRefusesWhatIsNoValueOfItsBox)
     ASSERT_EQ(w->List1->count(), 18);
     EXPECT_EQ(w->List1->item(17)->text().toStdString(), " 4-2      52.238172      96.183893");
 
-    keyboard::clickInto(w->txtPName);
-    keyboard::retypeInto(w->txtPName, "𠮷1");
-    {
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「点名」の「𠮷」は Shift-JIS にない文字"));
-        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogs->verifyAllUsed();
-    }
-    EXPECT_EQ(storedLastNo(), 4);
-    keyboard::retypeInto(w->txtPName, "K1");
+    entry_refusals::expectRefusedOnClick(w->cmdToroku,
+                                         {{w->txtPName, "𠮷1", "「点名」の「𠮷」は Shift-JIS にない文字", "K1"}},
+                                         [&] { EXPECT_EQ(storedLastNo(), 4); });
     QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(text::trimmed(stored(5).Name), "K1");

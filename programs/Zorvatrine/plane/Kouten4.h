@@ -5,6 +5,7 @@
 #include "AppendedReport.h"
 #include "calc/PlanePoint.h"
 #include "HeldPoint.h"
+#include "site/TrvCoordinateLimit.h"
 #include "site/TrvFile.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace zv::zorvatrine::plane::Kouten4 {
 constexpr const char* ReportName = "Kouten_4.txt";
 constexpr int16_t IntersectionCode = 12;
 // A coordinate beyond this (metres, either sign) is no usable intersection.
-constexpr double CoordinateLimit = 999999;
+constexpr double CoordinateLimit = zv::site::TrvCoordinateLimit;
 constexpr int EntriesPerPage = 9;
 
 // The intersection of P1P2 with P3P4; nothing for parallel lines (or two lines of
