@@ -359,6 +359,7 @@ public:
             } else if (kind == "M") {
                 kind_ = "M";
                 text_ = name(i, 1);
+                skipText_ = blankIdeographicSpaces(text_);
                 const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
                 if (!isNumber(height) || !std::isfinite(height_ = legacyNumber(height)))
@@ -369,7 +370,8 @@ public:
                 angle_ = r[3];
                 layer_ = name(i, 4);
             } else if (kind_ == "M") {
-                textEntity(i);
+                if (!skipText_)
+                    textEntity(i);
             } else if (kind_ == "L") {
                 // A line is two data lines, start and end.
                 if (i + 1 > count_)
@@ -427,6 +429,21 @@ private:
                 return false;
         }
         return digits > 0 && points <= 1;
+    }
+
+    // The ideographic space, with which titles are spaced, is drawn by the CAD programs'
+    // Japanese stroke fonts as a small mark; each becomes the two blanks of its width,
+    // which every font draws as a gap. True for a text that held nothing but such
+    // spaces (and blanks): it is left out of the drawing, being no text at all.
+    static bool blankIdeographicSpaces(std::string& s)
+    {
+        static constexpr std::string_view space = "\xE3\x80\x80";
+        size_t at = s.find(space);
+        if (at == std::string::npos)
+            return false;
+        for (; at != std::string::npos; at = s.find(space, at + 2))
+            s.replace(at, space.size(), "  ");
+        return s.find_first_not_of(' ') == std::string::npos;
     }
 
     void attributes(const Row& r)
@@ -656,6 +673,7 @@ private:
     int64_t handle_ = FirstHandle;
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
+    bool skipText_ = false;  // the current text is only ideographic spaces
     std::string linetype_ = "CONTINUOUS";
     std::string real_;
     double height_ = 0;

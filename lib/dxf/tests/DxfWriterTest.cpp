@@ -130,6 +130,43 @@ TEST_F(DxfWriterTest, TextsUseAStyleWithAJapaneseFont)
     EXPECT_THAT(groups(entitiesOf({"M,基準点網図,0.002,0,0,", "1,2,,,,"}), "  7"), ElementsAre(TextStyleName));
 }
 
+// The ideographic space, which LibreCAD's Japanese font draws as a small diamond, is
+// written as two blanks in every text; a text of nothing but such spaces (one character of
+// a spaced title drawn a character at a time) is no TEXT at all, and the next text keeps
+// its place and the following handle.
+TEST_F(DxfWriterTest, IdeographicSpacesBecomeTwoBlanksAndATextOfThemAloneIsLeftOut)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> drawn;   // the text groups of the two data lines, then "後"
+    };
+    const Case cases[] = {
+        {"勾　配", {"勾  配", "勾  配", "後"}},
+        {"監査川　横断図", {"監査川  横断図", "監査川  横断図", "後"}},
+        {"拡　幅摺付図", {"拡  幅摺付図", "拡  幅摺付図", "後"}},
+        {"監 督 員　　印", {"監 督 員    印", "監 督 員    印", "後"}},
+        {"　No.1", {"  No.1", "  No.1", "後"}},
+        {"　", {"後"}},
+        {"　　", {"後"}},
+        {"　 　", {"後"}},
+        {"測点", {"測点", "測点", "後"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto lines = entitiesOf({std::string("M,") + c.text + ",0.003,0,文字,", "1,2,,,,", "3,4,,,,",
+                                       "M,後,0.003,0,文字,", "5,6,,,,"});
+        EXPECT_EQ(groups(lines, "  1"), c.drawn);
+        // Handles follow one another from the first, with no gap for a text left out.
+        const auto handles = groups(lines, "  5");
+        ASSERT_EQ(handles.size(), c.drawn.size());
+        EXPECT_EQ(handles.front(), "493E0");
+        EXPECT_EQ(handles.back(), c.drawn.size() == 3 ? "493E2" : "493E0");
+        // The text left out is at no place of the drawing: the next text is at its own.
+        const auto xs = groups(lines, " 10");
+        EXPECT_EQ(xs.front(), c.drawn.size() == 3 ? "1.00000000000000" : "5.00000000000000");
+    }
+}
+
 TEST_F(DxfWriterTest, EveryKindOfPrimitiveBecomesItsEntities)
 {
     putList({

@@ -651,6 +651,26 @@ TEST_F(RivdrafterProgramTest, ASectionBeyondTheSheetIsRefusedNamingItsStation)
     EXPECT_EQ(testing_support::treeState(site()), before);
 }
 
+// A title typed with the ideographic space prints as a gap: the drawing writes it as two
+// blanks, since LibreCAD's Japanese font draws the space itself as a small diamond.
+TEST_F(RivdrafterProgramTest, ATypedTitleSpacedWithTheIdeographicSpaceIsDrawnWithBlanks)
+{
+    writeResults(sections(2));
+    auto& w = start();
+    keyboard::clickInto(w.txtTitle);
+    keyboard::retypeInto(w.txtTitle, "監査川　横断図");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    // The title as typed is what the settings keep.
+    EXPECT_EQ(readSite(set::ScaleFile)[2], "監査川　横断図");
+    std::vector<std::string> texts;
+    for (const auto& t : testing_support::dxfTextValues(site() / OutputFile))
+        texts.push_back(text::fromCp932(t));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "監査川  横断図"), texts.end());
+    testing_support::keepForAudit(site() / OutputFile);
+}
+
 TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawing)
 {
     writeResults(sections(6));
