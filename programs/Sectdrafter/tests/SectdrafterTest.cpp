@@ -315,14 +315,16 @@ TEST_F(SectdrafterTest, SectionIsDrawnAtItsScalesWithCodesDatumAndLabels)
         "217,156,,,,",
         "M,ASCO,0.001,0,S-SUV-HTXT ｺｰﾄﾞ番号,",
         "207,154.3,,3,,",
+        // The datum offset of 300 is wider than half the column (404 mm from 15 to 419):
+        // the label and the stubs' outer ends stand at the column's edges.
         "M,DL=10.0,0.005,0,S-SUV-HTXT ＤＬ値,",
-        "-83,145.3,,0,,",
+        "15,145.3,,0,,",
         "L,,,0,S-SUV-BMK ＤＬ線,",
-        "-83,144.3,,,,",
-        "-33,144.3,,,,",
+        "15,144.3,,,,",
+        "65,144.3,,,,",
         "L,,,0,S-SUV-BMK ＤＬ線,",
-        "517,144.3,,,,",
-        "467,144.3,,,,",
+        "419,144.3,,,,",
+        "369,144.3,,,,",
         "M,No.1,0.005,0,S-SUV-HTXT 測点名,",
         "209.5,246,,0,,",
         "M,TH=12.500,0.003,0,S-SUV-HTXT GH,",
@@ -333,6 +335,58 @@ TEST_F(SectdrafterTest, SectionIsDrawnAtItsScalesWithCodesDatumAndLabels)
         "217,231,,0,,",
     };
     EXPECT_EQ(Lines(from, lines.end()), expected);
+}
+
+// Every datum label (and both stubs) lies inside its own sheet column: on the default A1
+// sheet (841 mm, margins 15) the columns of a sheet divide its 811 mm between the margins
+// into whole millimetres, each sheet 861 mm on from the one before. A datum offset inside
+// half a column is kept as set.
+TEST_F(SectdrafterTest, EveryDatumLabelLiesInsideItsOwnSheetColumn)
+{
+    writeResults(stations(13));
+    const int count = MakeSimaFile();
+    struct Case {
+        int columns;
+        int16_t offset;
+        double halfColumn;   // floor(811 / (2 columns))
+    };
+    const Case cases[] = {{1, 300, 405}, {2, 300, 202}, {3, 300, 135}, {2, 100, 202}, {3, 135, 135}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, offset " + std::to_string(c.offset));
+        auto& s = set::settings();
+        s.SectionColumns = static_cast<int16_t>(c.columns);
+        s.DatumOffset = c.offset;
+        for (const char* layout : {set::RoadLayout, set::RiverLayout}) {
+            s.LayoutName = layout;
+            const Lines lines = drawingLines(simaText(), count, s, site::gs().Drawing.Sheet);
+            int labels = 0;
+            for (size_t k = 0; k + 1 < lines.size(); ++k) {
+                if (lines[k].rfind("M,DL=", 0) != 0)
+                    continue;
+                ++labels;
+                const double x = text::Val(text::lineItems(lines[k + 1])[0]);
+                // The column of the label's sheet that holds its section's centre line.
+                size_t centre = k;
+                while (centre > 0 && lines[centre] != "L,,,0,S-SUV-BMK 中心線,")
+                    --centre;
+                const double Y = text::Val(text::lineItems(lines[centre + 1])[0]);
+                const double sheetLeft = std::floor(Y / 861) * 861;
+                const int column = int((Y - sheetLeft - 15) / (2 * c.halfColumn));
+                const double left = sheetLeft + 15 + 2 * c.halfColumn * column;
+                const double right = left + 2 * c.halfColumn;
+                EXPECT_GE(x, left) << lines[k];
+                EXPECT_LE(x + 50, right) << lines[k];   // the left stub, 50 long, from the label on
+                EXPECT_EQ(x, Y - std::min<double>(c.offset, c.halfColumn)) << lines[k];
+                // The left stub starts under the label; the right stub's outer end is the
+                // first point of the second stub.
+                EXPECT_EQ(text::Val(text::lineItems(lines[k + 3])[0]), x) << lines[k + 3];
+                const double rightEnd = text::Val(text::lineItems(lines[k + 6])[0]);
+                EXPECT_LE(rightEnd, right) << lines[k + 6];
+                EXPECT_EQ(rightEnd, 2 * Y - x) << lines[k + 6];
+            }
+            EXPECT_EQ(labels, 13);
+        }
+    }
 }
 
 TEST_F(SectdrafterTest, DatumLabelFollowsTheHeightScale)
