@@ -2,7 +2,8 @@
 """Runs the given test programs with ZV_DXF_AUDIT_DIR set, so that they keep every DXF
 file they write, then reads each kept file with ezdxf and runs its audit. Fails on a
 file ezdxf cannot read, on any audit error, on a text whose style names no font with
-Japanese glyphs (a CAD program would show its Japanese as "?"), and when no file was
+Japanese glyphs (a CAD program would show its Japanese as "?"), on a text that holds
+an ideographic space (LibreCAD's Japanese font draws it as a small diamond), and when no file was
 kept at all. A file the audit had to repair fails too: a CAD program that checks what it
 opens would repair every drawing of that writer."""
 import os
@@ -53,9 +54,12 @@ def main():
             font = doc.styles.get(style).dxf.font.lower() if doc.styles.has_entry(style) else "(no such style)"
             if font not in JAPANESE_FONTS:
                 bad_styles.add(f"{style}: {font}")
+        spaced = [t.dxf.text for t in doc.modelspace().query("TEXT") if "\u3000" in t.dxf.text]
+        for t in spaced:
+            print(f"{name}: text with an ideographic space: {t!r}")
         for bad in sorted(bad_styles):
             print(f"{name}: text style without a Japanese font: {bad}")
-        if auditor.has_errors or auditor.has_fixes or bad_styles:
+        if auditor.has_errors or auditor.has_fixes or bad_styles or spaced:
             failed += 1
         print(f"{name}: {len(doc.modelspace())} entities, {len(auditor.errors)} errors, {len(auditor.fixes)} fixes")
     if failed:
