@@ -78,15 +78,29 @@ public:
     }
     void line(std::string_view utf8)
     {
-        bytes_ = text::toCp932(utf8);
-        bytes_ += "\r\n";
-        out_.write(bytes_);
+        // Most lines (the coordinates) are ASCII, which CP932 writes as it stands. They go
+        // to the file a few kilobytes at a time.
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            pending_ += utf8;
+        else
+            pending_ += text::toCp932(utf8);
+        pending_ += "\r\n";
+        if (pending_.size() >= PendingBytes) {
+            out_.write(pending_);
+            pending_.clear();
+        }
     }
-    void close() { out_.commit(); }
+    void close()
+    {
+        out_.write(pending_);
+        pending_.clear();
+        out_.commit();
+    }
 
 private:
+    static constexpr size_t PendingBytes = 1 << 16;
     text::StreamedFile out_;
-    std::string bytes_;
+    std::string pending_;
 };
 
 }  // namespace

@@ -360,6 +360,7 @@ public:
                 kind_ = "M";
                 text_ = name(i, 1);
                 skipText_ = blankIdeographicSpaces(text_);
+                heightText_.clear();
                 const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
                 if (!isNumber(height) || !std::isfinite(height_ = legacyNumber(height)))
@@ -633,7 +634,10 @@ private:
         g(62, colourLine(colour.empty() ? "1" : colour));
         g(100, "AcDbText");
         xyz(i, 10);
-        g(40, text::printNumber(text::checked(height_ * 1000)));
+        // The height of every text of the header, made once for them all.
+        if (heightText_.empty())
+            heightText_ = text::printNumber(text::checked(height_ * 1000));
+        g(40, heightText_);
         g(1, text_);
         g(50, angle_);
         g(41, "0.8");
@@ -674,6 +678,7 @@ private:
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
     bool skipText_ = false;  // the current text is only ideographic spaces
+    std::string heightText_;  // the current text's height group, once made
     std::string linetype_ = "CONTINUOUS";
     std::string real_;
     double height_ = 0;
@@ -831,8 +836,14 @@ namespace {
 template <class Rows>
 Extents extentsOver(int count, Rows& rows)
 {
-    // A field that is a number whole, as the writer takes its coordinates.
+    // A field that is a number whole, as the writer takes its coordinates. Most fields
+    // are plain decimals, which from_chars takes whole to the same double as strtod; the
+    // others take the full way.
     auto number = [](const std::string& field, double& value) {
+        const char* const last = field.data() + field.size();
+        if (const auto [at, ec] = std::from_chars(field.data(), last, value);
+            ec == std::errc() && at == last && std::isfinite(value))
+            return true;
         const std::string t = text::trimmed(field);
         if (t.empty())
             return false;
@@ -1105,7 +1116,6 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             const int count = list.size();
             // Replaced whole at commit; a fault before it leaves the old drawing as it was.
             text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
-            std::string bytes;
             // The lines that are not ASCII are mostly a few layer names, each written with
             // every entity of its layer: their CP932 forms are kept, not made again.
             std::array<std::pair<std::string, std::string>, 8> known;
@@ -1119,13 +1129,21 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                 slot.first = utf8;
                 return slot.second;
             };
-            const auto line = [&out, &bytes, &cp932](const std::string& utf8) {
+            // Lines are gathered a few kilobytes at a time before they go to the file:
+            // a drawing has millions of them.
+            std::string pending;
+            constexpr size_t PendingBytes = 1 << 16;
+            pending.reserve(PendingBytes + 4096);
+            const auto line = [&out, &cp932, &pending](const std::string& utf8) {
                 // Most lines are ASCII, which CP932 writes as it stands.
                 const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                                [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-                bytes.assign(ascii ? utf8 : cp932(utf8));
-                bytes.append("\r\n");
-                out.write(bytes);
+                pending += ascii ? utf8 : cp932(utf8);
+                pending += "\r\n";
+                if (pending.size() >= PendingBytes) {
+                    out.write(pending);
+                    pending.clear();
+                }
             };
             Extents extents;
             {
@@ -1139,6 +1157,7 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             list.rewind(false);
             ListRows rows(list);
             writeEntities(count, rows, line, progress, list.name());
+            out.write(pending);
             out.commit();
         }
     } catch (const text::RuntimeError& e) {
