@@ -828,22 +828,7 @@ TEST_F(ProfdrafterProgramTest, ATypedScaleThatIsNoScaleIsRefusedNamingItsList)
 TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 {
     writeRoute(20, 300);
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadprofile.dxf 」 が作成されました。");
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const std::string before = testing_support::fileBytes(site() / OutputFile);
-    for (const size_t room : {size_t(64), before.size() / 2}) {
-        SCOPED_TRACE(room);
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        {
-            testing_support::FileSizeLimit full(room);
-            w.cmdStart->click();
-        }
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
-        EXPECT_FALSE(text::findFile(site(), dxf::bas_DXFmk1::ListFileName));
-    }
+    expectFullDiskKeepsTheDrawingBefore(start(), dialogs_, DoneTitle, OutputFile);
 }
 
 // The same site on a real disk that fills up, at nothing free, a little free and room for
@@ -852,23 +837,7 @@ TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
 {
     writeRoute(20, 600);
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const auto before = testing_support::treeState(site());
-    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
-    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
-        SCOPED_TRACE(free);
-        testing_support::SmallDisk disk(site(), free);
-        if (!disk.available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        w.cmdStart->click();
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::treeState(site()), before);
-        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
-    }
+    expectSmallDiskLeavesTheSiteAsTheConversionBefore(start(), dialogs_, DoneTitle, OutputFile);
 }
 
 // A conversion that stops on its input (the intermediate file cut short of its end line,
@@ -876,25 +845,9 @@ TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
 TEST_F(ProfdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
 {
     writeRoute(20, 300);
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    Lines sima = readSite(SimaFileName);
-    sima.pop_back();
-    writeSite(SimaFileName, sima);
-    auto before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
-
-    fs::remove(site() / SimaFileName);
-    before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
+    expectStoppedByItsInputLeavesTheSite(
+        start(), dialogs_, DoneTitle, OutputFile, SimaFileName,
+        {{"the intermediate file gone", [this] { fs::remove(site() / SimaFileName); }, ::testing::HasSubstr("ｴﾗｰ番号  53")}});
 }
 
 // Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last

@@ -505,23 +505,7 @@ TEST_F(SectdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 {
     writeResults(stations(7));
     auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadsection.dxf 」 が作成されました。");
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const std::string before = testing_support::fileBytes(site() / OutputFile);
-    const std::string list = "dxfmk1.csv";
-    for (const size_t room : {size_t(64), before.size() / 2}) {
-        SCOPED_TRACE(room);
-        w.Combo1[0]->setEditText(" 1/200");
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        {
-            testing_support::FileSizeLimit full(room);
-            w.cmdStart->click();
-        }
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
-        EXPECT_FALSE(text::findFile(site(), list));
-    }
+    expectFullDiskKeepsTheDrawingBefore(w, dialogs_, DoneTitle, OutputFile, [&w] { w.Combo1[0]->setEditText(" 1/200"); });
 }
 
 // The same site on a real disk that fills up, at nothing free, a little free and room for
@@ -532,22 +516,7 @@ TEST_F(SectdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
     writeResults(stations(12));
     auto& w = start();
     w.Combo1[0]->setEditText(" 1/200");
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadsection.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const auto before = testing_support::treeState(site());
-    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
-    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
-        SCOPED_TRACE(free);
-        testing_support::SmallDisk disk(site(), free);
-        if (!disk.available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        w.cmdStart->click();
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::treeState(site()), before);
-        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
-    }
+    expectSmallDiskLeavesTheSiteAsTheConversionBefore(w, dialogs_, DoneTitle, OutputFile);
 }
 
 // A conversion that stops on its input (the intermediate file cut short of its end line,
@@ -555,25 +524,9 @@ TEST_F(SectdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
 TEST_F(SectdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
 {
     writeResults(stations(4));
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadsection.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    Lines sima = readSite(SimaFileName);
-    sima.pop_back();
-    writeSite(SimaFileName, sima);
-    auto before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
-
-    fs::remove(site() / SimaFileName);
-    before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
+    expectStoppedByItsInputLeavesTheSite(
+        start(), dialogs_, DoneTitle, OutputFile, SimaFileName,
+        {{"the intermediate file gone", [this] { fs::remove(site() / SimaFileName); }, ::testing::HasSubstr("ｴﾗｰ番号  53")}});
 }
 
 // The program started on a real disk too full for its intermediate file: one box 61 that
