@@ -63,6 +63,24 @@ Row splitLine(std::string_view line)
     return row;
 }
 
+// The first two fields of a line, trimmed as splitLine trims them, as views of the line.
+void splitFirstTwo(std::string_view line, std::array<std::string_view, 2>& fields)
+{
+    size_t start = 0;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        if (start == std::string_view::npos) {
+            fields[f] = {};
+            continue;
+        }
+        const size_t comma = line.find(',', start);
+        std::string_view field = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const size_t first = field.find_first_not_of(' ');
+        fields[f] = first == std::string_view::npos ? std::string_view{}
+                                                    : field.substr(first, field.find_last_not_of(' ') - first + 1);
+        start = comma == std::string_view::npos ? std::string_view::npos : comma + 1;
+    }
+}
+
 // The list read a block at a time, never held whole: a full site's list is several
 // times a sheet. A first look at its bytes settles its code and counts its lines (lines
 // as readLines and readTextLines give them: CR LF, LF or CR ends, an end-of-file mark at
@@ -279,7 +297,7 @@ private:
     std::array<Slot, 8> slots_;
 };
 
-bool isHeader(const std::string& field)
+bool isHeader(std::string_view field)
 {
     return field == "P" || field == "S" || field == "C" || field == "L" || field == "SO" || field == "M";
 }
@@ -839,7 +857,7 @@ Extents extentsOver(int count, Rows& rows)
     // A field that is a number whole, as the writer takes its coordinates. Most fields
     // are plain decimals, which from_chars takes whole to the same double as strtod; the
     // others take the full way.
-    auto number = [](const std::string& field, double& value) {
+    auto number = [](std::string_view field, double& value) {
         const char* const last = field.data() + field.size();
         if (const auto [at, ec] = std::from_chars(field.data(), last, value);
             ec == std::errc() && at == last && std::isfinite(value))
@@ -865,9 +883,9 @@ Extents extentsOver(int count, Rows& rows)
     std::string kind;
     double radius = 0;
     for (int i = 1; i <= count; ++i) {
-        const Row& r = rows(i);
+        const auto& r = rows(i);
         if (isHeader(r[0])) {
-            kind = r[0];
+            kind.assign(r[0].data(), r[0].size());
             radius = 0;
             if (kind == "C" && number(r[1], radius))
                 radius = std::fabs(radius);
@@ -1147,10 +1165,15 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             };
             Extents extents;
             {
-                // The first reading checks every line before anything is written.
+                // The first reading checks every line before anything is written; the
+                // extents take only the first two fields of each, looked at in place.
                 list.rewind(true);
-                ListRows rows(list);
-                extents = extentsOver(count, rows);
+                std::array<std::string_view, 2> fields;
+                auto firstTwo = [&list, &fields](int i) -> const std::array<std::string_view, 2>& {
+                    splitFirstTwo(list.line(size_t(i - 1)), fields);
+                    return fields;
+                };
+                extents = extentsOver(count, firstTwo);
             }
             for (const auto& l : headerLines(header, units, handleBound(count) + 1, paper, extents, ground))
                 line(l);
