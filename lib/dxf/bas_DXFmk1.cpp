@@ -243,9 +243,11 @@ private:
                 commas += c == ',';
                 printable = printable && ((c >= 0x20 && c < 0x7F) || c == '\t');
             }
-            if (!printable)
+            if (!printable && !passedBefore(l)) {
                 if (const std::string why = text::notText(l); !why.empty())
                     throw text::badLine(name_, number, why);
+                passed_[nextPassed_++ % passed_.size()].assign(l);
+            }
             // Every line the drawing steps write holds the five fields the writer reads
             // (and a comma after the fifth); a line with fewer was cut short, and its
             // missing coordinates or colour would be drawn as zeros. A blank line is the
@@ -257,8 +259,17 @@ private:
         }
     }
 
+    // Whether the line is one of the last few others that passed the full check: most of
+    // them are a few headers again and again (a mark's circles, a layer's texts).
+    bool passedBefore(std::string_view l) const
+    {
+        return std::any_of(passed_.begin(), passed_.end(), [l](const std::string& p) { return !p.empty() && p == l; });
+    }
+
     fs::path file_;
     std::string name_;
+    std::array<std::string, 4> passed_;
+    size_t nextPassed_ = 0;
     text::BlockDecoder decoder_;
     int count_ = 0;
     size_t lines_ = 0;  // with a line that holds only the end-of-file mark
