@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace zv::dxf::bas_DXF_DataSakusei {
 
