@@ -15,7 +15,9 @@
 #include "ui/DialogService.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace zv::dxf::bas_DXF_DataSakusei {
 
@@ -78,15 +80,29 @@ public:
     }
     void line(std::string_view utf8)
     {
-        bytes_ = text::toCp932(utf8);
-        bytes_ += "\r\n";
-        out_.write(bytes_);
+        // Most lines (the coordinates) are ASCII, which CP932 writes as it stands. They go
+        // to the file a few kilobytes at a time.
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            pending_ += utf8;
+        else
+            pending_ += text::toCp932(utf8);
+        pending_ += "\r\n";
+        if (pending_.size() >= PendingBytes) {
+            out_.write(pending_);
+            pending_.clear();
+        }
     }
-    void close() { out_.commit(); }
+    void close()
+    {
+        out_.write(pending_);
+        pending_.clear();
+        out_.commit();
+    }
 
 private:
+    static constexpr size_t PendingBytes = 1 << 16;
     text::StreamedFile out_;
-    std::string bytes_;
+    std::string pending_;
 };
 
 }  // namespace
@@ -371,17 +387,29 @@ void WritePoints(const std::vector<DrawPoint>& points)
                 // The fault already on its way is the one reported.
             }
         };
+        // The parts of the lines that are the same for every point, made at their first
+        // use (a full site's points are a hundred thousand).
+        std::optional<std::string> nameTail, heightTail;
+        std::array<std::optional<std::string>, 4> circleHeads;   // known inner, known outer, new ...
+        const auto textTail = [&](std::optional<std::string>& tail, const char* layer) -> const std::string& {
+            if (!tail)
+                tail = "," + num(textFactor() * hn) + ",0," + layer + ",";
+            return *tail;
+        };
+        std::string line;
         try {
             for (const auto& p : points) {
                 ++i;
                 const double east = p.Y + u * (D / 2 + gn);
                 if (d.Name.DrawFlag == 1) {
-                    list.line("M," + p.name + "," + num(textFactor() * hn) + ",0,S-SUV-HTXT 測点名,");
+                    line.assign("M,").append(p.name).append(textTail(nameTail, "S-SUV-HTXT 測点名"));
+                    list.line(line);
                     list.line(num(east) + "," + num(p.X - u * hn / 2) + ",," + cn + ",,");
                 }
                 if (d.Height.DrawFlag == 1 && std::abs(p.H) > 0.0001) {
                     const std::string h = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 8, d.Height.Decimals));
-                    list.line("M," + h + "," + num(textFactor() * hn) + ",0,S-SUV-HTXT 標高,");
+                    line.assign("M,").append(h).append(textTail(heightTail, "S-SUV-HTXT 標高"));
+                    list.line(line);
                     const double north = d.Name.DrawFlag == 1 ? p.X - u * 2 * hn : p.X - u * hn / 2;
                     list.line(num(east) + "," + num(north) + ",," + ch + ",,");
                 }
@@ -389,12 +417,16 @@ void WritePoints(const std::vector<DrawPoint>& points)
                     const bool known = text::trimmed(p.kind) == "*";
                     const double inner = known ? d.Mark.KnownInner : d.Mark.NewInner;
                     const double outer = known ? d.Mark.KnownOuter : d.Mark.NewOuter;
-                    const std::string layer = known ? ",S-SUV-SRVR マーク１," : ",S-SUV-SRVR マーク２,";
-                    for (double diameter : {inner, outer}) {
+                    const char* layer = known ? ",S-SUV-SRVR マーク１," : ",S-SUV-SRVR マーク２,";
+                    for (int k = 0; k < 2; ++k) {
+                        const double diameter = k == 0 ? inner : outer;
                         // A circle of no size is no mark (a "○" mark has no inner circle).
                         if (!(diameter > 0))
                             continue;
-                        list.line("C," + num(u * diameter / 2) + ",0," + cm + layer);
+                        auto& head = circleHeads[size_t((known ? 0 : 2) + k)];
+                        if (!head)
+                            head = "C," + num(u * diameter / 2) + ",0," + cm + layer;
+                        list.line(*head);
                         list.line(pointLine(p.X, p.Y));
                     }
                 }

@@ -63,6 +63,24 @@ Row splitLine(std::string_view line)
     return row;
 }
 
+// The first two fields of a line, trimmed as splitLine trims them, as views of the line.
+void splitFirstTwo(std::string_view line, std::array<std::string_view, 2>& fields)
+{
+    size_t start = 0;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        if (start == std::string_view::npos) {
+            fields[f] = {};
+            continue;
+        }
+        const size_t comma = line.find(',', start);
+        std::string_view field = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const size_t first = field.find_first_not_of(' ');
+        fields[f] = first == std::string_view::npos ? std::string_view{}
+                                                    : field.substr(first, field.find_last_not_of(' ') - first + 1);
+        start = comma == std::string_view::npos ? std::string_view::npos : comma + 1;
+    }
+}
+
 // The list read a block at a time, never held whole: a full site's list is several
 // times a sheet. A first look at its bytes settles its code and counts its lines (lines
 // as readLines and readTextLines give them: CR LF, LF or CR ends, an end-of-file mark at
@@ -225,9 +243,11 @@ private:
                 commas += c == ',';
                 printable = printable && ((c >= 0x20 && c < 0x7F) || c == '\t');
             }
-            if (!printable)
+            if (!printable && !passedBefore(l)) {
                 if (const std::string why = text::notText(l); !why.empty())
                     throw text::badLine(name_, number, why);
+                passed_[nextPassed_++ % passed_.size()].assign(l);
+            }
             // Every line the drawing steps write holds the five fields the writer reads
             // (and a comma after the fifth); a line with fewer was cut short, and its
             // missing coordinates or colour would be drawn as zeros. A blank line is the
@@ -239,8 +259,17 @@ private:
         }
     }
 
+    // Whether the line is one of the last few others that passed the full check: most of
+    // them are a few headers again and again (a mark's circles, a layer's texts).
+    bool passedBefore(std::string_view l) const
+    {
+        return std::any_of(passed_.begin(), passed_.end(), [l](const std::string& p) { return !p.empty() && p == l; });
+    }
+
     fs::path file_;
     std::string name_;
+    std::array<std::string, 4> passed_;
+    size_t nextPassed_ = 0;
     text::BlockDecoder decoder_;
     int count_ = 0;
     size_t lines_ = 0;  // with a line that holds only the end-of-file mark
@@ -279,7 +308,7 @@ private:
     std::array<Slot, 8> slots_;
 };
 
-bool isHeader(const std::string& field)
+bool isHeader(std::string_view field)
 {
     return field == "P" || field == "S" || field == "C" || field == "L" || field == "SO" || field == "M";
 }
@@ -359,6 +388,8 @@ public:
             } else if (kind == "M") {
                 kind_ = "M";
                 text_ = name(i, 1);
+                skipText_ = blankIdeographicSpaces(text_);
+                heightText_.clear();
                 const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
                 if (!isNumber(height) || !std::isfinite(height_ = legacyNumber(height)))
@@ -369,7 +400,8 @@ public:
                 angle_ = r[3];
                 layer_ = name(i, 4);
             } else if (kind_ == "M") {
-                textEntity(i);
+                if (!skipText_)
+                    textEntity(i);
             } else if (kind_ == "L") {
                 // A line is two data lines, start and end.
                 if (i + 1 > count_)
@@ -427,6 +459,21 @@ private:
                 return false;
         }
         return digits > 0 && points <= 1;
+    }
+
+    // The ideographic space, with which titles are spaced, is drawn by the CAD programs'
+    // Japanese stroke fonts as a small mark; each becomes the two blanks of its width,
+    // which every font draws as a gap. True for a text that held nothing but such
+    // spaces (and blanks): it is left out of the drawing, being no text at all.
+    static bool blankIdeographicSpaces(std::string& s)
+    {
+        static constexpr std::string_view space = "\xE3\x80\x80";
+        size_t at = s.find(space);
+        if (at == std::string::npos)
+            return false;
+        for (; at != std::string::npos; at = s.find(space, at + 2))
+            s.replace(at, space.size(), "  ");
+        return s.find_first_not_of(' ') == std::string::npos;
     }
 
     void attributes(const Row& r)
@@ -616,7 +663,10 @@ private:
         g(62, colourLine(colour.empty() ? "1" : colour));
         g(100, "AcDbText");
         xyz(i, 10);
-        g(40, text::printNumber(text::checked(height_ * 1000)));
+        // The height of every text of the header, made once for them all.
+        if (heightText_.empty())
+            heightText_ = text::printNumber(text::checked(height_ * 1000));
+        g(40, heightText_);
         g(1, text_);
         g(50, angle_);
         g(41, "0.8");
@@ -656,6 +706,8 @@ private:
     int64_t handle_ = FirstHandle;
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
+    bool skipText_ = false;  // the current text is only ideographic spaces
+    std::string heightText_;  // the current text's height group, once made
     std::string linetype_ = "CONTINUOUS";
     std::string real_;
     double height_ = 0;
@@ -813,8 +865,14 @@ namespace {
 template <class Rows>
 Extents extentsOver(int count, Rows& rows)
 {
-    // A field that is a number whole, as the writer takes its coordinates.
-    auto number = [](const std::string& field, double& value) {
+    // A field that is a number whole, as the writer takes its coordinates. Most fields
+    // are plain decimals, which from_chars takes whole to the same double as strtod; the
+    // others take the full way.
+    auto number = [](std::string_view field, double& value) {
+        const char* const last = field.data() + field.size();
+        if (const auto [at, ec] = std::from_chars(field.data(), last, value);
+            ec == std::errc() && at == last && std::isfinite(value))
+            return true;
         const std::string t = text::trimmed(field);
         if (t.empty())
             return false;
@@ -836,9 +894,9 @@ Extents extentsOver(int count, Rows& rows)
     std::string kind;
     double radius = 0;
     for (int i = 1; i <= count; ++i) {
-        const Row& r = rows(i);
+        const auto& r = rows(i);
         if (isHeader(r[0])) {
-            kind = r[0];
+            kind.assign(r[0].data(), r[0].size());
             radius = 0;
             if (kind == "C" && number(r[1], radius))
                 radius = std::fabs(radius);
@@ -1087,7 +1145,6 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             const int count = list.size();
             // Replaced whole at commit; a fault before it leaves the old drawing as it was.
             text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
-            std::string bytes;
             // The lines that are not ASCII are mostly a few layer names, each written with
             // every entity of its layer: their CP932 forms are kept, not made again.
             std::array<std::pair<std::string, std::string>, 8> known;
@@ -1101,26 +1158,40 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                 slot.first = utf8;
                 return slot.second;
             };
-            const auto line = [&out, &bytes, &cp932](const std::string& utf8) {
+            // Lines are gathered a few kilobytes at a time before they go to the file:
+            // a drawing has millions of them.
+            std::string pending;
+            constexpr size_t PendingBytes = 1 << 16;
+            pending.reserve(PendingBytes + 4096);
+            const auto line = [&out, &cp932, &pending](const std::string& utf8) {
                 // Most lines are ASCII, which CP932 writes as it stands.
                 const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                                [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-                bytes.assign(ascii ? utf8 : cp932(utf8));
-                bytes.append("\r\n");
-                out.write(bytes);
+                pending += ascii ? utf8 : cp932(utf8);
+                pending += "\r\n";
+                if (pending.size() >= PendingBytes) {
+                    out.write(pending);
+                    pending.clear();
+                }
             };
             Extents extents;
             {
-                // The first reading checks every line before anything is written.
+                // The first reading checks every line before anything is written; the
+                // extents take only the first two fields of each, looked at in place.
                 list.rewind(true);
-                ListRows rows(list);
-                extents = extentsOver(count, rows);
+                std::array<std::string_view, 2> fields;
+                auto firstTwo = [&list, &fields](int i) -> const std::array<std::string_view, 2>& {
+                    splitFirstTwo(list.line(size_t(i - 1)), fields);
+                    return fields;
+                };
+                extents = extentsOver(count, firstTwo);
             }
             for (const auto& l : headerLines(header, units, handleBound(count) + 1, paper, extents, ground))
                 line(l);
             list.rewind(false);
             ListRows rows(list);
             writeEntities(count, rows, line, progress, list.name());
+            out.write(pending);
             out.commit();
         }
     } catch (const text::RuntimeError& e) {

@@ -5,6 +5,9 @@
 // line each: a header record ("P", "S", "C", "L", "SO", "M" in the first field) sets the
 // kind and attributes of the data lines (coordinates) that follow it. WriteDxf turns the
 // list into a DXF file that begins with the header "DXFhed.sav" of the program folder.
+// In every text the ideographic space (U+3000), which LibreCAD's Japanese font draws as a
+// small mark, is written as two blanks; a text of nothing but such spaces (and blanks) is
+// left out.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -313,11 +313,20 @@ private:
         }
     }
 
-    static double interpolate(const MainPoint& a, const MainPoint& b, double td)
+    // The level of the line between two main points, at a chainage between them (where a
+    // sheet starts or ends): the line as the band draws it, leaving `a` and reaching `b`.
+    // It leaves an EC and an angle point on the centre, for a straight follows them, and
+    // reaches a BC and an angle point on the centre; from a BC to its EC it keeps the
+    // curve's line, and elsewhere (a spiral) it runs straight from one point's line to the
+    // other's. The line heights of an EC and the next BC are those of their curves, which
+    // the straight between them never takes.
+    static double interpolate(const MainPoint& a, const MainPoint& b, double td, double centre)
     {
         if (std::fabs(b.td - a.td) < 1e-9)
             return b.lineUp;
-        return a.lineUp + (b.lineUp - a.lineUp) * (td - a.td) / (b.td - a.td);
+        const double from = a.kind == EC || a.kind == AnglePoint ? centre : a.lineUp;
+        const double to = b.kind == BC || b.kind == AnglePoint ? centre : b.lineUp;
+        return from + (to - from) * (td - a.td) / (b.td - a.td);
     }
 
     void DrawCurveDirection(size_t k, double S, double end, double lastStation)
@@ -336,7 +345,7 @@ private:
             if (p.td < S)
                 continue;
             if (p.td > end) {
-                const double y = p.kind == AnglePoint ? centre : interpolate(pts[m - 1], p, end);
+                const double y = p.kind == AnglePoint ? centre : interpolate(pts[m - 1], p, end, centre);
                 v.emplace_back(acrossOf(lastStation, S), y);
                 break;
             }
@@ -345,7 +354,7 @@ private:
                 v.emplace_back(x, p.lineUp);
             } else {
                 if (counter == 0)
-                    v.emplace_back(e0_, interpolate(pts[m - 1], p, S));
+                    v.emplace_back(e0_, interpolate(pts[m - 1], p, S, centre));
                 if (p.kind == BC) {
                     v.emplace_back(x, centre);
                     v.emplace_back(x, p.lineUp);

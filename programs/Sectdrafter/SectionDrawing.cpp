@@ -13,6 +13,7 @@
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv::sectdrafter {
@@ -81,7 +82,9 @@ Station readStation(text::RowReader& in)
     throw in.endsInside("横断データ");
 }
 
-void drawSection(std::vector<std::string>& out, double X, double Y, const Station& st, const Settings& s)
+// `halfColumn`: half the width of the sheet column the section stands in, centred on Y.
+void drawSection(std::vector<std::string>& out, double X, double Y, double halfColumn, const Station& st,
+                 const Settings& s)
 {
     const double dScale = text::checkedDiv(1000, s.DistanceScale);
     const double hScale = text::checkedDiv(1000, s.HeightScale);
@@ -104,14 +107,18 @@ void drawSection(std::vector<std::string>& out, double X, double Y, const Statio
     }
     const double dl = DatumLevel(st.gh, s.HeightScale);
     const double dlUp = X + (dl - st.gh) * hScale;
+    // The stubs' outer ends (and the label over the left one) stay inside the section's
+    // own column: an offset wider than half the column would put them on the next
+    // section's column, or the first column's off the sheet.
+    const double offset = std::min<double>(s.DatumOffset, halfColumn);
     out.push_back("M,DL=" + fixed(dl, 7, 1) + "," + num(s.DatumTextHeight * 0.001) + ",0,S-SUV-HTXT ＤＬ値,");
-    out.push_back(at(Y - s.DatumOffset, dlUp + 1, ",,0,,"));
+    out.push_back(at(Y - offset, dlUp + 1, ",,0,,"));
     out.push_back("L,,,0,S-SUV-BMK ＤＬ線,");
-    out.push_back(at(Y - s.DatumOffset, dlUp, ",,,,"));
-    out.push_back(at(Y - s.DatumOffset + s.DatumLength, dlUp, ",,,,"));
+    out.push_back(at(Y - offset, dlUp, ",,,,"));
+    out.push_back(at(Y - offset + s.DatumLength, dlUp, ",,,,"));
     out.push_back("L,,,0,S-SUV-BMK ＤＬ線,");
-    out.push_back(at(Y + s.DatumOffset, dlUp, ",,,,"));
-    out.push_back(at(Y + s.DatumOffset - s.DatumLength, dlUp, ",,,,"));
+    out.push_back(at(Y + offset, dlUp, ",,,,"));
+    out.push_back(at(Y + offset - s.DatumLength, dlUp, ",,,,"));
 }
 
 void drawStationLabels(std::vector<std::string>& out, double X, double Y, const Station& st, const Settings& s)
@@ -201,7 +208,7 @@ std::vector<std::string> drawingLines(const std::string& simaText, int sectionCo
             double X = road ? sheet.MarginBottom + originX + m : sheet.SheetHeight + originX - sheet.MarginTop - m;
             for (int row = 1; row <= s.SectionRows; ++row) {
                 const Station st = readStation(in);
-                drawSection(out, X, Y, st, s);
+                drawSection(out, X, Y, u, st, s);
                 drawStationLabels(out, X, Y, st, s);
                 if (st.last)
                     return out;

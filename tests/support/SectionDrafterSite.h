@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,6 +102,105 @@ protected:
             dialogs->verifyAllUsed();
             EXPECT_EQ(treeState(site()), before);
             keyboard::retypeInto(list->lineEdit(), shown.toStdString());
+        }
+    }
+
+    // The fault cases every section drawing program shares, each started from the window
+    // `w` of a site ready to convert, `dialogs` answering the boxes: the sound conversion
+    // first (its success box titled `title`, naming the drawing `output`), then the
+    // conversions that fail.
+
+    // The success box of a conversion that went through, exactly as worded.
+    static void expectConversionDone(ui::testing::ScopedDialogs& dialogs, const std::string& title,
+                                     const std::string& output)
+    {
+        dialogs->expectMessage(ui::Answer::OK, title, "**  変換 終了  **\r\n\r\n「 " + output + " 」 が作成されました。");
+    }
+
+    // A disk that fills while the list or the drawing is written: one error box (61), no
+    // success box, the drawing of the conversion before byte for byte and no list left.
+    // `beforeFaultyRun` is what the user changes in the window before each failing run.
+    template <class Window>
+    void expectFullDiskKeepsTheDrawingBefore(Window& w, ui::testing::ScopedDialogs& dialogs, const std::string& title,
+                                             const std::string& output,
+                                             const std::function<void()>& beforeFaultyRun = [] {})
+    {
+        expectConversionDone(dialogs, title, output);
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+        const std::string before = fileBytes(site() / output);
+        for (const size_t room : {size_t(64), before.size() / 2}) {
+            SCOPED_TRACE(room);
+            beforeFaultyRun();
+            dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+            {
+                FileSizeLimit full(room);
+                w.cmdStart->click();
+            }
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(fileBytes(site() / output), before);
+            EXPECT_FALSE(text::findFile(site(), "dxfmk1.csv"));
+        }
+    }
+
+    // The same site on a real disk that fills up, at nothing free, a little free and room
+    // for the drawing but not for the list beside it: one box 61 each time, and every file
+    // of the site as the sound conversion left it, no list and no temporary.
+    template <class Window>
+    void expectSmallDiskLeavesTheSiteAsTheConversionBefore(Window& w, ui::testing::ScopedDialogs& dialogs,
+                                                           const std::string& title, const std::string& output)
+    {
+        expectConversionDone(dialogs, title, output);
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+        const auto before = treeState(site());
+        const size_t drawing = fileBytes(site() / output).size();
+        for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
+            SCOPED_TRACE(free);
+            SmallDisk disk(site(), free);
+            if (!disk.available())
+                GTEST_SKIP() << "this machine does not let a test mount a small disk";
+            dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+            w.cmdStart->click();
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(treeState(site()), before);
+            EXPECT_FALSE(w.cmdAutoCAD->isVisible());
+        }
+    }
+
+    // A damage done to an input of the conversion and the error box it gives.
+    struct InputFault {
+        const char* what;
+        std::function<void()> damage;
+        ui::testing::StringMatcher box;
+    };
+    // The intermediate file `simaFile` cut short of its end line, then each fault in turn
+    // (on the site the one before left): a conversion that stops on its input says so in
+    // one box and leaves every file as the conversion before left it.
+    template <class Window>
+    void expectStoppedByItsInputLeavesTheSite(Window& w, ui::testing::ScopedDialogs& dialogs, const std::string& title,
+                                              const std::string& output, const std::string& simaFile,
+                                              const std::vector<InputFault>& faults)
+    {
+        expectConversionDone(dialogs, title, output);
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+        std::vector<InputFault> all = {{"the intermediate file cut short",
+                                        [&] {
+                                            Lines sima = readSite(simaFile);
+                                            sima.pop_back();
+                                            writeSite(simaFile, sima);
+                                        },
+                                        ::testing::HasSubstr(simaFile)}};
+        all.insert(all.end(), faults.begin(), faults.end());
+        for (const auto& f : all) {
+            SCOPED_TRACE(f.what);
+            f.damage();
+            const auto before = treeState(site());
+            dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", f.box);
+            w.cmdStart->click();
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(treeState(site()), before);
         }
     }
 

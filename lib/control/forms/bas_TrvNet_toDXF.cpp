@@ -294,12 +294,9 @@ void WriteSheetItems(double B, double T, double b, double leftY, double t, doubl
             for (const auto& [x, y] : xy)
                 list.line(vertex(x, y));
         };
-        // The titles are spaced with the ideographic space, which the CAD programs' Japanese
-        // stroke fonts draw as a small mark: in the drawing it is written as the two blanks
-        // of its width, which every font draws as a gap.
-        const auto textAt = [&](std::string s, double height, const char* layer, double X, double east) {
-            for (size_t at = s.find("　"); at != std::string::npos; at = s.find("　", at))
-                s.replace(at, std::string("　").size(), "  ");
+        // The titles are spaced with the ideographic space; the DXF writer turns it into
+        // the two blanks that every CAD font draws as a gap.
+        const auto textAt = [&](const std::string& s, double height, const char* layer, double X, double east) {
             list.line("M," + listText(s) + "," + num(height * textFactor()) + ",0," + layer + ",");
             list.line(num(east) + "," + num(X) + ",," + k + ",,");
         };

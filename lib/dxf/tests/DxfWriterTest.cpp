@@ -130,6 +130,43 @@ TEST_F(DxfWriterTest, TextsUseAStyleWithAJapaneseFont)
     EXPECT_THAT(groups(entitiesOf({"M,基準点網図,0.002,0,0,", "1,2,,,,"}), "  7"), ElementsAre(TextStyleName));
 }
 
+// The ideographic space, which LibreCAD's Japanese font draws as a small diamond, is
+// written as two blanks in every text; a text of nothing but such spaces (one character of
+// a spaced title drawn a character at a time) is no TEXT at all, and the next text keeps
+// its place and the following handle.
+TEST_F(DxfWriterTest, IdeographicSpacesBecomeTwoBlanksAndATextOfThemAloneIsLeftOut)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> drawn;   // the text groups of the two data lines, then "後"
+    };
+    const Case cases[] = {
+        {"勾　配", {"勾  配", "勾  配", "後"}},
+        {"監査川　横断図", {"監査川  横断図", "監査川  横断図", "後"}},
+        {"拡　幅摺付図", {"拡  幅摺付図", "拡  幅摺付図", "後"}},
+        {"監 督 員　　印", {"監 督 員    印", "監 督 員    印", "後"}},
+        {"　No.1", {"  No.1", "  No.1", "後"}},
+        {"　", {"後"}},
+        {"　　", {"後"}},
+        {"　 　", {"後"}},
+        {"測点", {"測点", "測点", "後"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto lines = entitiesOf({std::string("M,") + c.text + ",0.003,0,文字,", "1,2,,,,", "3,4,,,,",
+                                       "M,後,0.003,0,文字,", "5,6,,,,"});
+        EXPECT_EQ(groups(lines, "  1"), c.drawn);
+        // Handles follow one another from the first, with no gap for a text left out.
+        const auto handles = groups(lines, "  5");
+        ASSERT_EQ(handles.size(), c.drawn.size());
+        EXPECT_EQ(handles.front(), "493E0");
+        EXPECT_EQ(handles.back(), c.drawn.size() == 3 ? "493E2" : "493E0");
+        // The text left out is at no place of the drawing: the next text is at its own.
+        const auto xs = groups(lines, " 10");
+        EXPECT_EQ(xs.front(), c.drawn.size() == 3 ? "1.00000000000000" : "5.00000000000000");
+    }
+}
+
 TEST_F(DxfWriterTest, EveryKindOfPrimitiveBecomesItsEntities)
 {
     putList({
@@ -195,6 +232,71 @@ TEST_F(DxfWriterTest, EveryKindOfPrimitiveBecomesItsEntities)
     // The list of the run is gone, so that the next drawing starts empty.
     EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
     testing_support::keepForAudit(site() / "All.dxf");
+}
+
+// The list of a small drawing of every kind, with texts that share their height, whose
+// file is kept byte for byte in tests/data/SmallDrawing.entities (the bytes after the
+// header template, as the writer wrote them before it gathered its lines in blocks).
+std::vector<std::string> smallDrawingList()
+{
+    return {
+        "P,0.05,0,5,S-SUV-TTL 用紙枠,", "0,0,3,,,", "100.5,0,,,,", "100.5,70.25,,,,", "",
+        "S,,2,,S-SUV-TTL 罫線,", "-12.125,3.5,,,,", "1e3,-0.000001,,,,",
+        "C,2.5,10,,S-SUV-SRVR マーク１,", "10,20,,,,", "-35000.123456789,12000.987654321,,,,",
+        "L,,,3,S-SUV-TTL メッシュ,", "0,0,,,,", "5,5,,,,", "123456789.123,0.1,,,,", "0.3,0.7,,,,",
+        "SO,,,6,0,", "0,0,,,,", "1,0,,,,", "0,1,,,,", "1,1,,,,",
+        "M,境界7,0.0015,90,S-SUV-HTXT 測点名,", "1,2,,4,,", "3,4,,7,2,", "5,6,,,,",
+        "M,12.345,0.0015,0,S-SUV-HTXT 標高,", "1,1.5,,4,,",
+        "M,ｶﾅ名,0.0025,,S-SUV-HTXT 測点名,", "-1,-2,,,,",
+    };
+}
+
+TEST_F(DxfWriterTest, ASmallDrawingIsTheSameBytesAsBefore)
+{
+    putList(smallDrawingList());
+    WriteDxf("Small.dxf");
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::string all = bytes("Small.dxf");
+    std::string header;
+    for (const auto& l : templateLines())
+        header += text::toCp932(l) + "\r\n";
+    ASSERT_GT(all.size(), header.size());
+    // The header's handle seed and extents follow the list; the entities are what the
+    // file keeps.
+    const size_t entities = all.find("  0\r\nPOLYLINE\r\n");
+    ASSERT_NE(entities, std::string::npos);
+    EXPECT_EQ(all.substr(entities), testing_support::fileBytes(ZV_DXF_TEST_DATA "/SmallDrawing.entities"));
+}
+
+// A drawing many times the writer's blocks (a point drawing's texts, circles and lines
+// for 3000 points) is the same bytes as its entity lines made whole in memory: nothing
+// is lost, doubled or cut where one block of the file ends and the next begins.
+TEST_F(DxfWriterTest, ALargeDrawingIsItsEntityLinesWhateverItsBlocks)
+{
+    std::vector<std::string> list;
+    for (int i = 1; i <= 3000; ++i) {
+        const std::string x = std::to_string(-35000.0 + (i % 317) * 3.125), y = std::to_string(12000.0 + (i / 317) * 2.75);
+        list.push_back("M," + std::string(i % 7 == 0 ? "境界" : "P") + std::to_string(i) + ",0.0025,0,S-SUV-HTXT 測点名,");
+        list.push_back(x + "," + y + ",,1,,");
+        list.push_back("C,0.75,0,1,S-SUV-SRVR マーク２,");
+        list.push_back(x + "," + y + ",,,,");
+        list.push_back("L,,,3,S-SUV-TTL メッシュ,");
+        list.push_back(x + "," + y + ",,,,");
+        list.push_back(y + "," + x + ",,,,");
+    }
+    putList(list);
+    Progress none;
+    std::string expected;
+    for (const auto& l : entityLines(rowsOf(list), none))
+        expected += text::toCp932(l) + "\r\n";
+    WriteDxf("Large.dxf");
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::string all = bytes("Large.dxf");
+    ASSERT_GT(expected.size(), size_t(4) << 16);
+    const size_t entities = all.find("  0\r\nTEXT\r\n");
+    ASSERT_NE(entities, std::string::npos);
+    EXPECT_EQ(all.size() - entities, expected.size());
+    EXPECT_TRUE(all.compare(entities, std::string::npos, expected) == 0);
 }
 
 TEST_F(DxfWriterTest, PolylineEnds)

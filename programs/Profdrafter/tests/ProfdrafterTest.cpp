@@ -491,6 +491,45 @@ TEST_F(ProfileCurveTest, SheetStartingInsideACurveStartsOnTheCurveLine)
     EXPECT_NEAR(name->up, 75 + 2 * g + 2.3, 1e-9);
 }
 
+// A straight that crosses a sheet edge stays on the centre line at both sides of the
+// edge, whichever curves lie before and after it: sheets of 640 m (stations every 40 m)
+// end at 640 and 1280, on the straights from EC 200 to BC 700 (a right-hand curve before,
+// a left-hand one after) and from EC 900 to BC 1400 (a left-hand curve before, a
+// right-hand one after).
+TEST_F(ProfileCurveTest, AStraightAcrossASheetEdgeStaysOnTheCentreLine)
+{
+    writeCentreline({{5, 0, 0},
+                     {11, 100, 200},
+                     {13, 200, 200},
+                     {11, 700, -300},
+                     {13, 900, -300},
+                     {11, 1400, 250},
+                     {13, 1500, 250},
+                     {9, 1600, 0}});
+    writeBand({});
+    const auto rows = stationsEvery(40, 1600);
+    const auto curve = draw(rows, input(rows)).on(CurveLayer);
+    ASSERT_EQ(curve.size(), 3u);
+    // Centre 84; sheets 861 apart across, chainage 0 of each at its across 75.
+    using P = std::pair<double, double>;
+    EXPECT_EQ(curve[0].vertices.back(), P(E0 + 640, 84));
+    EXPECT_EQ(curve[1].vertices.front(), P(861 + E0, 84));
+    EXPECT_EQ(curve[1].vertices.back(), P(861 + E0 + 640, 84));
+    EXPECT_EQ(curve[2].vertices.front(), P(2 * 861 + E0, 84));
+    // Within the second sheet the left-hand curve steps down to 76 and back.
+    const std::vector<P> second = {{861 + E0, 84},       {861 + E0 + 60, 84},  {861 + E0 + 60, 76},
+                                   {861 + E0 + 260, 76}, {861 + E0 + 260, 84}, {861 + E0 + 640, 84}};
+    EXPECT_EQ(curve[1].vertices, second);
+    // A sheet edge inside a spiral still falls on its slope: KA 600 (centre), KE 680 (the
+    // right-hand line 92) puts 640 half way, at 88.
+    writeCentreline({{5, 0, 0}, {14, 600, 0}, {15, 680, 200}, {16, 760, 200}, {18, 840, 0}, {9, 1000, 0}});
+    const auto rows2 = stationsEvery(40, 1000);
+    const auto spiral = draw(rows2, input(rows2)).on(CurveLayer);
+    ASSERT_EQ(spiral.size(), 2u);
+    EXPECT_EQ(spiral[0].vertices.back(), P(E0 + 640, 88));
+    EXPECT_EQ(spiral[1].vertices.front(), P(861 + E0, 88));
+}
+
 TEST_F(ProfileCurveTest, WithoutTheCurveFlagTheBandStaysEmpty)
 {
     const auto rows = stationsEvery(20, 300);
@@ -789,22 +828,7 @@ TEST_F(ProfdrafterProgramTest, ATypedScaleThatIsNoScaleIsRefusedNamingItsList)
 TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 {
     writeRoute(20, 300);
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadprofile.dxf 」 が作成されました。");
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const std::string before = testing_support::fileBytes(site() / OutputFile);
-    for (const size_t room : {size_t(64), before.size() / 2}) {
-        SCOPED_TRACE(room);
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        {
-            testing_support::FileSizeLimit full(room);
-            w.cmdStart->click();
-        }
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
-        EXPECT_FALSE(text::findFile(site(), dxf::bas_DXFmk1::ListFileName));
-    }
+    expectFullDiskKeepsTheDrawingBefore(start(), dialogs_, DoneTitle, OutputFile);
 }
 
 // The same site on a real disk that fills up, at nothing free, a little free and room for
@@ -813,23 +837,7 @@ TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
 {
     writeRoute(20, 600);
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const auto before = testing_support::treeState(site());
-    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
-    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
-        SCOPED_TRACE(free);
-        testing_support::SmallDisk disk(site(), free);
-        if (!disk.available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        w.cmdStart->click();
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::treeState(site()), before);
-        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
-    }
+    expectSmallDiskLeavesTheSiteAsTheConversionBefore(start(), dialogs_, DoneTitle, OutputFile);
 }
 
 // A conversion that stops on its input (the intermediate file cut short of its end line,
@@ -837,25 +845,9 @@ TEST_F(ProfdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
 TEST_F(ProfdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
 {
     writeRoute(20, 300);
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadprofile.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    Lines sima = readSite(SimaFileName);
-    sima.pop_back();
-    writeSite(SimaFileName, sima);
-    auto before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
-
-    fs::remove(site() / SimaFileName);
-    before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
+    expectStoppedByItsInputLeavesTheSite(
+        start(), dialogs_, DoneTitle, OutputFile, SimaFileName,
+        {{"the intermediate file gone", [this] { fs::remove(site() / SimaFileName); }, ::testing::HasSubstr("ｴﾗｰ番号  53")}});
 }
 
 // Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last

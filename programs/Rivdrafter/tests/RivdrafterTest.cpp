@@ -559,22 +559,7 @@ TEST_F(RivdrafterProgramTest, SummariesShowWithoutScrollBars)
 TEST_F(RivdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 {
     writeResults(sections(6));
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const std::string before = testing_support::fileBytes(site() / OutputFile);
-    for (const size_t room : {size_t(64), before.size() / 2}) {
-        SCOPED_TRACE(room);
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        {
-            testing_support::FileSizeLimit full(room);
-            w.cmdStart->click();
-        }
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
-        EXPECT_FALSE(text::findFile(site(), dxf::bas_DXFmk1::ListFileName));
-    }
+    expectFullDiskKeepsTheDrawingBefore(start(), dialogs_, DoneTitle, OutputFile);
 }
 
 // The same site on a real disk that fills up, at nothing free, a little free and room for
@@ -583,23 +568,7 @@ TEST_F(RivdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 TEST_F(RivdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversionBefore)
 {
     writeResults(sections(12));
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Rivsection.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const auto before = testing_support::treeState(site());
-    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
-    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
-        SCOPED_TRACE(free);
-        testing_support::SmallDisk disk(site(), free);
-        if (!disk.available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        w.cmdStart->click();
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::treeState(site()), before);
-        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
-    }
+    expectSmallDiskLeavesTheSiteAsTheConversionBefore(start(), dialogs_, DoneTitle, OutputFile);
 }
 
 // A conversion that stops on its input (the intermediate file cut short of its end line,
@@ -608,25 +577,9 @@ TEST_F(RivdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConversi
 TEST_F(RivdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
 {
     writeResults(sections(4));
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Rivsection.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    Lines sima = readSite(SimaFileName);
-    sima.pop_back();
-    writeSite(SimaFileName, sima);
-    auto before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
-
-    fs::remove(site() / river::kMarkerTableFile);
-    before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
+    expectStoppedByItsInputLeavesTheSite(
+        start(), dialogs_, DoneTitle, OutputFile, SimaFileName,
+        {{"the marker table gone", [this] { fs::remove(site() / river::kMarkerTableFile); }, ::testing::_}});
 }
 
 // A section whose height goes beyond what the sheet's ranges hold is refused naming its
@@ -649,6 +602,26 @@ TEST_F(RivdrafterProgramTest, ASectionBeyondTheSheetIsRefusedNamingItsStation)
     again.cmdStart->click();
     dialogs_->verifyAllUsed();
     EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
+// A title typed with the ideographic space prints as a gap: the drawing writes it as two
+// blanks, since LibreCAD's Japanese font draws the space itself as a small diamond.
+TEST_F(RivdrafterProgramTest, ATypedTitleSpacedWithTheIdeographicSpaceIsDrawnWithBlanks)
+{
+    writeResults(sections(2));
+    auto& w = start();
+    keyboard::clickInto(w.txtTitle);
+    keyboard::retypeInto(w.txtTitle, "監査川　横断図");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    // The title as typed is what the settings keep.
+    EXPECT_EQ(readSite(set::ScaleFile)[2], "監査川　横断図");
+    std::vector<std::string> texts;
+    for (const auto& t : testing_support::dxfTextValues(site() / OutputFile))
+        texts.push_back(text::fromCp932(t));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "監査川  横断図"), texts.end());
+    testing_support::keepForAudit(site() / OutputFile);
 }
 
 TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawing)

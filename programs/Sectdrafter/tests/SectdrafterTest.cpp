@@ -315,14 +315,16 @@ TEST_F(SectdrafterTest, SectionIsDrawnAtItsScalesWithCodesDatumAndLabels)
         "217,156,,,,",
         "M,ASCO,0.001,0,S-SUV-HTXT ｺｰﾄﾞ番号,",
         "207,154.3,,3,,",
+        // The datum offset of 300 is wider than half the column (404 mm from 15 to 419):
+        // the label and the stubs' outer ends stand at the column's edges.
         "M,DL=10.0,0.005,0,S-SUV-HTXT ＤＬ値,",
-        "-83,145.3,,0,,",
+        "15,145.3,,0,,",
         "L,,,0,S-SUV-BMK ＤＬ線,",
-        "-83,144.3,,,,",
-        "-33,144.3,,,,",
+        "15,144.3,,,,",
+        "65,144.3,,,,",
         "L,,,0,S-SUV-BMK ＤＬ線,",
-        "517,144.3,,,,",
-        "467,144.3,,,,",
+        "419,144.3,,,,",
+        "369,144.3,,,,",
         "M,No.1,0.005,0,S-SUV-HTXT 測点名,",
         "209.5,246,,0,,",
         "M,TH=12.500,0.003,0,S-SUV-HTXT GH,",
@@ -333,6 +335,58 @@ TEST_F(SectdrafterTest, SectionIsDrawnAtItsScalesWithCodesDatumAndLabels)
         "217,231,,0,,",
     };
     EXPECT_EQ(Lines(from, lines.end()), expected);
+}
+
+// Every datum label (and both stubs) lies inside its own sheet column: on the default A1
+// sheet (841 mm, margins 15) the columns of a sheet divide its 811 mm between the margins
+// into whole millimetres, each sheet 861 mm on from the one before. A datum offset inside
+// half a column is kept as set.
+TEST_F(SectdrafterTest, EveryDatumLabelLiesInsideItsOwnSheetColumn)
+{
+    writeResults(stations(13));
+    const int count = MakeSimaFile();
+    struct Case {
+        int columns;
+        int16_t offset;
+        double halfColumn;   // floor(811 / (2 columns))
+    };
+    const Case cases[] = {{1, 300, 405}, {2, 300, 202}, {3, 300, 135}, {2, 100, 202}, {3, 135, 135}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, offset " + std::to_string(c.offset));
+        auto& s = set::settings();
+        s.SectionColumns = static_cast<int16_t>(c.columns);
+        s.DatumOffset = c.offset;
+        for (const char* layout : {set::RoadLayout, set::RiverLayout}) {
+            s.LayoutName = layout;
+            const Lines lines = drawingLines(simaText(), count, s, site::gs().Drawing.Sheet);
+            int labels = 0;
+            for (size_t k = 0; k + 1 < lines.size(); ++k) {
+                if (lines[k].rfind("M,DL=", 0) != 0)
+                    continue;
+                ++labels;
+                const double x = text::Val(text::lineItems(lines[k + 1])[0]);
+                // The column of the label's sheet that holds its section's centre line.
+                size_t centre = k;
+                while (centre > 0 && lines[centre] != "L,,,0,S-SUV-BMK 中心線,")
+                    --centre;
+                const double Y = text::Val(text::lineItems(lines[centre + 1])[0]);
+                const double sheetLeft = std::floor(Y / 861) * 861;
+                const int column = int((Y - sheetLeft - 15) / (2 * c.halfColumn));
+                const double left = sheetLeft + 15 + 2 * c.halfColumn * column;
+                const double right = left + 2 * c.halfColumn;
+                EXPECT_GE(x, left) << lines[k];
+                EXPECT_LE(x + 50, right) << lines[k];   // the left stub, 50 long, from the label on
+                EXPECT_EQ(x, Y - std::min<double>(c.offset, c.halfColumn)) << lines[k];
+                // The left stub starts under the label; the right stub's outer end is the
+                // first point of the second stub.
+                EXPECT_EQ(text::Val(text::lineItems(lines[k + 3])[0]), x) << lines[k + 3];
+                const double rightEnd = text::Val(text::lineItems(lines[k + 6])[0]);
+                EXPECT_LE(rightEnd, right) << lines[k + 6];
+                EXPECT_EQ(rightEnd, 2 * Y - x) << lines[k + 6];
+            }
+            EXPECT_EQ(labels, 13);
+        }
+    }
 }
 
 TEST_F(SectdrafterTest, DatumLabelFollowsTheHeightScale)
@@ -451,23 +505,7 @@ TEST_F(SectdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
 {
     writeResults(stations(7));
     auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadsection.dxf 」 が作成されました。");
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const std::string before = testing_support::fileBytes(site() / OutputFile);
-    const std::string list = "dxfmk1.csv";
-    for (const size_t room : {size_t(64), before.size() / 2}) {
-        SCOPED_TRACE(room);
-        w.Combo1[0]->setEditText(" 1/200");
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        {
-            testing_support::FileSizeLimit full(room);
-            w.cmdStart->click();
-        }
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
-        EXPECT_FALSE(text::findFile(site(), list));
-    }
+    expectFullDiskKeepsTheDrawingBefore(w, dialogs_, DoneTitle, OutputFile, [&w] { w.Combo1[0]->setEditText(" 1/200"); });
 }
 
 // The same site on a real disk that fills up, at nothing free, a little free and room for
@@ -478,22 +516,7 @@ TEST_F(SectdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
     writeResults(stations(12));
     auto& w = start();
     w.Combo1[0]->setEditText(" 1/200");
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadsection.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    const auto before = testing_support::treeState(site());
-    const size_t drawing = testing_support::fileBytes(site() / OutputFile).size();
-    for (const std::uintmax_t free : {std::uintmax_t(0), std::uintmax_t(4096), std::uintmax_t(drawing)}) {
-        SCOPED_TRACE(free);
-        testing_support::SmallDisk disk(site(), free);
-        if (!disk.available())
-            GTEST_SKIP() << "this machine does not let a test mount a small disk";
-        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
-        w.cmdStart->click();
-        dialogs_->verifyAllUsed();
-        EXPECT_EQ(testing_support::treeState(site()), before);
-        EXPECT_FALSE(w.cmdAutoCAD->isVisible());
-    }
+    expectSmallDiskLeavesTheSiteAsTheConversionBefore(w, dialogs_, DoneTitle, OutputFile);
 }
 
 // A conversion that stops on its input (the intermediate file cut short of its end line,
@@ -501,25 +524,9 @@ TEST_F(SectdrafterProgramTest, ASmallDiskShowsOneBoxAndLeavesTheSiteAsTheConvers
 TEST_F(SectdrafterProgramTest, AConversionStoppedByItsInputLeavesTheSiteAsTheConversionBefore)
 {
     writeResults(stations(4));
-    auto& w = start();
-    dialogs_->expectMessage(Answer::OK, DoneTitle, ::testing::HasSubstr("Roadsection.dxf"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    Lines sima = readSite(SimaFileName);
-    sima.pop_back();
-    writeSite(SimaFileName, sima);
-    auto before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(SimaFileName));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
-
-    fs::remove(site() / SimaFileName);
-    before = testing_support::treeState(site());
-    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  53"));
-    w.cmdStart->click();
-    dialogs_->verifyAllUsed();
-    EXPECT_EQ(testing_support::treeState(site()), before);
+    expectStoppedByItsInputLeavesTheSite(
+        start(), dialogs_, DoneTitle, OutputFile, SimaFileName,
+        {{"the intermediate file gone", [this] { fs::remove(site() / SimaFileName); }, ::testing::HasSubstr("ｴﾗｰ番号  53")}});
 }
 
 // The program started on a real disk too full for its intermediate file: one box 61 that

@@ -5,6 +5,7 @@
 #include "dxf/bas_DXFmk1.h"
 #include "NetworkDiagramFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -231,14 +232,14 @@ TEST_F(SheetItemsTest, CompactLayoutPlacesTheTableOnTheInnerFrame)
         {"3級基準点", "S-SUV-HTXT 諸元表", "0.003", b + 13.5, c - 58.5},
         {"北町", "S-SUV-HTXT 諸元表", "0.003", b + 13.5, c - 20},
         {"（世界測地系）", "S-SUV-HTXT 諸元表", "0.003", b + 31, c - 82},
-        {"既  知  点", "S-SUV-HTXT 凡例", "0.0025", b + 20.75, c + 70},
-        {"基  準  点  網  図", "S-SUV-HTXT タイトル", "0.005", t - 15, c - 35},
+        {"既　知　点", "S-SUV-HTXT 凡例", "0.0025", b + 20.75, c + 70},
+        {"基　準　点　網　図", "S-SUV-HTXT タイトル", "0.005", t - 15, c - 35},
         {"S=1:1000", "S-SUV-HTXT 縮尺", "0.003", t - 15, c + 15},
         {"北町地区", "S-SUV-HTXT 地区", "0.0035", t - 25, c - 5.6},
-        {"平      均      図", "S-SUV-HTXT タイトル", "0.005", T + 20, c - 35},
-        {"観      測      図", "S-SUV-HTXT タイトル", "0.005", T + 10, c - 35},
+        {"平　　　均　　　図", "S-SUV-HTXT タイトル", "0.005", T + 20, c - 35},
+        {"観　　　測　　　図", "S-SUV-HTXT タイトル", "0.005", T + 10, c - 35},
         {"承 諾 す る 。", "S-SUV-HTXT 承認", "0.003", B - 10, c},
-        {"監 督 員          印", "S-SUV-HTXT 承認", "0.003", B - 14, c},
+        {"監 督 員　　　　　印", "S-SUV-HTXT 承認", "0.003", B - 14, c},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.text);
@@ -249,12 +250,20 @@ TEST_F(SheetItemsTest, CompactLayoutPlacesTheTableOnTheInnerFrame)
         EXPECT_NEAR(found->X, e.X, 1e-9);
         EXPECT_NEAR(found->Y, e.Y, 1e-9);
     }
-    // The ideographic space of the titles is written as two blanks, which the CAD
+    // In the drawing the ideographic space of the titles is two blanks, which the CAD
     // programs' Japanese stroke fonts draw as a gap rather than a mark.
     const auto rows = listRows();
-    for (const auto& row : rows)
-        for (const auto& field : row)
-            EXPECT_EQ(field.find("　"), std::string::npos) << field;
+    dxf::bas_DXFmk1::Progress none;
+    std::vector<std::string> drawn;
+    const auto entities = dxf::bas_DXFmk1::entityLines(dxf::bas_DXFmk1::readList(dxf::bas_DXFmk1::listPath()), none);
+    for (size_t i = 0; i + 1 < entities.size(); i += 2)
+        if (entities[i] == "  1") {
+            EXPECT_EQ(entities[i + 1].find("　"), std::string::npos) << entities[i + 1];
+            drawn.push_back(entities[i + 1]);
+        }
+    for (const char* title : {"既  知  点", "基  準  点  網  図", "平      均      図", "観      測      図",
+                              "監 督 員          印"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), title), drawn.end()) << title;
     // The legend: both circles of each mark, the inner one first.
     std::vector<std::string> circles;
     for (size_t i = 0; i + 1 < rows.size(); ++i)
