@@ -1,5 +1,8 @@
 // The whole traverse calculation run again on the same site, as a surveyor clicks its
-// calculation panel from the top down, writes the same bytes into every file each time.
+// calculation panel from the top down (from the tidying, or again from the approximate
+// heights), writes the same bytes into every file each time: the heights the traverse
+// calculation writes back into the records are not taken for given ones by the next run.
+#include "ApproxHeightDecision.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "FaultInjection.h"
@@ -43,8 +46,6 @@ public:
 class RepeatedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::installSite(temp_.path(), {"反復試験", 9, 1000, true});
-        site::gs().ViewerPath = "/usr/bin/true";
         previous_ = ui::DialogService::instance().backend();
         ui::DialogService::instance().setBackend(dialogs_);
     }
@@ -52,17 +53,26 @@ protected:
         ui::DialogService::instance().setBackend(previous_);
         site::resetState();
     }
-    fs::path site() const { return testing_support::installedSiteFolder(temp_.path()); }
+    fs::path site() const { return testing_support::installedSiteFolder(temp_->path()); }
+
+    // A fresh installation and site of system `zone`.
+    void install(int zone) {
+        site::resetState();
+        temp_ = std::make_unique<testing_support::TempFolder>();
+        testing_support::installSite(temp_->path(), {"反復試験", zone, 1000, true});
+        site::gs().ViewerPath = "/usr/bin/true";
+    }
 
     // The connecting traverse K0 - A - P1 - P2 - P3 - B - K1 with heights carried from A to
-    // B, as the entry windows and the route editor leave it.
-    void putTraverse() {
+    // B, as the entry windows and the route editor leave it; in system `zone` (0: the
+    // approximate heights are skipped, the known points keeping theirs).
+    void putTraverse(int zone) {
         testing_support::Synthetic s;
         testing_support::northClosingTraverse(s);
         const std::vector<std::string> names{"K0", "A", "P1", "P2", "P3", "B", "K1"};
         s.observeRoute(names);
         text::atomicWriteLines(site() / control::kObservationDataFile, s.observationFileLines("反復試験"));
-        text::atomicWriteLines(site() / control::kKnownPointDataFile, s.knownPointFileLines("反復試験", 9));
+        text::atomicWriteLines(site() / control::kKnownPointDataFile, s.knownPointFileLines("反復試験", zone));
         control::writeMeanScaleFactor(site(), 0.9999);
         text::atomicWriteLines(site() / control::kMeanGeoidFile, {" 40.000,1"});
         const auto routeFile = [&](int mode, const std::vector<std::string>& stations) {
@@ -86,7 +96,7 @@ protected:
 
     // The program started, its calculation panel opened and its four steps clicked from
     // the top down; the program ended.
-    void runCalculation() {
+    void runCalculation(bool tidy, bool heightsCarried) {
         MDI_Polywalk frame;
         frame.showFrame();
         ASSERT_NE(frame.panel(), nullptr);
@@ -94,11 +104,13 @@ protected:
         frmI_HoseiKeisan* panel = frame.panel()->calculationPanel();
         ASSERT_NE(panel, nullptr);
         const size_t from = dialogs_->shown.size();
-        panel->cmdKoudo->click();
+        if (tidy) panel->cmdKoudo->click();
         panel->cmdKoutei->click();
-        auto* heights = child<frmI_Koutei>(frame, "frmI_Koutei");
-        ASSERT_NE(heights, nullptr);
-        heights->cmdKeisan->click();
+        if (heightsCarried) {
+            auto* heights = child<frmI_Koutei>(frame, "frmI_Koutei");
+            ASSERT_NE(heights, nullptr);
+            heights->cmdKeisan->click();
+        }
         panel->cmdKyori->click();
         panel->cmdHeikin->click();
         auto* traverse = child<frmI_Traverse>(frame, "frmI_Traverse");
@@ -109,30 +121,48 @@ protected:
         settings->cmdStart->click();
         ASSERT_EQ(site::gs().AbortFlag, 0);
         const std::vector<std::string> boxes(dialogs_->shown.begin() + static_cast<long>(from), dialogs_->shown.end());
-        ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
-        EXPECT_NE(boxes[0].find("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。"), std::string::npos);
-        EXPECT_NE(boxes[1].find("**  計算 終了  **"), std::string::npos);
+        std::vector<std::string> expected;
+        if (tidy) expected.push_back("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。");
+        if (!heightsCarried) expected.push_back(kApproxHeightSkipped);
+        expected.push_back("**  計算 終了  **");
+        ASSERT_EQ(boxes.size(), expected.size()) << ::testing::PrintToString(boxes);
+        for (size_t k = 0; k < boxes.size(); ++k) EXPECT_NE(boxes[k].find(expected[k]), std::string::npos) << boxes[k];
     }
 
-    testing_support::TempFolder temp_;
+    std::unique_ptr<testing_support::TempFolder> temp_;
     std::shared_ptr<AnsweringDialogs> dialogs_ = std::make_shared<AnsweringDialogs>();
     std::shared_ptr<ui::DialogBackend> previous_;
 };
 
 TEST_F(RepeatedRunTest, SixRunsOfTheCalculationWriteTheSameFiles) {
-    putTraverse();
-    runCalculation();
-    const auto first = testing_support::treeState(site());
-    ASSERT_TRUE(first.contains(control::kReducedObservationFile));
-    for (int run = 2; run <= 6; ++run) {
-        SCOPED_TRACE(run);
-        runCalculation();
-        const auto again = testing_support::treeState(site());
-        EXPECT_EQ(again.size(), first.size());
-        for (const auto& [name, bytes] : first) {
-            const auto it = again.find(name);
-            ASSERT_NE(it, again.end()) << name;
-            EXPECT_TRUE(it->second == bytes) << name << " differs";
+    const struct {
+        const char* what;
+        int zone;
+        bool tidyAgain;
+    } cases[] = {
+        {"heights carried, each run from the tidying", 9, true},
+        {"heights carried, runs again from the approximate heights", 9, false},
+        {"heights skipped, each run from the tidying", 0, true},
+        {"heights skipped, runs again from the approximate heights", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        install(c.zone);
+        putTraverse(c.zone);
+        const bool carried = c.zone != 0;
+        runCalculation(true, carried);
+        const auto first = testing_support::treeState(site());
+        ASSERT_TRUE(first.contains(control::kReducedObservationFile));
+        for (int run = 2; run <= 6; ++run) {
+            SCOPED_TRACE(run);
+            runCalculation(c.tidyAgain, carried);
+            const auto again = testing_support::treeState(site());
+            EXPECT_EQ(again.size(), first.size());
+            for (const auto& [name, bytes] : first) {
+                const auto it = again.find(name);
+                ASSERT_NE(it, again.end()) << name;
+                EXPECT_TRUE(it->second == bytes) << name << " differs";
+            }
         }
     }
 }
