@@ -116,11 +116,13 @@ void RestoreTidiedHeights(const std::filesystem::path& siteFolder) {
         if (it == byStation.end()) continue;
         for (size_t k : it->second) heights[k] = rows[p].H;
     }
+    bool changed = false;
     for (size_t k = 0; k < records.size(); ++k) {
         if (records[k].StationH == heights[k]) continue;
         records[k].StationH = heights[k];
-        control::writeReducedObservation(siteFolder, static_cast<int>(k) + 1, records[k]);
+        changed = true;
     }
+    if (changed) control::writeReducedObservations(siteFolder, records);
 }
 
 Result ApproximateHeights(const std::filesystem::path& siteFolder) {

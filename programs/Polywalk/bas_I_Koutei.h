@@ -39,7 +39,8 @@ Result ApproximateHeights(const std::filesystem::path& siteFolder);
 // back into the records; a calculation run again from the approximate heights starts from
 // the same heights as the first run and writes the same bytes. Nothing happens without a
 // known-point data file (records the tidying did not make keep their heights) or when
-// every height already stands so. Throws RuntimeError for a damaged file.
+// every height already stands so; otherwise the file is replaced whole. Throws RuntimeError
+// for a damaged file or one that cannot be written (the old file stays).
 void RestoreTidiedHeights(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::polywalk::bas_I_Koutei

@@ -115,7 +115,6 @@ protected:
         ASSERT_NE(menu, nullptr);
         for (int step = first; step <= 4; ++step) {
             SCOPED_TRACE(step);
-            site::gs().AbortFlag = 0;
             const size_t from = mark();
             switch (step) {
             case 1: menu->cmdKoudo->click(); break;
@@ -167,7 +166,6 @@ protected:
         control::forms::frmKaniKeisan* run = menu->simpleRunForm();
         ASSERT_NE(run, nullptr);
         run->Option4->click();
-        site::gs().AbortFlag = 0;
         const size_t from = mark();
         run->cmdStart->click();
         EXPECT_EQ(site::gs().AbortFlag, 0);
@@ -196,7 +194,6 @@ protected:
         menu->cmdkeisan->click();
         control::forms::frmGenmituKeisan* run = menu->rigorousRunForm();
         ASSERT_NE(run, nullptr);
-        site::gs().AbortFlag = 0;
         const size_t from = mark();
         run->cmdStart->click();
         EXPECT_EQ(site::gs().AbortFlag, 0);
