@@ -4,6 +4,8 @@
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
 #include "control/observations/ApproximateCoordinates.h"
@@ -16,6 +18,7 @@
 #include "text/RuntimeError.h"
 #include "TraverseRouteFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -98,6 +101,30 @@ double NextHeight(double H, double alphaDegrees, double S, double i, double f) {
                    S * S * (1 - control::kRefraction) / (2 * control::kEarthRadius));
 }
 
+void RestoreTidiedHeights(const std::filesystem::path& siteFolder) {
+    if (!text::findFile(siteFolder, control::kKnownPointDataFile) || !text::findFile(siteFolder, control::kReducedObservationFile))
+        return;
+    const auto rows = control::readKnownPointRows(siteFolder);
+    auto records = control::readReducedObservations(siteFolder);
+    std::vector<double> heights(records.size(), 0.0);
+    std::unordered_map<std::string, std::vector<size_t>> byStation;
+    for (size_t k = 0; k < records.size(); ++k)
+        if (records[k].Mark != "*") byStation[text::trimmed(records[k].StationName)].push_back(k);
+    const size_t loaded = std::min(rows.size(), static_cast<size_t>(control::kMaxKnownPoints));
+    for (size_t p = 0; p < loaded; ++p) {
+        const auto it = byStation.find(text::trimmed(rows[p].name));
+        if (it == byStation.end()) continue;
+        for (size_t k : it->second) heights[k] = rows[p].H;
+    }
+    bool changed = false;
+    for (size_t k = 0; k < records.size(); ++k) {
+        if (records[k].StationH == heights[k]) continue;
+        records[k].StationH = heights[k];
+        changed = true;
+    }
+    if (changed) control::writeReducedObservations(siteFolder, records);
+}
+
 Result ApproximateHeights(const std::filesystem::path& siteFolder) {
     auto& g = site::gs();
     g.PageNo = 1;
@@ -110,6 +137,7 @@ Result ApproximateHeights(const std::filesystem::path& siteFolder) {
     };
     try {
         const auto routes = readTraverseRoutes(siteFolder / kHeightRouteFile);
+        RestoreTidiedHeights(siteFolder);
         text::TextWriter out(siteFolder / kReportFile);
         out.line();
         Records records(siteFolder);

@@ -33,4 +33,14 @@ struct Result {
 // or more than 30000 records.
 Result ApproximateHeights(const std::filesystem::path& siteFolder);
 
+// The heights of the records as the tidying leaves them: the heights of the known-point
+// data file in the records of its stations (its first 100 rows, the records not struck
+// out), none in every other record. A traverse calculation writes its adjusted heights
+// back into the records; a calculation run again from the approximate heights starts from
+// the same heights as the first run and writes the same bytes. Nothing happens without a
+// known-point data file (records the tidying did not make keep their heights) or when
+// every height already stands so; otherwise the file is replaced whole. Throws RuntimeError
+// for a damaged file or one that cannot be written (the old file stays).
+void RestoreTidiedHeights(const std::filesystem::path& siteFolder);
+
 }  // namespace zv::polywalk::bas_I_Koutei

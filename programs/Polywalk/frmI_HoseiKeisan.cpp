@@ -3,6 +3,7 @@
 #include "ApproxHeightDecision.h"
 #include "bas_I_Koudo.h"
 #include "bas_I_Koudo2.h"
+#include "bas_I_Koutei.h"
 #include "bas_I_Kyori.h"
 #include "control/checks/bas_T_KititenTenken.h"
 #include "control/files/ApproxHeightFile.h"
@@ -195,7 +196,10 @@ void frmI_HoseiKeisan::cmdKoutei_Click() {
             if (steps_.approxHeights) steps_.approxHeights();
             return;
         }
-        // No heights are carried: a book of earlier ones would belong to no run.
+        // No heights are carried: a book of earlier ones would belong to no run, and the
+        // records take back the heights of the tidying (not those an earlier traverse
+        // calculation wrote into them).
+        bas_I_Koutei::RestoreTidiedHeights(folder);
         text::removeFile(folder / "I_Koutei.txt");
         ui::MsgBox(kApproxHeightSkipped, ui::Icon::Exclamation, ui::Buttons::OK, kApproxHeightTitle);
         control::writeApproxHeightState(folder, d.skippedState());

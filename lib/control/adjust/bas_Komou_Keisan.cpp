@@ -17,6 +17,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -60,8 +61,10 @@ struct KnownHeight {
 };
 struct NewHeight {
     std::string name, second;
-    double H0 = 0;
-    double correction = 0, sigma = 0;
+    double H0 = 0;             // as typed
+    double H = 0;              // the height the equations are formed about
+    double correction = 0, sigma = 0;   // from H0
+    double step = 0;                     // the correction of the last solution, from H
 };
 struct Direction {
     std::string from, to;
@@ -127,7 +130,12 @@ public:
             result.abortFlag = 0;
             return result;
         }
-        if (!solve()) return result;
+        if (!solve()) {
+            if (notConverging_)
+                result.box = Stop{"高低網 データエラー", "高低網平均計算が " + std::to_string(kMaxSolutions) +
+                                                          " 回の計算で収束しません。観測値と新点の標高近似値を確かめてください。"};
+            return result;
+        }
         if (!report()) return result;
         storeResults();
         result.written = true;
@@ -148,7 +156,7 @@ private:
         }
         for (const auto& row : data_.fresh) {
             if (static_cast<int>(fresh_.size()) == kMaxNew) return Stop{"エラー", "新点データ Over Flow  Max= 600点"};
-            fresh_.push_back({key(row.name), key(row.secondName.empty() ? row.name : row.secondName), row.H});
+            fresh_.push_back({key(row.name), key(row.secondName.empty() ? row.name : row.secondName), row.H, row.H});
         }
         return std::nullopt;
     }
@@ -244,7 +252,7 @@ private:
                 return {true, k.H, -1};
             }
         for (size_t j = 0; j < fresh_.size(); ++j)
-            if (fresh_[j].name == name) return {true, fresh_[j].H0, static_cast<int>(j)};
+            if (fresh_[j].name == name) return {true, fresh_[j].H, static_cast<int>(j)};
         return {};
     }
 
@@ -312,7 +320,54 @@ private:
         }
     }
 
+    // The equations hold the heights in the vertical angle (its arc tangent) and in their
+    // coefficients: a height correction beyond kConvergence forms them again about the
+    // corrected heights and solves again, at most kMaxSolutions times; the question, the
+    // report and the results come from the last solution.
     bool solve() {
+        if (!solveOnce()) return false;
+        refuseUnroundableM0();
+        for (int solutions = 1; !(largestCorrection() <= kConvergence); ++solutions) {
+            if (solutions == kMaxSolutions) {
+                notConverging_ = true;
+                add("");
+                add(" 高低網平均計算が収束しません。" + std::to_string(kMaxSolutions) + " 回計算しても標高の補正量が 0.1mm を超えます。");
+                add(" 観測値と新点の標高近似値を確かめてください。");
+                return false;
+            }
+            for (NewHeight& p : fresh_) p.H += p.step;
+            for (Direction& d : directions_) {
+                d.pair = Pair::Unused;
+                d.equation = -1;
+            }
+            equations_.clear();
+            try {
+                formEquations();
+                if (!solveOnce()) return false;
+            } catch (const text::RuntimeError&) {
+                notConverging_ = true;   // heights run off without end
+                return false;
+            }
+        }
+        for (NewHeight& p : fresh_)
+            if (p.H != p.H0) p.correction = (p.H - p.H0) + p.step;
+        refuseUnroundableM0();
+        const double m0r = calc::sub_Marume::Marume(m0_, 2);
+        const std::string mark = m0_ <= limits_.m0 ? "◯" : "×";
+        add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
+        add(text::Space(34) + "判定：" + mark);
+        // Declining leaves every file as it was and counts as a stopped run.
+        return !hooks_.ask ||
+               hooks_.ask("単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：" + mark + "   計算を続ける ？", "高低網平均計算");
+    }
+
+    double largestCorrection() const {
+        double largest = 0;
+        for (const NewHeight& p : fresh_) largest = std::max(largest, std::fabs(p.step));
+        return largest;
+    }
+
+    bool solveOnce() {
         const int n = static_cast<int>(equations_.size()), m = static_cast<int>(fresh_.size());
         Eigen::VectorXd P(n), L(n);
         Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, m);
@@ -333,17 +388,10 @@ private:
         m0_ = free_ ? text::checkedSqrt(text::checkedDiv(solved->pvv, n - m)) : 0;
         residuals_.assign(solved->V.data(), solved->V.data() + n);
         for (int j = 0; j < m; ++j) {
-            fresh_[j].correction = solved->X(j);
+            fresh_[j].step = fresh_[j].correction = solved->X(j);
             fresh_[j].sigma = m0_ * solved->sqrtQ(j);
         }
-        refuseUnroundableM0();
-        const double m0r = calc::sub_Marume::Marume(m0_, 2);
-        const std::string mark = m0_ <= limits_.m0 ? "◯" : "×";
-        add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
-        add(text::Space(34) + "判定：" + mark);
-        // Declining leaves every file as it was and counts as a stopped run.
-        return !hooks_.ask ||
-               hooks_.ask("単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：" + mark + "   計算を続ける ？", "高低網平均計算");
+        return true;
     }
 
     // The unit-weight deviation is rounded for the question, the report and the deviation
@@ -616,7 +664,7 @@ private:
     std::vector<Direction> directions_;
     std::vector<Equation> equations_;
     std::vector<double> residuals_;
-    bool dataError_ = false, pairError_ = false, free_ = true;
+    bool dataError_ = false, pairError_ = false, free_ = true, notConverging_ = false;
     double m0_ = 0;
 };
 

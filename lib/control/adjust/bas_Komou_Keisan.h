@@ -8,11 +8,15 @@
 // report "Komou_Keisan.txt", the heights into "XYmou_Kekka.sav" and the height
 // accuracies into "T_GenmituHensa.sav".
 //
-// Method: the equations are linear in the height corrections (coefficients rho cos^2 a /
-// S of the vertical angle a and the distance S), solved once by sub_Matrix; the earth
+// Method: the equations in the height corrections (coefficients rho cos^2 a / S of the
+// vertical angle a and the distance S), linearised about the approximate heights and
+// solved by sub_Matrix; the heights enter the vertical angle through its arc tangent, so
+// while a correction exceeds kConvergence the equations are formed again about the
+// corrected heights and solved again, at most kMaxSolutions times (the report shows the
+// approximate heights as typed and the corrections from them); the earth
 // curvature and refraction enter the height differences with kEarthRadius and
 // kRefraction. Validity: lines of a control-point survey whose distances are known or
-// come from the last horizontal run. Accuracy: the solve to rounding; heights printed to
+// come from the last horizontal run. Accuracy: the solve to the last correction (below 0.1 mm) and rounding; heights printed to
 // the millimetre; a standard deviation above kHeightSigmaLimit is reported. Units:
 // metres, vertical angles and residuals in seconds of arc.
 #include "control/adjust/bas_Kani_XY.h"
@@ -27,6 +31,8 @@ inline constexpr const char* kReportFile = "Komou_Keisan.txt";
 inline constexpr double kHeightSigmaLimit = 0.2;   // m, every grade
 inline constexpr double kEarthRadius = 6370000;    // m
 inline constexpr double kRefraction = 0.133;
+inline constexpr double kConvergence = 0.0001;   // m, largest height correction of a last solution
+inline constexpr int kMaxSolutions = 20;
 
 struct Settings {
     int gradeCode = 0;

@@ -121,6 +121,8 @@ public:
         }
 
         refuseUnroundableM0();
+        if (auto refused = solveToConvergence()) return *refused;
+        refuseUnroundableM0();
         const double m0r = calc::sub_Marume::Marume(sol_.m0, 2);
         const std::string judgement = sol_.m0 <= limits_.m0 ? "◯" : "×";
         add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
@@ -194,6 +196,54 @@ private:
         const int n = static_cast<int>(eq_.observations.size()), m = eq_.unknowns();
         sol_.m0 = n > m ? text::checkedSqrt(text::checkedDiv(result.pvv, n - m)) : 0.0;
         for (double value : {sol_.m0, sol_.pvv}) text::checked(value);
+    }
+
+    // The linear terms carry a correction of metres only roughly: while one exceeds
+    // kConvergence the equations are formed again about the corrected coordinates and solved
+    // again. A network whose first corrections are below it is solved once. The approximate
+    // positions as typed stay for the books.
+    std::optional<RunResult> solveToConvergence() {
+        approximations_ = eq_.fresh;
+        firstOrientations_ = eq_.setOrientations;
+        solutions_ = 1;
+        while (!(largestCorrection() <= kConvergence)) {
+            if (solutions_ == kMaxSolutions) return notConverging();
+            for (size_t j = 0; j < eq_.fresh.size(); ++j) {
+                eq_.fresh[j].X += sol_.x(static_cast<Eigen::Index>(2 * j));
+                eq_.fresh[j].Y += sol_.x(static_cast<Eigen::Index>(2 * j + 1));
+            }
+            try {
+                linearise(eq_);
+                solve();
+            } catch (const text::RuntimeError&) {
+                // Points run together or off without end: the solution diverges.
+                return notConverging();
+            }
+            ++solutions_;
+        }
+        return std::nullopt;
+    }
+
+    double largestCorrection() const {
+        const auto coordinates = static_cast<Eigen::Index>(2 * eq_.fresh.size());
+        return coordinates == 0 ? 0.0 : sol_.x.head(coordinates).cwiseAbs().maxCoeff();
+    }
+
+    RunResult notConverging() {
+        const std::string times = std::to_string(kMaxSolutions);
+        add("");
+        add(" 網平均計算が収束しません。" + times + " 回計算しても座標の補正量が 0.1mm を超えます。");
+        add(" 観測値と新点の座標近似値を確かめてください。");
+        return {1, Stop{"ＸＹ網 データエラー", "網平均計算が " + times + " 回の計算で収束しません。観測値と新点の座標近似値を確かめてください。"}};
+    }
+
+    // The orientation correction of a set from the orientation the approximate positions
+    // give, seconds.
+    double orientationCorrection(int set) const {
+        const double x = sol_.x(static_cast<Eigen::Index>(2 * eq_.fresh.size()) + set);
+        if (solutions_ == 1) return x;
+        const auto k = static_cast<size_t>(set);
+        return x + 3600 * wrapped(eq_.setOrientations[k] - firstOrientations_[k]);
     }
 
     // The unit-weight deviation is rounded for the question, the report and the deviation
@@ -312,7 +362,7 @@ private:
                 },
                 22};
         t.start();
-        for (const Station& s : eq_.fresh) {
+        for (const Station& s : approximations_) {
             t.test();
             out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
                      Dbl_Format(s.Y, 14, 3));
@@ -393,7 +443,6 @@ private:
                 },
                 38};
         t.start();
-        const Eigen::Index orientation0 = static_cast<Eigen::Index>(2 * eq_.fresh.size());
         for (size_t i = 0; i < eq_.observations.size(); ++i) {
             const Observation& o = eq_.observations[i];
             if (o.section != Section::Direction) continue;
@@ -403,7 +452,7 @@ private:
                 t.test();
                 empty(out, 2);
                 out.line(text::Space(22) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + text::Space(39) + "″");
-                out.line(text::Space(78) + "ΔZ" + Dbl_Format2(sol_.x(orientation0 + o.set), 10, 3));
+                out.line(text::Space(78) + "ΔZ" + Dbl_Format2(orientationCorrection(o.set), 10, 3));
                 out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
                 t.counter += 5;
             }
@@ -426,6 +475,10 @@ private:
         a.dy = sol_.x(k + 1);
         a.X = eq_.fresh[j].X + a.dx;
         a.Y = eq_.fresh[j].Y + a.dy;
+        if (solutions_ > 1) {   // the shift from the approximate position as typed
+            a.dx = a.X - approximations_[j].X;
+            a.dy = a.Y - approximations_[j].Y;
+        }
         a.sx = sol_.m0 * sol_.sqrtQ(k);
         a.sy = sol_.m0 * sol_.sqrtQ(k + 1);
         a.sp = std::sqrt(a.sx * a.sx + a.sy * a.sy);
@@ -451,7 +504,7 @@ private:
                 11};
         t.start();
         for (size_t j = 0; j < eq_.fresh.size(); ++j) {
-            const Station& s = eq_.fresh[j];
+            const Station& s = approximations_[j];
             const Adjusted a = adjusted(j);
             t.test();
             out.line(text::Space(9) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
@@ -514,6 +567,9 @@ private:
     GradeLimits limits_;
     Equations eq_;
     Solution sol_;
+    std::vector<Station> approximations_;   // the new points as typed
+    std::vector<double> firstOrientations_;
+    int solutions_ = 1;
     bool listed_ = false;
     bool zeroListed_ = false;
 };
@@ -597,6 +653,64 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
     return e;
 }
 
+void linearise(Equations& e) {
+    const int m = e.unknowns();
+    const auto n = static_cast<Eigen::Index>(e.observations.size());
+    e.A = Eigen::MatrixXd::Zero(n, m);
+    e.P = Eigen::VectorXd::Zero(n);
+    e.L = Eigen::VectorXd::Zero(n);
+    e.setOrientations.assign(e.setStations.size(), 0.0);
+    const double mt = e.accuracies.mt, ms = e.accuracies.ms * 0.01, gamma = e.accuracies.gamma * 0.000001;
+    const Eigen::Index orientation0 = static_cast<Eigen::Index>(2 * e.fresh.size());
+    auto stationOf = [&](const Equations::End& end) -> const Station& { return end.fresh ? e.fresh[end.index] : e.known[end.index]; };
+    double z = 0;
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const Observation& o = e.observations[static_cast<size_t>(i)];
+        const auto& [endA, endB] = e.ends[static_cast<size_t>(i)];
+        const Station &a = stationOf(endA), &b = stationOf(endB);
+        const double dx = b.X - a.X, dy = b.Y - a.Y;
+        const auto g = calc::sub_Gyaku::Gyaku(dx, dy);
+        if (g.S == 0) throw text::RuntimeError::of(text::err::DivisionByZero);
+        const double cx = kRho * dx / (g.S * g.S), cy = kRho * dy / (g.S * g.S);
+        const auto st = calc::sub_ST_Hosei::ST_Hosei(e.zone, a.X, a.Y, b.X, b.Y);
+        double c1x, c1y;   // the coefficients of station 1; station 2 takes their negatives
+        if (o.section == Section::Distance) {
+            const double D = o.value;
+            // Distances without an accuracy would weigh without end: the division's box
+            // names the two accuracies typed for the network.
+            if (ms * ms + gamma * gamma * D * D == 0)
+                throw text::RuntimeError(text::err::DivisionByZero,
+                                         text::RuntimeError::describe(text::err::DivisionByZero) +
+                                             "\n観測精度の「ms」と「γ」がともに 0 です。");
+            e.L(i) = text::checked((g.S - D * st.s) / g.S * kRho);
+            e.P(i) = text::checked(text::checkedDiv(mt * mt * D * D, kRho * kRho * (ms * ms + gamma * gamma * D * D)));
+            c1x = -cx;
+            c1y = -cy;
+        } else {
+            const double t = g.T - st.correction1;
+            const double r = calc::sub_Hr::Hr(o.value).degrees;
+            if (o.section == Section::Direction) {
+                if (o.firstOfSet) z = e.setOrientations[static_cast<size_t>(o.set)] = t;
+                e.L(i) = o.firstOfSet ? 0.0 : 3600 * wrapped(t - (z + r));
+                e.A(i, orientation0 + o.set) = -1;
+            } else {
+                e.L(i) = 3600 * wrapped(t - r);
+            }
+            e.P(i) = 1;
+            c1x = cy;
+            c1y = -cx;
+        }
+        if (endA.fresh) {
+            e.A(i, static_cast<Eigen::Index>(2 * endA.index)) = c1x;
+            e.A(i, static_cast<Eigen::Index>(2 * endA.index + 1)) = c1y;
+        }
+        if (endB.fresh) {
+            e.A(i, static_cast<Eigen::Index>(2 * endB.index)) = -c1x;
+            e.A(i, static_cast<Eigen::Index>(2 * endB.index + 1)) = -c1y;
+        }
+    }
+}
+
 Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
     Formed f;
     Equations& e = f.equations;
@@ -655,69 +769,21 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
             return Where{&e.fresh[j->second], static_cast<int>(j->second)};
         return Where{};
     };
-    std::vector<std::pair<Where, Where>> ends;
-    ends.reserve(e.observations.size());
+    e.ends.reserve(e.observations.size());
     for (const Observation& o : e.observations) {
         const Where a = find(o.from), b = find(o.to);
         if (!a.station) f.unknownNames.push_back({o.section, o.from});
         if (!b.station) f.unknownNames.push_back({o.section, o.to});
-        ends.emplace_back(a, b);
+        auto end = [&](const Where& w) {
+            return !w.station ? Equations::End{} : w.freshIndex >= 0 ? Equations::End{true, static_cast<size_t>(w.freshIndex)}
+                                                                     : Equations::End{false, static_cast<size_t>(w.station - e.known.data())};
+        };
+        e.ends.emplace_back(end(a), end(b));
     }
     if (!f.unknownNames.empty()) return f;
     const int m = e.unknowns();
     if (m > kMaxUnknowns) throw text::RuntimeError::of(text::err::Subscript);
-
-    const auto n = static_cast<Eigen::Index>(e.observations.size());
-    e.A = Eigen::MatrixXd::Zero(n, m);
-    e.P = Eigen::VectorXd::Zero(n);
-    e.L = Eigen::VectorXd::Zero(n);
-    const double mt = e.accuracies.mt, ms = e.accuracies.ms * 0.01, gamma = e.accuracies.gamma * 0.000001;
-    const Eigen::Index orientation0 = static_cast<Eigen::Index>(2 * e.fresh.size());
-    double z = 0;
-    for (Eigen::Index i = 0; i < n; ++i) {
-        const Observation& o = e.observations[static_cast<size_t>(i)];
-        const auto& [a, b] = ends[static_cast<size_t>(i)];
-        const double dx = b.station->X - a.station->X, dy = b.station->Y - a.station->Y;
-        const auto g = calc::sub_Gyaku::Gyaku(dx, dy);
-        if (g.S == 0) throw text::RuntimeError::of(text::err::DivisionByZero);
-        const double cx = kRho * dx / (g.S * g.S), cy = kRho * dy / (g.S * g.S);
-        const auto st = calc::sub_ST_Hosei::ST_Hosei(e.zone, a.station->X, a.station->Y, b.station->X, b.station->Y);
-        double c1x, c1y;   // the coefficients of station 1; station 2 takes their negatives
-        if (o.section == Section::Distance) {
-            const double D = o.value;
-            // Distances without an accuracy would weigh without end: the division's box
-            // names the two accuracies typed for the network.
-            if (ms * ms + gamma * gamma * D * D == 0)
-                throw text::RuntimeError(text::err::DivisionByZero,
-                                         text::RuntimeError::describe(text::err::DivisionByZero) +
-                                             "\n観測精度の「ms」と「γ」がともに 0 です。");
-            e.L(i) = text::checked((g.S - D * st.s) / g.S * kRho);
-            e.P(i) = text::checked(text::checkedDiv(mt * mt * D * D, kRho * kRho * (ms * ms + gamma * gamma * D * D)));
-            c1x = -cx;
-            c1y = -cy;
-        } else {
-            const double t = g.T - st.correction1;
-            const double r = calc::sub_Hr::Hr(o.value).degrees;
-            if (o.section == Section::Direction) {
-                if (o.firstOfSet) z = t;
-                e.L(i) = o.firstOfSet ? 0.0 : 3600 * wrapped(t - (z + r));
-                e.A(i, orientation0 + o.set) = -1;
-            } else {
-                e.L(i) = 3600 * wrapped(t - r);
-            }
-            e.P(i) = 1;
-            c1x = cy;
-            c1y = -cx;
-        }
-        if (a.freshIndex >= 0) {
-            e.A(i, 2 * a.freshIndex) = c1x;
-            e.A(i, 2 * a.freshIndex + 1) = c1y;
-        }
-        if (b.freshIndex >= 0) {
-            e.A(i, 2 * b.freshIndex) = -c1x;
-            e.A(i, 2 * b.freshIndex + 1) = -c1y;
-        }
-    }
+    linearise(e);
     return f;
 }
 

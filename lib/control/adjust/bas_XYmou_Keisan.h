@@ -7,8 +7,11 @@
 // "XYmou_Keisan.txt" ("XYmou_FreeNetKeisan.txt" for a free-network run), the adjusted
 // points "XYmou_Kekka.sav" and the deviations "T_GenmituHensa.sav".
 //
-// Method: the observation equations linearised once about the approximate coordinates of
-// the new points (one step, not iterated), in seconds of arc: a direction or fixed
+// Method: the observation equations linearised about the approximate coordinates of the
+// new points and solved; while a correction of a coordinate exceeds kConvergence the
+// equations are formed again about the corrected coordinates and solved again, at most
+// kMaxSolutions times (the books and results come from the last solution, the deviations
+// and shifts counted from the approximations as typed). The equations, in seconds of arc: a direction or fixed
 // direction against the plane direction angle less its t - T correction (sub_ST_Hosei), a
 // set's directions sharing one orientation unknown; a distance D as (S - D s) / S rho with
 // the line scale factor s, weighted mt^2 D^2 / (rho^2 (ms^2 + gamma^2 D^2)) against the
@@ -17,10 +20,12 @@
 // deviation of an unknown is m0 times the root of its diagonal element of the inverse of
 // the normal matrix.
 //
-// Validity: approximate positions close enough for the linear terms to carry the
-// corrections; a network every new point of which is tied to the known points.
+// Validity: approximate positions from which the repeated solution converges (metres off
+// on sides of some hundred metres do); a network every new point of which is tied to the
+// known points.
 //
-// Accuracy: the least-squares solution to the solver's rounding; coordinates printed to
+// Accuracy: the least-squares solution to the last correction (below 0.1 mm, the
+// repeated solution converging quadratically) and the solver's rounding; coordinates printed to
 // the millimetre, m0 and the residuals in seconds to the hundredth.
 //
 // Units: coordinates and distances in metres on the plane of the system, angles in
@@ -42,6 +47,8 @@ inline constexpr const char* kReportFile = "XYmou_Keisan.txt";
 inline constexpr const char* kFreeNetReportFile = "XYmou_FreeNetKeisan.txt";
 inline constexpr double kRho = 206264.80624709628;   // seconds per radian
 inline constexpr double kSigmaLimit = 0.10;          // m, new-point position, every grade
+inline constexpr double kConvergence = 0.0001;       // m, largest coordinate correction of a last solution
+inline constexpr int kMaxSolutions = 20;
 inline constexpr int kMaxKnown = 100, kMaxNew = 600, kMaxObservations = 3000, kMaxUnknowns = 2400;
 
 using Stop = bas_Kani_XY::Stop;
@@ -114,6 +121,15 @@ struct Equations {
     std::vector<Station> known, fresh;
     std::vector<Observation> observations;
     std::vector<std::string> setStations;       // station of each set
+    // The two stations of every observation: a new point or a known one, by index.
+    struct End {
+        bool fresh = false;
+        size_t index = 0;
+    };
+    std::vector<std::pair<End, End>> ends;
+    // The orientation of each set the equations are formed about: the direction angle
+    // (degrees, less t - T) of its first direction from the present coordinates.
+    std::vector<double> setOrientations;
     Eigen::MatrixXd A;
     Eigen::VectorXd P, L;
     int distances = 0, fixed = 0, directions = 0;
@@ -153,6 +169,10 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data);
 // DivisionByZero for two stations of one observation at one place, Subscript for more
 // than 2400 unknowns, InvalidCall / Overflow for a distance weight that cannot be formed.
 Formed formEquations(const bas_T_GenmituData::RigorousData& data);
+// Forms A, P and L again about the present coordinates of the stations (the new points
+// moved by a solution); the weights depend on the observations only. Throws as
+// formEquations.
+void linearise(Equations& equations);
 
 // The names of the unknowns the observations do not determine: a new point ("新点データ")
 // or the orientation of a station set ("測角データ"), each as a line of the data-error

@@ -15,6 +15,7 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
 #include <string>
@@ -444,6 +445,176 @@ TEST_F(RigorousRunTest, DistanceAccuraciesOfZeroStopNamingThem) {
         EXPECT_EQ(e.description(), "0 で除算しました。\n観測精度の「ms」と「γ」がともに 0 です。");
     }
     EXPECT_FALSE(exists(kAdjustedPointFile));
+}
+
+// ---- approximate positions metres off --------------------------------------------------
+
+// A plane network (zone 0) with residuals: known A (0, 0), B (0, 1000), C (1000, 1000),
+// D (1000, 0); new N1 near (400, 300) and N2 near (600, 700), all moved by 1000 m in X and
+// Y (a known point at the origin would count as one without coordinates); six distances, sets at N1,
+// N2 and A, observed with errors of some millimetres and seconds. Its least-squares solution
+// and orientations come from an independent Gauss-Newton in python3 (directions in radians
+// against atan2, distances in metres, weights 1 / mt^2 and 1 / (ms^2 + (gamma D)^2),
+// Gaussian elimination, iterated until the corrections fell below 1e-13 m):
+//   N1 400.0025658 299.9978906, N2 599.9993200 699.9975467 (before the move), m0 2.6300″,
+//   orientations N1 216.8697216980°, N2 36.8698701218°, A 90.0003706609°.
+bas_T_GenmituData::RigorousData planeNetwork(double offset) {
+    bas_T_GenmituData::RigorousData d;
+    d.areaNo = 0;
+    d.accuracies = {5, 1, 2};
+    d.known = {{"A", "", 1000, 1000, 0}, {"B", "", 1000, 2000, 0}, {"C", "", 2000, 2000, 0}, {"D", "", 2000, 1000, 0}};
+    d.fresh = {{"N1", "", 1400.0025658 + 0.8 * offset, 1299.9978906 - 0.6 * offset, 0},
+               {"N2", "", 1599.9993200 - 0.6 * offset, 1699.9975467 - 0.8 * offset, 0}};
+    d.distances = {{"A", "N1", 500.004},     {"D", "N1", 670.8143932}, {"N1", "N2", 447.2165955},
+                   {"B", "N2", 670.8183932}, {"C", "N2", 500.005},     {"B", "N1", 806.2267748}};
+    d.angles = {{false, "N1", "A", 0},
+                {false, "", "D", 116.3356184237},
+                {false, "", "N2", 206.3351184237},
+                {false, "", "B", 262.5233941144},
+                {true, "", "", 0},
+                {false, "N2", "C", 0},
+                {false, "", "B", 116.3351684237},
+                {false, "", "N1", 206.3357684237},
+                {false, "", "D", 262.5230941144},
+                {true, "", "", 0},
+                {false, "A", "B", 0},
+                {false, "", "N1", 306.5207631525},
+                {true, "", "", 0}};
+    return d;
+}
+
+double bearingDegrees(double dx, double dy) {
+    const double t = std::atan2(dy, dx) * 180 / M_PI;
+    return t < 0 ? t + 360 : t;
+}
+
+TEST_F(RigorousRunTest, ApproximationsMetresOffLandOnTheLeastSquaresSolution) {
+    const double solution[2][2] = {{1400.0025658, 1299.9978906}, {1599.9993200, 1699.9975467}};
+    const double orientation[3] = {216.8697216980, 36.8698701218, 90.0003706609};
+    for (const double offset : {0.1, 1.0, 4.0, 12.0}) {
+        SCOPED_TRACE(offset);
+        const auto data = planeNetwork(offset);
+        int solves = 0;
+        writeRigorousDataFile(folder(), data);
+        Hooks h;
+        h.addLine = [this](const std::string& l) { lines.push_back(l); };
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+            ++solves;
+            return calc::sub_Matrix::Matrix(P, L, A);
+        };
+        lines.clear();
+        const RunResult result = AdjustHorizontalNetwork(folder(), {5, 2026.1217, "平面網", 11}, h);
+        ASSERT_EQ(result.abortFlag, 0) << (result.box ? result.box->text : "") << (lines.empty() ? "" : lines.back());
+        EXPECT_GT(solves, 1);
+        EXPECT_LE(solves, kMaxSolutions);
+
+        const auto points = readAdjustedPoints(folder());
+        ASSERT_EQ(points.fresh.size(), 2u);
+        for (size_t j = 0; j < 2; ++j) {
+            EXPECT_NEAR(points.fresh[j].X, solution[j][0], 1e-4) << j;
+            EXPECT_NEAR(points.fresh[j].Y, solution[j][1], 1e-4) << j;
+        }
+        // m0 and the residuals are those of the solution, not of the first step.
+        EXPECT_EQ(linesWith("単位重量の標準偏差(m0)"), std::vector<std::string>{" 単位重量の標準偏差(m0)= ± 2.63″"});
+
+        const auto rep = report();
+        // The approximations stand as typed; the deviation of a new point is its shift from
+        // them (the adjusted less the typed position).
+        for (size_t j = 0; j < 2; ++j) {
+            const auto& typed = data.fresh[j];
+            const std::string approxLine = std::string(25, ' ') + "        " + typed.name + "  ( " + typed.name + "         )     " +
+                                           calc::fun_Dbl_Format::Dbl_Format(typed.X, 14, 3) + "     " +
+                                           calc::fun_Dbl_Format::Dbl_Format(typed.Y, 14, 3);
+            EXPECT_NE(std::find(rep.begin(), rep.end(), approxLine), rep.end()) << approxLine;
+            const auto row = std::find_if(rep.begin(), rep.end(), [&](const std::string& l) {
+                return l.starts_with(std::string(9, ' ') + "        " + typed.name + "  (") && l.find(" X") != std::string::npos;
+            });
+            ASSERT_NE(row, rep.end());
+            EXPECT_NE(row->find(calc::fun_Dbl_Format::Dbl_Format(typed.X, 14, 3) + "  " +
+                                calc::fun_Dbl_Format::Dbl_Format(solution[j][0], 14, 3) + "    " +
+                                calc::fun_Dbl_Format::Dbl_Format(solution[j][0] - typed.X, 8, 3)),
+                      std::string::npos)
+                << *row;
+        }
+        // The orientation correction of each set from the orientation of its first direction
+        // at the typed approximations.
+        const double firstAt[3] = {bearingDegrees(1000 - data.fresh[0].X, 1000 - data.fresh[0].Y),
+                                   bearingDegrees(2000 - data.fresh[1].X, 2000 - data.fresh[1].Y), 90};
+        std::vector<double> printed;
+        for (const auto& l : rep)
+            if (const auto at = l.find("ΔZ"); at != std::string::npos) printed.push_back(text::Val(l.substr(at + std::string("ΔZ").size())));
+        ASSERT_EQ(printed.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            double expected = (orientation[k] - firstAt[k]) * 3600;
+            if (expected > 648000) expected -= 1296000;
+            if (expected < -648000) expected += 1296000;
+            EXPECT_NEAR(printed[static_cast<size_t>(k)], expected, 0.0015) << k;
+        }
+    }
+}
+
+// Without errors the solution is the true network: a grid of 6 x 5 new points, each sighting
+// its four neighbours, lands on it from approximations 0.1, 1, 4 and 12 m off; from
+// approximations within the convergence it is solved once.
+TEST_F(RigorousRunTest, AnErrorFreeGridLandsOnTheTruthFromAnyApproximations) {
+    for (const double offset : {0.0, 0.1, 1.0, 4.0, 12.0}) {
+        SCOPED_TRACE(offset);
+        NetworkShape shape;
+        shape.columns = 6;
+        shape.rows = 5;
+        shape.approximateOffset = offset;
+        const auto net = makeNetwork(shape);
+        writeRigorousDataFile(folder(), net.data);
+        int solves = 0;
+        Hooks h;
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+            ++solves;
+            return calc::sub_Matrix::Matrix(P, L, A);
+        };
+        ASSERT_EQ(AdjustHorizontalNetwork(folder(), {2, 2026.1217, "格子網", 11}, h).abortFlag, 0);
+        if (offset == 0) EXPECT_EQ(solves, 1);
+        else EXPECT_GT(solves, 1);
+        const auto points = readAdjustedPoints(folder());
+        ASSERT_EQ(points.fresh.size(), 30u);
+        double worst = 0;
+        for (size_t j = 0; j < points.fresh.size(); ++j)
+            worst = std::max({worst, std::fabs(points.fresh[j].X - net.trueX[j]), std::fabs(points.fresh[j].Y - net.trueY[j])});
+        EXPECT_LT(worst, 1e-4);
+    }
+}
+
+// A solution whose corrections never fall below the convergence is refused after the last
+// solution allowed, naming the network, and the results of the run before stay.
+TEST_F(RigorousRunTest, ANetworkThatDoesNotConvergeIsRefusedAndWritesNothing) {
+    ASSERT_EQ(run(planeNetwork(1)).abortFlag, 0);
+    const std::string points = testing_support::fileBytes(folder() / kAdjustedPointFile);
+    const std::string reportBytes = testing_support::fileBytes(folder() / kReportFile);
+    int solves = 0;
+    Hooks h;
+    h.addLine = [this](const std::string& l) { lines.push_back(l); };
+    h.ask = [this](const std::string& prompt, const std::string&) {
+        questions.push_back(prompt);
+        return true;
+    };
+    // Each solution pushes N1 a metre further north than the one before.
+    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        ++solves;
+        auto r = calc::sub_Matrix::Matrix(P, L, A);
+        r.X(0) += solves;
+        return r;
+    };
+    lines.clear();
+    questions.clear();
+    const RunResult r = AdjustHorizontalNetwork(folder(), {5, 2026.1217, "平面網", 11}, h);
+    EXPECT_EQ(r.abortFlag, 1);
+    ASSERT_TRUE(r.box);
+    EXPECT_EQ(*r.box, (Stop{"ＸＹ網 データエラー", "網平均計算が 20 回の計算で収束しません。観測値と新点の座標近似値を確かめてください。"}));
+    EXPECT_EQ(solves, 20);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], " 網平均計算が収束しません。20 回計算しても座標の補正量が 0.1mm を超えます。");
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(testing_support::fileBytes(folder() / kAdjustedPointFile), points);
+    EXPECT_EQ(testing_support::fileBytes(folder() / kReportFile), reportBytes);
 }
 
 TEST_F(RigorousRunTest, FreeNetworkRunWritesItsOwnReport) {

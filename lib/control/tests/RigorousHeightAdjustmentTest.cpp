@@ -2,6 +2,8 @@
 // comes first, weight 1 both ways and 0.5 with the refraction term one way, distances
 // from the adjusted positions, the pair errors, n = m, the residual rounding, a declined
 // m0, a missing result file, and what the run writes.
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Matrix.h"
 #include "control/adjust/bas_Komou_Keisan.h"
 #include "control/files/RigorousResultFiles.h"
 #include "site/Globals.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -322,6 +325,66 @@ TEST_F(RigorousHeightAdjustmentTest, DecliningM0OrAMissingResultFileWritesNothin
     ASSERT_TRUE(r.box);
     EXPECT_NE(r.box->text.find("XYmou_Kekka.sav"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder() / kAdjustedPointFile));
+}
+
+// Steep sights (slopes of 0.36 and 0.53): the vertical angle is the arc tangent of the
+// height difference, so a single solution from approximate heights metres off misses. From
+// error-free sights the solution is the true height, 250 m, whatever the approximation;
+// one at the truth is solved once.
+TEST_F(RigorousHeightAdjustmentTest, ApproximateHeightsMetresOffLandOnTheTrueHeight) {
+    for (const double offset : {0.0, 1.0, -5.0, 20.0}) {
+        SCOPED_TRACE(offset);
+        writeResults(0, {"K1", "K2"}, {"P"});
+        std::vector<Sight> sights = bothWays("K1", 100, "P", 250, 420);
+        for (const Sight& s : bothWays("K2", 40, "P", 250, 400)) sights.push_back(s);
+        writeData(0, {{"K1", 100}, {"K2", 40}}, {{"P", 250 + offset}}, sights);
+        int solves = 0;
+        hooks_.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+            ++solves;
+            return std::optional(calc::sub_Matrix::Matrix(P, L, A));
+        };
+        list_.clear();
+        ASSERT_EQ(run(5).abortFlag, 0);
+        EXPECT_NEAR(heightOf("P"), 250, 1e-4);
+        if (offset == 0) EXPECT_EQ(solves, 1);
+        else EXPECT_GT(solves, 1);
+        // The approximation stands as typed, the correction is counted from it.
+        const Lines report = text::readLines(folder() / "Komou_Keisan.txt");
+        const std::string typed = calc::fun_Dbl_Format::Dbl_Format(250 + offset, 12, 3);
+        const bool found = std::any_of(report.begin(), report.end(), [&](const std::string& l) {
+            return l.find(typed + "  " + calc::fun_Dbl_Format::Dbl_Format(250, 12, 3) + "  " +
+                          calc::fun_Dbl_Format::Dbl_Format(-offset, 12, 3)) != std::string::npos;
+        });
+        EXPECT_TRUE(found);
+    }
+}
+
+// Corrections that never fall below the convergence: the run is refused after the last
+// solution allowed, naming the height network, and writes nothing.
+TEST_F(RigorousHeightAdjustmentTest, AHeightNetworkThatDoesNotConvergeIsRefusedAndWritesNothing) {
+    writeResults(0, {"K1", "K2"}, {"P"});
+    std::vector<Sight> sights = bothWays("K1", 100, "P", 250, 420);
+    for (const Sight& s : bothWays("K2", 40, "P", 250, 400)) sights.push_back(s);
+    writeData(0, {{"K1", 100}, {"K2", 40}}, {{"P", 251}}, sights);
+    int solves = 0;
+    // Each solution lifts P a metre higher than the one before.
+    hooks_.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        ++solves;
+        auto r = calc::sub_Matrix::Matrix(P, L, A);
+        r.X(0) += solves;
+        return std::optional(r);
+    };
+    const std::string before = text::readBytes(folder() / kAdjustedPointFile);
+    const auto r = run();
+    EXPECT_EQ(r.abortFlag, 1);
+    ASSERT_TRUE(r.box);
+    EXPECT_EQ(*r.box, (bas_Komou_Keisan::Stop{"高低網 データエラー",
+                                               "高低網平均計算が 20 回の計算で収束しません。観測値と新点の標高近似値を確かめてください。"}));
+    EXPECT_EQ(solves, 20);
+    EXPECT_TRUE(listed(" 高低網平均計算が収束しません。20 回計算しても標高の補正量が 0.1mm を超えます。"));
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_EQ(text::readBytes(folder() / kAdjustedPointFile), before);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "Komou_Keisan.txt"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +179,37 @@ TEST_F(LevelAdjustmentWindowTest, FinishedRunLeavesTheReadOnlyBookAndResultFiles
     dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算");
     w.cmdStart->click();
     EXPECT_TRUE(siteHas("Level_Keisan.txt"));
+}
+
+// Six runs on the same data write six byte-identical sets of files.
+TEST_F(LevelAdjustmentWindowTest, SixRunsWriteTheSameFiles)
+{
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    w.Option3->click();
+    w.txtNen->setText("2024");
+    w.txtTuki->setText("3");
+    w.txtDay->setText("15");
+    ScopedDialogs dialogs;
+    std::map<std::string, std::string> first;
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", HasSubstr("計算を続ける ？"));
+        w.cmdStart->click();
+        dialogs->verifyAllUsed();
+        const auto files = testing_support::treeState(siteFolder());
+        if (round == 1) {
+            first = files;
+            ASSERT_TRUE(first.contains("Level_Keisan.txt"));
+            continue;
+        }
+        EXPECT_EQ(files.size(), first.size());
+        for (const auto& [name, bytes] : first) {
+            const auto it = files.find(name);
+            ASSERT_NE(it, files.end()) << name;
+            EXPECT_TRUE(it->second == bytes) << name << " differs";
+        }
+    }
 }
 
 TEST_F(LevelAdjustmentWindowTest, AnsweringNoKeepsTheBookAndAccuracyRecordsOfTheRunBefore)

@@ -42,6 +42,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace zv::quicknet::tests {
@@ -278,6 +279,30 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
 // The attribute data take the grade of the run the surveyor made (grade 3 of a simple
 // network): every new point is offered as a grade-3 control point (the known points keep
 // theirs to be chosen), and so written.
+// The adjustment run six times on the same data writes six byte-identical sets of files.
+TEST_F(QuicknetStepsTest, SixAdjustmentsOfOneNetworkWriteTheSameFiles)
+{
+    writeAdjustableData();
+    start();
+    std::map<std::string, std::string> first;
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(runAdjustment());
+        ASSERT_EQ(gs().AbortFlag, 0);
+        const auto state = testing_support::treeState(siteFolder());
+        if (round == 1) {
+            first = state;
+            continue;
+        }
+        EXPECT_EQ(state.size(), first.size());
+        for (const auto& [name, bytes] : first) {
+            const auto it = state.find(name);
+            ASSERT_NE(it, state.end()) << name;
+            EXPECT_TRUE(it->second == bytes) << name << " differs";
+        }
+    }
+}
+
 TEST_F(QuicknetStepsTest, AttributeDataTakeTheGradeOfTheRun)
 {
     writeAdjustableData();

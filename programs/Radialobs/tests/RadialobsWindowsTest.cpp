@@ -2,6 +2,7 @@
 // manual entry and its new-or-append choice, the calculation window with its boxes, the
 // list of outputs and the plot of the results.
 #include "bas_Radialobs_Keisan.h"
+#include "FaultInjection.h"
 #include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "fieldbook/RadialobsResults.h"
 #include "frmRadialobs.h"
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::radialobs::testing {
 namespace {
@@ -452,6 +454,32 @@ TEST_F(CalculationWindowTest, LocalSystemRunGivesTheWorkedResult)
     EXPECT_NE(siteLines("Radialobs_KyoriKeisan.txt")[0], "old");
     EXPECT_TRUE(w.Label5->isVisible() || !w.isVisible());
     EXPECT_EQ(site::gs().AbortFlag, 0);
+}
+
+// Six runs on the same data write six byte-identical sets of files.
+TEST_F(CalculationWindowTest, SixRunsWriteTheSameFiles)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}, {"Q", "45.3030", "1.1510", "1.6", "250.25"}}}});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    std::map<std::string, std::string> first;
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        w.cmdKaisi->click();
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+        const auto files = testing_support::treeState(siteFolder());
+        if (round == 1) {
+            first = files;
+            ASSERT_TRUE(first.contains("RadialobsKekka.sav"));
+            continue;
+        }
+        EXPECT_EQ(files.size(), first.size());
+        for (const auto& [name, bytes] : first) {
+            const auto it = files.find(name);
+            ASSERT_NE(it, files.end()) << name;
+            EXPECT_TRUE(it->second == bytes) << name << " differs";
+        }
+    }
 }
 
 // The first page and the mean height are numbers: "1,5" or "12a.5" is refused naming the

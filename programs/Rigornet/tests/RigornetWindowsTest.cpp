@@ -50,6 +50,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace zv::rigornet::tests {
@@ -338,6 +339,54 @@ TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
     EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_FALSE(exists("XYmou_Seika.txt"));
     EXPECT_TRUE(exists("XYmou_Keisan.txt"));
+}
+
+// The height adjustment reads the adjusted points of the horizontal one and writes its
+// heights back into them: six adjustments of one network, from approximations some
+// centimetres off (solved more than once), write six byte-identical sets of files.
+TEST_F(RigornetTest, SixAdjustmentsOfOneNetworkWriteTheSameFiles)
+{
+    install(0);   // a local system: the adjustment loads no geoid model
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    namespace entry = control::bas_T_GenmituData::entry;
+    int n = 1;
+    auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
+    auto add = [&](entry::Section s, const entry::Rows& rows) {
+        for (auto& l : entry::sectionLines(s, rows, n))
+            data.push_back(l);
+    };
+    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
+    add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
+    add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", "707.110"}});
+    add(entry::Section::Fixed, {});
+    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
+    add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
+    for (auto& l : entry::endLines(n))
+        data.push_back(l);
+    put(kSiteDataFile, data);
+    put("T_Toukyu.sav", {"1,3"});
+    frmRigornet& panel = start();
+    std::map<std::string, std::string> first;
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        panel.cmdKeisan_Click();
+        control::forms::frmGenmituKeisan* run = panel.adjustmentWindow();
+        ASSERT_NE(run, nullptr);
+        startBothAdjustments(*run);
+        ASSERT_EQ(gs().AbortFlag, 0);
+        const auto state = testing_support::treeState(siteFolder());
+        if (round == 1) {
+            first = state;
+            ASSERT_TRUE(first.contains(std::string(control::kAdjustedPointFile)));
+            continue;
+        }
+        EXPECT_EQ(state.size(), first.size());
+        for (const auto& [name, bytes] : first) {
+            const auto it = state.find(name);
+            ASSERT_NE(it, state.end()) << name;
+            EXPECT_TRUE(it->second == bytes) << name << " differs";
+        }
+    }
 }
 
 TEST_F(RigornetTest, TheEndDeletesTheAdjustedPointsAndEndsTheProgram)
