@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -183,4 +185,35 @@ TEST(Keyboard, AReadOnlyBoxTakesNoInputMethodText) {
         keyboard::type("1２測点");
         EXPECT_EQ(text(), "1２測点") << box->metaObject()->className();
     }
+}
+
+// The question answers at once, "yes" or "no", once what the program has pending is
+// handled (a focus moved by a queued call counts); the wait answers "yes" the moment the
+// focus arrives, and "no" only after its whole while.
+TEST(Keyboard, TheFocusQuestionAnswersAtOnceAndTheWaitEndsWhenTheFocusArrives) {
+    ChainForm form;
+    form.showModeless();
+    keyboard::clickInto(form.txtA);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(keyboard::hasFocus(form.txtA));
+    EXPECT_FALSE(keyboard::hasFocus(form.txtB));
+    EXPECT_FALSE(keyboard::hasFocus(nullptr));
+    EXPECT_LT(clock.elapsed(), 500);
+
+    QMetaObject::invokeMethod(form.txtB, [&form] { form.txtB->setFocus(); }, Qt::QueuedConnection);
+    EXPECT_TRUE(keyboard::hasFocus(form.txtB));
+    EXPECT_FALSE(keyboard::hasFocus(form.txtA));
+
+    QTimer::singleShot(300, &form, [&form] { form.cmdTouroku->setFocus(); });
+    clock.restart();
+    EXPECT_FALSE(keyboard::hasFocus(form.cmdTouroku));
+    EXPECT_TRUE(keyboard::waitForFocus(form.cmdTouroku));
+    const qint64 arrived = clock.elapsed();
+    EXPECT_GE(arrived, 250);
+    EXPECT_LT(arrived, 1500);
+
+    clock.restart();
+    EXPECT_FALSE(keyboard::waitForFocus(form.txtA));
+    EXPECT_GE(clock.elapsed(), 1900);
 }
