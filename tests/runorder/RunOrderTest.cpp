@@ -347,6 +347,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace zv::testing_support {
@@ -501,6 +502,69 @@ bool boxShownSince(size_t from, const std::string& text)
 bool wentThrough(size_t from)
 {
     return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+}
+
+// What the surveyor does in an open window, one act after the other: a click on one of its
+// buttons or options, the file named for the dialog the next click opens, or a look at
+// the boxes shown since the window opened, one of which stops him there. An act says
+// false where the surveyor stops.
+template <class W>
+using Act = std::function<bool(W& window, size_t from)>;
+
+// A click on the button or option `member` of the window.
+template <class W, class B>
+Act<W> click(B* W::*member)
+{
+    return [member](W& w, size_t) {
+        (w.*member)->click();
+        return true;
+    };
+}
+
+// A box shown since the window opened stops the surveyor here.
+const auto noBox = [](auto&, size_t from) { return !boxShownSince(from, ""); };
+
+// The file the dialog of the next click is answered with, once the window has shown the
+// instruction it shows before that dialog (which tells nothing of how the run ends).
+auto savedAs(const char* instruction, const fs::path& file)
+{
+    return [instruction, file](auto&, size_t) {
+        answering->instruction = instruction;
+        answering->expectSaveFile(file.string());
+        return true;
+    };
+}
+auto openedAs(const char* instruction, const fs::path& file)
+{
+    return [instruction, file](auto&, size_t) {
+        answering->instruction = instruction;
+        answering->expectOpenFile(file.string());
+        return true;
+    };
+}
+
+// The acts walked in the window `w`, opened after box `from`: a window that did not open,
+// or a box as it opened, stops the surveyor at once. The run went through when its end is
+// told in a box holding `finished`.
+template <class W>
+bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>>> acts, const char* finished)
+{
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    for (const Act<W>& act : acts)
+        if (!act(*w, from))
+            return false;
+    return boxShownSince(from, finished);
+}
+
+// The same in a window of the main program that opens on its own, loading what it shows.
+template <class W>
+bool walkedFromLoad(std::initializer_list<Act<W>> acts, const char* finished)
+{
+    const size_t from = answering->shown.size();
+    W w;
+    w.load();
+    return walked(&w, from, acts, finished);
 }
 
 struct KnownPoint {
@@ -1674,14 +1738,11 @@ std::vector<Step> riverAndRouteSteps()
     // The pitch division of the section results, from the step panel.
     rows.push_back({"Rivsection", "横断面ピッチ割", putRiverSample,
                     [](const fs::path&) {
+                        using W = rivsection::frmRivsectionPitch;
                         RivsectionAtPanel program;
                         program.frame.panel()->cmdOudanPitch->click();
-                        auto* pitch = program.window<rivsection::frmRivsectionPitch>();
-                        if (pitch == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        pitch->cmdStart->click();
-                        return boxShownSince(from, "ピッチ割計算が正常に終了しました。");
+                        return walked(program.window<W>(), answering->shown.size(), {click(&W::cmdStart)},
+                                      "ピッチ割計算が正常に終了しました。");
                     },
                     river::kSectionResultFile, "cut in the middle", river::kSectionResultFile});
     // The results table of the results list, in its plain form.
@@ -1706,14 +1767,11 @@ std::vector<Step> riverAndRouteSteps()
     // longitudinal menu.
     rows.push_back({"Rivsection", "横断データの整理", putRiverSample,
                     [](const fs::path&) {
+                        using W = rivsection::frmK_Jyudan;
                         RivsectionAtPanel program;
                         program.frame.panel()->cmdJyudan->click();
-                        auto* menu = program.window<rivsection::frmK_Jyudan>();
-                        if (menu == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->cmdSeiri->click();
-                        return boxShownSince(from, "横断データの整理が正常に終了しました。");
+                        return walked(program.window<W>(), answering->shown.size(), {click(&W::cmdSeiri)},
+                                      "横断データの整理が正常に終了しました。");
                     },
                     river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile,
                     river::kStationRecordFile});
@@ -1982,11 +2040,8 @@ std::vector<Step> riverAndRouteSteps()
                    axialine::MDIAxialine frame;
                    frame.showFrame();
                    frame.panel()->cmdSeikaToTrv->click();
-                   axialine::frmAxialine_toTrv* registration = frame.panel()->registrationWindow();
-                   if (registration == nullptr || boxShownSince(from, ""))
-                       return false;
-                   registration->cmdOK->click();
-                   return boxShownSince(from, "番まで書き込まれました。");
+                   using W = axialine::frmAxialine_toTrv;
+                   return walked(frame.panel()->registrationWindow(), from, {click(&W::cmdOK)}, "番まで書き込まれました。");
                },
                route::kAxialineResultFile, "cut one byte short", route::kAxialineResultFile};
         s.addsToInput = true;
@@ -2010,11 +2065,8 @@ std::vector<Step> riverAndRouteSteps()
                    radialobs::MDIRadialobs frame;
                    frame.showFrame();
                    frame.menu()->cmdTrv->click();
-                   fieldbook::forms::frmRadialobs_toTrv* registration = frame.menu()->registrationWindow();
-                   if (registration == nullptr || boxShownSince(from, ""))
-                       return false;
-                   registration->cmdOK->click();
-                   return boxShownSince(from, "番まで書き込まれました。");
+                   using W = fieldbook::forms::frmRadialobs_toTrv;
+                   return walked(frame.menu()->registrationWindow(), from, {click(&W::cmdOK)}, "番まで書き込まれました。");
                },
                fieldbook::kRadialobsResultFile, "letters for digits", fieldbook::kRadialobsResultFile};
         s.addsToInput = true;
@@ -2932,17 +2984,10 @@ void putRegisteredPoints(const fs::path&)
 // box. A box as the window opens (the point file cannot be read) stops the surveyor there.
 bool pointsToSima(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
-    answering->expectSaveFile((site / "Trv.sim").string());
-    w.Option1->click();
-    w.Option4->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "点書き込まれました。");
+    using W = zorvatrine::exchange::frmTrv_toSima;
+    return walkedFromLoad<W>({savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Trv.sim"),
+                              click(&W::Option1), click(&W::Option4), click(&W::cmdKaisi)},
+                             "点書き込まれました。");
 }
 
 // The main program's SIMA import of in.sim of the site into the point file from the next
@@ -2950,52 +2995,29 @@ bool pointsToSima(const fs::path& site)
 // is told in its box. A file the window refuses as it is chosen stops the surveyor there.
 bool simaToPoints(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "SIMAデータの読み込みファイル名を指定してください。";
-    answering->expectOpenFile((site / "in.sim").string());
-    w.Option2->click();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option4->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "番まで書き込まれました。");
+    using W = zorvatrine::exchange::frmTrv_toSima;
+    return walkedFromLoad<W>({openedAs("SIMAデータの読み込みファイル名を指定してください。", site / "in.sim"),
+                              click(&W::Option2), noBox, click(&W::Option4), click(&W::cmdKaisi)},
+                             "番まで書き込まれました。");
 }
 
 // The main program's CSV import of Trv.csv of the site into the point file, as
 // simaToPoints.
 bool csvToPoints(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toCsv w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "ＣＳＶ形式の読み込みファイル名を指定してください。";
-    answering->expectOpenFile((site / "Trv.csv").string());
-    w.Option5->click();
-    if (boxShownSince(from, ""))
-        return false;
-    w.cmdKaisi->click();
-    return boxShownSince(from, "点 座標データに変換されました。");
+    using W = zorvatrine::exchange::frmTrv_toCsv;
+    return walkedFromLoad<W>({openedAs("ＣＳＶ形式の読み込みファイル名を指定してください。", site / "Trv.csv"),
+                              click(&W::Option5), noBox, click(&W::cmdKaisi)},
+                             "点 座標データに変換されました。");
 }
 
 // The main program's CSV export of the point file's points, as pointsToSima.
 bool pointsToCsv(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toCsv w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "ＣＳＶ形式の書き込み場所とファイル名を指定してください。";
-    answering->expectSaveFile((site / "Trv.csv").string());
-    w.Option4->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "データに変換されました。");
+    using W = zorvatrine::exchange::frmTrv_toCsv;
+    return walkedFromLoad<W>({savedAs("ＣＳＶ形式の書き込み場所とファイル名を指定してください。", site / "Trv.csv"),
+                              click(&W::Option4), click(&W::cmdKaisi)},
+                             "データに変換されました。");
 }
 
 // A simple network in plane system 9 adjusted from the program's step panel and its result
@@ -3482,32 +3504,18 @@ std::vector<Step> controlSteps()
 // save dialog after the window's instruction; the end is told in its box.
 bool centrelineToSima(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmAxialine_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
-    answering->expectSaveFile((site / "Rosen.sim").string());
-    w.Option1->click();
-    if (boxShownSince(from, ""))
-        return false;
-    w.cmdHenkan->click();
-    return boxShownSince(from, "**  変換 終了  **");
+    using W = zorvatrine::exchange::frmAxialine_toSima;
+    return walkedFromLoad<W>({savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Rosen.sim"),
+                              click(&W::Option1), noBox, click(&W::cmdHenkan)},
+                             "**  変換 終了  **");
 }
 
 // The main program's SIMA file of the river bed, its sections in section form; the end is
 // told in its box.
 bool riverBedToSima()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmK_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option1->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "**  変換 終了  **");
+    using W = zorvatrine::exchange::frmK_toSima;
+    return walkedFromLoad<W>({click(&W::Option1), click(&W::cmdKaisi)}, "**  変換 終了  **");
 }
 
 // The main program's conversion of the route's cross-sections into the river bed's files,
@@ -3515,13 +3523,8 @@ bool riverBedToSima()
 // box as the window opens (the route's sections are not there) stops the surveyor there.
 bool routeSectionsToRiverBed()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmRD_toKdata w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    w.cmdStart->click();
-    return boxShownSince(from, "横断データ → 河床データ変換 終了");
+    using W = zorvatrine::exchange::frmRD_toKdata;
+    return walkedFromLoad<W>({click(&W::cmdStart)}, "横断データ → 河床データ変換 終了");
 }
 
 // The main program's geoid heights: the four-step window's calculation button opens the
