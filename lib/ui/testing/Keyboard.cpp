@@ -34,6 +34,9 @@ std::string describe(const QWidget* w)
 // keeps a timer that is due again at every pass from holding the test.
 void drainEvents()
 {
+    // Under a window system, a round trip to its server first: what it has told by now
+    // is in the queue (nothing offscreen).
+    QGuiApplication::sync();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     for (int pass = 0; pass < 100; ++pass) {
         QCoreApplication::sendPostedEvents();

@@ -667,7 +667,10 @@ void settle(QWidget* window) {
     QElapsedTimer moved;
     moved.start();
     while (moved.elapsed() < 500 && room.isValid() && !room.contains(top->frameGeometry().topLeft())) QTest::qWait(10);
-    QTest::qWait(30);
+    // What the window system has told by now, handled: a round trip to the server, not a
+    // pause, so that a window placed at once costs nothing more.
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
