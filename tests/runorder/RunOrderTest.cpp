@@ -521,6 +521,17 @@ Act<W> click(B* W::*member)
     };
 }
 
+// `text` typed over what the box `member` of the window holds, after a click into it.
+template <class W, class B>
+Act<W> typed(B* W::*member, const char* text)
+{
+    return [member, text](W& w, size_t) {
+        ui::testing::keyboard::clickInto(w.*member);
+        ui::testing::keyboard::retypeInto(w.*member, text);
+        return true;
+    };
+}
+
 // A box shown since the window opened stops the surveyor here.
 const auto noBox = [](auto&, size_t from) { return !boxShownSince(from, ""); };
 
@@ -557,13 +568,21 @@ bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>
     return boxShownSince(from, finished);
 }
 
-// The same in a window of the main program that opens on its own, loading what it shows.
+// How a window of the main program that opens on its own is opened: loaded (as its menu
+// item loads it), or shown as a window of its own.
+enum class Opened { byLoad, shown };
+
+// The same in such a window, opened as `opened` says (a box as it opens, its input not
+// read, stops the surveyor there).
 template <class W>
-bool walkedFromLoad(std::initializer_list<Act<W>> acts, const char* finished)
+bool walkedIn(Opened opened, std::initializer_list<Act<W>> acts, const char* finished)
 {
     const size_t from = answering->shown.size();
     W w;
-    w.load();
+    if (opened == Opened::byLoad)
+        w.load();
+    else
+        w.showModeless();
     return walked(&w, from, acts, finished);
 }
 
@@ -2985,7 +3004,7 @@ void putRegisteredPoints(const fs::path&)
 bool pointsToSima(const fs::path& site)
 {
     using W = zorvatrine::exchange::frmTrv_toSima;
-    return walkedFromLoad<W>({savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Trv.sim"),
+    return walkedIn<W>(Opened::byLoad, {savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Trv.sim"),
                               click(&W::Option1), click(&W::Option4), click(&W::cmdKaisi)},
                              "点書き込まれました。");
 }
@@ -2996,7 +3015,7 @@ bool pointsToSima(const fs::path& site)
 bool simaToPoints(const fs::path& site)
 {
     using W = zorvatrine::exchange::frmTrv_toSima;
-    return walkedFromLoad<W>({openedAs("SIMAデータの読み込みファイル名を指定してください。", site / "in.sim"),
+    return walkedIn<W>(Opened::byLoad, {openedAs("SIMAデータの読み込みファイル名を指定してください。", site / "in.sim"),
                               click(&W::Option2), noBox, click(&W::Option4), click(&W::cmdKaisi)},
                              "番まで書き込まれました。");
 }
@@ -3006,7 +3025,7 @@ bool simaToPoints(const fs::path& site)
 bool csvToPoints(const fs::path& site)
 {
     using W = zorvatrine::exchange::frmTrv_toCsv;
-    return walkedFromLoad<W>({openedAs("ＣＳＶ形式の読み込みファイル名を指定してください。", site / "Trv.csv"),
+    return walkedIn<W>(Opened::byLoad, {openedAs("ＣＳＶ形式の読み込みファイル名を指定してください。", site / "Trv.csv"),
                               click(&W::Option5), noBox, click(&W::cmdKaisi)},
                              "点 座標データに変換されました。");
 }
@@ -3015,7 +3034,7 @@ bool csvToPoints(const fs::path& site)
 bool pointsToCsv(const fs::path& site)
 {
     using W = zorvatrine::exchange::frmTrv_toCsv;
-    return walkedFromLoad<W>({savedAs("ＣＳＶ形式の書き込み場所とファイル名を指定してください。", site / "Trv.csv"),
+    return walkedIn<W>(Opened::byLoad, {savedAs("ＣＳＶ形式の書き込み場所とファイル名を指定してください。", site / "Trv.csv"),
                               click(&W::Option4), click(&W::cmdKaisi)},
                              "データに変換されました。");
 }
@@ -3505,7 +3524,7 @@ std::vector<Step> controlSteps()
 bool centrelineToSima(const fs::path& site)
 {
     using W = zorvatrine::exchange::frmAxialine_toSima;
-    return walkedFromLoad<W>({savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Rosen.sim"),
+    return walkedIn<W>(Opened::byLoad, {savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Rosen.sim"),
                               click(&W::Option1), noBox, click(&W::cmdHenkan)},
                              "**  変換 終了  **");
 }
@@ -3515,7 +3534,7 @@ bool centrelineToSima(const fs::path& site)
 bool riverBedToSima()
 {
     using W = zorvatrine::exchange::frmK_toSima;
-    return walkedFromLoad<W>({click(&W::Option1), click(&W::cmdKaisi)}, "**  変換 終了  **");
+    return walkedIn<W>(Opened::byLoad, {click(&W::Option1), click(&W::cmdKaisi)}, "**  変換 終了  **");
 }
 
 // The main program's conversion of the route's cross-sections into the river bed's files,
@@ -3524,7 +3543,7 @@ bool riverBedToSima()
 bool routeSectionsToRiverBed()
 {
     using W = zorvatrine::exchange::frmRD_toKdata;
-    return walkedFromLoad<W>({click(&W::cmdStart)}, "横断データ → 河床データ変換 終了");
+    return walkedIn<W>(Opened::byLoad, {click(&W::cmdStart)}, "横断データ → 河床データ変換 終了");
 }
 
 // The main program's geoid heights: the four-step window's calculation button opens the
@@ -3569,16 +3588,8 @@ void putRiverBedYear(const fs::path& site)
 // its box.
 bool riverBedYearReport()
 {
-    namespace keyboard = ui::testing::keyboard;
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmK_Nenpo w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    keyboard::clickInto(w.txtNen);
-    keyboard::retypeInto(w.txtNen, "3.1");
-    w.cmdStart->click();
-    return boxShownSince(from, "ﾍﾟｰｼﾞ分作成されました。");
+    using W = zorvatrine::exchange::frmK_Nenpo;
+    return walkedIn<W>(Opened::shown, {typed(&W::txtNen, "3.1"), click(&W::cmdStart)}, "ﾍﾟｰｼﾞ分作成されました。");
 }
 
 // The main program's river-bed export to SEIKO (GRAND) text, its sections alone; the kind
@@ -3586,14 +3597,9 @@ bool riverBedYearReport()
 // is told in its box.
 bool riverBedToGrand()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmRD_toGrand w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option2->click();
-    w.cmdStart->click();
-    return boxShownSince(from, "河川横断データ→SEIKO(GRAND)形式　変換終了");
+    using W = zorvatrine::exchange::frmRD_toGrand;
+    return walkedIn<W>(Opened::shown, {click(&W::Option2), click(&W::cmdStart)},
+                       "河川横断データ→SEIKO(GRAND)形式　変換終了");
 }
 
 // The main program's registration of result numeric data: the file chosen with 参照,
@@ -3657,14 +3663,8 @@ bool heronAreas()
 // a new file under the title offered; the end is told in its box.
 bool observationsToRadialData()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::plane::frmTrv_toRadialobsData w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option1->click();
-    w.cmdStart->click();
-    return boxShownSince(from, "対回データ → 放射観測点データ変換 終了");
+    using W = zorvatrine::plane::frmTrv_toRadialobsData;
+    return walkedIn<W>(Opened::shown, {click(&W::Option1), click(&W::cmdStart)}, "対回データ → 放射観測点データ変換 終了");
 }
 
 std::vector<Step> controlFurtherSteps()
@@ -3936,16 +3936,13 @@ bool radialSettingOut()
 // box.
 bool routeToGrand()
 {
+    using W = zorvatrine::exchange::frmRD_toGrand;
     ZorvatrineAtMenu program;
     const size_t from = answering->shown.size();
     if (!program.click("RD_toGrand_Click"))
         return false;
-    auto* w = program.window<zorvatrine::exchange::frmRD_toGrand>("frmRD_toGrand");
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option3->click();
-    w->cmdStart->click();
-    return boxShownSince(from, "縦・横断データ→SEIKO(GRAND)形式　変換終了");
+    return walked(program.window<W>("frmRD_toGrand"), from, {click(&W::Option3), click(&W::cmdStart)},
+                  "縦・横断データ→SEIKO(GRAND)形式　変換終了");
 }
 
 // The route menu's conversion of the longitudinal and cross-section results to a SIMA file
@@ -3954,28 +3951,21 @@ bool routeToGrand()
 // OK); the end is told in its box. A box as a file is chosen stops the surveyor there.
 bool routeResultsSima(const fs::path& site, bool toSima)
 {
+    using W = route::forms::frmRDJyuOudan_toSima;
     ZorvatrineAtMenu program;
     const size_t from = answering->shown.size();
     if (!program.click("RD_toSima_Click"))
         return false;
-    auto* w = program.window<route::forms::frmRDJyuOudan_toSima>("frmRDJyuOudan_toSima");
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    if (toSima) {
-        answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
-        answering->expectSaveFile((site / "Rosen.sim").string());
-        w->Option1->click();
-        w->Option4->click();
-    } else {
-        answering->instruction = "SIMAデータのファイル名を指定してください。";
-        answering->expectOpenFile((site / "Rosen.sim").string());
-        w->Option2->click();
-        w->Option5->click();
-    }
-    if (boxShownSince(from, ""))
-        return false;
-    w->cmdHenkan->click();
-    return boxShownSince(from, "**  変換 終了  **");
+    W* w = program.window<W>("frmRDJyuOudan_toSima");
+    if (toSima)
+        return walked(w, from,
+                      {savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Rosen.sim"),
+                       click(&W::Option1), click(&W::Option4), noBox, click(&W::cmdHenkan)},
+                      "**  変換 終了  **");
+    return walked(w, from,
+                  {openedAs("SIMAデータのファイル名を指定してください。", site / "Rosen.sim"), click(&W::Option2),
+                   click(&W::Option5), noBox, click(&W::cmdHenkan)},
+                  "**  変換 終了  **");
 }
 
 // The route's results written to Rosen.sim, then results of an earlier survey of the route
