@@ -1438,11 +1438,7 @@ bool simpleDataBuild()
         return false;
     menu->cmdData->click();
     cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
-    if (data == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    data->cmdKibo->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(data, answering->shown.size(), {click(&cpsuite::frmT_DataKekka::cmdKibo)}, "**  作成 終了  **");
 }
 
 // The entry data of the simple adjustment over the traverse: the known points A and B with
@@ -1481,11 +1477,7 @@ bool accuracyTables()
 {
     cpsuite::MDICpsuite frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    frame.panel()->cmdSeido->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(frame.panel(), answering->shown.size(), {click(&cpsuite::frmCpsuite::cmdSeido)}, "**  作成 終了  **");
 }
 
 // A site of the control survey with the steps before `step` run.
@@ -1804,11 +1796,9 @@ std::vector<Step> riverAndRouteSteps()
                         if (menu == nullptr)
                             return false;
                         menu->cmdJyudan->click();
-                        if (menu->dialog() == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->dialog()->cmdKeisan->click();
-                        return boxShownSince(from, "**  作成 終了  **");
+                        using W = rivsection::frmK_JyudanData;
+                        return walked(menu->dialog(), answering->shown.size(), {click(&W::cmdKeisan)},
+                                      "**  作成 終了  **");
                     },
                     river::kSectionResultFile, "cut in the middle", river::kStationRecordFile,
                     river::kStationRecordFile});
@@ -2579,11 +2569,7 @@ bool levelAccuracyTables()
 {
     heightnet::MDIHeightnet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    frame.panel()->cmdSeido->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(frame.panel(), answering->shown.size(), {click(&heightnet::frmHeightnet::cmdSeido)}, "**  作成 終了  **");
 }
 
 // The levelling program, started once for a row: its mean-result tables take the date
@@ -3259,11 +3245,8 @@ std::vector<Step> controlSteps()
                [](const fs::path&) {
                    polywalk::MDI_Polywalk frame;
                    frame.showFrame();
-                   if (frame.panel() == nullptr)
-                       return false;
-                   const size_t from = answering->shown.size();
-                   frame.panel()->cmdSeika->click();
-                   return boxShownSince(from, "**  作成 終了  **");
+                   return walked(frame.panel(), answering->shown.size(), {click(&polywalk::frmPolywalk::cmdSeika)},
+                                 "**  作成 終了  **");
                },
                control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
         rows.push_back(s);
@@ -3304,11 +3287,8 @@ std::vector<Step> controlSteps()
                             return false;
                         program.panel()->cmdSeika->click();
                         control::forms::frmT_Seika* menu = program.panel()->resultMenu();
-                        if (menu == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->cmdSeika->click();
-                        return boxShownSince(from, "**  成果表作成 終了  **");
+                        return walked(menu, answering->shown.size(), {click(&control::forms::frmT_Seika::cmdSeika)},
+                                      "**  成果表作成 終了  **");
                     },
                     control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
     // The result numeric data read the result formats of the tables and the attribute data.
@@ -3406,11 +3386,8 @@ std::vector<Step> controlSteps()
                     [](const fs::path&) {
                         cpsuite::MDICpsuite frame;
                         control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
-                        if (menu == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->cmdSeika->click();
-                        return boxShownSince(from, "**  成果表作成 終了  **");
+                        return walked(menu, answering->shown.size(), {click(&control::forms::frmT_Seika::cmdSeika)},
+                                      "**  成果表作成 終了  **");
                     },
                     control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
     {
@@ -4708,11 +4685,7 @@ bool recordBookInPickedOrder()
         return false;
     book->Option1->click();
     cpsuite::frmT_KiboData* menu = book->orderMenu();
-    if (menu == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    menu->cmdKeisan->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(menu, answering->shown.size(), {click(&cpsuite::frmT_KiboData::cmdKeisan)}, "**  作成 終了  **");
 }
 
 // The rigorous adjustment's data made at `grade` as rigorousDataCreation makes them.
@@ -5000,11 +4973,8 @@ bool cpsuiteKnownPointDataFile()
         return false;
     menu->cmdKititenDataFile->click();
     control::forms::frmT_KititenDataFile* w = menu->dataFileWindow();
-    if (w == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    w->cmdKitiData->click();
-    return boxShownSince(from, "**  既知点データファイル作成 終了  **");
+    return walked(w, answering->shown.size(), {click(&control::forms::frmT_KititenDataFile::cmdKitiData)},
+                  "**  既知点データファイル作成 終了  **");
 }
 
 // A table of contents from the results list of the workflow panel (`row` its entry), made
@@ -5142,11 +5112,7 @@ bool stResultTables()
 {
     cpsuite::MDICpsuite frame;
     control::forms::frmGenmituSeika* st = stResultMenu(frame);
-    if (st == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    st->cmdEnd->click();
-    return boxShownSince(from, "**  成果表作成 終了  **");
+    return walked(st, answering->shown.size(), {click(&control::forms::frmGenmituSeika::cmdEnd)}, "**  成果表作成 終了  **");
 }
 
 // The attribute data written as their window lists them, from the result-table menu, the
@@ -5875,11 +5841,8 @@ const std::vector<Step>& steps()
              frame.showFrame();
              frame.menu()->cmdDXF->click();
              auto* window = dynamic_cast<verazov::frmCont_toDXF*>(frame.menu()->dxfWindow());
-             if (window == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             window->cmdHenkan->click();
-             return boxShownSince(from, "「 Verazov.dxf 」 が作成されました。");
+             return walked(window, answering->shown.size(), {click(&verazov::frmCont_toDXF::cmdHenkan)},
+                           "「 Verazov.dxf 」 が作成されました。");
          },
          "Contour_1.sim", "cut in the middle", "Contour_1.sim", nullptr, {}, false,
          {"ScaleSettei.sav", "MeshSettei.sav", "LineSettei.sav", "ContMarkSettei.sav", "ContMoziSettei.sav"}},
@@ -5919,11 +5882,8 @@ const std::vector<Step>& steps()
              // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startRivdrafter();
              rivdrafter::frmRivdrafter* drawing = rivdrafter::mainWindowOf(*frame);
-             if (drawing == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             drawing->cmdStart->click();
-             return boxShownSince(from, "「 Rivsection.dxf 」 が作成されました。");
+             return walked(drawing, answering->shown.size(), {click(&rivdrafter::frmRivdrafter::cmdStart)},
+                           "「 Rivsection.dxf 」 が作成されました。");
          },
          river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile, nullptr,
          {{rivdrafter::SimaFileName, nullptr}}, true,
@@ -5936,11 +5896,8 @@ const std::vector<Step>& steps()
              // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startSectdrafter();
              sectdrafter::frmSectdrafter* drawing = sectdrafter::mainWindowOf(*frame);
-             if (drawing == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             drawing->cmdStart->click();
-             return boxShownSince(from, "「 Roadsection.dxf 」 が作成されました。");
+             return walked(drawing, answering->shown.size(), {click(&sectdrafter::frmSectdrafter::cmdStart)},
+                           "「 Roadsection.dxf 」 が作成されました。");
          },
          route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile, nullptr,
          {{sectdrafter::SimaFileName, nullptr}}, true,
@@ -5952,11 +5909,8 @@ const std::vector<Step>& steps()
              // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startProfdrafter();
              profdrafter::frmProfdrafter* drawing = profdrafter::mainWindowOf(*frame);
-             if (drawing == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             drawing->cmdStart->click();
-             return boxShownSince(from, "「 Roadprofile.dxf 」 が作成されました。");
+             return walked(drawing, answering->shown.size(), {click(&profdrafter::frmProfdrafter::cmdStart)},
+                           "「 Roadprofile.dxf 」 が作成されました。");
          },
          route::kRoadprofileKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, nullptr,
          {{profdrafter::SimaFileName, nullptr}}, true,
