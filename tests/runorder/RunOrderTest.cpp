@@ -556,7 +556,8 @@ auto openedAs(const char* instruction, const fs::path& file)
 
 // The acts walked in the window `w`, opened after box `from`: a window that did not open,
 // or a box as it opened, stops the surveyor at once. The run went through when its end is
-// told in a box holding `finished`.
+// told in a box holding `finished`, or, with none (nullptr), when it ended without a box
+// and without an abort.
 template <class W>
 bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>>> acts, const char* finished)
 {
@@ -565,7 +566,7 @@ bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>
     for (const Act<W>& act : acts)
         if (!act(*w, from))
             return false;
-    return boxShownSince(from, finished);
+    return finished ? boxShownSince(from, finished) : wentThrough(from);
 }
 
 // How a window of the main program that opens on its own is opened: loaded (as its menu
@@ -1762,11 +1763,8 @@ std::vector<Step> riverAndRouteSteps()
                     [](const fs::path&) {
                         return rivsectionListEntry(16, [](rivsection::frmRivsectionKekkaLis& list) {
                             rivsection::frmRivsectionSeika* table = list.tableDialog();
-                            if (table == nullptr)
-                                return false;
-                            const size_t from = answering->shown.size();
-                            table->cmdStart->click();
-                            return wentThrough(from);
+                            using W = rivsection::frmRivsectionSeika;
+                            return walked(table, answering->shown.size(), {click(&W::cmdStart)}, nullptr);
                         });
                     },
                     river::kSectionResultFile, "letters for digits", river::kSectionResultFile});
@@ -1826,10 +1824,8 @@ std::vector<Step> riverAndRouteSteps()
                         const size_t from = answering->shown.size();
                         menu->cmdGattai->click();
                         auto* merge = program.window<rivsection::frmK_Sinsen_toOudan>();
-                        if (merge == nullptr || boxShownSince(from, ""))
-                            return false;
-                        merge->cmdStart->click();
-                        return boxShownSince(from, "河床データの合体作業が終了しました。");
+                        using W = rivsection::frmK_Sinsen_toOudan;
+                        return walked(merge, from, {click(&W::cmdStart)}, "河床データの合体作業が終了しました。");
                     },
                     "K_SinsenKekka.sav", "cut in the middle", "K_SinsenKekka.sav", river::kSectionResultFile});
     rows.back().alsoReadBack = {rivsection::frmRivsectionKeisan::MergeMarkerFile};
@@ -2103,10 +2099,8 @@ bool areaFromStepPanel()
         return false;
     frame.stepPanel()->cmdKeisan->click();
     parcel::forms::frmAreaKeisanPage* settings = frame.settingsWindow();
-    if (settings == nullptr || boxShownSince(from, ""))
-        return false;
-    settings->cmdKeisan->click();
-    return wentThrough(from);
+    using W = parcel::forms::frmAreaKeisanPage;
+    return walked(settings, from, {click(&W::cmdKeisan)}, nullptr);
 }
 
 // The contour lines made by the grid or the triangle method: the menu's contour button,
@@ -2883,10 +2877,8 @@ bool traverseNetworkDiagram()
     if (books == nullptr)
         return false;
     control::forms::frmTrvNet_toDXF* diagram = books->networkDiagram();
-    if (diagram == nullptr || boxShownSince(from, ""))
-        return false;
-    diagram->cmdStart->click();
-    return boxShownSince(from, "「 TrvNet_toDXF.dxf 」 が作成されました。");
+    using W = control::forms::frmTrvNet_toDXF;
+    return walked(diagram, from, {click(&W::cmdStart)}, "「 TrvNet_toDXF.dxf 」 が作成されました。");
 }
 
 // The simple adjustment of grade 3 from the workflow panel, as simpleAdjustment runs it,
@@ -3629,11 +3621,8 @@ bool heronAreas()
     const size_t from = answering->shown.size();
     w.cmdKeisan->click();
     auto* options = dynamic_cast<zorvatrine::plane::frmHeronKeisan*>(w.keisanWindow());
-    if (options == nullptr || boxShownSince(from, ""))
-        return false;
-    options->Option3->click();
-    options->cmdKeisan->click();
-    return boxShownSince(from, "**  計算 終了  **");
+    using W = zorvatrine::plane::frmHeronKeisan;
+    return walked(options, from, {click(&W::Option3), click(&W::cmdKeisan)}, "**  計算 終了  **");
 }
 
 // The main program's conversion of the observation sets into radial observation data, as
@@ -3861,10 +3850,8 @@ bool sheetTableCopy(const char* handler)
         sheet = program.window<pr::SheetTableWindow>(std::string(handler) == "I_TikeiSeido_Click" ? "frmTikei_SeidoKanri"
                                                                                                  : "frmYoutiZu_SeidoKanri");
     }
-    if (sheet == nullptr || boxShownSince(from, ""))
-        return false;
-    sheet->cmdCreate->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    using W = pr::SheetTableWindow;
+    return walked(sheet, from, {click(&W::cmdCreate)}, "**  作成 終了  **");
 }
 
 // Three registered points of plane system 9 with heights, the geoid model of the
@@ -4377,11 +4364,8 @@ bool pointauditHandbook()
     emit panel->Combo1->activated(panel->Combo1->currentIndex());
     panel->cmdSyubo->click();
     control::forms::frmT_Syubo* handbook = panel->handbookWindow();
-    if (handbook == nullptr || boxShownSince(from, ""))
-        return false;
-    handbook->Option1->click();
-    handbook->cmdKaisi->click();
-    return wentThrough(from);
+    using W = control::forms::frmT_Syubo;
+    return walked(handbook, from, {click(&W::Option1), click(&W::cmdKaisi)}, nullptr);
 }
 
 // The traverse's books list clicked at the row of a listing, which is written afresh
@@ -4446,11 +4430,8 @@ bool traverseHandbook()
     emit menu->Combo1->activated(menu->Combo1->currentIndex());
     menu->cmdSyubo->click();
     control::forms::frmT_Syubo* handbook = menu->syuboWindow();
-    if (handbook == nullptr || boxShownSince(from, ""))
-        return false;
-    handbook->Option1->click();
-    handbook->cmdKaisi->click();
-    return wentThrough(from);
+    using W = control::forms::frmT_Syubo;
+    return walked(handbook, from, {click(&W::Option1), click(&W::cmdKaisi)}, nullptr);
 }
 
 // Three known points of system 9 in the entry file, as the known-point entry window
@@ -4524,10 +4505,8 @@ bool knownPointDataFile()
         return false;
     menu->cmdKititenDataFile->click();
     control::forms::frmT_KititenDataFile* build = menu->dataFileWindow();
-    if (build == nullptr || boxShownSince(from, ""))
-        return false;
-    build->cmdKitiData->click();
-    return boxShownSince(from, "**  既知点データファイル作成 終了  **");
+    using W = control::forms::frmT_KititenDataFile;
+    return walked(build, from, {click(&W::cmdKitiData)}, "**  既知点データファイル作成 終了  **");
 }
 
 // The steps of Pointaudit's handbook, the traverse program's handbook, known-point
@@ -4992,10 +4971,8 @@ bool cpsuiteContents(int row)
     const size_t from = answering->shown.size();
     list->List1_Click(row);
     auto* w = dynamic_cast<cpsuite::frmT_Mokuzi*>(list->openedWindow());
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    return boxShownSince(from, "目次が作成されました。");
+    using W = cpsuite::frmT_Mokuzi;
+    return walked(w, from, {click(&W::Option1)}, "目次が作成されました。");
 }
 
 // An entry of the results list of the workflow panel clicked once (the contents form's
@@ -5825,11 +5802,8 @@ const std::vector<Step>& steps()
              frame.showFrame();
              frame.K_AreaKeisan->trigger();
              parcel::forms::frmAreaKeisanPage* settings = frame.areaSettings();
-             if (settings == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             settings->cmdKeisan->click();
-             return wentThrough(from);
+             using W = parcel::forms::frmAreaKeisanPage;
+             return walked(settings, answering->shown.size(), {click(&W::cmdKeisan)}, nullptr);
          },
          "Parcelmaker.dat", "cut in the middle", site::TrvFileName},
         {"Verazov", "等高線 ＤＸＦ 変換",
