@@ -569,6 +569,28 @@ bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>
     return finished ? boxShownSince(from, finished) : wentThrough(from);
 }
 
+// From the result-table menu `menu` (none: nullptr), the attribute data written as their
+// window lists them and the comments of the result tables kept as shown: what a site holds
+// before the result tables and the steps after them.
+void keepAttributesAndComments(control::forms::frmT_Seika* menu)
+{
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
 // How a window of the main program that opens on its own is opened: loaded (as its menu
 // item loads it), or shown as a window of its own.
 enum class Opened { byLoad, shown };
@@ -2829,21 +2851,7 @@ void adjustSimpleNetworkForTables()
     }
     program.panel()->cmdSeika->click();
     control::forms::frmT_Seika* menu = program.panel()->resultMenu();
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // The traverse's books list clicked at `row` (1 the first), as the surveyor clicks it: the
@@ -2953,21 +2961,7 @@ void putSimpleAdjustedSurvey(const fs::path& site)
     }
     cpsuite::MDICpsuite frame;
     control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // Three registered points, for the point file's exports.
@@ -3133,21 +3127,7 @@ void putRigorousNetworkAdjusted(const fs::path& site)
         return;
     frame.panel()->cmdSeika->click();
     control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // The rigorous network's result tables from the program's result-table menu, without the
@@ -4060,21 +4040,7 @@ void putPlaneRigorousNetworkAdjusted(const fs::path& site)
     frame.showFrame();
     frame.panel()->cmdSeika->click();
     control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // A list item clicked as the surveyor clicks it.
@@ -4691,21 +4657,7 @@ void putAttributesAndComments()
 {
     cpsuite::MDICpsuite frame;
     control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // The control survey through its calculation menu, adjusted rigorously at `grade` from the
