@@ -532,6 +532,30 @@ Act<W> typed(B* W::*member, const char* text)
     };
 }
 
+// `text` typed over what the box `member` holds, which has the focus already (an Enter
+// chain led there).
+template <class W, class B>
+Act<W> retyped(B* W::*member, const char* text)
+{
+    return [member, text](W& w, size_t) {
+        ui::testing::keyboard::retypeInto(w.*member, text);
+        return true;
+    };
+}
+
+// Enter, on whatever has the focus.
+const auto enter = [](auto&, size_t) {
+    ui::testing::keyboard::pressEnter();
+    return true;
+};
+
+// The surveyor goes on only where the focus is on `member` (the end of an Enter chain).
+template <class W, class B>
+Act<W> focusOn(B* W::*member)
+{
+    return [member](W& w, size_t) { return ui::testing::keyboard::hasFocus(w.*member); };
+}
+
 // A box shown since the window opened stops the surveyor here.
 const auto noBox = [](auto&, size_t from) { return !boxShownSince(from, ""); };
 
@@ -2659,7 +2683,6 @@ void putLevelResultTables(const fs::path& site)
 // year typed along the window's Enter chain to its button; the end is told in its box.
 bool levelNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
     if (panel == nullptr)
         return false;
@@ -2669,18 +2692,11 @@ bool levelNumericData()
     if (tables == nullptr || !tables->isLoaded())
         return false;
     tables->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* numeric = tables->numericData();
-    if (numeric == nullptr || boxShownSince(from, ""))
-        return false;
-    keyboard::clickInto(numeric->txtTitol);
-    keyboard::retypeInto(numeric->txtTitol, "令和７年度　水準測量");
-    keyboard::pressEnter();
-    keyboard::retypeInto(numeric->txtNen, "2025");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(numeric->cmdSakusei))
-        return false;
-    numeric->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    using W = control::forms::frmTrv_成果数値;
+    return walked(tables->numericData(), from,
+                  {typed(&W::txtTitol, "令和７年度　水準測量"), enter, retyped(&W::txtNen, "2025"), enter,
+                   focusOn(&W::cmdSakusei), click(&W::cmdSakusei)},
+                  "**  作成 終了  **");
 }
 
 // The registration window `open` shows, its start number as proposed, then ＯＫ:
@@ -3031,12 +3047,25 @@ void putPlaneNetworkTables(const fs::path& site)
         ADD_FAILURE() << "the result tables stopped: " << ::testing::PrintToString(answering->shown);
 }
 
+// The result numeric data from a result-table menu: the geoid heights and the known
+// points taken, the business name typed and Enter pressed to the creation button; the end
+// is told in its box.
+bool numericDataFrom(control::forms::frmT_Seika& menu)
+{
+    using W = control::forms::frmTrv_成果数値;
+    const size_t from = answering->shown.size();
+    menu.cmdSeikaSuuti->click();
+    return walked(menu.numericWindow(), from,
+                  {click(&W::Option1), click(&W::Check1), typed(&W::txtTitol, "令和６年度　基準点測量"), enter,
+                   focusOn(&W::cmdSakusei), click(&W::cmdSakusei)},
+                  "**  作成 終了  **");
+}
+
 // The result numeric data from the simple network program's result-table menu: the geoid
 // heights and the known points taken, the business name typed and Enter pressed to the
 // creation button; the end is told in its box.
 bool simpleNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     QuicknetProgram program;
     if (program.panel() == nullptr)
         return false;
@@ -3044,20 +3073,7 @@ bool simpleNumericData()
     control::forms::frmT_Seika* menu = program.panel()->resultMenu();
     if (menu == nullptr)
         return false;
-    const size_t from = answering->shown.size();
-    menu->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    w->Check1->click();
-    keyboard::clickInto(w->txtTitol);
-    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(w->cmdSakusei))
-        return false;
-    w->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return numericDataFrom(*menu);
 }
 
 // The main program's four-step window of the member `window` (its name), its calculation
@@ -4126,7 +4142,6 @@ void putPlaneRigorousTables(const fs::path& site)
 // the creation button; the end is told in its box.
 bool rigorousNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     rigornet::MDIRigornet frame;
     frame.showFrame();
     if (frame.panel() == nullptr)
@@ -4135,20 +4150,7 @@ bool rigorousNumericData()
     control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
     if (menu == nullptr)
         return false;
-    const size_t from = answering->shown.size();
-    menu->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    w->Check1->click();
-    keyboard::clickInto(w->txtTitol);
-    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(w->cmdSakusei))
-        return false;
-    w->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return numericDataFrom(*menu);
 }
 
 // The levelling network of putLevelNetworkAdjusted with its mean-result tables made from
@@ -4713,25 +4715,11 @@ std::function<void(const fs::path&)> withResultTables(std::function<void(const f
 // creation button; the end is told in its box.
 bool cpsuiteNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     cpsuite::MDICpsuite frame;
     control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
     if (menu == nullptr)
         return false;
-    const size_t from = answering->shown.size();
-    menu->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    w->Check1->click();
-    keyboard::clickInto(w->txtTitol);
-    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(w->cmdSakusei))
-        return false;
-    w->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return numericDataFrom(*menu);
 }
 
 // A field book's conversion from the observation menu (`check`: the check-survey menu) of
