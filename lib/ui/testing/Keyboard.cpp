@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,17 +46,26 @@ void drainEvents()
     QCoreApplication::sendPostedEvents();
 }
 
+// Whether a window is shown, which the window system may still activate: with none, no
+// activation is on its way.
+bool anyWindowShown()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* t) { return t->isVisible(); });
+}
+
 // Whether `ok` holds once the window system has done what was asked of it a moment ago
 // (a window shown or activated): at once offscreen, within a short while under a window
-// manager, as by the time a user's next key arrives. It returns as soon as `ok` holds;
-// only a failure takes the whole while.
-bool settles(const std::function<bool()>& ok)
+// manager, as by the time a user's next key arrives. It returns as soon as `ok` holds, or
+// as soon as `settled` says nothing more is on its way (no window shown at all counts);
+// only a window that is never activated takes the whole while.
+bool settles(const std::function<bool()>& ok, const std::function<bool()>& settled = {})
 {
     drainEvents();
     QElapsedTimer waited;
     waited.start();
     while (!ok()) {
-        if (waited.elapsed() > 2000) return false;
+        if (waited.elapsed() > 2000 || !anyWindowShown() || (settled && settled())) return ok();
         QTest::qWait(10);
     }
     return true;
@@ -138,7 +148,11 @@ bool hasFocus(const QWidget* w)
 bool waitForFocus(const QWidget* w)
 {
     if (!w) return false;
-    return settles([w] { return focusIsIn(w); });
+    // What is on its way is the activation of `w`'s window; once that window is the
+    // active one with the focus in it, the answer stands.
+    const QWidget* window = w->window();
+    return settles([w] { return focusIsIn(w); },
+                   [window] { return QApplication::activeWindow() == window && focusInActiveWindow(); });
 }
 
 namespace {
