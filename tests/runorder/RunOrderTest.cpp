@@ -556,6 +556,13 @@ Act<W> focusOn(B* W::*member)
     return [member](W& w, size_t) { return ui::testing::keyboard::hasFocus(w.*member); };
 }
 
+// The surveyor goes on only where the button `member` can be clicked.
+template <class W, class B>
+Act<W> enabled(B* W::*member)
+{
+    return [member](W& w, size_t) { return (w.*member)->isEnabled(); };
+}
+
 // A box shown since the window opened stops the surveyor here.
 const auto noBox = [](auto&, size_t from) { return !boxShownSince(from, ""); };
 
@@ -566,6 +573,14 @@ auto savedAs(const char* instruction, const fs::path& file)
     return [instruction, file](auto&, size_t) {
         answering->instruction = instruction;
         answering->expectSaveFile(file.string());
+        return true;
+    };
+}
+// The file the open dialog of the next click is answered with, no instruction before it.
+auto opened(const fs::path& file)
+{
+    return [file](auto&, size_t) {
+        answering->expectOpenFile(file.string());
         return true;
     };
 }
@@ -2144,9 +2159,8 @@ bool areaFromStepPanel()
     if (frame.stepPanel() == nullptr)
         return false;
     frame.stepPanel()->cmdKeisan->click();
-    parcel::forms::frmAreaKeisanPage* settings = frame.settingsWindow();
     using W = parcel::forms::frmAreaKeisanPage;
-    return walked(settings, from, {click(&W::cmdKeisan)}, nullptr);
+    return walked(frame.settingsWindow(), from, {click(&W::cmdKeisan)}, nullptr);
 }
 
 // The contour lines made by the grid or the triangle method: the menu's contour button,
@@ -2235,20 +2249,15 @@ bool pointauditComparisonTable()
 // tolerances, the mean geoid height typed, then 計算開始; a stop says so in a box.
 bool pointauditCheckFromWindow()
 {
-    namespace keyboard = ui::testing::keyboard;
     const size_t from = answering->shown.size();
     pointaudit::MDI_Pointaudit frame;
     frame.showFrame();
     if (frame.stepPanel() == nullptr)
         return false;
     frame.stepPanel()->cmd_Keisan->click();
-    pointaudit::frmKitiTrv_Keisan* settings = frame.stepPanel()->settingsWindow();
-    if (settings == nullptr || boxShownSince(from, ""))
-        return false;
-    keyboard::clickInto(settings->txtGeoid);
-    keyboard::retypeInto(settings->txtGeoid, "36.5");
-    settings->cmdKeisan->click();
-    return wentThrough(from);
+    using W = pointaudit::frmKitiTrv_Keisan;
+    return walked(frame.stepPanel()->settingsWindow(), from, {typed(&W::txtGeoid, "36.5"), click(&W::cmdKeisan)},
+                  nullptr);
 }
 
 // Spotpicker's extraction from its menu at the dialog's scale and density; its end, and
@@ -2261,11 +2270,9 @@ bool spotpickerFromMenu()
     if (frame.menu() == nullptr)
         return false;
     frame.menu()->cmdSankaku->click();
-    spotpicker::frmHeight* dialog = frame.menu()->dialog();
-    if (dialog == nullptr || boxShownSince(from, ""))
-        return false;
-    dialog->cmdKeisan->click();
-    return answering->shown.size() == from + 1 && boxShownSince(from, " 点抽出しました。");
+    using W = spotpicker::frmHeight;
+    return walked(frame.menu()->dialog(), from, {click(&W::cmdKeisan)}, " 点抽出しました。") &&
+           answering->shown.size() == from + 1;
 }
 
 // A calculation of the land readjustment program's menu that registers what it computes:
@@ -3572,17 +3579,11 @@ bool riverBedToGrand()
 // window opens or as the file is chosen stops the surveyor there.
 bool numericDataToPoints(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frm成果数値_toTrv w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->expectOpenFile((site / "seika.txt").string());
-    w.cmdSansyou->click();
-    if (boxShownSince(from, "") || !w.cmdKaisi->isEnabled())
-        return false;
-    w.cmdKaisi->click();
-    return boxShownSince(from, "番まで書き込まれました。");
+    using W = zorvatrine::exchange::frm成果数値_toTrv;
+    return walkedIn<W>(Opened::shown,
+                       {opened(site / "seika.txt"), click(&W::cmdSansyou), noBox, enabled(&W::cmdKaisi),
+                        click(&W::cmdKaisi)},
+                       "番まで書き込まれました。");
 }
 
 // A plane calculator of the main program that works through the four-step window, its
