@@ -630,6 +630,14 @@ void keepAttributesAndComments(control::forms::frmT_Seika* menu)
     menu->commentWindow()->cmdKaisi->click();
 }
 
+// A drawing program's conversion at the window's defaults, its main window `drawing`; the
+// end is told in its box.
+template <class W>
+bool drawnAtDefaults(W* drawing, const char* finished)
+{
+    return walked(drawing, answering->shown.size(), {click(&W::cmdStart)}, finished);
+}
+
 // How a window of the main program that opens on its own is opened: loaded (as its menu
 // item loads it), or shown as a window of its own.
 enum class Opened { byLoad, shown };
@@ -5794,11 +5802,8 @@ const std::vector<Step>& steps()
              startRivdrafter();
          },
          [](const fs::path&) {
-             // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startRivdrafter();
-             rivdrafter::frmRivdrafter* drawing = rivdrafter::mainWindowOf(*frame);
-             return walked(drawing, answering->shown.size(), {click(&rivdrafter::frmRivdrafter::cmdStart)},
-                           "「 Rivsection.dxf 」 が作成されました。");
+             return drawnAtDefaults(rivdrafter::mainWindowOf(*frame), "「 Rivsection.dxf 」 が作成されました。");
          },
          river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile, nullptr,
          {{rivdrafter::SimaFileName, nullptr}}, true,
@@ -5808,11 +5813,8 @@ const std::vector<Step>& steps()
         {"Sectdrafter", "横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
          putRoadSections,
          [](const fs::path&) {
-             // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startSectdrafter();
-             sectdrafter::frmSectdrafter* drawing = sectdrafter::mainWindowOf(*frame);
-             return walked(drawing, answering->shown.size(), {click(&sectdrafter::frmSectdrafter::cmdStart)},
-                           "「 Roadsection.dxf 」 が作成されました。");
+             return drawnAtDefaults(sectdrafter::mainWindowOf(*frame), "「 Roadsection.dxf 」 が作成されました。");
          },
          route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile, nullptr,
          {{sectdrafter::SimaFileName, nullptr}}, true,
@@ -5821,11 +5823,8 @@ const std::vector<Step>& steps()
         {"Profdrafter", "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
          putRouteProfile,
          [](const fs::path&) {
-             // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startProfdrafter();
-             profdrafter::frmProfdrafter* drawing = profdrafter::mainWindowOf(*frame);
-             return walked(drawing, answering->shown.size(), {click(&profdrafter::frmProfdrafter::cmdStart)},
-                           "「 Roadprofile.dxf 」 が作成されました。");
+             return drawnAtDefaults(profdrafter::mainWindowOf(*frame), "「 Roadprofile.dxf 」 が作成されました。");
          },
          route::kRoadprofileKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, nullptr,
          {{profdrafter::SimaFileName, nullptr}}, true,
