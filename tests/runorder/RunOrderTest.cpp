@@ -608,6 +608,17 @@ bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>
     return finished ? boxShownSince(from, finished) : wentThrough(from);
 }
 
+// The result-table menu of a program's step panel, opened by its 成果表 button (none:
+// nullptr).
+template <class Program>
+control::forms::frmT_Seika* resultMenuOf(Program& program)
+{
+    if (program.panel() == nullptr)
+        return nullptr;
+    program.panel()->cmdSeika->click();
+    return program.panel()->resultMenu();
+}
+
 // From the result-table menu `menu` (none: nullptr), the attribute data written as their
 // window lists them and the comments of the result tables kept as shown: what a site holds
 // before the result tables and the steps after them.
@@ -2880,8 +2891,7 @@ void adjustSimpleNetworkForTables()
         ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
         return;
     }
-    program.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(program);
     keepAttributesAndComments(menu);
 }
 
@@ -3051,10 +3061,7 @@ void putPlaneNetworkTables(const fs::path& site)
     control::writeNetworkLines(site, control::networkDataLines(planeSimpleNetwork("簡易網試験")));
     adjustSimpleNetworkForTables();
     QuicknetProgram program;
-    if (program.panel() == nullptr)
-        return;
-    program.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(program);
     const size_t from = answering->shown.size();
     if (menu != nullptr)
         menu->cmdSeika->click();
@@ -3082,10 +3089,7 @@ bool numericDataFrom(control::forms::frmT_Seika& menu)
 bool simpleNumericData()
 {
     QuicknetProgram program;
-    if (program.panel() == nullptr)
-        return false;
-    program.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(program);
     if (menu == nullptr)
         return false;
     return numericDataFrom(*menu);
@@ -3154,10 +3158,7 @@ void putRigorousNetworkAdjusted(const fs::path& site)
     }
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     keepAttributesAndComments(menu);
 }
 
@@ -3167,10 +3168,7 @@ bool rigorousResultTables()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     answering->declined = "Ｓ・Ｔ計算付き";
@@ -3286,10 +3284,7 @@ std::vector<Step> controlSteps()
     rows.push_back({"Quicknet", "成果表の作成", putSimpleNetworkAdjusted,
                     [](const fs::path&) {
                         QuicknetProgram program;
-                        if (program.panel() == nullptr)
-                            return false;
-                        program.panel()->cmdSeika->click();
-                        control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+                        control::forms::frmT_Seika* menu = resultMenuOf(program);
                         return walked(menu, answering->shown.size(), {click(&control::forms::frmT_Seika::cmdSeika)},
                                       "**  成果表作成 終了  **");
                     },
@@ -4063,8 +4058,7 @@ void putPlaneRigorousNetworkAdjusted(const fs::path& site)
     putPlaneRigorousNetworkRun(site);
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     keepAttributesAndComments(menu);
 }
 
@@ -4088,8 +4082,7 @@ void putPlaneRigorousStData(const fs::path& site)
     putPlaneRigorousNetworkAdjusted(site);
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr) {
         ADD_FAILURE() << "no result-table menu";
         return;
@@ -4122,10 +4115,7 @@ bool rigorousStTables()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     const size_t from = answering->shown.size();
@@ -4153,10 +4143,7 @@ bool rigorousNumericData()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     return numericDataFrom(*menu);
@@ -4216,10 +4203,7 @@ bool rigorousAttributeData()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     return writeAttributeWindow<control::forms::frmTrv_属性Data>([&] { menu->cmdZokuseiData->click(); });
