@@ -405,7 +405,7 @@ struct Step {
     // Outputs the step removes in its copy before it writes them anew: their room is the
     // run's.
     std::vector<const char*> removedBeforeWriting = {};
-    // Files the step rewrites at the end of every run, a stopped one too, as its Part has it
+    // Files the step rewrites at the end of every run, a stopped one too, by its design
     // (the grade of the checked routes): a stop leaves each as it was or as the sound run
     // wrote it, never cut.
     std::vector<const char*> rewrittenOnEveryStop = {};
