@@ -90,12 +90,20 @@ protected:
             settle();
             // Window managers add their frame a moment after the window appears, and the
             // window system tells no event of it: look again until the frame is there (on
-            // a busy desktop that may take a few seconds).
-            QPointer<FrameKeeper> self(this);
-            for (int ms = 25; ms <= 4000; ms += 25)
-                QTimer::singleShot(ms, this, [self, ms] {
-                    if (self && (ms % 100 == 0 || self->waitsForFrame())) self->settle();
+            // a busy desktop that may take a few seconds), every 25 ms while the frame is
+            // awaited and every 100 ms besides, for 4 s after each show. One timer does it
+            // (a timer for each look would be 160 for every window shown).
+            looks_ = 0;
+            if (!watch_) {
+                watch_ = new QTimer(this);
+                watch_->setInterval(25);
+                connect(watch_, &QTimer::timeout, this, [this] {
+                    ++looks_;
+                    if (looks_ % 4 == 0 || waitsForFrame()) settle();
+                    if (looks_ >= 160) watch_->stop();
                 });
+            }
+            watch_->start();
             break;
         }
         case QEvent::Move:
@@ -164,6 +172,8 @@ private:
 
     QPointer<QWidget> window_;
     int steady_ = 0;  // looks in a row that found the frame in its place
+    QTimer* watch_ = nullptr;
+    int looks_ = 0;  // the looks since the window was last shown
 };
 
 }  // namespace

@@ -347,6 +347,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace zv::testing_support {
@@ -404,7 +405,7 @@ struct Step {
     // Outputs the step removes in its copy before it writes them anew: their room is the
     // run's.
     std::vector<const char*> removedBeforeWriting = {};
-    // Files the step rewrites at the end of every run, a stopped one too, as its Part has it
+    // Files the step rewrites at the end of every run, a stopped one too, by its design
     // (the grade of the checked routes): a stop leaves each as it was or as the sound run
     // wrote it, never cut.
     std::vector<const char*> rewrittenOnEveryStop = {};
@@ -501,6 +502,169 @@ bool boxShownSince(size_t from, const std::string& text)
 bool wentThrough(size_t from)
 {
     return site::gs().AbortFlag == 0 && !boxShownSince(from, "");
+}
+
+// What the surveyor does in an open window, one act after the other: a click on one of its
+// buttons or options, the file named for the dialog the next click opens, or a look at
+// the boxes shown since the window opened, one of which stops him there. An act says
+// false where the surveyor stops.
+template <class W>
+using Act = std::function<bool(W& window, size_t from)>;
+
+// A click on the button or option `member` of the window.
+template <class W, class B>
+Act<W> click(B* W::*member)
+{
+    return [member](W& w, size_t) {
+        (w.*member)->click();
+        return true;
+    };
+}
+
+// `text` typed over what the box `member` of the window holds, after a click into it.
+template <class W, class B>
+Act<W> typed(B* W::*member, const char* text)
+{
+    return [member, text](W& w, size_t) {
+        ui::testing::keyboard::clickInto(w.*member);
+        ui::testing::keyboard::retypeInto(w.*member, text);
+        return true;
+    };
+}
+
+// `text` typed over what the box `member` holds, which has the focus already (an Enter
+// chain led there).
+template <class W, class B>
+Act<W> retyped(B* W::*member, const char* text)
+{
+    return [member, text](W& w, size_t) {
+        ui::testing::keyboard::retypeInto(w.*member, text);
+        return true;
+    };
+}
+
+// Enter, on whatever has the focus.
+const auto enter = [](auto&, size_t) {
+    ui::testing::keyboard::pressEnter();
+    return true;
+};
+
+// The surveyor goes on only where the focus is on `member` (the end of an Enter chain).
+template <class W, class B>
+Act<W> focusOn(B* W::*member)
+{
+    return [member](W& w, size_t) { return ui::testing::keyboard::hasFocus(w.*member); };
+}
+
+// The surveyor goes on only where the button `member` can be clicked.
+template <class W, class B>
+Act<W> enabled(B* W::*member)
+{
+    return [member](W& w, size_t) { return (w.*member)->isEnabled(); };
+}
+
+// A box shown since the window opened stops the surveyor here.
+const auto noBox = [](auto&, size_t from) { return !boxShownSince(from, ""); };
+
+// The file the dialog of the next click is answered with, once the window has shown the
+// instruction it shows before that dialog (which tells nothing of how the run ends).
+auto savedAs(const char* instruction, const fs::path& file)
+{
+    return [instruction, file](auto&, size_t) {
+        answering->instruction = instruction;
+        answering->expectSaveFile(file.string());
+        return true;
+    };
+}
+// The file the open dialog of the next click is answered with, no instruction before it.
+auto opened(const fs::path& file)
+{
+    return [file](auto&, size_t) {
+        answering->expectOpenFile(file.string());
+        return true;
+    };
+}
+auto openedAs(const char* instruction, const fs::path& file)
+{
+    return [instruction, file](auto&, size_t) {
+        answering->instruction = instruction;
+        answering->expectOpenFile(file.string());
+        return true;
+    };
+}
+
+// The acts walked in the window `w`, opened after box `from`: a window that did not open,
+// or a box as it opened, stops the surveyor at once. The run went through when its end is
+// told in a box holding `finished`, or, with none (nullptr), when it ended without a box
+// and without an abort.
+template <class W>
+bool walked(W* w, size_t from, std::initializer_list<std::type_identity_t<Act<W>>> acts, const char* finished)
+{
+    if (w == nullptr || boxShownSince(from, ""))
+        return false;
+    for (const Act<W>& act : acts)
+        if (!act(*w, from))
+            return false;
+    return finished ? boxShownSince(from, finished) : wentThrough(from);
+}
+
+// The result-table menu of a program's step panel, opened by its 成果表 button (none:
+// nullptr).
+template <class Program>
+control::forms::frmT_Seika* resultMenuOf(Program& program)
+{
+    if (program.panel() == nullptr)
+        return nullptr;
+    program.panel()->cmdSeika->click();
+    return program.panel()->resultMenu();
+}
+
+// From the result-table menu `menu` (none: nullptr), the attribute data written as their
+// window lists them and the comments of the result tables kept as shown: what a site holds
+// before the result tables and the steps after them.
+void keepAttributesAndComments(control::forms::frmT_Seika* menu)
+{
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
+        return;
+    }
+    ui::testing::ScopedModals modals;
+    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    if (modals.pending() != 0)
+        ADD_FAILURE() << "the attribute data window did not open";
+    menu->cmdComment->click();
+    if (menu->commentWindow() == nullptr) {
+        ADD_FAILURE() << "no comment window";
+        return;
+    }
+    menu->commentWindow()->cmdKaisi->click();
+}
+
+// A drawing program's conversion at the window's defaults, its main window `drawing`; the
+// end is told in its box.
+template <class W>
+bool drawnAtDefaults(W* drawing, const char* finished)
+{
+    return walked(drawing, answering->shown.size(), {click(&W::cmdStart)}, finished);
+}
+
+// How a window of the main program that opens on its own is opened: loaded (as its menu
+// item loads it), or shown as a window of its own.
+enum class Opened { byLoad, shown };
+
+// The same in such a window, opened as `opened` says (a box as it opens, its input not
+// read, stops the surveyor there).
+template <class W>
+bool walkedIn(Opened opened, std::initializer_list<Act<W>> acts, const char* finished)
+{
+    const size_t from = answering->shown.size();
+    W w;
+    if (opened == Opened::byLoad)
+        w.load();
+    else
+        w.showModeless();
+    return walked(&w, from, acts, finished);
 }
 
 struct KnownPoint {
@@ -1355,11 +1519,7 @@ bool simpleDataBuild()
         return false;
     menu->cmdData->click();
     cpsuite::frmT_DataKekka* data = menu->simpleDataMenu();
-    if (data == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    data->cmdKibo->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(data, answering->shown.size(), {click(&cpsuite::frmT_DataKekka::cmdKibo)}, "**  作成 終了  **");
 }
 
 // The entry data of the simple adjustment over the traverse: the known points A and B with
@@ -1398,11 +1558,7 @@ bool accuracyTables()
 {
     cpsuite::MDICpsuite frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    frame.panel()->cmdSeido->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(frame.panel(), answering->shown.size(), {click(&cpsuite::frmCpsuite::cmdSeido)}, "**  作成 終了  **");
 }
 
 // A site of the control survey with the steps before `step` run.
@@ -1674,14 +1830,11 @@ std::vector<Step> riverAndRouteSteps()
     // The pitch division of the section results, from the step panel.
     rows.push_back({"Rivsection", "横断面ピッチ割", putRiverSample,
                     [](const fs::path&) {
+                        using W = rivsection::frmRivsectionPitch;
                         RivsectionAtPanel program;
                         program.frame.panel()->cmdOudanPitch->click();
-                        auto* pitch = program.window<rivsection::frmRivsectionPitch>();
-                        if (pitch == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        pitch->cmdStart->click();
-                        return boxShownSince(from, "ピッチ割計算が正常に終了しました。");
+                        return walked(program.window<W>(), answering->shown.size(), {click(&W::cmdStart)},
+                                      "ピッチ割計算が正常に終了しました。");
                     },
                     river::kSectionResultFile, "cut in the middle", river::kSectionResultFile});
     // The results table of the results list, in its plain form.
@@ -1690,11 +1843,8 @@ std::vector<Step> riverAndRouteSteps()
                     [](const fs::path&) {
                         return rivsectionListEntry(16, [](rivsection::frmRivsectionKekkaLis& list) {
                             rivsection::frmRivsectionSeika* table = list.tableDialog();
-                            if (table == nullptr)
-                                return false;
-                            const size_t from = answering->shown.size();
-                            table->cmdStart->click();
-                            return wentThrough(from);
+                            using W = rivsection::frmRivsectionSeika;
+                            return walked(table, answering->shown.size(), {click(&W::cmdStart)}, nullptr);
                         });
                     },
                     river::kSectionResultFile, "letters for digits", river::kSectionResultFile});
@@ -1706,14 +1856,11 @@ std::vector<Step> riverAndRouteSteps()
     // longitudinal menu.
     rows.push_back({"Rivsection", "横断データの整理", putRiverSample,
                     [](const fs::path&) {
+                        using W = rivsection::frmK_Jyudan;
                         RivsectionAtPanel program;
                         program.frame.panel()->cmdJyudan->click();
-                        auto* menu = program.window<rivsection::frmK_Jyudan>();
-                        if (menu == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->cmdSeiri->click();
-                        return boxShownSince(from, "横断データの整理が正常に終了しました。");
+                        return walked(program.window<W>(), answering->shown.size(), {click(&W::cmdSeiri)},
+                                      "横断データの整理が正常に終了しました。");
                     },
                     river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile,
                     river::kStationRecordFile});
@@ -1727,11 +1874,9 @@ std::vector<Step> riverAndRouteSteps()
                         if (menu == nullptr)
                             return false;
                         menu->cmdJyudan->click();
-                        if (menu->dialog() == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->dialog()->cmdKeisan->click();
-                        return boxShownSince(from, "**  作成 終了  **");
+                        using W = rivsection::frmK_JyudanData;
+                        return walked(menu->dialog(), answering->shown.size(), {click(&W::cmdKeisan)},
+                                      "**  作成 終了  **");
                     },
                     river::kSectionResultFile, "cut in the middle", river::kStationRecordFile,
                     river::kStationRecordFile});
@@ -1759,10 +1904,8 @@ std::vector<Step> riverAndRouteSteps()
                         const size_t from = answering->shown.size();
                         menu->cmdGattai->click();
                         auto* merge = program.window<rivsection::frmK_Sinsen_toOudan>();
-                        if (merge == nullptr || boxShownSince(from, ""))
-                            return false;
-                        merge->cmdStart->click();
-                        return boxShownSince(from, "河床データの合体作業が終了しました。");
+                        using W = rivsection::frmK_Sinsen_toOudan;
+                        return walked(merge, from, {click(&W::cmdStart)}, "河床データの合体作業が終了しました。");
                     },
                     "K_SinsenKekka.sav", "cut in the middle", "K_SinsenKekka.sav", river::kSectionResultFile});
     rows.back().alsoReadBack = {rivsection::frmRivsectionKeisan::MergeMarkerFile};
@@ -1982,11 +2125,8 @@ std::vector<Step> riverAndRouteSteps()
                    axialine::MDIAxialine frame;
                    frame.showFrame();
                    frame.panel()->cmdSeikaToTrv->click();
-                   axialine::frmAxialine_toTrv* registration = frame.panel()->registrationWindow();
-                   if (registration == nullptr || boxShownSince(from, ""))
-                       return false;
-                   registration->cmdOK->click();
-                   return boxShownSince(from, "番まで書き込まれました。");
+                   using W = axialine::frmAxialine_toTrv;
+                   return walked(frame.panel()->registrationWindow(), from, {click(&W::cmdOK)}, "番まで書き込まれました。");
                },
                route::kAxialineResultFile, "cut one byte short", route::kAxialineResultFile};
         s.addsToInput = true;
@@ -2010,11 +2150,8 @@ std::vector<Step> riverAndRouteSteps()
                    radialobs::MDIRadialobs frame;
                    frame.showFrame();
                    frame.menu()->cmdTrv->click();
-                   fieldbook::forms::frmRadialobs_toTrv* registration = frame.menu()->registrationWindow();
-                   if (registration == nullptr || boxShownSince(from, ""))
-                       return false;
-                   registration->cmdOK->click();
-                   return boxShownSince(from, "番まで書き込まれました。");
+                   using W = fieldbook::forms::frmRadialobs_toTrv;
+                   return walked(frame.menu()->registrationWindow(), from, {click(&W::cmdOK)}, "番まで書き込まれました。");
                },
                fieldbook::kRadialobsResultFile, "letters for digits", fieldbook::kRadialobsResultFile};
         s.addsToInput = true;
@@ -2041,11 +2178,8 @@ bool areaFromStepPanel()
     if (frame.stepPanel() == nullptr)
         return false;
     frame.stepPanel()->cmdKeisan->click();
-    parcel::forms::frmAreaKeisanPage* settings = frame.settingsWindow();
-    if (settings == nullptr || boxShownSince(from, ""))
-        return false;
-    settings->cmdKeisan->click();
-    return wentThrough(from);
+    using W = parcel::forms::frmAreaKeisanPage;
+    return walked(frame.settingsWindow(), from, {click(&W::cmdKeisan)}, nullptr);
 }
 
 // The contour lines made by the grid or the triangle method: the menu's contour button,
@@ -2134,20 +2268,15 @@ bool pointauditComparisonTable()
 // tolerances, the mean geoid height typed, then 計算開始; a stop says so in a box.
 bool pointauditCheckFromWindow()
 {
-    namespace keyboard = ui::testing::keyboard;
     const size_t from = answering->shown.size();
     pointaudit::MDI_Pointaudit frame;
     frame.showFrame();
     if (frame.stepPanel() == nullptr)
         return false;
     frame.stepPanel()->cmd_Keisan->click();
-    pointaudit::frmKitiTrv_Keisan* settings = frame.stepPanel()->settingsWindow();
-    if (settings == nullptr || boxShownSince(from, ""))
-        return false;
-    keyboard::clickInto(settings->txtGeoid);
-    keyboard::retypeInto(settings->txtGeoid, "36.5");
-    settings->cmdKeisan->click();
-    return wentThrough(from);
+    using W = pointaudit::frmKitiTrv_Keisan;
+    return walked(frame.stepPanel()->settingsWindow(), from, {typed(&W::txtGeoid, "36.5"), click(&W::cmdKeisan)},
+                  nullptr);
 }
 
 // Spotpicker's extraction from its menu at the dialog's scale and density; its end, and
@@ -2160,11 +2289,9 @@ bool spotpickerFromMenu()
     if (frame.menu() == nullptr)
         return false;
     frame.menu()->cmdSankaku->click();
-    spotpicker::frmHeight* dialog = frame.menu()->dialog();
-    if (dialog == nullptr || boxShownSince(from, ""))
-        return false;
-    dialog->cmdKeisan->click();
-    return answering->shown.size() == from + 1 && boxShownSince(from, " 点抽出しました。");
+    using W = spotpicker::frmHeight;
+    return walked(frame.menu()->dialog(), from, {click(&W::cmdKeisan)}, " 点抽出しました。") &&
+           answering->shown.size() == from + 1;
 }
 
 // A calculation of the land readjustment program's menu that registers what it computes:
@@ -2508,11 +2635,7 @@ bool levelAccuracyTables()
 {
     heightnet::MDIHeightnet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    frame.panel()->cmdSeido->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(frame.panel(), answering->shown.size(), {click(&heightnet::frmHeightnet::cmdSeido)}, "**  作成 終了  **");
 }
 
 // The levelling program, started once for a row: its mean-result tables take the date
@@ -2586,7 +2709,6 @@ void putLevelResultTables(const fs::path& site)
 // year typed along the window's Enter chain to its button; the end is told in its box.
 bool levelNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     heightnet::frmHeightnet* panel = heightnetSession ? heightnetSession->panel() : nullptr;
     if (panel == nullptr)
         return false;
@@ -2596,18 +2718,11 @@ bool levelNumericData()
     if (tables == nullptr || !tables->isLoaded())
         return false;
     tables->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* numeric = tables->numericData();
-    if (numeric == nullptr || boxShownSince(from, ""))
-        return false;
-    keyboard::clickInto(numeric->txtTitol);
-    keyboard::retypeInto(numeric->txtTitol, "令和７年度　水準測量");
-    keyboard::pressEnter();
-    keyboard::retypeInto(numeric->txtNen, "2025");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(numeric->cmdSakusei))
-        return false;
-    numeric->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    using W = control::forms::frmTrv_成果数値;
+    return walked(tables->numericData(), from,
+                  {typed(&W::txtTitol, "令和７年度　水準測量"), enter, retyped(&W::txtNen, "2025"), enter,
+                   focusOn(&W::cmdSakusei), click(&W::cmdSakusei)},
+                  "**  作成 終了  **");
 }
 
 // The registration window `open` shows, its start number as proposed, then ＯＫ:
@@ -2776,23 +2891,8 @@ void adjustSimpleNetworkForTables()
         ADD_FAILURE() << "the adjustment stopped: " << ::testing::PrintToString(answering->shown);
         return;
     }
-    program.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    control::forms::frmT_Seika* menu = resultMenuOf(program);
+    keepAttributesAndComments(menu);
 }
 
 // The traverse's books list clicked at `row` (1 the first), as the surveyor clicks it: the
@@ -2826,10 +2926,8 @@ bool traverseNetworkDiagram()
     if (books == nullptr)
         return false;
     control::forms::frmTrvNet_toDXF* diagram = books->networkDiagram();
-    if (diagram == nullptr || boxShownSince(from, ""))
-        return false;
-    diagram->cmdStart->click();
-    return boxShownSince(from, "「 TrvNet_toDXF.dxf 」 が作成されました。");
+    using W = control::forms::frmTrvNet_toDXF;
+    return walked(diagram, from, {click(&W::cmdStart)}, "「 TrvNet_toDXF.dxf 」 が作成されました。");
 }
 
 // The simple adjustment of grade 3 from the workflow panel, as simpleAdjustment runs it,
@@ -2904,21 +3002,7 @@ void putSimpleAdjustedSurvey(const fs::path& site)
     }
     cpsuite::MDICpsuite frame;
     control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // Three registered points, for the point file's exports.
@@ -2932,17 +3016,10 @@ void putRegisteredPoints(const fs::path&)
 // box. A box as the window opens (the point file cannot be read) stops the surveyor there.
 bool pointsToSima(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
-    answering->expectSaveFile((site / "Trv.sim").string());
-    w.Option1->click();
-    w.Option4->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "点書き込まれました。");
+    using W = zorvatrine::exchange::frmTrv_toSima;
+    return walkedIn<W>(Opened::byLoad, {savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Trv.sim"),
+                              click(&W::Option1), click(&W::Option4), click(&W::cmdKaisi)},
+                             "点書き込まれました。");
 }
 
 // The main program's SIMA import of in.sim of the site into the point file from the next
@@ -2950,52 +3027,29 @@ bool pointsToSima(const fs::path& site)
 // is told in its box. A file the window refuses as it is chosen stops the surveyor there.
 bool simaToPoints(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "SIMAデータの読み込みファイル名を指定してください。";
-    answering->expectOpenFile((site / "in.sim").string());
-    w.Option2->click();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option4->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "番まで書き込まれました。");
+    using W = zorvatrine::exchange::frmTrv_toSima;
+    return walkedIn<W>(Opened::byLoad, {openedAs("SIMAデータの読み込みファイル名を指定してください。", site / "in.sim"),
+                              click(&W::Option2), noBox, click(&W::Option4), click(&W::cmdKaisi)},
+                             "番まで書き込まれました。");
 }
 
 // The main program's CSV import of Trv.csv of the site into the point file, as
 // simaToPoints.
 bool csvToPoints(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toCsv w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "ＣＳＶ形式の読み込みファイル名を指定してください。";
-    answering->expectOpenFile((site / "Trv.csv").string());
-    w.Option5->click();
-    if (boxShownSince(from, ""))
-        return false;
-    w.cmdKaisi->click();
-    return boxShownSince(from, "点 座標データに変換されました。");
+    using W = zorvatrine::exchange::frmTrv_toCsv;
+    return walkedIn<W>(Opened::byLoad, {openedAs("ＣＳＶ形式の読み込みファイル名を指定してください。", site / "Trv.csv"),
+                              click(&W::Option5), noBox, click(&W::cmdKaisi)},
+                             "点 座標データに変換されました。");
 }
 
 // The main program's CSV export of the point file's points, as pointsToSima.
 bool pointsToCsv(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmTrv_toCsv w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "ＣＳＶ形式の書き込み場所とファイル名を指定してください。";
-    answering->expectSaveFile((site / "Trv.csv").string());
-    w.Option4->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "データに変換されました。");
+    using W = zorvatrine::exchange::frmTrv_toCsv;
+    return walkedIn<W>(Opened::byLoad, {savedAs("ＣＳＶ形式の書き込み場所とファイル名を指定してください。", site / "Trv.csv"),
+                              click(&W::Option4), click(&W::cmdKaisi)},
+                             "データに変換されました。");
 }
 
 // A simple network in plane system 9 adjusted from the program's step panel and its result
@@ -3007,10 +3061,7 @@ void putPlaneNetworkTables(const fs::path& site)
     control::writeNetworkLines(site, control::networkDataLines(planeSimpleNetwork("簡易網試験")));
     adjustSimpleNetworkForTables();
     QuicknetProgram program;
-    if (program.panel() == nullptr)
-        return;
-    program.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(program);
     const size_t from = answering->shown.size();
     if (menu != nullptr)
         menu->cmdSeika->click();
@@ -3018,33 +3069,30 @@ void putPlaneNetworkTables(const fs::path& site)
         ADD_FAILURE() << "the result tables stopped: " << ::testing::PrintToString(answering->shown);
 }
 
+// The result numeric data from a result-table menu: the geoid heights and the known
+// points taken, the business name typed and Enter pressed to the creation button; the end
+// is told in its box.
+bool numericDataFrom(control::forms::frmT_Seika& menu)
+{
+    using W = control::forms::frmTrv_成果数値;
+    const size_t from = answering->shown.size();
+    menu.cmdSeikaSuuti->click();
+    return walked(menu.numericWindow(), from,
+                  {click(&W::Option1), click(&W::Check1), typed(&W::txtTitol, "令和６年度　基準点測量"), enter,
+                   focusOn(&W::cmdSakusei), click(&W::cmdSakusei)},
+                  "**  作成 終了  **");
+}
+
 // The result numeric data from the simple network program's result-table menu: the geoid
 // heights and the known points taken, the business name typed and Enter pressed to the
 // creation button; the end is told in its box.
 bool simpleNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     QuicknetProgram program;
-    if (program.panel() == nullptr)
-        return false;
-    program.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = program.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(program);
     if (menu == nullptr)
         return false;
-    const size_t from = answering->shown.size();
-    menu->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    w->Check1->click();
-    keyboard::clickInto(w->txtTitol);
-    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(w->cmdSakusei))
-        return false;
-    w->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return numericDataFrom(*menu);
 }
 
 // The main program's four-step window of the member `window` (its name), its calculation
@@ -3110,25 +3158,8 @@ void putRigorousNetworkAdjusted(const fs::path& site)
     }
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
+    keepAttributesAndComments(menu);
 }
 
 // The rigorous network's result tables from the program's result-table menu, without the
@@ -3137,10 +3168,7 @@ bool rigorousResultTables()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     answering->declined = "Ｓ・Ｔ計算付き";
@@ -3218,11 +3246,8 @@ std::vector<Step> controlSteps()
                [](const fs::path&) {
                    polywalk::MDI_Polywalk frame;
                    frame.showFrame();
-                   if (frame.panel() == nullptr)
-                       return false;
-                   const size_t from = answering->shown.size();
-                   frame.panel()->cmdSeika->click();
-                   return boxShownSince(from, "**  作成 終了  **");
+                   return walked(frame.panel(), answering->shown.size(), {click(&polywalk::frmPolywalk::cmdSeika)},
+                                 "**  作成 終了  **");
                },
                control::kRouteCoordinateFile, "cut in the middle", control::kRouteCoordinateFile};
         rows.push_back(s);
@@ -3259,15 +3284,9 @@ std::vector<Step> controlSteps()
     rows.push_back({"Quicknet", "成果表の作成", putSimpleNetworkAdjusted,
                     [](const fs::path&) {
                         QuicknetProgram program;
-                        if (program.panel() == nullptr)
-                            return false;
-                        program.panel()->cmdSeika->click();
-                        control::forms::frmT_Seika* menu = program.panel()->resultMenu();
-                        if (menu == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->cmdSeika->click();
-                        return boxShownSince(from, "**  成果表作成 終了  **");
+                        control::forms::frmT_Seika* menu = resultMenuOf(program);
+                        return walked(menu, answering->shown.size(), {click(&control::forms::frmT_Seika::cmdSeika)},
+                                      "**  成果表作成 終了  **");
                     },
                     control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
     // The result numeric data read the result formats of the tables and the attribute data.
@@ -3365,11 +3384,8 @@ std::vector<Step> controlSteps()
                     [](const fs::path&) {
                         cpsuite::MDICpsuite frame;
                         control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
-                        if (menu == nullptr)
-                            return false;
-                        const size_t from = answering->shown.size();
-                        menu->cmdSeika->click();
-                        return boxShownSince(from, "**  成果表作成 終了  **");
+                        return walked(menu, answering->shown.size(), {click(&control::forms::frmT_Seika::cmdSeika)},
+                                      "**  成果表作成 終了  **");
                     },
                     control::kRouteCoordinateFile, "cut in the middle", control::bas_T_SeikaComment::kCommentFile});
     {
@@ -3482,32 +3498,18 @@ std::vector<Step> controlSteps()
 // save dialog after the window's instruction; the end is told in its box.
 bool centrelineToSima(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmAxialine_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
-    answering->expectSaveFile((site / "Rosen.sim").string());
-    w.Option1->click();
-    if (boxShownSince(from, ""))
-        return false;
-    w.cmdHenkan->click();
-    return boxShownSince(from, "**  変換 終了  **");
+    using W = zorvatrine::exchange::frmAxialine_toSima;
+    return walkedIn<W>(Opened::byLoad, {savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Rosen.sim"),
+                              click(&W::Option1), noBox, click(&W::cmdHenkan)},
+                             "**  変換 終了  **");
 }
 
 // The main program's SIMA file of the river bed, its sections in section form; the end is
 // told in its box.
 bool riverBedToSima()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmK_toSima w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option1->click();
-    w.cmdKaisi->click();
-    return boxShownSince(from, "**  変換 終了  **");
+    using W = zorvatrine::exchange::frmK_toSima;
+    return walkedIn<W>(Opened::byLoad, {click(&W::Option1), click(&W::cmdKaisi)}, "**  変換 終了  **");
 }
 
 // The main program's conversion of the route's cross-sections into the river bed's files,
@@ -3515,13 +3517,8 @@ bool riverBedToSima()
 // box as the window opens (the route's sections are not there) stops the surveyor there.
 bool routeSectionsToRiverBed()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmRD_toKdata w;
-    w.load();
-    if (boxShownSince(from, ""))
-        return false;
-    w.cmdStart->click();
-    return boxShownSince(from, "横断データ → 河床データ変換 終了");
+    using W = zorvatrine::exchange::frmRD_toKdata;
+    return walkedIn<W>(Opened::byLoad, {click(&W::cmdStart)}, "横断データ → 河床データ変換 終了");
 }
 
 // The main program's geoid heights: the four-step window's calculation button opens the
@@ -3566,16 +3563,8 @@ void putRiverBedYear(const fs::path& site)
 // its box.
 bool riverBedYearReport()
 {
-    namespace keyboard = ui::testing::keyboard;
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmK_Nenpo w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    keyboard::clickInto(w.txtNen);
-    keyboard::retypeInto(w.txtNen, "3.1");
-    w.cmdStart->click();
-    return boxShownSince(from, "ﾍﾟｰｼﾞ分作成されました。");
+    using W = zorvatrine::exchange::frmK_Nenpo;
+    return walkedIn<W>(Opened::shown, {typed(&W::txtNen, "3.1"), click(&W::cmdStart)}, "ﾍﾟｰｼﾞ分作成されました。");
 }
 
 // The main program's river-bed export to SEIKO (GRAND) text, its sections alone; the kind
@@ -3583,14 +3572,9 @@ bool riverBedYearReport()
 // is told in its box.
 bool riverBedToGrand()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frmRD_toGrand w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option2->click();
-    w.cmdStart->click();
-    return boxShownSince(from, "河川横断データ→SEIKO(GRAND)形式　変換終了");
+    using W = zorvatrine::exchange::frmRD_toGrand;
+    return walkedIn<W>(Opened::shown, {click(&W::Option2), click(&W::cmdStart)},
+                       "河川横断データ→SEIKO(GRAND)形式　変換終了");
 }
 
 // The main program's registration of result numeric data: the file chosen with 参照,
@@ -3598,17 +3582,11 @@ bool riverBedToGrand()
 // window opens or as the file is chosen stops the surveyor there.
 bool numericDataToPoints(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::exchange::frm成果数値_toTrv w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    answering->expectOpenFile((site / "seika.txt").string());
-    w.cmdSansyou->click();
-    if (boxShownSince(from, "") || !w.cmdKaisi->isEnabled())
-        return false;
-    w.cmdKaisi->click();
-    return boxShownSince(from, "番まで書き込まれました。");
+    using W = zorvatrine::exchange::frm成果数値_toTrv;
+    return walkedIn<W>(Opened::shown,
+                       {opened(site / "seika.txt"), click(&W::cmdSansyou), noBox, enabled(&W::cmdKaisi),
+                        click(&W::cmdKaisi)},
+                       "番まで書き込まれました。");
 }
 
 // A plane calculator of the main program that works through the four-step window, its
@@ -3643,25 +3621,16 @@ bool heronAreas()
     const size_t from = answering->shown.size();
     w.cmdKeisan->click();
     auto* options = dynamic_cast<zorvatrine::plane::frmHeronKeisan*>(w.keisanWindow());
-    if (options == nullptr || boxShownSince(from, ""))
-        return false;
-    options->Option3->click();
-    options->cmdKeisan->click();
-    return boxShownSince(from, "**  計算 終了  **");
+    using W = zorvatrine::plane::frmHeronKeisan;
+    return walked(options, from, {click(&W::Option3), click(&W::cmdKeisan)}, "**  計算 終了  **");
 }
 
 // The main program's conversion of the observation sets into radial observation data, as
 // a new file under the title offered; the end is told in its box.
 bool observationsToRadialData()
 {
-    const size_t from = answering->shown.size();
-    zorvatrine::plane::frmTrv_toRadialobsData w;
-    w.showModeless();
-    if (boxShownSince(from, ""))
-        return false;
-    w.Option1->click();
-    w.cmdStart->click();
-    return boxShownSince(from, "対回データ → 放射観測点データ変換 終了");
+    using W = zorvatrine::plane::frmTrv_toRadialobsData;
+    return walkedIn<W>(Opened::shown, {click(&W::Option1), click(&W::cmdStart)}, "対回データ → 放射観測点データ変換 終了");
 }
 
 std::vector<Step> controlFurtherSteps()
@@ -3881,10 +3850,8 @@ bool sheetTableCopy(const char* handler)
         sheet = program.window<pr::SheetTableWindow>(std::string(handler) == "I_TikeiSeido_Click" ? "frmTikei_SeidoKanri"
                                                                                                  : "frmYoutiZu_SeidoKanri");
     }
-    if (sheet == nullptr || boxShownSince(from, ""))
-        return false;
-    sheet->cmdCreate->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    using W = pr::SheetTableWindow;
+    return walked(sheet, from, {click(&W::cmdCreate)}, "**  作成 終了  **");
 }
 
 // Three registered points of plane system 9 with heights, the geoid model of the
@@ -3933,16 +3900,13 @@ bool radialSettingOut()
 // box.
 bool routeToGrand()
 {
+    using W = zorvatrine::exchange::frmRD_toGrand;
     ZorvatrineAtMenu program;
     const size_t from = answering->shown.size();
     if (!program.click("RD_toGrand_Click"))
         return false;
-    auto* w = program.window<zorvatrine::exchange::frmRD_toGrand>("frmRD_toGrand");
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option3->click();
-    w->cmdStart->click();
-    return boxShownSince(from, "縦・横断データ→SEIKO(GRAND)形式　変換終了");
+    return walked(program.window<W>("frmRD_toGrand"), from, {click(&W::Option3), click(&W::cmdStart)},
+                  "縦・横断データ→SEIKO(GRAND)形式　変換終了");
 }
 
 // The route menu's conversion of the longitudinal and cross-section results to a SIMA file
@@ -3951,28 +3915,21 @@ bool routeToGrand()
 // OK); the end is told in its box. A box as a file is chosen stops the surveyor there.
 bool routeResultsSima(const fs::path& site, bool toSima)
 {
+    using W = route::forms::frmRDJyuOudan_toSima;
     ZorvatrineAtMenu program;
     const size_t from = answering->shown.size();
     if (!program.click("RD_toSima_Click"))
         return false;
-    auto* w = program.window<route::forms::frmRDJyuOudan_toSima>("frmRDJyuOudan_toSima");
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    if (toSima) {
-        answering->instruction = "SIMAデータの書き込み場所とファイル名を指定してください。";
-        answering->expectSaveFile((site / "Rosen.sim").string());
-        w->Option1->click();
-        w->Option4->click();
-    } else {
-        answering->instruction = "SIMAデータのファイル名を指定してください。";
-        answering->expectOpenFile((site / "Rosen.sim").string());
-        w->Option2->click();
-        w->Option5->click();
-    }
-    if (boxShownSince(from, ""))
-        return false;
-    w->cmdHenkan->click();
-    return boxShownSince(from, "**  変換 終了  **");
+    W* w = program.window<W>("frmRDJyuOudan_toSima");
+    if (toSima)
+        return walked(w, from,
+                      {savedAs("SIMAデータの書き込み場所とファイル名を指定してください。", site / "Rosen.sim"),
+                       click(&W::Option1), click(&W::Option4), noBox, click(&W::cmdHenkan)},
+                      "**  変換 終了  **");
+    return walked(w, from,
+                  {openedAs("SIMAデータのファイル名を指定してください。", site / "Rosen.sim"), click(&W::Option2),
+                   click(&W::Option5), noBox, click(&W::cmdHenkan)},
+                  "**  変換 終了  **");
 }
 
 // The route's results written to Rosen.sim, then results of an earlier survey of the route
@@ -4101,23 +4058,8 @@ void putPlaneRigorousNetworkAdjusted(const fs::path& site)
     putPlaneRigorousNetworkRun(site);
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
+    keepAttributesAndComments(menu);
 }
 
 // A list item clicked as the surveyor clicks it.
@@ -4140,8 +4082,7 @@ void putPlaneRigorousStData(const fs::path& site)
     putPlaneRigorousNetworkAdjusted(site);
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr) {
         ADD_FAILURE() << "no result-table menu";
         return;
@@ -4174,10 +4115,7 @@ bool rigorousStTables()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     const size_t from = answering->shown.size();
@@ -4203,29 +4141,12 @@ void putPlaneRigorousTables(const fs::path& site)
 // the creation button; the end is told in its box.
 bool rigorousNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
-    const size_t from = answering->shown.size();
-    menu->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    w->Check1->click();
-    keyboard::clickInto(w->txtTitol);
-    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(w->cmdSakusei))
-        return false;
-    w->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return numericDataFrom(*menu);
 }
 
 // The levelling network of putLevelNetworkAdjusted with its mean-result tables made from
@@ -4282,10 +4203,7 @@ bool rigorousAttributeData()
 {
     rigornet::MDIRigornet frame;
     frame.showFrame();
-    if (frame.panel() == nullptr)
-        return false;
-    frame.panel()->cmdSeika->click();
-    control::forms::frmT_Seika* menu = frame.panel()->resultMenu();
+    control::forms::frmT_Seika* menu = resultMenuOf(frame);
     if (menu == nullptr)
         return false;
     return writeAttributeWindow<control::forms::frmTrv_属性Data>([&] { menu->cmdZokuseiData->click(); });
@@ -4407,11 +4325,8 @@ bool pointauditHandbook()
     emit panel->Combo1->activated(panel->Combo1->currentIndex());
     panel->cmdSyubo->click();
     control::forms::frmT_Syubo* handbook = panel->handbookWindow();
-    if (handbook == nullptr || boxShownSince(from, ""))
-        return false;
-    handbook->Option1->click();
-    handbook->cmdKaisi->click();
-    return wentThrough(from);
+    using W = control::forms::frmT_Syubo;
+    return walked(handbook, from, {click(&W::Option1), click(&W::cmdKaisi)}, nullptr);
 }
 
 // The traverse's books list clicked at the row of a listing, which is written afresh
@@ -4476,11 +4391,8 @@ bool traverseHandbook()
     emit menu->Combo1->activated(menu->Combo1->currentIndex());
     menu->cmdSyubo->click();
     control::forms::frmT_Syubo* handbook = menu->syuboWindow();
-    if (handbook == nullptr || boxShownSince(from, ""))
-        return false;
-    handbook->Option1->click();
-    handbook->cmdKaisi->click();
-    return wentThrough(from);
+    using W = control::forms::frmT_Syubo;
+    return walked(handbook, from, {click(&W::Option1), click(&W::cmdKaisi)}, nullptr);
 }
 
 // Three known points of system 9 in the entry file, as the known-point entry window
@@ -4554,10 +4466,8 @@ bool knownPointDataFile()
         return false;
     menu->cmdKititenDataFile->click();
     control::forms::frmT_KititenDataFile* build = menu->dataFileWindow();
-    if (build == nullptr || boxShownSince(from, ""))
-        return false;
-    build->cmdKitiData->click();
-    return boxShownSince(from, "**  既知点データファイル作成 終了  **");
+    using W = control::forms::frmT_KititenDataFile;
+    return walked(build, from, {click(&W::cmdKitiData)}, "**  既知点データファイル作成 終了  **");
 }
 
 // The steps of Pointaudit's handbook, the traverse program's handbook, known-point
@@ -4715,11 +4625,7 @@ bool recordBookInPickedOrder()
         return false;
     book->Option1->click();
     cpsuite::frmT_KiboData* menu = book->orderMenu();
-    if (menu == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    menu->cmdKeisan->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return walked(menu, answering->shown.size(), {click(&cpsuite::frmT_KiboData::cmdKeisan)}, "**  作成 終了  **");
 }
 
 // The rigorous adjustment's data made at `grade` as rigorousDataCreation makes them.
@@ -4746,21 +4652,7 @@ void putAttributesAndComments()
 {
     cpsuite::MDICpsuite frame;
     control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
-    if (menu == nullptr) {
-        ADD_FAILURE() << "no result-table menu: " << ::testing::PrintToString(answering->shown);
-        return;
-    }
-    ui::testing::ScopedModals modals;
-    modals.expect<control::forms::frmTrv_属性Data>([](control::forms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
-    menu->cmdZokuseiData->click();
-    if (modals.pending() != 0)
-        ADD_FAILURE() << "the attribute data window did not open";
-    menu->cmdComment->click();
-    if (menu->commentWindow() == nullptr) {
-        ADD_FAILURE() << "no comment window";
-        return;
-    }
-    menu->commentWindow()->cmdKaisi->click();
+    keepAttributesAndComments(menu);
 }
 
 // The control survey through its calculation menu, adjusted rigorously at `grade` from the
@@ -4816,25 +4708,11 @@ std::function<void(const fs::path&)> withResultTables(std::function<void(const f
 // creation button; the end is told in its box.
 bool cpsuiteNumericData()
 {
-    namespace keyboard = ui::testing::keyboard;
     cpsuite::MDICpsuite frame;
     control::forms::frmT_Seika* menu = cpsuiteResultMenu(frame);
     if (menu == nullptr)
         return false;
-    const size_t from = answering->shown.size();
-    menu->cmdSeikaSuuti->click();
-    control::forms::frmTrv_成果数値* w = menu->numericWindow();
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    w->Check1->click();
-    keyboard::clickInto(w->txtTitol);
-    keyboard::retypeInto(w->txtTitol, "令和６年度　基準点測量");
-    keyboard::pressEnter();
-    if (!keyboard::hasFocus(w->cmdSakusei))
-        return false;
-    w->cmdSakusei->click();
-    return boxShownSince(from, "**  作成 終了  **");
+    return numericDataFrom(*menu);
 }
 
 // A field book's conversion from the observation menu (`check`: the check-survey menu) of
@@ -5007,11 +4885,8 @@ bool cpsuiteKnownPointDataFile()
         return false;
     menu->cmdKititenDataFile->click();
     control::forms::frmT_KititenDataFile* w = menu->dataFileWindow();
-    if (w == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    w->cmdKitiData->click();
-    return boxShownSince(from, "**  既知点データファイル作成 終了  **");
+    return walked(w, answering->shown.size(), {click(&control::forms::frmT_KititenDataFile::cmdKitiData)},
+                  "**  既知点データファイル作成 終了  **");
 }
 
 // A table of contents from the results list of the workflow panel (`row` its entry), made
@@ -5029,10 +4904,8 @@ bool cpsuiteContents(int row)
     const size_t from = answering->shown.size();
     list->List1_Click(row);
     auto* w = dynamic_cast<cpsuite::frmT_Mokuzi*>(list->openedWindow());
-    if (w == nullptr || boxShownSince(from, ""))
-        return false;
-    w->Option1->click();
-    return boxShownSince(from, "目次が作成されました。");
+    using W = cpsuite::frmT_Mokuzi;
+    return walked(w, from, {click(&W::Option1)}, "目次が作成されました。");
 }
 
 // An entry of the results list of the workflow panel clicked once (the contents form's
@@ -5149,11 +5022,7 @@ bool stResultTables()
 {
     cpsuite::MDICpsuite frame;
     control::forms::frmGenmituSeika* st = stResultMenu(frame);
-    if (st == nullptr)
-        return false;
-    const size_t from = answering->shown.size();
-    st->cmdEnd->click();
-    return boxShownSince(from, "**  成果表作成 終了  **");
+    return walked(st, answering->shown.size(), {click(&control::forms::frmGenmituSeika::cmdEnd)}, "**  成果表作成 終了  **");
 }
 
 // The attribute data written as their window lists them, from the result-table menu, the
@@ -5866,11 +5735,8 @@ const std::vector<Step>& steps()
              frame.showFrame();
              frame.K_AreaKeisan->trigger();
              parcel::forms::frmAreaKeisanPage* settings = frame.areaSettings();
-             if (settings == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             settings->cmdKeisan->click();
-             return wentThrough(from);
+             using W = parcel::forms::frmAreaKeisanPage;
+             return walked(settings, answering->shown.size(), {click(&W::cmdKeisan)}, nullptr);
          },
          "Parcelmaker.dat", "cut in the middle", site::TrvFileName},
         {"Verazov", "等高線 ＤＸＦ 変換",
@@ -5882,11 +5748,8 @@ const std::vector<Step>& steps()
              frame.showFrame();
              frame.menu()->cmdDXF->click();
              auto* window = dynamic_cast<verazov::frmCont_toDXF*>(frame.menu()->dxfWindow());
-             if (window == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             window->cmdHenkan->click();
-             return boxShownSince(from, "「 Verazov.dxf 」 が作成されました。");
+             return walked(window, answering->shown.size(), {click(&verazov::frmCont_toDXF::cmdHenkan)},
+                           "「 Verazov.dxf 」 が作成されました。");
          },
          "Contour_1.sim", "cut in the middle", "Contour_1.sim", nullptr, {}, false,
          {"ScaleSettei.sav", "MeshSettei.sav", "LineSettei.sav", "ContMarkSettei.sav", "ContMoziSettei.sav"}},
@@ -5923,14 +5786,8 @@ const std::vector<Step>& steps()
              startRivdrafter();
          },
          [](const fs::path&) {
-             // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startRivdrafter();
-             rivdrafter::frmRivdrafter* drawing = rivdrafter::mainWindowOf(*frame);
-             if (drawing == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             drawing->cmdStart->click();
-             return boxShownSince(from, "「 Rivsection.dxf 」 が作成されました。");
+             return drawnAtDefaults(rivdrafter::mainWindowOf(*frame), "「 Rivsection.dxf 」 が作成されました。");
          },
          river::kSectionResultFile, "cut in the middle", river::kMarkerTableFile, nullptr,
          {{rivdrafter::SimaFileName, nullptr}}, true,
@@ -5940,14 +5797,8 @@ const std::vector<Step>& steps()
         {"Sectdrafter", "横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
          putRoadSections,
          [](const fs::path&) {
-             // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startSectdrafter();
-             sectdrafter::frmSectdrafter* drawing = sectdrafter::mainWindowOf(*frame);
-             if (drawing == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             drawing->cmdStart->click();
-             return boxShownSince(from, "「 Roadsection.dxf 」 が作成されました。");
+             return drawnAtDefaults(sectdrafter::mainWindowOf(*frame), "「 Roadsection.dxf 」 が作成されました。");
          },
          route::kRoadsectionKekkaFile, "cut in the middle", route::kRoadsectionKekkaFile, nullptr,
          {{sectdrafter::SimaFileName, nullptr}}, true,
@@ -5956,14 +5807,8 @@ const std::vector<Step>& steps()
         {"Profdrafter", "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
          putRouteProfile,
          [](const fs::path&) {
-             // The conversion at the window's defaults; its end is told in its box.
              const auto frame = startProfdrafter();
-             profdrafter::frmProfdrafter* drawing = profdrafter::mainWindowOf(*frame);
-             if (drawing == nullptr)
-                 return false;
-             const size_t from = answering->shown.size();
-             drawing->cmdStart->click();
-             return boxShownSince(from, "「 Roadprofile.dxf 」 が作成されました。");
+             return drawnAtDefaults(profdrafter::mainWindowOf(*frame), "「 Roadprofile.dxf 」 が作成されました。");
          },
          route::kRoadprofileKekkaFile, "cut in the middle", route::kRoadprofileKekkaFile, nullptr,
          {{profdrafter::SimaFileName, nullptr}}, true,

@@ -5,19 +5,22 @@
 #
 #   tools/tests/layout_under_wm.sh <folder of test programs>
 #
+# The catalogues are dealt out to ZV_LAYOUT_GROUPS groups (default 3) that run side by
+# side, each on an X server and window manager of its own: the windows of one group never
+# take the activation from another's.
+#
 # Exits 77 (skipped, with the reason printed) where no X server or window manager can start.
 set -uo pipefail
 TESTS="${1:?folder of the test programs}"
 HERE="$(cd "$(dirname "$0")" && pwd)"
+GROUP_COUNT="${ZV_LAYOUT_GROUPS:-3}"
 
+# The catalogues of the test programs named, one after the other.
 check_catalogues() {
   local work failed=0 ran=0
   work="$(mktemp -d)"
   export LC_ALL=C.UTF-8
-  for test in "$TESTS"/*; do
-    [ -f "$test" ] && [ -x "$test" ] || continue
-    # Only the programs with a window catalogue.
-    "$test" --gtest_list_tests --gtest_filter='*WindowLayout*' 2>/dev/null | grep -q '^  ' || continue
+  for test in "$@"; do
     ran=$((ran + 1))
     # A window manager answers in its own time: a catalogue with findings runs once more,
     # and what it finds both times is reported (a layout fault is found every time).
@@ -30,8 +33,46 @@ check_catalogues() {
   done
   rm -rf "$work"
   echo "$ran window catalogues checked under openbox, $failed with findings"
-  [ "$ran" -gt 0 ] && [ "$failed" -eq 0 ]
+  [ "$failed" -eq 0 ]
 }
 export -f check_catalogues
-export TESTS
-exec bash "$HERE/../with-window-manager.sh" bash -c check_catalogues
+
+# Only the programs with a window catalogue.
+catalogues=()
+for test in "$TESTS"/*; do
+  [ -f "$test" ] && [ -x "$test" ] || continue
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$test" --gtest_list_tests --gtest_filter='*WindowLayout*' 2>/dev/null |
+    grep -q '^  ' && catalogues+=("$test")
+done
+if [ "${#catalogues[@]}" -eq 0 ]; then
+  echo "no window catalogue found in $TESTS"
+  exit 1
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+runs=()
+for ((g = 0; g < GROUP_COUNT; g++)); do
+  group=()
+  for i in "${!catalogues[@]}"; do
+    [ $((i % GROUP_COUNT)) -eq "$g" ] && group+=("${catalogues[$i]}")
+  done
+  [ "${#group[@]}" -gt 0 ] || continue
+  bash "$HERE/../with-window-manager.sh" bash -c 'check_catalogues "$@"' check_catalogues "${group[@]}" \
+    >"$work/$g.out" 2>&1 &
+  runs+=("$!:$g")
+done
+failed=0
+skipped=0
+for run in "${runs[@]}"; do
+  wait "${run%%:*}"
+  status=$?
+  cat "$work/${run##*:}.out"
+  if [ "$status" -eq 77 ]; then
+    skipped=1
+  elif [ "$status" -ne 0 ]; then
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
+[ "$skipped" -eq 0 ] || exit 77

@@ -134,7 +134,7 @@ TEST_F(RecvFormTest, ATypedPositionIsSavedAsItsAsciiReadingOrRefusedNamingTheBox
         dialogs->verifyAllUsed();
         EXPECT_FALSE(reported);
         EXPECT_FALSE(std::filesystem::exists(folder.path() / TabletIniName));
-        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_TRUE(keyboard::waitForFocus(c.box));
         keyboard::retypeInto(c.box, "1");
     }
     keyboard::clickInto(w.txtYpos);

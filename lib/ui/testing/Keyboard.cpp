@@ -1,5 +1,6 @@
 #include "ui/testing/Keyboard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,16 +30,42 @@ std::string describe(const QWidget* w)
     return out;
 }
 
+// Every event the program has pending handled, and those these post in turn (a focus
+// moved by a queued call, a timer already due), until a pass finds none left. A bound
+// keeps a timer that is due again at every pass from holding the test.
+void drainEvents()
+{
+    // Under a window system, a round trip to its server first: what it has told by now
+    // is in the queue (nothing offscreen).
+    QGuiApplication::sync();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 100; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents)) break;
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// Whether a window is shown, which the window system may still activate: with none, no
+// activation is on its way.
+bool anyWindowShown()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* t) { return t->isVisible(); });
+}
+
 // Whether `ok` holds once the window system has done what was asked of it a moment ago
 // (a window shown or activated): at once offscreen, within a short while under a window
-// manager, as by the time a user's next key arrives.
-bool settles(const std::function<bool()>& ok)
+// manager, as by the time a user's next key arrives. It returns as soon as `ok` holds, or
+// as soon as `settled` says nothing more is on its way (no window shown at all counts);
+// only a window that is never activated takes the whole while.
+bool settles(const std::function<bool()>& ok, const std::function<bool()>& settled = {})
 {
-    QCoreApplication::processEvents();
+    drainEvents();
     QElapsedTimer waited;
     waited.start();
     while (!ok()) {
-        if (waited.elapsed() > 2000) return false;
+        if (waited.elapsed() > 2000 || !anyWindowShown() || (settled && settled())) return ok();
         QTest::qWait(10);
     }
     return true;
@@ -82,7 +110,7 @@ Qt::Key keyOf(QChar c)
 
 bool expectFocus(const QWidget* w)
 {
-    if (hasFocus(w)) return true;
+    if (waitForFocus(w)) return true;
     ADD_FAILURE() << "the test types into " << describe(w) << " but the keyboard types into "
                   << describe(QApplication::focusWidget());
     return false;
@@ -96,17 +124,35 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
+namespace {
+
+bool focusIsIn(const QWidget* w)
+{
+    const QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != QApplication::activeWindow()) return false;
+    if (f == w || w->isAncestorOf(f)) return true;
+    for (const QWidget* p = w->focusProxy(); p; p = p->focusProxy())
+        if (p == f) return true;
+    return false;
+}
+
+}  // namespace
+
 bool hasFocus(const QWidget* w)
 {
     if (!w) return false;
-    return settles([w] {
-        const QWidget* f = QApplication::focusWidget();
-        if (!f || f->window() != QApplication::activeWindow()) return false;
-        if (f == w || w->isAncestorOf(f)) return true;
-        for (const QWidget* p = w->focusProxy(); p; p = p->focusProxy())
-            if (p == f) return true;
-        return false;
-    });
+    drainEvents();
+    return focusIsIn(w);
+}
+
+bool waitForFocus(const QWidget* w)
+{
+    if (!w) return false;
+    // What is on its way is the activation of `w`'s window; once that window is the
+    // active one with the focus in it, the answer stands.
+    const QWidget* window = w->window();
+    return settles([w] { return focusIsIn(w); },
+                   [window] { return QApplication::activeWindow() == window && focusInActiveWindow(); });
 }
 
 namespace {
@@ -146,7 +192,7 @@ void clickInto(QWidget* w)
     activateWindowOf(w);
     w->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
-    if (!hasFocus(w)) ADD_FAILURE() << "a click into " << describe(w) << " left the focus in " << describe(QApplication::focusWidget());
+    if (!waitForFocus(w)) ADD_FAILURE() << "a click into " << describe(w) << " left the focus in " << describe(QApplication::focusWidget());
 }
 
 void retypeInto(const QWidget* w, std::string_view utf8)

@@ -20,8 +20,15 @@ namespace zv::ui::testing::keyboard {
 // The widget with the keyboard focus in the active window, or nullptr (the test fails).
 QWidget* focused();
 // Whether `w` is the widget the keyboard types into now (it, the widget it hands the
-// focus to, or an editor open inside it).
+// focus to, or an editor open inside it): a question, answered once the program has
+// handled every event it has pending, at once either way. For a window the window system
+// activates in its own time (a window manager), ask waitForFocus instead.
 bool hasFocus(const QWidget* w);
+// Waits until `w` is the widget the keyboard types into, and says so as soon as it is;
+// false when it is not within two seconds (a window manager activating a window, on a
+// loaded machine). Only for a focus that is on its way: a focus expected to stay away is
+// asked with hasFocus.
+bool waitForFocus(const QWidget* w);
 
 // A click into `w`: its window becomes the active one and `w` takes the focus, as the
 // surveyor's mouse gives it (where an Enter chain starts).

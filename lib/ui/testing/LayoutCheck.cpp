@@ -667,7 +667,10 @@ void settle(QWidget* window) {
     QElapsedTimer moved;
     moved.start();
     while (moved.elapsed() < 500 && room.isValid() && !room.contains(top->frameGeometry().topLeft())) QTest::qWait(10);
-    QTest::qWait(30);
+    // What the window system has told by now, handled: a round trip to the server, not a
+    // pause, so that a window placed at once costs nothing more.
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -872,10 +875,14 @@ std::vector<LayoutFinding> checkOpeningFocus(QWidget* window) {
         return false;
     };
     // The window system activates a window a moment after it is shown, as by the time the
-    // surveyor's first key arrives.
+    // surveyor's first key arrives; once the window is the active one (the window system
+    // gives it its focus in the same step), nothing more is on its way and the answer
+    // stands.
+    const auto activated = [form] { return QApplication::activeWindow() == form->window(); };
+    QCoreApplication::processEvents();
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 2000 && !typing()) QTest::qWait(10);
+    while (waited.elapsed() < 2000 && !typing() && !activated()) QTest::qWait(10);
     if (typing()) return findings;
     const QWidget* focus = QApplication::focusWidget();
     if (!QApplication::activeWindow())

@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -183,4 +185,40 @@ TEST(Keyboard, AReadOnlyBoxTakesNoInputMethodText) {
         keyboard::type("1２測点");
         EXPECT_EQ(text(), "1２測点") << box->metaObject()->className();
     }
+}
+
+// The question answers at once, "yes" or "no", once what the program has pending is
+// handled (a focus moved by a queued call counts). The wait answers "yes" the moment the
+// window it waits for is activated with the focus in the box, not before; where that
+// window is active with the focus elsewhere, "no" at once.
+TEST(Keyboard, TheFocusQuestionAnswersAtOnceAndTheWaitEndsWhenTheFocusArrives) {
+    ChainForm form, other;
+    other.setObjectName("frmOther");
+    form.showModeless();
+    other.showModeless();
+    keyboard::clickInto(form.txtA);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(keyboard::hasFocus(form.txtA));
+    EXPECT_FALSE(keyboard::hasFocus(form.txtB));
+    EXPECT_FALSE(keyboard::hasFocus(nullptr));
+    EXPECT_FALSE(keyboard::waitForFocus(form.txtB));
+    EXPECT_LT(clock.elapsed(), 500);
+
+    QMetaObject::invokeMethod(form.txtB, [&form] { form.txtB->setFocus(); }, Qt::QueuedConnection);
+    EXPECT_TRUE(keyboard::hasFocus(form.txtB));
+    EXPECT_FALSE(keyboard::hasFocus(form.txtA));
+
+    // The other window is active; a moment later the first is activated on its button.
+    keyboard::clickInto(other.txtA);
+    QTimer::singleShot(300, &form, [&form] {
+        form.cmdTouroku->setFocus();
+        form.activateWindow();
+    });
+    clock.restart();
+    EXPECT_FALSE(keyboard::hasFocus(form.cmdTouroku));
+    EXPECT_TRUE(keyboard::waitForFocus(form.cmdTouroku));
+    const qint64 arrived = clock.elapsed();
+    EXPECT_GE(arrived, 250);
+    EXPECT_LT(arrived, 1500);
 }

@@ -242,7 +242,7 @@ TEST_F(DigitizerProgramTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheBox)
     dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「３ 座標 Y」の 「2150,5」"));
     keyboard::pressEnter();
     dialogs->verifyAllUsed();
-    EXPECT_TRUE(keyboard::hasFocus(w->txtY3));
+    EXPECT_TRUE(keyboard::waitForFocus(w->txtY3));
     keyboard::retypeInto(w->txtY3, "２１５０");
     keyboard::pressEnter();
     keyboard::pressEnter();   // 確定
@@ -261,7 +261,7 @@ TEST_F(DigitizerProgramTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheBox)
         dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「Ｈ」の 「") + typed + "」"));
         keyboard::pressEnter();
         dialogs->verifyAllUsed();
-        EXPECT_TRUE(keyboard::hasFocus(w->txtH));
+        EXPECT_TRUE(keyboard::waitForFocus(w->txtH));
         EXPECT_DOUBLE_EQ(w->store().entry(1).H, 0);
     }
     keyboard::retypeInto(w->txtH, "－３．５");
@@ -269,12 +269,12 @@ TEST_F(DigitizerProgramTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheBox)
     EXPECT_DOUBLE_EQ(w->store().entry(1).H, -3.5);
     w->List1->setCurrentRow(0);
     w->List1_Click();
-    ASSERT_TRUE(keyboard::hasFocus(w->txtName));
+    ASSERT_TRUE(keyboard::waitForFocus(w->txtName));
     keyboard::retypeInto(w->txtName, "𠮷1");
     dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「点名」の「𠮷」は Shift-JIS にない文字"));
     keyboard::press(Qt::Key_Tab);
     dialogs->verifyAllUsed();
-    EXPECT_TRUE(keyboard::hasFocus(w->txtName));
+    EXPECT_TRUE(keyboard::waitForFocus(w->txtName));
     keyboard::retypeInto(w->txtName, "吉1");
     EXPECT_EQ(w->store().entry(1).Name, "1              ");
 
@@ -286,7 +286,7 @@ TEST_F(DigitizerProgramTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheBox)
     dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「登録開始番号」の 「121a」"));
     keyboard::pressEnter();
     dialogs->verifyAllUsed();
-    EXPECT_TRUE(keyboard::hasFocus(d->Text1));
+    EXPECT_TRUE(keyboard::waitForFocus(d->Text1));
     keyboard::retypeInto(d->Text1, "１３０");
     dialogs->expectMessage(Answer::OK, "座標ファイル", "130 番まで書き込まれました。");
     keyboard::pressEnter(2);   // to ＯＫ, and ＯＫ

@@ -376,7 +376,7 @@ TEST_F(HeightnetWindowsTest, EditorOpenedByEnterTakesTheFirstPointInItsFirstCell
         EXPECT_EQ(e.minimumSize(), e.maximumSize());
         // The surveyor types once the editor is in front: under a window manager that
         // comes a moment after it is shown, and the grid then holds the keyboard.
-        EXPECT_TRUE(keyboard::hasFocus(e.SS1));
+        EXPECT_TRUE(keyboard::waitForFocus(e.SS1));
         keyboard::type("BM1");
         keyboard::pressEnter();
         EXPECT_EQ(e.SS1->GetText(1, 1), "BM1");

@@ -383,10 +383,10 @@ TEST_F(LevelCheckWindowsTest, NumericDataTypedWithTheInputMethodHoldTheYearAndTh
     keyboard::clickInto(numeric->txtTitol);
     keyboard::retypeInto(numeric->txtTitol, "令和７年度　水準測量");
     keyboard::pressEnter();
-    ASSERT_TRUE(keyboard::hasFocus(numeric->txtNen));
+    ASSERT_TRUE(keyboard::waitForFocus(numeric->txtNen));
     keyboard::retypeInto(numeric->txtNen, "２０２５");
     keyboard::pressEnter();
-    ASSERT_TRUE(keyboard::hasFocus(numeric->cmdSakusei));
+    ASSERT_TRUE(keyboard::waitForFocus(numeric->cmdSakusei));
     dialogs->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", "**  作成 終了  **");
     numeric->cmdSakusei->click();
     dialogs->verifyAllUsed();

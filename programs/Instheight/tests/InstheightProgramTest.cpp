@@ -76,6 +76,89 @@ protected:
         emit w.txtEpH->returnPressed();
     }
     bool dataFileExists() const { return std::filesystem::exists(siteFolder() / kDataFile); }
+
+    // One row of a run: the station, its back sight and its fore sight.
+    struct Row {
+        const char* station;
+        const char* bs;
+        const char* fs;
+    };
+    // The route the calculations here start from, 幹線 from BM1 (10 m) to BM2 (11.003 m),
+    // and the rows of its forward run.
+    static void typeTheRoute(frmInstheightData& w, std::initializer_list<Row> rows)
+    {
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        for (const Row& r : rows)
+            typeRow(w, r.station, r.bs, r.fs);
+    }
+    // The route entered with its runs, each written as it ends, and the options window
+    // opened by the next step (the entry window asks before it closes).
+    frmInstheightKeisan* optionsAfter(std::initializer_list<std::initializer_list<Row>> runs)
+    {
+        auto& w = openEntry();
+        typeTheRoute(w, {});
+        for (const auto& run : runs) {
+            for (const Row& r : run)
+                typeRow(w, r.station, r.bs, r.fs);
+            w.cmdWrite_Click();
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+        auto* options = frame->childWindow<frmInstheightKeisan>();
+        EXPECT_NE(options, nullptr);
+        return options;
+    }
+    // The forward run BM1, P, BM2 of the route, 3 mm off its closure.
+    frmInstheightKeisan* optionsAfterTheForwardRun()
+    {
+        return optionsAfter({{{"BM1", "1.5", ""}, {"P", "", "1.2"}, {"BM2", "", "1.0"}}});
+    }
+    // A calculation the surveyor lets go through, the misclosure box answered Yes.
+    static void calculate(frmInstheightKeisan& options)
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
+        options.cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+
+    // A calculation that stops: what spoils the site for it, and the one box it shows.
+    struct Stop {
+        std::string what;
+        std::function<void()> spoil;
+        Answer answer;
+        ::testing::Matcher<const std::string&> title, box;
+    };
+    // Each stop, from the site of a sound calculation, shows its box alone and leaves every
+    // output of the run before byte for byte; the data file, which a stop may spoil, is put
+    // back as it was after each.
+    void expectEachStopKeepsTheRunBefore(frmInstheightKeisan& options, const std::vector<Stop>& stops)
+    {
+        const std::string good = testing_support::fileBytes(siteFolder() / kDataFile);
+        const auto sound = testing_support::treeState(siteFolder());
+        for (const Stop& c : stops) {
+            SCOPED_TRACE(c.what);
+            c.spoil();
+            {
+                ScopedDialogs dialogs;
+                dialogs->expectMessage(c.answer, c.title, c.box);
+                options.cmdKeisan_Click();
+                full.reset();
+                dialogs->verifyAllUsed();
+            }
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            // The data file is what a case changed; every output is as the sound run left it.
+            auto expected = sound, now = testing_support::treeState(siteFolder());
+            expected.erase(kDataFile);
+            now.erase(kDataFile);
+            EXPECT_EQ(now, expected);
+            std::filesystem::remove_all(siteFolder() / kDataFile);
+            testing_support::putBytes(siteFolder() / kDataFile, good);
+        }
+    }
+    // A disk that fills up, for the stop that sets it; lifted once the stop is told.
+    std::optional<testing_support::FileSizeLimit> full;
 };
 
 TEST_F(InstheightProgram, StartsWithTheStepPanel)
@@ -246,25 +329,8 @@ TEST_F(InstheightProgram, EntryChecksTheRouteBeforeWriting)
 
 TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
 {
-    {
-        auto& w = openEntry();
-        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
-        typeRow(w, "BM1", "1.5", "");
-        typeRow(w, "P", "", "1.2");
-        typeRow(w, "TP", "1.3", "0.8");
-        typeRow(w, "BM2", "", "1.0");
-        w.cmdWrite_Click();
-        typeRow(w, "BM2", "1.0", "");
-        typeRow(w, "P", "", "1.7092");
-        typeRow(w, "TP2", "0.9", "1.2");
-        typeRow(w, "BM1", "", "1.703");
-        w.cmdWrite_Click();
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "観測データ作成");
-        // The next step closes the entry window, which asks first.
-        frame->frmInstheight()->cmdKeisan_Click();
-    }
-    auto* options = frame->childWindow<frmInstheightKeisan>();
+    auto* options = optionsAfter({{{"BM1", "1.5", ""}, {"P", "", "1.2"}, {"TP", "1.3", "0.8"}, {"BM2", "", "1.0"}},
+                                  {{"BM2", "1.0", ""}, {"P", "", "1.7092"}, {"TP2", "0.9", "1.2"}, {"BM1", "", "1.703"}}});
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->txtSagyou->text().toStdString(), "水準作業");
     EXPECT_EQ(options->txtRosenMei->text().toStdString(), "幹線");
@@ -326,17 +392,7 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
 // it, never shown garbled nor taken as the work name, and the file stays as it is.
 TEST_F(InstheightProgram, AHeadingLineThatIsNotTextIsRefusedNamingItWhenTheOptionsOpen)
 {
-    {
-        auto& w = openEntry();
-        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
-        typeRow(w, "BM1", "1.5", "");
-        typeRow(w, "BM2", "", "1.0");
-        w.cmdWrite_Click();
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "観測データ作成");
-        frame->frmInstheight()->cmdKeisan_Click();
-    }
-    ASSERT_NE(frame->childWindow<frmInstheightKeisan>(), nullptr);
+    ASSERT_NE(optionsAfter({{{"BM1", "1.5", ""}, {"BM2", "", "1.0"}}}), nullptr);
     frame->childWindow<frmInstheightKeisan>()->cmdCAN_Click();
     std::string bytes = testing_support::fileBytes(siteFolder() / kDataFile);
     const size_t secondEnd = bytes.find("\r\n", bytes.find("\r\n") + 2);
@@ -362,75 +418,34 @@ TEST_F(InstheightProgram, AHeadingLineThatIsNotTextIsRefusedNamingItWhenTheOptio
 // file, byte for byte.
 TEST_F(InstheightProgram, ACalculationThatStopsKeepsTheBooksOfTheRunBefore)
 {
-    {
-        auto& w = openEntry();
-        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
-        typeRow(w, "BM1", "1.5", "");
-        typeRow(w, "P", "", "1.2");
-        typeRow(w, "BM2", "", "1.0");
-        w.cmdWrite_Click();
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "観測データ作成");
-        frame->frmInstheight()->cmdKeisan_Click();
-    }
-    auto* options = frame->childWindow<frmInstheightKeisan>();
+    auto* options = optionsAfterTheForwardRun();
     ASSERT_NE(options, nullptr);
-    {
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
-        options->cmdKeisan_Click();
-        dialogs->verifyAllUsed();
-    }
+    calculate(*options);
     ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::kFieldBook));
     ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
     const std::string good = testing_support::fileBytes(siteFolder() / kDataFile);
-    const auto sound = testing_support::treeState(siteFolder());
-
     std::string nan;
     for (const auto& c : testing_support::hostileCases(good))
         if (c.name == "NaN for numbers")
             nan = c.bytes;
     ASSERT_NE(nan, good);
-    std::optional<testing_support::FileSizeLimit> full;
-    const struct {
-        const char* what;
-        std::function<void()> spoil;
-        Answer answer;
-        ::testing::Matcher<const std::string&> title, box;
-    } cases[] = {
-        {"a declined misclosure", [] {}, Answer::No, ::testing::Eq("器高式レベル計算"), HasSubstr("往路の閉合差")},
-        {"sights spelled NaN", [&] { testing_support::putBytes(siteFolder() / kDataFile, nan); }, Answer::OK,
-         ::testing::Eq("ｴﾗｰ"), HasSubstr("InstheightData.dat の ")},
-        {"a folder for the data file",
-         [&] {
-             std::filesystem::remove(siteFolder() / kDataFile);
-             std::filesystem::create_directory(siteFolder() / kDataFile);
-         },
-         Answer::OK, ::testing::Eq("ｴﾗｰ"), HasSubstr("ｴﾗｰが発生しました。")},
-        {"no data file", [&] { std::filesystem::remove(siteFolder() / kDataFile); }, Answer::OK, ::testing::Eq("ｴﾗｰ"),
-         HasSubstr("53  ｴﾗｰが発生しました。")},
-        {"a full disk", [&] { full.emplace(64); }, Answer::OK, ::testing::Eq("ｴﾗｰ"),
-         HasSubstr("ディスクの空き容量が不足しています。")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.spoil();
+    expectEachStopKeepsTheRunBefore(
+        *options,
         {
-            ScopedDialogs dialogs;
-            dialogs->expectMessage(c.answer, c.title, c.box);
-            options->cmdKeisan_Click();
-            full.reset();
-            dialogs->verifyAllUsed();
-        }
-        EXPECT_EQ(site::gs().AbortFlag, 1);
-        // The data file is what a case changed; every output is as the sound run left it.
-        auto expected = sound, now = testing_support::treeState(siteFolder());
-        expected.erase(kDataFile);
-        now.erase(kDataFile);
-        EXPECT_EQ(now, expected);
-        std::filesystem::remove_all(siteFolder() / kDataFile);
-        testing_support::putBytes(siteFolder() / kDataFile, good);
-    }
+            {"a declined misclosure", [] {}, Answer::No, ::testing::Eq("器高式レベル計算"), HasSubstr("往路の閉合差")},
+            {"sights spelled NaN", [&] { testing_support::putBytes(siteFolder() / kDataFile, nan); }, Answer::OK,
+             ::testing::Eq("ｴﾗｰ"), HasSubstr("InstheightData.dat の ")},
+            {"a folder for the data file",
+             [&] {
+                 std::filesystem::remove(siteFolder() / kDataFile);
+                 std::filesystem::create_directory(siteFolder() / kDataFile);
+             },
+             Answer::OK, ::testing::Eq("ｴﾗｰ"), HasSubstr("ｴﾗｰが発生しました。")},
+            {"no data file", [&] { std::filesystem::remove(siteFolder() / kDataFile); }, Answer::OK,
+             ::testing::Eq("ｴﾗｰ"), HasSubstr("53  ｴﾗｰが発生しました。")},
+            {"a full disk", [&] { full.emplace(64); }, Answer::OK, ::testing::Eq("ｴﾗｰ"),
+             HasSubstr("ディスクの空き容量が不足しています。")},
+        });
 }
 
 // A hand-edited data file with a height or a sight no levelling has is refused naming the
@@ -438,85 +453,48 @@ TEST_F(InstheightProgram, ACalculationThatStopsKeepsTheBooksOfTheRunBefore)
 // the bare overflow; the books of the run before stay as they were.
 TEST_F(InstheightProgram, AbsurdHeightsAndSightsAreRefusedNamingTheLineOrTheRun)
 {
-    {
-        auto& w = openEntry();
-        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
-        typeRow(w, "BM1", "1.5", "");
-        typeRow(w, "P", "", "1.2");
-        typeRow(w, "BM2", "", "1.0");
-        w.cmdWrite_Click();
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "観測データ作成");
-        frame->frmInstheight()->cmdKeisan_Click();
-    }
-    auto* options = frame->childWindow<frmInstheightKeisan>();
+    auto* options = optionsAfterTheForwardRun();
     ASSERT_NE(options, nullptr);
-    {
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
-        options->cmdKeisan_Click();
-        dialogs->verifyAllUsed();
-    }
+    calculate(*options);
     const std::string good = testing_support::fileBytes(siteFolder() / kDataFile);
-    const auto sound = testing_support::treeState(siteFolder());
-    // The line (from 1) of the good file holding `part`, and the file with it replaced.
+    // The line (from 1) of the good file holding `part`.
     const auto lineOf = [&](const std::string& part) {
         const auto at = good.find(part);
         return at == std::string::npos ? 0 : std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1;
     };
-    const auto spoilt = [&](const std::string& part, const std::string& by) {
-        std::string bytes = good;
-        bytes.replace(bytes.find(part), part.size(), by);
-        return bytes;
+    // The good file with `part` typed over by `by`, the box naming it.
+    const auto typedOver = [&](const char* what, const std::string& part, const std::string& by,
+                               const std::string& box) -> Stop {
+        EXPECT_NE(good.find(part), std::string::npos) << what;
+        return {what,
+                [this, good, part, by] {
+                    std::string bytes = good;
+                    bytes.replace(bytes.find(part), part.size(), by);
+                    testing_support::putBytes(siteFolder() / kDataFile, bytes);
+                },
+                Answer::OK, ::testing::Eq("ｴﾗｰ"), HasSubstr(box)};
     };
-    const struct {
-        const char* what;
-        std::string part, by, box;
-    } cases[] = {
-        {"a start height of 1e300", "  10.000,", "1e300,",
-         "InstheightData.dat の " + std::to_string(lineOf("  10.000,")) +
-             " 行目を読めません。（出発点の標高「1e300」が範囲を超えています）"},
-        {"a fore sight of -2e9", "     1.200,", "-2e9,",
-         "InstheightData.dat の " + std::to_string(lineOf("     1.200,")) + " 行目を読めません。（前視「-2e9」が範囲を超えています）"},
-        // Each value within what its line may hold, the closure beyond the millimetres.
-        {"an arrival height of 9999999", "  11.003,", "9999999,",
-         "オーバーフローしました。\n路線番号 [ 1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"
-         "既知点の標高と観測値を確かめてください。"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(good.find(c.part), std::string::npos);
-        testing_support::putBytes(siteFolder() / kDataFile, spoilt(c.part, c.by));
+    expectEachStopKeepsTheRunBefore(
+        *options,
         {
-            ScopedDialogs dialogs;
-            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.box));
-            options->cmdKeisan_Click();
-            dialogs->verifyAllUsed();
-        }
-        EXPECT_EQ(site::gs().AbortFlag, 1);
-        auto expected = sound, now = testing_support::treeState(siteFolder());
-        expected.erase(kDataFile);
-        now.erase(kDataFile);
-        EXPECT_EQ(now, expected);
-    }
+            typedOver("a start height of 1e300", "  10.000,", "1e300,",
+                      "InstheightData.dat の " + std::to_string(lineOf("  10.000,")) +
+                          " 行目を読めません。（出発点の標高「1e300」が範囲を超えています）"),
+            typedOver("a fore sight of -2e9", "     1.200,", "-2e9,",
+                      "InstheightData.dat の " + std::to_string(lineOf("     1.200,")) +
+                          " 行目を読めません。（前視「-2e9」が範囲を超えています）"),
+            // Each value within what its line may hold, the closure beyond the millimetres.
+            typedOver("an arrival height of 9999999", "  11.003,", "9999999,",
+                      "オーバーフローしました。\n路線番号 [ 1 ] 往路 [ BM1 ] ―→ [ BM2 ] の閉合差が大きすぎます。"
+                      "既知点の標高と観測値を確かめてください。"),
+        });
 }
 
 // A route closed after its forward run is a route without return data: the file the
 // window leaves is one the calculation reads to its end.
 TEST_F(InstheightProgram, ARouteClosedAfterItsForwardRunIsCalculated)
 {
-    {
-        auto& w = openEntry();
-        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
-        typeRow(w, "BM1", "1.5", "");
-        typeRow(w, "P", "", "1.2");
-        typeRow(w, "BM2", "", "1.0");
-        w.cmdWrite_Click();
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::Yes, "観測データ作成");
-        frame->frmInstheight()->cmdKeisan_Click();
-    }
-    auto* options = frame->childWindow<frmInstheightKeisan>();
+    auto* options = optionsAfterTheForwardRun();
     ASSERT_NE(options, nullptr);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "器高式レベル計算", HasSubstr("データ無し"));
@@ -551,9 +529,7 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         auto& w = openEntry();
-        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
-        typeRow(w, "BM1", "1.5", "");
-        typeRow(w, "BM2", "", "0.497");
+        typeTheRoute(w, {{"BM1", "1.5", ""}, {"BM2", "", "0.497"}});
         QLineEdit* box = w.*c.box;
         keyboard::clickInto(box);
         keyboard::retypeInto(box, c.typed);
@@ -563,7 +539,7 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
                                    AllOf(HasSubstr(std::string("「") + c.field + "」"), HasSubstr(c.says)));
             w.cmdWrite_Click();
             EXPECT_FALSE(dataFileExists());
-            EXPECT_TRUE(keyboard::hasFocus(box));
+            EXPECT_TRUE(keyboard::waitForFocus(box));
             box->setText(c.box == &frmInstheightData::txtEpH ? "11.003" : "BM1");
         } else {
             w.cmdWrite_Click();

@@ -228,7 +228,7 @@ TEST_F(LatlonplaneProgram, AfterTheWriteTheFocusWaitsOnTheCalculation)
     keyboard::pressEnter();
     ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::DataFileName));
     EXPECT_EQ(panel->entryWindow(), nullptr);
-    EXPECT_TRUE(keyboard::hasFocus(panel->cmdKeisan));
+    EXPECT_TRUE(keyboard::waitForFocus(panel->cmdKeisan));
     EXPECT_FALSE(keyboard::hasFocus(panel->cmdDataSinki));
 }
 
@@ -318,11 +318,11 @@ TEST_F(LatlonplaneProgram, SinglePointTakesTheTypedAngleOrRefusesIt)
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「緯度（Ｂ）」の 「") + typed + "」"));
         keyboard::pressEnter();
-        EXPECT_TRUE(keyboard::hasFocus(w.txtB));
+        EXPECT_TRUE(keyboard::waitForFocus(w.txtB));
     }
     keyboard::retypeInto(w.txtB, "３６．００００");
     keyboard::pressEnter();
-    ASSERT_TRUE(keyboard::hasFocus(w.txtL));
+    ASSERT_TRUE(keyboard::waitForFocus(w.txtL));
     keyboard::retypeInto(w.txtL, "１３９．５");
     keyboard::pressEnter();
     EXPECT_EQ(text::trimmed(textOf(w.txtX)), "0.0000m");
@@ -341,7 +341,7 @@ TEST_F(LatlonplaneProgram, SinglePointWindowTakesTypingAtOnce)
     keyboard::enterInto(w.txtL, "139.30");
     EXPECT_EQ(textOf(w.txtB), "36");
     EXPECT_NE(text::trimmed(textOf(w.txtX)), "");
-    EXPECT_TRUE(keyboard::hasFocus(w.txtB));
+    EXPECT_TRUE(keyboard::waitForFocus(w.txtB));
 }
 
 TEST_F(LatlonplaneProgram, TypedSystemIsTakenOnlyWhenItIsOneOfTheList)
@@ -380,7 +380,7 @@ TEST_F(LatlonplaneProgram, TypedSystemThatIsNoWholeNumberIsRefusedNamingTheBox)
     }
     keyboard::retypeInto(w.Combo1->lineEdit(), "１２");
     keyboard::pressEnter();
-    EXPECT_TRUE(keyboard::hasFocus(w.txtB));
+    EXPECT_TRUE(keyboard::waitForFocus(w.txtB));
     EXPECT_EQ(frame->conversionSystem(), 12);
 }
 

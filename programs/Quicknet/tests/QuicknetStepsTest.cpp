@@ -182,7 +182,7 @@ TEST_F(QuicknetStepsTest, EditorOpenedByEnterTakesTheFirstPointInItsFirstCell)
         EXPECT_EQ(editor.SS1->ActiveCol(), 1);
         // The surveyor types once the editor is in front: under a window manager that
         // comes a moment after it is shown, and the grid then holds the keyboard.
-        EXPECT_TRUE(keyboard::hasFocus(editor.SS1));
+        EXPECT_TRUE(keyboard::waitForFocus(editor.SS1));
         keyboard::type("K1");
         keyboard::pressEnter();
         EXPECT_EQ(editor.SS1->GetText(1, 1), "K1");

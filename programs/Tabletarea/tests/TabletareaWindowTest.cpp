@@ -63,7 +63,7 @@ protected:
             w.receive(reading(1000, 1000));
             dialogs->verifyAllUsed();
             EXPECT_EQ(w.txtNo->text(), "1") << typed;
-            EXPECT_TRUE(keyboard::hasFocus(w.txtScale)) << typed;
+            EXPECT_TRUE(keyboard::waitForFocus(w.txtScale)) << typed;
         }
         keyboard::retypeInto(w.txtScale, sound);
         for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}, {1000.0, 1000.0}})

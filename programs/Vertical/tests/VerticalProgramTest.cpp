@@ -253,14 +253,14 @@ TEST_F(VerticalProgram, TypedSightValuesFollowTheEntryRule)
         dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
         keyboard::pressEnter();
         EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
-        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_TRUE(keyboard::waitForFocus(c.box)) << c.typed;
         EXPECT_EQ(textOf(w->txtH2), "") << c.typed;
         keyboard::retypeInto(c.box, "");
     }
     // Mended, the last box computes as it is left and 次へ takes the focus for the next sight.
     keyboard::retypeInto(w->txtF, "1");
     keyboard::pressEnter();
-    EXPECT_TRUE(keyboard::hasFocus(w->cmdNEXT));
+    EXPECT_TRUE(keyboard::waitForFocus(w->cmdNEXT));
     EXPECT_EQ(textOf(w->txtH2), "1.017");
     QTest::mouseClick(w->cmdNEXT, Qt::LeftButton);
     keyboard::clickInto(w->txtTD0);
