@@ -230,7 +230,7 @@ TrvFile::TrvFile(const std::filesystem::path& file, int32_t capacity, bool writa
     impl_->fd = text::openRegularFile(file, writable ? O_RDWR : O_RDONLY,
                                       writable ? text::Links::Refuse : text::Links::Follow);
     if (impl_->fd < 0)
-        text::throwOpenError();
+        text::throwOpenError(file, writable);
     if (writable)
         lockWriters(impl_->fd, F_RDLCK, true);
 }

@@ -55,7 +55,7 @@ std::vector<std::string> verticalEndLines(int& lineNo) {
 
 std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kVerticalDataFile);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(kVerticalDataFile);
     auto in = text::RowReader::fromFile(*file);
     if (in.empty()) throw in.emptyFile();
     constexpr std::string_view kData = "「** Data End **」までのデータ";
