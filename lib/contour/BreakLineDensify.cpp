@@ -120,7 +120,8 @@ void readDensifiedPoints(const std::filesystem::path& siteFolder, std::vector<He
     auto in = text::RowReader::fromFile(*file);
     while (!in.atEnd()) {
         const text::LineItems items = in.row(3);
-        if (table.size() >= capacity) throw text::RuntimeError::of(text::err::Subscript);
+        if (table.size() >= capacity)
+            throw text::limitReachedAt(in.fileName(), in.line(), "点は " + std::to_string(capacity) + " 点まで");
         HeightPoint p;
         p.X = items.plainNumber(0);
         p.Y = items.plainNumber(1);

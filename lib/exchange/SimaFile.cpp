@@ -412,10 +412,22 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
     }
     if (inBlock)
         flushBlock();
-    if (parcels)
-        parcels->close();
     points.flush();
     result.lastWritten = next - 1;
+    if (parcels) {
+        try {
+            parcels->close();
+        } catch (const text::RuntimeError& e) {
+            // The points stay registered (the other programs may already use them): the
+            // error says so, so that the import is not run again over them blindly.
+            if (result.lastWritten < options.start)
+                throw;
+            throw text::RuntimeError(e.number(), e.description() + "\n\n座標データは " + std::to_string(options.start) +
+                                                     " 番から " + std::to_string(result.lastWritten) +
+                                                     " 番まで登録されました。画地データは " +
+                                                     parcelFile.filename().string() + " に書き込まれていません。");
+        }
+    }
     return result;
 }
 

@@ -62,7 +62,7 @@ CurveTable ReadCurveBlock(text::RowReader& file, int mode)
         if (r.remark.empty() && std::fabs(r.x) + std::fabs(r.y) < 0.0001)
             break;
         if (static_cast<int>(t.rows.size()) >= kMaxCurveRows)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(file.fileName(), file.line(), "曲線の行は " + std::to_string(kMaxCurveRows) + " 行まで");
         t.xmin = std::min(t.xmin, r.x);
         t.xmax = std::max(t.xmax, r.x);
         t.ymin = std::min(t.ymin, r.y);

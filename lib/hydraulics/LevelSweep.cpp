@@ -32,7 +32,8 @@ void Sweep(const std::filesystem::path& siteFolder, const std::function<double(d
         if (!hata.empty())
             throw Stop{{river::bas_K_Hata::kTitle, hata}};
         if (st.nTen > kMaxSectionPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("測点 " + h->name + " の断面の点は " + std::to_string(kMaxSectionPoints) + " 点まで",
+                                     std::to_string(st.nTen) + " 点あります");
         s.z = st.dsaisin;
         if (s.H > s.z)
             s.wet = river::sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, s.H, s.z);

@@ -184,7 +184,8 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
             if (!hata.empty())
                 throw Stop{{river::bas_K_Hata::kTitle, hata}, true};
             if (st.nTen > kMaxSectionPoints)
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReached("測点 " + h->name + " の断面の点は " + std::to_string(kMaxSectionPoints) + " 点まで",
+                                         std::to_string(st.nTen) + " 点あります");
 
             book->setStation(h->name, st.dsaisin);
             book->stationHeader();

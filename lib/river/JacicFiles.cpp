@@ -219,12 +219,37 @@ double jacicNumber(const std::vector<std::string>& items, std::size_t index)
     return site::itemToDouble(item);
 }
 
-// yyyymmdd as yyyy.mm.dd; another text as it stands.
-std::string jacicDate(const std::string& item)
+// Whether eight digits yyyymmdd name a day of the calendar (leap years of the Gregorian
+// calendar; year 0000 is none).
+bool isCalendarDay(std::string_view d)
 {
-    if (item.size() == 8 && item.find_first_not_of("0123456789") == std::string::npos)
+    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const int year = std::stoi(std::string(d.substr(0, 4)));
+    const int month = std::stoi(std::string(d.substr(4, 2)));
+    const int day = std::stoi(std::string(d.substr(6, 2)));
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+        return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// The survey date yyyymmdd as yyyy.mm.dd. The item is eight digits of a real day, or
+// empty for a station surveyed without a date, and then only with items after it: a row
+// ending in an empty or shorter date was cut inside it ("2018" of 20181202), and a cut
+// date passes for a whole row of nine items, the bank distances and the planned high
+// water lost with it. `last` says whether the row ends with this item.
+std::string jacicDate(const std::string& item, bool last)
+{
+    if (isCalendarDay(item))
         return item.substr(0, 4) + "." + item.substr(4, 2) + "." + item.substr(6, 2);
-    return item;
+    if (item.empty() && !last)
+        return item;
+    if (item.empty())
+        throw text::RuntimeError(text::err::InputPastEnd, "測量年月日の項目が空のまま行が終わっています。");
+    throw text::RuntimeError(text::err::InvalidCall,
+                             "測量年月日 「" + item + "」 は年月日 8 桁（yyyymmdd）ではありません。");
 }
 
 bool blankLine(const std::string& line) { return text::trimmed(line).empty(); }
@@ -253,7 +278,7 @@ SectionHeader parseSectionHeader(const std::vector<std::string>& items)
     h.rightLeveeToe = jacicNumber(items, 9);
     h.rightInland = jacicNumber(items, 10);
     h.structureFlag = site::itemToInt(jacicItem(items, 11));
-    h.surveyDate = jacicDate(jacicName(items, 12));
+    h.surveyDate = jacicDate(jacicName(items, 12), false);
     return h;
 }
 
@@ -280,7 +305,7 @@ BaseRow ParseBaseRow(std::string_view line)
     r.rightLevee = jacicNumber(items, 5);
     r.lowestBed = jacicNumber(items, 6);
     r.meanBed = jacicNumber(items, 7);
-    r.surveyDate = jacicDate(jacicName(items, 8));
+    r.surveyDate = jacicDate(jacicName(items, 8), items.size() == 9);
     r.leftBankAdded = jacicNumber(items, 9);
     r.rightBankAdded = jacicNumber(items, 10);
     r.planHighWater = jacicNumber(items, 11);

@@ -345,7 +345,7 @@ std::vector<KnownPoint> readKnownPoints(const std::filesystem::path& siteFolder)
         // it or a row number that is none is refused naming its line.
         const text::LineItems v = rows.row(3, "既知点");
         if (points.size() == kMaxKnownPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(rows.fileName(), rows.line(), "既知点は " + std::to_string(kMaxKnownPoints) + " 点まで");
         (void)v.integer(0);
         points.push_back({v.name(1), v.plainNumberOr(2, 0.0)});
     }
@@ -640,7 +640,7 @@ std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
         if (t.empty())
             continue;
         if (++rows > kMaxRows)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(file.fileName(), file.line(), "縦断結果の行は " + std::to_string(kMaxRows) + " 行まで");
         // Five fields, the numbers blank on the separator row ",,,,": a row cut short or
         // a number with letters after it is refused naming its line.
         file.unread();

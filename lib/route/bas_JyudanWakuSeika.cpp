@@ -115,7 +115,7 @@ std::optional<text::RuntimeError> MakeRuledTable(const std::filesystem::path& si
     bool opened = false;
     try {
         if (!text::findFile(siteFolder, kJyudanKekkaFile))
-            throw text::RuntimeError::of(text::err::FileNotFound);
+            throw text::fileNotFound(kJyudanKekkaFile);
         opened = true;
         lines = readJyudanKekka(siteFolder);
     } catch (const text::RuntimeError& e) {

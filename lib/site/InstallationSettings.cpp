@@ -36,6 +36,15 @@ std::optional<text::RowReader> openSetting(const char* name)
     return rows;
 }
 
+// A text as typed, written plain; quoted only where the reader would take less than the
+// whole text (a comma, a blank or a quote at either end), so that it reads back as typed.
+std::string typedLine(const std::string& value)
+{
+    const bool edge = !value.empty() && (value.front() == ' ' || value.front() == '"' || value.back() == ' ' ||
+                                         value.front() == '\t' || value.back() == '\t');
+    return edge || value.find(',') != std::string::npos ? quoted(value) : value;
+}
+
 }  // namespace
 
 std::filesystem::path programFile(const char* name) { return std::filesystem::path(gs().ProgramFolder) / name; }
@@ -73,8 +82,10 @@ std::optional<EraSetting> readEraFile()
     if (!reader)
         return std::nullopt;
     EraSetting era;
-    era.Nengou = settingValue(*reader, "元号の設定");
-    era.Nensa = settingInt(*reader, "元号の設定");
+    SettingItems items(*reader, "元号の設定", 2);
+    era.Nengou = items.value();
+    era.Nensa = items.integer();
+    items.requireEnd();
     return era;
 }
 
@@ -89,14 +100,16 @@ std::optional<AdministratorSetting> readAdministratorFile()
     if (!reader)
         return std::nullopt;
     AdministratorSetting admin;
-    admin.Kaisya = settingValue(*reader, "管理者の設定");
-    admin.Kanrisya = settingValue(*reader, "管理者の設定");
+    SettingItems items(*reader, "管理者の設定", 2);
+    admin.Kaisya = items.value();
+    admin.Kanrisya = items.value();
+    items.requireEnd();
     return admin;
 }
 
 void writeAdministratorFile(const AdministratorSetting& admin)
 {
-    text::atomicWriteLines(programFile(AdministratorFile), {quoted(admin.Kaisya), quoted(admin.Kanrisya)});
+    text::atomicWriteLines(programFile(AdministratorFile), {typedLine(admin.Kaisya), typedLine(admin.Kanrisya)});
 }
 
 std::optional<GeoidSetting> readGeoidPathFile()

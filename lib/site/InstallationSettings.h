@@ -31,8 +31,10 @@ struct AdministratorSetting {
     std::string Kanrisya;
 };
 std::optional<AdministratorSetting> readAdministratorFile();
-// Both lines are written in quotes, so that blanks and commas read back whole; a double
-// quote inside becomes an apostrophe (quotedItem), so that the rest is not lost.
+// Both texts as typed, one a line, plain; a text with a comma or a blank or quote at
+// either end is written in quotes, so that it reads back whole (a double quote inside a
+// quoted text becomes an apostrophe, quotedItem, so that the rest is not lost). The
+// reader takes the two values one a line or both on one line.
 void writeAdministratorFile(const AdministratorSetting& admin);
 
 // GeoidPath.sav: the three model files and the version name, one a line or

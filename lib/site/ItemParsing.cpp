@@ -119,4 +119,54 @@ int16_t settingInt(text::RowReader& rows, std::string_view what)
     return static_cast<int16_t>(oneItemRow(rows, what).integer(0));
 }
 
+SettingItems::SettingItems(text::RowReader& rows, std::string_view what, std::size_t count)
+    : rows_(rows), what_(what), count_(count)
+{
+}
+
+const text::LineItems& SettingItems::nextRow()
+{
+    if (!row_ || at_ >= std::max<std::size_t>(row_->size(), 1)) {
+        row_.emplace(rows_.row(0, what_));
+        at_ = 0;
+    }
+    return *row_;
+}
+
+std::string SettingItems::value(std::size_t maxBytes)
+{
+    const text::LineItems& row = nextRow();
+    if (taken_ >= count_)
+        throw row.error("（項目が " + std::to_string(count_) + " 個のはずが " + std::to_string(taken_ + 1) + " 個以上です）");
+    ++taken_;
+    const std::size_t i = at_++;
+    // A blank line is one empty value.
+    if (i >= row.size())
+        return {};
+    if (row.raw(i).size() > maxBytes)
+        throw row.error("（" + std::to_string(i + 1) + " 番目の項目が長すぎます）");
+    return row.raw(i);
+}
+
+int16_t SettingItems::integer()
+{
+    const text::LineItems& row = nextRow();
+    if (taken_ >= count_)
+        throw row.error("（項目が " + std::to_string(count_) + " 個のはずが " + std::to_string(taken_ + 1) + " 個以上です）");
+    ++taken_;
+    return static_cast<int16_t>(row.integer(at_++));
+}
+
+void SettingItems::requireEnd()
+{
+    // What is left of the last value's line, then every further line.
+    if (row_ && at_ < row_->size())
+        throw row_->error("（項目が " + std::to_string(count_) + " 個のはずが " + std::to_string(taken_ + row_->size() - at_) +
+                          " 個あります）");
+    while (!rows_.atEnd())
+        if (const text::LineItems row = rows_.row(); !text::trimmed(row.raw(0)).empty() || row.size() > 1)
+            throw row.error("（項目が " + std::to_string(count_) + " 個のはずが " + std::to_string(taken_ + row.size()) +
+                            " 個以上です）");
+}
+
 }  // namespace zv::site

@@ -4,6 +4,7 @@
 #include "text/TextChecks.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,31 @@ std::string settingValue(text::RowReader& rows, std::string_view what, std::size
 // plain number or beyond the integer is refused naming file and line.
 int32_t settingLong(text::RowReader& rows, std::string_view what);
 int16_t settingInt(text::RowReader& rows, std::string_view what);
+
+// The settings files of the program folder that hold a fixed count of values (the era,
+// the administrator) read them as the delimited reader does: each value ends at a comma
+// or at the end of a line, so the values may stand one a line or several on one line
+// ("監査測量株式会社","監査 太郎"); a blank line is one empty value. After the last value
+// only blank lines may follow: a value whose comma was written without quotes moves the
+// values after it, and the one left over is refused naming its line.
+class SettingItems {
+public:
+    SettingItems(text::RowReader& rows, std::string_view what, std::size_t count);
+    std::string value(std::size_t maxBytes = 1000);
+    int16_t integer();
+    // Refuses anything but blank lines after the values.
+    void requireEnd();
+
+private:
+    // The row holding the next value, read on to the next line when this one is used up.
+    const text::LineItems& nextRow();
+
+    text::RowReader& rows_;
+    std::string what_;
+    std::size_t count_;
+    std::size_t taken_ = 0;
+    std::optional<text::LineItems> row_;
+    std::size_t at_ = 0;
+};
 
 }  // namespace zv::site

@@ -20,7 +20,7 @@ text::FileBytes templateCopy(const std::string& templateName, const std::string&
     const auto& g = gs();
     const auto from = text::findFile(g.ProgramFolder, templateName);
     if (!from || !std::filesystem::is_regular_file(*from))
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(templateName);
     return {std::filesystem::path(g.GenbaFolder) / copyName, text::readBytes(*from)};
 }
 

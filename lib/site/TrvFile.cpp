@@ -66,6 +66,28 @@ TrvRecord decodeTrvRecord(std::string_view bytes, int32_t record, std::string_vi
 
 std::filesystem::path trvFilePath(const std::filesystem::path& folder) { return text::sitePath(folder, TrvFileName); }
 
+// Every handle that may write the point file holds a shared lock on this byte (far past
+// any point file's end, which a lock may cover) for as long as it is open: the exclusive
+// lock on it is granted only while no program has the file open for writing, which is
+// when numbers the header counted ahead of the records belong to no registration that is
+// still running. Open-file-description locks: they go with the handle, not with the
+// process (another handle of the same program closing does not drop them), and the
+// system drops them when a program is killed.
+constexpr off_t kWritersByte = 0x7ffff000;
+
+bool lockWriters(int fd, short type, bool wait)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kWritersByte;
+    fl.l_len = 1;
+    int r;
+    while ((r = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl)) != 0 && errno == EINTR) {
+    }
+    return r == 0;
+}
+
 struct TrvFile::Impl {
     int fd = -1;
     int32_t capacity = 0;
@@ -208,7 +230,9 @@ TrvFile::TrvFile(const std::filesystem::path& file, int32_t capacity, bool writa
     impl_->fd = text::openRegularFile(file, writable ? O_RDWR : O_RDONLY,
                                       writable ? text::Links::Refuse : text::Links::Follow);
     if (impl_->fd < 0)
-        text::throwOpenError();
+        text::throwOpenError(file, writable);
+    if (writable)
+        lockWriters(impl_->fd, F_RDLCK, true);
 }
 
 TrvFile::~TrvFile() = default;
@@ -316,6 +340,49 @@ int32_t TrvFile::replaceLastNo(int32_t expected, int32_t value)
         return stored;
     setLastNo(value);
     return value;
+}
+
+int32_t TrvFile::settleLastNo()
+{
+    const int32_t stored = storedLastNo(*this);
+    if (!impl_->writable || stored < 1 || stored > impl_->capacity - 1)
+        return stored;
+    // Only while this is the one handle open for writing: a registration running now
+    // counts its next numbers before it writes their records.
+    if (!lockWriters(impl_->fd, F_WRLCK, false))
+        return stored;
+    struct Shared {
+        int fd;
+        ~Shared() { lockWriters(fd, F_RDLCK, true); }
+    } const shared{impl_->fd};
+    const text::FileLock lock(impl_->fd);
+    impl_->refreshShortSize();
+    const int32_t now = storedLastNo(*this);
+    if (now < 1 || now > impl_->capacity - 1)
+        return now;
+    int32_t highest = now;
+    try {
+        while (highest > 0 && read(highest).empty())
+            --highest;
+    } catch (const text::RuntimeError&) {
+        return now;   // a cut or damaged file is for its readers to refuse, not mended here
+    }
+    if (highest != now)
+        setLastNo(highest);
+    return highest;
+}
+
+void settlePointFile(const std::filesystem::path& folder, int32_t capacity)
+{
+    try {
+        const auto path = trvFilePath(folder);
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+            return;
+        TrvFile(path, capacity).settleLastNo();
+    } catch (...) {
+        // A point file that cannot be opened for writing (read-only, another owner) is
+        // left as it is; the operations that write it say so.
+    }
 }
 
 void TrvFile::flush()

@@ -92,6 +92,15 @@ public:
     // Returns the number now in the header.
     int32_t replaceLastNo(int32_t expected, int32_t value);
 
+    // After a program was killed part way through a registration, the header may count
+    // numbers ahead of the last record written (numbers are counted before their records
+    // are written, RaiseAhead at a time). When no other handle anywhere has the file open
+    // for writing (no registration can be running), the header is lowered under the lock
+    // to the highest registered record at or below it, as a delete lowers it. Returns the
+    // header's number; a read-only handle, another writer, a header outside
+    // 1 .. capacity - 1 or a file cut short leave it as it is.
+    int32_t settleLastNo();
+
     // Writes out what is buffered; throws PathFileAccess (75) on a write failure.
     void flush();
 
@@ -113,6 +122,10 @@ private:
 // raised it further, or registered points above the old number outside this run).
 // Returns the last number now in the header. An empty `records` writes nothing.
 int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records);
+
+// settleLastNo on the point file of site `folder`, as a program opens the site; a missing
+// point file, or one that cannot be opened for writing, is left alone and nothing is thrown.
+void settlePointFile(const std::filesystem::path& folder, int32_t capacity);
 
 // The registered points (records that are not empty) numbered `from` to `to`, clipped to
 // 1 .. capacity - 1: how many, and the lowest number (0 when none).

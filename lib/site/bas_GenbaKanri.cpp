@@ -6,6 +6,7 @@
 #include "site/ItemParsing.h"
 #include "site/ProgramSettings.h"
 #include "site/SiteList.h"
+#include "site/TrvFile.h"
 #include "site/ViewerOpen.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -61,8 +62,10 @@ void ReadCurrentSite()
         s.AreaNo = info.AreaNo;
         s.WorkName = info.WorkName;
         s.AbortFlag = 0;
-        // What a program killed half-way through a write left in the site goes now.
+        // What a program killed half-way through a write left in the site goes now: its
+        // temporary files, and numbers the point file counted ahead of its records.
         text::removeStaleTemporaries(s.GenbaFolder);
+        settlePointFile(s.GenbaFolder, s.Trvmax);
     } catch (...) {
         ShowError();
     }

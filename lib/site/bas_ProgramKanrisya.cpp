@@ -20,4 +20,6 @@ void ReadAdministrator(std::string& organisation, std::string& administrator)
     administrator = "PROGRAM 管理者  " + setting->Kanrisya;
 }
 
+void CheckAdministratorFile() { (void)site::readAdministratorFile(); }
+
 }  // namespace zv::site::bas_ProgramKanrisya

@@ -12,4 +12,9 @@ namespace zv::site::bas_ProgramKanrisya {
 // Callers set AbortFlag to 0 beforehand and stop their book when it is 1.
 void ReadAdministrator(std::string& organisation, std::string& administrator);
 
+// Reads S_Kanrisya.sav when it is there, so that a run that prints it refuses a damaged
+// file (RuntimeError naming file and line) before it computes, not after its solve. A
+// missing file is left to ReadAdministrator's box where the book is written.
+void CheckAdministratorFile();
+
 }  // namespace zv::site::bas_ProgramKanrisya

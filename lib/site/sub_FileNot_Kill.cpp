@@ -13,7 +13,7 @@ void FileNot_Kill(const std::string& fileName)
 {
     const auto found = text::findFile(gs().GenbaFolder, fileName);
     if (!found)
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(fileName);
 
     // Counts lines up to five: a line ends at CR LF, CR or LF; a last line without its
     // end still counts.

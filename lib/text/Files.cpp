@@ -536,7 +536,7 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
             // A disk mounted read-only refuses the file already there too: its folder is named.
             if (!existed || errno == EROFS)
                 throwTemporaryError(file, errno);
-            throwWriteError(errno);
+            throwOpenError(file, true);
         }
         bool ok = false, retry = false, created = false;
         int failure = 0;
@@ -847,6 +847,11 @@ void removeFile(const fs::path& file)
         // files sees the write bit, and gets the mark back when the delete still fails.
         if (detail::unlinkFile(twin.c_str()) == 0 || errno == ENOENT)
             continue;
+        // A folder that may not be written (its mode, a read-only mount) keeps its files:
+        // said naming the folder, as a write there is.
+        if (const int failure = errno; (failure == EACCES || failure == EPERM || failure == EROFS) &&
+                                       !folderWritable(twin.parent_path().empty() ? fs::path(".") : twin.parent_path()))
+            throw RuntimeError(err::PathFileAccess, writeProtectedText(twin.parent_path()));
         const bool refusedReadOnly = (errno == EACCES || errno == EPERM) && S_ISREG(st.st_mode) &&
                                      !(st.st_mode & S_IWUSR) &&
                                      ::fchmodat(AT_FDCWD, twin.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
@@ -884,6 +889,23 @@ void throwOpenError()
 {
     if (errno == ENOENT || errno == ENOTDIR)
         throw RuntimeError::of(err::FileNotFound);
+    fail();
+}
+
+RuntimeError fileNotFound(std::string_view name)
+{
+    return RuntimeError(err::FileNotFound, RuntimeError::describe(err::FileNotFound) + " (" + std::string(name) + ")");
+}
+
+void throwOpenError(const fs::path& file, bool forWriting)
+{
+    const int failure = errno;
+    if (failure == ENOENT || failure == ENOTDIR)
+        throw fileNotFound(file.filename().string());
+    if (forWriting && failure == EROFS)
+        throw RuntimeError(err::PathFileAccess, writeProtectedText(file.parent_path()));
+    if (forWriting && (failure == EACCES || failure == EPERM))
+        throw RuntimeError(err::PathFileAccess, "「" + file.string() + "」に書き込めません。ファイルが読み取り専用です。");
     fail();
 }
 

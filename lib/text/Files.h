@@ -1,6 +1,8 @@
 #pragma once
 // File helpers of the suite: case-insensitive lookup of site files, atomic whole-file
 // replacement and the read-only marking of reports.
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -166,6 +168,13 @@ int openRegularFile(const std::filesystem::path& file, int flags, Links links);
 // The RuntimeError of a failed openRegularFile: FileNotFound for a missing file or
 // folder, PathFileAccess otherwise.
 [[noreturn]] void throwOpenError();
+// FileNotFound (53) naming the file: "ファイルが見つかりません。 (<name>)".
+RuntimeError fileNotFound(std::string_view name);
+// The same naming `file`: FileNotFound "ファイルが見つかりません。 (<name>)"; for a file
+// opened to be written (`forWriting`) that its mode or a read-only place refuses,
+// PathFileAccess saying so: "「<file>」に書き込めません。ファイルが読み取り専用です。", or
+// writeProtectedText of its folder on a read-only mount.
+[[noreturn]] void throwOpenError(const std::filesystem::path& file, bool forWriting = false);
 
 // The RuntimeError of a failed write with its errno: DiskFull when the disk (or the
 // user's quota, or the size a file may reach) is used up, PathFileAccess otherwise.

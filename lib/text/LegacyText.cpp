@@ -46,7 +46,7 @@ std::string readBytes(const fs::path& file)
     // A FIFO or a device under a data file's name would hang the read or never end it.
     int fd = openRegularFile(path, O_RDONLY, Links::Follow);
     if (fd < 0)
-        throwOpenError();
+        throwOpenError(path);
     std::string bytes;
     struct stat st {};
     ::fstat(fd, &st);
@@ -74,7 +74,7 @@ BlockReader::BlockReader(const fs::path& file, size_t blockSize) : blockSize_(bl
     const fs::path path = existingSpelling(file);
     fd_ = openRegularFile(path, O_RDONLY, Links::Follow);
     if (fd_ < 0)
-        throwOpenError();
+        throwOpenError(path);
 }
 
 BlockReader::~BlockReader()
@@ -640,6 +640,17 @@ RuntimeError badLine(std::string_view fileName, std::size_t line, std::string_vi
 {
     const std::string where = fileName.empty() ? std::string() : std::string(fileName) + " の ";
     return RuntimeError(err::TypeMismatch, where + std::to_string(line) + " 行目を読めません。" + std::string(why));
+}
+
+RuntimeError limitReached(std::string_view limit, std::string_view detail)
+{
+    return RuntimeError(err::Subscript,
+                        std::string(limit) + "です。" + (detail.empty() ? std::string() : "（" + std::string(detail) + "）"));
+}
+
+RuntimeError limitReachedAt(std::string_view fileName, std::size_t line, std::string_view limit)
+{
+    return RuntimeError(err::Subscript, badLine(fileName, line, "（" + std::string(limit) + "です）").description());
 }
 
 bool spellsNonFinite(std::string_view item)

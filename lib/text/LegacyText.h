@@ -163,6 +163,14 @@ int32_t CLng(double value);
 // file, the line (from 1) and why.
 RuntimeError badLine(std::string_view fileName, std::size_t line, std::string_view why);
 
+// A fixed table's bound reached by what a surveyor gave: Subscript (9), the error of the
+// bound, but saying the limit. `limit` is the phrase up to "まで" ("断面の点は 100 点まで"):
+// "断面の点は 100 点までです。"; at a row of a file, the file and line in front as badLine
+// names them: "<file> の N 行目を読めません。（断面の点は 100 点までです）".
+// `detail`, when given, follows in brackets ("（厳密網平均データに 720 点あります）").
+RuntimeError limitReached(std::string_view limit, std::string_view detail = {});
+RuntimeError limitReachedAt(std::string_view fileName, std::size_t line, std::string_view limit);
+
 // True for an item that spells infinity or "not a number" in any of the ways C libraries
 // and Windows print them ("NaN", "-Inf", " infinity", "1.#QNAN", "1.#INF", "-1.#IND", any
 // case, with a sign), which Val reads as 0 or 1.

@@ -125,6 +125,17 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind) {
         c.why = Refusal::LineBreak;
         return c;
     }
+    // A tab or another control character pasted into a name would reach its file as a raw
+    // byte, where the readers refuse it and the report columns after it shift. Line breaks
+    // belong to a box of several lines and are refused above where the field is one line.
+    for (const char ch : c.typed) {
+        const auto u = static_cast<unsigned char>(ch);
+        if ((u < 0x20 && ch != '\r' && ch != '\n') || u == 0x7F) {
+            c.why = Refusal::ControlChar;
+            c.bad = ch == '\t' ? "タブ" : "制御文字";
+            return c;
+        }
+    }
     if (zv::text::fitsCp932(typed)) {
         if (kind.maxBytes > 0 && zv::text::toCp932(typed).size() > static_cast<size_t>(kind.maxBytes)) {
             c.why = Refusal::TooLong;
@@ -180,6 +191,9 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
         return where + "に改行があります。\n\n" + where + "は１行で入力してください。";
     case Refusal::NotCp932:
         return where + "の「" + check.bad + "」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。";
+    case Refusal::ControlChar:
+        return where + "に" + check.bad + "は使えません（ファイルの項目や帳票の桁がずれます）。\n\n" + where +
+               "は文字だけで入力してください。";
     case Refusal::Comma:
         return where + "に「,」は使えません（カンマ区切りのファイルの項目がずれます）。";
     case Refusal::TooLong:

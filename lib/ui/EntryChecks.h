@@ -65,7 +65,7 @@ struct TextKind {
     bool oneLine = false;
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak, NotScale };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak, NotScale, ControlChar };
 
 struct EntryCheck {
     Refusal why = Refusal::None;

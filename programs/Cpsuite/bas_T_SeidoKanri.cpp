@@ -191,7 +191,7 @@ std::string gradeLabel(int code)
 void requireFile(const std::filesystem::path& folder, const char* name)
 {
     if (!text::findFile(folder, name))
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(name);
 }
 
 // Everything the two tables print, read before either is written.

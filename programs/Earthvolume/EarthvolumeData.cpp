@@ -124,7 +124,7 @@ std::vector<SectionPoint> ReadSectionPoints(const std::vector<std::pair<std::str
         if (text::trimmed(distance).empty() && text::trimmed(elevation).empty())
             break;
         if (points.size() == kMaxPolygonPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::RuntimeError(text::err::Subscript, "断面の点は " + std::to_string(kMaxPolygonPoints) + " 点までです。");
         points.push_back({text::Val(distance), text::Val(elevation)});
     }
     return points;
@@ -212,7 +212,10 @@ EntryData readEntryData(const std::filesystem::path& file)
         if (name.empty() || std::find(data.itemNames.begin(), data.itemNames.end(), name) != data.itemNames.end())
             continue;
         if (data.itemNames.size() == kMaxItems)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::RuntimeError(text::err::Subscript,
+                                     text::badLine(fileName, i + 1, "（作業項目は " + std::to_string(kMaxItems) +
+                                                                        " 項目までです）")
+                                         .description());
         data.itemNames.push_back(name);
     }
 
@@ -272,6 +275,8 @@ EntryData readEntryData(const std::filesystem::path& file)
             }
             b.coordinates = itemAt(k, 5) == "座標データ";
             std::vector<std::pair<std::string, std::string>> d;
+            const bool polygon = b.coordinates && (firstLetter(b.name) == 'C' || firstLetter(b.name) == 'B');
+            bool polygonEnded = false;
             while (pos < items.size() && itemAt(items[pos], 0) == "D") {
                 const text::LineItems& line = items[pos];
                 line.require(3);
@@ -281,6 +286,15 @@ EntryData readEntryData(const std::filesystem::path& file)
                 line.plainNumberOr(1, 0);
                 line.plainNumberOr(2, 0);
                 d.emplace_back(itemAt(line, 1), itemAt(line, 2));
+                // A polygon's 101st point, named where it stands (its end line, both
+                // items blank, is no point).
+                if (text::trimmed(d.back().first).empty() && text::trimmed(d.back().second).empty())
+                    polygonEnded = true;
+                if (polygon && !polygonEnded && d.size() > kMaxPolygonPoints)
+                    throw text::RuntimeError(text::err::Subscript,
+                                             line.error("（測点 " + lastName + " の " + b.name + " の断面の点は " +
+                                                        std::to_string(kMaxPolygonPoints) + " 点までです）")
+                                                 .description());
                 ++pos;
             }
             if (!evaluateBlock(b, d)) {

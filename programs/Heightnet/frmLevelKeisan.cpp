@@ -180,6 +180,14 @@ void frmLevelKeisan::cmdStart_Click()
         return site::gs().AbortFlag == 0;
     };
     hooks.fault = [](const text::RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
+    // The book prints the administrator: a damaged S_Kanrisya.sav is refused before the
+    // network is computed.
+    try {
+        site::bas_ProgramKanrisya::CheckAdministratorFile();
+    } catch (const text::RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
 
     // The adjustment writes its results and deviations, then the book: the run goes on a
     // copy of the site, and the three, with the removal of the book and deviations before,

@@ -268,7 +268,7 @@ std::vector<std::string> InstheightCalculation(const std::filesystem::path& site
     std::vector<std::string> list{" 器高式レベル計算　計算結果", ""};
     const auto data = text::findFile(siteFolder, kDataFile);
     if (!data)
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(kDataFile);
     {
         // The whole file is read once before the books are begun: a damaged line (a number
         // spelled "NaN", a file cut short) stops the run naming its line, with no book made

@@ -66,7 +66,7 @@ void frmInstheightKeisan::Form_Load()
     try {
         const auto file = text::findFile(g.GenbaFolder, kDataFile);
         if (!file)
-            throw text::RuntimeError::of(text::err::FileNotFound);
+            throw text::fileNotFound(kDataFile);
         const auto lines = text::readTextLines(*file);
         // The banner, the work name and the route name come first.
         if (lines.size() < 3)

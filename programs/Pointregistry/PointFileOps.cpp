@@ -48,7 +48,7 @@ void forEachRecord(const std::filesystem::path& file, int32_t capacity, int32_t 
     // A FIFO or a device in the point file's place is never waited on.
     const int fd = text::openRegularFile(file, O_RDONLY, text::Links::Follow);
     if (fd < 0)
-        text::throwOpenError();
+        text::throwOpenError(file);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

@@ -40,7 +40,7 @@ std::string routeFileEndRow(int lineNo) { return number5(lineNo) + ",,,,** DATA 
 
 std::vector<TraverseRoute> readTraverseRoutes(const std::filesystem::path& file) {
     const auto found = text::findFile(file.parent_path(), file.filename().string());
-    if (!found) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!found) throw text::fileNotFound(file.filename().string());
     // Each route: its row (line, route number, its tag, the type and its name), then a
     // row a station (line, name) up to a row without a name; a route row of route number
     // 0 or none (the end line) ends the file, and a file that ends before it is refused.

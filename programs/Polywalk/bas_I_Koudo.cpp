@@ -29,7 +29,8 @@ std::vector<control::bas_T_Koudo::DuplicateDistance> ClearOppositeDistances(
         if (!d) continue;
         control::ReducedObservation& back = records[*d];
         if (c.SlopeDistance > 0.0001 && back.SlopeDistance > 0.0001) {
-            if (static_cast<int>(pairs.size()) >= kMaxPairs) throw text::RuntimeError::of(text::err::Subscript);
+            if (static_cast<int>(pairs.size()) >= kMaxPairs)
+                throw text::limitReached("往復の斜距離の組は " + std::to_string(kMaxPairs) + " 組まで");
             pairs.push_back({c.StationName, c.SightedName, c.SlopeDistance, back.SlopeDistance});
             back.SlopeDistance = 0;
         }
@@ -45,12 +46,16 @@ void TidyObservations(const std::filesystem::path& siteFolder) {
     g.AbortFlag = 0;
     std::vector<std::string> knownNames;
     for (const auto& k : control::readKnownPointRows(siteFolder)) {
-        if (static_cast<int>(knownNames.size()) >= control::kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(knownNames.size()) >= control::kMaxKnownPoints)
+            throw text::limitReached("既知点は " + std::to_string(control::kMaxKnownPoints) + " 点まで");
         knownNames.push_back(k.name);
     }
     const auto rows = control::readObservationData(text::sitePath(siteFolder, control::kObservationDataFile));
     std::vector<control::ReducedObservation> records = control::bas_T_Koudo::BuildRecords(rows, knownNames);
-    if (static_cast<int>(records.size()) > control::kMaxReducedObservations) throw text::RuntimeError::of(text::err::Subscript);
+    if (static_cast<int>(records.size()) > control::kMaxReducedObservations)
+        throw text::limitReached(std::string(control::kReducedObservationFile) + " の観測のレコードは " +
+                                     std::to_string(control::kMaxReducedObservations) + " まで",
+                                 std::to_string(records.size()) + " レコードになります");
     writeReducedObservations(siteFolder, records);
 
     const auto pairs = ClearOppositeDistances(records);

@@ -4,6 +4,7 @@
 #include "control/observations/ApproximateCoordinates.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <unordered_map>
@@ -27,7 +28,10 @@ void AddSightedStations(const std::filesystem::path& siteFolder) {
         added.Mark = " ";
         records.push_back(added);
     }
-    if (static_cast<int>(records.size()) > control::kMaxReducedObservations) throw text::RuntimeError::of(text::err::Subscript);
+    if (static_cast<int>(records.size()) > control::kMaxReducedObservations)
+        throw text::limitReached(std::string(control::kReducedObservationFile) + " の観測のレコードは " +
+                                     std::to_string(control::kMaxReducedObservations) + " まで",
+                                 std::to_string(records.size()) + " レコードになります");
     if (records.size() > n) control::writeReducedObservations(siteFolder, records);
 }
 

@@ -40,7 +40,10 @@ class Records {
 public:
     explicit Records(const std::filesystem::path& folder) : folder_(folder) {
         if (text::findFile(folder, control::kReducedObservationFile)) records_ = control::readReducedObservations(folder);
-        if (static_cast<int>(records_.size()) > control::kMaxReducedObservations) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(records_.size()) > control::kMaxReducedObservations)
+            throw text::limitReached(std::string(control::kReducedObservationFile) + " の観測のレコードは " +
+                                         std::to_string(control::kMaxReducedObservations) + " まで",
+                                     std::to_string(records_.size()) + " レコードあります");
         for (size_t k = 0; k < records_.size(); ++k) {
             const auto& r = records_[k];
             byStation_[control::Name10(r.StationName)].push_back(k);

@@ -187,7 +187,10 @@ private:
 
 void Calculation::load() {
     records_ = control::readReducedObservations(site_);
-    if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+    if (static_cast<int>(records_.size()) > kMaxRecords)
+        throw text::limitReached(std::string(control::kReducedObservationFile) + " の観測のレコードは " +
+                                     std::to_string(kMaxRecords) + " まで",
+                                 std::to_string(records_.size()) + " レコードあります");
     for (const auto& rec : records_) {
         stations_.push_back(control::Name10(rec.StationName));
         sights_.push_back(control::Name10(rec.SightedName));

@@ -165,7 +165,10 @@ bool ReportViewerWindow::openReport(const std::string& path) {
         path_.clear();
         editing_ = false;
         showPages();
-        MsgBox(e.description() + "\r\n" + path, Icon::Critical, Buttons::OK, Title);
+        // The path follows on its own line: a missing file's own naming would say it twice.
+        const std::string why = e.number() == zv::text::err::FileNotFound ? zv::text::RuntimeError::describe(e.number())
+                                                                          : e.description();
+        MsgBox(why + "\r\n" + path, Icon::Critical, Buttons::OK, Title);
         return false;
     }
     path_ = path;

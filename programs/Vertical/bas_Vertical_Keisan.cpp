@@ -179,7 +179,7 @@ std::vector<std::string> Calculate(const std::filesystem::path& siteFolder)
     g.PageNo = 1;
     const auto data = text::findFile(siteFolder, control::kVerticalDataFile);
     if (!data)
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(control::kVerticalDataFile);
     const auto heading = text::readLines(*data);
     const auto routes = control::readVerticalData(siteFolder);
     if (heading.size() >= 2) {

@@ -78,7 +78,8 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
     auto& g = site::gs();
     const auto results = bas_Kani_Seika_Keisen::readSimpleResults(siteFolder);
     if (results.lines.size() > static_cast<size_t>(kMaxPoints))
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::limitReached("成果表の行は " + std::to_string(kMaxPoints) + " 行まで", "簡易網平均の結果に " +
+                                 std::to_string(results.lines.size()) + " 行あります");
     g.AreaNo = static_cast<int16_t>(results.areaNo);
     g.AdjustKind = static_cast<int16_t>(results.adjustKind);
     g.GradeCode = static_cast<int16_t>(results.gradeCode);

@@ -353,7 +353,7 @@ void WriteRecordBook(const std::filesystem::path& siteFolder, OrderMode order) {
         in.areaNo = known.areaNo;
         g.AreaNo = static_cast<int16_t>(known.areaNo);
         in.meanGeoidHeight = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
-        if (!text::findFile(siteFolder, kEccentricDistanceFile)) throw text::RuntimeError::of(text::err::FileNotFound);
+        if (!text::findFile(siteFolder, kEccentricDistanceFile)) throw text::fileNotFound(kEccentricDistanceFile);
         in.eccentric = readEccentricDistances(siteFolder);
         if (in.eccentric.size() > static_cast<size_t>(kMaxEccentricLines)) throw text::RuntimeError::of(text::err::Subscript);
 

@@ -84,7 +84,8 @@ std::vector<std::string> controlPointNumericLines(const std::filesystem::path& s
             for (const auto& p : *group)
                 list.push_back({p.name, p.secondName.empty() ? p.name : p.secondName});
         if (list.size() > static_cast<size_t>(kMaxPoints))
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("成果数値データの点は " + std::to_string(kMaxPoints) + " 点まで", "厳密網平均データに " +
+                                     std::to_string(list.size()) + " 点あります");
     }
     const auto points = readControlPointFormat(siteFolder);
     const auto sightings = readSightingFormat(siteFolder);
@@ -95,7 +96,8 @@ std::vector<std::string> controlPointNumericLines(const std::filesystem::path& s
             for (const auto& p : *group)
                 numbers.emplace_back(p.name, p.code);
     if (numbers.size() > static_cast<size_t>(kMaxPoints) * 2)
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::limitReached("成果数値データの点は " + std::to_string(kMaxPoints * 2) + " 点まで", "成果表に " +
+                                     std::to_string(numbers.size()) + " 点あります");
     const AttributeLookup lookup(readAttributeFile(siteFolder), list);
 
     std::vector<std::string> lines;

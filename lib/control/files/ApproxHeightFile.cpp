@@ -15,7 +15,7 @@ void writeApproxHeightState(const std::filesystem::path& siteFolder, int state) 
 
 int readApproxHeightState(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kApproxHeightFile);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(kApproxHeightFile);
     auto in = text::RowReader::fromFile(*file);
     return in.row(1, "状態").integer(0);
 }

@@ -93,7 +93,8 @@ AttributeStart rigorousAttributeRows(const std::filesystem::path& siteFolder, st
     for (const auto& p : data.fresh)
         start.rows.push_back(startRow(p.name, gradeText));
     if (start.rows.size() > static_cast<size_t>(kMaxAttributeRows))
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::limitReached("基準点属性データの点は " + std::to_string(kMaxAttributeRows) + " 点まで", "厳密網平均データに " +
+                                 std::to_string(start.rows.size()) + " 点あります");
     return start;
 }
 
@@ -122,7 +123,8 @@ AttributeStart simpleAttributeRows(const std::filesystem::path& siteFolder, std:
         add(r.foreReference);
     }
     if (names.size() > static_cast<size_t>(kMaxAttributeRows))
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::limitReached("基準点属性データの点は " + std::to_string(kMaxAttributeRows) + " 点まで", "簡易網平均データに " +
+                                 std::to_string(names.size()) + " 点あります");
     for (size_t i = 0; i < names.size(); ++i)
         start.rows.push_back(startRow(names[i], i < known ? std::string_view() : gradeText));
     return start;
@@ -170,7 +172,8 @@ std::vector<AttributeRecord> readAttributeFile(const std::filesystem::path& site
         if (i.size() == 0 || (i.size() == 1 && text::trimmed(i.raw(0)).empty()))
             continue;
         if (records.size() >= static_cast<size_t>(kMaxAttributeRows))
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(rows.fileName(), rows.line(),
+                                       "基準点属性データの点は " + std::to_string(kMaxAttributeRows) + " 点まで");
         // Eight items, the remark and the date may be blank.
         i.require(8);
         checkNumberText(i, 2);
@@ -196,7 +199,8 @@ LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
         if (i.size() == 0 || (i.size() == 1 && text::trimmed(i.raw(0)).empty()))
             continue;
         if (result.records.size() >= static_cast<size_t>(kMaxLevelAttributeRecords))
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(rows.fileName(), rows.line(),
+                                       "水準点属性データの点は " + std::to_string(kMaxLevelAttributeRecords) + " 点まで");
         // The coordinates stay texts (blank when none was known), but one that is no plain
         // number would reach the results as 0: refused naming the line.
         i.require(4);

@@ -69,7 +69,9 @@ std::vector<EccentricBlock> readEccentricData(const std::filesystem::path& siteF
         for (;;) {
             const std::string sighted = name();
             if (sighted.empty()) break;
-            if (static_cast<int>(b.sighted.size()) >= kMaxSightedPerBlock) throw text::RuntimeError::of(text::err::Subscript);
+            if (static_cast<int>(b.sighted.size()) >= kMaxSightedPerBlock)
+                throw text::limitReachedAt(rows.fileName(), rows.line(),
+                                           "偏心データの視準点は 1 観測点 " + std::to_string(kMaxSightedPerBlock) + " 点まで");
             b.sighted.push_back(sighted);
         }
         blocks.push_back(std::move(b));

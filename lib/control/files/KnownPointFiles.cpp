@@ -94,7 +94,8 @@ std::vector<KnownPointRow> loadKnownPointList(const std::filesystem::path& siteF
     auto in = openEntries(siteFolder);
     std::vector<KnownPointRow> rows;
     for (KnownPointRow row; readEntryRow(in, row);) {
-        if (rows.size() == static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
+        if (rows.size() == static_cast<size_t>(kMaxKnownPoints))
+            throw text::limitReachedAt(in.fileName(), in.line(), "既知点は " + std::to_string(kMaxKnownPoints) + " 点まで");
         rows.push_back(row);
     }
     return rows;
@@ -130,7 +131,8 @@ std::vector<PointGeoid> readPointGeoids(const std::filesystem::path& siteFolder)
             in.wholeLine();
             continue;
         }
-        if (pairs.size() == static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
+        if (pairs.size() == static_cast<size_t>(kMaxKnownPoints))
+            throw text::limitReachedAt(in.fileName(), in.line() + 1, "既知点は " + std::to_string(kMaxKnownPoints) + " 点まで");
         const text::LineItems items = in.row(2);
         pairs.push_back({items.name(0), items.plainNumber(1)});
     }

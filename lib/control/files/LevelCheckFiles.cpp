@@ -72,7 +72,8 @@ LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder)
             if (name.empty())
                 break;
             if (route.routes.size() >= static_cast<size_t>(kMaxCheckRouteRoutes))
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReachedAt(rows.fileName(), rows.line(),
+                                           "点検路線の点は " + std::to_string(kMaxCheckRouteRoutes) + " 点まで");
             route.routes.push_back(name);
         }
         data.checkRoutes.push_back(std::move(route));

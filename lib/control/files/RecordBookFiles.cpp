@@ -68,7 +68,8 @@ std::vector<PageListEntry> readPageList(const std::filesystem::path& file) {
     for (size_t at = 0; at < lines.size(); ++at) {
         const std::string& line = lines[at];
         if (text::trimmed(line).empty()) continue;
-        if (entries.size() == static_cast<size_t>(kMaxPageListEntries)) throw text::RuntimeError::of(text::err::Subscript);
+        if (entries.size() == static_cast<size_t>(kMaxPageListEntries))
+            throw text::limitReachedAt(fileName, at + 1, "目次の行は " + std::to_string(kMaxPageListEntries) + " 行まで");
         const text::LineItems in(line, fileName, at + 1);
         // The page and the name the page begins with: a line cut before its name has lost it.
         PageListEntry e;

@@ -24,7 +24,7 @@ void writeBytesAt(const std::filesystem::path& file, std::size_t offset, std::st
         text::atomicWrite(file, whole);
         return;
     }
-    if (fd < 0) text::throwOpenError();
+    if (fd < 0) text::throwOpenError(file, true);
     // What the write covers of the old file, to put back when it fails part way.
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;

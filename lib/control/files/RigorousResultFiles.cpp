@@ -56,7 +56,7 @@ void requireFinite(const char* file, std::size_t record, std::initializer_list<d
 
 std::string fileBytes(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(name);
     return text::readBytes(*file);
 }
 

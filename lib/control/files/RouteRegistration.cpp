@@ -47,7 +47,7 @@ RouteRegistration readRouteRegistration(const std::filesystem::path& siteFolder)
 
 std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kOpenTraverseKnownFile);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(kOpenTraverseKnownFile);
     std::vector<std::string> names;
     auto rows = text::RowReader::fromFile(*file);
     while (!rows.atEnd()) {

@@ -39,7 +39,7 @@ struct ItemLines {
 
 ItemLines itemLines(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(name);
     ItemLines out;
     out.fileName = file->filename().string();
     const std::vector<std::string> lines = text::readTextLines(*file);

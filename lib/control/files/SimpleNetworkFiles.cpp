@@ -29,7 +29,7 @@ constexpr int kNetworkHeadLines = 6;
 // The file of a site, read row by row.
 text::RowReader readSiteRows(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(name);
     auto in = text::RowReader::fromFile(*file);
     if (in.empty()) throw in.emptyFile();
     return in;

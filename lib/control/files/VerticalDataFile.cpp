@@ -55,7 +55,7 @@ std::vector<std::string> verticalEndLines(int& lineNo) {
 
 std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kVerticalDataFile);
-    if (!file) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (!file) throw text::fileNotFound(kVerticalDataFile);
     auto in = text::RowReader::fromFile(*file);
     if (in.empty()) throw in.emptyFile();
     constexpr std::string_view kData = "「** Data End **」までのデータ";
@@ -80,7 +80,8 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
             const text::LineItems row = in.row(0, "路線");
             if (row.size() >= 2 && row.raw(1).find("---") != std::string::npos) break;  // the next dash line
             row.require(6);
-            if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw text::RuntimeError::of(text::err::Subscript);
+            if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows)
+                throw text::limitReachedAt(in.fileName(), in.line(), "1 路線の行は " + std::to_string(kMaxVerticalRows) + " 行まで");
             // The cells stay texts (a blank one is no observation), but each must be a number.
             for (size_t c = 2; c <= 5; ++c) row.plainNumberOr(c, 0);
             text::packedAngleItem(row.plainNumberOr(2, 0), row.raw(2), row.fileName(), row.lineNumber(), 2);

@@ -57,7 +57,9 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
     auto& g = site::gs();
     // The coordinate system comes from the known-point file before it is written.
     const KnownPointDataFile known = readKnownPointDataFile(siteFolder);
-    if (static_cast<int>(known.rows.size()) > kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
+    if (static_cast<int>(known.rows.size()) > kMaxKnownPoints)
+        throw text::limitReached("既知点は " + std::to_string(kMaxKnownPoints) + " 点まで",
+                                 "既知点データに " + std::to_string(known.rows.size()) + " 点あります");
     g.AreaNo = static_cast<int16_t>(known.areaNo);
     const std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
     if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);

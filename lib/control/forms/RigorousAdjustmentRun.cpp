@@ -11,6 +11,7 @@
 #include "control/files/RigorousResultFiles.h"
 #include "control/forms/SimpleAdjustmentRun.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/bas_ProgramKanrisya.h"
 #include "site/forms/frmProgressBar.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
@@ -49,6 +50,7 @@ bool RunRigorousHorizontalAdjustment(site::forms::frmKaniGosa& list) {
         return site::forms::solveShowingProgress(P, L, A);
     };
     runAdjustmentStep([&] {
+        site::bas_ProgramKanrisya::CheckAdministratorFile();
         return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder,
                                                                    control::bas_XYmou_Keisan::programSettings(), hooks);
     });
@@ -80,6 +82,7 @@ bool RunRigorousResultSheets(int adjacentZone) {
 bool RunRigorousHeightAdjustment(site::forms::frmKaniGosa& list) {
     const auto hooks = adjustmentHooks(list);
     runAdjustmentStep([&]() -> control::bas_Kani_XY::RunResult {
+        site::bas_ProgramKanrisya::CheckAdministratorFile();
         auto& g = site::gs();
         const auto result = control::bas_Komou_Keisan::AdjustHeightNetwork(
             g.GenbaFolder, {g.GradeCode, text::Val(g.CalcDate), g.WorkName}, hooks);

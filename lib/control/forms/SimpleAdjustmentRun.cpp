@@ -55,12 +55,16 @@ control::bas_Kani_XY::Hooks adjustmentHooks(site::forms::frmKaniGosa& list) {
 
 void RunHorizontalAdjustment(site::forms::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
     const auto hooks = adjustmentHooks(list);
-    runStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
+    runStep([&] {
+        site::bas_ProgramKanrisya::CheckAdministratorFile();
+        return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks);
+    });
 }
 
 void RunHeightAdjustment(site::forms::frmKaniGosa& list, const std::string& workName) {
     const auto hooks = adjustmentHooks(list);
     runStep([&] {
+        site::bas_ProgramKanrisya::CheckAdministratorFile();
         auto& g = site::gs();
         const auto result = control::bas_Kani_H::AdjustHeightNetwork(g.GenbaFolder, workName, hooks);
         g.AreaNo = static_cast<decltype(g.AreaNo)>(result.areaNo);

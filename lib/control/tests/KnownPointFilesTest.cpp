@@ -100,6 +100,14 @@ TEST_F(KnownPointFilesTest, HundredRowsBuildAndAHundredAndFirstLeavesNoDataFile)
     EXPECT_EQ(buildKnownPointDataFile(folder(), 0), KnownPointBuild::Overflow);
     EXPECT_FALSE(std::filesystem::exists(folder() / kKnownPointDataFile));
     EXPECT_EQ(errorNumberOf([&] { loadKnownPointList(folder()); }), text::err::Subscript);
+    // The row past the limit is named with the limit, not a bare subscript error.
+    const std::size_t header = knownPointEntryHeader("試験作業", 0).size();
+    try {
+        loadKnownPointList(folder());
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(kKnownPointEntryFile) + " の " + std::to_string(header + 101) +
+                                       " 行目を読めません。（既知点は 100 点までです）");
+    }
 }
 
 // A build that stops, on an entry file cut inside its header or one gone, leaves every file of

@@ -121,6 +121,44 @@ TEST_F(ResultTableTest, SimpleInputGivesKnownPointsThenEachStationOnce)
     EXPECT_EQ(grades[2], "23:３級基準点");
 }
 
+// The attribute table holds 700 points: a network of more, or a file of more rows, is
+// refused saying the limit (and the file's line), never with a bare subscript error.
+TEST_F(ResultTableTest, MoreThanSevenHundredAttributeRowsAreRefusedSayingTheLimit)
+{
+    SimpleNetworkData data;
+    data.workNameLine = simpleWorkNameLine("基準点測量");
+    data.areaNo = 9;
+    data.knownPoints = {{"K1", "K2", 0, 0, 0, 0}, {"K2", "K1", 0, 0, 0, 0}};
+    NetworkRoute route{1, "K2", {{"K1", 0, 0, 0, 0, 0, 0}}, "K2"};
+    for (int i = 1; i <= 699; ++i)
+        route.stations.push_back({"P" + std::to_string(i), 0, 0, 0, 0, 0, 0});
+    data.routes = {route};
+    writeNetworkLines(folder(), networkDataLines(data));
+    try {
+        simpleAttributeRows(folder(), "23:３級基準点");
+        ADD_FAILURE() << "701 points taken";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_EQ(e.description(), "基準点属性データの点は 700 点までです。（簡易網平均データに 701 点あります）");
+    }
+
+    std::vector<AttributeRow> rows;
+    for (int i = 1; i <= 701; ++i)
+        rows.push_back({"P" + std::to_string(i), "23:３級基準点", "", "0:地上", "2:その他", ""});
+    writeAttributeFile(folder(), "基準点測量", 9, rows, {});
+    try {
+        readAttributeFile(folder());
+        ADD_FAILURE() << "701 rows read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        // The four head lines, 700 rows, then the one past the limit.
+        EXPECT_EQ(e.description(), "Trv_ZokuseiData.dat の 705 行目を読めません。（基準点属性データの点は 700 点までです）");
+    }
+    rows.pop_back();
+    writeAttributeFile(folder(), "基準点測量", 9, rows, {});
+    EXPECT_EQ(readAttributeFile(folder()).size(), 700u);
+}
+
 // ---- Seika_Comment.dat ---------------------------------------------------------------
 
 TEST_F(ResultTableTest, CommentsReadWholeLinesAndPackIntoSlots)

@@ -2,6 +2,7 @@
 // the scan, and export and import through a point file and a parcel file, including
 // files shaped as other tools write them.
 #include "exchange/SimaFile.h"
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "parcel/ParcelFile.h"
 #include "TempFolder.h"
@@ -166,6 +167,44 @@ TEST_F(SimaSiteTest, ScanCountsPointsAndParcelsAndStopsAtPointZero)
     EXPECT_EQ(s.badName, "路線B");
     put("b.sim", "Z00,x,\r\n");
     EXPECT_EQ(scanSimaFile(folder / "b.sim").firstNo, 0);
+}
+
+// The parcels are appended after the points were registered: an append the disk refuses
+// leaves the parcel file as it was and says which points were registered.
+TEST_F(SimaSiteTest, AParcelAppendRefusedAfterThePointsSaysWhichPointsWereRegistered)
+{
+    put("in.sim", "Z00,x,\r\nA00,\r\nA01,    1, K1             ,   1,   2,   3,\r\n"
+                  "A01,    2, K2             ,   4,   5,   6,\r\nA99,\r\n"
+                  "D00,    1, 区画           ,1,\r\nB01,   1, K1             ,\r\nB01,   2, K2             ,\r\nD99,\r\n");
+    std::string old = text::toCp932("         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]\r\n作業名 ： 工事\r\n");
+    while (old.size() < 4000)
+        old += "D00,    9,旧              ,1,\r\nB01,    1,K1             ,\r\nD99,\r\n";
+    testing_support::putBytes(parcelPath(), old);
+    site::TrvFile f(trvPath(), 20);
+    SimaImport o;
+    o.points = o.parcels = true;
+    o.first = 1;
+    o.last = 2;
+    o.start = 3;
+    o.pointCount = 2;
+    o.parcelFileReady = true;
+    o.workName = "工事";
+    std::string why;
+    int number = 0;
+    {
+        testing_support::FileSizeLimit full(2000);   // the point file is 900 bytes
+        try {
+            importSima(folder / "in.sim", f, parcelPath(), o);
+        } catch (const text::RuntimeError& e) {
+            why = e.description();
+            number = e.number();
+        }
+    }
+    EXPECT_EQ(number, text::err::DiskFull);
+    EXPECT_THAT(why, ::testing::HasSubstr("座標データは 3 番から 4 番まで登録されました。画地データは Parcelmaker.dat に書き込まれていません。"));
+    EXPECT_EQ(testing_support::fileBytes(parcelPath()), old);
+    EXPECT_EQ(f.lastNo(), 4);
+    EXPECT_EQ(text::trimmed(f.read(4).Name), "K2");
 }
 
 TEST_F(SimaSiteTest, ImportNumbersPointsFromStartAndLinksParcelsByName)

@@ -233,6 +233,54 @@ TEST(JacicRows, RowsCutShortAreRefusedNamingTheirLine)
     }
 }
 
+// A file cut inside the survey date of its last row ("…,8.370,2018") still has nine items,
+// a whole row to the count: the date is what tells it apart. A date that is not eight
+// digits of a day of the calendar is refused naming its line.
+TEST(JacicRows, DatesOfAnotherFormAreRefusedNamingTheirLine)
+{
+    testing_support::TempFolder folder;
+    const std::string first = "8505050001,天竜川水系,天竜川\r\n";
+    const std::string no0 = "No.0,0.000,11.000,11.500,0,0,2.000,8.370,20181202,0.000,0.000,11.800\r\n";
+    const struct {
+        const char* what;
+        std::string file;
+        std::size_t line;
+    } refused[] = {
+        {"cut after four digits of the date", first + no0 + "No.1,200.000,12.000,12.500,0,0,2.000,8.370,2018", 3},
+        {"cut after one digit", first + no0 + "No.1,200.000,12.000,12.500,0,0,2.000,8.370,2\r\n", 3},
+        {"cut after seven digits", first + no0 + "No.1,200.000,12.000,12.500,0,0,2.000,8.370,2018120", 3},
+        {"cut just after the comma", first + no0 + "No.1,200.000,12.000,12.500,0,0,2.000,8.370,", 3},
+        {"the 30th of February", first + no0 + "No.1,200.000,12.000,12.500,0,0,0,0,20180230,352.000,348.000,11.800\r\n", 3},
+        {"the 29th of February of 1900", first + "No.0,0,0,0,0,0,0,0,19000229\r\n", 2},
+        {"month 13", first + no0 + "No.1,200.000,12.000,12.500,0,0,0,0,20181302,352.000,348.000,11.800\r\n", 3},
+        {"a letter in the date", first + no0 + "No.1,200.000,12.000,12.500,0,0,0,0,2018120x,352.000,348.000,11.800\r\n", 3},
+        {"a date with its points", first + "No.0,0,0,0,0,0,0,0,2018.12.02\r\n", 2},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        testing_support::putBytes(folder / kBaseFile, text::toCp932(c.file));
+        const std::string why = refusal([&] { readBaseFile(folder / kBaseFile); });
+        EXPECT_EQ(why.rfind(std::string(kBaseFile) + " の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u) << why;
+    }
+
+    // Sound rows read on: a leap day, a nine-item row of another tool, and a station
+    // without a date where the bank distances follow.
+    testing_support::putBytes(folder / kBaseFile,
+                              text::toCp932(",天竜川水系,天竜川\r\nNo.0,0,0,0,0,0,0,0,20200229\r\n"
+                                            "No.1,200,0,0,0,0,0,0,,352.000,348.000,11.800\r\n"));
+    const BaseFile b = readBaseFile(folder / kBaseFile);
+    ASSERT_EQ(b.rows.size(), 2u);
+    EXPECT_EQ(b.rows[0].surveyDate, "2020.02.29");
+    EXPECT_EQ(b.rows[1].surveyDate, "");
+    EXPECT_EQ(b.rows[1].leftBankAdded, 352);
+
+    // The cross-section header's date the same (its names after it are not read).
+    testing_support::putBytes(folder / kSectionFile,
+                              text::toCp932("No.0,0,0,0,0,0,0,0,0,0,0,0,2018120,8505050001,水系,川\r\n"));
+    const std::string why = refusal([&] { readSectionFile(folder / kSectionFile); });
+    EXPECT_EQ(why.rfind(std::string(kSectionFile) + " の 1 行目を読めません。", 0), 0u) << why;
+}
+
 // A base row of the first nine items is whole: the bank added distances and the planned
 // high water start as 0; a row of ten or eleven items takes the ones it has.
 TEST(JacicRows, BaseRowsWithoutTheirLaterItemsReadThemAsZero)

@@ -210,6 +210,12 @@ TEST_F(AxialineSettingsFileTest, ReadsBackWhatARunWroteAndRefusesADamagedFile)
     }
     std::filesystem::remove(folder() / kAxialineSettingsFile);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), text::err::FileNotFound);
+    // The missing file is named, so that the surveyor knows which step to run again.
+    try {
+        readAxialineSettings(folder());
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "ファイルが見つかりません。 (AxialineYouso.sav)");
+    }
 }
 
 TEST(AxialineSettings, CalculationPitchIsHeldBetweenHalfAMetreAndTheStationPitch)

@@ -44,13 +44,60 @@ TEST_F(InstallationSettingsTest, AdministratorLinesReadBackWholeWithCommasAndBla
     EXPECT_EQ(quoted->Kanrisya, "'山田'");
 }
 
-TEST_F(InstallationSettingsTest, OlderAdministratorFileWithoutQuotesStillReads)
+TEST_F(InstallationSettingsTest, AdministratorTextsAreWrittenAsTypedAndQuotedOnlyWhereTheReaderWouldCutThem)
 {
-    writeText(programFolder() / "S_Kanrisya.sav", "測量社\r\n山田\r\n");
-    const auto admin = readAdministratorFile();
-    ASSERT_TRUE(admin);
-    EXPECT_EQ(admin->Kaisya, "測量社");
-    EXPECT_EQ(admin->Kanrisya, "山田");
+    const struct {
+        const char* kaisya;
+        const char* kanrisya;
+        const char* bytes;
+    } cases[] = {
+        {"測量社", "山田", "測量社\r\n山田\r\n"},
+        {"（  測量計算ソフト Zorvatrine  ）", "", "（  測量計算ソフト Zorvatrine  ）\r\n\r\n"},
+        {"測量社 ", "\"山田", "\"測量社 \"\r\n\"'山田\"\r\n"},
+        {"監査\"測量", "監査 太郎", "監査\"測量\r\n監査 太郎\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeAdministratorFile({c.kaisya, c.kanrisya});
+        EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932(c.bytes));
+        const auto admin = readAdministratorFile();
+        ASSERT_TRUE(admin);
+        EXPECT_EQ(admin->Kaisya, c.kaisya);
+        EXPECT_EQ(admin->Kanrisya, std::string(c.kanrisya) == "\"山田" ? "'山田" : c.kanrisya);
+    }
+}
+
+// Both values of the era and the administrator files end at a comma or at a line end: one
+// a line, both on one line, quoted or not, read the same.
+TEST_F(InstallationSettingsTest, EraAndAdministratorReadOneALineOrBothOnOneLine)
+{
+    const struct {
+        const char* content;
+        const char* kaisya;
+        const char* kanrisya;
+    } admins[] = {
+        {"測量社\r\n山田\r\n", "測量社", "山田"},
+        {"\"監査測量株式会社\",\"監査 太郎\"\r\n", "監査測量株式会社", "監査 太郎"},
+        {"監査測量株式会社,監査 太郎", "監査測量株式会社", "監査 太郎"},
+        {"\"監査測量株式会社\",\"監査 太郎\"\r\n\r\n\r\n", "監査測量株式会社", "監査 太郎"},
+        {"\"A, B 測量\",\"  山田 \"\r\n", "A, B 測量", "  山田 "},
+    };
+    for (const auto& c : admins) {
+        SCOPED_TRACE(c.content);
+        writeText(programFolder() / "S_Kanrisya.sav", c.content);
+        const auto admin = readAdministratorFile();
+        ASSERT_TRUE(admin);
+        EXPECT_EQ(admin->Kaisya, c.kaisya);
+        EXPECT_EQ(admin->Kanrisya, c.kanrisya);
+    }
+    for (const char* content : {"令和,2018\r\n", "\"令和\",2018\r\n", "\"令和\"\r\n2018\r\n"}) {
+        SCOPED_TRACE(content);
+        writeText(programFolder() / "S_Wareki.sav", content);
+        const auto era = readEraFile();
+        ASSERT_TRUE(era);
+        EXPECT_EQ(era->Nengou, "令和");
+        EXPECT_EQ(era->Nensa, 2018);
+    }
 }
 
 TEST_F(InstallationSettingsTest, GeoidPathsWithCommasReadBackWholeAndEmptyLinesStayEmpty)
@@ -91,11 +138,14 @@ TEST_F(InstallationSettingsTest, DamagedSettingsAreRefusedNamingFileAndLine)
         {"S_Wareki.sav", "\"令和\"\r\n", "S_Wareki.sav の 1 行目を読めません。（元号の設定の途中でファイルが終わっています）"},
         {"S_Wareki.sav", "\"令和\"\r\n20x8\r\n", "S_Wareki.sav の 2 行目を読めません。（1 番目の項目「20x8」が数値ではありません）"},
         {"S_Wareki.sav", "\"令和\"\r\n\r\n", "S_Wareki.sav の 2 行目を読めません。（項目が 1 個のはずが 0 個です）"},
-        {"S_Wareki.sav", "令和,2018\r\n", "S_Wareki.sav の 1 行目を読めません。（1 行に 1 項目のはずが 2 個あります）"},
+        {"S_Wareki.sav", "令和,2018,3\r\n", "S_Wareki.sav の 1 行目を読めません。（項目が 2 個のはずが 3 個あります）"},
+        {"S_Wareki.sav", "\"令和\"\r\n2018\r\n2019\r\n", "S_Wareki.sav の 3 行目を読めません。（項目が 2 個のはずが 3 個以上です）"},
         {"S_Wareki.sav", "", "S_Wareki.sav にデータがありません。"},
         // A company name with a comma written without quotes: item by item it would put
         // the rest of the name in the administrator's place.
-        {"S_Kanrisya.sav", "A, B 測量\r\n山田\r\n", "S_Kanrisya.sav の 1 行目を読めません。（1 行に 1 項目のはずが 2 個あります）"},
+        {"S_Kanrisya.sav", "A, B 測量\r\n山田\r\n", "S_Kanrisya.sav の 2 行目を読めません。（項目が 2 個のはずが 3 個以上です）"},
+        {"S_Kanrisya.sav", "\"監査測量\",\"監査 太郎\",\"監査 花子\"\r\n",
+         "S_Kanrisya.sav の 1 行目を読めません。（項目が 2 個のはずが 3 個あります）"},
         {"S_Kanrisya.sav", "測量社\r\n", "S_Kanrisya.sav の 1 行目を読めません。（管理者の設定の途中でファイルが終わっています）"},
         {"GeoidPath.sav", "/a.isg\r\n/b.isg\r\n", "GeoidPath.sav の 2 行目を読めません。（ジオイドの設定の途中でファイルが終わっています）"},
         {"GeoidPath.sav", "/a.isg,/b.isg\r\n/c.isg,/d.isg,v\r\n", "GeoidPath.sav の 2 行目を読めません。（項目が 4 個のはずが 5 個です）"},

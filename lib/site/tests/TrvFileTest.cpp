@@ -1,6 +1,8 @@
 #include "FaultInjection.h"
 #include "site/TrvFile.h"
 #include "SiteFilesFixture.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <cstring>
@@ -374,6 +376,40 @@ TEST_F(TrvFileTest, WritePastTheEndCutShortByAFullDiskLeavesTheOldLength)
 
 // The point file may be a link to any file of the user's: it is read through, never
 // written through; a FIFO or device is neither waited on nor read.
+// A point file that may not be written says so naming it, not with a bare error 75: a
+// file whose mode is read-only (as a user is bound by it), one on a read-only mount (its
+// folder named), and a missing one names itself too. Reading a read-only file goes on.
+TEST_F(TrvFileTest, AFileThatMayNotBeWrittenOrIsMissingIsNamed)
+{
+    initialiseTrvFile(file(), 10);
+    const std::filesystem::path note = siteFolder().parent_path() / "refusal.txt";
+    const auto refusal = [&](const std::function<void()>& work) {
+        std::filesystem::remove(note);
+        const int number = testing_support::errorNumberBoundByModes([&] {
+            try {
+                work();
+            } catch (const text::RuntimeError& e) {
+                testing_support::putBytes(note, e.description());
+                throw;
+            }
+        });
+        return std::to_string(number) + " " + (std::filesystem::exists(note) ? text::readBytes(note) : std::string());
+    };
+    text::setReadOnly(file(), true);
+    EXPECT_EQ(refusal([&] { TrvFile(file(), 10); }),
+              "75 「" + file().string() + "」に書き込めません。ファイルが読み取り専用です。");
+    EXPECT_EQ(refusal([&] { TrvFile(file(), 10, false).read(1); }), "0 ");
+    text::setReadOnly(file(), false);
+    {
+        testing_support::ReadOnlyFolder locked(siteFolder());
+        if (locked.available())
+            EXPECT_EQ(refusal([&] { TrvFile(file(), 10); }),
+                      "75 「" + siteFolder().string() + "」に書き込めません。フォルダーが書き込み禁止です。");
+    }
+    std::filesystem::remove(file());
+    EXPECT_EQ(refusal([&] { TrvFile(file(), 10); }), "53 ファイルが見つかりません。 (Trvxyz.sav)");
+}
+
 TEST_F(TrvFileTest, LinkIsReadButNeverWrittenAndAFifoIsRefused)
 {
     const auto outside = root_ / "points.bin";

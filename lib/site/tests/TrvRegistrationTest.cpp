@@ -3,9 +3,11 @@
 #include "FaultInjection.h"
 #include "site/TrvFile.h"
 #include "SiteFilesFixture.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -139,6 +141,90 @@ TEST_F(TrvRegistrationTest, AKillAtAnyMomentLeavesEveryWrittenRecordCountedByThe
     }
     // The kills fell part way through, not only before or after the registration.
     EXPECT_GT(partWay, 0);
+}
+
+// A registration killed while the header counts numbers ahead of the records it has
+// written (the moment is found by watching the file): once a program opens the site, the
+// header is the highest record written, and every slot holds its old or its new record.
+TEST_F(TrvRegistrationTest, AfterAKillTheLastNumberIsTheHighestRecordWrittenWhenTheSiteIsOpened)
+{
+    constexpr int32_t capacity = 20000;
+    constexpr int32_t oldLast = 100;
+    std::vector<TrvRecord> records;
+    for (int32_t no = oldLast + 1; no < capacity; ++no)
+        records.push_back(point("N", no));
+    initialiseTrvFile(file(), capacity);
+    {
+        TrvFile trv(file(), capacity);
+        for (int32_t no = 1; no <= oldLast; ++no)
+            trv.write(no, point("OLD", -no));
+        trv.setLastNo(oldLast);
+    }
+    const std::string before = text::readBytes(file());
+    const auto registerAll = [&] {
+        TrvFile trv(file(), capacity);
+        registerPoints(trv, oldLast + 1, records);
+    };
+    // Counted ahead: the header's slot is still empty.
+    const auto countedAhead = [&] {
+        TrvFile look(file(), capacity, false);
+        const int32_t last = look.lastNo();
+        return last > oldLast + 1 && last < capacity - 1 && look.read(last).empty();
+    };
+    int ahead = 0;
+    for (int trial = 0; trial < 6; ++trial) {
+        testing_support::putBytes(file(), before);
+        if (!testing_support::killedPartWay(registerAll, std::chrono::seconds(20), countedAhead))
+            continue;
+        TrvFile look(file(), capacity, false);
+        const int32_t stored = look.lastNo();
+        int32_t highest = stored;
+        while (highest > 0 && look.read(highest).empty())
+            --highest;
+        if (stored > highest)
+            ++ahead;
+        settlePointFile(siteFolder(), capacity);
+        EXPECT_EQ(look.lastNo(), highest) << trial;
+        ASSERT_GE(highest, oldLast);
+        for (int32_t no = highest + 1; no < capacity; ++no)
+            ASSERT_TRUE(look.read(no).empty()) << trial << " " << no;
+        // Settled once, opening the site again changes nothing.
+        settlePointFile(siteFolder(), capacity);
+        EXPECT_EQ(look.lastNo(), highest);
+    }
+    EXPECT_GT(ahead, 0);
+}
+
+// While a handle is open for writing anywhere, a registration may be running: the header
+// is not lowered then, and is once the handle is closed. A read-only file is left alone.
+TEST_F(TrvRegistrationTest, TheLastNumberIsNotSettledWhileAnotherHandleMayWriteTheFile)
+{
+    initialiseTrvFile(file(), 50);
+    {
+        TrvFile trv(file(), 50);
+        trv.write(5, point("A5", 1));
+        trv.setLastNo(12);   // counted ahead for points 6 to 12
+    }
+    {
+        TrvFile running(file(), 50);
+        settlePointFile(siteFolder(), 50);
+        EXPECT_EQ(TrvFile(file(), 50, false).lastNo(), 12);
+        TrvFile mine(file(), 50);
+        EXPECT_EQ(mine.settleLastNo(), 12);
+    }
+    // Bound by the file's modes as a user is (a test run as root is not).
+    text::setReadOnly(file(), true);
+    EXPECT_EQ(testing_support::errorNumberBoundByModes([&] { settlePointFile(siteFolder(), 50); }), 0);
+    EXPECT_EQ(TrvFile(file(), 50, false).lastNo(), 12);
+    text::setReadOnly(file(), false);
+    settlePointFile(siteFolder(), 50);
+    EXPECT_EQ(TrvFile(file(), 50, false).lastNo(), 5);
+    // Every record empty: 0, as a delete of the only point leaves it.
+    {
+        TrvFile trv(file(), 50);
+        trv.clear(5);
+    }
+    EXPECT_EQ(TrvFile(file(), 50).settleLastNo(), 0);
 }
 
 // A full disk part way through: the file is left as it was, and the error says so.

@@ -293,6 +293,7 @@ TEST(Files, AFolderOnADiskMountedReadOnlyIsNamedSo)
         {"atomicAppend", [&] { atomicAppend(site / "Kekka.sav", "new"); }},
         {"atomicWriteAll", [&] { atomicWriteAll({{site / "Book.txt", "new book"}, {site / "Kekka.sav", "new"}}); }},
         {"StagedFolder", [&] { StagedFolder staged(site); }},
+        {"removeFile", [&] { removeFile(site / "Book.txt"); }},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.what);

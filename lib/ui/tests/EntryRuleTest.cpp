@@ -141,6 +141,35 @@ TEST(EntryRule, TextBoundForACp932File) {
               "「実測年月」の 「3.13」 は年月として読めません。\n\n年.月 の形（3年10月 → 3.10、月は 1 ～ 12）で入力してください。");
 }
 
+// A tab or another control character pasted into a name reaches its file as a raw byte
+// (the readers refuse it, the report columns after it shift): refused naming the field,
+// in a box of one line or of several, a line break of a box of several lines excepted.
+TEST(EntryRule, ATabOrAControlCharacterInATextIsRefusedNamingTheField) {
+    const struct {
+        const char* typed;
+        TextKind kind;
+        const char* bad;
+    } refused[] = {
+        {"K\t1", {}, "タブ"},
+        {"\tK1", {.maxBytes = 15}, "タブ"},
+        {"K1\t", {.refuseComma = true}, "タブ"},
+        {"作業\n名\t", {}, "タブ"},
+        {"K\x01" "1", {}, "制御文字"},
+        {"K\x1b", {}, "制御文字"},
+        {"K\x7f", {.oneLine = true}, "制御文字"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        const EntryCheck check = checkText(c.typed, c.kind);
+        EXPECT_EQ(check.why, Refusal::ControlChar);
+        EXPECT_EQ(check.bad, c.bad);
+    }
+    EXPECT_EQ(refusalMessage(checkText("K\t1", {}), "点名", 3),
+              "3 行目の「点名」にタブは使えません（ファイルの項目や帳票の桁がずれます）。\n\n3 行目の「点名」は文字だけで入力してください。");
+    for (const char* sound : {"K 1", "作業\r\n名", "ＫＡ－１　２"})
+        EXPECT_TRUE(checkText(sound, {})) << sound;
+}
+
 // The limit of a name field is its bytes in the file: a full-width character takes two, so
 // a name that fits by its characters may not fit by its bytes.
 TEST(EntryRule, ANameLongerThanItsFileFieldIsRefused) {

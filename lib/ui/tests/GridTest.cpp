@@ -336,6 +336,9 @@ TEST(Grid, ATextCellRefusesWhatItsFileCannotHold) {
     EXPECT_EQ(form.SS1->GetText(1, 1), "吉田,1");
     EXPECT_EQ(refusalMessage(form.SS1->checkEntry(1, "BM𠮷1"), "測点名", 2),
               "2 行目の「測点名」の「𠮷」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。");
+    // A name pasted with a tab keeps the cell as it was.
+    EXPECT_FALSE(form.SS1->enterText(1, 1, "吉田\t2"));
+    EXPECT_EQ(form.SS1->GetText(1, 1), "吉田,1");
 }
 
 TEST(Grid, DropDownCellTakesOnlyItsItems) {

@@ -23,6 +23,8 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zv::bedexchange {
 namespace {
@@ -210,6 +212,52 @@ TEST_F(ImportDialogTest, EndlessNamesAreRefusedAtTheChoiceNamingFileAndLine)
     }
     EXPECT_FALSE(dialog->txtTD->isVisibleTo(dialog));
     EXPECT_FALSE(siteHas(river::kMarkerTableFile));
+}
+
+// A base file cut inside its last row's survey date ("…,8.370,2018") still has nine items
+// to the row: the date tells the cut. It is refused naming the file and the line, at the
+// choice and, when the file was cut after it was chosen, at the start, and the river files
+// of the import before stay byte for byte (the lost part held the bank distances 352/348
+// and the planned high water 11.800).
+TEST_F(ImportDialogTest, ABaseFileCutInsideADateIsRefusedNamingItsLineAndNothingIsWritten)
+{
+    chooseBase("基礎.csv");
+    chooseSections("横断.csv", false);
+    dialog->txtTD->setText("1000");
+    start(Answer::OK, kImportTitle, "**  作成 終了  **");
+    std::vector<std::string> before;
+    for (const char* f : {river::kMarkerTableFile, river::kSectionResultFile, "K_Data.sav"})
+        before.push_back(testing_support::fileBytes(sitePath(f)));
+
+    const std::string whole = "No.1,200.000,12.000,12.500,0,0,2.000,8.370,20181203,352.000,348.000,11.800";
+    std::string base = kBase;
+    base.replace(base.find("No.1,"), std::string::npos, whole.substr(0, whole.find(",352") - 4));
+    ASSERT_EQ(base.substr(base.size() - 11), ",8.370,2018");
+    testing_support::putBytes(sitePath("切れた基礎.csv"), text::toCp932(base));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectOpenFile(sitePath("切れた基礎.csv").string(), "JACIC_縦断データ(.csv)ファイル名を指定してください。");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("切れた基礎.csv の 3 行目を読めません。"));
+        dialog->cmdSansyou1->click();
+        dialogs->verifyAllUsed();
+    }
+
+    // Chosen whole, then cut before the start.
+    testing_support::putBytes(sitePath("後で切れる基礎.csv"), text::toCp932(kBase));
+    chooseBase("後で切れる基礎.csv");
+    chooseSections("横断.csv", false);
+    dialog->txtTD->setText("2000");
+    testing_support::putBytes(sitePath("後で切れる基礎.csv"), text::toCp932(base));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "書き込みファイルの確認", HasSubstr("書き換えますか。"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("後で切れる基礎.csv の 3 行目を読めません。"));
+        dialog->cmdStart->click();
+        dialogs->verifyAllUsed();
+    }
+    std::size_t i = 0;
+    for (const char* f : {river::kMarkerTableFile, river::kSectionResultFile, "K_Data.sav"})
+        EXPECT_EQ(testing_support::fileBytes(sitePath(f)), before[i++]) << f;
 }
 
 }  // namespace

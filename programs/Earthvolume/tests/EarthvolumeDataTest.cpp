@@ -5,6 +5,7 @@
 #include "HostileFiles.h"
 #include "route/AxialineResults.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +137,51 @@ TEST_F(EarthvolumeDataFile, DamagedFilesReadOrRaise)
     // A row cut short, a line added after the heading, a number with letters after it:
     // refused naming the file and line, never a data error that names no station.
     testing_support::expectRowsRefusedNamingTheLine(folder() / kDataFile, good, read);
+}
+
+// The polygon of a section holds 100 points and a file 50 work items: one more is refused
+// naming the file, the line and the limit, not with a bare subscript error.
+TEST_F(EarthvolumeDataFile, APolygonOrAWorkItemPastItsLimitIsRefusedNamingTheLineAndTheLimit)
+{
+    const auto polygonOf = [](int points) {
+        std::vector<std::string> values;
+        for (int i = 0; i < points; ++i) {
+            values.push_back(std::to_string(i % 2 == 0 ? i : -i));
+            values.push_back(std::to_string(i % 3 - 1));
+        }
+        return Entry{"C  機械掘削", EntryKind::Polygon, values};
+    };
+    writeData({{"NO.0", "0", "0.00", "0.00", "0.00", {polygonOf(100)}}});
+    ASSERT_EQ(readEntryData(folder() / kDataFile).stations.size(), 1u);
+
+    writeData({{"NO.0", "0", "0.00", "0.00", "0.00", {polygonOf(101)}}});
+    const std::vector<std::string> lines = text::readLines(folder() / kDataFile);
+    std::size_t last = 0;   // the 101st D line, from 1
+    for (std::size_t i = 0, d = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("D,", 0) == 0 && ++d == 101)
+            last = i + 1;
+    ASSERT_GT(last, 0u);
+    try {
+        readEntryData(folder() / kDataFile);
+        ADD_FAILURE() << "read without a word";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_EQ(e.description(), "EarthvolumeData.dat の " + std::to_string(last) +
+                                       " 行目を読めません。（測点 NO.0 の C  機械掘削 の断面の点は 100 点までです）");
+    }
+
+    std::vector<Entry> items;
+    for (int i = 0; i < 51; ++i)
+        items.push_back(area("W" + std::to_string(i) + " 幅", 1));
+    writeData({{"NO.0", "0", "0.00", "0.00", "0.00", items}});
+    try {
+        readEntryData(folder() / kDataFile);
+        ADD_FAILURE() << "read without a word";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_THAT(e.description(), ::testing::HasSubstr("行目を読めません。（作業項目は 50 項目までです）"));
+        EXPECT_THAT(e.description(), ::testing::StartsWith("EarthvolumeData.dat の "));
+    }
 }
 
 // A file cut short (or holding a number that is not one) is refused at its line: read as

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -549,6 +550,30 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
         w.cmdEnd_Click();
         std::filesystem::remove(siteFolder() / kDataFile);
     }
+}
+
+// A point name pasted with a tab (copied from a spreadsheet row) is refused naming the
+// box, and InstheightData.dat is not written.
+TEST_F(InstheightProgram, APointNamePastedWithATabIsRefusedNamingTheBox)
+{
+    auto& w = openEntry();
+    typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+    typeRow(w, "BM1", "1.5", "");
+    typeRow(w, "BM2", "", "0.497");
+    keyboard::clickInto(w.txtBpTen);
+    keyboard::retypeInto(w.txtBpTen, "");
+    QApplication::clipboard()->setText(QString::fromUtf8("BM\t1"));
+    keyboard::press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(w.txtBpTen->text().toStdString(), "BM\t1");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「往路出発の点名」にタブは使えません"));
+    w.cmdWrite_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(dataFileExists());
+    EXPECT_TRUE(keyboard::hasFocus(w.txtBpTen));
+    w.txtBpTen->setText("BM1");
+    dialogs->expectMessage(Answer::Yes, "観測データ作成");
+    w.cmdEnd_Click();
 }
 
 TEST_F(InstheightProgram, AnOpenRouteClosedAfterItsForwardRunIsCalculated)

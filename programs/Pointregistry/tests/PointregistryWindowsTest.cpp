@@ -14,7 +14,9 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +244,31 @@ TEST_F(PointregistryWindowsTest, TypedFieldsAreStoredAsTypedOrRefusedNamingTheFi
     EXPECT_DOUBLE_EQ(r.H, 3);
     EXPECT_EQ(r.Code, 1);
     EXPECT_EQ(text(w.txtNo), "5");
+}
+
+// A name pasted from a spreadsheet row brings its tab along: the name box refuses it
+// naming the field, and the point file is not written.
+TEST_F(PointregistryWindowsTest, ANamePastedWithATabIsRefusedNamingTheFieldAndNothingIsWritten)
+{
+    writeNumberedPoints(3);
+    frmTrv_In& w = start();
+    const std::string before = fileBytes();
+    keyboard::clickInto(w.txtNo);
+    keyboard::retypeInto(w.txtNo, "4");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(w.txtName));
+    keyboard::retypeInto(w.txtName, "");
+    QApplication::clipboard()->setText(QString::fromUtf8("K4\t12.5"));
+    keyboard::press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(text(w.txtName), "K4\t12.5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「点名」にタブは使えません"));
+        keyboard::pressEnter();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_TRUE(keyboard::hasFocus(w.txtName));
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(PointregistryWindowsTest, EntryFormDecidesWhichFieldEndsAnEntry)

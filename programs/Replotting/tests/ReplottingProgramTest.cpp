@@ -535,6 +535,12 @@ TEST(ReplottingTooManyPoints, MoreThan30000PointsAreRefusedAndNothingIsFitted)
     testing_support::installSite(root.path(), {"区画", 9, 30005, true});
     {
         site::TrvFile trv(testing_support::installedSiteFolder(root.path()) / site::TrvFileName, 30005);
+        // The last number is that of a registered point: a header above every record is
+        // one a killed registration counted ahead, which opening the site takes back.
+        site::TrvRecord top = site::emptyTrvRecord(30001);
+        top.Name = "P30001";
+        top.Code = 0;
+        trv.write(30001, top);
         trv.setLastNo(30001);
         trv.flush();
     }

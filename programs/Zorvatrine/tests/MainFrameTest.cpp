@@ -278,7 +278,7 @@ TEST_F(MainFrame, AdministratorTypedWithEnterAloneIsRegistered)
     EXPECT_EQ(frame.openWindow("frmS_Kanrisya"), nullptr);
     std::ifstream in(programs() / "S_Kanrisya.sav", std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(saved, zv::text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
+    EXPECT_EQ(saved, zv::text::toCp932("測量社\r\n山田\r\n"));
 }
 
 // 設定 → 西暦 → 和暦: without a click the era name takes the first keys, Enter walks on to

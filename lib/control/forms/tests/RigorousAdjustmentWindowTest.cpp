@@ -9,6 +9,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "TempFolder.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/Keyboard.h"
@@ -158,6 +159,52 @@ TEST_F(RigorousAdjustmentWindowTest, ARunOfBothNetworksWritesTheFormatsAndStores
     EXPECT_EQ(formats[0], "0,1,1,厳密試験,");
     EXPECT_NEAR(storedX(0), 1500, 0.001);   // P1 takes its adjusted X
     EXPECT_EQ(storedX(1), 7);              // the known point keeps its own
+}
+
+// The administrator file holds its two names one a line or both on one line: both give
+// the same run and the same books. One the reader cannot take (three names) is refused
+// naming its line before the network is solved: no m0 question, nothing replaced.
+TEST_F(RigorousAdjustmentWindowTest, TheAdministratorFileInEitherLayoutGivesTheRunAndADamagedOneStopsItBeforeTheSolve) {
+    text::atomicWriteLines(temp_.path() / "T_Toukyu.sav", {"1,1"});
+    std::string firstBook;
+    for (const char* content : {"\"監査測量株式会社\",\"監査 太郎\"", "監査測量株式会社\r\n監査 太郎"}) {
+        SCOPED_TRACE(content);
+        text::atomicWrite(temp_.path() / "S_Kanrisya.sav", text::toCp932(std::string(content) + "\r\n"));
+        auto& f = open();
+        dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+        dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+        f.cmdStart_Click();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 0);
+        EXPECT_TRUE(listed(" 平均計算が正常終了しました。"));
+        const Lines book = text::readLines(temp_.path() / "XYmou_Keisan.txt");
+        EXPECT_NE(std::find_if(book.begin(), book.end(),
+                               [](const std::string& l) { return text::trimmed(l) == "PROGRAM 管理者  監査 太郎"; }),
+                  book.end());
+        EXPECT_NE(std::find_if(book.begin(), book.end(),
+                               [](const std::string& l) { return text::trimmed(l) == "監査測量株式会社"; }),
+                  book.end());
+        const auto points = control::readAdjustedPoints(temp_.path());
+        ASSERT_EQ(points.fresh.size(), 1u);
+        EXPECT_NEAR(points.fresh[0].X, 1500, 0.001);
+        EXPECT_NEAR(points.fresh[0].Height, 105, 0.001);
+        const std::string bytes = text::readBytes(temp_.path() / "XYmou_Keisan.txt");
+        if (firstBook.empty())
+            firstBook = bytes;
+        else
+            EXPECT_EQ(bytes, firstBook);
+        delete form_;
+        delete list_;
+    }
+
+    text::atomicWriteLines(temp_.path() / "XYmou_Keisan.txt", {"the book of the run before"});
+    text::atomicWriteLines(temp_.path() / "S_Kanrisya.sav", {"\"監査測量\",\"監査 太郎\",\"監査 花子\""});
+    auto& f = open();
+    dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr("S_Kanrisya.sav の 1 行目を読めません。"));
+    f.cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(text::readLines(temp_.path() / "XYmou_Keisan.txt"), Lines{"the book of the run before"});
 }
 
 // The date and the work name as typed: a month 13, a day 45, 2月30日 or a work name the

@@ -14,9 +14,11 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -95,6 +97,29 @@ TEST_F(LatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
                          "    1, BM1       ,   35.042318460,  139.100000000,"}));
     EXPECT_EQ(site::gs().WorkName, "変換作業");
     EXPECT_FALSE(w().isLoaded());
+}
+
+// A point name pasted with a tab (a row copied from a spreadsheet) is refused naming the
+// cell as the window writes: Latlonplane.dat is not written.
+TEST_F(LatlonplaneWindow, ANamePastedWithATabIsRefusedNamingTheCellAndNothingIsWritten) {
+    namespace keyboard = ui::testing::keyboard;
+    show();
+    QApplication::setActiveWindow(&w());
+    w().SS1->enterText(2, 1, "35.04231846");
+    w().SS1->enterText(3, 1, "139.1");
+    w().SS1->SetFocus();
+    w().SS1->SetActiveCell(1, 1);
+    keyboard::type("B");
+    QApplication::clipboard()->setText(QString::fromUtf8("M\t1"));
+    keyboard::press(Qt::Key_V, Qt::ControlModifier);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("1 行目の「測点名」にタブは使えません"));
+        w().cmdWrite->click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder() / "Latlonplane.dat"));
+    EXPECT_TRUE(w().isLoaded());
 }
 
 TEST_F(LatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {

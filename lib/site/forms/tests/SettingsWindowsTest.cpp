@@ -155,7 +155,7 @@ TEST_F(SettingsWindowsTest, AdministratorDefaultIsWrittenOnlyByRegistering)
     w.cmdTouroku->click();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"),
-              text::toCp932("\"（  測量計算ソフト Zorvatrine  ）\"\r\n\" 鈴木 \"\r\n"));
+              text::toCp932("（  測量計算ソフト Zorvatrine  ）\r\n\" 鈴木 \"\r\n"));
 }
 
 TEST_F(SettingsWindowsTest, AdministratorIsRegisteredWithEnterAlone)
@@ -168,7 +168,7 @@ TEST_F(SettingsWindowsTest, AdministratorIsRegisteredWithEnterAlone)
     EXPECT_TRUE(keyboard::hasFocus(w.cmdTouroku));
     keyboard::pressEnter();
     EXPECT_FALSE(w.isLoaded());
-    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("測量社\r\n山田\r\n"));
 }
 
 // A company or administrator the file cannot hold is refused naming the box as Enter
@@ -196,7 +196,7 @@ TEST_F(SettingsWindowsTest, AdministratorRefusesACharacterTheFileCannotHold)
     keyboard::retypeInto(w.txtKanrisya, "髙橋");
     keyboard::pressEnter(2);
     EXPECT_FALSE(w.isLoaded());
-    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("\"吉田測量\"\r\n\"髙橋\"\r\n"));
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("吉田測量\r\n髙橋\r\n"));
 }
 
 TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
