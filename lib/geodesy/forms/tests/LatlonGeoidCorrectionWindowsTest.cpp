@@ -86,7 +86,6 @@ TEST_F(LatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
     w().SS1->enterText(1, 1, "BM1");
     w().SS1->enterText(2, 1, "35.04231846");
     w().SS1->enterText(3, 1, "139.1");
-    w().SS1->enterText(1, 3, "P3");  // after the empty row 2: not written
     w().SS2->enterText(1, 1, "XY1");  // the other tab: not written
     w().txtSagyou->setPlainText("変換作業");
     w().cmdWrite->click();
@@ -95,6 +94,27 @@ TEST_F(LatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
                          "    1, BM1       ,   35.042318460,  139.100000000,"}));
     EXPECT_EQ(site::gs().WorkName, "変換作業");
     EXPECT_FALSE(w().isLoaded());
+}
+
+// The points end at the first row without a name: a row without a name above named rows,
+// or a row typed below the end, on either tab, is refused naming the row and the column;
+// nothing is written.
+TEST_F(LatlonplaneWindow, ARowLeftOutBelowTheFirstEmptyNameIsRefused) {
+    const auto latLon = [](frmLatlonplane_Data& w) { return w.SS1; };
+    const std::string name = "「" + show().SS1->colHeader(1) + "」が空欄です";
+    expectGapsRefused(latLon,
+                      {
+                          {{{1, {"BM1", "35.1", "139.1"}}, {2, {"", "35.2", "139.2"}}, {3, {"BM3", "35.3", "139.3"}}},
+                           "2 行目の" + name},
+                          {{{1, {"BM1", "35.1", "139.1"}}, {3, {"BM3"}}}, "2 行目の" + name},
+                          {{{1, {"", "35.1"}}}, "1 行目の" + name},
+                      },
+                      "Latlonplane.dat");
+    const auto plane = [](frmLatlonplane_Data& w) {
+        w.SSTab->setCurrentIndex(1);
+        return w.SS2;
+    };
+    expectGapsRefused(plane, {{{{1, {"XY1", "100", "200"}}, {2, {"", "", "5"}}}, "2 行目の" + name}}, "Latlonplane.dat");
 }
 
 TEST_F(LatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
