@@ -1,9 +1,10 @@
 #pragma once
-// Grids that are read from their first row down to the first row whose key column is
-// blank: a text that stands in that row or below it would never reach the file. Before a
-// write the window asks here, and a row left out is refused naming it.
+// Grids that are read from their first row down to the first row whose key is blank: a
+// text that stands in that row or below it would never reach the file. Before a write
+// the window asks here, and a row left out is refused naming it.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zv::ui {
 
@@ -13,17 +14,21 @@ class Grid;
 // entry of the user's: given column, row and trimmed text.
 using PresetCell = std::function<bool(int col, int row, const std::string& text)>;
 
-// The first of rows 1 .. `rows` whose column `keyColumn` is blank (trimmed), when that row
+// The first of rows 1 .. `rows` whose key columns are all blank (trimmed), when that row
 // or a row below it holds a text in columns 1 .. `lastColumn` (preset texts aside); 0 when
 // nothing would be left out (every row filled, or only empty rows from the first blank key
 // on).
-int rowLeftOutAtGridEnd(const Grid* grid, int rows, int keyColumn, int lastColumn, const PresetCell& preset = {});
+int rowLeftOutAtGridEnd(const Grid* grid, int rows, const std::vector<int>& keyColumns, int lastColumn,
+                        const PresetCell& preset = {});
 
-// The message naming the row and the key column's header.
-std::string gridEndMessage(int row, const std::string& column);
+// The message naming the row and the key columns' headers.
+std::string gridEndMessage(int row, const std::vector<std::string>& columns);
 
 // True when nothing would be left out; otherwise the entry-error box names the row and the
-// key column, that cell becomes the active one with the focus, and false is returned.
+// key column (the key columns, when the row ends where all of them are blank), the first
+// key cell of that row becomes the active one with the focus, and false is returned.
 bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, int keyColumn, int lastColumn, const PresetCell& preset = {});
+bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, const std::vector<int>& keyColumns, int lastColumn,
+                                const PresetCell& preset = {});
 
 }  // namespace zv::ui
