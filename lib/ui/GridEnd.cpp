@@ -31,17 +31,18 @@ int rowLeftOutAtGridEnd(const Grid* grid, int rows, const std::vector<int>& keyC
     return 0;
 }
 
-std::string gridEndMessage(int row, const std::vector<std::string>& columns)
+std::string gridEndMessage(int row, const std::vector<std::string>& columns, GridUse use)
 {
     std::string named;
     for (const std::string& c : columns)
         named += (named.empty() ? "「" : "・「") + c + "」";
-    return std::to_string(row) + " 行目の" + named + "が空欄です。\n\n" + "この行から下に入力された行は書き込まれません。\n" +
+    const char* leftOut = use == GridUse::Write ? "書き込まれません" : "計算に入りません";
+    return std::to_string(row) + " 行目の" + named + "が空欄です。\n\n" + "この行から下に入力された行は" + leftOut + "。\n" +
            "空欄を入力するか、不要な行を削除してください。";
 }
 
 bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, const std::vector<int>& keyColumns, int lastColumn,
-                                const PresetCell& preset)
+                                const PresetCell& preset, GridUse use)
 {
     const int row = rowLeftOutAtGridEnd(grid, rows, keyColumns, lastColumn, preset);
     if (row == 0)
@@ -49,7 +50,7 @@ bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, const std::vector<int>& ke
     std::vector<std::string> headers;
     for (int c : keyColumns)
         headers.push_back(grid->colHeader(c));
-    MsgBox(gridEndMessage(row, headers), Icon::Exclamation, Buttons::OK, "入力エラー");
+    MsgBox(gridEndMessage(row, headers, use), Icon::Exclamation, Buttons::OK, "入力エラー");
     grid->SetActiveCell(keyColumns.front(), row);
     grid->SetFocus();
     return false;

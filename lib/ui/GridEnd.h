@@ -21,14 +21,18 @@ using PresetCell = std::function<bool(int col, int row, const std::string& text)
 int rowLeftOutAtGridEnd(const Grid* grid, int rows, const std::vector<int>& keyColumns, int lastColumn,
                         const PresetCell& preset = {});
 
+// What becomes of the rows left out, as the message says it: a write leaves them out of
+// the file, a calculation out of its result.
+enum class GridUse { Write, Calculation };
+
 // The message naming the row and the key columns' headers.
-std::string gridEndMessage(int row, const std::vector<std::string>& columns);
+std::string gridEndMessage(int row, const std::vector<std::string>& columns, GridUse use = GridUse::Write);
 
 // True when nothing would be left out; otherwise the entry-error box names the row and the
 // key column (the key columns, when the row ends where all of them are blank), the first
 // key cell of that row becomes the active one with the focus, and false is returned.
 bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, int keyColumn, int lastColumn, const PresetCell& preset = {});
 bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, const std::vector<int>& keyColumns, int lastColumn,
-                                const PresetCell& preset = {});
+                                const PresetCell& preset = {}, GridUse use = GridUse::Write);
 
 }  // namespace zv::ui
