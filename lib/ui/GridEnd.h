@@ -35,4 +35,10 @@ bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, int keyColumn, int lastCol
 bool gridEndsAtItsLastFilledRow(Grid* grid, int rows, const std::vector<int>& keyColumns, int lastColumn,
                                 const PresetCell& preset = {}, GridUse use = GridUse::Write);
 
+// The same for the grids whose data end at the first of two rows in a row with a blank
+// key (a single empty row between filled rows is data, written as an empty line): the
+// row named is the first of the two.
+int rowLeftOutAfterTwoEmptyRows(const Grid* grid, int rows, int keyColumn, int lastColumn);
+bool gridEndsAtItsTwoEmptyRows(Grid* grid, int rows, int keyColumn, int lastColumn);
+
 }  // namespace zv::ui

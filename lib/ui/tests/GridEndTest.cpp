@@ -69,6 +69,40 @@ TEST(GridEnd, TheRowWhereTextsWouldBeLeftOut)
               0);
 }
 
+// Grids whose data end at two empty names in a row: one empty row between names is data.
+TEST(GridEnd, TwoEmptyRowsInARowEndTheData)
+{
+    struct Case {
+        std::vector<Cell> cells;
+        int left;
+    };
+    const Case cases[] = {
+        {{{1, 1, "A"}, {1, 3, "C"}}, 0},                 // a single empty row is data
+        {{{1, 1, "A"}, {1, 4, "D"}}, 2},                 // rows 2 and 3 end it: D is lost
+        {{{1, 1, "A"}, {2, 3, "5"}}, 2},                 // so is a value without a name below them
+        {{{1, 1, "A"}, {1, 3, "C"}, {1, 8, "H"}}, 4},
+        {{{1, 1, "A"}, {1, 8, "H"}}, 2},
+        {{{1, 7, "G"}}, 1},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        GridForm f;
+        for (const Cell& cell : c.cells)
+            ASSERT_TRUE(f.SS1->SetText(cell.col, cell.row, cell.text));
+        EXPECT_EQ(rowLeftOutAfterTwoEmptyRows(f.SS1, 8, 1, 4), c.left);
+    }
+    GridForm f;
+    f.showModeless();
+    ASSERT_TRUE(f.SS1->SetText(1, 1, "A"));
+    ASSERT_TRUE(f.SS1->SetText(1, 5, "E"));
+    testing::ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー",
+                           "2 行目と 3 行目の「測点名」が空欄です。\n\n空欄が２行続くと、その下に入力された行は書き込まれません。\n"
+                           "空欄を入力するか、不要な行を削除してください。");
+    EXPECT_FALSE(gridEndsAtItsTwoEmptyRows(f.SS1, 8, 1, 4));
+    EXPECT_EQ(f.SS1->ActiveRow(), 2);
+}
+
 TEST(GridEnd, TheRefusalNamesTheRowAndTheColumnAndActivatesItsCell)
 {
     GridForm f;
@@ -86,6 +120,7 @@ TEST(GridEnd, TheRefusalNamesTheRowAndTheColumnAndActivatesItsCell)
     EXPECT_EQ(f.SS1->ActiveCol(), 1);
     const std::string head = "4 行目の「Ａ」・「Ｂ」が空欄です";
     EXPECT_EQ(gridEndMessage(4, {"Ａ", "Ｂ"}).substr(0, head.size()), head);
+    EXPECT_NE(gridEndMessage(4, {"Ａ"}, GridUse::Calculation).find("計算に入りません"), std::string::npos);
     ASSERT_TRUE(f.SS1->SetText(1, 2, "B"));
     ASSERT_TRUE(f.SS1->SetText(1, 3, "C"));
     EXPECT_TRUE(gridEndsAtItsLastFilledRow(f.SS1, 8, 1, 4));

@@ -233,6 +233,24 @@ TEST_F(GeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
     EXPECT_FALSE(w().isLoaded());
 }
 
+// The points end at two empty names in a row (one empty row is data, written as an empty
+// line): a row typed below them is refused naming the two rows, and nothing is written.
+TEST_F(GeoidWindow, ARowBelowTwoEmptyNamesIsRefused) {
+    expectGapsRefused([](frmGeoid_Data& w) { return w.SS1; },
+                      {
+                          {{{1, {"G1", "35.1", "139.1"}}, {4, {"G4", "35.4", "139.4"}}}, "2 行目と 3 行目の「"},
+                          {{{1, {"G1"}}, {3, {"G3"}}, {6, {"", "35.3"}}}, "4 行目と 5 行目の「"},
+                      },
+                      "Geoid_Data.dat");
+    // One empty row between names: written.
+    show();
+    typeRow(w().SS1, 1, {"G1"});
+    typeRow(w().SS1, 3, {"G3"});
+    w().cmdWrite->click();
+    EXPECT_FALSE(w().isLoaded());
+    EXPECT_EQ(text::readLines(folder() / "Geoid_Data.dat").at(5).substr(0, 17), "    3, G3        ");
+}
+
 // Latitude and longitude are packed degrees-minutes-seconds: typed with 60 minutes or
 // seconds, or as no number at all, they are refused naming the column and row and nothing
 // is written; the same in the X/Y grid. Full-width digits are written as their ASCII reading.

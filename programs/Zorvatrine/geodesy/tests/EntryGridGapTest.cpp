@@ -7,8 +7,10 @@
 #include "ui/testing/ScriptedDialogs.h"
 #include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
 #include "Zorvatrine/geodesy/bas_CoordCnge.h"
+#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
 #include "Zorvatrine/geodesy/frmBLH_XYZData.h"
 #include "Zorvatrine/geodesy/frmCoord_Te_Data.h"
+#include "Zorvatrine/geodesy/frmSA_Data.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -95,6 +97,21 @@ TEST_F(EntryGridGap, TypedCoordinateRowsBelowTheFirstEmptyRowAreRefused)
     dialogs->verifyAllUsed();
     EXPECT_TRUE(w.isLoaded());
     EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+}
+
+// The S・A points end at two empty names in a row (one empty row is data): a row typed
+// below them is refused naming the two rows.
+TEST_F(EntryGridGap, SaRowsBelowTwoEmptyNamesAreRefused)
+{
+    frmSA_Data w;
+    w.showModeless();
+    typeRows(w, w.SS1, {{1, {"A", "35.1", "139.1"}}, {2, {}}, {3, {"C"}}, {6, {"F"}}});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("4 行目と 5 行目の「" + w.SS1->colHeader(1) + "」が空欄です"));
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    dialogs->verifyAllUsed();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(std::filesystem::exists(folder() / bas_SA_Keisan::DataFileName));
 }
 
 }  // namespace
