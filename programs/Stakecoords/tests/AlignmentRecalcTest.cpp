@@ -199,6 +199,50 @@ TEST_F(AlignmentRecalc, StakesARoundingFromAMainPointAreThatPoint)
     }
 }
 
+// A stake with widths 0.2 mm before or after the BC is the BC: its width stakes stand
+// beside the BC's record, square to the tangent there (north at (100, 0): left is west),
+// in the centreline program's run with width stakes.
+TEST_F(AlignmentRecalc, WidthStakesOfAStakeJoinedToAMainPointStandBesideIt)
+{
+    for (const double td : {99.9998, 100.0002}) {
+        SCOPED_TRACE(td);
+        writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}}, {td});
+        const std::string stake = calc::fun_Dbl_Format2::Dbl_Format2(td, 12, 4);
+        auto lines = text::readLines(site_ / route::kAxialineDataFile);
+        bool replaced = false;
+        for (auto& l : lines) {
+            const auto at = l.find(",          ,          ," + stake + ",          ,          ,");
+            if (at != std::string::npos) {
+                l = l.substr(0, at) + ",          ,    -3.500," + stake + ",     3.500,          ,";
+                replaced = true;
+            }
+        }
+        ASSERT_TRUE(replaced);
+        text::atomicWriteLines(site_ / route::kAxialineDataFile, lines);
+        route::bas_AxialineKeisan::Settings s;
+        s.CalcRange = 1;
+        ASSERT_FALSE(route::bas_AxialineKeisan::ComputeCentreline(s, {}).aborted);
+        const auto all = records();
+        size_t bc = 0;
+        while (bc < all.size() && text::trimmed(all[bc].STA) != "BC1")
+            ++bc;
+        ASSERT_LT(bc + 2, all.size());
+        EXPECT_EQ(all[bc + 1].Code, 3);
+        EXPECT_EQ(text::trimmed(all[bc + 1].STA), "L3.5");
+        EXPECT_NEAR(all[bc + 1].X, 100, 1e-6);
+        EXPECT_NEAR(all[bc + 1].Y, -3.5, 1e-6);
+        EXPECT_EQ(text::trimmed(all[bc + 2].STA), "R3.5");
+        EXPECT_NEAR(all[bc + 2].X, 100, 1e-6);
+        EXPECT_NEAR(all[bc + 2].Y, 3.5, 1e-6);
+        int widths = 0;
+        for (const auto& r : all) {
+            widths += r.Code == 3;
+            EXPECT_NE(r.Code, 2) << r.STA;   // no plus stake beside the BC
+        }
+        EXPECT_EQ(widths, 2);
+    }
+}
+
 // A run that fails leaves the centreline of the last good run to every other program.
 TEST_F(AlignmentRecalc, FailedRunKeepsTheResultFile)
 {
