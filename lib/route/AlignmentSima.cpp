@@ -68,9 +68,11 @@ std::vector<AlignmentPoint> collectAlignmentPoints(const std::vector<AxialineRec
     std::vector<AlignmentPoint> points;
     std::string lastStation;
     double previousTD = 0;
-    for (const AxialineRecord& r : records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const AxialineRecord& r = records[i];
         const int kind = r.Code;
-        if (kind != 2)
+        // Width stakes carry no chainage of their own.
+        if (kind != 2 && kind != 3)
             previousTD = r.TD;
         if (!collected(kind))
             continue;
@@ -79,6 +81,13 @@ std::vector<AlignmentPoint> collectAlignmentPoints(const std::vector<AxialineRec
             lastStation = name;
         if (kind == 2) {
             if (std::fabs(previousTD - r.TD) < 0.001)
+                continue;
+            // The same on the other side: a plus stake a rounding before the next point (a
+            // main point, say) is that point, in a file written before the walk joined them.
+            size_t next = i + 1;
+            while (next < records.size() && (records[next].Code == 2 || records[next].Code == 3))
+                ++next;
+            if (next < records.size() && std::fabs(records[next].TD - r.TD) < 0.001)
                 continue;
             name = lastStation + name;
         }

@@ -21,7 +21,7 @@ struct AlignmentPoint {
 
 // The points the file holds, numbered from 1 in this order: IP points, stations, plus
 // stakes, BP, EP and the main points of the curves. A plus stake within 0.001 of the added
-// distance of the record before it (a plus stake aside) is left out. More than
+// distance of the record before it or after it (plus and width stakes aside) is left out. More than
 // kAlignmentSimaMaxPoints points raise RuntimeError.
 std::vector<AlignmentPoint> collectAlignmentPoints(const std::vector<AxialineRecord>& records);
 

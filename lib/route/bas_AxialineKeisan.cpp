@@ -35,6 +35,9 @@ using route::AxialineRecord;
 
 constexpr double Pi = 3.14159265358979;
 constexpr double HalfPi = 1.5707963267949;
+// Metres within which a stake and another point of the walk are one point: the half
+// millimetre that the chainages of the route results are rounded to.
+constexpr double kTwinTolerance = 0.0005;
 
 std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
@@ -505,12 +508,33 @@ void Run::elementBlock(int n, int type, const Elements& e, const AxialineIp& ip)
 
 double Run::nextTD()
 {
-    const double b = (std::floor(text::checked(TD_ / st_.CalcPitch)) + 1) * st_.CalcPitch;
+    const bool stakeLeft = stakePtr_ + 1 < stakes_.size();   // the last entry is the end sentinel
+    // A stake within the printed rounding of the point just made is that point: one
+    // record, with the stake's width stakes beside it (a plus stake given again, or the
+    // rounded chainage of a point a hair before it).
+    if (stakeLeft && outputs_ > 0 && std::fabs(stakes_[stakePtr_].TD - TD_) <= kTwinTolerance) {
+        ++stakePtr_;
+        if (st_.CalcRange == 1)
+            widthStakes();
+        return nextTD();
+    }
+    // The next multiple of the pitch after the point just made; a multiple that point lies
+    // a rounding of the sums below (a BC summed to 99.99999999999993) is that point.
+    const double b = (std::floor(text::checked((TD_ + 1e-6) / st_.CalcPitch)) + 1) * st_.CalcPitch;
     const double stakeTD = stakes_[stakePtr_].TD;
+    // So is a stake within it of the next main point or multiple of the pitch, on
+    // either side: the stop is that point, and the stake is passed.
+    const double fixedStop = sectionEnd_ < b ? sectionEnd_ : b;
+    if (stakeLeft && std::fabs(stakeTD - fixedStop) <= kTwinTolerance) {
+        ++stakePtr_;
+        if (std::fabs(fixedStop - sectionEnd_) < 1e-6)
+            sectionEnd_ = route::kAxialineStakeEnd;
+        return fixedStop;
+    }
     const double v = sectionEnd_ < stakeTD ? sectionEnd_ : stakeTD;
     if (b < v)
         return b;
-    if (std::fabs(v - stakeTD) < 1e-6 && stakePtr_ + 1 < stakes_.size())
+    if (std::fabs(v - stakeTD) < 1e-6 && stakeLeft)
         ++stakePtr_;
     if (std::fabs(v - sectionEnd_) < 1e-6)
         sectionEnd_ = route::kAxialineStakeEnd;
@@ -520,7 +544,7 @@ double Run::nextTD()
 bool Run::isStake(double td) const
 {
     for (size_t k = 0; k + 1 < stakes_.size(); ++k)
-        if (std::fabs(stakes_[k].TD - td) < 1e-6)
+        if (std::fabs(stakes_[k].TD - td) <= kTwinTolerance)
             return true;
     return false;
 }
@@ -591,7 +615,7 @@ void Run::widthStakes()
     const long k = static_cast<long>(stakePtr_) - 1;
     const route::AxialineStake& stake = stakes_[static_cast<size_t>(k)];
     // A stake's width stakes are made once, with the first output of its point.
-    if (std::fabs(TD_ - stake.TD) > 1e-6 || widthsMadeFor_ == k)
+    if (std::fabs(TD_ - stake.TD) > kTwinTolerance || widthsMadeFor_ == k)
         return;
     widthsMadeFor_ = k;
     for (double w : stake.offset) {

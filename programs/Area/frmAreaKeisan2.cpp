@@ -5,6 +5,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -71,6 +72,11 @@ void frmAreaKeisan2::GoTopLeft() { SS1->SetActiveCell(1, 1); }
 void frmAreaKeisan2::cmdAreaKeisan_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The corners end at the first row with all three cells empty: a corner typed below it
+    // would be left out of the area.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, std::min(SS1->MaxRows(), QuickAreaRows), {1, 2, 3}, 3, {},
+                                        ui::GridUse::Calculation))
         return;
     std::vector<std::array<std::string, 3>> rows;
     for (int r = 1; r <= std::min(SS1->MaxRows(), QuickAreaRows); ++r)

@@ -13,6 +13,7 @@
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -199,6 +200,10 @@ void frmRD_HabaData::cmdWrite_Click()
 {
     if (!part_)
         return;   // nothing whole to write back
+    // The stakes end at the first row without a chainage: a row typed below it would be lost.
+    ui::Grid* grid = visibleGrid();
+    if (!ui::gridEndsAtItsLastFilledRow(grid, grid->MaxRows(), 3, 5))
+        return;
     try {
         const bool rightFirst = Check2->isChecked();
         route::writeAxialineStakeBlock(site::gs().GenbaFolder, *part_, rightFirst, gridRows(visibleGrid()));

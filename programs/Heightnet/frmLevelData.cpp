@@ -12,6 +12,7 @@
 #include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 #include "ui/OpeningFocus.h"
 
 #include <QLabel>
@@ -260,9 +261,15 @@ void frmLevelData::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
         return;
+    const int tab = SSTab->currentIndex();
+    // Each tab's rows end at the first row without a point name: a row typed below it would
+    // be lost.
+    ui::Grid* grid = tab == 0 ? SS1 : tab == 1 ? SS2 : currentGrid();
+    const int nameCol = tab >= 2 ? LevelDataEntry::nameColumn(tab - 1) : 1;
+    if (!ui::gridEndsAtItsLastFilledRow(grid, grid->MaxRows(), nameCol, grid->MaxCols()))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
-    const int tab = SSTab->currentIndex();
     int lineNo = DataLineNo;
     std::vector<std::string> lines;
     std::string nextRoute;

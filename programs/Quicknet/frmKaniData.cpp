@@ -12,6 +12,7 @@
 #include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 #include "ui/OpeningFocus.h"
 
 #include <QLabel>
@@ -197,6 +198,9 @@ bool frmKaniData::tabLines(std::vector<std::string>& lines, int& lineNo, int rou
     const int tab = SSTab->currentIndex();
     ui::Grid* grid = currentGrid();
     const int nameCols = tab == 2 ? 1 : 2;
+    // The list ends at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(grid, grid->MaxRows(), 1, grid->MaxCols()))
+        return false;
     if (tab == 0) {
         lines = control::editorHeadLines(site::gs().WorkName, site::gs().AreaNo);
         lineNo = 5;

@@ -14,6 +14,7 @@
 #include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -151,6 +152,9 @@ void frmRadialobsDataIn::cmdWrite_Click()
     // writes it.
     if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
                           {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars, .oneLine = true}))
+        return;
+    // The sights end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), 1, 6))
         return;
     auto& g = site::gs();
     EntryStation entry;

@@ -13,6 +13,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,6 +147,9 @@ void frmK_KyorihyoData::cmdWrite_Click()
         return;
     }
     if (!ui::textAccepted(txtKasenMei, river, "河川名"))
+        return;
+    // The markers end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), 1, SS1->MaxCols()))
         return;
     std::vector<river::MarkerCells> rows;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {

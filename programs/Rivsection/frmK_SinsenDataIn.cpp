@@ -18,6 +18,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -320,6 +321,10 @@ void frmK_SinsenDataIn::cmdWrite_Click()
     // there is refused.
     if (!ui::textAccepted(txtKasenMei, txtKasenMei->toPlainText().toStdString(), "河川名",
                           {.maxBytes = site::gs().HeaderWritten == 0 ? 34 : 0}))
+        return;
+    // The soundings end at the first row whose name, distance and sights are all blank: a
+    // row typed below it (or a code alone in it) would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), {1, 2, 3, 4}, SS1->MaxCols()))
         return;
 
     auto& g = site::gs();

@@ -14,6 +14,7 @@
 #include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,9 @@ void frmSedimentvolData::cmdWrite_Click()
         txtKasenMei->setFocus();
         return;
     }
+    // The markers end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), 1, 5))
+        return;
     std::vector<hydraulics::SedimentvolCells> rows;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
         hydraulics::SedimentvolCells c{SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r), SS1->GetText(4, r),

@@ -20,6 +20,7 @@
 #include "ui/FixedChild.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 #include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
 #include "ui/WaitCursor.h"
@@ -277,6 +278,10 @@ void frmSimxformHenkan::cmdOneClear_Click()
 void frmSimxformHenkan::cmdKeisuKeisan_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The pairs end at the first row with both names blank: a pair typed below it would be
+    // left out of the fit.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, MaxPairs, {1, 4}, 7, {}, ui::GridUse::Calculation))
         return;
     auto& g = site::gs();
     g.PageNo = 1;

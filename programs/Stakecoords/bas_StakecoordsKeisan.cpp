@@ -1,5 +1,6 @@
 #include "bas_StakecoordsKeisan.h"
 
+#include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
@@ -24,6 +25,8 @@ namespace {
 
 
 constexpr int kMaxSectionPoints = 10000;
+// Metres: half the millimetre that the profile's chainages are written to.
+constexpr double kChainageRounding = 0.0005;
 
 struct Point {
     std::string name;
@@ -100,12 +103,14 @@ void Calculation::ComputeProfilePoints()
         throw text::RuntimeError(text::err::FileNotFound,
                            text::RuntimeError::describe(text::err::FileNotFound) + " (" + route::kRoadprofileKekkaFile + ")");
     std::vector<std::pair<double, double>> rows;
+    std::vector<std::string> rowNames;
     for (const auto& r : results->rows) {
         if (std::fabs(r.added) + std::fabs(r.ground) < 0.0001)
             continue;
         if (rows.size() >= static_cast<size_t>(kMaxPoints))
             throw text::RuntimeError::of(text::err::Subscript);
         rows.emplace_back(r.added, r.ground);
+        rowNames.push_back(text::trimmed(r.name));
     }
 
     // The longitudinal points with the order they joined the list in.
@@ -165,20 +170,48 @@ void Calculation::ComputeProfilePoints()
         throw PartStop{};
 
     // Each point takes the coordinates of the record at its own chainage, whatever kind of
-    // point the walk made there.
+    // point the walk made there. The profile's chainages are rounded to the millimetre, so a
+    // record within that rounding is the point's own: the walk made one point of a stake
+    // that close to a main point, to the BP or to the EP.
     const std::vector<route::AxialineRecord> records = route::readAxialineRecords(site_);
+    const route::AxialineRecord* bp = nullptr;
+    const route::AxialineRecord* ep = nullptr;
+    for (const auto& r : records) {
+        if (r.Code == 5 && !bp)
+            bp = &r;
+        if (r.Code == 9)
+            ep = &r;
+    }
+    // A profile row off the route would be left out without a word: the part stops naming it.
+    if (bp && ep)
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const double td = rows[i].first;
+            if (td >= bp->TD - kChainageRounding && td <= ep->TD + kChainageRounding)
+                continue;
+            const std::string where = text::trimmed(calc::fun_Dbl_Format::Dbl_Format(td, 12, 3));
+            const std::string range = text::trimmed(calc::fun_Dbl_Format::Dbl_Format(bp->TD, 12, 3)) + " ～ " +
+                                      text::trimmed(calc::fun_Dbl_Format::Dbl_Format(ep->TD, 12, 3));
+            out_.list.push_back(" 縦断測点「" + rowNames[i] + "」（追加距離 " + where + "）は");
+            out_.list.push_back(text::Space(10) + "中心線の範囲（" + range + "）にありません。");
+            out_.list.emplace_back(" 縦断点座標計算を中止しました。");
+            stop("縦断測点 「 " + rowNames[i] + " 」 （追加距離 " + where + "） は中心線の範囲（" + range +
+                 "）にありません。\n\n双方のデータを確認してください。\n\n縦断点座標計算を中止します。");
+        }
     std::vector<Point> points;
     for (size_t k = 0; k < joined.size(); ++k) {
         Point p{names[k], 0, 0, joined[k].h, false};
+        const route::AxialineRecord* nearest = nullptr;
         for (const auto& r : records) {
             if (r.Code == 0 || r.Code == 3)
                 continue;
-            if (std::fabs(r.TD - joined[k].td) < 1e-6) {
-                p.X = r.X;
-                p.Y = r.Y;
-                p.placed = true;
-                break;
-            }
+            const double off = std::fabs(r.TD - joined[k].td);
+            if (off <= kChainageRounding && (!nearest || off < std::fabs(nearest->TD - joined[k].td)))
+                nearest = &r;
+        }
+        if (nearest) {
+            p.X = nearest->X;
+            p.Y = nearest->Y;
+            p.placed = true;
         }
         points.push_back(std::move(p));
     }

@@ -105,6 +105,35 @@ protected:
         }
     }
 
+    // A grid read down to its first row with a blank key: each case in a window shown
+    // afresh, its rows typed through the keyboard (a row and its texts from column 1 on, ""
+    // left as it is) into the grid `grid` picks, then "書き込み": the entry-error box names
+    // the row and the column (`named`), the window stays open with the focus in the grid,
+    // and `file` stays as it was.
+    struct GapCase {
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        std::string named;
+    };
+    template <class PickGrid>
+    void expectGapsRefused(PickGrid grid, const std::vector<GapCase>& cases, const std::string& file) {
+        namespace keyboard = ui::testing::keyboard;
+        const std::string unchanged = fileState(file);
+        for (const GapCase& c : cases) {
+            SCOPED_TRACE(c.named);
+            show();
+            ui::Grid* g = grid(w());
+            for (const auto& [row, texts] : c.rows) typeRow(g, row, texts);
+            {
+                ui::testing::ScopedDialogs dialogs;
+                dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+                window_->cmdWrite->click();
+            }
+            EXPECT_TRUE(window_->isLoaded());
+            EXPECT_TRUE(keyboard::hasFocus(g));
+            EXPECT_EQ(fileState(file), unchanged);
+        }
+    }
+
     std::unique_ptr<W> window_;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -258,6 +259,8 @@ void frmFreewalk_Data::cmdWrite_Click() {
         }
         return;
     }
+    // The observations end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kRows, 1, 3)) return;
     const int route = *freewalk_data::RouteNumber(textOf(txtRosen));
 
     std::vector<std::string> lines;

@@ -9,6 +9,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,10 @@ void frmT_KansokuData::Form_Load()
 void frmT_KansokuData::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The input ends at two rows in a row without a sighted point: a row typed below them
+    // would be lost.
+    if (!ui::gridEndsAtItsTwoEmptyRows(SS1, control::kManualEntryRows, 3, 7))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();

@@ -7,6 +7,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,8 @@ void frmT_KititenDataIn::ClearGrid() { ClearAllRows(); }
 
 void frmT_KititenDataIn::cmdWrite_Click() {
     auto& g = site::gs();
+    // The points end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kRows, 1, 5)) return;
     const std::string workName = takeWorkName();
     std::vector<std::string> lines;
     int next = NextPointNo;

@@ -11,6 +11,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -236,6 +237,8 @@ void frmVertical_Data::cmdWrite_Click() {
         txtBpTen->setFocus();
         return;
     }
+    // The observations end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, std::min(SS1->MaxRows(), control::kMaxVerticalRows), 1, 5)) return;
     try {
         control::VerticalRoute route;
         RouteNo = text::CInt(text::Val(textOf(txtRoban)));

@@ -4,6 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,8 @@ void CoordModeEntryWindow::cmdWrite_Click() {
     const bool plane = InputGrid == "SS2";
     // A block of X/Y points on system 0 would read back as latitude and longitude.
     if (plane && !coord_entry::PlaneInputAllowed(caption(), this)) return;
+    // The points end at two empty names in a row: a row typed below them would be lost.
+    if (!ui::gridEndsAtItsTwoEmptyRows(rowGrid(), coord_entry::kRows, 1, 4)) return;
     const std::string workName = takeWorkName();
     const auto rows = gridRows<coord_entry::PointRow, 4>(rowGrid(), coord_entry::kRows);
     const auto kind = plane ? coord_entry::CoordKind::PlaneXY : coord_entry::CoordKind::LatLon;

@@ -4,6 +4,7 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,9 +77,11 @@ void frmLatlonplane_Data::cmdOneClear_Click() {
 }
 
 void frmLatlonplane_Data::cmdWrite_Click() {
-    const std::string workName = takeWorkName();
     const bool plane = SSTab->currentIndex() == 1;
     ui::Grid* grid = plane ? SS2 : SS1;
+    // The points end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(grid, coord_entry::kRows, 1, 3)) return;
+    const std::string workName = takeWorkName();
     const auto rows = gridRows<coord_entry::PointRow, 3>(grid, coord_entry::kRows);
     const auto direction = plane ? coord_entry::Direction::PlaneToLatLon : coord_entry::Direction::LatLonToPlane;
     if (!appendToDataFile(coord_entry::LatlonplaneBlock(direction, workName, site::gs().AreaNo, rows))) return;

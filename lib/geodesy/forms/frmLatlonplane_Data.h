@@ -39,7 +39,8 @@ public:
     // The block of the showing tab (direction 1 on the first tab, 2 on the second)
     // appended to Latlonplane.dat, up to the first row without a name; WorkName becomes
     // the text of txtSagyou; then the picker and the window close. A file that cannot
-    // be written shows the common error box and the window stays open.
+    // be written shows the common error box and the window stays open; a text at or below
+    // the first row without a name is refused naming that row, and nothing is written.
     void cmdWrite_Click() override;
 
 protected:

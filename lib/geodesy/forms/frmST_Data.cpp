@@ -4,6 +4,7 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ void frmST_Data::Form_Load() {
 }
 
 void frmST_Data::cmdWrite_Click() {
+    // The points end at two empty names in a row: a row typed below them would be lost.
+    if (!ui::gridEndsAtItsTwoEmptyRows(SS1, site::entry::kStRows, 1, 3)) return;
     const std::string workName = takeWorkName();
     const auto rows = gridRows<site::entry::NamedRow, 3>(SS1, site::entry::kStRows);
     if (!appendToDataFile(site::entry::stBlock(workName, site::gs().AreaNo, rows))) return;

@@ -11,6 +11,7 @@
 #include "ui/EventHooks.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -176,6 +177,8 @@ void frmZoneswitch_Data::cmdTrvLis_Click() {
 void frmZoneswitch_Data::cmdTuika_Click() { insertActiveRow(); }
 
 void frmZoneswitch_Data::cmdWrite_Click() {
+    // The points end at the first row without a name: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, ZoneswitchMaxPoints, 1, 3)) return;
     takeTypedSystems();
     const std::string workName = takeWorkName();
     const auto rows = gridRows<ZoneswitchPointRow, 3>(SS1, ZoneswitchMaxPoints);

@@ -12,6 +12,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,9 @@ void frmUniflowcalcData::Form_Load()
 void frmUniflowcalcData::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The points end at the first row with both cells empty: a row typed below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kRows, {1, 2}, 2))
         return;
     std::vector<river::RivsectionKekka::EntryRow> rows;
     for (int r = 1; r <= kRows; ++r) {

@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,9 @@ void frmAxialineData::cmdWrite_Click() {
     // The name goes to the data file's head and to the route-name file, both CP932: a
     // character neither can hold would be stored as "?".
     if (!ui::textAccepted(txtRosenMei, routeName, "路線名")) return;
+    // The IPs end at the first row without an X: a row typed below it would be lost.
+    const auto startType = [](int col, int row, const std::string& t) { return col == 3 && row == 1 && t == "0,起点"; };
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, AxialineMaxIps, 1, 6, startType)) return;
     const auto rows = gridRows<AxialineIpRow, 6>(SS1, AxialineMaxIps);
     std::vector<std::string> lines;
     try {

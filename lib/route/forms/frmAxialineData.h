@@ -51,7 +51,8 @@ public:
     // The block (route name, start distance, first IP, IP lines, empty stake section)
     // appended to AxialineData.dat; then the route name is saved, and the picker and the
     // window close. A first IP number the file cannot hold or a file that cannot be
-    // written shows the common error box and the window stays open with its data.
+    // written shows the common error box and the window stays open with its data; a text
+    // at or below the first row without an X is refused naming that row, nothing written.
     void cmdWrite_Click() override;
     // An empty row at the active row; InputRow and the active cell stay.
     void cmdTuika_Click() override;

@@ -17,6 +17,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 #include "ui/PictureBox.h"
 
 #include <QComboBox>
@@ -430,6 +431,10 @@ void frmRoadsectionDataIn::cmdWrite_Click()
         warn("横断方向を選択してください。");
         return;
     }
+    // A page's rows end at the first row without a point, height or distance: a row typed
+    // below it (or a code alone in it) would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(pageGrid(), kRows, {1, 2, 3, 4}, 5))
+        return;
     auto& g = site::gs();
     const bool left = OptionL->isChecked();
     std::vector<std::string> out;

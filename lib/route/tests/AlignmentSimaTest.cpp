@@ -29,6 +29,26 @@ std::vector<std::string> alignmentLinesAfter(const std::vector<std::string>& lin
     return {lines.begin() + static_cast<long>(std::min(i + 1, lines.size())), lines.end()};
 }
 
+// A centreline file written before the walk joined rounding twins: a plus stake 0.2 mm
+// before or after a main point, or beside a station past its width stakes, is that point
+// and leaves the numbering of the rest as it is; one 1 mm off is a point of its own.
+TEST(AlignmentSima, PlusStakesARoundingFromAPointOnEitherSideAreThatPoint)
+{
+    const std::vector<AxialineRecord> records = {
+        alignmentRecord(5, "BP", 0),         alignmentRecord(1, "NO.24", 480),
+        alignmentRecord(2, "+12.714", 492.714), alignmentRecord(16, "KE1-2", 492.7142),
+        alignmentRecord(2, "+12.7144", 492.7144), alignmentRecord(1, "NO.27", 540),
+        alignmentRecord(2, "+0.714", 540.714), alignmentRecord(18, "KA1-2", 540.7142),
+        alignmentRecord(2, "+0.7152", 541.7152), alignmentRecord(1, "NO.30", 600),
+        alignmentRecord(3, "R3.5", 0),       alignmentRecord(2, "+0", 600.0003),
+        alignmentRecord(9, "EP", 620),
+    };
+    std::vector<std::string> names;
+    for (const auto& p : collectAlignmentPoints(records))
+        names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BP", "NO.24", "KE1-2", "NO.27", "KA1-2", "NO.27+0.7152", "NO.30", "EP"}));
+}
+
 TEST(AlignmentSima, CircularCurveWithPlusStakes)
 {
     AxialineRecord ip = alignmentRecord(0, "IP.1", 0, 150, 250);

@@ -160,6 +160,37 @@ TEST_F(AreaProgram, QuickGridTakesTheTypedNumberOrRefusesIt)
     EXPECT_EQ(grid->txtArea->text().toStdString(), "         125.0000000 ㎡");
 }
 
+// The corners end at the first row with all three cells empty: a corner typed below it
+// (the square's fourth, after a blank row) is refused naming the row, and no area is shown
+// (the area of three corners would be 50); with the gap closed the square's 100 comes out.
+TEST_F(AreaProgram, QuickGridRefusesACornerLeftOutBelowTheFirstEmptyRow)
+{
+    frame->chooser()->cmdNasi_Click();
+    frmAreaKeisan2* grid = frame->quickGrid();
+    ASSERT_NE(grid, nullptr);
+    const char* rows[][3] = {{"1", "0", "0"}, {"2", "0", "10"}, {"3", "10", "10"}, {"", "", ""}, {"4", "10", "0"}};
+    QApplication::setActiveWindow(grid->window());
+    grid->SS1->SetFocus();
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c) {
+            grid->SS1->SetActiveCell(c + 1, r + 1);
+            keyboard::type(rows[r][c]);
+            keyboard::press(Qt::Key_Tab);
+        }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               HasSubstr("4 行目の「" + grid->SS1->colHeader(1) + "」・「" + grid->SS1->colHeader(2) +
+                                         "」・「" + grid->SS1->colHeader(3) + "」が空欄です。\n\nこの行から下に入力された行は計算に入りません。"));
+        grid->cmdAreaKeisan->click();
+    }
+    EXPECT_FALSE(grid->txtArea->isVisible());
+    EXPECT_EQ(grid->SS1->ActiveRow(), 4);
+    grid->SS1->DeleteRows(4, 1);
+    grid->cmdAreaKeisan->click();
+    EXPECT_EQ(grid->txtArea->text().toStdString(), "         100.0000000 ㎡");
+}
+
 TEST_F(AreaProgram, CalculationNeedsTheParcelFile)
 {
     ScopedDialogs dialogs;

@@ -17,6 +17,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -450,6 +451,49 @@ protected:
     }
 };
 
+// The stakes end at the first row without a chainage: a row typed below it, or widths
+// without a chainage above stakes, are refused naming the row and the column, on either
+// side's grid, and the data file stays as it was.
+TEST_F(StakeWindowTest, ARowLeftOutBelowTheFirstBlankChainageIsRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeData(kRoute);
+    const std::string fresh = siteBytes("AxialineData.dat");
+    struct Case {
+        bool rightFirst;
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        const char* named;
+    };
+    const Case cases[] = {
+        {false, {{1, {"", "", "40"}}, {3, {"", "", "90"}}}, "2 行目の「追加距離」が空欄です"},
+        {false, {{1, {"", "3.5", ""}}, {2, {"", "", "65.25"}}}, "1 行目の「追加距離」が空欄です"},
+        {true, {{1, {"", "", "40"}}, {2, {"", "", "", "", "2"}}}, "2 行目の「追加距離」が空欄です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        auto w = open();
+        if (c.rightFirst)
+            w->Check2->click();
+        ui::Grid* g = c.rightFirst ? w->SS2 : w->SS1;
+        QApplication::setActiveWindow(w.get());
+        g->SetFocus();
+        for (const auto& [row, texts] : c.rows)
+            for (size_t i = 0; i < texts.size(); ++i) {
+                g->SetActiveCell(static_cast<int>(i) + 1, row);
+                keyboard::type(texts[i]);
+                keyboard::press(Qt::Key_Tab);
+            }
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+            w->cmdWrite->click();
+        }
+        EXPECT_TRUE(w->isLoaded());
+        EXPECT_TRUE(keyboard::hasFocus(g));
+        EXPECT_EQ(siteBytes("AxialineData.dat"), fresh);
+    }
+}
+
 TEST_F(StakeWindowTest, WritingTheTypedRowsGivesTheFileTheComputationReads)
 {
     writeData(kRoute);
@@ -466,7 +510,6 @@ TEST_F(StakeWindowTest, WritingTheTypedRowsGivesTheFileTheComputationReads)
     auto w = open();
     type(w->SS1, 1, {"", "3.5", "40", "3.5", ""});
     type(w->SS1, 2, {"", "", "65.25", "", "-2"});
-    type(w->SS1, 4, {"", "", "90", "", ""});   // after the blank row 3: not written
     w->cmdWrite_Click();
     const auto written = lines("AxialineData.dat");
     ASSERT_GE(written.size(), 4u);

@@ -130,6 +130,39 @@ TEST_F(HeightnetWindowsTest, EditorWritesTabsAndClosesWithTheEndLine)
     EXPECT_EQ(d.routes[0].sections.size(), 10u);
 }
 
+// Each tab's rows end at the first row without a point name (column 2 of the routes with
+// dates): a row typed below it, or values in a row without a name above named rows, are
+// refused naming the row and the column, and nothing is written.
+TEST_F(HeightnetWindowsTest, ARowLeftOutBelowTheFirstEmptyNameIsRefused)
+{
+    struct Case {
+        int tab;
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        int nameCol;
+    };
+    const Case cases[] = {
+        {0, {{1, {"BM1", "10.1234", "3504.6"}}, {3, {"BM3", "11.5"}}}, 1},
+        {2, {{1, {"P1", "0.100", "1.0000", "1.0000"}}, {2, {"", "0.200", "1.0000"}}, {3, {"P3"}}}, 1},
+        {4, {{1, {"1997.0806", "P1", "0.100"}}, {2, {"1997.0807"}}}, 2},
+    };
+    ScopedDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frmLevelData editor(state);
+        editor.load();
+        editor.SSTab->setCurrentIndex(c.tab);
+        ui::Grid* g = editor.currentGrid();
+        for (const auto& [row, texts] : c.rows)
+            fill(g, row, texts);
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                               HasSubstr("2 行目の「" + g->colHeader(c.nameCol) + "」が空欄です"));
+        editor.cmdWrite->click();
+        EXPECT_EQ(g->ActiveRow(), 2);
+        EXPECT_EQ(g->ActiveCol(), c.nameCol);
+        EXPECT_FALSE(siteHas("Level_Data.dat"));
+    }
+}
+
 // Dates are year.month day: a base date of month 13 or a second point, and an observation
 // date of day 45, are refused naming the field; nothing is written.
 TEST_F(HeightnetWindowsTest, DatesThatAreNoDateAreRefused)

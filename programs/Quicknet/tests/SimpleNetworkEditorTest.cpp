@@ -80,12 +80,48 @@ TEST_F(SimpleNetworkEditorTest, OpensOnANewFileWithTheSiteValues)
     EXPECT_EQ(editor_->SS3->colHeader(7), "(球面距離)");
 }
 
+// Each tab's list ends at the first row without a name: a row typed below it, or values
+// without a name above named rows, are refused naming the row and the column, and nothing
+// is written.
+TEST_F(SimpleNetworkEditorTest, ARowLeftOutBelowTheFirstEmptyNameIsRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        int tab;
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        const char* named;
+    };
+    const Case cases[] = {
+        {0, {{1, {"K1", "R1", "30.102", "1000", "-2000.5"}}, {3, {"K9", "R9", "1", "1", "1"}}}, "2 行目の"},
+        {2, {{1, {"K1", "1"}}, {2, {"", "5"}}, {3, {"K3"}}}, "2 行目の"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        editor_->SSTab->setCurrentIndex(c.tab);
+        ui::Grid* grid = editor_->currentGrid();
+        QApplication::setActiveWindow(editor_.get());
+        grid->SetFocus();
+        for (const auto& [row, texts] : c.rows)
+            for (size_t i = 0; i < texts.size(); ++i) {
+                grid->SetActiveCell(static_cast<int>(i) + 1, row);
+                keyboard::type(texts[i]);
+                keyboard::press(Qt::Key_Tab);
+            }
+        if (c.tab == 2)
+            editor_->txtRosen->setText("1");
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string(c.named) + "「" + grid->colHeader(1) + "」が空欄です"));
+        editor_->cmdKakikomi->click();
+        EXPECT_TRUE(keyboard::hasFocus(grid));
+        EXPECT_FALSE(std::filesystem::exists(dataFile()));
+    }
+}
+
 TEST_F(SimpleNetworkEditorTest, AKnownPointWriteGivesTheHeadAndRowsOf76Characters)
 {
     editor_->txtSagyou->setText("第１工区");
     typeRow(1, {"K1", "R1", "30.102", "1000", "-2000.5", ""});
     typeRow(2, {"K2", "R2", "210.3", "-123456.789", "999999", "-9999"});
-    typeRow(4, {"K9", "R9", "1", "1", "1", "1"});   // below a blank row: not written
     write(0);
     const auto lines = dataLines();
     ASSERT_EQ(lines.size(), 8u);

@@ -114,6 +114,31 @@ TEST_F(RadialobsWindowsTest, EndDeletesBothResultFiles)
     EXPECT_FALSE(frame.isLoaded());
 }
 
+// The sights end at the first row without a name: a sight typed below it, or values
+// without a name above sights, are refused naming the row and the column, and nothing is
+// written.
+TEST_F(RadialobsWindowsTest, EntryRefusesARowLeftOutBelowTheFirstEmptyName)
+{
+    const std::vector<std::pair<int, std::vector<std::string>>> cases[] = {
+        {{1, {"B", "0", "0", "1.5", "100"}}, {3, {"Q", "1", "1", "1", "1"}}},
+        {{1, {"B", "0", "0", "1.5", "100"}}, {2, {"", "90", "1"}}},
+    };
+    ScopedDialogs dialogs;
+    for (const auto& rows : cases) {
+        frmRadialobsDataIn entry(state);
+        entry.load();
+        entry.txtKiten->setText("A");
+        entry.txtIh->setText("1.5");
+        for (const auto& [row, texts] : rows)
+            fill(entry.SS1, row, texts);
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                               ::testing::HasSubstr("2 行目の「" + entry.SS1->colHeader(1) + "」が空欄です"));
+        entry.cmdWrite->click();
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Radialobs_Data.dat"));
+        EXPECT_EQ(entry.SS1->ActiveRow(), 2);
+    }
+}
+
 TEST_F(RadialobsWindowsTest, EntryWritesNumberedBlocksAndContinuesTheNumbering)
 {
     frmRadialobsDataIn entry(state);
@@ -123,7 +148,6 @@ TEST_F(RadialobsWindowsTest, EntryWritesNumberedBlocksAndContinuesTheNumbering)
     entry.txtIh->setText("1.5");
     fill(entry.SS1, 1, {"B", "0", "0", "1.5", "100"});
     fill(entry.SS1, 2, {"P,1", "90", "-1.3", "1.5", "1000", "杭,"});
-    fill(entry.SS1, 4, {"Q", "1", "1", "1", "1"});   // after an empty row: not written
     entry.cmdWrite->click();
     auto lines = siteLines("Radialobs_Data.dat");
     ASSERT_EQ(lines.size(), 9u);

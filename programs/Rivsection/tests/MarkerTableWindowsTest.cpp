@@ -69,13 +69,22 @@ TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
         EXPECT_EQ(w.SS1->GetText(1, 1), "ABCDEFGHIJKL");
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
         w.txtKasenMei->setPlainText(QStringLiteral("  一級河川　多摩川  "));
+        {
+            // The row after the empty name would be lost: refused naming the empty row.
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   ::testing::HasSubstr("3 行目の「" + w.SS1->colHeader(1) + "」が空欄です"));
+            w.cmdWrite->click();
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
+        EXPECT_TRUE(w.SS1->enterText(1, 4, ""));
         w.cmdWrite->click();
     });
     menu->cmdKitiData->click();
     ASSERT_EQ(modals.shown().size(), 1u);
 
     const auto all = lines(river::kMarkerTableFile);
-    ASSERT_EQ(all.size(), 6u);   // the header and rows 1 and 2; row 4 follows an empty name
+    ASSERT_EQ(all.size(), 6u);   // the header and rows 1 and 2
     EXPECT_EQ(all[1], "作業名 ： 河川横断の作業");
     EXPECT_EQ(all[2], "河川名 ： 一級河川　多摩川");
     const std::string first = text::toCp932(all[4]);

@@ -372,6 +372,34 @@ TEST_F(SoundingStepTest, AMissingEntryIsAskedForAndNothingIsWritten)
     EXPECT_FALSE(siteHas(kData));
 }
 
+// The soundings end at the first row whose name, distance and sights are all blank: a
+// code alone there, or a row typed below it, is refused naming the row and the columns,
+// and nothing is written.
+TEST_F(SoundingStepTest, ARowLeftOutBelowTheFirstEmptyRowIsRefused)
+{
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    data->cmdDataFileIn->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    typeBlock(entry, "No.1");
+    const std::pair<int, const char*> cases[] = {{5, "3"}, {1, "X"}};
+    for (const auto& [col, text] : cases) {
+        SCOPED_TRACE(text);
+        entry->SS1->SetText(col, 5, text);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("4 行目の「" + entry->SS1->colHeader(1) + "」・「"));
+            entry->cmdWrite->click();
+        }
+        EXPECT_FALSE(siteHas(kData));
+        EXPECT_EQ(entry->SS1->ActiveRow(), 4);
+        entry->SS1->SetText(col, 5, "");
+    }
+    closeEntry(entry);
+    EXPECT_FALSE(siteHas(kData));
+}
+
 // The whole sounding work in the order of the menu: the cross-section calculation gives
 // the section with its water-edge piles; the user copies the piles from the results into
 // a block observed from the left, calculates, and merges the sounded bed into the section.

@@ -151,6 +151,38 @@ TEST_F(SedimentvolWindows, PreviousDataRefusesAMonthOrARiverNameTheFileCannotHol
     EXPECT_THAT(siteLines(kDataFile), ::testing::Contains("前回測量年月=, 1.05"));
 }
 
+// The markers end at the first row without a name: a marker typed below it is refused
+// naming the row and the column and nothing is written; with the gap filled the data go in.
+TEST_F(SedimentvolWindows, PreviousDataRefusesARowLeftOutBelowTheFirstEmptyName)
+{
+    corridor::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
+    writeResults({{"No.0", 0, 10}});
+    frmSedimentvol* panel = start();
+    ScopedModals modals;
+    modals.expect<frmSedimentvolData>([&](frmSedimentvolData& f) {
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(f.SS1->GetText(1, r), "") << r;
+        EXPECT_TRUE(f.SS1->enterText(1, 1, "No.0"));
+        EXPECT_TRUE(f.SS1->enterText(2, 1, "11"));
+        EXPECT_TRUE(f.SS1->enterText(1, 3, "No.2"));
+        EXPECT_TRUE(f.SS1->enterText(2, 3, "13"));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               HasSubstr("2 行目の「" + f.SS1->colHeader(1) + "」が空欄です"));
+        QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(siteHas(kDataFile));
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_TRUE(f.SS1->enterText(1, 2, "No.1"));
+        QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.isLoaded());
+    });
+    panel->cmdData->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_TRUE(siteHas(kDataFile));
+}
+
 TEST_F(SedimentvolWindows, PreviousDataThenTheTableAndTheBook)
 {
     corridor::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");

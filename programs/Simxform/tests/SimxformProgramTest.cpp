@@ -210,11 +210,14 @@ TEST_F(SimxformProgram, PairChecksLeaveTheLastFitAsItWas)
     type(5, 1, "200");
     dialogs->expectMessage(Answer::OK, "エラー", "参照点は２点以上入力してください。");
     w().cmdKeisuKeisan_Click();
-    // Rows below the first empty one are not read.
+    // A pair below the first empty row would be left out of the fit: refused naming the row.
     type(1, 3, "C");
     type(4, 3, "C");
-    dialogs->expectMessage(Answer::OK, "エラー", "参照点は２点以上入力してください。");
+    dialogs->expectMessage(Answer::OK, "入力エラー",
+                           ::testing::HasSubstr("2 行目の「" + w().SS1->colHeader(1) + "」・「" + w().SS1->colHeader(4) +
+                                                "」が空欄です。\n\nこの行から下に入力された行は計算に入りません。"));
     w().cmdKeisuKeisan_Click();
+    EXPECT_EQ(w().SS1->ActiveRow(), 2);
 
     // Two pairs with the scale free fit exactly: no minus sign before a zero residual.
     w().SS1->SetText(1, 3, "");

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -119,6 +120,94 @@ TEST_F(Stakecoords, LongitudinalPointsArePairedByChainage)
     EXPECT_EQ(lines[5], "A01,    3,J12            ,     109.983,       0.500,   12.000,");
     // The centreline result file now holds the recomputed walk.
     EXPECT_TRUE(record("+10"));
+}
+
+// Profile rows carry chainages rounded to the millimetre: a row that rounding away from a
+// main point, from the BP or from the EP takes that point, and every row gets its own
+// point number. A curve of radius R from (0, 0) through IP (200, 0) to (200, 200): BC at
+// 200 - R, centre (200 - R, R), SP a quarter of πR on, EC half of it, EP 200 - R beyond
+// (chainages worked with mpmath). The rows lie 0.03 to 0.43 mm before or after them.
+TEST_F(Stakecoords, RowsARoundingFromMainPointsAndTheEndsTakeThosePoints)
+{
+    const double h = std::sqrt(0.5);
+    const std::pair<double, double> bp{0, 0}, bc100{100, 0}, sp100{100 + 100 * h, 100 - 100 * h}, ec100{200, 100},
+        ep{200, 200};
+    struct Case {
+        double R;
+        const char* startTD;
+        std::vector<Row> rows;
+        std::vector<std::pair<double, double>> at;   // the exact place of each row's point
+    };
+    const Case cases[] = {
+        // SP 178.53982, EC 257.07963, EP 357.07963: rows after them, the last past the EP.
+        {100, "0",
+         {{"BP", 0, 10}, {"BC1", 100, 11}, {"+10.5", 130.5, 12}, {"SP1", 178.540, 13}, {"EC1", 257.080, 14},
+          {"EP", 357.080, 15}},
+         {bp, bc100, {100 + 100 * std::sin(0.305), 100 - 100 * std::cos(0.305)}, sp100, ec100, ep}},
+        // SP 178.32521, EC 257.65043, EP 356.65043: rows before them.
+        {101, "0",
+         {{"BP", 0, 10}, {"SP1", 178.325, 13}, {"EC1", 257.650, 14}, {"EP", 356.650, 15}},
+         {bp, {99 + 101 * h, 101 - 101 * h}, {200, 101}, ep}},
+        // The BP at 0.0004: a row at 0 before it; SP 178.54022, EP 357.08003.
+        {100, "0.0004", {{"BP", 0, 10}, {"SP1", 178.540, 13}, {"EP", 357.080, 15}}, {bp, sp100, ep}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("R " + std::to_string(c.R) + " from " + c.startTD);
+        writeData({{0, 0, 0}, {200, 0, 1, 0, c.R}, {200, 200, 7}}, {}, 1, c.startTD);
+        computeCentreline();
+        writeProfile(c.rows);
+        const K::Outcome out = calculate(1, 2);
+        ASSERT_EQ(out.abort, 0);
+        EXPECT_TRUE(out.boxes.empty());
+        const auto lines = simLines();
+        ASSERT_EQ(lines.size(), c.rows.size() + 4);
+        for (size_t k = 0; k < c.rows.size(); ++k) {
+            const auto items = text::lineItems(lines[k + 3]);
+            ASSERT_GE(items.size(), 6u) << lines[k + 3];
+            EXPECT_EQ(text::Val(items[1]), static_cast<double>(k + 1)) << lines[k + 3];
+            EXPECT_NEAR(text::Val(items[3]), c.at[k].first, 0.0005) << c.rows[k].name;
+            EXPECT_NEAR(text::Val(items[4]), c.at[k].second, 0.0005) << c.rows[k].name;
+        }
+        const std::string count = " 縦断点 " + std::to_string(c.rows.size()) + "点 計算終了";
+        EXPECT_NE(std::find(out.list.begin(), out.list.end(), count), out.list.end());
+        // The rewritten centreline holds one record at each main point, no plus stake beside it.
+        for (const auto& r : records())
+            if (r.Code == 2)
+                EXPECT_EQ(text::trimmed(r.STA), "+10.5");
+    }
+}
+
+// A row truly off the route (1 mm beyond an end) stops the part naming it; the files of
+// the run before stay.
+TEST_F(Stakecoords, RowsOffTheRouteStopNamingTheRow)
+{
+    struct Case {
+        Row row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"EP", 357.081, 15},
+         "縦断測点 「 EP 」 （追加距離 357.081） は中心線の範囲（0.000 ～ 357.080）にありません。\n\n"
+         "双方のデータを確認してください。\n\n縦断点座標計算を中止します。"},
+        {{"NO.0", -0.001, 15},
+         "縦断測点 「 NO.0 」 （追加距離 -0.001） は中心線の範囲（0.000 ～ 357.080）にありません。\n\n"
+         "双方のデータを確認してください。\n\n縦断点座標計算を中止します。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.name);
+        writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}});
+        computeCentreline();
+        const std::string centreline = testing_support::fileBytes(site_ / route::kAxialineResultFile);
+        writeProfile({{"A", 50, 10}, c.row});
+        testing_support::putBytes(site_ / "Stakecoords.sim", "earlier run\r\n");
+        const K::Outcome out = calculate(1, 2);
+        EXPECT_EQ(out.abort, 1);
+        ASSERT_EQ(out.boxes.size(), 1u);
+        EXPECT_EQ(out.boxes[0].text, c.text);
+        EXPECT_EQ(testing_support::fileBytes(site_ / "Stakecoords.sim"), "earlier run\r\n");
+        EXPECT_EQ(testing_support::fileBytes(site_ / route::kAxialineResultFile), centreline);
+        EXPECT_EQ(out.list.back(), " 縦断点座標計算を中止しました。");
+    }
 }
 
 // The alignment SIMA export reads the BP record and the curve values of the IP records:

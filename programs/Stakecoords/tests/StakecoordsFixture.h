@@ -50,7 +50,8 @@ protected:
     }
 
     // The centreline data, with the stake rows' chainages.
-    void writeData(const std::vector<Ip>& ips, const std::vector<double>& stakes = {}, int firstIp = 1)
+    void writeData(const std::vector<Ip>& ips, const std::vector<double>& stakes = {}, int firstIp = 1,
+                   const char* startTD = "0")
     {
         static const char* types[] = {"0,起点", "1,単曲線        R", "2,基本対称   A1 R", "3,基本非対称 A1 R A2",
                                       "4,凸型対称   A1", "5,凸型非対称 A1 R", "6,折れ点", "7,終点"};
@@ -59,7 +60,7 @@ protected:
         for (const Ip& ip : ips)
             rows.push_back({num(ip.x), num(ip.y), types[ip.type], ip.a1 ? num(ip.a1) : "", ip.r ? num(ip.r) : "",
                             ip.a2 ? num(ip.a2) : ""});
-        std::vector<std::string> lines = route::axialineDataBlock("試験路線", "0", std::to_string(firstIp), rows);
+        std::vector<std::string> lines = route::axialineDataBlock("試験路線", startTD, std::to_string(firstIp), rows);
         // The stake window keeps everything up to its header and writes its rows after it.
         int n = 0;
         while (!lines.empty()) {

@@ -115,6 +115,29 @@ TEST_F(UniflowcalcSectionEntry, OldSectionsGoOnlyAfterOkAndTheGridBuildsANewFile
                                         ",,,,,,,,,*** DATA END ***"}));
 }
 
+// The points end at the first row with both cells empty: a point typed below it is
+// refused naming the row and the columns, and nothing is written.
+TEST_F(UniflowcalcSectionEntry, APointLeftOutBelowTheFirstEmptyRowIsRefused)
+{
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    dialogs->expectMessage(Answer::OK, "河川横断データ作成", "今までの断面データが失われます。");
+    modals.expect<Grid>([&](Grid& g) {
+        g.txtKasenMei->setText("新しい川");
+        type(g, "No.0", "", {{"0", "5"}, {"4", "1.5"}, {"", ""}, {"10", "5"}});
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               HasSubstr("3 行目の「" + g.SS1->colHeader(1) + "」・「" + g.SS1->colHeader(2) + "」が空欄です"));
+        g.cmdWrite->click();
+        EXPECT_FALSE(std::filesystem::exists(sections()));
+        EXPECT_EQ(g.SS1->ActiveRow(), 3);
+        dialogs->expectMessage(Answer::Yes, "河川横断データ作成", "河川横断データ作成 を終了しますか");
+        g.cmdEnd->click();
+    });
+    text::atomicWriteLines(sections(), {"古い川", ",,,,,,,,,*** DATA END ***"});
+    panel_->cmdData->click();
+    EXPECT_EQ(modals.pending(), 0u);
+}
+
 // The distances and heights go into comma-separated lines as typed: a comma (an extra
 // item for the reader) or anything else that is no number is refused naming the column
 // and row, as is a station longer than its field; full-width digits are kept as their

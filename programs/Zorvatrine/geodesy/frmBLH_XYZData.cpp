@@ -3,6 +3,7 @@
 #include "bas_BLH_XYZKeisan.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,10 +93,13 @@ int frmBLH_XYZData::lastDataColumn() const { return SSTab->currentIndex() == 1 ?
 
 void frmBLH_XYZData::cmdWrite_Click()
 {
-    const std::string workName = takeWorkName();
     const bool xyz = SSTab->currentIndex() == 1;
     zv::ui::Grid* grid = xyz ? SS2 : SS1;
     const int cols = xyz ? 4 : 6;
+    // The points end at the first row without a name: a row typed below it would be lost.
+    if (!zv::ui::gridEndsAtItsLastFilledRow(grid, kRows, 1, cols))
+        return;
+    const std::string workName = takeWorkName();
     std::vector<bas_BLH_XYZKeisan::Row> rows;
     for (int r = 1; r <= kRows; ++r) {
         bas_BLH_XYZKeisan::Row row;

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -80,6 +81,9 @@ void frmCoord_Te_Data::cmdWrite_Click()
 {
     const bool latLon = SSTab->currentIndex() == 1;
     zv::ui::Grid* grid = rowGrid();
+    // The points end at the first row with all three cells empty: a row typed below it would be lost.
+    if (!zv::ui::gridEndsAtItsLastFilledRow(grid, kTeRows, {1, 2, 3}, 3))
+        return;
     const std::string workName = takeWorkName();
     std::vector<std::string> lines =
         C::headLines(C::TypedTitle, workName, zv::site::gs().AreaNo, latLon ? C::TypedLatLonColumns : C::TypedPlaneColumns);

@@ -3,6 +3,7 @@
 #include "bas_SA_Keisan.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,9 @@ void frmSA_Data::Form_Load()
 
 void frmSA_Data::cmdWrite_Click()
 {
+    // The points end at two empty names in a row: a row typed below them would be lost.
+    if (!zv::ui::gridEndsAtItsTwoEmptyRows(SS1, bas_SA_Keisan::MaxRows, 1, 3))
+        return;
     const std::string workName = takeWorkName();
     const auto rows = gridRows<bas_SA_Keisan::Row, 3>(SS1, bas_SA_Keisan::MaxRows + 1);
     if (!appendToDataFile(bas_SA_Keisan::dataLines(workName, rows)))

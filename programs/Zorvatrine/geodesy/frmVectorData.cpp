@@ -5,6 +5,7 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -128,9 +129,12 @@ void frmVectorData::cmdWrite_Click()
         (missing->field == 0 ? txtName : missing->field == 1 ? txtB : txtL)->setFocus();
         return;
     }
-    const std::string workName = takeWorkName();
     const bool neu = SSTab->currentIndex() == 1;
     zv::ui::Grid* grid = neu ? SS2 : SS1;
+    // The vectors end at the first row without a from-name: a row typed below it would be lost.
+    if (!zv::ui::gridEndsAtItsLastFilledRow(grid, kVectorRows, 1, 5))
+        return;
+    const std::string workName = takeWorkName();
     std::vector<bas_LineVector::Row> rows;
     for (int r = 1; r <= kVectorRows; ++r) {
         bas_LineVector::Row row;

@@ -11,6 +11,7 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -87,6 +88,9 @@ void frmHeron_Data::cmdWrite_Click()
         txtGurup->setFocus();
         return;
     }
+    // The sides end at the first row without a mark: a row typed below it would be lost.
+    if (!zv::ui::gridEndsAtItsLastFilledRow(SS1, HeronKeisan::MaxRows, 1, 4))
+        return;
     const std::string workName = takeWorkName();
     std::vector<std::string> lines;
     if (!bannerWritten_)

@@ -20,6 +20,9 @@ namespace {
 // Degrees within which two directions are the same one: far above the rounding of sums
 // of directions near 360 and far below the tenth of a second that is shown.
 constexpr double AngleRounding = 1e-9;
+// Metres within which a point stands on a normal of the route: a tenth of the millimetre
+// that is shown, far above the rounding of coordinates of a plane system.
+constexpr double LengthRounding = 1e-4;
 
 Foot onStraight(double TD0, double X0, double Y0, double T0, double X, double Y)
 {
@@ -64,10 +67,22 @@ Foot onArc(double R, double TD0, double X0, double Y0, double T0, double X, doub
     double alpha = R > 0 ? foot.T - T0 : T0 - foot.T;
     if (alpha < 0)
         alpha += 360;
-    // A point on the normal through the BC: the foot's direction comes out a rounding
-    // off T0 either way, and one below it is the BC itself, not a full circle ahead.
-    if (alpha >= 360 - AngleRounding)
-        alpha = 0;
+    // Whether the foot lies behind the BC (a full circle on) is decided on lengths, not
+    // on the angle: near the centre a rounding of the coordinates turns the angle by far
+    // more than any fixed window, while the point's place along the BC's tangent and
+    // toward the centre keeps the rounding of the coordinates. A point on the BC's side of
+    // the centre less than the tolerance behind the BC's normal has its foot at the BC.
+    if (alpha > 180) {
+        const double dX = X - X0, dY = Y - Y0;
+        const double along = dX * std::cos(T0 / zv::calc::Rho) + dY * std::sin(T0 / zv::calc::Rho);
+        const double towardCentre = dX * std::cos(Tc / zv::calc::Rho) + dY * std::sin(Tc / zv::calc::Rho);
+        if (along >= -LengthRounding && towardCentre < r) {
+            alpha = 0;
+            foot.X = X0;
+            foot.Y = Y0;
+            foot.T = reduced(T0);
+        }
+    }
     foot.TD = TD0 + r * alpha / zv::calc::Rho;
     return foot;
 }

@@ -137,6 +137,44 @@ TEST_F(FreewalkWindowTest, ExampleIsWrittenByteForByte) {
     EXPECT_EQ(text::readBytes(folder() / kFile), crlf(kExample));
 }
 
+// The stations end at the first row without a name: a station typed below it, or a
+// reading without a name above stations, is refused naming the row and the column and
+// nothing is written.
+TEST_F(FreewalkWindowTest, ARowLeftOutBelowTheFirstEmptyNameIsRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        int row;
+        std::vector<std::string> texts;
+        const char* named;
+    };
+    const Case cases[] = {
+        {5, {"P4"}, "4 行目の"},
+        {4, {"", "90.0000", "10"}, "4 行目の"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        frmFreewalk_Data w;
+        w.showModeless();
+        fillExample(w);
+        QApplication::setActiveWindow(&w);
+        w.SS1->SetFocus();
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            w.SS1->SetActiveCell(static_cast<int>(i) + 1, c.row);
+            keyboard::type(c.texts[i]);
+            keyboard::press(Qt::Key_Tab);
+        }
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   HasSubstr(std::string(c.named) + "「" + w.SS1->colHeader(1) + "」が空欄です"));
+            w.cmdWrite->click();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+        EXPECT_EQ(w.txtRosen->text().toStdString(), "1");
+        EXPECT_FALSE(std::filesystem::exists(folder() / kFile));
+    }
+}
+
 TEST_F(FreewalkWindowTest, SecondRouteContinuesTheNumbering) {
     frmFreewalk_Data w;
     w.showModeless();

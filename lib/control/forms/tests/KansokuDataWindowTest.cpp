@@ -91,6 +91,23 @@ TEST_F(KansokuDataWindowTest, TwoStationsAreWrittenWithTheirClosingRowsAndTheGri
     EXPECT_EQ(more[11], control::observationClosingRow(9));
 }
 
+// The input ends at two rows in a row without a sighted point (one such row closes a
+// station): a station typed below them is refused naming the two rows and the sighted
+// column, and nothing is written.
+TEST_F(KansokuDataWindowTest, AStationBelowTwoRowsWithoutASightIsRefused)
+{
+    frmT_KansokuData w;
+    w.showModeless();
+    type(w, 1, {"A1", "1.45", "B1", "35.3020", "1.0000", "1.60", "100.123"});
+    type(w, 4, {"A2", "1.50", "B4", "0.0000", "1.0000", "1.60", "50"});
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                            ::testing::HasSubstr("2 行目と 3 行目の「" + w.SS1->colHeader(3) + "」が空欄です"));
+    w.cmdWrite_Click();
+    EXPECT_FALSE(std::filesystem::exists(temp_.path() / control::kObservationDataFile));
+    EXPECT_EQ(w.SS1->ActiveRow(), 2);
+    EXPECT_EQ(w.SS1->GetText(1, 4), "A2");
+}
+
 // Every cell goes unquoted into the observation rows: a name with a comma, an angle typed
 // "35,3020", a distance with a letter or a work name the file cannot hold is refused naming
 // the field as 書き込み is clicked and nothing is written; an angle typed with the input

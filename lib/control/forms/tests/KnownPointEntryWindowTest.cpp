@@ -119,6 +119,34 @@ TEST_F(KnownPointEntryWindowTest, EveryTypedCellIsRefusedWhenItIsNoValueOfItsCol
     EXPECT_EQ(lines(control::kKnownPointEntryFile).back(), "    1, K1        ,      -12.500,       20.000,     3.250,   36.100,");
 }
 
+// The points end at the first row without a name: a row typed below it, or a row with
+// coordinates and no name above named rows, is refused naming the row and the column and
+// nothing is written; with the name typed the rows go in.
+TEST_F(KnownPointEntryWindowTest, ARowLeftOutBelowTheFirstEmptyNameIsRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    QApplication::setActiveWindow(&window_);
+    window_.SS1->SetFocus();
+    const auto typeAt = [&](int col, int row, const std::string& text) {
+        window_.SS1->SetActiveCell(col, row);
+        keyboard::type(text);
+        keyboard::press(Qt::Key_Tab);
+    };
+    typeAt(1, 1, "K1");
+    typeAt(2, 1, "100");
+    typeAt(1, 3, "K3");
+    typeAt(2, 2, "200");
+    const std::string name = window_.SS1->colHeader(1);
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("2 行目の「" + name + "」が空欄です"));
+    window_.cmdWrite->click();
+    EXPECT_FALSE(std::filesystem::exists(folder() / control::kKnownPointEntryFile));
+    EXPECT_TRUE(keyboard::hasFocus(window_.SS1));
+    EXPECT_EQ(window_.SS1->ActiveRow(), 2);
+    typeAt(1, 2, "K2");
+    expectWritten("3");
+    window_.cmdWrite->click();
+    EXPECT_EQ(lines(control::kKnownPointEntryFile).back().substr(0, 17), "    3, K3        ");
+}
+
 TEST_F(KnownPointEntryWindowTest, WritesOneHeaderAndNumbersAcrossWrites) {
     type(1, 1, "基準点１");
     type(2, 1, "-1234.5");
@@ -126,7 +154,6 @@ TEST_F(KnownPointEntryWindowTest, WritesOneHeaderAndNumbersAcrossWrites) {
     type(4, 1, "12.3");
     type(5, 1, "36.1");
     type(1, 2, "B2");
-    type(1, 4, "after a gap");  // not written: row 3 has no name
     expectWritten("2");
     window_.cmdWrite->click();
     EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Information);

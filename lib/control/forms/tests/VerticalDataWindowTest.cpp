@@ -221,6 +221,41 @@ TEST_F(VerticalDataWindowTest, AWriteNeedsTheKnownPointsAndTheStartAsFirstStatio
     EXPECT_FALSE(window_.isLoaded());
 }
 
+// The stations of a route end at the first row without a name: a station typed below it,
+// or readings without a name above stations, are refused naming the row and the column,
+// and nothing is written.
+TEST_F(VerticalDataWindowTest, ARowLeftOutBelowTheFirstEmptyNameIsRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        int row;
+        std::vector<std::string> texts;
+        const char* named;
+    };
+    const Case cases[] = {
+        {4, {"P4", "0", "10", "1", "1"}, "3 行目の「"},
+        {3, {"", "0", "10"}, "3 行目の「"},
+    };
+    route("A", "1", "B", "1", {{"A", "0", "10", "1", "1"}, {"P1", "0", "10", "1", "1"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        QApplication::setActiveWindow(&window_);
+        window_.SS1->SetFocus();
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            window_.SS1->SetActiveCell(static_cast<int>(i) + 1, c.row);
+            keyboard::type(c.texts[i]);
+            keyboard::press(Qt::Key_Tab);
+        }
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string(c.named) + window_.SS1->colHeader(1) + "」が空欄です"));
+        window_.cmdWrite->click();
+        EXPECT_TRUE(keyboard::hasFocus(window_.SS1));
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / control::kVerticalDataFile));
+        for (int col = 1; col <= 5; ++col)
+            window_.SS1->SetText(col, c.row, "");
+    }
+}
+
 TEST_F(VerticalDataWindowTest, NoToTheCloseQuestionKeepsTheWindowAndTheFileOpenEnded)
 {
     route("A", "1", "B", "2", {{"A", "0", "10", "1", "1"}, {"B"}});

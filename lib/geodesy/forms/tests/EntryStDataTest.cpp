@@ -155,6 +155,17 @@ TEST_F(StDataWindowTest, TypedRowsAreWrittenWithTheGridsDisplayTexts) {
 // A point name goes unquoted into the data rows and the work name heads the file: a comma
 // typed into a name, or a work name the file cannot hold, is refused naming the field as
 // 書き込み is clicked, and nothing is written.
+// The points end at two empty names in a row: a row typed below them is refused naming
+// the two rows, and nothing is written.
+TEST_F(StDataWindowTest, ARowBelowTwoEmptyNamesIsRefused) {
+    expectGapsRefused([](frmST_Data& w) { return w.SS1; },
+                      {
+                          {{{1, {"A", "1", "2"}}, {4, {"D", "3", "4"}}}, "2 行目と 3 行目の「"},
+                          {{{1, {"A"}}, {2, {}}, {3, {"", "", "5"}}}, "2 行目と 3 行目の「"},
+                      },
+                      "ST_Data.dat");
+}
+
 TEST_F(StDataWindowTest, ANameWithACommaOrAWorkNameTheFileCannotHoldIsRefused) {
     namespace keyboard = ui::testing::keyboard;
     w().activateWindow();

@@ -88,7 +88,6 @@ TEST_F(LatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
     w().SS1->enterText(1, 1, "BM1");
     w().SS1->enterText(2, 1, "35.04231846");
     w().SS1->enterText(3, 1, "139.1");
-    w().SS1->enterText(1, 3, "P3");  // after the empty row 2: not written
     w().SS2->enterText(1, 1, "XY1");  // the other tab: not written
     w().txtSagyou->setPlainText("変換作業");
     w().cmdWrite->click();
@@ -120,6 +119,27 @@ TEST_F(LatlonplaneWindow, ANamePastedWithATabIsRefusedNamingTheCellAndNothingIsW
     }
     EXPECT_FALSE(std::filesystem::exists(folder() / "Latlonplane.dat"));
     EXPECT_TRUE(w().isLoaded());
+}
+
+// The points end at the first row without a name: a row without a name above named rows,
+// or a row typed below the end, on either tab, is refused naming the row and the column;
+// nothing is written.
+TEST_F(LatlonplaneWindow, ARowLeftOutBelowTheFirstEmptyNameIsRefused) {
+    const auto latLon = [](frmLatlonplane_Data& w) { return w.SS1; };
+    const std::string name = "「" + show().SS1->colHeader(1) + "」が空欄です";
+    expectGapsRefused(latLon,
+                      {
+                          {{{1, {"BM1", "35.1", "139.1"}}, {2, {"", "35.2", "139.2"}}, {3, {"BM3", "35.3", "139.3"}}},
+                           "2 行目の" + name},
+                          {{{1, {"BM1", "35.1", "139.1"}}, {3, {"BM3"}}}, "2 行目の" + name},
+                          {{{1, {"", "35.1"}}}, "1 行目の" + name},
+                      },
+                      "Latlonplane.dat");
+    const auto plane = [](frmLatlonplane_Data& w) {
+        w.SSTab->setCurrentIndex(1);
+        return w.SS2;
+    };
+    expectGapsRefused(plane, {{{{1, {"XY1", "100", "200"}}, {2, {"", "", "5"}}}, "2 行目の" + name}}, "Latlonplane.dat");
 }
 
 TEST_F(LatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
@@ -236,6 +256,24 @@ TEST_F(GeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
                          "    4,           ,               , ** DATA END **,"}));
     EXPECT_EQ(site::gs().WorkName, "現場作業");
     EXPECT_FALSE(w().isLoaded());
+}
+
+// The points end at two empty names in a row (one empty row is data, written as an empty
+// line): a row typed below them is refused naming the two rows, and nothing is written.
+TEST_F(GeoidWindow, ARowBelowTwoEmptyNamesIsRefused) {
+    expectGapsRefused([](frmGeoid_Data& w) { return w.SS1; },
+                      {
+                          {{{1, {"G1", "35.1", "139.1"}}, {4, {"G4", "35.4", "139.4"}}}, "2 行目と 3 行目の「"},
+                          {{{1, {"G1"}}, {3, {"G3"}}, {6, {"", "35.3"}}}, "4 行目と 5 行目の「"},
+                      },
+                      "Geoid_Data.dat");
+    // One empty row between names: written.
+    show();
+    typeRow(w().SS1, 1, {"G1"});
+    typeRow(w().SS1, 3, {"G3"});
+    w().cmdWrite->click();
+    EXPECT_FALSE(w().isLoaded());
+    EXPECT_EQ(text::readLines(folder() / "Geoid_Data.dat").at(5).substr(0, 17), "    3, G3        ");
 }
 
 // Latitude and longitude are packed degrees-minutes-seconds: typed with 60 minutes or

@@ -162,7 +162,6 @@ TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplaces
     show();
     type(1, 1, "A");
     type(1, 2, "B");
-    type(1, 4, "D");
     w().cmdWrite_Click();
     auto lines = text::readLines(folder() / "Zoneswitch.dat");
     ASSERT_EQ(lines.size(), 6u);
@@ -174,6 +173,18 @@ TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplaces
     lines = text::readLines(folder() / "Zoneswitch.dat");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[4], "    1, Z         ,               ,               ,");
+}
+
+// A row typed below the first row without a name, or coordinates without a name above
+// named rows, are refused naming the row and the column; the file stays as it was.
+TEST_F(ZoneswitchWindowTest, ARowLeftOutBelowTheFirstEmptyNameIsRefused) {
+    const std::string name = "「" + show().SS1->colHeader(1) + "」が空欄です";
+    expectGapsRefused([](frmZoneswitch_Data& w) { return w.SS1; },
+                      {
+                          {{{1, {"A", "1", "2"}}, {2, {"B"}}, {4, {"D"}}}, "3 行目の" + name},
+                          {{{1, {"A"}}, {2, {"", "5", "6"}}, {3, {"C"}}}, "2 行目の" + name},
+                      },
+                      "Zoneswitch.dat");
 }
 
 TEST_F(ZoneswitchWindowTest, LocalSiteWithoutTargetWritesZeroForBoth) {

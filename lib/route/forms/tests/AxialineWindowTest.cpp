@@ -89,8 +89,6 @@ TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
     type(1, 3, "-1000");
     type(2, 3, "2600");
     type(3, 3, "7,終点");
-    type(2, 4, "9");   // Y without X: not an IP
-    type(1, 5, "1");
     w().cmdWrite->click();
 
     const std::string expected = crlf({
@@ -113,6 +111,29 @@ TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
     EXPECT_EQ(bytesOf("RD_RosenMei.sav"), text::toCp932("\"国道 1 号\"\r\n"));
     EXPECT_FALSE(w().isLoaded());
     EXPECT_EQ(::zv::forms::trvLisCallers().find(14), nullptr);
+}
+
+// The IPs end at the first row without an X: a row with a blank X above filled rows, or a
+// row typed below the end, is refused naming the row and the column, and nothing is
+// written (never the start row alone).
+TEST_F(AxialineWindowTest, ARowLeftOutBelowTheFirstBlankXIsRefused) {
+    const std::string x = "IP.Ｘ";
+    expectGapsRefused([](frmAxialineData& w) { return w.SS1; },
+                      {
+                          {{{1, {"0", "0"}}, {2, {"", "50"}}, {3, {"200", "100"}}}, "2 行目の「" + x + "」が空欄です"},
+                          {{{1, {"0", "0"}}, {2, {"100", "0"}}, {4, {"5"}}}, "3 行目の「" + x + "」が空欄です"},
+                          {{{1, {"", "5"}}}, "1 行目の「" + x + "」が空欄です"},
+                          {{{1, {"0", "0"}}, {2, {"", "", "7,終点"}}}, "2 行目の「" + x + "」が空欄です"},
+                      },
+                      "AxialineData.dat");
+    // Filled to the last row typed: written.
+    typeRow(w().SS1, 1, {"0", "0"});
+    typeRow(w().SS1, 2, {"200", "100", "7,終点"});
+    w().cmdWrite->click();
+    EXPECT_FALSE(w().isLoaded());
+    const auto lines = text::readLines(folder() / "AxialineData.dat");
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7].substr(0, 37), "    1,     200.000000,     100.000000");
 }
 
 // An IP typed "100,5" through the keyboard is refused naming the column and row (never

@@ -13,6 +13,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -191,6 +192,50 @@ TEST_F(HandEntryTest, EntriesLongerThanTheirFieldsAreRefusedNamingTheBox)
     EXPECT_EQ(got[8].substr(0, 8), "TrR, A1 ");
 }
 
+// A page's rows end at the first row without a point, height or distance: a code alone
+// in that row, or a row typed below it, is refused naming the row and those columns on
+// every page, and the file is not written.
+TEST_F(HandEntryTest, ARowLeftOutBelowTheFirstEmptyRowIsRefused)
+{
+    struct Case {
+        int page;
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        const char* row;
+    };
+    const Case cases[] = {
+        {0, {{1, {"A1", "1.600", "95.0423", "12.345", "CO"}}, {2, {"", "", "", "", "AS"}}}, "2 行目の「"},
+        {1, {{1, {"LPT", "", "1.234"}}, {3, {"A1", "5.250", "", "2.010"}}}, "2 行目の「"},
+        {2, {{1, {"LP", "0.000", "10.000"}}, {2, {}}, {3, {"A1", "5.000", "9.500"}}}, "2 行目の「"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto& w = open(2, 0);
+        w.txtRosenMei->setPlainText("一級河川");
+        station("No.1", true);
+        w.txtDate->setText("2026/04/01");
+        w.txtKiten->setText("K1");
+        w.SSTab->setCurrentIndex(c.page);
+        ui::Grid* g = w.pageGrid();
+        QApplication::setActiveWindow(&w);
+        g->SetFocus();
+        for (const auto& [r, texts] : c.rows)
+            for (size_t i = 0; i < texts.size(); ++i) {
+                g->SetActiveCell(static_cast<int>(i) + 1, r);
+                keyboard::type(texts[i]);
+                keyboard::press(Qt::Key_Tab);
+            }
+        dialogs_->expectMessage(Answer::OK, "入力エラー",
+                                ::testing::HasSubstr(std::string(c.row) + g->colHeader(1) + "」・「" + g->colHeader(2)));
+        w.cmdWrite->click();
+        EXPECT_TRUE(keyboard::hasFocus(g));
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        dialogs_->expectMessage(Answer::Yes);
+        w.unload();
+        delete form_;
+        form_ = nullptr;
+    }
+}
+
 TEST_F(HandEntryTest, BothSidesOfAStationThenASecondStationOnTheResultPage)
 {
     auto& w = open(2, 0);
@@ -207,9 +252,6 @@ TEST_F(HandEntryTest, BothSidesOfAStationThenASecondStationOnTheResultPage)
     w.txtIH->setText("1.500");
     w.txtKH->setText("0.15");
     row(w.SS1, 1, {"A1", "1.600", "95.0423", "12.345", "CO"});
-    // A row holding only a code ends the rows: it is not written.
-    row(w.SS1, 2, {"", "", "", "", "AS"});
-    row(w.SS1, 3, {"A3", "1.600", "90.0000", "3.000", ""});
     w.cmdWrite_Click();
     EXPECT_EQ(w.txtKiten->text().toStdString(), "");
     station("No.1", false);

@@ -103,6 +103,39 @@ TEST_F(VectorDataEntry, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
     }
 }
 
+// The vectors end at the first row without a from-name: a vector typed below it, or
+// values without a from-name above vectors, are refused naming the row and the column,
+// and nothing is written.
+TEST_F(VectorDataEntry, ARowLeftOutBelowTheFirstEmptyFromNameIsRefused)
+{
+    struct Case {
+        int row;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {Case{3, {"P3", "P4", "1", "1", "1"}}, Case{2, {"", "P4", "1"}}}) {
+        SCOPED_TRACE(c.row);
+        frmVectorData w;
+        w.showModeless();
+        w.activateWindow();
+        QApplication::processEvents();
+        const char* sound[3] = {"K1", "35.0423", "135.3"};
+        const char* cells[5] = {"P1", "P2", "0.5", "-0.2", "1.2"};
+        typeAll(w, sound, cells, 5);
+        keyboard::press(Qt::Key_Tab);
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            w.SS1->SetActiveCell(static_cast<int>(i) + 1, c.row);
+            keyboard::type(c.texts[i]);
+            keyboard::press(Qt::Key_Tab);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("2 行目の「自：測点名」が空欄です"));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(folder() / bas_LineVector::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+    }
+}
+
 TEST_F(VectorDataEntry, FullWidthDigitsAreStoredAsTheirAsciiReading)
 {
     frmVectorData w;

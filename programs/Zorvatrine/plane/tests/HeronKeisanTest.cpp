@@ -200,6 +200,43 @@ TEST_F(HeronFiles, ClosingWithoutAGroupLeavesNoDataFile)
     EXPECT_FALSE(exists(hk::DataFileName));
 }
 
+// The sides of a group end at the first row without a mark: a triangle typed below it,
+// or sides without a mark above triangles, are refused naming the row and the column,
+// and nothing is written.
+TEST_F(HeronFiles, ARowLeftOutBelowTheFirstEmptyMarkIsRefused)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    struct Case {
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{{1, {"T1", "3", "4", "5"}}, {3, {"T3", "3", "4", "5"}}}, "2 行目の「対象符号」が空欄です"},
+        {{{1, {"T1", "3", "4", "5"}}, {2, {"", "6", "8", "10"}}}, "2 行目の「対象符号」が空欄です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        frmHeron_Data w;
+        w.showModeless();
+        w.activateWindow();
+        keyboard::clickInto(w.txtGurup);
+        keyboard::retypeInto(w.txtGurup, "A");
+        keyboard::clickInto(w.SS1);
+        for (const auto& [row, texts] : c.rows)
+            for (size_t i = 0; i < texts.size(); ++i) {
+                w.SS1->SetActiveCell(static_cast<int>(i) + 1, row);
+                keyboard::type(texts[i]);
+                keyboard::press(Qt::Key_Tab);
+            }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(exists(hk::DataFileName));
+        EXPECT_TRUE(keyboard::hasFocus(w.SS1));
+    }
+}
+
 // A group typed as a surveyor types it, then 書き込み: a group name or mark holding a comma
 // (the file is comma-separated) or a character it cannot hold, or a side that is no plain
 // number, is refused naming the field and row and nothing is written; full-width digits

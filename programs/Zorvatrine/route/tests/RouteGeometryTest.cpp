@@ -126,6 +126,61 @@ TEST(PerpendicularFoot, ArcFeetAbeamTheBcAndTheEc)
     }
 }
 
+// Points on the BC's normal 1, 0.1 and 0.01 m from the centre, in 60 directions of the
+// tangent, both turns, on coordinates of a plane system: the foot is the BC itself (a
+// point on a normal of a circle has its foot where the normal meets it). A point
+// 0.2 mm behind the normal near the centre has its foot most of a circle on, one 0.05 mm
+// behind is still at the BC.
+TEST(PerpendicularFoot, ArcFeetOnTheBcNormalNearTheCentre)
+{
+    using LD = long double;
+    const LD pi = 3.141592653589793238462643383279502884L;
+    const double X0 = -36512.347, Y0 = -8123.651, TD0 = 1293.421;
+    struct Case {
+        double R, fromCentre, behind;   // behind: along the tangent, back from the normal
+        bool atBc;
+    };
+    const Case cases[] = {
+        {80, 1, 0, true},        {80, 0.1, 0, true},         {80, 0.01, 0, true},
+        {-80, 1, 0, true},       {-80, 0.1, 0, true},        {-80, 0.01, 0, true},
+        {250, 0.01, 0.00005, true}, {-250, 0.01, 0.00005, true},
+        {250, 0.01, 0.0002, false}, {-250, 1, 0.0002, false},
+    };
+    for (const auto& c : cases) {
+        for (int k = 0; k < 60; ++k) {
+            const int d = 6 * k, m = (7 * k) % 60, sec = (13 * k) % 60;
+            const double packed = d + m / 100.0 + sec / 10000.0;
+            SCOPED_TRACE("R " + std::to_string(c.R) + " from centre " + std::to_string(c.fromCentre) + " behind " +
+                         std::to_string(c.behind) + " T0 " + std::to_string(packed));
+            const LD turn = c.R > 0 ? 1 : -1;
+            const LD r = std::fabs(static_cast<LD>(c.R));
+            const LD t0 = (d + m / 60.0L + sec / 3600.0L) * pi / 180;
+            const LD toCentre = t0 + turn * pi / 2;
+            const LD toward = r - c.fromCentre;   // from the BC toward the centre
+            const LD px = X0 + toward * std::cos(toCentre) - c.behind * std::cos(t0);
+            const LD py = Y0 + toward * std::sin(toCentre) - c.behind * std::sin(t0);
+            const Foot f = ComputeFoot(Element::Arc, c.R, TD0, X0, Y0, packed, static_cast<double>(px),
+                                       static_cast<double>(py));
+            ASSERT_TRUE(f.found);
+            // + right of the centreline: inside a right turn, outside a left one.
+            const LD toCentreFromPoint = std::hypot(static_cast<LD>(c.fromCentre), static_cast<LD>(c.behind));
+            EXPECT_NEAR(f.W, static_cast<double>(turn * (r - toCentreFromPoint)), 1e-6);
+            if (c.atBc) {
+                EXPECT_NEAR(f.TD, TD0, 1e-6);
+                EXPECT_NEAR(f.X, X0, 1e-6);
+                EXPECT_NEAR(f.Y, Y0, 1e-6);
+                // Near the centre the coordinates' rounding turns the foot's direction by
+                // some 1e-8 degrees, far below the thousandth of a second shown.
+                EXPECT_NEAR(f.T, static_cast<double>(t0 * 180 / pi), 1e-7);
+            } else {
+                // The foot lies the angle atan(behind / fromCentre) short of a full circle.
+                const LD alpha = 2 * pi - std::atan2(static_cast<LD>(c.behind), static_cast<LD>(c.fromCentre));
+                EXPECT_NEAR(f.TD, static_cast<double>(TD0 + r * alpha), 1e-4 * r / c.fromCentre);
+            }
+        }
+    }
+}
+
 TEST(PerpendicularFoot, ClothoidFeetOnBothSides)
 {
     struct Case {

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,6 +81,36 @@ TEST(FootWindow, EmptyFieldsAreNamedInOrderAndKeepTheResults)
     EXPECT_EQ(w.txtPW->text(), q("L 0.499   "));
     EXPECT_EQ(w.txtPTD->text().trimmed(), q("167.046"));
     w.unload();
+}
+
+// A point on the BC's normal 1 cm from the centre of either turn, in 30 tangent
+// directions, on plane coordinates typed to the nanometre: the window shows the BC's
+// chainage and place, not a full circle on.
+TEST(FootWindow, APointOnTheBcNormalNearTheCentreHasItsFootAtTheBc)
+{
+    using LD = long double;
+    const LD pi = 3.141592653589793238462643383279502884L;
+    const LD X0 = -36512.347L, Y0 = -8123.651L;
+    for (const int turn : {1, -1})
+        for (int k = 0; k < 30; ++k) {
+            const int d = 12 * k, m = (7 * k) % 60, sec = (13 * k) % 60;
+            const LD t0 = (d + m / 60.0L + sec / 3600.0L) * pi / 180 + turn * pi / 2;
+            char x[40], y[40], t[16];
+            std::snprintf(x, sizeof x, "%.9Lf", X0 + 79.99L * std::cos(t0));
+            std::snprintf(y, sizeof y, "%.9Lf", Y0 + 79.99L * std::sin(t0));
+            std::snprintf(t, sizeof t, "%d.%02d%02d", d, m, sec);
+            SCOPED_TRACE(std::string(turn > 0 ? "right " : "left ") + t + " " + x + " " + y);
+            frmRD_Suisen w(Element::Arc);
+            w.showModeless();
+            fill({{w.txtR, turn > 0 ? "80" : "-80"}, {w.txtBCTD, "10"}, {w.txtBCX, "-36512.347"}, {w.txtBCY, "-8123.651"},
+                  {w.txtBCT, t}, {w.txtNiniX, x}, {w.txtNiniY, y}});
+            w.CheckAndCompute();
+            EXPECT_EQ(w.txtPTD->text().trimmed(), q("10.000"));
+            EXPECT_EQ(w.txtPX->text().trimmed(), q("-36 512.347"));
+            EXPECT_EQ(w.txtPY->text().trimmed(), q("-8 123.651"));
+            EXPECT_EQ(w.txtPW->text(), q(turn > 0 ? "R 79.990   " : "L 79.990   "));
+            w.unload();
+        }
 }
 
 TEST(FootWindow, AClothoidFootThatDoesNotSettleIsRefused)
