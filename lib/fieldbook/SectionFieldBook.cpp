@@ -269,7 +269,8 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
     text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), book);
     bas_DensiyatyouData::CommaSlots f{};
     while (!in.atEnd()) {
-        const int stored = bas_DensiyatyouData::SplitCommaFields(in.wholeLine(), f);
+        const std::string& line = in.wholeLine();
+        const int stored = bas_DensiyatyouData::SplitCommaFields(detail::commaRow(line, book, in.line()), f);
         const std::string letter = f[1];
         // A line without a complete field keeps the earlier fields: it must not be taken
         // for the same record again (a blank line after a shot would repeat the shot).

@@ -624,9 +624,12 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         return s;
     },
                    // A list without a head: a line more is one station more; a date may be blank, so a
-                   // row cut after its station's comma is a station without one.
+                   // row cut after its station's comma is a station without one. The date is a text
+                   // of nine columns as the observer typed it (digits, full-width or not, or others),
+                   // no number: a damaged one reads as the text it is.
                    {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
-                        "row cut in its middle"});
+                        "row cut in its middle", "number as 7.8.9", "number as a quoted 7,5",
+                        "number in full-width digits", "cut inside the row's last number"});
     expectRowAware(f / bas_T_Syubo::kContentsFile,
                    crlf({"3,K1        ,", "4,S1        ,", "0,点検測量,", "9,C1        ,"}), [&] {
                        std::string s;
