@@ -254,8 +254,12 @@ TEST_F(ExchangeWindowTest, SimaImportRefusesARowWhoseCommasBecameTabs)
         (c.withParcels ? w.Option5 : w.Option4)->setChecked(true);
         c.withParcels ? w.Option5_Click() : w.Option4_Click();
         dialogs->verifyAllUsed();
-        // Started anyway from the next free number: refused the same, nothing written.
+        // Started anyway from the next free number: the point count unknown, the points
+        // import asks about the room first; then the file is refused the same, nothing
+        // written.
         w.Text3->setText("2");
+        if (!c.withParcels)
+            dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", HasSubstr("全部転送出来ないかもしれません。"));
         dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
         w.cmdKaisi_Click();
         dialogs->verifyAllUsed();
