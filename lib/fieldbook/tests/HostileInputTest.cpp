@@ -455,6 +455,25 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
          2},
         {"APA direction count beyond the integers", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
          "D,S1,,1.500,0,1   1e9,09:00,10:00,", 4},
+        // A slope distance that is no whole number was read by its leading part (7.8,
+        // 1.2) or as 0; one running past its field's last column by the digits the
+        // field held.
+        {"SDR7 distance with two points", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "7.8.9"), 10},
+        {"SDR7 distance 1.2.3", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "1.2.3"), 10},
+        {"SDR7 distance with a decimal comma in quotes", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "\"7,5\""), 10},
+        {"SDR7 distance in full-width digits", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "１２３．４５６"), 10},
+        {"SDR7 distance running past its field", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "123.456.9"), 10},
+        {"SDR7 distance with a letter past its field", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "  123.456x"), 10},
+        {"Topcon instrument height with two points", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5,
+         "!,x`1.5.0", 6},
+        {"Topcon instrument height with a tab after it", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5,
+         "!,x`1.500\t", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
