@@ -288,6 +288,22 @@ TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNami
                                                      "Book.dat", c.line, "が角度の範囲を超えています");
         }
     }
+    // The slope distance of the other SDR books is its field's whole number too: one with
+    // two points, or running on past the field's last column into the blank before the
+    // next, once read as the digits the field held, is refused naming the line.
+    for (const auto& c : cases) {
+        if (c.spelling != Spelling::Sdr || std::string(c.name) == "SDR7 traverse book")
+            continue;
+        for (const char* distance : {"   7.8.9", "123.456.9", " 123.456x", "  1.2.3 ", "   12.345.6"}) {
+            SCOPED_TRACE(std::string(c.name) + " / " + distance);
+            std::vector<std::string> book = c.book;
+            std::string& row = book[c.line - 1];
+            row.replace(row.find('@'), 8, spell(Spelling::Sdr, "45.0000"));
+            row = row.substr(0, 58) + distance;
+            testing_support::expectRefusedNamingLine([&] { c.read(text::toCp932(lines(book)), "Book.dat"); }, "Book.dat",
+                                                     c.line, "");
+        }
+    }
 }
 
 TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
