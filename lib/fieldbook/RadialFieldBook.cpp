@@ -102,7 +102,7 @@ private:
 
     std::optional<std::string> header(const std::string& line)
     {
-        const std::string code = columns(line, 1, 2);
+        const std::string code = detail::topconCode(line, in_.fileName(), in_.line());
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!")

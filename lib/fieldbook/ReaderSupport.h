@@ -89,6 +89,18 @@ inline const std::string& commaRow(const std::string& line, std::string_view fil
     return line;
 }
 
+// The two-character code of a Topcon record line. The instrument-height code is "!,",
+// whose comma a spreadsheet's text export turns into a tab like any other: the height
+// would then be passed over as an unknown record and read as 0. A code holding a tab
+// is refused naming the book and the line.
+inline std::string topconCode(const std::string& line, std::string_view file, size_t lineNo)
+{
+    std::string code = columns(line, 1, 2);
+    if (code.find('\t') != std::string::npos)
+        throw text::badLine(bookName(file), std::max<size_t>(1, lineNo), "（記録の記号にタブがあります）");
+    return code;
+}
+
 // The comma records of the APA and SD books read row by row: the fields of a record
 // come from its own row, so a row cut short is refused naming the book and the line
 // instead of taking its missing fields from the next one. Two readings of these layouts

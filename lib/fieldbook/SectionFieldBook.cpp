@@ -68,7 +68,7 @@ private:
 
     std::optional<std::string> record(const std::string& line)
     {
-        const std::string tag = columns(line, 1, 2);
+        const std::string tag = detail::topconCode(line, in_.fileName(), in_.line());
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
         if (detail::topconConditionRecord(tag, value, v, in_.fileName(), in_.line()))

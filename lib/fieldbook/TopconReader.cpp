@@ -84,7 +84,7 @@ private:
 
     void header(const std::string& line)
     {
-        const std::string code = columns(line, 1, 2);
+        const std::string code = detail::topconCode(line, file_, in_.line());
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!") {

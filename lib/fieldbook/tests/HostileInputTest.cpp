@@ -490,6 +490,8 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
          "!,x`1.5.0", 6},
         {"Topcon instrument height with a tab after it", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5,
          "!,x`1.500\t", 6},
+        {"Topcon instrument height record whose comma became a tab", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(),
+         5, "!\tx`1.500", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
