@@ -1139,6 +1139,10 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
     } cases[] = {
         {"a page counter beyond the integers", bas_T_Syubo::kPageFile, crlf({"1e42"}),
          [&] { bas_T_Syubo::readNextPage(f); }, "T_SyuboPage.sav の 1 行目を読めません。（ページ番号「1e42」が整数の範囲を超えています）"},
+        {"a page counter with two points", bas_T_Syubo::kPageFile, crlf({"7.8.9"}), [&] { bas_T_Syubo::readNextPage(f); },
+         "T_SyuboPage.sav の 1 行目を読めません。（1 番目の項目「7.8.9」が数値ではありません）"},
+        {"a page counter with a letter after it", bas_T_Syubo::kPageFile, crlf({"12x"}),
+         [&] { bas_T_Syubo::readNextPage(f); }, "T_SyuboPage.sav の 1 行目を読めません。（1 番目の項目「12x」が数値ではありません）"},
         {"a system number beyond the integers", kLevelAttributeFile,
          crlf({"banner", "作業名 ： 試験", "Area =,  99999", "heads"}), [&] { readLevelAttributeFile(f); },
          "Level_ZokuseiData.dat の 3 行目を読めません。"},
