@@ -57,8 +57,8 @@ inline std::string binaryGarbage()
 // first line end), LF-only and CR-only line ends, an extremely long first line of digits
 // and of text, binary garbage, numbers spelled "NaN", "-Inf", "-Infinity", "1.#QNAN" and
 // beyond the double range ("1e309") or at its edge ("1e308"), the file re-encoded in
-// UTF-8 by another tool (with and without its byte-order mark), and a folder or a FIFO
-// in the file's place.
+// UTF-8 by another tool (with and without its byte-order mark), every comma a tab, a
+// blank line after the first, and a folder or a FIFO in the file's place.
 inline std::vector<HostileCase> hostileCases(const std::string& good)
 {
     auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
@@ -130,6 +130,9 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
         {"1e308 for numbers", numbersAs("1e308")},
         {"UTF-8", utf8},
         {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + utf8},
+        // A spreadsheet's text export: every comma a tab.
+        {"tabs for commas", replaceAll(good, ",", "\t")},
+        {"blank line after the first", firstEnd == std::string::npos ? good + "\r\n\r\n" : std::string(good).insert(firstEnd + 2, "\r\n")},
         {"folder", "", true},
         {"FIFO", "", false, true},
     };
