@@ -6,6 +6,7 @@
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -100,11 +101,15 @@ SimaReader SimaReader::fromText(std::string_view utf8, std::string_view fileName
 bool SimaReader::next(SimaRecord& record)
 {
     while (!rows_.atEnd()) {
-        text::LineItems row = rows_.row();
-        std::vector<std::string> items = row.items();
-        const int count = items.empty() ? -1 : simaFieldsAfterCode(items[0]);
-        if (count < 0)
+        // Record kinds the suite does not read (other tools write many) are passed over
+        // unread; one of its own kinds whose comma became a tab is refused, not passed over.
+        const std::string& line = rows_.wholeLine();
+        const auto known = [](std::string_view code) { return simaFieldsAfterCode(code) >= 0; };
+        if (text::recordCode(line, known, rows_.fileName(), rows_.line()).empty())
             continue;
+        text::LineItems row(line, rows_.fileName(), rows_.line());
+        std::vector<std::string> items = row.items();
+        const int count = simaFieldsAfterCode(items[0]);
         items.resize(static_cast<size_t>(count) + 1);
         record.code = std::move(items[0]);
         record.fields.assign(std::make_move_iterator(items.begin() + 1), std::make_move_iterator(items.end()));
@@ -120,14 +125,16 @@ bool SimaReader::next(SimaRecord& record)
                 if (k < record.row.size())
                     record.row.name(k);   // a name far beyond any field is refused
             }
-        if (record.code == "D00" || record.code == "F00")
-            openBlock_ = record.code == "D00" ? "D99" : "F99";
+        if (record.code == "A00" || record.code == "D00" || record.code == "F00")
+            openBlock_ = record.code == "A00" ? "A99" : record.code == "D00" ? "D99" : "F99";
         else if (record.code == openBlock_)
             openBlock_.clear();
         return true;
     }
     if (!openBlock_.empty())
-        throw rows_.endsInside(openBlock_ == "D99" ? "画地（D00 から D99 まで）" : "路線（F00 から F99 まで）");
+        throw rows_.endsInside(openBlock_ == "A99"   ? "座標（A00 から A99 まで）"
+                               : openBlock_ == "D99" ? "画地（D00 から D99 まで）"
+                                                     : "路線（F00 から F99 まで）");
     return false;
 }
 

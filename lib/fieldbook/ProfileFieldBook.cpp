@@ -255,7 +255,8 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
     text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), book);
     bas_DensiyatyouData::CommaSlots f{};
     while (!in.atEnd()) {
-        const int stored = bas_DensiyatyouData::SplitCommaFields(in.wholeLine(), f);
+        const std::string& line = in.wholeLine();
+        const int stored = bas_DensiyatyouData::SplitCommaFields(detail::commaRow(line, book, in.line()), f);
         const std::string kind = f[1];
         // A following line without a complete field is not taken for the same kind again.
         f[1].clear();

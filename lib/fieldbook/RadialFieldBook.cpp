@@ -102,7 +102,7 @@ private:
 
     std::optional<std::string> header(const std::string& line)
     {
-        const std::string code = columns(line, 1, 2);
+        const std::string code = detail::topconCode(line, in_.fileName(), in_.line());
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!")
@@ -448,6 +448,10 @@ private:
         auto& st = st_;
         bool previous = false;
         for (;;) {
+            // A blank line among the sights is no record that ends the station: the
+            // sights after it would start a station of their own.
+            if (code.empty() && in_.blankRow())
+                throw in_.error("（空の行があります）");
             if (code == "E00TP" || code == "E01TP") {
                 const bool angles = code == "E00TP";
                 const auto f = fields(angles ? 9 : 7);
@@ -514,7 +518,7 @@ private:
     // stands alone on its line is still that line's record.
     void split(const std::string& line)
     {
-        stored_ = bas_DensiyatyouData::SplitCommaFields(line, f_);
+        stored_ = bas_DensiyatyouData::SplitCommaFields(detail::commaRow(line, book_, in_.line()), f_);
         if (stored_ == 0)
             f_[1] = text::trimmed(line);
     }

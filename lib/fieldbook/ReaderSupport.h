@@ -73,6 +73,34 @@ inline int pressureUnitAt(std::string_view pressure, std::string_view file, size
     return text::numberItem(pressure, bookName(file), std::max<size_t>(1, line)) >= 850 ? 1 : 0;
 }
 
+// A row of a comma layout, as it stands, once checked: a tab outside quotes is a comma
+// a spreadsheet's text export or an editor's paste turned into one, and the fields around
+// it would run together into one (a record of no known kind, passed over without a
+// word); such a row is refused naming the book and the line.
+inline const std::string& commaRow(const std::string& line, std::string_view file, size_t lineNo)
+{
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '\t' && !quoted)
+            throw text::badLine(bookName(file), std::max<size_t>(1, lineNo), "（カンマのはずの所にタブがあります）");
+    }
+    return line;
+}
+
+// The two-character code of a Topcon record line. The instrument-height code is "!,",
+// whose comma a spreadsheet's text export turns into a tab like any other: the height
+// would then be passed over as an unknown record and read as 0. A code holding a tab
+// is refused naming the book and the line.
+inline std::string topconCode(const std::string& line, std::string_view file, size_t lineNo)
+{
+    std::string code = columns(line, 1, 2);
+    if (code.find('\t') != std::string::npos)
+        throw text::badLine(bookName(file), std::max<size_t>(1, lineNo), "（記録の記号にタブがあります）");
+    return code;
+}
+
 // The comma records of the APA and SD books read row by row: the fields of a record
 // come from its own row, so a row cut short is refused naming the book and the line
 // instead of taking its missing fields from the next one. Two readings of these layouts
@@ -165,6 +193,8 @@ public:
         return rest;
     }
     void skipRest() { at_ = count_; }
+    // The row in hand holds nothing (its tag was read from a blank line).
+    bool blankRow() const { return items_ && text::trimmed(line_).empty(); }
 
     // The refusal of the row in hand.
     text::RuntimeError error(std::string_view why) const { return text::badLine(rows_.fileName(), rows_.line(), why); }
@@ -208,10 +238,17 @@ public:
         : line_(line), file_(bookName(file)), lineNo_(lineNo)
     {
         const int length = charCount(line);
-        for (const auto& n : numbers)
+        for (const auto& n : numbers) {
             if (length >= n.from && length < n.to)
                 throw text::badLine(file_, lineNo_,
                                     "（記録が " + std::to_string(n.place + 1) + " 番目の項目の途中で切れています）");
+            // The column after a field is the blank between it and the next: a number
+            // that runs on into it ("123.456.9", "123.456x" where "123.456" stood) would
+            // read as the digits its field happens to hold.
+            if (length > n.to && columns(line, n.to + 1, n.to + 1) != " ")
+                throw text::badLine(file_, lineNo_,
+                                    "（" + std::to_string(n.place + 1) + " 番目の項目が欄の後ろまで続いています）");
+        }
     }
     double number(Field f) const { return text::plainNumberItem(columns(line_, f.from, f.to), file_, lineNo_, f.place); }
     // As number, a blank field being `blank` (a field the record may leave empty).

@@ -68,7 +68,7 @@ private:
 
     std::optional<std::string> record(const std::string& line)
     {
-        const std::string tag = columns(line, 1, 2);
+        const std::string tag = detail::topconCode(line, in_.fileName(), in_.line());
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
         if (detail::topconConditionRecord(tag, value, v, in_.fileName(), in_.line()))
@@ -269,7 +269,8 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
     text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), book);
     bas_DensiyatyouData::CommaSlots f{};
     while (!in.atEnd()) {
-        const int stored = bas_DensiyatyouData::SplitCommaFields(in.wholeLine(), f);
+        const std::string& line = in.wholeLine();
+        const int stored = bas_DensiyatyouData::SplitCommaFields(detail::commaRow(line, book, in.line()), f);
         const std::string letter = f[1];
         // A line without a complete field keeps the earlier fields: it must not be taken
         // for the same record again (a blank line after a shot would repeat the shot).

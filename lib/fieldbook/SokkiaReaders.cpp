@@ -27,19 +27,30 @@ struct SdrObservation {
 // than read as distance 0.
 SdrObservation ReadSdrObservation(const std::string& line, std::string_view file, size_t lineNumber)
 {
-    auto value = [&](int from, int to) { return text::numberItem(columns(line, from, to), detail::bookName(file), lineNumber); };
+    // Each field is its whole number, a blank one 0: "7.8.9" or a quoted "7,5" is a
+    // damaged record, never the 7.8 or 0 its leading part would give. The book may leave
+    // a number short of its field's last column, but the column after the field is the
+    // blank before the next: a number running on into it ("123.456.9") is refused too.
+    const std::string_view book = detail::bookName(file);
+    const int length = charCount(line);
+    auto value = [&](int from, int to, size_t place) {
+        if (length > to && columns(line, to + 1, to + 1) != " ")
+            throw text::badLine(book, lineNumber, "（" + std::to_string(place + 1) + " 番目の項目が欄の後ろまで続いています）");
+        const std::string field = columns(line, from, to);
+        return text::trimmed(field).empty() ? 0.0 : text::plainNumberItem(field, book, lineNumber, place);
+    };
     SdrObservation o;
     o.name = columns(line, 12, 19);
-    o.targetHeight = value(27, 33);
+    o.targetHeight = value(27, 33, 3);
     // The readings as packed angles: one the angle conversion cannot hold is refused at
     // its line (the places count the record's items: code, name, height, then these).
-    o.horizontal = degrees(detail::bookAngle(value(37, 44), columns(line, 37, 44), file, lineNumber, 4));
-    o.vertical = degrees(detail::bookAngle(value(48, 55), columns(line, 48, 55), file, lineNumber, 5));
+    o.horizontal = degrees(detail::bookAngle(value(37, 44, 4), columns(line, 37, 44), file, lineNumber, 4));
+    o.vertical = degrees(detail::bookAngle(value(48, 55, 5), columns(line, 48, 55), file, lineNumber, 5));
     const std::string face = columns(line, 4, 5);
     const bool distanceKept = face == "R1" || face == "L1" || face == "L2" || face == "R2";
     if (distanceKept && text::trimmed(columns(line, 59, 66)).empty())
         throw text::badLine(detail::bookName(file), lineNumber, "（観測の斜距離（59～66 桁）がありません）");
-    o.distance = value(59, 66);
+    o.distance = value(59, 66, 6);
     return o;
 }
 

@@ -84,7 +84,7 @@ private:
 
     void header(const std::string& line)
     {
-        const std::string code = columns(line, 1, 2);
+        const std::string code = detail::topconCode(line, file_, in_.line());
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!") {
@@ -108,8 +108,13 @@ private:
             st.MeteoCorrection = fixed10(value);
         else if (code == "!*")
             st.StationName = TextAfterBackquote(value);
-        else if (code == "!,")
-            st.InstrumentHeight = text::numberItem(TextAfterBackquote(value), detail::bookName(file_), in_.line());
+        else if (code == "!,") {
+            // The whole text is the height (none is 0): "1.5\t" or "1.5.0" is a damaged record.
+            const std::string height = TextAfterBackquote(value);
+            st.InstrumentHeight = text::trimmed(height).empty()
+                                      ? 0
+                                      : text::plainNumberItem(height, detail::bookName(file_), in_.line(), 0);
+        }
     }
 
     // One record at the top level; returns a line to dispatch again.

@@ -35,7 +35,12 @@ std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFo
                 throw in.endsInside(what);
             // A remark left empty after its comma ("10.50,12.3,8.20,1.5,") is the fifth item.
             const std::size_t count = text::inputItemCount(in.peek());
+            const bool blankLine = text::trimmed(in.peek()).empty();
             const text::LineItems items = in.row(0, what);
+            // A station ends at its line of empty items (",,,,"); a line with nothing on
+            // it is no such line, and would end the station before the rest of its levels.
+            if (blankLine)
+                throw items.error("（空の行があります）");
             if (text::trimmed(items.raw(0)).empty())
                 break;
             if (count < 5)

@@ -1,6 +1,7 @@
 #include "parcel/ParcelFile.h"
 
 #include "text/Files.h"
+#include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -61,8 +62,13 @@ bool ParcelReader::next(ParcelRecord& record)
         }
         std::string tag = row_->raw(at_++);
         const int count = itemsAfterTag(tag);
-        if (count < 0)
+        // A tag the layout does not know is passed over; one of its own whose comma
+        // became another character ("B01 1") is a record lost, and refused.
+        if (count < 0) {
+            (void)text::recordCode(tag, [](std::string_view t) { return itemsAfterTag(t) >= 0; }, rows_.fileName(),
+                                   rows_.line());
             continue;
+        }
         // The record's items stand on its own line; a line cut short never takes the
         // missing items from the next (a "B01," would read as point 0 and eat a point).
         // A comma at the line's end stands before one more, empty, item ("D99,").

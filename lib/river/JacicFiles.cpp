@@ -130,7 +130,19 @@ constexpr std::size_t kMaxJacicLineBytes = 65536;
 // checked to be text.
 std::vector<std::string> jacicFileLines(const std::filesystem::path& file)
 {
-    return text::readTextLines(file, kMaxJacicLineBytes);
+    std::vector<std::string> lines = text::readTextLines(file, kMaxJacicLineBytes);
+    // The items are comma-separated: a tab outside quotes stands where a comma was (a
+    // spreadsheet's text export), and the items around it would run together into one.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool quoted = false;
+        for (const char c : lines[i]) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == '\t' && !quoted)
+                throw text::badLine(file.filename().string(), i + 1, "（カンマのはずの所にタブがあります）");
+        }
+    }
+    return lines;
 }
 
 std::vector<std::string> jacicItems(std::string_view line)

@@ -114,8 +114,15 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, b
     for (int row = 2; row <= kAxialineMaxIpRows; ++row) {
         // A grid without an EP row may end before row 201, at the empty numbered row the
         // data window writes after its last IP, or at the file's end: no EP all the same.
-        if (at >= lines.size() || text::lineItems(lines[at]).size() < 3)
+        if (at >= lines.size())
             break;
+        // The empty numbered row ("    3,") is the only short row that ends the grid: a
+        // blank line, or a row whose commas became tabs, would drop every IP after it.
+        if (const text::LineItems items = rowAt(lines, at); items.size() < 3) {
+            if (text::trimmed(lines[at]).empty() || items.text(0).find_first_not_of("0123456789") != std::string::npos)
+                throw items.error("（IP の行か空の番号の行のはずです）");
+            break;
+        }
         const AxialineIp ip = ipRow(rowAt(lines, at), lines[at]);
         ++at;
         f.rows.push_back(ip);

@@ -228,6 +228,9 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
     size_t i = 2;
     while (i < lines.size() && !isIndiEndLine(lines[i])) {
         if (!isSeparator(lines[i])) {
+            // Passed over as no separator, but read as a row: one whose commas became
+            // tabs (a separator among them) is refused, not passed over with its route.
+            (void)text::LineItems(lines[i], kFile, i + 1);
             ++i;
             continue;
         }

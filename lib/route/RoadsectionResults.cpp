@@ -137,6 +137,11 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
     if (lines.empty())
         throw text::RowReader::fromLines({}, kRoadsectionKekkaFile).emptyFile();
     r.routeLine = lines[0];
+    // The items below the route line are comma-separated: a tab in a line stands where a
+    // comma was, and the fields around it would run together into a name.
+    for (size_t k = 1; k < lines.size(); ++k)
+        if (lines[k].find('\t') != std::string::npos)
+            throw text::badLine(kRoadsectionKekkaFile, k + 1, "（カンマのはずの所にタブがあります）");
     size_t i = 1;
     while (i < lines.size()) {
         const size_t stationLineNo = i + 1;

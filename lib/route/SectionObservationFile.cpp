@@ -4,6 +4,7 @@
 #include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -84,10 +85,20 @@ std::optional<ObservationFile> readObservationFile(const std::filesystem::path& 
             l.kind = items.front();
             items.erase(items.begin());
         }
+        // Every line below the three heading lines is a record: a blank one would be read
+        // as a shot at 0 m, 0 m, or end a block of soundings early.
+        if (l.lineNo > 3 && text::trimmed(l.text).empty())
+            throw row.error("（空の行があります）");
         // Each record's items come from its own line: a record cut short is refused
         // where it stands, never read with blanks (zeros) for the items it lost. The
         // three header lines are free text.
         if (layout == ObservationLayout::CrossSection && l.lineNo > 3) {
+            // A record of a known kind whose comma became a blank or another character
+            // would pass for a kind the calculations ignore: its shot lost.
+            const auto known = [](std::string_view k) {
+                return crossSectionItems(k) > 0 || k == "Tr3" || k == "Le3" || k == "Xy2" || k == "End";
+            };
+            (void)text::recordCode(l.text, known, rows.fileName(), l.lineNo);
             if (const std::size_t need = crossSectionItems(l.kind); text::inputItemCount(l.text) < need)
                 throw row.error("（項目が " + std::to_string(need) + " 個のはずが " +
                                 std::to_string(text::inputItemCount(l.text)) + " 個です）");

@@ -4,9 +4,30 @@
 
 namespace zv::text {
 
+namespace {
+
+// True when a tab stands outside quotes: the layouts separate their items with commas,
+// so such a tab is a comma a spreadsheet's text export or an editor's paste turned into
+// one, and the items around it would run together into one unknown item.
+bool tabOutsideQuotes(std::string_view line)
+{
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '\t' && !quoted)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 LineItems::LineItems(std::string_view line, std::string_view fileName, std::size_t lineNumber)
     : items_(lineItems(line)), file_(fileName), line_(lineNumber)
 {
+    if (tabOutsideQuotes(line))
+        throw error("（カンマのはずの所にタブがあります）");
 }
 
 const LineItems& LineItems::require(std::size_t count) const
@@ -26,12 +47,6 @@ const std::string& LineItems::raw(std::size_t index) const
 {
     static const std::string none;
     return index < items_.size() ? items_[index] : none;
-}
-
-double LineItems::number(std::size_t index) const
-{
-    require(index + 1);
-    return numberItem(items_[index], file_, line_);
 }
 
 namespace {
@@ -101,6 +116,16 @@ double packedAngleItem(double value, std::string_view item, std::string_view fil
             throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」の分か秒が 60 以上です）");
     }
     return value;
+}
+
+double LineItems::number(std::size_t index) const
+{
+    require(index + 1);
+    // An empty item is the layouts' 0; anything else is the whole number or refused, so
+    // that "7.8.9" or a quoted "7,5" never reads as its leading part.
+    if (trimmed(items_[index]).empty())
+        return 0;
+    return plainNumberItem(items_[index], file_, line_, index);
 }
 
 double LineItems::plainNumber(std::size_t index) const

@@ -18,6 +18,8 @@ namespace zv::text {
 // The items of one line of a legacy text file, as lineItems reads them, taken as texts
 // and numbers. A number that is not finite and an item the line does not have are
 // refused with badLine naming the file and line: a row cut short never reads as zeros.
+// A line holding a tab outside quotes is refused on reading: the layouts separate their
+// items with commas, and a tab stands where a spreadsheet's text export lost one.
 class LineItems {
 public:
     LineItems(std::string_view line, std::string_view fileName, std::size_t lineNumber);
@@ -31,8 +33,10 @@ public:
     std::string text(std::size_t index) const;
     // The item at `index` as it stands; "" past the end (an optional trailing item).
     const std::string& raw(std::size_t index) const;
-    // The item at `index` through numberItem (the leading-number rule, "" reads 0);
-    // refused past the end. For items the layout reads as packed angles or mixed text.
+    // The item at `index` as a number: an empty item reads 0 (the layouts leave blank
+    // what is 0), any other must be a whole plain number as plainNumber takes it ("7.8.9",
+    // a quoted "7,5" or full-width digits are refused naming file, line and item, never
+    // read as their leading part); refused past the end.
     double number(std::size_t index) const;
     // The item at `index` as a plain number: blanks around it allowed, nothing else;
     // refused when empty, past the end, not finite or with anything after the number

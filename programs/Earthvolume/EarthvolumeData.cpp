@@ -8,6 +8,7 @@
 #include "route/AxialineResults.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -200,8 +201,18 @@ EntryData readEntryData(const std::filesystem::path& file)
     const std::vector<std::string> all = text::readTextLines(file);
     std::vector<text::LineItems> items;
     items.reserve(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
+    const auto known = [](std::string_view code) { return code == "S" || code == "K" || code == "D"; };
+    for (std::size_t i = 0; i < all.size(); ++i) {
         items.emplace_back(all[i], fileName, i + 1);
+        // Below the banner and the work name every line is a record or a separator: a
+        // blank line, or a record whose comma became another character, would end its
+        // station as a data error of the station instead of being named where it stands.
+        if (i >= 2) {
+            if (text::trimmed(all[i]).empty())
+                throw items.back().error("（空の行があります）");
+            (void)text::recordCode(all[i], known, fileName, i + 1);
+        }
+    }
 
     EntryData data;
     // Work items in order of their first K line after the first station's S line.

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,8 +57,8 @@ inline std::string binaryGarbage()
 // first line end), LF-only and CR-only line ends, an extremely long first line of digits
 // and of text, binary garbage, numbers spelled "NaN", "-Inf", "-Infinity", "1.#QNAN" and
 // beyond the double range ("1e309") or at its edge ("1e308"), the file re-encoded in
-// UTF-8 by another tool (with and without its byte-order mark), and a folder or a FIFO
-// in the file's place.
+// UTF-8 by another tool (with and without its byte-order mark), every comma a tab, a
+// blank line after the first, and a folder or a FIFO in the file's place.
 inline std::vector<HostileCase> hostileCases(const std::string& good)
 {
     auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
@@ -129,6 +130,9 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
         {"1e308 for numbers", numbersAs("1e308")},
         {"UTF-8", utf8},
         {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + utf8},
+        // A spreadsheet's text export: every comma a tab.
+        {"tabs for commas", replaceAll(good, ",", "\t")},
+        {"blank line after the first", firstEnd == std::string::npos ? good + "\r\n\r\n" : std::string(good).insert(firstEnd + 2, "\r\n")},
         {"folder", "", true},
         {"FIFO", "", false, true},
     };
@@ -430,13 +434,42 @@ struct RowDamage {
     std::string name;
     std::string bytes;
     size_t line = 0;      // the line (from 1) a refusal must name; 0: any line
+    // The file ends inside the row, and the layout has no end line to tell it by: a
+    // reader of such a layout cannot tell the cut from a file that ends there, so a
+    // different reading is not a fault of the reader (it must still not crash).
+    bool cutWithoutEnd = false;
 };
+
+namespace detail {
+
+// `item` with its digits, point and sign as full-width characters (CP932 bytes), as a
+// number typed in a word processor and pasted into the file would stand.
+inline std::string fullWidthDigits(std::string_view item)
+{
+    std::string out;
+    for (const char c : item) {
+        if (c >= '0' && c <= '9')
+            out += {'\x82', static_cast<char>(0x4F + (c - '0'))};
+        else if (c == '.')
+            out += "\x81\x44";
+        else if (c == '-')
+            out += "\x81\x7C";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace detail
 
 // The row damage of `good`: a data row cut short before its last number and in its
 // middle, one extra line after the first, the file cut inside a row at about 60 %, the
 // file cut before its end marker (`endMarker`, the start of the end line, when the
-// layout has one; else an end line the file holds), control bytes in a row, and a
-// number with trailing letters.
+// layout has one; else an end line the file holds), control bytes in a row, a number
+// with trailing letters, tabs for the row's first comma, for all its commas and for
+// every comma of the file, a blank line after the row, the row's last number as
+// "7.8.9", as a quoted "7,5" and in full-width digits, and the file cut inside that
+// number.
 inline std::vector<RowDamage> rowDamageCases(const std::string& good, const std::string& endMarker = {})
 {
     const std::vector<std::string> lines = detail::crlfLines(good);
@@ -483,6 +516,38 @@ inline std::vector<RowDamage> rowDamageCases(const std::string& good, const std:
         std::string control = lines[row];
         control.insert(spans[0].first + spans[0].second / 2, "\x01\x1b");
         cases.push_back({"control bytes in a row", withRow(control), row + 1});
+        // The commas a spreadsheet's text export or an editor's paste turns into tabs:
+        // the row's first (after its record code, where the layout starts rows with one),
+        // all of the row's, all of the file's.
+        if (spans.size() > 1) {
+            std::string oneTab = lines[row];
+            oneTab[spans[1].first - 1] = '\t';
+            cases.push_back({"tab for the row's first comma", withRow(oneTab), row + 1});
+            std::string allTabs = lines[row];
+            std::replace(allTabs.begin(), allTabs.end(), ',', '\t');
+            cases.push_back({"tabs for the row's commas", withRow(allTabs), row + 1});
+            std::string fileTabs = good;
+            std::replace(fileTabs.begin(), fileTabs.end(), ',', '\t');
+            cases.push_back({"tabs for every comma of the file", fileTabs, 0});
+        }
+        {
+            std::vector<std::string> blank = lines;
+            blank.insert(blank.begin() + static_cast<std::ptrdiff_t>(row) + 1, "");
+            // A layout of one value a line reads a blank line as an empty value and finds the
+            // surplus line at its end: the refusal may name that line.
+            cases.push_back({"blank line after the row", detail::joinCrlf(blank, blank.size()), 0});
+        }
+        // The row's last number spelled as no number is: with two points, with a decimal
+        // comma in quotes, in full-width digits.
+        const auto withLastNumber = [&](const std::string& spelled) {
+            std::string changed = lines[row];
+            changed.replace(spans[lastNumber].first, spans[lastNumber].second, spelled);
+            return withRow(changed);
+        };
+        const std::string lastItem = lines[row].substr(spans[lastNumber].first, spans[lastNumber].second);
+        cases.push_back({"number as 7.8.9", withLastNumber("7.8.9"), row + 1});
+        cases.push_back({"number as a quoted 7,5", withLastNumber("\"7,5\""), row + 1});
+        cases.push_back({"number in full-width digits", withLastNumber(detail::fullWidthDigits(lastItem)), row + 1});
     }
     if (!lines.empty()) {
         std::vector<std::string> extra = lines;
@@ -519,6 +584,21 @@ inline std::vector<RowDamage> rowDamageCases(const std::string& good, const std:
                 cases.push_back({"cut before its end marker", detail::joinCrlf(lines, i), 0});
                 break;
             }
+    // The file cut inside the damaged row's last number (a copy or a transfer broken off):
+    // its first digits stay, what follows is lost.
+    if (row < lines.size()) {
+        const auto spans = detail::itemSpans(lines[row]);
+        size_t lastNumber = spans.size();
+        for (size_t k = 0; k < spans.size(); ++k)
+            if (isNumber(std::string_view(lines[row]).substr(spans[k].first, spans[k].second)))
+                lastNumber = k;
+        if (lastNumber < spans.size() && spans[lastNumber].second > 1) {
+            std::string cut = detail::joinCrlf(lines, row);
+            cut += lines[row].substr(0, spans[lastNumber].first + spans[lastNumber].second / 2);
+            // A reader that misses its end line names the line after the last one.
+            cases.push_back({"cut inside the row's last number", cut, 0, marker.empty()});
+        }
+    }
     return cases;
 }
 
@@ -540,7 +620,9 @@ inline void expectRowsRefusedNamingTheLine(const std::filesystem::path& file, co
         if (std::find(readsDifferently.begin(), readsDifferently.end(), c.name) != readsDifferently.end())
             continue;
         if (outcome.error == 0) {
-            EXPECT_EQ(outcome, expected) << "the damaged file read differently, without a word";
+            if (!c.cutWithoutEnd) {
+                EXPECT_EQ(outcome, expected) << "the damaged file read differently, without a word";
+            }
             continue;
         }
         const std::string named = file.filename().string() + " の ";

@@ -144,6 +144,11 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
         };
         if (text::trimmed(line).empty())
             continue;
+        // The banner and the work name are free text; every other line is comma-separated,
+        // and a tab in it stands where a comma was (the row would pass for a heading).
+        if (line.find('\t') != std::string::npos && line.find("※※") == std::string::npos &&
+            line.rfind("作業名", 0) != 0)
+            throw text::badLine(fileName, at + 1, "（カンマのはずの所にタブがあります）");
         f = splitFields(line);
         if (isHeaderLine(line, f)) {
             if (f.size() >= 2 && f.size() < 8 && f[0] != "0" && line.find("※※") == std::string::npos &&

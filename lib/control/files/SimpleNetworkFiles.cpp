@@ -150,7 +150,16 @@ SimpleEntryData readEntryData(const std::filesystem::path& siteFolder) {
     for (;;) {
         EntryRoute route;
         route.number = routeNumberAt(in);
-        if (route.number == 0) return data;
+        if (route.number == 0) {
+            // Only the end line closes the data: a route row cut inside its number
+            // ("    7,  ") reads as blank too, and must not pass for the end of a file that
+            // lost its routes.
+            in.unread();
+            const text::LineItems end = in.row(2, kData);
+            if (end.size() < 3 || end.text(2) != "*** DATA END ***")
+                throw end.error("（データの終わりの行のはずです）");
+            return data;
+        }
         for (;;) {
             std::string name = nameOf(in.row(1, "路線"));
             if (name.empty()) break;

@@ -627,9 +627,9 @@ int readNextPage(const std::filesystem::path& siteFolder)
     const auto lines = readLinesIfAny(siteFolder / kPageFile);
     if (lines.empty())
         return 1;
-    // The counter this step wrote; a damaged one is refused naming the file, never the
-    // bare overflow.
-    const double page = text::numberItem(lines.front(), kPageFile, 1);
+    // The counter this step wrote, a whole plain number; a damaged one ("7.8.9", "12x")
+    // is refused naming the file, never read by its leading part or as the bare overflow.
+    const double page = text::plainNumberItem(lines.front(), kPageFile, 1, 0);
     if (!(page > -2147483648.5 && page < 2147483647.5))
         throw text::badLine(kPageFile, 1, "（ページ番号「" + text::trimmed(lines.front()) + "」が整数の範囲を超えています）");
     return static_cast<int>(text::CLng(page));

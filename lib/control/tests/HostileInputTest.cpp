@@ -101,9 +101,11 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     },
                    // A list without a head: a line more is one instrument more; an instrument's number may
                    // be blank, so a row cut after its name's comma is an instrument without one, and it
-                   // is the instrument's serial, a text that may hold letters.
+                   // is the instrument's serial, a text that may hold letters, points, commas in quotes
+                   // or full-width digits.
                    {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
-                        "row cut in its middle", "number with trailing letters"});
+                        "row cut in its middle", "number with trailing letters", "number as 7.8.9",
+                        "number as a quoted 7,5", "number in full-width digits", "cut inside the row's last number"});
     expectRowAware(f / bas_T_Syubo::kCheckComparisonFile,
                           crlf({"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
                                 "\" 0.10.00\",\" 0.10.05\",\"  -5\""}),
@@ -587,7 +589,10 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               std::string s;
                               for (const auto& n : readStNames(f)) s += n + ";";
                               return s;
-                          });
+                          },
+                          // An empty line is the layout's blank name: it ends a route, and before any
+                          // name (here, the first line after the heading) it ends the data.
+                          {}, {"blank line after the row"});
     expectRowAware(f / kLevelAttributeFile,
                           crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
                                 "BM1       , 13:３級水準点 ,   -1234.567,    2345.678,"}),
@@ -624,9 +629,12 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         return s;
     },
                    // A list without a head: a line more is one station more; a date may be blank, so a
-                   // row cut after its station's comma is a station without one.
+                   // row cut after its station's comma is a station without one. The date is a text
+                   // of nine columns as the observer typed it (digits, full-width or not, or others),
+                   // no number: a damaged one reads as the text it is.
                    {}, {"one extra line after the first", "cut at 60 % inside a row", "row cut before its last number",
-                        "row cut in its middle"});
+                        "row cut in its middle", "number as 7.8.9", "number as a quoted 7,5",
+                        "number in full-width digits", "cut inside the row's last number"});
     expectRowAware(f / bas_T_Syubo::kContentsFile,
                    crlf({"3,K1        ,", "4,S1        ,", "0,点検測量,", "9,C1        ,"}), [&] {
                        std::string s;
@@ -1131,6 +1139,10 @@ TEST(ControlHostileInputTest, OutOfRangeCountersAndCutRecordFilesAreRefusedNamin
     } cases[] = {
         {"a page counter beyond the integers", bas_T_Syubo::kPageFile, crlf({"1e42"}),
          [&] { bas_T_Syubo::readNextPage(f); }, "T_SyuboPage.sav の 1 行目を読めません。（ページ番号「1e42」が整数の範囲を超えています）"},
+        {"a page counter with two points", bas_T_Syubo::kPageFile, crlf({"7.8.9"}), [&] { bas_T_Syubo::readNextPage(f); },
+         "T_SyuboPage.sav の 1 行目を読めません。（1 番目の項目「7.8.9」が数値ではありません）"},
+        {"a page counter with a letter after it", bas_T_Syubo::kPageFile, crlf({"12x"}),
+         [&] { bas_T_Syubo::readNextPage(f); }, "T_SyuboPage.sav の 1 行目を読めません。（1 番目の項目「12x」が数値ではありません）"},
         {"a system number beyond the integers", kLevelAttributeFile,
          crlf({"banner", "作業名 ： 試験", "Area =,  99999", "heads"}), [&] { readLevelAttributeFile(f); },
          "Level_ZokuseiData.dat の 3 行目を読めません。"},

@@ -39,8 +39,10 @@ TEST(HostileDrawingFiles, PrimitiveList)
     };
     expectTextReaderSound(folder / "dxfmk1.csv", good, read);
     // The extra line repeats a vertex of the frame, a data line of the list's own: the
-    // frame then has one vertex more.
-    expectRowsRefusedNamingTheLine(folder / "dxfmk1.csv", good, read, {}, {"one extra line after the first"});
+    // frame then has one vertex more. A blank line is the list's own line that ends a
+    // polyline.
+    expectRowsRefusedNamingTheLine(folder / "dxfmk1.csv", good, read, {},
+                                   {"one extra line after the first", "blank line after the row"});
 }
 
 TEST(HostileDrawingFiles, ScaleFile)

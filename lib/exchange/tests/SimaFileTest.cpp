@@ -90,6 +90,42 @@ TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
               "（A01：Ｘ座標またはＹ座標がありません）");
 }
 
+// Record kinds the suite does not read pass unread whatever they hold (a foreign tool's
+// kind with tabs in it among them); a kind it reads whose comma after the code became a
+// tab, a blank or another character is refused naming the line, as is a row of a known
+// kind holding a tab, and a points block the file ends inside.
+TEST(SimaFileTest, AKnownRecordThatLostItsCommasIsRefusedForeignKindsStillPass)
+{
+    auto foreign = SimaReader::fromText("X01\tother\ttool\r\nA00,\r\nA01,1,P,1.5,2,3,\r\nA99,\r\n", "f.sim");
+    SimaRecord r;
+    std::vector<std::string> codes;
+    while (foreign.next(r))
+        codes.push_back(r.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"A00", "A01", "A99"}));
+    const struct {
+        const char* row;
+        const char* why;
+    } damaged[] = {
+        {"A01\t2\tQ\t4\t5\t6\t", "（記録「A01」の後がカンマではありません）"},
+        {"A01 2,Q,4,5,6,", "（記録「A01」の後がカンマではありません）"},
+        {"A01;2;Q;4;5;6;", "（記録「A01」の後がカンマではありません）"},
+        {"A01,2,Q,4\t5,6,", "（カンマのはずの所にタブがあります）"},
+        {"B01\t1\tP\t", "（記録「B01」の後がカンマではありません）"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.row);
+        auto reader = SimaReader::fromText(std::string("A00,\r\nA01,1,P,1.5,2,3,\r\n") + c.row + "\r\nA99,\r\n", "d.sim");
+        ASSERT_TRUE(reader.next(r));
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { reader.next(r); }, "d.sim", 3, ""), c.why);
+    }
+    auto cut = SimaReader::fromText("A00,\r\nA01,1,P,1.5,2,3", "c.sim");
+    ASSERT_TRUE(cut.next(r));
+    ASSERT_TRUE(cut.next(r));
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { cut.next(r); }, "c.sim", 2, ""),
+              "（座標（A00 から A99 まで）の途中でファイルが終わっています）");
+}
+
 class SimaSiteTest : public ::testing::Test {
 protected:
     void SetUp() override

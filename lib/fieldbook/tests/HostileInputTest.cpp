@@ -288,6 +288,22 @@ TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNami
                                                      "Book.dat", c.line, "が角度の範囲を超えています");
         }
     }
+    // The slope distance of the other SDR books is its field's whole number too: one with
+    // two points, or running on past the field's last column into the blank before the
+    // next, once read as the digits the field held, is refused naming the line.
+    for (const auto& c : cases) {
+        if (c.spelling != Spelling::Sdr || std::string(c.name) == "SDR7 traverse book")
+            continue;
+        for (const char* distance : {"   7.8.9", "123.456.9", " 123.456x", "  1.2.3 ", "   12.345.6"}) {
+            SCOPED_TRACE(std::string(c.name) + " / " + distance);
+            std::vector<std::string> book = c.book;
+            std::string& row = book[c.line - 1];
+            row.replace(row.find('@'), 8, spell(Spelling::Sdr, "45.0000"));
+            row = row.substr(0, 58) + distance;
+            testing_support::expectRefusedNamingLine([&] { c.read(text::toCp932(lines(book)), "Book.dat"); }, "Book.dat",
+                                                     c.line, "");
+        }
+    }
 }
 
 TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
@@ -455,6 +471,27 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
          2},
         {"APA direction count beyond the integers", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
          "D,S1,,1.500,0,1   1e9,09:00,10:00,", 4},
+        // A slope distance that is no whole number was read by its leading part (7.8,
+        // 1.2) or as 0; one running past its field's last column by the digits the
+        // field held.
+        {"SDR7 distance with two points", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "7.8.9"), 10},
+        {"SDR7 distance 1.2.3", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "1.2.3"), 10},
+        {"SDR7 distance with a decimal comma in quotes", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "\"7,5\""), 10},
+        {"SDR7 distance in full-width digits", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "１２３．４５６"), 10},
+        {"SDR7 distance running past its field", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "123.456.9"), 10},
+        {"SDR7 distance with a letter past its field", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdrObs("R1", ' ', "P1", "1.600", "0.0000", "85.3000", "  123.456x"), 10},
+        {"Topcon instrument height with two points", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5,
+         "!,x`1.5.0", 6},
+        {"Topcon instrument height with a tab after it", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5,
+         "!,x`1.500\t", 6},
+        {"Topcon instrument height record whose comma became a tab", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(),
+         5, "!\tx`1.500", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

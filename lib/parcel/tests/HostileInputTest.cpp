@@ -48,7 +48,8 @@ TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
     // repeated work-name record is one record more.
     expectRowsRefusedNamingTheLine(folder / ParcelFileName, good, read, {},
                                    {"row cut before its last number", "number with trailing letters",
-                                    "one extra line after the first"});
+                                    "one extra line after the first", "number as 7.8.9", "number as a quoted 7,5",
+                                    "number in full-width digits"});
 }
 
 TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)

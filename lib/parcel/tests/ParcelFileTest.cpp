@@ -82,6 +82,33 @@ TEST(ParcelReaderTest, RecordCutShortIsRefusedNamingItsLine)
     }
 }
 
+// A record whose comma after its tag became a tab, a blank or a semicolon was once passed
+// over as an unknown item, its corner lost and the parcel's area taken without it.
+TEST(ParcelReaderTest, ARecordWhoseCommasBecameTabsOrBlanksIsRefusedNamingItsLine)
+{
+    const struct {
+        const char* row;
+        const char* why;
+    } cases[] = {
+        {"B01\t    8\tK8             \t", "（カンマのはずの所にタブがあります）"},
+        {"B01     8,K8             ,", "（記録「B01」の後がカンマではありません）"},
+        {"B01;8;K8;", "（記録「B01」の後がカンマではありません）"},
+        {"B01,    8\t,K8             ,", "（カンマのはずの所にタブがあります）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        AreaParcel parcel;
+        try {
+            auto reader = ParcelReader::fromText(std::string("D00,1,A,1,\r\nB01,5,K5,\r\n") + c.row + "\r\nD99,\r\n");
+            while (nextAreaParcel(reader, parcel)) {
+            }
+            FAIL() << "read without a word";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), std::string("3 行目を読めません。") + c.why);
+        }
+    }
+}
+
 TEST(ParcelReaderTest, MissingFileIsARunTimeError)
 {
     try {

@@ -47,7 +47,9 @@ TEST(TabletHostileInputTest, SettingsFilesReadOrRaise)
                    // open), and a key that is not the port's (control bytes in it) is no key, so the
                    // port takes the default.
                    {"row cut before its last number", "row cut in its middle", "number with trailing letters",
-                    "control bytes in a row"});
+                    "control bytes in a row", "tab for the row's first comma", "tabs for the row's commas",
+                    "tabs for every comma of the file", "number as 7.8.9", "number as a quoted 7,5",
+                    "number in full-width digits", "cut inside the row's last number"});
 }
 
 }  // namespace

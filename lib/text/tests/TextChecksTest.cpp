@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -158,6 +159,68 @@ TEST(LineItems, PlainNumbersRefuseWhatTheLeadingNumberRuleWouldTakeSilently)
     EXPECT_EQ(row.plainNumberOr(4, 7), 7);
     EXPECT_EQ(row.plainNumberOr(20, 0), 0);
     EXPECT_EQ(errorNumberOf([&] { row.plainNumberOr(3, 0); }), err::TypeMismatch);
+}
+
+// A layout's number item is its whole number: a blank one is the layouts' 0, a padded
+// one or one in an exponent form the writers write reads as it stands, and anything the
+// leading-number rule would shorten is refused naming file, line and item.
+TEST(LineItems, NumbersAreWholeItemsNeverTheirLeadingPart)
+{
+    const LineItems row(R"(   1.500,+2.25,,-1.5D+02,7.8.9,"7,5",１２３．４５６,1.2.3, 4 5)", "D.dat", 4);
+    EXPECT_EQ(row.number(0), 1.5);
+    EXPECT_EQ(row.number(1), 2.25);
+    EXPECT_EQ(row.number(2), 0);
+    EXPECT_EQ(row.number(3), -150);
+    const struct {
+        std::size_t index;
+        const char* why;
+    } refused[] = {
+        {4, "（5 番目の項目「7.8.9」が数値ではありません）"},
+        {5, "（6 番目の項目「7,5」が数値ではありません）"},
+        {6, "（7 番目の項目「１２３．４５６」が数値ではありません）"},
+        {7, "（8 番目の項目「1.2.3」が数値ではありません）"},
+        {8, "（9 番目の項目「4 5」が数値ではありません）"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(errorTextOf([&] { row.number(c.index); }), std::string("D.dat の 4 行目を読めません。") + c.why);
+    }
+}
+
+// A tab outside quotes is a comma a spreadsheet's text export turned into one: the row is
+// refused where it stands, whatever its items; a tab inside a quoted text is that text's.
+TEST(LineItems, ARowWithATabWhereACommaBelongsIsRefusedNamingFileAndLine)
+{
+    for (const char* line : {"A01\t1\tK1\t1.0\t2.0\t3.0", "1.5,2.5\t3.5", "\t1.5,2.5", "1.5,\"a\"\t,2"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(errorTextOf([&] { LineItems(line, "T.dat", 7); }),
+                  "T.dat の 7 行目を読めません。（カンマのはずの所にタブがあります）");
+    }
+    const LineItems quoted("\"a\tb\",1.5", "T.dat", 7);
+    EXPECT_EQ(quoted.raw(0), "a\tb");
+    EXPECT_EQ(quoted.number(1), 1.5);
+}
+
+// A first item that begins with a known code and goes on with a character no code holds
+// is that record with its comma lost; codes the layout does not know stay unknown.
+TEST(RecordCode, AKnownCodeRunningOnIntoItsItemsIsRefusedOtherCodesPassAsUnknown)
+{
+    const auto known = [](std::string_view code) { return code == "A01" || code == "D" || code == "TrL"; };
+    EXPECT_EQ(recordCode("A01,    1,K1,", known, "S.sim", 3), "A01");
+    EXPECT_EQ(recordCode("  A01 ,1", known, "S.sim", 3), "A01");
+    EXPECT_EQ(recordCode("D,  1.00,  2.00,", known, "S.sim", 3), "D");
+    for (const char* other : {"X01,foreign", "A011,1", "Dx,1", "", "DATA", "Z00\tother tool"})
+        EXPECT_EQ(recordCode(other, known, "S.sim", 3), "") << other;
+    const struct {
+        const char* line;
+        const char* code;
+    } runOn[] = {{"A01\t1\tK1", "A01"}, {"A01 1 K1,2,3", "A01"}, {"D;1.0;2.0", "D"}, {"TrL\t2,1.5", "TrL"},
+                 {"D 5.00,", "D"}};
+    for (const auto& c : runOn) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(errorTextOf([&] { recordCode(c.line, known, "S.sim", 3); }),
+                  std::string("S.sim の 3 行目を読めません。（記録「") + c.code + "」の後がカンマではありません）");
+    }
 }
 
 TEST(LineItems, IntegersAndNamesAreRefusedNamingFileAndLineNotWithABareError)

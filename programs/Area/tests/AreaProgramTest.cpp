@@ -381,6 +381,27 @@ TEST_F(AreaProgram, APointRowCutShortIsRefusedNamingFileAndLine)
     EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
+// A corner row whose commas became tabs (a spreadsheet's text export) is refused naming
+// file and line: the corner was once passed over as an unknown record and the 10 m
+// square given as 50 m² without a word. No book and no area record is written.
+TEST_F(AreaProgram, ACornerRowWithTabsForCommasIsRefusedNamingFileAndLine)
+{
+    registerPoints();
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,四角           ,1,", "B01,    5,K5             ,",
+                                 "B01\t    8\tK8             \t", "B01,    9,K9             ,", "B01,   10,K10            ,",
+                                 "D99,"});
+    const auto file = siteFolder() / parcel::AreaRecordFileName;
+    ScopedDialogs dialogs;
+    stepPanel().cmdKeisan_Click();
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                           HasSubstr("Parcelmaker.dat の 5 行目を読めません。（カンマのはずの所にタブがあります）"));
+    frame->settingsWindow()->cmdKeisan_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::fileBytes(file).find(text::toCp932("四角")), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / parcel::bas_ZArea_Keisan::BookFileName));
+}
+
 TEST_F(AreaProgram, AFullDiskIsNamedAndThePreviousAreaRecordsStay)
 {
     registerPoints();

@@ -224,6 +224,16 @@ TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
         {"centroid 1.#QNAN", with(d1, "D,     14.00,   1.#QNAN,"), d1 + 1},
         {"added distance -Infinity", with(s1, "S,測点=,NO.1      ,TD=,-Infinity ,L=,0.00      ,R=,100.00    ,A=,0.00      "), s1 + 1},
         {"area 1e309", with(d1, "D,     1e309,      0.00,"), d1 + 1},
+        // Once a data error naming the station NO.0, now the file and the line.
+        {"NO.1's area row with tabs for its commas", with(d1, "D\t     14.00\t      0.00\t"), d1 + 1},
+        {"NO.1's area row with a blank for its first comma", with(d1, "D      14.00,      0.00,"), d1 + 1},
+        {"a blank line after NO.1's area row",
+         [&] {
+             std::vector<std::string> l = whole;
+             l.insert(l.begin() + static_cast<std::ptrdiff_t>(d1) + 1, "");
+             return l;
+         }(),
+         d1 + 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,7 +138,10 @@ TEST_F(IndiheightFiles, DamagedObservationFilesAreReadOrRefused)
         return summary;
     };
     testing_support::expectTextReaderSound(sitePath(kDataFile), good, read);
-    testing_support::expectRowsRefusedNamingTheLine(sitePath(kDataFile), good, read);
+    // The read stops where the file does; the calculation reads a route on to its closing
+    // lines, and a line read past the end is refused (the reader's test above).
+    testing_support::expectRowsRefusedNamingTheLine(sitePath(kDataFile), good, read, {},
+                                                    {"cut inside the row's last number"});
 }
 
 // An angle of an observation row the angle conversion cannot hold (40 000°: it holds the

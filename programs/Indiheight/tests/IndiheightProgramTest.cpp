@@ -191,7 +191,9 @@ TEST_F(IndiheightProgram, AConversionThatStopsLeavesTheSiteOfTheRunBefore)
     std::vector<Case> cases;
     for (const auto& damage : testing_support::rowDamageCases(good)) {
         // A second copy of the first record names the same route again: the book reads as before.
-        if (damage.name == "one extra line after the first")
+        // A blank line between the comma records is passed over and the book reads as the
+        // sound one (the field-book library's damaged-book tables compare the two).
+        if (damage.name == "one extra line after the first" || damage.name == "blank line after the row")
             continue;
         cases.push_back({damage.name, [&, bytes = damage.bytes] { testing_support::putBytes(siteFolder() / raw, bytes); },
                          "観測データファイル作成", ::testing::AllOf(dataError, ::testing::HasSubstr(raw + " の "))});

@@ -491,6 +491,61 @@ TEST_F(InstheightProgram, AbsurdHeightsAndSightsAreRefusedNamingTheLineOrTheRun)
         });
 }
 
+// A fore sight that is no whole number ("7.8.9", a decimal comma in quotes, full-width
+// digits) is refused naming the file, its line and the item, and the books of the run
+// before stay: it once read as its leading part (7.8, 7) and the levelling listed a
+// wrong closure without a word.
+TEST_F(InstheightProgram, AForeSightThatIsNoWholeNumberIsRefusedNamingItsLineAndItem)
+{
+    {
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "10.300");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "1.4", "1.2");
+        typeRow(w, "BM2", "", "1.4");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
+        options->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
+    const std::string good = testing_support::fileBytes(siteFolder() / kDataFile);
+    const auto sound = testing_support::treeState(siteFolder());
+    const std::string foreSight = "     1.200,";
+    const auto at = good.find(foreSight);
+    ASSERT_NE(at, std::string::npos);
+    const long line = std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1;
+    const struct {
+        std::string by, shown;
+    } cases[] = {{"7.8.9,", "7.8.9"}, {"\"7,5\",", "7,5"}, {text::toCp932("１．２００,"), "１．２００"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::string bytes = good;
+        bytes.replace(at, foreSight.size(), c.by);
+        testing_support::putBytes(siteFolder() / kDataFile, bytes);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                                   HasSubstr("InstheightData.dat の " + std::to_string(line) + " 行目を読めません。（4 番目の項目「" +
+                                             c.shown + "」が数値ではありません）"));
+            options->cmdKeisan_Click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        auto expected = sound, now = testing_support::treeState(siteFolder());
+        expected.erase(kDataFile);
+        now.erase(kDataFile);
+        EXPECT_EQ(now, expected);
+    }
+}
+
 // A route closed after its forward run is a route without return data: the file the
 // window leaves is one the calculation reads to its end.
 TEST_F(InstheightProgram, ARouteClosedAfterItsForwardRunIsCalculated)

@@ -82,7 +82,12 @@ HandOver readHandOver(const std::filesystem::path& file)
     (void)head.name(0);
     handOver.routeName = head.raw(0);
     for (;;) {
+        const bool blankLine = zv::text::trimmed(in.peek()).empty();
         const zv::text::LineItems row = in.row(0, kLegs);
+        // The end line is one of empty items (",,,,,,"); a line with nothing on it is no
+        // end, and would drop the legs after it without a word.
+        if (blankLine && !in.atEnd())
+            throw row.error("（空の行があります）");
         if (row.size() == 0 || zv::text::trimmed(row.raw(0)).empty())
             return handOver;   // the end line
         row.require(5);   // a leg without a class ends after its difference

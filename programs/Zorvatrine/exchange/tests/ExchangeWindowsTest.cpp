@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -215,6 +217,57 @@ TEST_F(ExchangeWindowTest, SimaImportOfAParcelCutBeforeItsCloseIsRefused)
     w.cmdKaisi_Click();
     dialogs->verifyAllUsed();
     EXPECT_FALSE(std::filesystem::exists(site() / zv::parcel::ParcelFileName));
+}
+
+// A point row whose commas a spreadsheet's text export turned into tabs is refused naming
+// its line, when the file is chosen and when the import is started anyway: the point was
+// once passed over as an unknown record and the points after it renumbered. A file of
+// tabs alone, read with its parcels, is refused at its first line and appends no lone
+// parcel close to the parcel file.
+TEST_F(ExchangeWindowTest, SimaImportRefusesARowWhoseCommasBecameTabs)
+{
+    registerAt(1, point("ABC", 1, 1, 1));
+    const auto in = root.path() / "in.sim";
+    const std::string sound = "A00,\r\nA01,    1, K1             ,1,2,3,\r\nA01,    2, K2             ,4,5,6,\r\n"
+                              "A01,    3, K3             ,7,8,9,\r\nA99,\r\n";
+    std::string oneRow = sound;
+    const size_t second = oneRow.find("A01,    2");
+    std::replace(oneRow.begin() + static_cast<std::ptrdiff_t>(second),
+                 oneRow.begin() + static_cast<std::ptrdiff_t>(oneRow.find("\r\n", second)), ',', '\t');
+    std::string everyRow = sound + "D00,    1, 区画           ,1,田\r\nB01,    1, K1             ,\r\nD99,\r\n";
+    std::replace(everyRow.begin(), everyRow.end(), ',', '\t');
+    const struct {
+        std::string bytes;
+        size_t line;
+        bool withParcels;
+    } cases[] = {{oneRow, 3, false}, {everyRow, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ts::putBytes(in, zv::text::toCp932(c.bytes));
+        const auto refusal = HasSubstr("in.sim の " + std::to_string(c.line) + " 行目を読めません。（");
+        frmTrv_toSima w;
+        w.load();
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
+        w.Option2->setChecked(true);
+        w.Option2_Click();
+        (c.withParcels ? w.Option5 : w.Option4)->setChecked(true);
+        c.withParcels ? w.Option5_Click() : w.Option4_Click();
+        dialogs->verifyAllUsed();
+        // Started anyway from the next free number: the point count unknown, the points
+        // import asks about the room first; then the file is refused the same, nothing
+        // written.
+        w.Text3->setText("2");
+        if (!c.withParcels)
+            dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", HasSubstr("全部転送出来ないかもしれません。"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
+        w.cmdKaisi_Click();
+        dialogs->verifyAllUsed();
+        auto f = zs::TrvFile::openCurrent(false);
+        EXPECT_EQ(f.lastNo(), 1);
+        EXPECT_EQ(zv::text::trimmed(f.read(1).Name), "ABC");
+        EXPECT_FALSE(std::filesystem::exists(site() / zv::parcel::ParcelFileName));
+    }
 }
 
 // A parcel export whose parcel file cannot be read, refused as the direction is chosen or
