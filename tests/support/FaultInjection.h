@@ -20,6 +20,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <map>
 #include <sched.h>
@@ -306,6 +307,24 @@ inline std::map<std::string, std::string> treeState(const std::filesystem::path&
         state[fs::relative(it->path(), folder).string()] = what;
     }
     return state;
+}
+
+// Fails, naming each entry, unless `now` (a treeState) holds the same entries as `first`
+// with the same modes and bytes: for a run repeated on the same input, which writes the
+// same files again.
+inline void expectSameTree(const std::map<std::string, std::string>& first,
+                           const std::map<std::string, std::string>& now)
+{
+    for (const auto& [name, bytes] : first) {
+        const auto it = now.find(name);
+        if (it == now.end())
+            ADD_FAILURE() << name << " is gone";
+        else if (it->second != bytes)
+            ADD_FAILURE() << name << " differs";
+    }
+    for (const auto& entry : now)
+        if (!first.contains(entry.first))
+            ADD_FAILURE() << entry.first << " is new";
 }
 
 }  // namespace zv::testing_support

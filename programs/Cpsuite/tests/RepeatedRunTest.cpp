@@ -222,12 +222,7 @@ TEST_F(RepeatedRunTest, SixRunsOfTheCalculationsAndAdjustmentsWriteTheSameFiles)
             SCOPED_TRACE(run);
             runAll(again);
             const auto state = testing_support::treeState(site());
-            EXPECT_EQ(state.size(), first.size());
-            for (const auto& [name, bytes] : first) {
-                const auto it = state.find(name);
-                ASSERT_NE(it, state.end()) << name;
-                EXPECT_TRUE(it->second == bytes) << name << " differs";
-            }
+            testing_support::expectSameTree(first, state);
         }
     }
 }

@@ -203,12 +203,7 @@ TEST_F(LevelAdjustmentWindowTest, SixRunsWriteTheSameFiles)
             ASSERT_TRUE(first.contains("Level_Keisan.txt"));
             continue;
         }
-        EXPECT_EQ(files.size(), first.size());
-        for (const auto& [name, bytes] : first) {
-            const auto it = files.find(name);
-            ASSERT_NE(it, files.end()) << name;
-            EXPECT_TRUE(it->second == bytes) << name << " differs";
-        }
+        testing_support::expectSameTree(first, files);
     }
 }
 

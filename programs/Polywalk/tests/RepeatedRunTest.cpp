@@ -157,12 +157,7 @@ TEST_F(RepeatedRunTest, SixRunsOfTheCalculationWriteTheSameFiles) {
             SCOPED_TRACE(run);
             runCalculation(c.tidyAgain, carried);
             const auto again = testing_support::treeState(site());
-            EXPECT_EQ(again.size(), first.size());
-            for (const auto& [name, bytes] : first) {
-                const auto it = again.find(name);
-                ASSERT_NE(it, again.end()) << name;
-                EXPECT_TRUE(it->second == bytes) << name << " differs";
-            }
+            testing_support::expectSameTree(first, again);
         }
     }
 }

@@ -380,12 +380,7 @@ TEST_F(RigornetTest, SixAdjustmentsOfOneNetworkWriteTheSameFiles)
             ASSERT_TRUE(first.contains(std::string(control::kAdjustedPointFile)));
             continue;
         }
-        EXPECT_EQ(state.size(), first.size());
-        for (const auto& [name, bytes] : first) {
-            const auto it = state.find(name);
-            ASSERT_NE(it, state.end()) << name;
-            EXPECT_TRUE(it->second == bytes) << name << " differs";
-        }
+        testing_support::expectSameTree(first, state);
     }
 }
 
