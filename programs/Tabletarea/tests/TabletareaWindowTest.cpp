@@ -1,8 +1,8 @@
 // The area window: readings of a traced figure give its area; no scale, no reading; the
 // window reads whole.
 #include "frmTabletarea.h"
-#include "TempFolder.h"
 #include "tablet/TabletWindowLink.h"
+#include "TempFolder.h"
 #include "text/Profile.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
