@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -37,8 +38,11 @@ constexpr const char* PlaceProperty = "zvFixedPlace";
 // margins are stale for a moment after the window manager took its decorations away.)
 bool titleBarOnScreen(const QWidget* w)
 {
+    // Without a window system (offscreen) a window has no title bar, and nothing but the
+    // program moves it.
+    static const bool decorated = QGuiApplication::platformName() != QLatin1String("offscreen");
     const QScreen* screen = w->screen();
-    if (!screen) return true;
+    if (!decorated || !screen) return true;
     constexpr int LeastTitleBar = 8;
     return w->geometry().top() >= screen->geometry().top() + LeastTitleBar;
 }
