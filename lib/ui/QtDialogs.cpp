@@ -107,18 +107,18 @@ public:
 
 private:
     // One file dialog, Qt's own on every desktop (never the desktop's native one), made
-    // once for its owner window and shown again for every choice: the same dialog in the
+    // once and shown again for every choice, over the window that asks: the same dialog in the
     // suite's Japanese wherever the suite runs, and a viewer that opens files all day
     // stays at its size (a dialog made and painted anew for every opening left a little
     // memory behind each time).
     std::string chooseFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                            const QString& filter, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
         QWidget* owner = defaultParent(parent);
-        if (!dialog_ || dialog_->parentWidget() != owner) {
-            delete dialog_.data();
-            dialog_ = new QFileDialog(owner);
-        }
+        if (!dialog_) dialog_ = new QFileDialog();
         QFileDialog& d = *dialog_;
+        // Over its window while it is shown, nobody's child between showings: a window that
+        // walks its own boxes (to clear or disable them) never meets the dialog's.
+        d.setParent(owner, Qt::Dialog);
         d.setOptions(QFileDialog::DontUseNativeDialog |
                      (mode == QFileDialog::Directory ? QFileDialog::ShowDirsOnly : QFileDialog::Options()));
         d.setFileMode(mode);
@@ -131,8 +131,13 @@ private:
         for (QAbstractItemView* view : d.findChildren<QAbstractItemView*>())
             if (view->selectionModel()) view->selectionModel()->clear();
         d.selectFile(QString());
-        if (d.exec() != QDialog::Accepted || !dialog_ || d.selectedFiles().isEmpty()) return {};
-        return d.selectedFiles().front().toStdString();
+        const bool accepted = d.exec() == QDialog::Accepted;
+        // A window closed while the dialog was shown took the dialog with it.
+        if (!dialog_) return {};
+        const QStringList chosen = d.selectedFiles();
+        d.setParent(nullptr, Qt::Dialog);
+        if (!accepted || chosen.isEmpty()) return {};
+        return chosen.front().toStdString();
     }
 
     QPointer<QFileDialog> dialog_;
