@@ -8,7 +8,7 @@ PROGRAM_DIR="${ZORV_PROGRAM_DIR:-$ROOT/program}"
 # provides) is never listed as installed, so the check would ask for it forever.
 PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev
           qt6-translations-l10n libgtest-dev libgmock-dev libeigen3-dev fonts-ipafont-gothic
-          python3-ezdxf libgeographiclib-dev xvfb openbox x11-utils)
+          python3-ezdxf libgeographiclib-dev xvfb openbox x11-utils libxcb1-dev)
 
 # The installed packages, one name a line.
 installed_packages() {

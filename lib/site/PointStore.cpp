@@ -73,9 +73,8 @@ std::vector<TrvRecord> registerPointList(int32_t first, std::string_view typedNa
 {
     std::vector<TrvRecord> written;
     try {
-        std::string name = text::cutToWidth(typedName, TrvNameBytes);
-        if (text::trimmed(name).empty())
-            name = std::to_string(first);
+        // The name as registration stores it: no blanks around it.
+        std::string name = storedPointName(typedName, first);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const int64_t number = static_cast<int64_t>(first) + static_cast<int64_t>(i);
             if (!pointNumberFits(number))

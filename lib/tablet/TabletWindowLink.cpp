@@ -18,6 +18,14 @@ bool openWindowPort(TabletPort& port, int16_t portNo, const clsTabletFormat& for
     return error == 0;
 }
 
+bool openForCheck(TabletPort& port, int16_t portNo, const clsTabletFormat& format)
+{
+    if (port.isOpen() || openWindowPort(port, portNo, format))
+        return true;
+    ui::MsgBox(PortClosedText, ui::Icon::Exclamation, ui::Buttons::OK, "TabletCheck");
+    return false;
+}
+
 bool takeReading(const basComm::ReceiveEvent& event)
 {
     switch (event.kind) {

@@ -21,6 +21,19 @@ bool openWindowPort(TabletPort& port, int16_t portNo, const clsTabletFormat& for
 // "通信デバイス読み取り時にエラーが発生しました｡"); true for a reading the window uses.
 bool takeReading(const basComm::ReceiveEvent& event);
 
+// チェック: a port left closed (the tablet unplugged and its line lost, a port that did not
+// open at the start or after 設定) is opened again first, with the port number and format
+// in use, so that a tablet plugged back in is read again. True when the line is open and
+// the check can begin ("タブレットを動かしてください。"); a port that still does not
+// open has shown the serial error box, and a second box says it is closed and how to open
+// it (plug the tablet in and check again, or choose the port under 設定).
+bool openForCheck(TabletPort& port, int16_t portNo, const clsTabletFormat& format);
+// The check's box for a line that could not be opened.
+inline constexpr const char* PortClosedText =
+    "タブレットのポートが閉じているため、読み取りできません。\n\n"
+    "タブレットをつないでから、もう一度「チェック」を押してください。"
+    "ポートを変えるときは「設定」で選んでください。";
+
 // 設定: closes the port, shows the receive-format dialog modally, centred under `owner`,
 // takes the port number and the whole format on OK (nothing on Cancel) and opens the
 // port again with them; the receive buffer takes the new record length at once.

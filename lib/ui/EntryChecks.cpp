@@ -137,10 +137,15 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind) {
         }
     }
     if (zv::text::fitsCp932(typed)) {
-        if (kind.maxBytes > 0 && zv::text::toCp932(typed).size() > static_cast<size_t>(kind.maxBytes)) {
+        std::string_view kept = typed;
+        if (kind.blanksDropped) {
+            const auto first = kept.find_first_not_of(' ');
+            kept = first == std::string_view::npos ? std::string_view() : kept.substr(first, kept.find_last_not_of(' ') - first + 1);
+        }
+        if (kind.maxBytes > 0 && zv::text::toCp932(kept).size() > static_cast<size_t>(kind.maxBytes)) {
             c.why = Refusal::TooLong;
             c.maxBytes = kind.maxBytes;
-        } else if (kind.maxChars > 0 && qs(typed).toUcs4().size() > kind.maxChars) {
+        } else if (kind.maxChars > 0 && qs(kept).toUcs4().size() > kind.maxChars) {
             c.why = Refusal::TooLong;
             c.maxChars = kind.maxChars;
         }

@@ -63,6 +63,9 @@ struct TextKind {
     int maxChars = 0;
     // The field is one line of its file (a head line): a line break would split it.
     bool oneLine = false;
+    // The writer drops the blanks around the text (a point name of the point file), so
+    // they count against neither limit.
+    bool blanksDropped = false;
 };
 
 enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak, NotScale, ControlChar };

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,21 +30,65 @@ void holdFixedSize(QWidget* window)
 
 namespace {
 
-// Watches the state changes of all windows: a fixed one that was maximised or made full
-// screen is given its normal state back once the change is through.
+constexpr const char* PlaceProperty = "zvFixedPlace";
+
+// Whether the window's title bar lies on its screen. A window manager's full-screen state
+// puts the window's corner at the screen's, its title bar above it; any title bar is
+// taller than a few pixels. (The window's own place is read, not its frame's: the frame's
+// margins are stale for a moment after the window manager took its decorations away.)
+bool titleBarOnScreen(const QWidget* w)
+{
+    // Without a window system (offscreen) a window has no title bar, and nothing but the
+    // program moves it.
+    static const bool decorated = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const QScreen* screen = w->screen();
+    if (!decorated || !screen) return true;
+    constexpr int LeastTitleBar = 8;
+    return w->geometry().top() >= screen->geometry().top() + LeastTitleBar;
+}
+
+bool heldNormal(const QWidget* w)
+{
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// Where the window was last seen at its own size with its title bar on the screen, back
+// again once a change of state that moved it is through.
+void putBackLater(QWidget* w)
+{
+    QTimer::singleShot(0, w, [window = QPointer<QWidget>(w)] {
+        if (!window) return;
+        if (!heldNormal(window))
+            window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        const QVariant place = window->property(PlaceProperty);
+        if (place.isValid() && !titleBarOnScreen(window)) window->setGeometry(QRect(place.toPoint(), window->size()));
+    });
+}
+
+// Watches the state changes and moves of all windows: a fixed one that was maximised or
+// made full screen is given its normal state back once the change is through, and one
+// that the window manager left with its title bar off the screen (at the screen's corner
+// after a full-screen state it was taken out of) goes back to where it was.
 class FixedStateKeeper final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::WindowStateChange && type != QEvent::Move && type != QEvent::Show) ||
+            !watched->isWidgetType())
+            return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!w->isWindow() || !(hasFixedBorder(w) || qobject_cast<QMessageBox*>(w))) return false;
-        if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return false;
-        QTimer::singleShot(0, w, [window = QPointer<QWidget>(w)] {
-            if (window)
-                window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        });
+        if (type == QEvent::WindowStateChange) {
+            if (!heldNormal(w) && !(w->windowState() & Qt::WindowMinimized)) putBackLater(w);
+            return false;
+        }
+        if (!heldNormal(w) || !w->isVisible()) return false;
+        if (titleBarOnScreen(w))
+            w->setProperty(PlaceProperty, w->geometry().topLeft());
+        else
+            putBackLater(w);
         return false;
     }
 };

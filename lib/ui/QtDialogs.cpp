@@ -1,13 +1,16 @@
 #include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -80,20 +83,19 @@ public:
 
     std::string openFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                          const std::vector<FileFilter>& filters) override {
-        const QString chosen = QFileDialog::getOpenFileName(defaultParent(parent), q(title), q(startFolder),
-                                                            fileDialogFilter(filters));
-        return chosen.toStdString();
+        return chooseFile(parent, title, startFolder, fileDialogFilter(filters), QFileDialog::ExistingFile,
+                          QFileDialog::AcceptOpen);
     }
 
     std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                          const std::vector<FileFilter>& filters) override {
-        const QString chosen = QFileDialog::getSaveFileName(defaultParent(parent), q(title), q(startFolder),
-                                                            fileDialogFilter(filters));
-        return chosen.toStdString();
+        return chooseFile(parent, title, startFolder, fileDialogFilter(filters), QFileDialog::AnyFile,
+                          QFileDialog::AcceptSave);
     }
 
     std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) override {
-        QString chosen = QFileDialog::getExistingDirectory(defaultParent(parent), q(title), q(startFolder));
+        QString chosen = QString::fromStdString(
+            chooseFile(parent, title, startFolder, QString(), QFileDialog::Directory, QFileDialog::AcceptOpen));
         if (!chosen.isEmpty() && !chosen.endsWith('/')) chosen += '/';
         return chosen.toStdString();
     }
@@ -102,6 +104,43 @@ public:
         const auto dialog = buildPrintDialog(defaultParent(parent), title, printer, pages);
         return dialog->exec() == QDialog::Accepted;
     }
+
+private:
+    // One file dialog, Qt's own on every desktop (never the desktop's native one), made
+    // once and shown again for every choice, over the window that asks: the same dialog in the
+    // suite's Japanese wherever the suite runs, and a viewer that opens files all day
+    // stays at its size (a dialog made and painted anew for every opening left a little
+    // memory behind each time).
+    std::string chooseFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                           const QString& filter, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
+        QWidget* owner = defaultParent(parent);
+        if (!dialog_) dialog_ = new QFileDialog();
+        QFileDialog& d = *dialog_;
+        // Over its window while it is shown, nobody's child between showings: a window that
+        // walks its own boxes (to clear or disable them) never meets the dialog's.
+        d.setParent(owner, Qt::Dialog);
+        d.setOptions(QFileDialog::DontUseNativeDialog |
+                     (mode == QFileDialog::Directory ? QFileDialog::ShowDirsOnly : QFileDialog::Options()));
+        d.setFileMode(mode);
+        d.setAcceptMode(accept);
+        d.setWindowTitle(q(title));
+        d.setNameFilter(filter);
+        // No folder named: the dialog opens where it was last, as Qt's own functions do.
+        if (!startFolder.empty()) d.setDirectory(q(startFolder));
+        // Nothing of the last choice stays chosen: the dialog returns what is picked now.
+        for (QAbstractItemView* view : d.findChildren<QAbstractItemView*>())
+            if (view->selectionModel()) view->selectionModel()->clear();
+        d.selectFile(QString());
+        const bool accepted = d.exec() == QDialog::Accepted;
+        // A window closed while the dialog was shown took the dialog with it.
+        if (!dialog_) return {};
+        const QStringList chosen = d.selectedFiles();
+        d.setParent(nullptr, Qt::Dialog);
+        if (!accepted || chosen.isEmpty()) return {};
+        return chosen.front().toStdString();
+    }
+
+    QPointer<QFileDialog> dialog_;
 };
 
 }  // namespace

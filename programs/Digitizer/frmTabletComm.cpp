@@ -579,6 +579,9 @@ void frmTabletComm::cmdSet_Click()
 void frmTabletComm::cmdCheck_Click()
 {
     FraCheck->show();
+    // A tablet unplugged and plugged back in is read again from here on.
+    if (!zv::tablet::openForCheck(port_, portNo_, format_))
+        return;
     zu::MsgBox("タブレットを動かしてください。", zu::Icon::Information, zu::Buttons::OK, "TabletCheck");
     port_.resetReceive();
 }

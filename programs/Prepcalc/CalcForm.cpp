@@ -225,9 +225,10 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
         QLineEdit* no = ui::makeTextBox(fraResult, "txtPNo" + suffix, {90, y, 720, 285});
         no->setAlignment(Qt::AlignRight);
         ui::numberEntry(no, "登録No", pointNumberKind());
-        // The name is registered in the point file, whose name field holds 15 columns.
+        // The name is registered in the point file, whose name field holds 15 columns; the
+        // blanks around it are not registered.
         ui::textEntry(ui::makeTextBox(fraResult, "txtPName" + suffix, {840, y, 1740, 285}), "点名",
-                      {.maxBytes = site::TrvNameBytes});
+                      {.maxBytes = site::TrvNameBytes, .blanksDropped = true});
         y += RowStep;
     };
     const int buttonTop = y - 15;

@@ -24,7 +24,7 @@ struct PrepcalcState {
     int16_t MenuMode = ModeCompute;
     int16_t PickIndex = 1;         // input slot the next picked point fills
     int16_t CalcDecimals = 3;      // 3 or 6
-    std::string NextPointName = std::string(NameWidth, ' ');
+    std::string NextPointName;     // the name proposed for the next point (none at first)
     // Per kind (element 0 unused): the page number the next page header of the kind's
     // report prints (1 = the report has no page yet), and the entries (list kinds: lines)
     // already on its current page.

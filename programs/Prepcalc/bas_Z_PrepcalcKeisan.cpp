@@ -329,7 +329,7 @@ void ShowResultPoint(CalcFields& window, const PrepcalcState& state, double X, d
     window.setText("txtPX", coordinateText(X, state.CalcDecimals));
     window.setText("txtPY", coordinateText(Y, state.CalcDecimals));
     window.setText("txtPNo", std::to_string(static_cast<int64_t>(site::gs().TrvLastNo) + 1));
-    window.setText("txtPName", state.NextPointName);
+    window.setText("txtPName", text::trimmed(state.NextPointName));
     window.offerResult(true);
     window.setFocusTo("txtPName");
 }
@@ -343,7 +343,7 @@ void ShowResultPoints(CalcFields& window, const PrepcalcState& state, double X1,
     const int64_t last = site::gs().TrvLastNo;
     window.setText("txtPNo1", std::to_string(last + 1));
     window.setText("txtPNo2", std::to_string(last + 2));
-    window.setText("txtPName1", state.NextPointName);
+    window.setText("txtPName1", text::trimmed(state.NextPointName));
     std::string second;
     site::sub_Str_Scan::Str_Scan(window.text("txtPName1"), 1, second);
     window.setText("txtPName2", second);

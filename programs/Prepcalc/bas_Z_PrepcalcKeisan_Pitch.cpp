@@ -328,7 +328,7 @@ Series Calculate(CalcFields& window, PrepcalcState& state)
     if (!s.valid())
         return s;
     window.setText("txtPNo", std::to_string(static_cast<int64_t>(g.TrvLastNo) + 1));
-    window.setText("txtPName", state.NextPointName);
+    window.setText("txtPName", text::trimmed(state.NextPointName));
     try {
         // A calculation not followed by a registration already moves the proposal on.
         site::sub_Str_Scan::Str_Scan(window.text("txtPName"), 1, state.NextPointName);

@@ -14,9 +14,11 @@
 #include "ui/DialogService.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
+#include "ui/OpeningFocus.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -68,7 +70,7 @@ void frmZ_PrepcalcMenu::Form_Load()
 {
     Move(50, 1100, 2920, 6750);
     state_.CalcDecimals = 3;
-    state_.NextPointName = std::string(NameWidth, ' ');
+    state_.NextPointName.clear();
     FillKindList();
     markMode(ModeCompute);
     countersRefused_ = false;
@@ -143,6 +145,24 @@ void frmZ_PrepcalcMenu::showPointList()
     ui::showFixedChild(frame_, list_);
 }
 
+void frmZ_PrepcalcMenu::showInFront(CalcWindow* window)
+{
+    // The first box of the kind's values that takes typing (the decimals options before
+    // it take none of the digits typed, the registration's number and name wait for the
+    // result); a window whose every value is a pick opens on its first tab stop.
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        const QString name = w->objectName();
+        if (qobject_cast<QLineEdit*>(w) && ui::isTabStop(window, w) && !name.startsWith(QLatin1String("txtPNo")) &&
+            !name.startsWith(QLatin1String("txtPName"))) {
+            first = w;
+            break;
+        }
+    }
+    ui::setOpeningFocus(window, first);
+    ui::showFixedChild(frame_, window);
+}
+
 void frmZ_PrepcalcMenu::cmdKeisan_Click()
 {
     markMode(ModeCompute);
@@ -190,6 +210,10 @@ void frmZ_PrepcalcMenu::List1_Click()
         }
         state_.PickIndex = 1;
         showPointList();
+        // The point list opens beside the kind's window, which is then brought in front
+        // again: the surveyor's first key goes into the kind's first field.
+        if (CalcWindow* window = calcWindow())
+            showInFront(window);
         break;
     case ModeShowReport:
         if (info.hasReport) {

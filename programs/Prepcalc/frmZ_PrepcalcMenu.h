@@ -70,6 +70,7 @@ private:
     void markMode(int mode);
     void unloadPointList();
     void showPointList();
+    void showInFront(CalcWindow* window);
 
     PrepcalcState& state_;
     ui::MdiFrame* frame_;

@@ -155,7 +155,7 @@ frmSimxformHenkan::frmSimxformHenkan(ui::MdiFrame* frame, QWidget* parent) : ui:
         number.min = 0;
         ui::numberEntry(txtPNo, "登録No", number);
         // Registered in the point file, whose name field holds 15 columns.
-        ui::textEntry(txtPName, "新点名", {.maxBytes = site::TrvNameBytes});
+        ui::textEntry(txtPName, "新点名", {.maxBytes = site::TrvNameBytes, .blanksDropped = true});
     }
     cmdToroku = makeButton(this, "cmdToroku", "登録", {7450, 6880, 900, 360});
 
@@ -407,7 +407,7 @@ void frmSimxformHenkan::ShowTransformed()
         return;
     }
     txtPNo->setText(QString::number(nextFreeNumber()));
-    txtPName->setText(ui::qs(nextPointName_));
+    txtPName->setText(ui::qs(text::trimmed(nextPointName_)));
     cmdToroku->setEnabled(true);
 }
 

@@ -241,7 +241,8 @@ void frmTabletarea::ShowMode(int mode)
     mode_ = mode;
     FraArea->setVisible(mode == 1);
     FraCheck->setVisible(mode == 2);
-    if (mode == 2) {
+    // A tablet unplugged and plugged back in is read again from the check on.
+    if (mode == 2 && zv::tablet::openForCheck(port_, portNo_, format_)) {
         zu::MsgBox("タブレットを動かしてください。", zu::Icon::Information, zu::Buttons::OK, "TabletCheck");
         port_.resetReceive();
     }

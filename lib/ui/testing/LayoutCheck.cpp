@@ -58,8 +58,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 #include <sstream>
+#include <xcb/xcb.h>
 
 namespace zv::ui::testing {
 
@@ -753,6 +756,36 @@ QWidget* titledWindow(QWidget* window) {
 
 std::string sizeText(const QSize& s) { return std::to_string(s.width()) + "×" + std::to_string(s.height()); }
 
+xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+// Asks the window manager, as its keys and a pager ask it, to add (or remove) states of
+// the window (_NET_WM_STATE); false where the display is not X's.
+bool askWindowManager(QWidget* window, bool add, const char* state, const char* second = nullptr) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atomNamed(c, "_NET_WM_STATE");
+    message.data.data32[0] = add ? 1 : 0;
+    message.data.data32[1] = atomNamed(c, state);
+    message.data.data32[2] = second ? atomNamed(c, second) : XCB_ATOM_NONE;
+    message.data.data32[3] = 1;  // asked by an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
 // The screen the suite must fit: a surveyor's small laptop.
 constexpr int SmallScreenWidth = 1280, SmallScreenHeight = 800;
 
@@ -838,6 +871,31 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
             shown->setWindowState(shown->windowState() & ~Qt::WindowFullScreen);
             handle->setWindowStates(handle->windowStates() & ~Qt::WindowFullScreen);
             QTest::qWait(200);
+        }
+        // The surveyor's sequence through the window manager itself (a maximise asked,
+        // taken back, then full screen): the window ends where it was, title bar and all,
+        // not at the screen's corner with its title bar above the screen.
+        // The window's own place (inside its frame), whose margins go stale for a moment
+        // while the window manager takes its decorations away and gives them back.
+        const QPoint place = shown->geometry().topLeft();
+        if (findings.empty() && askWindowManager(shown, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")) {
+            QTest::qWait(300);
+            askWindowManager(shown, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+            QTest::qWait(300);
+            askWindowManager(shown, true, "_NET_WM_STATE_FULLSCREEN");
+            QElapsedTimer settled;
+            settled.start();
+            while (settled.elapsed() < 300 && !full()) QTest::qWait(20);
+            while (settled.elapsed() < 2000 && (full() || shown->geometry().topLeft() != place)) QTest::qWait(20);
+            const QRect at = shown->geometry();
+            if (full() || at.topLeft() != place)
+                findings.push_back({"window", std::string("has a fixed border but ") +
+                                                  (full() ? "stays full screen" : "does not go back to its place") +
+                                                  " after a maximise request, its removal and a full-screen request: at (" +
+                                                  std::to_string(at.x()) + "," + std::to_string(at.y()) + ") " +
+                                                  sizeText(at.size()) + ", shown at (" + std::to_string(place.x()) + "," +
+                                                  std::to_string(place.y()) + ")"});
+            if (full()) askWindowManager(shown, false, "_NET_WM_STATE_FULLSCREEN");
         }
     }
     return findings;

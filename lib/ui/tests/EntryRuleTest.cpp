@@ -197,6 +197,32 @@ TEST(EntryRule, ANameLongerThanItsFileFieldIsRefused) {
               "3 行目の「点名」の 「ABCDEFGHIJK」 は長すぎて、ファイルの項目に入りきりません。\n\n半角 10 文字（全角 5 文字）以内で入力してください。");
 }
 
+// A point name whose writer drops the blanks around it: those blanks count against no
+// limit (a box that looked empty held blanks before the name was typed), the blanks inside
+// it and the name itself do.
+TEST(EntryRule, BlanksAroundANameTheWriterDropsDoNotCountAgainstItsLength) {
+    const TextKind name{.maxBytes = 15, .blanksDropped = true};
+    const struct {
+        const char* typed;
+        Refusal why;
+    } cases[] = {
+        {"               P1", Refusal::None},
+        {"P1               ", Refusal::None},
+        {"   ABCDEFGHIJKLMNO   ", Refusal::None},  // fifteen between the blanks
+        {"   ABCDEFGHIJKLMNOP", Refusal::TooLong},
+        {"ABCDEFG  HIJKLMNO", Refusal::TooLong},    // the blanks inside are the name's
+        {"  測点１２３４５  ", Refusal::None},      // seven full-width: 14 bytes
+        {"  測点１２３４５６  ", Refusal::TooLong},  // eight: 16 bytes
+        {"                 ", Refusal::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(checkText(c.typed, name).why, c.why);
+    }
+    // Where the writer keeps the blanks, they are part of what must fit.
+    EXPECT_EQ(checkText("               P1", {.maxBytes = 15}).why, Refusal::TooLong);
+}
+
 // Where a writer counts characters (cuts the text at the field's width in characters),
 // a full-width character takes one; a number kept as typed is held to its field's width
 // the same way, blanks and all, since the writer cuts it there.

@@ -10,6 +10,7 @@
 #include "plot/frmGR_Kakuti.h"
 #include "site/TrvFile.h"
 #include "tablet/frmRecvForm.h"
+#include "tablet/TabletWindowLink.h"
 #include "TabletSite.h"
 #include "TestFiles.h"
 #include "text/Profile.h"
@@ -19,6 +20,8 @@
 #include "ui/Twips.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -515,10 +518,44 @@ TEST_F(DigitizerProgramTest, SettingsDialogChangesThePort)
     w->cmdSet_Click();
     EXPECT_FALSE(w->port().isOpen());
     EXPECT_EQ(zv::text::profileInt(site.programFolder() / "Tablet.ini", "Tablet", "PortNo", 0), 2);
-    dialogs->expectMessage(Answer::OK, "TabletCheck", "タブレットを動かしてください。");
+    // The check tries the port again and says it is still closed, and how to open it.
+    dialogs->expectMessage(Answer::OK, "", "ハードウェアが使用できません｡他のデバイスによってロックされています｡");
+    dialogs->expectMessage(Answer::OK, "TabletCheck", zv::tablet::PortClosedText);
     w->cmdCheck_Click();
     EXPECT_TRUE(w->FraCheck->isVisibleTo(w));
+    EXPECT_FALSE(w->port().isOpen());
     dialogs->verifyAllUsed();
+}
+
+// The tablet unplugged closes the line; チェック while it is out says the port is closed
+// and how to open it; plugged back in, チェック opens the line again and the tablet's
+// next reading shows in the check's labels.
+TEST_F(DigitizerProgramTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
+{
+    ASSERT_TRUE(w->port().isOpen());
+    dialogs->expectMessage(Answer::OK, "", zv::tablet::basComm::CommErrorText(8020));
+    site.unplug();
+    QElapsedTimer waited;
+    waited.start();
+    while (w->port().isOpen() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(w->port().isOpen());
+    dialogs->verifyAllUsed();
+
+    dialogs->expectMessage(Answer::OK, "", ::testing::_);
+    dialogs->expectMessage(Answer::OK, "TabletCheck", zv::tablet::PortClosedText);
+    w->cmdCheck_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(w->port().isOpen());
+
+    site.plugBack();
+    dialogs->expectMessage(Answer::OK, "TabletCheck", "タブレットを動かしてください。");
+    w->cmdCheck_Click();
+    dialogs->verifyAllUsed();
+    ASSERT_TRUE(w->port().isOpen());
+    ASSERT_TRUE(site.send(record(1234, 5678), [this] { return !w->lblXpos->text().isEmpty(); }));
+    EXPECT_EQ(w->lblXpos->text(), "1234");
+    EXPECT_EQ(w->lblYpos->text(), "5678");
 }
 
 TEST_F(DigitizerProgramTest, ToolbarsStartThePointProgramAndShowThePlot)

@@ -41,13 +41,31 @@ public:
     }
     ~TabletSite()
     {
-        ::close(master_);
-        ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+        if (slave_ >= 0)
+            ::close(slave_);
         zv::ui::setProgramFolder(oldProgramFolder_);
         zv::site::resetState();
     }
     TabletSite(const TabletSite&) = delete;
     TabletSite& operator=(const TabletSite&) = delete;
+
+    // The tablet's cable pulled: the line hangs up under the port and its device is gone.
+    void unplug()
+    {
+        ::close(master_);
+        ::close(slave_);
+        master_ = slave_ = -1;
+    }
+    // The tablet plugged back in: its device is there again under port 1.
+    void plugBack()
+    {
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+            ADD_FAILURE() << "no pseudo-terminal pair";
+        zv::text::writeProfileString(program_ / zv::tablet::PortsIniName, "Devices", "COM1", name);
+    }
 
     std::filesystem::path programFolder() const { return program_; }
     std::filesystem::path siteFolder() const { return zv::testing_support::installedSiteFolder(temp_.path()); }

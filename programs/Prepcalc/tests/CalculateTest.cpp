@@ -53,7 +53,9 @@ TEST_F(CalculateTest, TwoDirectionsShowTheIntersectionForRegistration)
     EXPECT_EQ(w.texts["txtPX"], "         100.000");
     EXPECT_EQ(w.texts["txtPY"], "          50.000");
     EXPECT_EQ(w.texts["txtPNo"], "9");
-    EXPECT_EQ(w.texts["txtPName"], "T12            ");
+    // The proposal is shown without the blanks of the point file's column: a box that
+    // looks empty holds nothing a typed name would be added to.
+    EXPECT_EQ(w.texts["txtPName"], "T12");
     EXPECT_EQ(w.focus, "txtPName");
 }
 
@@ -379,8 +381,8 @@ TEST_F(CalculateTest, TwoResultPointsGetTheNextTwoNumbersAndNames)
     EXPECT_EQ(w.texts["txtPX2"], "          -3.001");
     EXPECT_EQ(w.texts["txtPNo1"], "9");
     EXPECT_EQ(w.texts["txtPNo2"], "10");
-    EXPECT_EQ(w.texts["txtPName1"], "T12            ");
-    EXPECT_EQ(w.texts["txtPName2"], "T13            ");
+    EXPECT_EQ(w.texts["txtPName1"], "T12");
+    EXPECT_EQ(w.texts["txtPName2"], "T13");
     EXPECT_EQ(w.focus, "txtPName1");
 
     state.NextPointName = "KUI            ";

@@ -9,12 +9,15 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace zv::ui;
@@ -456,4 +459,81 @@ TEST(ReportViewer, LongBookShowsAtOnceAndFillsInTheRest) {
         EXPECT_EQ(window.view()->toPlainText(), whole.toPlainText());
         EXPECT_EQ(window.view()->document()->blockCount(), whole.blockCount());
     }
+}
+
+namespace {
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+int objectsUnder(const QObject* o) {
+    int n = 1;
+    for (const QObject* child : o->children()) n += objectsUnder(child);
+    return n;
+}
+
+}  // namespace
+
+// The viewer left open all day: 開く through the real file dialog (Qt's own, which the
+// service shows on every desktop) 300 times, a book chosen each time, leaves no widget or
+// object behind, and the process keeps its size (a dialog made anew for every opening
+// grew it by about 2 MB every 100 openings).
+TEST(ReportViewer, ReopeningThroughTheFileDialogLeavesNothingBehind) {
+    TempFolder dir;
+    const std::string books[] = {finishedReport(dir, "A.txt", twoPageReport()),
+                                 finishedReport(dir, "B.txt", twoPageReport())};
+    ReportViewerWindow window;
+    window.show();
+    // The real dialogs for this test alone: each file dialog, once it is on the screen, is
+    // answered by 開く with the book selected, as the surveyor answers it.
+    const auto scripted = DialogService::instance().backend();
+    DialogService::instance().setBackend(nullptr);
+    int opening = 0, answered = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (answered == opening) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                answered = opening;
+                // The book's name typed into the name box (its folder is the one shown).
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(books[opening % 2]));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return;
+            }
+    });
+    answer.start(2);
+    long residentAfterWarmUp = 0;
+    int widgetsAfterWarmUp = 0, objectsAfterWarmUp = 0, appObjectsAfterWarmUp = 0;
+    for (opening = 1; opening <= 300; ++opening) {
+        window.openClicked();
+        QApplication::processEvents();
+        EXPECT_EQ(answered, opening);
+        const QString book = QString::fromStdString(books[opening % 2]).section(QLatin1Char('/'), -1);
+        EXPECT_TRUE(window.windowTitle().startsWith(book + QStringLiteral(" - "))) << opening;
+        if (opening == 20) {
+            residentAfterWarmUp = residentKb();
+            widgetsAfterWarmUp = static_cast<int>(QApplication::allWidgets().size());
+            objectsAfterWarmUp = objectsUnder(&window);
+            appObjectsAfterWarmUp = objectsUnder(qApp);
+        }
+    }
+    answer.stop();
+    DialogService::instance().setBackend(scripted);
+    EXPECT_EQ(static_cast<int>(QApplication::allWidgets().size()), widgetsAfterWarmUp);
+    EXPECT_EQ(objectsUnder(&window), objectsAfterWarmUp);
+    EXPECT_EQ(objectsUnder(qApp), appObjectsAfterWarmUp);
+    EXPECT_LT(residentKb() - residentAfterWarmUp, 2048);
 }

@@ -1,6 +1,7 @@
 // The area window: readings of a traced figure give its area; no scale, no reading; the
 // window reads whole.
 #include "frmTabletarea.h"
+#include "tablet/TabletWindowLink.h"
 #include "TempFolder.h"
 #include "text/Profile.h"
 #include "ui/Fonts.h"
@@ -10,6 +11,8 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <pty.h>
+#include <unistd.h>
 
 namespace zv::tabletarea {
 namespace {
@@ -127,7 +132,10 @@ TEST_F(TabletareaWindowTest, CheckModeOnlyShowsReadings)
     dialogs->expectMessage(Answer::OK);
     w.load();
     w.txtScale->setText("500");
-    dialogs->expectMessage(Answer::OK, "TabletCheck", "タブレットを動かしてください。");
+    // The port has no device: the check tries it again and says it is closed, and how to
+    // open it; readings that come all the same are only shown.
+    dialogs->expectMessage(Answer::OK, "", ::testing::_);
+    dialogs->expectMessage(Answer::OK, "TabletCheck", zv::tablet::PortClosedText);
     w.cmdCheck_Click();
     w.receive(reading(12, 34));
     EXPECT_EQ(w.lblXpos->text(), "12");
@@ -135,6 +143,60 @@ TEST_F(TabletareaWindowTest, CheckModeOnlyShowsReadings)
     w.cmdCheck_Click();
     EXPECT_EQ(w.DisplayMode(), 0);
     dialogs->verifyAllUsed();
+}
+
+// A tablet on a pseudo-terminal, unplugged and plugged back in: the line lost is said once;
+// the check while it is out says the port is closed; plugged back in, the check opens it
+// again and the tablet's next reading shows.
+TEST_F(TabletareaWindowTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
+{
+    int master = -1, slave = -1;
+    auto plugIn = [&] {
+        char name[256] = {};
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        zv::text::writeProfileString(folder.path() / zv::tablet::PortsIniName, "Devices", "COM1", name);
+    };
+    auto unplug = [&] {
+        ::close(master);
+        ::close(slave);
+        master = slave = -1;
+    };
+    plugIn();
+    frmTabletarea w;
+    w.load();
+    w.txtScale->setText("500");
+    ASSERT_TRUE(w.port().isOpen());
+    dialogs->expectMessage(Answer::OK, "", zv::tablet::basComm::CommErrorText(8020));
+    unplug();
+    QElapsedTimer waited;
+    waited.start();
+    while (w.port().isOpen() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(w.port().isOpen());
+    dialogs->verifyAllUsed();
+
+    dialogs->expectMessage(Answer::OK, "", ::testing::_);
+    dialogs->expectMessage(Answer::OK, "TabletCheck", zv::tablet::PortClosedText);
+    w.cmdCheck_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(w.port().isOpen());
+    w.cmdCheck_Click();  // out of the check again
+    EXPECT_EQ(w.DisplayMode(), 0);
+
+    plugIn();
+    dialogs->expectMessage(Answer::OK, "TabletCheck", "タブレットを動かしてください。");
+    w.cmdCheck_Click();
+    dialogs->verifyAllUsed();
+    ASSERT_TRUE(w.port().isOpen());
+    const std::string record = "1234,5678,1\r\n";
+    ASSERT_EQ(::write(master, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+    waited.restart();
+    while (w.lblXpos->text().isEmpty() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(w.lblXpos->text(), "1234");
+    EXPECT_EQ(w.lblYpos->text(), "5678");
+    w.unload();
+    unplug();
 }
 
 // The list shows its notes and its readings whole across, without scrolling sideways: at
