@@ -7,6 +7,7 @@
 #include "control/files/KnownPointFiles.h"
 #include "control/files/RecordBookFiles.h"
 #include "control/files/ReducedObservations.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "control/observations/ApproximateCoordinates.h"
 #include "control/observations/bas_T_Syubo.h"
 #include "HostileFiles.h"
@@ -110,6 +111,37 @@ TEST_F(TableLimitsTest, CheckComparisonsReadAHundredLinesAndTheHundredAndFirstIs
                                                            text::err::Subscript),
                   "（点検の行は 100 行までです）");
     }
+}
+
+// A route of the simple network holds its back reference, at least one station and its
+// fore reference: three rows read, two are refused at the row that closes the route.
+TEST_F(TableLimitsTest, ASimpleNetworkRouteOfTwoRowsIsRefusedAtTheRowThatClosesIt) {
+    const std::vector<std::string> head{
+        "                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]", "作業名 ： 試験", "    1,",
+        "    2, AREA = 9", "    3,",
+        "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]",
+        "    5, K1        , R1        , 100.2030,    1000.000,    2000.000,   50.000,",
+        "    6,           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,   [ 交点データ ]",
+        "    7,           ,           ,         ,            ,            ,         ,   [ 観測データ ]",
+        "    8,   1,路線     器械高    水平角    高低角  平面距離   目標高 (球面距離)",
+        "    9, R1        ,        ,         ,         ,         ,        ,         ,"};
+    const std::string station = "   10, K1        ,   1.550, 100.1010,   2.0005,  200.004,   1.450,         ,";
+    const std::string fore = "   11, K9        ,        ,         ,         ,         ,        ,         ,";
+    auto lines = head;
+    lines.insert(lines.end(), {station, fore, "   12,", "   13,                                                    ,*** DATA END ***,"});
+    writeLines(kSimpleNetworkFile, lines);
+    const SimpleNetworkData read = readNetworkData(folder());
+    ASSERT_EQ(read.routes.size(), 1u);
+    ASSERT_EQ(read.routes[0].stations.size(), 1u);
+    EXPECT_EQ(read.routes[0].stations[0].name, "K1");
+    EXPECT_EQ(read.routes[0].foreReference, "K9");
+
+    lines = head;
+    lines.insert(lines.end(), {fore, "   11,", "   12,                                                    ,*** DATA END ***,"});
+    writeLines(kSimpleNetworkFile, lines);
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readNetworkData(folder()); }, kSimpleNetworkFile, 13, "",
+                                                       text::err::Subscript),
+              "（1 路線の測点は 3 点以上必要です）");
 }
 
 TEST(ObservationDateLimit, AMonthOutsideTheYearSaysTheMonthsThereAre) {
