@@ -1,5 +1,6 @@
 #include "calc/sub_Matrix.h"
 
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -349,7 +350,13 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 {
     const Eigen::Index n = A.rows();
     const Eigen::Index m = A.cols();
-    if (m > MaxUnknowns || n > MaxObservations || P.size() != n || L.size() != n)
+    if (m > MaxUnknowns)
+        throw text::limitReached("網の未知数は " + std::to_string(MaxUnknowns) + " 個まで",
+                                 "この網に " + std::to_string(m) + " 個あります");
+    if (n > MaxObservations)
+        throw text::limitReached("観測方程式は " + std::to_string(MaxObservations) + " 個まで",
+                                 "この網に " + std::to_string(n) + " 個あります");
+    if (P.size() != n || L.size() != n)
         throw text::RuntimeError::of(text::err::Subscript);
 
     StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));

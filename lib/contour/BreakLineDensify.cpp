@@ -62,7 +62,9 @@ std::vector<HeightPoint> densifySegment(const HeightPoint& p, const HeightPoint&
 
 std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const std::vector<SpotHeightRange>& ranges,
                                            const std::function<site::TrvRecord(int32_t)>& readPoint) {
-    if (ranges.size() > kDensifyRangeLimit) throw text::RuntimeError::of(text::err::Subscript);
+    if (ranges.size() > kDensifyRangeLimit)
+        throw text::limitReached("標高点の範囲は " + std::to_string(kDensifyRangeLimit) + " 個まで",
+                                 std::to_string(ranges.size()) + " 個あります");
     std::vector<HeightPoint> out;
     std::optional<HeightPoint> previous;
     parcel::ParcelRecord record;

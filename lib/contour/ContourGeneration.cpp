@@ -1,5 +1,6 @@
 #include "contour/ContourGeneration.h"
 
+#include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
@@ -158,7 +159,8 @@ std::vector<ContourLine> linkContourPoints(const std::vector<LevelPoint>& points
             if (distance < rule.duplicate)
                 continue;
             if (line.points.size() >= kLinePointCapacity)
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReached("1 本の等高線の点は " + std::to_string(kLinePointCapacity) + " 点まで",
+                                         "標高 " + text::trimmed(calc::fun_Dbl_Format::Dbl_Format(line.level, 10, 3)) + " の線");
             line.points.push_back(next + 1);
             X = points[static_cast<size_t>(next)].X;
             Y = points[static_cast<size_t>(next)].Y;
@@ -266,7 +268,7 @@ ContourResult gridContours(const std::vector<HeightPoint>& points, double interv
             levelCrossings({X2, Y2, H2}, {X1, Y1, H1}, p, interval, EdgeKind::GridSegment, out);
         total += out.size() - before;
         if (total > kGridCrossingCapacity)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("方眼と等高線の交点は " + std::to_string(kGridCrossingCapacity) + " 点まで");
     };
     std::vector<double> previous(static_cast<size_t>(nX)), current(static_cast<size_t>(nX));
     stage(progress, "Ｘ軸方眼 作成中", nY);
@@ -322,7 +324,8 @@ ContourResult netContours(const std::vector<HeightPoint>& points, double interva
         const HeightPoint& p = points[i];
         index.query(p.X - r, p.X + r, p.Y - r, p.Y + r, window);
         if (window.size() > kNetWindowCapacity)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("1 点の探索範囲の標高点は " + std::to_string(kNetWindowCapacity) + " 点まで",
+                                     "探索範囲に " + std::to_string(window.size()) + " 点あります");
         double best[4] = {10000.0, 10000.0, 10000.0, 10000.0};
         int32_t kept[4] = {-1, -1, -1, -1};
         for (const int32_t j : window) {
@@ -374,7 +377,7 @@ ContourResult netContours(const std::vector<HeightPoint>& points, double interva
         const double D = calc::sub_Gyaku::Gyaku(high.X - low.X, high.Y - low.Y).S;
         levelCrossings(low, high, D, interval, EdgeKind::NetEdge, crossings);
         if (crossings.size() > kNetPointCapacity)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("網と等高線の交点は " + std::to_string(kNetPointCapacity) + " 点まで");
     }
 
     // Ascending X, the first found first on equal X; then as the ordered work file reads back.

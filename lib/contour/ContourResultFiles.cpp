@@ -62,8 +62,11 @@ std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, s
         } else if (tag == "B01") {
             requireItems(row, line, 4);
             const long p = row.longInteger(1);
-            if (!open || p < 1 || static_cast<size_t>(p) > pointCount)
-                throw text::RuntimeError::of(text::err::Subscript);
+            if (!open)
+                throw row.error("（B01 の前に D00 がありません）");
+            if (p < 1 || static_cast<size_t>(p) > pointCount)
+                throw text::limitReachedAt(in.fileName(), in.line(),
+                                           "結線の点番号は 1 から " + std::to_string(pointCount) + " まで");
             lines.back().points.push_back(static_cast<int32_t>(p));
         } else if (tag == "D99") {
             open = false;

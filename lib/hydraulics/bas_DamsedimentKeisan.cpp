@@ -159,7 +159,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
             if (V <= 0.0001)
                 break;
             if (table.size() + 1 >= kTableRows)
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReached("容量表の行は " + std::to_string(kTableRows - 1) + " 行まで");
             table.push_back({level, Marume(V, 2), Marume(K, 2), Marume(F, 2), lv.remark});
         }
         std::vector<double> stored;

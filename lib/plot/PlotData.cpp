@@ -53,7 +53,8 @@ PlotMessage missingResult(const char* restartFrom) {
 
 // Appends an entry, raising "subscript out of range" past the table's capacity.
 PlotEntry& addEntry(PlotData& data) {
-    if (data.entries.size() >= static_cast<size_t>(kPlotCapacity)) throw text::RuntimeError::of(text::err::Subscript);
+    if (data.entries.size() >= static_cast<size_t>(kPlotCapacity))
+        throw text::limitReached("展開する点は " + std::to_string(kPlotCapacity) + " 点まで");
     return data.entries.emplace_back();
 }
 
@@ -126,7 +127,9 @@ PlotLoad loadControlNetwork(const fs::path& folder) {
         return load;
     }
     const auto known = control::readKnownPointRows(folder);
-    if (known.size() > static_cast<size_t>(kKnownPointCapacity)) throw text::RuntimeError::of(text::err::Subscript);
+    if (known.size() > static_cast<size_t>(kKnownPointCapacity))
+        throw text::limitReached(std::string(control::kKnownPointDataFile) + " の既知点は " + std::to_string(kKnownPointCapacity) + " 点まで",
+                                 std::to_string(known.size()) + " 点あります");
     for (const auto& k : known) {
         PlotEntry& e = addEntry(load.data);
         e.name = e.name2 = plotName(k.name);
@@ -207,7 +210,8 @@ PlotLoad loadStakePoints(const fs::path& folder) {
 std::vector<PlotEntry> axialineEntries(const std::vector<route::AxialinePoint>& records) {
     std::vector<PlotEntry> entries;
     for (const route::CentrelinePoint& p : route::centrelinePoints(records)) {
-        if (entries.size() >= static_cast<size_t>(kPlotCapacity)) throw text::RuntimeError::of(text::err::Subscript);
+        if (entries.size() >= static_cast<size_t>(kPlotCapacity))
+            throw text::limitReached("展開する点は " + std::to_string(kPlotCapacity) + " 点まで");
         PlotEntry& e = entries.emplace_back();
         e.name = firstChars(p.name, kPlotNameChars);
         e.X = p.X;

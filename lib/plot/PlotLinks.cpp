@@ -36,7 +36,8 @@ LinkRoutes readLinkRoutes(parcel::ParcelReader& reader) {
                 return out;
             }
             if (current.points.size() >= static_cast<size_t>(kRouteVertexCapacity))
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReached("1 本の結線の点は " + std::to_string(kRouteVertexCapacity) + " 点まで",
+                                         "結線 " + text::trimmed(current.name));
             current.points.push_back(static_cast<int32_t>(no));
         } else if (rec.tag == "D99" || rec.tag == "F99") {
             out.routes.push_back(current);
@@ -62,7 +63,8 @@ std::vector<std::optional<PlotCoord>> routeVertices(int mode, const LinkRoute& r
         std::optional<PlotCoord> at;
         if (mode == 11) {
             // Entry n is point n; the table holds its capacity, unset entries at 0, 0.
-            if (no > kPlotCapacity) throw text::RuntimeError::of(text::err::Subscript);
+            if (no > kPlotCapacity)
+                throw text::limitReached("結線の点番号は " + std::to_string(kPlotCapacity) + " まで", "点番号 " + std::to_string(no));
             if (static_cast<size_t>(no) <= entries.size())
                 at = PlotCoord{entries[no - 1].X, entries[no - 1].Y};
             else

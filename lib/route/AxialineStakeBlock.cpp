@@ -57,7 +57,8 @@ std::optional<AxialineCentrelinePart> readAxialineCentrelinePart(const std::file
             return part;
         }
         if (static_cast<int>(part.lines.size()) >= kAxialineKeptLineLimit)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(kAxialineDataFile, at + 1,
+                                       "中心線の行は " + std::to_string(kAxialineKeptLineLimit) + " 行まで");
         part.lines.push_back(line);
         if (part.lines.size() == 2)
             part.routeName = axialineRouteName(line);

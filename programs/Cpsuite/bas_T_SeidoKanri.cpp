@@ -1,4 +1,5 @@
 #include "bas_T_SeidoKanri.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "control/files/AccuracyRecords.h"
@@ -258,12 +259,10 @@ TableData readInputs(const std::filesystem::path& folder)
     }
 
     d.routes = control::readAccuracyRecords(folder);
-    if (static_cast<int>(d.routes.size()) > kMaxRoutes)
-        throw text::RuntimeError::of(text::err::Subscript);
+    control::requireCount(d.routes.size(), kMaxRoutes, std::string(control::kAccuracyRecordFile) + " の路線", "路線");
     requireFile(folder, control::kEccentricDistanceFile);
     d.eccentric = control::readEccentricDistances(folder);
-    if (static_cast<int>(d.eccentric.size()) > kMaxRoutes)
-        throw text::RuntimeError::of(text::err::Subscript);
+    control::requireCount(d.eccentric.size(), kMaxRoutes, control::eccentricDistances(), "行");
     d.instruments = control::bas_T_Syubo::readInstrumentList(folder);
     d.checks = control::bas_T_Syubo::readCheckComparisons(folder);
     return d;

@@ -1,4 +1,5 @@
 #include "frmT_HensinData.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
@@ -107,8 +108,9 @@ void frmT_HensinData::Form_Load() {
         if (text::findFile(site::siteFolder(), control::kReducedObservationFile)) {
             Directions = control::readReducedObservations(site::siteFolder());
             if (static_cast<int>(Directions.size()) > kMaxDirections) {
+                const size_t n = Directions.size();
                 Directions.clear();
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw control::countLimit(control::reducedRecords(), kMaxDirections, "件", n);
             }
         }
         for (const auto& name : control::bas_T_KansokuTen::ListObservedStations(site::siteFolder())) {

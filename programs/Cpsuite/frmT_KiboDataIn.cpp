@@ -1,4 +1,5 @@
 #include "frmT_KiboDataIn.h"
+#include "control/files/CountLimits.h"
 
 #include "control/files/RecordBookFiles.h"
 #include "control/observations/bas_T_KansokuTen.h"
@@ -132,7 +133,7 @@ void frmT_KiboDataIn::List3_Click() {
 void frmT_KiboDataIn::AddStation(const std::string& name) {
     if (text::trimmed(name).empty()) return;
     if (OrderNext > kOrderPositions) {
-        site::bas_GenbaKanri::ShowError(text::RuntimeError::of(text::err::Subscript));
+        site::bas_GenbaKanri::ShowError(control::countLimit("観測記簿の順序", kOrderPositions, "点"));
         return;
     }
     Order[static_cast<size_t>(OrderNext)] = first10(name);
@@ -143,7 +144,7 @@ void frmT_KiboDataIn::AddStation(const std::string& name) {
 
 void frmT_KiboDataIn::cmdSpace_Click() {
     if (OrderNext > kOrderPositions) {
-        site::bas_GenbaKanri::ShowError(text::RuntimeError::of(text::err::Subscript));
+        site::bas_GenbaKanri::ShowError(control::countLimit("観測記簿の順序", kOrderPositions, "点"));
         return;
     }
     Order[static_cast<size_t>(OrderNext)] = kRangeMarker;

@@ -50,7 +50,8 @@ public:
     {
         const int32_t last = file.lastNo();
         if (last > kMaxPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("座標データの点は " + std::to_string(kMaxPoints) + " 点まで",
+                                     "最終番号が " + std::to_string(last) + " です");
         names_.reserve(static_cast<size_t>(std::max(last, 0)));
         for (int32_t n = 1; n <= last; ++n)
             names_.push_back(text::trimmed(file.read(n).Name));

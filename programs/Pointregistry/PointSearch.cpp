@@ -48,7 +48,10 @@ std::vector<size_t> prefixMatches(const std::vector<SearchPoint>& table, std::st
 
 namespace {
 
-[[noreturn]] void tooManyPairs() { throw text::RuntimeError::of(text::err::Subscript); }
+[[noreturn]] void tooManyPairs()
+{
+    throw text::limitReached("同じ点の組は " + std::to_string(MaxPairPositions / 2) + " 組まで");
+}
 
 // Keeps each position once, at its first place in the pair list.
 std::vector<size_t> firstPlaces(const std::vector<size_t>& pairs, size_t tableSize)

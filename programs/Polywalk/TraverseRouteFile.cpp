@@ -55,6 +55,8 @@ std::vector<TraverseRoute> readTraverseRoutes(const std::filesystem::path& file)
         route.number = head.text(1).empty() ? 0 : head.integer(1);
         if (route.number == 0) break;
         route.type = head.integer(3);
+        if (route.type < 1 || route.type > 6)
+            throw text::limitReachedAt(head.fileName(), head.lineNumber(), "路線の種類は 1 から 6 まで");
         for (;;) {
             const text::LineItems row = in.row(2, "路線");
             const std::string name = row.name(1);

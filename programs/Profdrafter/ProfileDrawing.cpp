@@ -54,7 +54,8 @@ public:
             throw text::RuntimeError::of(text::err::DivisionByZero);
         const int count = s_.LayoutSettings[set::BandCount];
         if (count < 0 || count > set::BandEntries)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached("帯の数は 0 から " + std::to_string(set::BandEntries) + " まで",
+                                     "帯数 " + std::to_string(count));
         for (int i = 0; i < count; ++i)
             if (s_.BandTable[i].on == 1)
                 active_.push_back(i);

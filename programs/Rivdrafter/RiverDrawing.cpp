@@ -354,7 +354,9 @@ Drawing drawingLines(const std::string& simaText, int sectionCount, const std::v
             out.push_back(std::move(l));
         const Section sec = readSection(in);
         if (i > static_cast<int>(highWaterLevels.size()))
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached(std::string("計画高水位は ") + river::kMarkerTableFile + " の " +
+                                         std::to_string(highWaterLevels.size()) + " 断面まで",
+                                     "断面 " + std::to_string(i) + " の計画高水位がありません");
         const double W = highWaterLevels[static_cast<size_t>(i - 1)];
         std::vector<double> ds, es;
         for (const auto& p : sec.points) {

@@ -44,7 +44,9 @@ inline int pileCode(int c)
     }
 }
 
-[[noreturn]] inline void overflowCapacity() { throw text::RuntimeError::of(text::err::Subscript); }
+// A station holding more than a table of the calculation takes: `what` names the table
+// and its limit ("測点 No.3 の左岸の点は 400 点まで").
+[[noreturn]] inline void overflowCapacity(const std::string& what) { throw text::limitReached(what); }
 
 // ---- One station -----------------------------------------------------------------------
 
@@ -99,7 +101,7 @@ private:
     void addNamed(const std::string& prefix, Named n)
     {
         if (!named_.count(prefix) && named_.size() >= kMaxNamed)
-            overflowCapacity();
+            overflowCapacity("測点 " + b_.station + " の名前の付いた点は " + std::to_string(kMaxNamed) + " 点まで");
         named_[prefix] = n;
     }
     std::vector<std::pair<double, double>>& sideList(int side) { return sideLists_[side < 0 ? 0 : 1]; }
@@ -107,7 +109,7 @@ private:
     {
         auto& l = sideList(side);
         if (l.size() >= kMaxSide)
-            overflowCapacity();
+            overflowCapacity("測点 " + b_.station + " の片側の点は " + std::to_string(kMaxSide) + " 点まで");
         l.emplace_back(d, h);
     }
     void pushBoth(double d, double h)

@@ -57,7 +57,7 @@ Block blockAt(const route::ObservationFile& file, size_t i)
     // The block: its station line, then records up to the next separator.
     auto newSet = [&](const route::ObservationLine& station) {
         if (b.sets.size() >= kMaxSets)
-            overflowCapacity();
+            overflowCapacity("測点 " + b.station + " の観測の組は " + std::to_string(kMaxSets) + " 組まで");
         ObservationSet s;
         s.date = station.item(1);
         if (station.kind != "Xy1") {
@@ -91,7 +91,7 @@ Block blockAt(const route::ObservationFile& file, size_t i)
         if (t == "Xy1" || t == "Tr3" || t == "Le3" || t == "Xy2")
             continue;
         if (b.records.size() >= kMaxRecords)
-            overflowCapacity();
+            overflowCapacity("測点 " + b.station + " の観測は " + std::to_string(kMaxRecords) + " 行まで");
         Record r;
         r.tag = t;
         r.name = l.item(0);

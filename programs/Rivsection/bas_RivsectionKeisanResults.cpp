@@ -358,7 +358,8 @@ void Station::secondPass()
         }
         auto& list = side < 0 ? left : right;
         if (list.size() >= kMaxSide)
-            overflowCapacity();
+            overflowCapacity("測点 " + b_.station + " の" + (side < 0 ? "左岸" : "右岸") + "の点は " +
+                             std::to_string(kMaxSide) + " 点まで");
         list.push_back(e);
         if (kind == "Le" && isPileClass(r.cls) && !r.start)
             lastPile[side < 0 ? 0 : 1] = static_cast<long>(list.size()) - 1;

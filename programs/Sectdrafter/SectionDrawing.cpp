@@ -71,7 +71,8 @@ Station readStation(text::RowReader& in)
         if (tag != "I02")
             continue;
         if (static_cast<int>(st.points.size()) >= MaxSectionPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(items.fileName(), items.lineNumber(),
+                                       "1 測点の横断の点は " + std::to_string(MaxSectionPoints) + " 点まで");
         items.require(4);
         SectionPoint p;
         p.code = items.raw(1);

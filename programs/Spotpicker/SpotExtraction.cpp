@@ -105,7 +105,8 @@ int32_t ExtractSpotHeights(const std::filesystem::path& siteFolder, std::string_
                 if (!inCell(grid, i, j, p.X, p.Y))
                     continue;
                 if (members.size() >= kCellCapacity)
-                    throw text::RuntimeError::of(text::err::Subscript);
+                    throw text::limitReached("1 区画の標高点は " + std::to_string(kCellCapacity) + " 点まで",
+                                             "区画 " + std::to_string(i) + ", " + std::to_string(j));
                 members.push_back(&p);
             }
             if (members.empty())

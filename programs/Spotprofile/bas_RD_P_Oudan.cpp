@@ -4,6 +4,7 @@
 #include "contour/sub_Radialobs_3ten2.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
@@ -55,7 +56,8 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
             for (const contour::HeightPoint& p : cloud) {
                 if (p.X >= record.X - e && p.X <= record.X + e && p.Y >= record.Y - e && p.Y <= record.Y + e) {
                     if (local.size() >= kMaxLocalPoints)
-                        throw text::RuntimeError::of(text::err::Subscript);
+                        throw text::limitReached("1 測点の近くの標高点は " + std::to_string(kMaxLocalPoints) + " 点まで",
+                                                 "測点 " + text::trimmed(name));
                     local.push_back(p);
                 }
             }

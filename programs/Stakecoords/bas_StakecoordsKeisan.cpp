@@ -108,7 +108,7 @@ void Calculation::ComputeProfilePoints()
         if (std::fabs(r.added) + std::fabs(r.ground) < 0.0001)
             continue;
         if (rows.size() >= static_cast<size_t>(kMaxPoints))
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReached(std::string(route::kRoadprofileKekkaFile) + " の縦断点は " + std::to_string(kMaxPoints) + " 点まで");
         rows.emplace_back(r.added, r.ground);
         rowNames.push_back(text::trimmed(r.name));
     }
@@ -275,7 +275,7 @@ void Calculation::ComputeSectionPoints()
         std::vector<Point> points;
         auto add = [&](Point p) {
             if (points.size() >= static_cast<size_t>(kMaxPoints))
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReached("横断点は " + std::to_string(kMaxPoints) + " 点まで", "測点 " + st.name);
             points.push_back(std::move(p));
         };
         if (rounded(o_))

@@ -291,7 +291,8 @@ void frmCont_toDXF::convert(const dxf::DrawingOutputs& outputs)
     d.sima = contour::readContourSima(folder, n, state_.SimaDialect);
     d.indexInterval = contour::readIndexInterval(folder, n);
     if (d.sima.points.size() > contour::kDrawingPointCapacity)
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::limitReached("図化する等高線の点は " + std::to_string(contour::kDrawingPointCapacity) + " 点まで",
+                                 std::to_string(d.sima.points.size()) + " 点あります");
     g.WorkName = d.sima.workName;
     d.settings = state_.Dxf;
     d.scale = g.Drawing.ScaleDenominator;

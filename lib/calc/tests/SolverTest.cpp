@@ -424,6 +424,28 @@ TEST(Matrix, LimitsAndMismatchedSizesAreRefusedBeforeAnyWork)
               zv::text::err::Subscript);
 }
 
+// A system past a limit says which limit and how large the system is; one at both limits
+// is solved (NetworkAtTheLimitWithoutAFixedPointIsAZeroPivot).
+TEST(Matrix, ASystemPastALimitSaysTheLimitAndItsSize)
+{
+    struct Case {
+        Eigen::Index observations, unknowns;
+        const char* said;
+    };
+    for (const Case& c : {Case{1, 2401, "網の未知数は 2400 個までです。（この網に 2401 個あります）"},
+                          Case{3001, 1, "観測方程式は 3000 個までです。（この網に 3001 個あります）"}}) {
+        SCOPED_TRACE(c.said);
+        try {
+            Matrix(Eigen::VectorXd::Ones(c.observations), Eigen::VectorXd::Ones(c.observations),
+                   Eigen::MatrixXd::Ones(c.observations, c.unknowns), nullptr);
+            ADD_FAILURE() << "solved past the limit";
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), zv::text::err::Subscript);
+            EXPECT_EQ(e.description(), c.said);
+        }
+    }
+}
+
 TEST(Matrix, OverflowIsAFaultNotInfinity)
 {
     Eigen::MatrixXd A(1, 1);

@@ -123,6 +123,11 @@ TEST(BreakLineDensifyTest, BadPointNumbersAndTooManyRangesAreFaults) {
               text::err::TypeMismatch);
     const std::vector<SpotHeightRange> many(kDensifyRangeLimit + 1, SpotHeightRange{1, 1});
     EXPECT_EQ(errorNumberOf([&] { walk("", many, pts); }), text::err::Subscript);
+    try {
+        walk("", many, pts);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "標高点の範囲は 49 個までです。（50 個あります）");
+    }
     EXPECT_NO_THROW(walk("", std::vector<SpotHeightRange>(kDensifyRangeLimit, SpotHeightRange{1, 1}), pts));
 }
 

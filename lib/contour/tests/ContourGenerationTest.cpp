@@ -246,6 +246,14 @@ TEST(ContourMethodsTest, TooManyPointsInASearchSquareStopTheNet)
         for (int j = 0; j < 41; ++j)
             dense.push_back({0.1 * i, 0.1 * j, 10 + 0.01 * i});
     EXPECT_EQ(testing_support::errorNumberOf([&] { netContours(dense, 1.0, 10.0); }), text::err::Subscript);
+    try {
+        netContours(dense, 1.0, 10.0);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "1 点の探索範囲の標高点は 2000 点までです。（探索範囲に 2050 点あります）");
+    }
+    // Two thousand in the search square are taken.
+    dense.resize(2000);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { netContours(dense, 1.0, 10.0); }), 0);
 }
 
 }  // namespace

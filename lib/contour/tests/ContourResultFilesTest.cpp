@@ -169,6 +169,42 @@ TEST_F(ContourResultFilesTest, ALinkSectionCutToTheStubOfARecordIsRefused)
     EXPECT_EQ(readContourSima(folder(), 1, kDialectNumberFirst).lines.size(), 1u);
 }
 
+// A link names a point of the section above it: the last point reads, a number past it or
+// below 1 is refused at its line saying the numbers there are, and a link outside a line's
+// block is refused at its line.
+TEST_F(ContourResultFilesTest, ALinkToAPointOutsideTheSectionIsRefusedNamingItsLineAndTheRange)
+{
+    const std::vector<std::string> head{"G00,01,w,", "Z00,** 等高線データ **,", "A00,",
+                                        "A01,1,1,      1.00,      2.00,   3.00,", "A01,2,2,      4.00,      5.00,   3.00,",
+                                        "A99,", "Z00,** 等高線結線データ **,", "D00,1,   3.0,2,"};
+    struct Case {
+        const char* link;
+        const char* why;   // empty: read
+        int number;
+    };
+    for (const Case& c : {Case{"B01,     2,     2,", "", 0}, Case{"B01,     3,     3,", "（結線の点番号は 1 から 2 までです）", text::err::Subscript},
+                          Case{"B01,     0,     0,", "（結線の点番号は 1 から 2 までです）", text::err::Subscript}}) {
+        SCOPED_TRACE(c.link);
+        auto lines = head;
+        lines.emplace_back(c.link);
+        lines.emplace_back("D99,");
+        writeLines("Contour_1.sim", lines);
+        if (*c.why == 0) {
+            EXPECT_EQ(readContourSima(folder(), 1, kDialectNumberFirst).lines.at(0).points, (std::vector<int32_t>{2}));
+            continue;
+        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readContourSima(folder(), 1, kDialectNumberFirst); },
+                                                           "Contour_1.sim", 9, "", c.number),
+                  c.why);
+    }
+    auto outside = head;
+    outside.back() = "B01,     1,     1,";
+    writeLines("Contour_1.sim", outside);
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readContourSima(folder(), 1, kDialectNumberFirst); },
+                                                       "Contour_1.sim", 8, ""),
+              "（B01 の前に D00 がありません）");
+}
+
 TEST_F(ContourResultFilesTest, ABrokenReferenceIsAFault)
 {
     writeLines("Contour_1.sim", {"G00,01,w,", "Z00,** 等高線データ **,", "A00,", "A01,1,1,      1.00,      2.00,   3.00,",

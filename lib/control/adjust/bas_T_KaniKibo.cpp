@@ -1,4 +1,5 @@
 #include "control/adjust/bas_T_KaniKibo.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
@@ -27,7 +28,7 @@ public:
     explicit Observations(const std::filesystem::path& siteFolder) {
         if (!text::findFile(siteFolder, kReducedObservationFile)) return;   // none yet: every lookup fails
         auto all = readReducedObservations(siteFolder);
-        if (static_cast<int>(all.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(all.size(), kMaxRecords, reducedRecords(), "件");
         for (auto& r : all) {
             if (r.Mark == "*") continue;
             r.StationName = text::trimmed(r.StationName);
@@ -64,7 +65,7 @@ public:
     Builder(const std::filesystem::path& site, int areaNo, const SimpleEntryData& entry)
         : site_(site), observations_(site) {
         heights_ = readEccentricHeights(site);
-        if (static_cast<int>(heights_.size()) > kMaxEccentricHeights) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(heights_.size(), kMaxEccentricHeights, eccentricHeights(), "点");
         lines_ = networkHeadLines(entry.workNameLine, areaNo);
     }
 

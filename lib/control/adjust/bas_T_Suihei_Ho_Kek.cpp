@@ -1,4 +1,5 @@
 #include "control/adjust/bas_T_Suihei_Ho_Kek.h"
+#include "control/files/CountLimits.h"
 
 #include "control/files/ReducedObservations.h"
 #include "control/files/RigorousResultFiles.h"
@@ -35,7 +36,7 @@ std::vector<AdjustedXY> adjustedPoints(const std::filesystem::path& siteFolder, 
 
 void StoreAdjustedXY(const std::filesystem::path& siteFolder, int adjustKind) {
     std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
-    if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(records.size(), kMaxRecords, reducedRecords(), "件");
     for (const AdjustedXY& p : adjustedPoints(siteFolder, adjustKind))
         for (ReducedObservation& r : records)
             if (text::trimmed(r.StationName) == p.name) {

@@ -782,7 +782,9 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
     }
     if (!f.unknownNames.empty()) return f;
     const int m = e.unknowns();
-    if (m > kMaxUnknowns) throw text::RuntimeError::of(text::err::Subscript);
+    if (m > kMaxUnknowns)
+        throw text::limitReached("網の未知数は " + std::to_string(kMaxUnknowns) + " 個まで",
+                                 "この網に " + std::to_string(m) + " 個あります");
     linearise(e);
     return f;
 }

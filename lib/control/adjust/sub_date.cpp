@@ -1,6 +1,7 @@
 #include "control/adjust/sub_date.h"
 
 #include "calc/sub_Hr.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ double dayNumber(double packed)
     double n = 365.0 * year + std::floor(year / 4) + p.Sr;
     // A month outside 1 to 12 (a blank or mistyped date) has no table entry.
     if (month < 1 || month > 12)
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::limitReached("観測日の月は 1 から 12 まで", "月が " + std::to_string(month) + " です");
     n += kBefore[month - 1];
     if (month <= 2 && p.D % 4 == 0)
         n -= 1;

@@ -121,7 +121,8 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
                 if (j >= lineNames.size() || lineNames[j].empty())
                     continue;
                 if (neighbours.size() >= static_cast<size_t>(kMaxNeighbours))
-                    throw text::RuntimeError::of(text::err::Subscript);
+                    throw text::limitReached("1 点を結ぶ路線は " + std::to_string(kMaxNeighbours) + " まで",
+                                             "点 " + text::trimmed(p.name));
                 const Point* n = find(lineNames[j]);
                 neighbours.push_back({n, calc::sub_Gyaku::Gyaku(n->X - p.X, n->Y - p.Y).T});
             }

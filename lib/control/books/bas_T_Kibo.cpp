@@ -1,4 +1,5 @@
 #include "control/books/bas_T_Kibo.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
@@ -344,10 +345,10 @@ void WriteRecordBook(const std::filesystem::path& siteFolder, OrderMode order) {
         BookInputs in;
         in.order = order;
         if (text::findFile(siteFolder, kReducedObservationFile)) in.records = readReducedObservations(siteFolder);
-        if (in.records.size() > static_cast<size_t>(kMaxRecords)) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(in.records.size(), kMaxRecords, reducedRecords(), "件");
         if (order == SpecifiedOrder) in.orderNames = readOrderData(siteFolder);
         const KnownPointDataFile known = readKnownPointDataFile(siteFolder);
-        if (known.rows.size() > static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(known.rows.size(), kMaxKnownPoints, knownPoints(), "点");
         for (const auto& r : known.rows) in.knownPoints.push_back(r.name);
         in.meanScaleFactor = known.meanScaleFactor;
         in.areaNo = known.areaNo;
@@ -355,7 +356,7 @@ void WriteRecordBook(const std::filesystem::path& siteFolder, OrderMode order) {
         in.meanGeoidHeight = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
         if (!text::findFile(siteFolder, kEccentricDistanceFile)) throw text::fileNotFound(kEccentricDistanceFile);
         in.eccentric = readEccentricDistances(siteFolder);
-        if (in.eccentric.size() > static_cast<size_t>(kMaxEccentricLines)) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(in.eccentric.size(), kMaxEccentricLines, eccentricDistances(), "行");
 
         const Book book = MakeRecordBook(in, 1);
         // The page list goes with its book: the contents pages never show the pages of

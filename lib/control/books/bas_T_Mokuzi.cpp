@@ -1,4 +1,5 @@
 #include "control/books/bas_T_Mokuzi.h"
+#include "control/files/CountLimits.h"
 
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
@@ -132,7 +133,7 @@ void WriteContents(const std::filesystem::path& siteFolder, int kind, int gradeC
             printPage(kind, blank.data(), lines);
         } else {
             const auto rows = readKnownPointRows(siteFolder);
-            if (rows.size() > static_cast<size_t>(kMaxKnownPoints)) throw text::RuntimeError::of(text::err::Subscript);
+            requireCount(rows.size(), kMaxKnownPoints, knownPoints(), "点");
             std::vector<std::string> known;
             for (const auto& r : rows) known.push_back(r.name);
             const auto pageList = readPageList(text::sitePath(siteFolder, pageListFile(kind)));

@@ -135,7 +135,9 @@ std::vector<std::string> controlPointNumericLines(const std::filesystem::path& s
                         for (const auto& s : *sg)
                             if (s.code == p.code) {
                                 if (from.size() >= static_cast<size_t>(kMaxSightings))
-                                    throw text::RuntimeError::of(text::err::Subscript);
+                                    throw text::limitReached("1 点の視準点は " + std::to_string(kMaxSightings) + " 点まで",
+                                                             "点 " + text::trimmed(p.name) + " に " +
+                                                                 std::to_string(from.size() + 1) + " 点以上あります");
                                 from.push_back(&s);
                             }
                 lines.push_back("A03," + std::to_string(from.size()) + ",");

@@ -92,7 +92,8 @@ private:
         for (const auto& o : observations) {
             if (routeName10(o.from) == key) entries.push_back(routeName10(o.to));
             if (routeName10(o.to) == key) entries.push_back(routeName10(o.from));
-            if (static_cast<int>(entries.size()) > kMaxNeighbourEntries) throw text::RuntimeError::of(text::err::Subscript);
+            if (static_cast<int>(entries.size()) > kMaxNeighbourEntries)
+                throw text::limitReached("1 点を結ぶ観測は " + std::to_string(kMaxNeighbourEntries) + " まで", "点 " + text::trimmed(p.name));
         }
         const auto bl = namingResultPoint(pointText(p), [&] { return calc::sub_XY_BL::XY_BL(zone_, p.X, p.Y); });
         const auto here = namingResultPoint(pointText(p), [&] { return calc::sub_Latlonplane::Latlonplane(z, bl.B, bl.L); });
@@ -200,7 +201,7 @@ void WritePointSheets(const std::filesystem::path& siteFolder, int adjacentZone,
     for (const auto& r : points.fresh) fresh.push_back(pointOf(r, false));
 
     const auto observations = bas_XYmou_Keisan::readObservations(bas_T_GenmituData::readRigorousData(siteFolder));
-    if (observations.overflow) throw text::RuntimeError::of(text::err::Subscript);
+    if (observations.overflow) throw text::RuntimeError(text::err::Subscript, "観測データ Over Flow  Max= 3000件");
 
     // The sheets are composed whole before the head record or the report changes: a sheet
     // that cannot be made appends nothing (an appending writer would otherwise add what it

@@ -44,7 +44,7 @@ struct Pair {
 std::vector<Pair> stationPairs(const bas_T_GenmituData::RigorousData& data) {
     std::vector<Pair> pairs;
     auto add = [&](const std::string& from, const std::string& to) {
-        if (static_cast<int>(pairs.size()) == kMaxPairs) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(pairs.size()) == kMaxPairs) throw text::RuntimeError(text::err::Subscript, "観測データ Over Flow  Max= 3000件");
         pairs.push_back({key(from), key(to)});
     };
     for (const auto& d : data.distances)
@@ -125,7 +125,9 @@ private:
             if (pr.from == name) ends.push_back(pr.to);
             if (pr.to == name) ends.push_back(pr.from);
         }
-        if (static_cast<int>(ends.size()) > kMaxNeighbourEnds) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(ends.size()) > kMaxNeighbourEnds)
+            throw text::limitReached("1 点を結ぶ観測は " + std::to_string(kMaxNeighbourEnds) + " まで",
+                                     "点 " + text::trimmed(p.PointName) + " に " + std::to_string(ends.size()) + " あります");
 
         const bool rounded = roundedGrade(grade_);
         auto r3 = [&](double v) { return rounded ? calc::sub_Marume::Marume(v, 3) : v; };

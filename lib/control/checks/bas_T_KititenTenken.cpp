@@ -1,4 +1,5 @@
 #include "control/checks/bas_T_KititenTenken.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
@@ -110,7 +111,7 @@ int KnownPointCheck(const std::filesystem::path& siteFolder, int areaNo) {
     const auto rows = readObservationData(text::sitePath(siteFolder, kObservationDataFile));
     const double ng = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
     const auto known = readKnownPointRows(siteFolder);
-    if (static_cast<int>(known.size()) > kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(known.size(), kMaxKnownPoints, knownPoints(), "点");
 
     int checked = 0;
     {

@@ -1,4 +1,5 @@
 #include "control/checks/bas_T_Koutei.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -126,13 +127,13 @@ const Grade kNoGrade{0, "", "", 200, 50, 100};
 
 void Check::load() {
     if (text::findFile(site_, kReducedObservationFile)) records_ = readReducedObservations(site_);
-    if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(records_.size(), kMaxRecords, reducedRecords(), "件");
     for (const auto& r : records_) {
         stations_.push_back(Name10(r.StationName));
         sights_.push_back(Name10(r.SightedName));
     }
     for (const std::string& name : readNewPointList(site_)) {
-        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw countLimit(newPoints(), kMaxNewPoints, "点");
         newPoints_.push_back(Name10(name));
     }
     ng_ = ReadKnownPointGeoid(text::sitePath(site_, kMeanGeoidFile));

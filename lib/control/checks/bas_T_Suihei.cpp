@@ -1,4 +1,5 @@
 #include "control/checks/bas_T_Suihei.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -159,7 +160,7 @@ private:
 
 void Check::load() {
     records_ = readReducedObservations(site_);
-    if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(records_.size(), kMaxRecords, reducedRecords(), "件");
     for (const auto& rec : records_) {
         stations_.push_back(Name10(rec.StationName));
         sights_.push_back(Name10(rec.SightedName));
@@ -167,7 +168,7 @@ void Check::load() {
     xyStored_.assign(records_.size(), 0);
     dirStored_.assign(records_.size(), 0);
     const auto known = readKnownPointRows(site_);
-    if (static_cast<int>(known.size()) > kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(known.size(), kMaxKnownPoints, knownPoints(), "点");
     // Known coordinates are never overwritten by computed ones.
     for (const auto& k : known) {
         const std::string n = Name10(text::trimmed(k.name));
@@ -175,7 +176,7 @@ void Check::load() {
             if (stations_[i] == n) xyStored_[i] = 1;
     }
     for (const std::string& name : readNewPointList(site_)) {
-        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw countLimit(newPoints(), kMaxNewPoints, "点");
         newPoints_.push_back(Name10(name));
     }
 }
@@ -258,8 +259,9 @@ std::optional<DataError> Check::closingStation(Route& route, const std::string& 
 
 std::optional<DataError> Check::readRoute(const CheckRoute& entered, Route& route) {
     const auto& rows = entered.points;
-    if (static_cast<int>(rows.size()) > kMaxRows + 2 + (route.type == NoDirection ? 1 : 0))
-        throw text::RuntimeError::of(text::err::Subscript);
+    if (const int limit = kMaxRows + 2 + (route.type == NoDirection ? 1 : 0); static_cast<int>(rows.size()) > limit)
+        throw text::limitReached("1 路線の点は " + std::to_string(limit) + " 点まで",
+                                 "路線 " + std::to_string(entered.number) + " に " + std::to_string(rows.size()) + " 点あります");
     auto row = [&](size_t k) { return k < rows.size() ? rows[k] : std::string(); };
     if (route.type == NoDirection) {
         route.A = row(0);

@@ -20,7 +20,8 @@ std::filesystem::path recordFile(const std::filesystem::path& siteFolder) {
 }
 
 size_t offsetOf(int routeNo) {
-    if (routeNo < 1 || routeNo > kMaxRouteNo) throw text::RuntimeError::of(text::err::Subscript);
+    if (routeNo < 1 || routeNo > kMaxRouteNo)
+        throw text::limitReached("路線番号は 1 から " + std::to_string(kMaxRouteNo) + " まで", "路線番号 " + std::to_string(routeNo));
     return static_cast<size_t>(routeNo - 1) * kAccuracyRecordLength;
 }
 
@@ -86,7 +87,8 @@ std::vector<SeidoKanriRecord> readAccuracyRecords(const std::filesystem::path& s
     if (!file) return out;
     std::string bytes = text::readBytes(*file);
     const size_t n = (bytes.size() + kAccuracyRecordLength - 1) / kAccuracyRecordLength;
-    if (n > static_cast<size_t>(kMaxRouteNo)) throw text::RuntimeError::of(text::err::Subscript);
+    if (n > static_cast<size_t>(kMaxRouteNo))
+        throw text::limitReached(std::string(kAccuracyRecordFile) + " のレコードは " + std::to_string(kMaxRouteNo) + " 件まで", std::to_string(n) + " 件あります");
     // A last record cut inside its figures is a damaged file, whose tables would print
     // figures it no longer holds; one cut only in its zero tail loses nothing.
     if (const size_t cut = bytes.size() % kAccuracyRecordLength; cut != 0 && cut < static_cast<size_t>(kAccuracyRecordLength) - kZeroTail)

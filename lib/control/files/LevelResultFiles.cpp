@@ -221,7 +221,7 @@ LevelHensa readLevelHensa(const std::filesystem::path& siteFolder)
     };
     const int k = record(0).observerCount;
     if (k < 0)
-        throw text::RuntimeError::of(text::err::Subscript);
+        throw text::badRecord(kLevelHensaFile, 1, "（観測者の数 " + std::to_string(k) + " が負です）");
     LevelHensa out;
     for (int i = 1; i <= k; ++i)
         out.observers.push_back(record(static_cast<size_t>(i)));

@@ -340,7 +340,8 @@ SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
                              items.plainNumberOr(6, 0),
                              items.plainNumberOr(7, 0)});
         }
-        if (names.size() < 3) throw text::RuntimeError::of(text::err::Subscript);
+        if (names.size() < 3)
+            throw text::limitReachedAt(in.fileName(), in.line(), "1 路線の測点は 3 点以上必要");
         route.backReference = names.front().name;
         route.foreReference = names.back().name;
         route.stations.assign(names.begin() + 1, names.end() - 1);

@@ -1,4 +1,5 @@
 #include "control/files/StepFlags.h"
+#include "control/files/CountLimits.h"
 
 #include "control/files/KnownPointData.h"
 #include "control/files/PointNames.h"
@@ -55,7 +56,7 @@ std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFold
         if (r.Mark == "*") continue;
         const std::string name = Name10(r.StationName);
         if (std::find(table.begin(), table.end(), name) != table.end()) continue;
-        if (table.size() >= 30000) throw text::RuntimeError::of(text::err::Subscript);
+        if (table.size() >= 30000) throw countLimit("既知点と新点", 30000, "点");
         table.push_back(name);
         names.push_back(text::trimmed(name));
         lines.push_back(text::writeItems({name}));
@@ -84,7 +85,7 @@ void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<st
     for (const auto& s : stations) masked.push_back(Name10(s));
     std::vector<std::string> lines;
     for (const std::string& name : readNewPointList(siteFolder)) {
-        if (lines.size() >= 30000) throw text::RuntimeError::of(text::err::Subscript);
+        if (lines.size() >= 30000) throw countLimit(newPoints(), 30000, "点");
         const std::string field = Name10(name);
         const bool eccentric = std::find(masked.begin(), masked.end(), field) != masked.end();
         lines.push_back(text::writeItems({eccentric ? std::string(10, '*') : field}));

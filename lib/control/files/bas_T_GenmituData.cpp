@@ -1,4 +1,5 @@
 #include "control/files/bas_T_GenmituData.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -62,9 +63,9 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                                  "既知点データに " + std::to_string(known.rows.size()) + " 点あります");
     g.AreaNo = static_cast<int16_t>(known.areaNo);
     const std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
-    if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(records.size(), kMaxRecords, reducedRecords(), "件");
     const std::vector<EccentricHeight> eccentric = readEccentricHeights(siteFolder);
-    if (static_cast<int>(eccentric.size()) > kMaxEccentricHeights) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(eccentric.size(), kMaxEccentricHeights, eccentricHeights(), "点");
     const std::vector<std::string> computed = readComputedNewPoints(siteFolder);
 
     const size_t N = records.size();

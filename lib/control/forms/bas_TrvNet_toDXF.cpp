@@ -1,4 +1,5 @@
 #include "control/forms/bas_TrvNet_toDXF.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
@@ -101,7 +102,7 @@ Network readNetwork(const fs::path& siteFolder)
     std::set<std::string> names;
     for (const auto& row : control::readKnownPointRows(siteFolder)) {
         if (int(knownNames.size()) >= MaxKnownPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw control::countLimit(control::knownPoints(), MaxKnownPoints, "点");
         DrawPoint p;
         p.name = text::trimmed(row.name);
         p.kind = "*";
@@ -119,7 +120,7 @@ Network readNetwork(const fs::path& siteFolder)
         if (names.count(station))
             continue;
         if (int(net.points.size()) >= MaxPoints)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw control::countLimit("網図の点", MaxPoints, "点");
         DrawPoint p;
         p.name = station;
         p.X = r.StationX;
@@ -137,7 +138,7 @@ Network readNetwork(const fs::path& siteFolder)
         if (pairs.count({t, s}) && !IsKnownPair(knownNames, s, t))
             continue;
         if (int(net.lines.size()) >= MaxSightLines)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw control::countLimit("網図の視通線", MaxSightLines, "本");
         pairs.insert({s, t});
         net.lines.push_back({s, t, "$", "$"});
     }

@@ -1,4 +1,5 @@
 #include "control/observations/ApproximateCoordinates.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
@@ -131,7 +132,7 @@ StationNetwork::PassResult StationNetwork::RunPasses(const Reduction& reduction)
 }
 
 void StationNetwork::requireWithinLimit() const {
-    if (overflows()) throw text::RuntimeError::of(text::err::Subscript);
+    requireCount(records.size(), kMaxReducedObservations, reducedRecords(), "件");
 }
 
 void StationNetwork::save() const { writeReducedObservations(folder_, records); }

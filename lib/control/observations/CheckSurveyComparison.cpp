@@ -51,7 +51,8 @@ std::vector<Adopted> mainDirections(const std::vector<ObservationRow>& rows, con
             if (row.kind == ObservationRow::Kind::Closing || (j > i && row.kind == ObservationRow::Kind::Station))
                 break;
             if (found.size() == static_cast<size_t>(fieldbook::kMaxDirections))
-                throw text::RuntimeError::of(text::err::Subscript);
+                throw text::limitReached("測点 " + station + " の方向は " + std::to_string(fieldbook::kMaxDirections) +
+                                         " 方向まで");
             found.push_back({row.sight, calc::sub_Hr::Hr(row.horizontal).degrees, calc::sub_Hr::Hr(row.vertical).degrees,
                              row.targetHeight, row.distance});
         }

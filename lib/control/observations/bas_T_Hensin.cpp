@@ -1,4 +1,5 @@
 #include "control/observations/bas_T_Hensin.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -309,7 +310,7 @@ std::optional<std::string> Run::run() {
         out_ = std::make_unique<text::TextWriter>(site_ / kReportFile);
         out_->line();
         records_ = readReducedObservations(site_);
-        if (static_cast<int>(records_.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(records_.size(), kMaxRecords, reducedRecords(), "件");
         counted_ = true;
         for (const auto& r : records_) {
             stations_.push_back(TrimmedName10(r.StationName));

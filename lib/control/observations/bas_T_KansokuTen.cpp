@@ -1,4 +1,5 @@
 #include "control/observations/bas_T_KansokuTen.h"
+#include "control/files/CountLimits.h"
 
 #include "control/files/ReducedObservations.h"
 #include "text/Cp932.h"
@@ -26,7 +27,7 @@ std::vector<std::string> ListObservedStations(const std::filesystem::path& siteF
     auto take = [&](const std::string& name) {
         const std::string field = text::fitToWidth(name, 10, 0);
         if (field.find_first_not_of(' ') == std::string::npos || seen.count(field)) return;
-        if (static_cast<int>(names.size()) >= kMaxObservedStations) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(names.size()) >= kMaxObservedStations) throw countLimit(std::string(kReducedObservationFile) + " の測点", kMaxObservedStations, "点");
         seen.insert(field);
         names.push_back(withoutTrailingBlanks(field));
     };

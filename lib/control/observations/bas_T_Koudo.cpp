@@ -1,4 +1,5 @@
 #include "control/observations/bas_T_Koudo.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_ArcSin.h"
@@ -136,7 +137,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
     const auto rows = readObservationData(text::sitePath(siteFolder, kObservationDataFile));
     std::vector<std::string> knownNames;
     for (const auto& k : readKnownPointRows(siteFolder)) {
-        if (static_cast<int>(knownNames.size()) >= kMaxKnownPoints) throw text::RuntimeError::of(text::err::Subscript);
+        if (static_cast<int>(knownNames.size()) >= kMaxKnownPoints) throw countLimit(knownPoints(), kMaxKnownPoints, "点");
         knownNames.push_back(k.name);
     }
 
@@ -173,7 +174,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
         const double iF = f.InstrumentHeight, fF = f.TargetHeight, S = f.SlopeDistance;
         const double iR = r.InstrumentHeight, fR = r.TargetHeight;
         if (S > 0.0001 && r.SlopeDistance > 0.0001) {
-            if (static_cast<int>(duplicates.size()) >= kMaxDuplicates) throw text::RuntimeError::of(text::err::Subscript);
+            if (static_cast<int>(duplicates.size()) >= kMaxDuplicates) throw countLimit("往復の斜距離の組", kMaxDuplicates, "組");
             duplicates.push_back({A, B, S, r.SlopeDistance});
             r.SlopeDistance = 0;
             writeReducedObservation(siteFolder, o + 1, r);

@@ -1,4 +1,5 @@
 #include "control/observations/bas_T_Kyori.h"
+#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
@@ -69,7 +70,7 @@ std::optional<std::string> RunBook(const std::filesystem::path& siteFolder, cons
         std::vector<ReducedObservation> records;
         if (!run.missingRecordsEmpty || text::findFile(siteFolder, kReducedObservationFile))
             records = readReducedObservations(siteFolder);
-        if (static_cast<int>(records.size()) > kMaxRecords) throw text::RuntimeError::of(text::err::Subscript);
+        requireCount(records.size(), kMaxRecords, reducedRecords(), "件");
         const DirectionIndex index(records);
         double m = readMeanScaleFactor(siteFolder);
         const double ng = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));

@@ -683,7 +683,8 @@ std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& s
         if (text::trimmed(l).empty())
             continue;
         if (static_cast<int>(rows.size()) >= kMaxCheckComparisons)
-            throw text::RuntimeError::of(text::err::Subscript);
+            throw text::limitReachedAt(kCheckComparisonFile, at + 1,
+                                       "点検の行は " + std::to_string(kMaxCheckComparisons) + " 行まで");
         // Eleven items: the station, the target and three triples of check, adopted value
         // and difference; a row cut short has lost some of them.
         const text::LineItems items = text::LineItems(l, kCheckComparisonFile, at + 1).require(11);

@@ -13,7 +13,8 @@ StepResult ComputeApproxCoordinates(const std::filesystem::path& siteFolder) {
     StationNetwork net(siteFolder, StationNetwork::PlacedTest::PositionOrDirection);
     net.requireWithinLimit();
     const KnownPointDataFile data = readKnownPointDataFile(siteFolder);
-    if (data.rows.empty()) throw text::RuntimeError::of(text::err::Subscript);
+    if (data.rows.empty())
+        throw text::RuntimeError(text::err::Subscript, std::string(kKnownPointDataFile) + " に既知点がありません。");
     const std::string first = text::trimmed(data.rows.front().name);
     bool oriented = false;
     for (size_t i = 0; i < net.size(); ++i) {

@@ -30,7 +30,8 @@ StepResult RotateToKnownPoints(const std::filesystem::path& siteFolder) {
     StationNetwork net(siteFolder, StationNetwork::PlacedTest::PositionOrDirection);
     net.requireWithinLimit();
     const KnownPointDataFile data = readKnownPointDataFile(siteFolder);
-    if (data.rows.size() < 2) throw text::RuntimeError::of(text::err::Subscript);
+    if (data.rows.size() < 2)
+        throw text::limitReached("既知点は 2 点以上必要", std::string(kKnownPointDataFile) + " に " + std::to_string(data.rows.size()) + " 点あります");
     const KnownPointRow& k1 = data.rows[0];
     const KnownPointRow& k2 = data.rows[1];
     const ReducedObservation* l1 = localPosition(net, text::trimmed(k1.name));

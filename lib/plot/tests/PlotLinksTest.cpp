@@ -50,6 +50,17 @@ TEST(PlotLinks, ARouteOfMoreThanAThousandVerticesIsAFault) {
     for (int i = 0; i < 1001; ++i) text += "B01,1,\"P\",\r\n";
     text += "D99,\r\n";
     EXPECT_THROW(routesOf(text), text::RuntimeError);
+    try {
+        routesOf(text);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_EQ(e.description(), "1 本の結線の点は 1000 点までです。（結線 A）");
+    }
+    // A thousand are drawn.
+    std::string atTheLimit = "D00,1,\"A\",2,\"x\"\r\n";
+    for (int i = 0; i < 1000; ++i) atTheLimit += "B01,1,\"P\",\r\n";
+    atTheLimit += "D99,\r\n";
+    EXPECT_EQ(routesOf(atTheLimit).routes.at(0).points.size(), 1000u);
 }
 
 PlotEntry entry(int32_t number, double X, double Y) {

@@ -139,6 +139,14 @@ TEST_F(AxialineCentrelinePartTest, FilesWithoutAWholeCentrelinePartAreRefused)
     tooLong.push_back("  205" + std::string(kNormalHeader));
     writeLines(kAxialineDataFile, tooLong);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), text::err::Subscript);
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readAxialineCentrelinePart(folder()); }, kAxialineDataFile, 211,
+                                                       "", text::err::Subscript),
+              "（中心線の行は 210 行までです）");
+    std::vector<std::string> atTheLimit = head(202);   // 210 lines before the header
+    atTheLimit.push_back("  204" + std::string(kNormalHeader));
+    writeLines(kAxialineDataFile, atTheLimit);
+    ASSERT_TRUE(readAxialineCentrelinePart(folder()));
+    EXPECT_EQ(readAxialineCentrelinePart(folder())->lines.size(), 210u);
 
     std::filesystem::remove(folder() / kAxialineDataFile);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), text::err::FileNotFound);

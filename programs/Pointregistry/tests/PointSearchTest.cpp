@@ -124,6 +124,7 @@ TEST(PointSearchMatchTest, MoreThanFiftyThousandPairsIsARunTimeFault)
             ADD_FAILURE() << "50086 pairs accepted";
         } catch (const text::RuntimeError& e) {
             EXPECT_EQ(e.number(), text::err::Subscript);
+            EXPECT_EQ(e.description(), "同じ点の組は 50000 組までです。");
         }
     }
 }

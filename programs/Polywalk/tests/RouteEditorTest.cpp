@@ -254,6 +254,28 @@ TEST_F(RouteEditorTest, TheReaderStopsAtRouteZeroAndNeedsTheEndRow)
     EXPECT_EQ(testing_support::errorNumberOf([&] { readTraverseRoutes(folder() / "none.dat"); }), text::err::FileNotFound);
 }
 
+// A route's type is one of the six the calculation knows: the first and the last read, one
+// outside them is refused at the route's row instead of stopping the run with a bare fault.
+TEST_F(RouteEditorTest, ARouteTypeOutsideTheSixIsRefusedAtItsRow)
+{
+    for (const char* type : {"1", "6", "0", "7", "-1"}) {
+        SCOPED_TRACE(type);
+        writeLines(kTraverseRouteFile, {"banner", "作業名 ： x", "    1,    1,路線 , 5, 開放トラバース", "    2, A         ,",
+                                        "    3,           ,", std::string("    4,    2,路線 , ") + type + ", 種類",
+                                        "    5, B         ,", "    6,           ,", "    7,,,,** DATA END **"});
+        const int t = std::stoi(type);
+        if (t >= 1 && t <= 6) {
+            const auto routes = readTraverseRoutes(folder() / kTraverseRouteFile);
+            ASSERT_EQ(routes.size(), 2u);
+            EXPECT_EQ(routes[1].type, t);
+            continue;
+        }
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { readTraverseRoutes(folder() / kTraverseRouteFile); },
+                                                           kTraverseRouteFile, 6, "", text::err::Subscript),
+                  "（路線の種類は 1 から 6 までです）");
+    }
+}
+
 TEST_F(RouteEditorTest, TheRouteFileReaderReadsOrRaisesOnDamagedFiles)
 {
     const std::string good = text::toCp932(

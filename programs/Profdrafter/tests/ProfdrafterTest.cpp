@@ -216,6 +216,29 @@ TEST(ProfileBandTest, SwitchedOffBandLeavesNoGapAndTheDatumMovesDown)
     EXPECT_DOUBLE_EQ(first->up, Base + 2.25);
 }
 
+// The band count of a layout file is one of the ten entries or none: ten draw, eleven or a
+// negative count stop the drawing saying the counts there are.
+TEST(ProfileBandTest, ABandCountPastTheEntriesStopsTheDrawingSayingTheLimit)
+{
+    const auto rows = stationsEvery(20, 40);
+    for (const int count : {0, 10, 11, -1}) {
+        SCOPED_TRACE(count);
+        set::Settings s;
+        s.LayoutSettings[set::BandCount] = static_cast<int16_t>(count);
+        if (count >= 0 && count <= set::BandEntries) {
+            EXPECT_NO_THROW(draw(rows, inputFor(rows, s)));
+            continue;
+        }
+        try {
+            draw(rows, inputFor(rows, s));
+            ADD_FAILURE() << "drawn";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::Subscript);
+            EXPECT_EQ(e.description(), "帯の数は 0 から 10 までです。（帯数 " + std::to_string(count) + "）");
+        }
+    }
+}
+
 TEST(ProfileBandTest, TitlesSplitIntoTwoLinesAndTooLongATitleStopsTheDrawing)
 {
     const auto rows = stationsEvery(20, 40);

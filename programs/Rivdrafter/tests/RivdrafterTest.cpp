@@ -325,6 +325,22 @@ protected:
     }
 };
 
+// Each section draws its high-water level from the marker table: a table of one level
+// draws the one section, a section past it stops the drawing saying which section lacks it.
+TEST_F(RivdrafterTest, ASectionWithoutItsHighWaterLevelStopsTheDrawingNamingIt)
+{
+    writeResults({bankSection("NO.1"), bankSection("NO.2")});
+    ASSERT_EQ(MakeSimaFile(), 2);
+    EXPECT_FALSE(draw(2, {100, 100}).lines.empty());
+    try {
+        draw(2, {100});
+        ADD_FAILURE() << "drawn";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_EQ(e.description(), "計画高水位は K_KyorihyoData.dat の 1 断面までです。（断面 2 の計画高水位がありません）");
+    }
+}
+
 TEST_F(RiverSectionDrawingTest, GroundPilesWaterAndTitleStandWhereTheSectionPutsThem)
 {
     const Lines lines = draw(1).lines;

@@ -410,6 +410,19 @@ TEST_F(SectdrafterTest, StationOfTooManyPointsIsRefused)
     writeResults({big});
     const int count = MakeSimaFile();
     EXPECT_THROW(drawingLines(simaText(), count, set::settings(), site::gs().Drawing.Sheet), text::RuntimeError);
+    // The point past the limit is refused at its line, saying the limit.
+    try {
+        drawingLines(simaText(), count, set::settings(), site::gs().Drawing.Sheet);
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_NE(e.description().find(" 行目を読めません。"), std::string::npos) << e.description();
+        EXPECT_TRUE(e.description().ends_with("（1 測点の横断の点は 1000 点までです）")) << e.description();
+    }
+    // A station of exactly the limit is drawn.
+    big.points.pop_back();
+    writeResults({big});
+    const int atTheLimit = MakeSimaFile();
+    EXPECT_FALSE(drawingLines(simaText(), atTheLimit, set::settings(), site::gs().Drawing.Sheet).empty());
 }
 
 TEST_F(SectdrafterTest, ConversionWritesTheDrawingAndLeavesNoList)

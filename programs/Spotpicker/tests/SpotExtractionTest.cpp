@@ -135,6 +135,7 @@ TEST_F(SpotExtractionTest, ACellHoldsAtMostItsCapacityAndAStoppedRunKeepsTheFile
         ADD_FAILURE() << "one point too many in a cell";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_TRUE(e.description().starts_with("1 区画の標高点は 1000 点までです。（区画 ")) << e.description();
     }
     EXPECT_EQ(testing_support::fileBytes(file()), before);
     EXPECT_EQ(lines().back(), kSpotpickerEndLine);

@@ -189,6 +189,7 @@ TEST_F(SpotProfileDataTest, TooManySpotHeightsNearAStationStopTheRunKeepingEarli
         FAIL() << "no error";
     } catch (const text::RuntimeError& e) {
         EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_EQ(e.description(), "1 測点の近くの標高点は 10000 点までです。（測点 NO.25）");
     }
     const std::vector<std::string> lines = fileLines(folder() / "RoadsectionKekka.sav");
     ASSERT_EQ(lines.size(), 4u);   // work name and the first section, no end line

@@ -51,7 +51,8 @@ std::vector<Point> readPoints(const std::function<void(int, int)>& progress)
     auto file = zs::TrvFile::openCurrent(false);
     const int32_t last = file.lastNo();
     if (last > kMaxNames || last < 0)
-        throw zv::text::RuntimeError::of(zv::text::err::Subscript);
+        throw zv::text::limitReached("座標データの点は " + std::to_string(kMaxNames) + " 点まで",
+                                     "最終番号が " + std::to_string(last) + " です");
     std::vector<Point> points;
     points.reserve(static_cast<size_t>(last));
     for (int32_t k = 1; k <= last; ++k) {

@@ -7,6 +7,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
@@ -243,7 +244,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
     // A polygon crossing the other more than a few times is no pair of route curves.
     auto add = [&](Candidate c) {
         if (candidates.size() >= 64)
-            throw zv::text::RuntimeError::of(zv::text::err::Subscript);
+            throw zv::text::limitReached("交点の候補は 64 点まで", "要素の値を確かめてください");
         candidates.push_back(c);
     };
     Table t2;
@@ -288,7 +289,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
         if (known)
             continue;
         if (run.crossings.size() >= 2)
-            throw zv::text::RuntimeError::of(zv::text::err::Subscript);
+            throw zv::text::limitReached("交点は 2 点まで", "要素の値を確かめてください");
         run.crossings.push_back(*c);
     }
     if (run.crossings.empty()) {

@@ -4,6 +4,7 @@
 #include "control/forms/bas_TrvNet_toDXF.h"
 #include "dxf/bas_DXFmk1.h"
 #include "NetworkDiagramFixture.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,26 @@ TEST_F(NetworkDiagramTest, PointTableHoldsKnownPointsThenStationsInTheOrderFirst
     EXPECT_DOUBLE_EQ(n.points[1].X, 1100);
     EXPECT_DOUBLE_EQ(n.points[2].X, 1050);
     EXPECT_DOUBLE_EQ(n.points[2].Y, 2050);
+}
+
+// The diagram draws at most a hundred known points: a hundred are read, a hundred and first
+// is refused saying the limit.
+TEST_F(NetworkDiagramTest, AHundredKnownPointsAreReadAndAHundredAndFirstIsRefusedSayingTheLimit)
+{
+    std::vector<KnownPoint> known;
+    for (int n = 1; n <= 100; ++n)
+        known.push_back({"K" + std::to_string(n), 1000.0 + n, 2000});
+    writeKnownPoints(known);
+    EXPECT_EQ(net::readNetwork(site()).points.size(), 100u);
+    known.push_back({"K101", 1101, 2000});
+    writeKnownPoints(known);
+    try {
+        net::readNetwork(site());
+        ADD_FAILURE() << "a hundred and first known point was read";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.number(), text::err::Subscript);
+        EXPECT_EQ(e.description(), "T_KititenData.dat の既知点は 100 点までです。");
+    }
 }
 
 TEST_F(NetworkDiagramTest, SightLineTableKeepsOneLinePerPairExceptBetweenKnownPoints)
