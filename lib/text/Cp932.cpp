@@ -1,5 +1,7 @@
 #include "text/Cp932.h"
 
+#include "text/fun_Str_Length.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -354,13 +356,6 @@ std::string_view cutCp932(std::string_view cp932, int bytes)
     return cp932.substr(0, i);
 }
 
-int displayWidth(std::string_view utf8)
-{
-    if (isAscii(utf8))
-        return static_cast<int>(utf8.size());
-    return static_cast<int>(toCp932(utf8).size());
-}
-
 std::string cutToWidth(std::string_view utf8, int width)
 {
     if (width <= 0)
@@ -382,7 +377,7 @@ std::string cutToWidth(std::string_view utf8, int width)
 std::string padRight(std::string_view utf8, int width)
 {
     std::string s = cutToWidth(utf8, width);
-    int w = displayWidth(s);
+    int w = fun_Str_Length::Str_Length(s);
     if (w < width)
         s.append(static_cast<size_t>(width - w), ' ');
     return s;
@@ -391,30 +386,10 @@ std::string padRight(std::string_view utf8, int width)
 std::string padLeft(std::string_view utf8, int width)
 {
     std::string s = cutToWidth(utf8, width);
-    int w = displayWidth(s);
+    int w = fun_Str_Length::Str_Length(s);
     if (w < width)
         s.insert(0, static_cast<size_t>(width - w), ' ');
     return s;
-}
-
-std::string fitToWidth(std::string_view utf8, int width, int alignRight)
-{
-    if (utf8.empty())
-        return width > 0 ? std::string(width, ' ') : std::string();
-    // The column count is compared after each character; a non-empty text always
-    // reaches a width of 0 or less at once, leaving nothing of it but one blank.
-    if (width <= 0)
-        return " ";
-
-    const int used = displayWidth(utf8);
-    if (used < width) {
-        const std::string pad(width - used, ' ');
-        return alignRight != 0 ? pad + std::string(utf8) : std::string(utf8) + pad;
-    }
-    std::string cut = cutToWidth(utf8, width);
-    if (displayWidth(cut) < width)
-        cut += ' ';  // a full-width character did not fit in the last column
-    return cut;
 }
 
 }  // namespace zv::text
