@@ -1,7 +1,5 @@
 #include "text/Cp932.h"
 
-#include "text/fun_Str_Length.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -356,39 +354,55 @@ std::string_view cutCp932(std::string_view cp932, int bytes)
     return cp932.substr(0, i);
 }
 
-std::string cutToWidth(std::string_view utf8, int width)
+namespace {
+
+// The leftmost part of a text that fits in `width` columns, with the columns it takes.
+struct WidthCut {
+    std::string_view text;
+    int used = 0;
+};
+
+WidthCut cutWithWidth(std::string_view utf8, int width)
 {
+    WidthCut cut;
     if (width <= 0)
-        return {};
+        return cut;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     size_t i = 0;
-    int used = 0;
     while (i < utf8.size()) {
         size_t n = utf8Length(p + i, utf8.size() - i);
         int w = charWidth(utf8.substr(i, n));
-        if (used + w > width)
+        if (cut.used + w > width)
             break;
-        used += w;
+        cut.used += w;
         i += n;
     }
-    return std::string(utf8.substr(0, i));
+    cut.text = utf8.substr(0, i);
+    return cut;
+}
+
+}  // namespace
+
+std::string cutToWidth(std::string_view utf8, int width)
+{
+    return std::string(cutWithWidth(utf8, width).text);
 }
 
 std::string padRight(std::string_view utf8, int width)
 {
-    std::string s = cutToWidth(utf8, width);
-    int w = fun_Str_Length::Str_Length(s);
-    if (w < width)
-        s.append(static_cast<size_t>(width - w), ' ');
+    const WidthCut cut = cutWithWidth(utf8, width);
+    std::string s(cut.text);
+    if (cut.used < width)
+        s.append(static_cast<size_t>(width - cut.used), ' ');
     return s;
 }
 
 std::string padLeft(std::string_view utf8, int width)
 {
-    std::string s = cutToWidth(utf8, width);
-    int w = fun_Str_Length::Str_Length(s);
-    if (w < width)
-        s.insert(0, static_cast<size_t>(width - w), ' ');
+    const WidthCut cut = cutWithWidth(utf8, width);
+    std::string s(cut.text);
+    if (cut.used < width)
+        s.insert(0, static_cast<size_t>(width - cut.used), ' ');
     return s;
 }
 

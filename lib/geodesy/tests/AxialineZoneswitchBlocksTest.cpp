@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace zv::geodesy;
-using zv::text::fun_Str_Length::Str_Length;
+namespace fun_Str_Length = zv::text::fun_Str_Length;
 
 namespace {
 
