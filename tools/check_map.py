@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The maintainer's map holds: every path named in the table that opens
 docs/ARCHITECTURE.md ("Where to look": concept, module, test) exists in the tree, and the
-table names at least MIN_CONCEPTS concepts.
+table names at least MIN_CONCEPTS concepts; and the folder table of its "Map" lists the
+libraries in the order lib/CMakeLists.txt adds them (lower layers first), naming each one.
 
     tools/check_map.py SOURCE_ROOT
 
@@ -14,17 +15,18 @@ import sys
 
 MIN_CONCEPTS = 30
 HEADING = "## Where to look"
+MAP_HEADING = "## Map"
 
 
-def table_rows(text):
+def table_rows(text, heading=HEADING):
     """The rows of the first table after the heading, as lists of cells, without the
     header row and its rule."""
-    start = text.find(HEADING)
+    start = text.find(heading)
     if start < 0:
         return None
     rows = []
     in_table = False
-    for line in text[start + len(HEADING):].splitlines():
+    for line in text[start + len(heading):].splitlines():
         if line.startswith("## "):
             break
         if line.startswith("|"):
@@ -66,18 +68,64 @@ def check(text, root):
     return problems, len(rows)
 
 
+def cmake_library_order(cmake_text):
+    """The library folders of lib/CMakeLists.txt's foreach, in the order it adds them."""
+    match = re.search(r"foreach\(\s*dir\s+([^)]*)\)", cmake_text)
+    return match.group(1).split() if match else []
+
+
+def check_map_order(text, cmake_text):
+    """The problems of the Map's folder table against the library order of lib/CMakeLists.txt:
+    a folder named out of that order, a folder the build adds that the table does not name,
+    and a folder the table names that the build does not add. A row `lib/<domain>/forms`
+    stands for the forms folders of the domains its second cell names."""
+    order = cmake_library_order(cmake_text)
+    if not order:
+        return ["lib/CMakeLists.txt has no foreach over the library folders"]
+    rows = table_rows(text, MAP_HEADING)
+    if rows is None:
+        return [f"docs/ARCHITECTURE.md has no \"{MAP_HEADING}\" table"]
+    problems = []
+    named = set()
+    last = None  # (index, folder) of the last folder named
+    for cells in rows:
+        folders = [p[len("lib/"):].rstrip("/") for p in re.findall(r"`(lib/[^`]+)`", cells[0])]
+        for folder in folders:
+            if folder == "<domain>/forms":
+                for domain in re.findall(r"[a-z]+", cells[1] if len(cells) > 1 else ""):
+                    if f"{domain}/forms" in order:
+                        named.add(f"{domain}/forms")
+                continue
+            if folder not in order:
+                problems.append(f"lib/{folder} is in the Map but not in lib/CMakeLists.txt")
+                continue
+            named.add(folder)
+            index = order.index(folder)
+            if last is not None and index < last[0]:
+                problems.append(f"lib/{folder} is listed after lib/{last[1]}, "
+                                "but lib/CMakeLists.txt adds it before")
+            last = (index, folder)
+    for folder in order:
+        if folder not in named:
+            problems.append(f"lib/{folder} is added by lib/CMakeLists.txt but not in the Map")
+    return problems
+
+
 def main(argv):
     if len(argv) != 2:
-        print(__doc__.strip().splitlines()[3].strip())
+        print(next(line.strip() for line in __doc__.splitlines() if "check_map.py" in line))
         return 2
     root = argv[1]
     with open(os.path.join(root, "docs", "ARCHITECTURE.md"), encoding="utf-8") as f:
-        problems, concepts = check(f.read(), root)
+        text = f.read()
+    problems, concepts = check(text, root)
+    with open(os.path.join(root, "lib", "CMakeLists.txt"), encoding="utf-8") as f:
+        problems += check_map_order(text, f.read())
     for line in problems:
         print(line)
     if problems:
         return 1
-    print(f"map: {concepts} concepts, every module and test path exists")
+    print(f"map: {concepts} concepts, every module and test path exists; the Map follows the library order")
     return 0
 
 

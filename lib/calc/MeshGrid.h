@@ -6,6 +6,21 @@
 // Two grids use it: the revision-of-results grid (third-level cells, 30" by 45") and the
 // coarser semi-dynamic grid (150" by 225", nodes on the third-level lines whose row and
 // column digits are 0 or 5). Nothing here reads a file or shows a message.
+//
+// Method: the cell indices are counted in seconds of arc, each order from what the
+// coarser one leaves: latitude in 2400" (first level, p), 300" (q) and 30" (r), longitude
+// from 100°E in 3600" (u), 450" (v) and 45" (w); a point on a cell line belongs to the cell
+// north or east of it. A value at a point is the bilinear blend of the four nodes of its
+// cell, weighted by the point's place t (north) and s (east) in the cell.
+//
+// Validity: north of 0° and east of 100°E, where the six indices give the 8-digit codes the
+// published grids use; a point south of 6°40'N or west of 110°E gets a shorter code and no
+// parameters. A point has values only where all four nodes of its cell are in the table;
+// otherwise the result is the missing mark.
+//
+// Accuracy: that of the published parameters between their nodes (the blend is exact at a
+// node and linear along a cell side); the arithmetic adds no more than about 1e-15 of a
+// value, far below the decimals the parameter files give.
 #include <array>
 #include <cstddef>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 
 #include <string>
@@ -52,7 +53,7 @@ std::string numberText(double value, int width, int decimals, bool grouped)
     } catch (const text::RuntimeError&) {
         text = "*." + std::string(places, '*');
     }
-    return text::fitToWidth(text, width, 1);
+    return text::fun_Str_Format::Str_Format(text, width, 1);
 }
 
 }  // namespace zv::calc::detail

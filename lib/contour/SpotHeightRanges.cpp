@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -55,10 +56,10 @@ std::vector<std::string> spotHeightRangeLines(std::string_view workName, const s
     for (const auto& row : rows) {
         if (text::trimmed(row.first).empty()) continue;
         ++written;
-        lines.push_back(text::fitToWidth(std::to_string(written), 5, 1) + ", " + text::fitToWidth(row.first, 8, 1) + ", ～ ," +
-                        text::fitToWidth(row.last, 8, 1) + ",");
+        lines.push_back(text::fun_Str_Format::Str_Format(std::to_string(written), 5, 1) + ", " + text::fun_Str_Format::Str_Format(row.first, 8, 1) + ", ～ ," +
+                        text::fun_Str_Format::Str_Format(row.last, 8, 1) + ",");
     }
-    lines.push_back(text::fitToWidth(std::to_string(written + 1), 5, 1) + ",,,,,,,,,*** DATA END ***");
+    lines.push_back(text::fun_Str_Format::Str_Format(std::to_string(written + 1), 5, 1) + ",,,,,,,,,*** DATA END ***");
     return lines;
 }
 

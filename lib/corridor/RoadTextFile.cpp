@@ -9,6 +9,7 @@
 #include "route/RoadsectionResults.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string count4(size_t n) { return text::fitToWidth(std::to_string(n), 4, 1); }
+std::string count4(size_t n) { return text::fun_Str_Format::Str_Format(std::to_string(n), 4, 1); }
 
 void append(std::vector<RoadOffset>& side, const RoadSection& s, double offset, double height)
 {
@@ -122,7 +123,7 @@ RoadProfileTable ReadProfilePoints(const std::filesystem::path& siteFolder, Road
             table.overflow = true;
             return false;
         }
-        p.name = text::fitToWidth(p.name, 10, 0);
+        p.name = text::fun_Str_Format::Str_Format(p.name, 10, 0);
         table.points.push_back(std::move(p));
         return true;
     };
@@ -159,7 +160,7 @@ int CountSectionStations(const std::filesystem::path& siteFolder, RoadTextData k
 
 std::string roadStationLine(std::string_view name, double ground, double pileHead, double added)
 {
-    return std::string(text::trimmed(name).empty() ? "00" : "01") + text::fitToWidth(name, 10, 0) + Dbl_Format2(ground, 12, 4) +
+    return std::string(text::trimmed(name).empty() ? "00" : "01") + text::fun_Str_Format::Str_Format(name, 10, 0) + Dbl_Format2(ground, 12, 4) +
            Dbl_Format2(pileHead, 10, 4) + Dbl_Format2(added, 12, 4);
 }
 

@@ -4,6 +4,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -21,7 +22,7 @@ const char* nameFile(int kind) { return kind == 1 ? "RD_RosenMei.sav" : "K_Rosen
 
 std::string padded(const std::optional<std::string>& name)
 {
-    return name ? text::fitToWidth(*name, NameWidth, 0) : std::string();
+    return name ? text::fun_Str_Format::Str_Format(*name, NameWidth, 0) : std::string();
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ std::string ReadRouteName(int kind)
         throw rows.emptyFile();
     const text::LineItems row = rows.row(1, "路線名");
     (void)row.name(0);
-    return text::fitToWidth(row.raw(0), NameWidth, 0);
+    return text::fun_Str_Format::Str_Format(row.raw(0), NameWidth, 0);
 }
 
 std::string ReadProfileRouteName(int kind)

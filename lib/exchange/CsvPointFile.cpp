@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -13,7 +14,7 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string csvPointLine(const site::TrvRecord& record, bool withHeight, int decimals)
 {
-    std::string line = text::fitToWidth(record.Name, 15, 0) + "," +
+    std::string line = text::fun_Str_Format::Str_Format(record.Name, 15, 0) + "," +
                        Dbl_Format2(record.X, decimals + 9, decimals) + "," +
                        Dbl_Format2(record.Y, decimals + 9, decimals) + ",";
     if (withHeight)

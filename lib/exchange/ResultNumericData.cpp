@@ -5,6 +5,7 @@
 #include "calc/sub_Marume.h"
 #include "exchange/CsvPointFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -57,7 +58,7 @@ site::TrvRecord numericPointRecord(const NumericPoint& point, int areaNo)
         X = plane.X;
         Y = plane.Y;
     }
-    r.Name = text::fitToWidth(point.name, 15, 0);
+    r.Name = text::fun_Str_Format::Str_Format(point.name, 15, 0);
     r.X = calc::sub_Marume::Marume(X, 3);
     r.Y = calc::sub_Marume::Marume(Y, 3);
     r.H = calc::sub_Marume::Marume(point.H, 3);

@@ -5,6 +5,7 @@
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
@@ -22,8 +23,8 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string number5(std::string_view text) { return text::fitToWidth(text::trimmed(text), 5, 1); }
-std::string name15(std::string_view text) { return text::fitToWidth(text::trimmed(text), 15, 0); }
+std::string number5(std::string_view text) { return text::fun_Str_Format::Str_Format(text::trimmed(text), 5, 1); }
+std::string name15(std::string_view text) { return text::fun_Str_Format::Str_Format(text::trimmed(text), 15, 0); }
 
 }  // namespace
 
@@ -43,8 +44,8 @@ std::string simaPointLine(int32_t number, const site::TrvRecord& record)
 std::string simaPointLine(int32_t number, std::string_view name, double X, double Y, double H, const SimaPointWidths& w)
 {
     const std::string no = std::to_string(number);
-    return "A01," + (w.number > 0 ? text::fitToWidth(no, w.number, 1) : no) + "," + w.nameLead +
-           (w.name > 0 ? text::fitToWidth(name, w.name, 0) : std::string(name)) + "," + Dbl_Format2(X, w.xy, w.decimals) +
+    return "A01," + (w.number > 0 ? text::fun_Str_Format::Str_Format(no, w.number, 1) : no) + "," + w.nameLead +
+           (w.name > 0 ? text::fun_Str_Format::Str_Format(name, w.name, 0) : std::string(name)) + "," + Dbl_Format2(X, w.xy, w.decimals) +
            "," + Dbl_Format2(Y, w.xy, w.decimals) + "," + (w.blankHeight ? std::string(std::max(w.h, 0), ' ') : Dbl_Format2(H, w.h, w.decimals)) + ",";
 }
 
@@ -187,11 +188,11 @@ SimaParcelBlock simaParcelBlock(const std::filesystem::path& parcelFile)
             awaited.clear();
         if (r.tag == "D00") {
             ++block.parcelCount;
-            lines.push_back("D00," + text::fitToWidth(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
+            lines.push_back("D00," + text::fun_Str_Format::Str_Format(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
                             "," + r.text(3) + "," + r.text(4));
         } else if (r.tag == "F00") {
             ++block.parcelCount;
-            lines.push_back("F00," + text::fitToWidth(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
+            lines.push_back("F00," + text::fun_Str_Format::Str_Format(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
                             "," + name15(r.text(3)) + "," + r.text(4) + ",");
         } else if (r.tag == "B01") {
             lines.push_back("B01," + number5(r.text(1)) + ", " + name15(r.text(2)) + ",");
@@ -398,7 +399,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
         } else if (r.code == "B01") {
             const std::string name = nameOrNumber(r.field(2), r.field(1));
             // Stored names are cut to the name field: match on what a point of this name holds.
-            const int32_t no = names.find(text::trimmed(text::fitToWidth(name, 15, 0)));
+            const int32_t no = names.find(text::trimmed(text::fun_Str_Format::Str_Format(name, 15, 0)));
             if (no <= 0) {
                 result.unmatchedNames.push_back(name);
                 if (inBlock && !blockBad) {

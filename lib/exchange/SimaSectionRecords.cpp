@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
 int nameWidth(SimaSectionLayout layout) { return static_cast<int>(layout); }
-std::string name(SimaSectionLayout layout, std::string_view text) { return text::fitToWidth(text, nameWidth(layout), 0); }
+std::string name(SimaSectionLayout layout, std::string_view text) { return text::fun_Str_Format::Str_Format(text, nameWidth(layout), 0); }
 std::string number(std::optional<double> value, int width)
 {
     return value ? Dbl_Format2(*value, width, 3) : text::Space(width);

@@ -7,6 +7,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -43,7 +44,7 @@ void keptProfileSight(ProfileFieldValues& v, double horizontal, double vertical,
     sink.sight(v);
 }
 
-std::string rightIn10(const std::string& s) { return text::fitToWidth(s, 10, 1); }
+std::string rightIn10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 1); }
 
 // The integer part of a Topcon field and its fixed digits after the point: "00123" and
 // "456" give "123.456". The fixed digits must all be there: a cut or garbled field would

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -107,9 +108,9 @@ std::string radialobsSightLine(int lineNo, std::string_view name, std::string_vi
                                std::string_view elevation, std::string_view target, std::string_view slope,
                                std::string_view memo)
 {
-    return lineNumber(lineNo) + text::fitToWidth(radialobsFieldText(name), 10, 0) + "," + rightIn(horizontal, 10) + "," +
+    return lineNumber(lineNo) + text::fun_Str_Format::Str_Format(radialobsFieldText(name), 10, 0) + "," + rightIn(horizontal, 10) + "," +
            rightIn(elevation, 10) + "," + rightIn(target, 9) + "," + rightIn(slope, 10) + ", " +
-           text::fitToWidth(radialobsFieldText(memo), 10, 0) + ",";
+           text::fun_Str_Format::Str_Format(radialobsFieldText(memo), 10, 0) + ",";
 }
 
 std::string radialobsEndLine(int lineNo)

@@ -6,6 +6,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr double kNone = 0.0001;
 
-std::string right10(const std::string& s) { return text::fitToWidth(s, 10, 1); }
+std::string right10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 1); }
 
 // A shot from the working record with the usual measurement texts.
 SectionShot shotOf(const SectionFieldValues& v)
@@ -290,7 +291,7 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
         if (letter == "B") {
             need(6);
             v.station = f[2];
-            v.model = text::fitToWidth(text::trimmed(f[3]), 10, 0);
+            v.model = text::fun_Str_Format::Str_Format(text::trimmed(f[3]), 10, 0);
             v.number = f[4];
             v.observer = f[5];
             v.date = f[6];

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -21,11 +22,11 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 
 namespace {
 
-std::string numberColumn(int32_t number) { return text::fitToWidth(std::to_string(number), 5, 1); }
+std::string numberColumn(int32_t number) { return text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1); }
 
 std::string coordinateFields(const site::TrvRecord& p, int decimals) {
     return Dbl_Format2(p.X, 15, decimals) + "|" + Dbl_Format2(p.Y, 15, decimals) + "|" +
-           Dbl_Format2(p.H, 12, decimals) + "|" + text::fitToWidth(std::to_string(p.Code), 2, 1);
+           Dbl_Format2(p.H, 12, decimals) + "|" + text::fun_Str_Format::Str_Format(std::to_string(p.Code), 2, 1);
 }
 
 int32_t wholeNumber(const std::string& field) {
@@ -37,11 +38,11 @@ int32_t wholeNumber(const std::string& field) {
 }  // namespace
 
 std::string List1Line(int32_t number, const site::TrvRecord& point, int decimals) {
-    return numberColumn(number) + "|" + text::fitToWidth(point.Name, 15, 0) + "|" + coordinateFields(point, decimals);
+    return numberColumn(number) + "|" + text::fun_Str_Format::Str_Format(point.Name, 15, 0) + "|" + coordinateFields(point, decimals);
 }
 
 std::string List2Line(int32_t number, const site::TrvRecord& point, int decimals) {
-    return text::fitToWidth(point.Name, 15, 0) + "|" + numberColumn(number) + "|" + coordinateFields(point, decimals);
+    return text::fun_Str_Format::Str_Format(point.Name, 15, 0) + "|" + numberColumn(number) + "|" + coordinateFields(point, decimals);
 }
 
 int32_t List1Number(const std::string& line) { return wholeNumber(line.substr(0, line.find('|'))); }

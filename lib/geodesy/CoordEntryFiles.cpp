@@ -2,6 +2,7 @@
 
 #include "site/EntryData.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::geodesy::coord_entry {
@@ -28,7 +29,7 @@ constexpr const char* kCorrectionEndTail = ",,,,** DATA END **,";
 std::string ColumnLine(CoordKind kind, std::string_view areaText, const char* latLon, const char* planeTail)
 {
     if (kind == CoordKind::LatLon) return latLon;
-    return text::fitToWidth(areaText, 5, 1) + planeTail;
+    return text::fun_Str_Format::Str_Format(areaText, 5, 1) + planeTail;
 }
 
 // Row r (1-based) of the grid texts; an empty row past their end.
@@ -82,7 +83,7 @@ std::vector<std::string> CorrectionBlock(CorrectionFile file, CoordKind kind, st
     const int n = EndOfData(rows);
     for (int r = 1; r < n; ++r) {
         const PointRow& row = RowAt(rows, r);
-        lines.push_back(DataLine(r, row) + text::fitToWidth(row.c4, 11, 1) + ",");
+        lines.push_back(DataLine(r, row) + text::fun_Str_Format::Str_Format(row.c4, 11, 1) + ",");
     }
     lines.push_back(site::entry::lineNumber(n) + kCorrectionEndTail);
     return lines;

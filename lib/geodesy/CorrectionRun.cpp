@@ -10,6 +10,7 @@
 #include "calc/sub_XY_BL.h"
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -182,7 +183,7 @@ double signedDistance(double B1, double L1, double B2, double L2, double shift)
 void pointLines(Report& report, RunResult& out, int system, const Point& p, const Position& at,
                 const calc::mesh::Shift& shift, const std::string& hin, const std::string& hout, const std::string& dht)
 {
-    const std::string name = text::fitToWidth(p.name, 10, 0);
+    const std::string name = text::fun_Str_Format::Str_Format(p.name, 10, 0);
     if (!shift.valid()) {
         if (system != 0)
             report.counted(text::Space(10) + name + Dbl_Format(p.v1, 15, 4) + text::Space(2) + Dbl_Format(p.v2, 15, 4) + text::Space(1) + hin);

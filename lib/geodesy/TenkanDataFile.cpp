@@ -4,6 +4,7 @@
 #include "site/EntryData.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -101,7 +102,7 @@ std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view
     for (const Row& row : rows) {
         const std::string name = trimmed(row.name);
         if (name.empty()) continue;
-        std::string line = lineNumber(number) + ", " + text::fitToWidth(name, 15, 0) + "," +
+        std::string line = lineNumber(number) + ", " + text::fun_Str_Format::Str_Format(name, 15, 0) + "," +
                            text::padLeft(row.distance, 10);
         // A distance of -10 marks one that could not be measured; it and an empty one
         // carry no class.

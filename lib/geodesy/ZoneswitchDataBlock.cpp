@@ -4,13 +4,14 @@
 #include "calc/sub_Hms.h"
 #include "site/EntryData.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::geodesy {
 
 namespace {
 
-std::string right(long n, int width) { return text::fitToWidth(std::to_string(n), width, 1); }
+std::string right(long n, int width) { return text::fun_Str_Format::Str_Format(std::to_string(n), width, 1); }
 
 std::string dmsText(double degrees)
 {
@@ -34,7 +35,7 @@ std::vector<std::string> zoneswitchDataBlock(std::string_view workName, int sour
         const std::string name = text::trimmed(row.name);
         if (name.empty())
             break;
-        lines.push_back(right(r, 5) + ", " + text::fitToWidth(name, 10, 0) + "," +
+        lines.push_back(right(r, 5) + ", " + text::fun_Str_Format::Str_Format(name, 10, 0) + "," +
                         text::padLeft(row.x, 15) + "," + text::padLeft(row.y, 15) + ",");
     }
     return lines;

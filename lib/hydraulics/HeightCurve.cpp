@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -13,7 +14,7 @@ namespace zv::hydraulics::curve {
 
 namespace {
 
-std::string name10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
+std::string name10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 0); }
 
 // No level, area or storage of a curve comes near this; beyond it the axis graduations
 // would leave the integers.

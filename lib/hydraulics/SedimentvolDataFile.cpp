@@ -6,6 +6,8 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -50,14 +52,14 @@ std::vector<std::string> sedimentvolDataHeader(const std::string& workName, cons
     return {"         ※※  河川堆砂量計算データ作成  ※※     [ SedimentvolData.dat ]",
             "作業名 ： " + workName,
             "河川名 ： " + riverName,
-            "前回測量年月=," + text::Space(5 - text::displayWidth(ym)) + ym,
+            "前回測量年月=," + text::Space(5 - text::fun_Str_Length::Str_Length(ym)) + ym,
             "    0, 距離標名     基準標高  最低河床高 平均河床高    断面積"};
 }
 
 std::string formatSedimentvolRow(int number, const SedimentvolCells& cells)
 {
     std::string row = text::padLeft(std::to_string(number), 5) + ", ";
-    row += text::fitToWidth(text::trimmed(cells.name), 10, 0) + ",";
+    row += text::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
     for (const std::string* cell : {&cells.reference, &cells.lowestBed, &cells.meanBed, &cells.area})
         row += text::padLeft(text::trimmed(*cell), 10) + ",";
     return row;

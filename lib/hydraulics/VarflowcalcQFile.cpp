@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -26,7 +27,7 @@ std::vector<std::string> headerLines(const std::string& workName)
 std::string rowLine(int number, const std::string& station, double TD, double Q, double n)
 {
     using calc::fun_Dbl_Format2::Dbl_Format2;
-    return number5(number) + ", " + text::fitToWidth(station, 10, 0) + "," + Dbl_Format2(TD, 10, 3) +
+    return number5(number) + ", " + text::fun_Str_Format::Str_Format(station, 10, 0) + "," + Dbl_Format2(TD, 10, 3) +
            "," + Dbl_Format2(Q, 10, 3) + "," + Dbl_Format2(n, 10, 3) + ",";
 }
 

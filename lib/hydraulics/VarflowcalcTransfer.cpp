@@ -7,6 +7,7 @@
 #include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -53,8 +54,8 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
         const text::LineItems result(results[next], bas_VarflowcalcKeisan::kResultFile, next + 1);
         ++next;
         result.require(4);
-        const std::string markerName = text::fitToWidth(text::trimmed(items[1]), 10, 0);
-        if (text::fitToWidth(result.text(0), 10, 0) != markerName)
+        const std::string markerName = text::fun_Str_Format::Str_Format(text::trimmed(items[1]), 10, 0);
+        if (text::fun_Str_Format::Str_Format(result.text(0), 10, 0) != markerName)
             return Message{"エラー", "不等流横断データと距離標データの並びが違います。\n\n不等流横断データ　距離標データ\n" +
                                          text::Space(3) + text::padLeft(text::trimmed(items[0]), 5) + text::Space(4) +
                                          markerName + "\n\n転送を中止します。"};

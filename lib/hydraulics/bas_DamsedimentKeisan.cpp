@@ -8,6 +8,7 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ constexpr size_t kTableRows = 1000;
 // The book's level line, with the planned bed and the layer; the column heads under it.
 std::string bookHead(double H, const std::string& remark)
 {
-    return "   [ 砂防ダム貯砂量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + text::fitToWidth(remark, 10, 0);
+    return "   [ 砂防ダム貯砂量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + text::fun_Str_Format::Str_Format(remark, 10, 0);
 }
 
 std::string slopeAndLayer(double n, double t)
@@ -124,7 +125,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
                     const double A = Marume(s.wet.A, 3);
                     const double S = Marume(s.wet.S, 3);
                     const double B = Marume(s.wet.B, 3);
-                    std::string row = Space(4) + text::fitToWidth(s.name, 10, 0) + Dbl_Format2(d, 8, 3) +
+                    std::string row = Space(4) + text::fun_Str_Format::Str_Format(s.name, 10, 0) + Dbl_Format2(d, 8, 3) +
                                       Dbl_Format2(s.TD, 11, 3) + " " + Dbl_Format2(s.z, 10, 2) + " " +
                                       Dbl_Format2(s.H, 11, 3) + " " + Dbl_Format2(A, 13, 3) + " ";
                     double meanA = 0, Vs = 0, meanS = 0, Ks = 0, meanB = 0, Fs = 0;

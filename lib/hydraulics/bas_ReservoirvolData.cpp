@@ -5,6 +5,7 @@
 #include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -17,7 +18,7 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string number6(long n) { return text::fitToWidth(std::to_string(n), 6, 1); }
+std::string number6(long n) { return text::fun_Str_Format::Str_Format(std::to_string(n), 6, 1); }
 
 double halfEven(double v) { return std::nearbyint(v); }
 

@@ -8,6 +8,7 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ std::string measure(double v, int d)
 
 std::string bookHead(double H, const std::string& remark)
 {
-    return Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + text::fitToWidth(remark, 20, 0);
+    return Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + text::fun_Str_Format::Str_Format(remark, 20, 0);
 }
 
 const std::vector<std::string> kBookColumns = {
@@ -59,9 +60,9 @@ const std::vector<std::string> kSummaryHeads = {
 
 std::string summaryRow(int i, double H, double interval, double V, double F, const std::string& remark)
 {
-    return Space(19) + text::fitToWidth(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
+    return Space(19) + text::fun_Str_Format::Str_Format(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
            Dbl_Format2(interval, 13, 2) + Space(2) + Dbl_Format2(V, 15, 2) + Space(2) + Dbl_Format2(F, 15, 2) +
-           Space(3) + text::fitToWidth(remark, 20, 0);
+           Space(3) + text::fun_Str_Format::Str_Format(remark, 20, 0);
 }
 
 struct Entry {
@@ -112,7 +113,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                 const double z = s.z;
                 const double A = Marume(s.wet.A, d);
                 const double B = Marume(s.wet.B, d);
-                std::string row = Space(10) + text::fitToWidth(s.name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
+                std::string row = Space(10) + text::fun_Str_Format::Str_Format(s.name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
                                   Dbl_Format2(TD, 12, 3) + " " + Dbl_Format2(z, 10, 2) + Space(4);
                 if (!first && L >= 0.0001) {
                     const double meanA = Marume((A + Aprev) * 0.5, d);

@@ -6,6 +6,7 @@
 #include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/TextChecks.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 // No planned high water level: a level no section reaches.
 constexpr double kNoHwl = 10000;
 
-std::string rowNumber(long row) { return text::fitToWidth(std::to_string(row), 6, 1); }
+std::string rowNumber(long row) { return text::fun_Str_Format::Str_Format(std::to_string(row), 6, 1); }
 
 // The text from the n-th character (from 1) on, counting UTF-8 characters.
 std::string fromCharacter(const std::string& s, int n)
@@ -70,12 +71,12 @@ std::vector<LevelRow> StationLevels(double bed, double hwl, double top, double p
 
 std::string StationLine(long row, const std::string& station)
 {
-    return rowNumber(row) + ", " + text::fitToWidth(station, 10, 0) + ",    水  位  摘  要";
+    return rowNumber(row) + ", " + text::fun_Str_Format::Str_Format(station, 10, 0) + ",    水  位  摘  要";
 }
 
 std::string LevelLine(long row, const LevelRow& r)
 {
-    return rowNumber(row) + ",           ," + Dbl_Format2(r.level, 10, 3) + ", " + text::fitToWidth(r.remark, 10, 0) + ",";
+    return rowNumber(row) + ",           ," + Dbl_Format2(r.level, 10, 3) + ", " + text::fun_Str_Format::Str_Format(r.remark, 10, 0) + ",";
 }
 
 std::string SeparatorLine(long row) { return rowNumber(row) + ",           ,          ,           ,"; }
@@ -99,7 +100,7 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
         long row = 1;
         int k = 0;
         while (const std::optional<river::SectionStationHeader> h = results.nextHeader()) {
-            if (text::trimmed(text::fitToWidth(h->name, 10, 0)).empty())
+            if (text::trimmed(text::fun_Str_Format::Str_Format(h->name, 10, 0)).empty())
                 break;
             ++k;
             if (progress)
@@ -123,7 +124,7 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
             for (const LevelRow& r : rows)
                 file->line(LevelLine(row++, r));
             file->line(SeparatorLine(row++));
-            out.list.push_back(" 測点名[ " + h->name + " ]" + text::fitToWidth(std::to_string(rows.size()), 4, 1) +
+            out.list.push_back(" 測点名[ " + h->name + " ]" + text::fun_Str_Format::Str_Format(std::to_string(rows.size()), 4, 1) +
                                " 水位作成");
             if (static_cast<int>(rows.size()) > kWarnLevels)
                 tooMany = true;

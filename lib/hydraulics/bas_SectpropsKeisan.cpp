@@ -12,6 +12,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::hydraulics::bas_SectpropsKeisan {
@@ -32,11 +33,11 @@ int ratioDecimals(int decimals) { return decimals == 3 ? 3 : 2; }
 std::string measure(double v, int width, int decimals)
 {
     if (decimals == 0)
-        return text::fitToWidth(text::plainNumber(v), width, 1);
+        return text::fun_Str_Format::Str_Format(text::plainNumber(v), width, 1);
     return Dbl_Format2(v, width, decimals);
 }
 
-std::string name10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
+std::string name10(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 struct Stop {
     Box box;
@@ -123,7 +124,7 @@ std::string BookRow(const LevelValues& v, const std::string& remark, int decimal
     const int dr = ratioDecimals(decimals);
     return std::string(14, ' ') + Dbl_Format2(v.H, 10, 3) + measure(v.A, 12, decimals) + measure(v.B, 10, decimals) +
            measure(v.S, 10, decimals) + Dbl_Format2(v.AB, 9, dr) + Dbl_Format2(v.AS, 9, dr) +
-           Dbl_Format2(v.HAB, 11, dr) + Dbl_Format2(v.HAS, 11, dr) + "  " + text::fitToWidth(remark, 10, 0);
+           Dbl_Format2(v.HAB, 11, dr) + Dbl_Format2(v.HAS, 11, dr) + "  " + text::fun_Str_Format::Str_Format(remark, 10, 0);
 }
 
 Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const std::function<void(int)>& progress)

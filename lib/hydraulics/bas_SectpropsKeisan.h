@@ -7,6 +7,22 @@
 // "Sectprops_Nenpo.dat" read by the main program's river-bed annual report; at the level
 // marked "H.W.L" the mean bed height H - A/B goes into the station's record of
 // "K_Data.sav" (MeanBed).
+//
+// Method: at each level H the section between the two area-range points is closed by
+// vertical walls there (river/sub_K_Area); every wet stretch (ground below H) is cut at the
+// water surface by linear interpolation between the section points, A is the coordinate
+// (shoelace) area of the stretches, B the sum of their surface widths, S the length of the
+// wetted ground line and walls. A, B and S are rounded to the book's decimals first, and the
+// ratios A/B, A/S (3 decimals with 3, else 2) and the bed heights H - A/B, H - A/S are
+// formed from the rounded values, as the book prints them.
+//
+// Validity: sections of distance and height points in left-to-right order, the area-range
+// points in order inside them; a level at or below the lowest bed, or with no ground below
+// it, has A = B = S = 0 (the ratios then 0). A point exactly at the level counts as dry.
+//
+// Accuracy: exact for the straight-line section between the surveyed points, up to the
+// rounding of doubles (some 1e-12 m² on sections of a few hundred metres), far below the
+// book's decimals; the printed ratios are those of the printed A, B and S.
 #include "text/RuntimeError.h"
 
 #include <filesystem>

@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -34,7 +35,7 @@ std::string joined(const std::vector<std::string>& fields)
 
 // Right-aligned in `width` columns; a longer text is kept whole, as a cut number would
 // read as a wrong value.
-std::string rightAligned(const std::string& s, int width) { return text::Space(width - text::displayWidth(s)) + s; }
+std::string rightAligned(const std::string& s, int width) { return text::Space(width - text::fun_Str_Length::Str_Length(s)) + s; }
 
 // A number with `decimals` decimals right-aligned in `width` columns; empty for 0.
 std::string number(double value, int width, int decimals)

@@ -11,6 +11,7 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -256,7 +257,7 @@ private:
             if (h->name.empty())
                 break;
             station_ = h->name;
-            StationName_ = text::fitToWidth(h->name, 10, 0);
+            StationName_ = text::fun_Str_Format::Str_Format(h->name, 10, 0);
             const auto st = river::bas_K_DataRead::K_DataRead(h->name, file);
             const std::string hata = river::bas_K_Hata::K_Hata(StationName_, st.nHata1, st.nHata2);
             if (!hata.empty())

@@ -12,6 +12,7 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -89,7 +90,7 @@ public:
                 stop();
             }
             station_ = head->name;
-            const std::string sta = text::fitToWidth(head->name, 10, 0);
+            const std::string sta = text::fun_Str_Format::Str_Format(head->name, 10, 0);
             if (k == 1)
                 TDprev_ = q.TD;
             const double dx = q.TD - TDprev_;
@@ -304,7 +305,7 @@ private:
         site::advancePage();
         tate_->line(Space(44) + "水 面 形 追 跡 計 算  [ 不 等 流 ]");
         tate_->line();
-        tate_->line(Space(8) + text::fitToWidth(title, 41, 0) + Space(31) + "エネルギー補正係数 =" + Dbl_Format(alpha, 8, 5));
+        tate_->line(Space(8) + text::fun_Str_Format::Str_Format(title, 41, 0) + Space(31) + "エネルギー補正係数 =" + Dbl_Format(alpha, 8, 5));
         tate_->line(Space(88) + "重力加速度 =" + Dbl_Format(g, 8, 5));
         tate_->line(Space(8) + "河川名：" + river_);
         tate_->line(Space(8) + "測 点    点間距離   追加距離   流 量  粗度係数   水 位    河  積    水面幅   流 速  "
@@ -323,7 +324,7 @@ private:
         yoko_->line(Space(148) + "Page" + Space(4 - static_cast<int>(page.size())) + page);
         yoko_->line(Space(51) + "─────   水 面 形 追 跡 計 算  [ 不 等 流 ]   ─────");
         yoko_->line();
-        yoko_->line(Space(12) + text::fitToWidth(title, 41, 0) + Space(69) + "エネルギー補正係数 =" + Dbl_Format(alpha, 8, 5));
+        yoko_->line(Space(12) + text::fun_Str_Format::Str_Format(title, 41, 0) + Space(69) + "エネルギー補正係数 =" + Dbl_Format(alpha, 8, 5));
         yoko_->line(Space(130) + "重力加速度 =" + Dbl_Format(g, 8, 5));
         yoko_->line(Space(12) + "河川名：" + river_);
         yoko_->line(Space(12) + "測  点      点間距離   追加距離    流  量  粗度係数   水  位    河  積     水面幅    "
@@ -381,7 +382,7 @@ std::string AddProgressLine(const std::string& station, double H, double X, doub
     if (std::fabs(Fr - 1) < 0.001)
         regime = 3;
     static const char* const kRegimes[] = {"", "  常流", "  射流", "  限界流"};
-    return " " + text::fitToWidth(station, 10, 0) + Dbl_Format2(H, 8, 3) + Dbl_Format2(X, 8, 3) + Dbl_Format2(Fr, 7, 3) +
+    return " " + text::fun_Str_Format::Str_Format(station, 10, 0) + Dbl_Format2(H, 8, 3) + Dbl_Format2(X, 8, 3) + Dbl_Format2(Fr, 7, 3) +
            (regime >= 0 && regime <= 3 ? kRegimes[regime] : "");
 }
 

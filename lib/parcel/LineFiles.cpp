@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -60,7 +61,7 @@ std::vector<std::string> lineRouteBlock(int sequence, const std::vector<Boundary
     lines.reserve(points.size() + 2);
     lines.push_back(parcelStartLine(no, no, "2", ""));
     for (const auto& p : points)
-        lines.push_back("B01," + text::fitToWidth(text::trimmed(p.number), 5, 1) + "," +
+        lines.push_back("B01," + text::fun_Str_Format::Str_Format(text::trimmed(p.number), 5, 1) + "," +
                         lineNameField(p.name) + ",");
     lines.push_back(ParcelEndLine);
     return lines;

@@ -1,6 +1,7 @@
 #include "parcel/ParcelFileWriter.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 
 namespace zv::parcel {
 
@@ -19,13 +20,13 @@ std::vector<std::string> areaDataTitleLines(std::string_view workName)
 std::string parcelStartLine(std::string_view number, std::string_view name, std::string_view routeType,
                             std::string_view category)
 {
-    return "D00," + text::fitToWidth(number, 5, 1) + "," + text::fitToWidth(name, 15, 0) + "," + std::string(routeType) + "," +
+    return "D00," + text::fun_Str_Format::Str_Format(number, 5, 1) + "," + text::fun_Str_Format::Str_Format(name, 15, 0) + "," + std::string(routeType) + "," +
            std::string(category);
 }
 
 std::string boundaryPointLine(std::string_view pointNo, std::string_view name)
 {
-    return "B01," + text::fitToWidth(pointNo, 5, 1) + "," + text::fitToWidth(name, 15, 0) + ",";
+    return "B01," + text::fun_Str_Format::Str_Format(pointNo, 5, 1) + "," + text::fun_Str_Format::Str_Format(name, 15, 0) + ",";
 }
 
 std::vector<std::string> parcelBlockLines(const ParcelBlock& block)

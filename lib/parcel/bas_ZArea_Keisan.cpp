@@ -16,6 +16,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -113,7 +114,7 @@ private:
     {
         switch (p.fault) {
         case parcel::AreaParcel::Fault::Overflow:
-            return std::vector<std::string>{text::fitToWidth(p.name, 15, 0) + " " + p.category + " DATA OVER FLOW  Max=1000点"};
+            return std::vector<std::string>{text::fun_Str_Format::Str_Format(p.name, 15, 0) + " " + p.category + " DATA OVER FLOW  Max=1000点"};
         case parcel::AreaParcel::Fault::Order:
             return std::vector<std::string>{text::trimmed(p.name) + p.category + " データの並びがおかしい"};
         case parcel::AreaParcel::Fault::None:
@@ -174,7 +175,7 @@ private:
 
     std::optional<std::vector<std::string>> computeParcel(site::TrvFile& points, const parcel::AreaParcel& p, Run& out)
     {
-        const std::string name = text::fitToWidth(p.name, 15, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(p.name, 15, 0);
         const std::vector<int32_t>& no = p.points;
         const size_t k = no.size();
         printBookHeader(name, p.category);
@@ -222,7 +223,7 @@ private:
             double angle = forward - backward;
             if (angle < 0)
                 angle += 360;
-            book_.line(spaces(10) + text::fitToWidth(c[1].name, 15, 0) + Dbl_Format(c[1].X, 13, 3) + Dbl_Format(c[1].Y, 13, 3) +
+            book_.line(spaces(10) + text::fun_Str_Format::Str_Format(c[1].name, 15, 0) + Dbl_Format(c[1].X, 13, 3) + Dbl_Format(c[1].Y, 13, 3) +
                        spaces(2) + Str_Hms(angle) + spaces(28) + Dbl_Format2(term, 16, 6));
             book_.line(spaces(66) + Str_Hms(forward) + " " + Dbl_Format2(side, 10, 3));
             ++bookLineCount_;
@@ -232,15 +233,15 @@ private:
         const double registeredArea = RegisteredArea(area);
         totalArea_ += area;
         totalRegistered_ += registeredArea;
-        book_.line(spaces(10) + text::fitToWidth(first.name, 15, 0) + Dbl_Format(first.X, 13, 3) + Dbl_Format(first.Y, 13, 3));
+        book_.line(spaces(10) + text::fun_Str_Format::Str_Format(first.name, 15, 0) + Dbl_Format(first.X, 13, 3) + Dbl_Format(first.Y, 13, 3));
         book_.line(spaces(72) + "合 計 " + Dbl_Format2(perimeter, 9, 3) + spaces(4) + Dbl_Format2(doubleArea, 16, 6));
         book_.line(spaces(87) + "面 積" + Dbl_Format2(area, 16, 7));
         book_.line(spaces(87) + "地 積" + Dbl_Format2(registeredArea, 11, 2));
         book_.line("\f");
-        summary_.line(spaces(33) + name + text::fitToWidth(p.category, 10, 0) + spaces(3) + Dbl_Format2(area, 16, 7) +
+        summary_.line(spaces(33) + name + text::fun_Str_Format::Str_Format(p.category, 10, 0) + spaces(3) + Dbl_Format2(area, 16, 7) +
                       spaces(3) + Dbl_Format2(registeredArea, 11, 2));
         ++summaryLineCount_;
-        out.resultLines.push_back(" " + name + text::fitToWidth(p.category, 10, 0) + Dbl_Format2(registeredArea, 11, 2));
+        out.resultLines.push_back(" " + name + text::fun_Str_Format::Str_Format(p.category, 10, 0) + Dbl_Format2(registeredArea, 11, 2));
         putAreaRecord(stored, name, p.category, area);
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ int lastStationRow(const site::ProgramState& g) { return static_cast<int>(g.Plot
 std::vector<std::string> stationLines(const site::ProgramState& g, int last) {
     std::vector<std::string> lines;
     for (int r = std::max(1, last - 12); r <= last; ++r)
-        lines.push_back(text::fitToWidth(g.PlotPickStations[static_cast<size_t>(r)][1], 10, 0));
+        lines.push_back(text::fun_Str_Format::Str_Format(g.PlotPickStations[static_cast<size_t>(r)][1], 10, 0));
     return lines;
 }
 
@@ -41,7 +42,7 @@ std::vector<std::string> pairLines(const site::ProgramState& g, int last) {
     std::vector<std::string> lines;
     for (int r = std::max(1, last - 12); r <= last; ++r) {
         const auto& row = g.PlotPickStations[static_cast<size_t>(r)];
-        lines.push_back(text::fitToWidth(row[1], 10, 0) + "| " + text::fitToWidth(row[2], 10, 0));
+        lines.push_back(text::fun_Str_Format::Str_Format(row[1], 10, 0) + "| " + text::fun_Str_Format::Str_Format(row[2], 10, 0));
     }
     return lines;
 }
@@ -89,12 +90,12 @@ PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_vi
         out.message = error("画地点数 Over Flow Max=500点");
         return out;
     }
-    g.AreaPickList[static_cast<size_t>(row)] = text::fitToWidth(std::to_string(number), 5, 1);
-    g.AreaPickNames[static_cast<size_t>(row)] = text::fitToWidth(name, 15, 0);
+    g.AreaPickList[static_cast<size_t>(row)] = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
+    g.AreaPickNames[static_cast<size_t>(row)] = text::fun_Str_Format::Str_Format(name, 15, 0);
     ListFill list3{3, {}};
     for (int r = std::max(1, row - 14); r <= row; ++r)
         list3.lines.push_back(g.AreaPickList[static_cast<size_t>(r)] + "|" +
-                              text::fitToWidth(g.AreaPickNames[static_cast<size_t>(r)], 15, 0));
+                              text::fun_Str_Format::Str_Format(g.AreaPickNames[static_cast<size_t>(r)], 15, 0));
     out.lists.push_back(std::move(list3));
     g.InputRow = static_cast<int16_t>(row + 1);
     if (g.InputRow > 500) out.message = error("画地点数 Over Flow Max=500点");
@@ -103,7 +104,7 @@ PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_vi
 
 PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab) {
     PickHandOver out;
-    const std::string station = text::fitToWidth(name, 10, 0);
+    const std::string station = text::fun_Str_Format::Str_Format(name, 10, 0);
     const int row = g.InputRow;
     const bool rowExists = row >= 0 && row <= lastStationRow(g);
     auto& picks = g.PlotPickStations;

@@ -1,6 +1,7 @@
 #include "river/HizukeHenkan.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -26,7 +27,7 @@ long part(const std::string& text, size_t from, size_t count)
 
 std::string HizukeHenkan(std::string_view date)
 {
-    const std::string t = text::fitToWidth(text::trimmed(date), 10, 1);
+    const std::string t = text::fun_Str_Format::Str_Format(text::trimmed(date), 10, 1);
     long year = part(t, 0, 4);
     const long month = part(t, 5, 2);
     const long day = part(t, 8, 2);

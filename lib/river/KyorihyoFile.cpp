@@ -5,6 +5,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -29,12 +30,12 @@ std::vector<std::string> markerTableHeader(const std::string& workName, const st
 std::string formatMarkerRow(int number, const MarkerCells& cells)
 {
     std::string row = text::padLeft(std::to_string(number), 5) + ", ";
-    row += text::fitToWidth(text::trimmed(cells.name), 10, 0) + ",";
+    row += text::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
     for (size_t i = 0; i < kWidths.size(); ++i) {
         const std::string cell = text::trimmed(cells.numbers[i]);
         // The planned embankment height is fitted like a text; the others keep their
         // first characters when too long.
-        row += (i == 7 ? text::fitToWidth(cell, kWidths[i], 1) : text::padLeft(cell, kWidths[i])) + ",";
+        row += (i == 7 ? text::fun_Str_Format::Str_Format(cell, kWidths[i], 1) : text::padLeft(cell, kWidths[i])) + ",";
     }
     int16_t flag = 0;
     try {

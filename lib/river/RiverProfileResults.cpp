@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -60,7 +61,7 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
 
 std::string riverProfileRow(const RiverProfileValues& row)
 {
-    std::string line = text::fitToWidth(row.marker, 10, 0) + ",";
+    std::string line = text::fun_Str_Format::Str_Format(row.marker, 10, 0) + ",";
     for (int i = 0; i < 15; ++i)
         line += calc::fun_Dbl_Format2::Dbl_Format2(row.values[i], i >= 1 && i <= 3 ? 10 : 8, 3) + ",";
     return line;

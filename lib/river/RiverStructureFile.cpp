@@ -6,6 +6,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -45,7 +46,7 @@ std::string structurePierCount8(double value)
 // double-width characters so takes more than 10 columns).
 std::string structureMarkerField(const std::string& typed)
 {
-    std::string field = text::fitToWidth(typed, 10, 0);
+    std::string field = text::fun_Str_Format::Str_Format(typed, 10, 0);
     int chars = 0;
     for (unsigned char c : field)
         if ((c & 0xC0) != 0x80)
@@ -134,7 +135,7 @@ std::string riverStructureHeading(int rowNo, int kind)
 std::string riverStructureDataLine(int rowNo, const RiverStructure& s)
 {
     std::string line = structureRowNumber(rowNo) + ",  " + std::to_string(s.kind) + " ,";
-    line += text::fitToWidth(text::trimmed(s.name), 16, 0) + ",";
+    line += text::fun_Str_Format::Str_Format(text::trimmed(s.name), 16, 0) + ",";
     line += structureMarkerField(s.leftMarker) + "," + structureValue8(s.leftDistance) + ",";
     line += structureMarkerField(s.rightMarker) + "," + structureValue8(s.rightDistance) + ",";
     const int piers = pierCountIndex(s.kind);

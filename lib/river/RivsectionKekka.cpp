@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -19,7 +20,7 @@ std::string codeField(const std::string& code)
             c += ch;
     if (c.empty())
         c = "0";
-    return text::fitToWidth(c, 2, 1);
+    return text::fun_Str_Format::Str_Format(c, 2, 1);
 }
 
 std::string numbers(double distance, double elevation, bool blank)
@@ -35,7 +36,7 @@ bool absent(double v) { return v < 0.0001 && v > -0.0001; }
 
 std::string HeaderLine(const StationHeader& h)
 {
-    return text::fitToWidth(h.name, 10, 0) + "   ," + Dbl_Format2(h.addedDistance, 10, 3) + "," +
+    return text::fun_Str_Format::Str_Format(h.name, 10, 0) + "   ," + Dbl_Format2(h.addedDistance, 10, 3) + "," +
            Dbl_Format2(h.leftPileHead, 9, 3) + "," + Dbl_Format2(h.rightPileHead, 9, 3) + "," + Dbl_Format2(h.planHighWater, 9, 3) +
            "," + h.date;
 }
@@ -68,7 +69,7 @@ std::vector<std::string> EntrySectionLines(const std::string& station, double ad
                                            const std::vector<EntryRow>& rows)
 {
     auto point = [](const char* code, const EntryRow& r) {
-        return code + text::fitToWidth(r.distance, 10, 1) + "," + text::fitToWidth(r.elevation, 10, 1);
+        return code + text::fun_Str_Format::Str_Format(r.distance, 10, 1) + "," + text::fun_Str_Format::Str_Format(r.elevation, 10, 1);
     };
     std::vector<std::string> lines;
     const EntryRow* last = nullptr;
@@ -76,7 +77,7 @@ std::vector<std::string> EntrySectionLines(const std::string& station, double ad
         if (text::trimmed(r.distance).empty() && text::trimmed(r.elevation).empty())
             break;
         if (!last) {
-            lines.push_back(text::fitToWidth(station, 13, 0) + "," + Dbl_Format2(addedDistance, 10, 3) +
+            lines.push_back(text::fun_Str_Format::Str_Format(station, 13, 0) + "," + Dbl_Format2(addedDistance, 10, 3) +
                             ",         ,         ,         ,");
             lines.push_back(point("63,", r));
         }

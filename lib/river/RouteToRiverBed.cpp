@@ -5,6 +5,7 @@
 #include "river/RivsectionKekka.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string stationName(std::string_view name) { return text::fitToWidth(name, 10, 0); }
+std::string stationName(std::string_view name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 std::string number(double value, int width, int decimals) { return text::trimmed(Dbl_Format2(value, width, decimals)); }
 

@@ -5,6 +5,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -52,9 +53,9 @@ std::vector<std::string> formatSoundingBlock(const SoundingBlock& b)
 {
     const std::string blanks = "          ";
     std::vector<std::string> lines;
-    lines.push_back("Le1, " + text::fitToWidth(b.station, 10, 0) + "," + leftChars(b.date, 10) + "," + leftChars(b.model, 10) +
-                    "," + leftChars(b.instrument, 10) + "," + text::fitToWidth(b.observer, 10, 0) + ",");
-    lines.push_back("Le2, " + text::fitToWidth(b.weather, 10, 0) + "," + text::fitToWidth(b.wind, 10, 0) + "," + blanks + "," +
+    lines.push_back("Le1, " + text::fun_Str_Format::Str_Format(b.station, 10, 0) + "," + leftChars(b.date, 10) + "," + leftChars(b.model, 10) +
+                    "," + leftChars(b.instrument, 10) + "," + text::fun_Str_Format::Str_Format(b.observer, 10, 0) + ",");
+    lines.push_back("Le2, " + text::fun_Str_Format::Str_Format(b.weather, 10, 0) + "," + text::fun_Str_Format::Str_Format(b.wind, 10, 0) + "," + blanks + "," +
                     blanks + "," + blanks + ",");
     lines.push_back("Le2, 左岸水際杭," + pileNumber(b.leftDistance) + "," + pileNumber(b.leftElevation) + "," + blanks +
                     "," + blanks + ",");

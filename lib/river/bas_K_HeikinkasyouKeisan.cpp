@@ -11,6 +11,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -58,7 +59,7 @@ public:
             txt_.line("\f");
             header();
         }
-        const std::string name10 = text::fitToWidth(name, 10, 0);
+        const std::string name10 = text::fun_Str_Format::Str_Format(name, 10, 0);
         if (std::fabs(H) <= 0.0001) {
             txt_.line(std::string(14, ' ') + name10);
             sav_.line(name10 + ",          ,           ,           ,");

@@ -10,6 +10,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -32,7 +33,7 @@ std::string stationLabel(const std::string& name) { return "測点 [ " + name + 
 // Record names are held in 10 bytes, so the station name is cut the same way.
 int findRecord(const KDataFile& records, int& from, const std::string& name)
 {
-    const std::string key = text::trimmed(text::fitToWidth(name, 10, 0));
+    const std::string key = text::trimmed(text::fun_Str_Format::Str_Format(name, 10, 0));
     while (from <= records.count()) {
         const int n = from++;
         if (text::trimmed(records.get(n).StationName) == key)

@@ -7,6 +7,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -101,7 +102,7 @@ std::optional<Message> K_MizugiwaSeika(const std::filesystem::path& siteFolder)
                     t[1] = leftEdges[r];
                 if (r < rightEdges.size())
                     t[2] = rightEdges[r];
-                std::string s = r == 0 ? std::string(12, ' ') + text::fitToWidth(station, 10, 0)
+                std::string s = r == 0 ? std::string(12, ' ') + text::fun_Str_Format::Str_Format(station, 10, 0)
                                        : std::string(22, ' ');
                 for (size_t g = 0; g < t.size(); ++g)
                     s += (g ? "    " : "") + group(t[g]);

@@ -9,6 +9,7 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -31,7 +32,7 @@ constexpr int kCheckLines = 43;
 
 std::string num(double v) { return calc::fun_Dbl_Format2::Dbl_Format2(v, 8, 3); }
 std::string grouped(double v, int width) { return calc::fun_Dbl_Format::Dbl_Format(v, width, 3); }
-std::string col10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
+std::string col10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 0); }
 
 struct Point {
     SoundingObservedRow in;

@@ -4,6 +4,7 @@
 #include "river/RivsectionKekka.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -51,7 +52,7 @@ double LimitPitch(double pitch)
 
 std::string WritePoint(const std::string& code, double distance, double height)
 {
-    const std::string c = text::fitToWidth(text::trimmed(code), 2, 1);
+    const std::string c = text::fun_Str_Format::Str_Format(text::trimmed(code), 2, 1);
     if (isEndLine(code))
         return c + "," + std::string(10, ' ') + "," + std::string(10, ' ');
     using calc::fun_Dbl_Format2::Dbl_Format2;
@@ -117,7 +118,7 @@ void RivsectionPitch(const std::filesystem::path& siteFolder, double p)
             lines.push_back("," + rest);
             break;
         }
-        lines.push_back(text::fitToWidth(header->name, 10, 0) + "   ," + rest);
+        lines.push_back(text::fun_Str_Format::Str_Format(header->name, 10, 0) + "   ," + rest);
         std::vector<SectionPointLine> points;
         do
             points.push_back(reader.nextPoint(header->name));

@@ -8,6 +8,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -26,8 +27,8 @@ int codeNumber(const std::string& code) { return RivsectionKekka::CodeNumber(cod
 
 std::string row(const SectionPointLine& p, const std::string& remark)
 {
-    return text::fitToWidth(std::to_string(codeNumber(p.code)), 2, 1) + calc::fun_Dbl_Format2::Dbl_Format2(p.distance, 10, 3) +
-           calc::fun_Dbl_Format2::Dbl_Format2(p.elevation, 12, 3) + "  " + text::fitToWidth(remark, 18, 0);
+    return text::fun_Str_Format::Str_Format(std::to_string(codeNumber(p.code)), 2, 1) + calc::fun_Dbl_Format2::Dbl_Format2(p.distance, 10, 3) +
+           calc::fun_Dbl_Format2::Dbl_Format2(p.elevation, 12, 3) + "  " + text::fun_Str_Format::Str_Format(remark, 18, 0);
 }
 
 const std::string& blankRow()
@@ -43,7 +44,7 @@ void PrintHeader(text::TextWriter& out, const std::string& riverLine, int withPi
     out.line(withPitch == 0 ? "                                            河　川　横  断  測  量  成　果　表"
                             : "                                     河　川　横  断  測  量  成　果　表 (ピッチ値付き)");
     out.line(std::string(kIndent) + "河川名：" + riverLine);
-    std::string station = std::string(kIndent) + "測点名 [ " + text::fitToWidth(h.name, 10, 0) + " ]";
+    std::string station = std::string(kIndent) + "測点名 [ " + text::fun_Str_Format::Str_Format(h.name, 10, 0) + " ]";
     if (pageOfStation == 1)
         station += "   追加距離 =" + calc::fun_Dbl_Format::Dbl_Format(h.addedDistance, 12, 3) + "   測量年月日 = " + h.surveyDate;
     out.line(station);

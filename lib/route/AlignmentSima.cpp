@@ -5,6 +5,7 @@
 #include "route/AxialineSettingsFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -19,7 +20,7 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 
 bool collected(int kind) { return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 9 || (kind >= 11 && kind <= 19); }
 
-std::string number(int k) { return text::fitToWidth(std::to_string(k), 5, 1); }
+std::string number(int k) { return text::fun_Str_Format::Str_Format(std::to_string(k), 5, 1); }
 
 // 20 as "20", 0.5 as "0.5".
 std::string shortest(double v)

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "site/EntryData.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::route {
@@ -17,7 +18,7 @@ std::string axialineIpLine(int k, const AxialineIpRow& row)
 {
     using text::padLeft;
     return numbered(k) + "," + padLeft(row.x, 15) + "," + padLeft(row.y, 15) + ",  " +
-           text::fitToWidth(row.curveType, 20, 0) + "," + padLeft(row.a1, 13) + "," +
+           text::fun_Str_Format::Str_Format(row.curveType, 20, 0) + "," + padLeft(row.a1, 13) + "," +
            padLeft(row.r, 13) + "," + padLeft(row.a2, 13) + ",";
 }
 

@@ -5,6 +5,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -68,7 +69,7 @@ double rowNumber(const text::LineItems& v, size_t i)
     }
 }
 
-std::string column(std::string_view text, int width) { return text::fitToWidth(text, width, 0); }
+std::string column(std::string_view text, int width) { return text::fun_Str_Format::Str_Format(text, width, 0); }
 
 // Only commas follow the line number: the line before a route's header.
 bool isSeparator(std::string_view line)
@@ -492,7 +493,7 @@ std::string levelSeparatorLine(int lineNo) { return number5(lineNo) + "," + std:
 
 std::string levelDepartureLine(int lineNo, std::string_view routeNo, std::string_view name, double height)
 {
-    return number5(lineNo) + ",路線番号 =," + text::fitToWidth(routeNo, 3, 1) + ", 出発 =, " +
+    return number5(lineNo) + ",路線番号 =," + text::fun_Str_Format::Str_Format(routeNo, 3, 1) + ", 出発 =, " +
            column(name, 10) + "," + calc::fun_Dbl_Format2::Dbl_Format2(height, 8, 3) + ",";
 }
 

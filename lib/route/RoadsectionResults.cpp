@@ -5,6 +5,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -70,7 +71,7 @@ double numberField(const std::string& item, size_t lineNo)
 
 std::string spotSectionStationLine(std::string_view name, double added, double ground)
 {
-    return text::fitToWidth(name, 10, 0) + "," +
+    return text::fun_Str_Format::Str_Format(name, 10, 0) + "," +
            calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 10, 3) + "," +
            calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2) + ",,";
 }
@@ -84,7 +85,7 @@ std::string spotSectionPointLine(double offset, double ground)
 
 std::string roadsectionStationLine(std::string_view name, double added, double ground, double pileHead)
 {
-    return text::fitToWidth(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +
+    return text::fun_Str_Format::Str_Format(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +
            Dbl_Format2(pileHead, 10, 3) + ",";
 }
 
@@ -101,7 +102,7 @@ std::string roadsectionPointLine(double offset, double ground, double second, st
     if (hasSecond)
         line += Dbl_Format2(second, 10, 3) + "," + text::Space(10) + ",";
     else
-        line += text::Space(10) + "," + text::fitToWidth(codeText, 10, 0) + ",";
+        line += text::Space(10) + "," + text::fun_Str_Format::Str_Format(codeText, 10, 0) + ",";
     return line;
 }
 

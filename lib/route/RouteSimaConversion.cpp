@@ -8,6 +8,7 @@
 #include "route/RoadsectionResults.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -40,7 +41,7 @@ std::string pileText(double pile)
 std::string importedStationLine(const std::string& name, double added, double ground, double pile)
 {
     using calc::fun_Dbl_Format2::Dbl_Format2;
-    return text::fitToWidth(name, 10, 0) + "," + Dbl_Format2(added, 10, 3) + "," +
+    return text::fun_Str_Format::Str_Format(name, 10, 0) + "," + Dbl_Format2(added, 10, 3) + "," +
            Dbl_Format2(ground, 10, 2) + "," + pileText(pile) + ",";
 }
 
@@ -48,7 +49,7 @@ std::string importedPointLine(double distance, double height, const std::string&
 {
     using calc::fun_Dbl_Format2::Dbl_Format2;
     return Dbl_Format2(distance, 10, 3) + "," + Dbl_Format2(height, 10, 3) + "," + second + "," +
-           text::fitToWidth(name, 10, 0) + ",";
+           text::fun_Str_Format::Str_Format(name, 10, 0) + ",";
 }
 
 // The blocks of a data-kind-02 file, each from its opening code to its closing one.

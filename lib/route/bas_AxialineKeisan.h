@@ -6,6 +6,25 @@
 // "Cent.txt", the element tables "CentYouso_Tan.txt" and "CentYouso_Kro.txt" and the
 // curve-band file "RoadprofileYouso.sav". No window: the dialog that runs it answers the
 // overlap question through a callback and shows the message it returns.
+//
+// Method: at each IP the tangent directions and lengths to its neighbours and the
+// intersection angle IA; the curve of its type (1 arc, 2 symmetric clothoid-arc-clothoid,
+// 3 asymmetric, 4 clothoid-clothoid without arc, 5 clothoid-arc-clothoid with the second
+// parameter found from the first, 6 no curve) by the closed forms: L = A^2 / R, tau = L /
+// (2 R), the clothoid's local x, y (calc/bas_RD_Curve, Fresnel series), the shift dR = R cos
+// tau + y - R and Xm = x - R sin tau, the tangent lengths from (R + dR) tan(IA / 2) + Xm
+// (with the asymmetric terms), the arc length (IA - tau1 - tau2) R. The walk chains the
+// elements from BP to EP by arc length, placing every point on its straight, clothoid
+// (bas_RD_Curve::ClothoidPoint) or arc (ArcPoint), and the width stakes at right angles to
+// the tangent there.
+//
+// Validity: spirals of tangent angle up to about 0.72 rad (the series' range), curves whose
+// spirals turn less than IA (else the IP is refused naming it), tangents long enough for
+// their two curves (an overlap is asked about), at most 32 767 points and station numbers.
+//
+// Accuracy: a point to about 1e-7 m on its element (the series), chainages the sums of the
+// element lengths in doubles (well under 1e-6 m along a route of tens of kilometres); the
+// book prints coordinates and chainages to the millimetre and angles to 0.01".
 #include "route/AxialineDataFile.h"
 #include "route/CurveBandFile.h"
 

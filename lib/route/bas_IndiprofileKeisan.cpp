@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ void Computation::runHeader(const IndiRoute& route, int run)
 {
     auto& f = files_[Syubo];
     f.line();
-    f.line("        路線名 " + text::fitToWidth(route.name, 10, 0) + "                                                                        " +
+    f.line("        路線名 " + text::fun_Str_Format::Str_Format(route.name, 10, 0) + "                                                                        " +
            (run == 1 ? "[ 往 路 ]" : "[ 復 路 ]"));
     f.line();
     f.line("        器械点     測   点     追加距離    水平角     鉛直角   目標高   斜距離  点間距離  高低差  備  考");
@@ -141,12 +142,12 @@ void Computation::runHeader(const IndiRoute& route, int run)
 void Computation::syuboRow(const IndiObservation& o, std::optional<double> distance, std::optional<double> dh)
 {
     const std::string added = o.addedText.empty() ? Space(10) : Dbl_Format2(text::Val(o.addedText), 10, 3);
-    files_[Syubo].line(Space(8) + text::fitToWidth(o.station, 11, 0) + text::fitToWidth(o.target, 10, 0) + added + " " +
+    files_[Syubo].line(Space(8) + text::fun_Str_Format::Str_Format(o.station, 11, 0) + text::fun_Str_Format::Str_Format(o.target, 10, 0) + added + " " +
                        calc::sub_Str_Hms::Str_Hms(calc::sub_Hr::Hr(o.horizontal).degrees) + " " +
                        calc::sub_Str_Hms::Str_Hms(calc::sub_Hr::Hr(o.zenith).degrees) + Dbl_Format2(o.targetHeight, 8, 3) +
                        Dbl_Format2(o.slope, 9, 3) +
                        (distance && *distance >= 0.0001 ? Dbl_Format2(*distance, 9, 3) : Space(9)) +
-                       (dh && present(*dh) ? Dbl_Format2(*dh, 9, 3) : Space(9)) + Space(2) + text::fitToWidth(o.remark, 10, 0));
+                       (dh && present(*dh) ? Dbl_Format2(*dh, 9, 3) : Space(9)) + Space(2) + text::fun_Str_Format::Str_Format(o.remark, 10, 0));
     ++lines_;
 }
 
@@ -156,11 +157,11 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
     if (run == 1) {
         auto& f = files_[Syubo];
         f.line();
-        f.line("          年月日 " + text::fitToWidth(route.date, 10, 0) + " 器械名 " + text::fitToWidth(route.model, 10, 0) +
-               " 器械番号 " + text::fitToWidth(route.number, 10, 0) + " 観 測 者   " + text::fitToWidth(route.observer, 10, 0) +
-               "  天  候 " + text::fitToWidth(route.weather, 10, 0));
-        f.line("          風  力 " + text::fitToWidth(route.wind, 10, 0) + " 温  度 " + text::fitToWidth(route.temperature, 10, 0) +
-               " 気  圧   " + text::fitToWidth(route.pressure, 10, 0) + " 気象補正値 " + text::fitToWidth(route.ppm, 10, 0) + " ppm");
+        f.line("          年月日 " + text::fun_Str_Format::Str_Format(route.date, 10, 0) + " 器械名 " + text::fun_Str_Format::Str_Format(route.model, 10, 0) +
+               " 器械番号 " + text::fun_Str_Format::Str_Format(route.number, 10, 0) + " 観 測 者   " + text::fun_Str_Format::Str_Format(route.observer, 10, 0) +
+               "  天  候 " + text::fun_Str_Format::Str_Format(route.weather, 10, 0));
+        f.line("          風  力 " + text::fun_Str_Format::Str_Format(route.wind, 10, 0) + " 温  度 " + text::fun_Str_Format::Str_Format(route.temperature, 10, 0) +
+               " 気  圧   " + text::fun_Str_Format::Str_Format(route.pressure, 10, 0) + " 気象補正値 " + text::fun_Str_Format::Str_Format(route.ppm, 10, 0) + " ppm");
         lines_ += 3;
     }
     runHeader(route, run);
@@ -253,7 +254,7 @@ void Computation::keisanHeader(const IndiRoute& route, int run, const std::strin
     f.line();
     f.line("                                          　間  接  縦  断  測  量  計  算  簿");
     f.line();
-    f.line("                   路線名 : " + text::fitToWidth(route.name, 10, 0) + "  [ " + start + " ] ―→ [ " + end +
+    f.line("                   路線名 : " + text::fun_Str_Format::Str_Format(route.name, 10, 0) + "  [ " + start + " ] ―→ [ " + end +
            (run == 1 ? " ]                 [ 往 路 ]" : " ]                 [ 復 路 ]"));
     f.line();
     f.line("                     測   点       点間距離    追加距離        高低差   補正量   決定標高   備  考");
@@ -298,13 +299,13 @@ void Computation::keisanRow(int run, int rowKind, const Reduced& p, double added
     if (run == 2)
         addedText = Space(12);
     auto& f = files_[Keisan];
-    f.line(Space(5) + marker + text::fitToWidth(p.name, 15, 0) + dist + addedText + Space(2) + dhText + corrText + Space(2) +
+    f.line(Space(5) + marker + text::fun_Str_Format::Str_Format(p.name, 15, 0) + dist + addedText + Space(2) + dhText + corrText + Space(2) +
            heightText + Space(3) + label);
     ++lines_;
     const double kh = text::Val(p.remark);
     if (kh > 0.0001) {
         ground = height - kh;
-        f.line(Space(5) + marker + text::fitToWidth(p.name, 15, 0) + Space(7) + addedText + Space(2) + Space(12) + Space(7) +
+        f.line(Space(5) + marker + text::fun_Str_Format::Str_Format(p.name, 15, 0) + Space(7) + addedText + Space(2) + Space(12) + Space(7) +
                Space(2) + Dbl_Format2(ground, 11, 3) + "   KH= " + p.remark);
         ++lines_;
     }
@@ -416,14 +417,14 @@ void Computation::resultRow(const Adjusted& r, double back, double mean)
         files_[Seika].formFeed();
         seikaHeader(currentRoute);
     }
-    files_[Seika].line(Space(19) + text::fitToWidth(name, 15, 0) + (added ? Dbl_Format2(*added, 12, 3) : Space(12)) +
+    files_[Seika].line(Space(19) + text::fun_Str_Format::Str_Format(name, 15, 0) + (added ? Dbl_Format2(*added, 12, 3) : Space(12)) +
                        (present(ground) ? Dbl_Format2(ground, 11, 2) : Space(11)) + heightColumn(presentValue(forward)) +
                        heightColumn(presentValue(back)) + heightColumn(presentValue(mean)) + Space(3) + label);
     files_[Jyudan].line(jyudanRow(name, added, presentValue(ground), presentValue(mean), label));
     files_[Kekka].line(kekkaSavRow(name, added, presentValue(ground), chosenPile(forward, back, mean)));
     ++lines_;
     if (!text::trimmed(name).empty())
-        out_.list.push_back(text::fitToWidth(name, 15, 0) + differenceText(forward, back, tolerance_));
+        out_.list.push_back(text::fun_Str_Format::Str_Format(name, 15, 0) + differenceText(forward, back, tolerance_));
 }
 
 void Computation::run()

@@ -6,6 +6,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <string>
@@ -99,8 +100,8 @@ std::string dataRow(const JyudanLine& r, bool marked, double single)
     const std::string addedCell = noPlace ? Space(11) : Dbl_Format2(r.added, 11, 3);
     const std::string pileCell = present(r.pile) ? Dbl_Format2(r.pile, 9, 3) : Space(9);
     const std::string groundCell = noPlace ? Space(9) : Dbl_Format2(r.ground, 9, 2);
-    return "┃" + text::fitToWidth(r.name, 16, 0) + "│" + singleCell + " │" + addedCell + " │" + pileCell + " │" + groundCell +
-           " │" + text::fitToWidth(r.remark, 20, 0) + "┃";
+    return "┃" + text::fun_Str_Format::Str_Format(r.name, 16, 0) + "│" + singleCell + " │" + addedCell + " │" + pileCell + " │" + groundCell +
+           " │" + text::fun_Str_Format::Str_Format(r.remark, 20, 0) + "┃";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -75,8 +76,8 @@ void Computation::syuboHeader(const LevelBlock& block, int flag)
     f.line();
     const bool back = flag == 2;
     f.line("              路線番号 : " + rightNumber(block.routeNo, 3) + "  [ " +
-           text::fitToWidth(back ? block.endName : block.startName, 10, 0) + " ] ―→ [ " +
-           text::fitToWidth(back ? block.startName : block.endName, 10, 0) +
+           text::fun_Str_Format::Str_Format(back ? block.endName : block.startName, 10, 0) + " ] ―→ [ " +
+           text::fun_Str_Format::Str_Format(back ? block.startName : block.endName, 10, 0) +
            (back ? " ]                           [ 復 路 ]" : " ]                           [ 往 路 ]"));
     f.line();
     f.line("                測   点               距 離    後 視     器械高    前 視   補正量  決定標高   備  考");
@@ -154,10 +155,10 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
         const bool blankCode = r.code() == "  ";
         const bool blankDistance = (blankCode && !present(r.distance)) || back || i == 0 || isLast;
         auto num = [](double v, int width) { return present(v) ? Dbl_Format2(v, width, 3) : Space(width); };
-        f.line(Space(16) + text::fitToWidth(r.station, 15, 0) + (blankDistance ? Space(12) : Dbl_Format2(r.distance, 12, 3)) +
+        f.line(Space(16) + text::fun_Str_Format::Str_Format(r.station, 15, 0) + (blankDistance ? Space(12) : Dbl_Format2(r.distance, 12, 3)) +
                num(r.back, 9) + (shownIh ? num(*shownIh, 11) : Space(11)) + num(r.fore, 9) +
                (correction ? rightNumber(*correction, 7) : Space(7)) + Dbl_Format2(h, 11, 3) + Space(3) +
-               text::fitToWidth(r.remark, 15, 0));
+               text::fun_Str_Format::Str_Format(r.remark, 15, 0));
         ++lines_;
         const bool blankStation = text::trimmed(r.station).empty();
         if (!(blankStation && (back || !present(r.distance))))
@@ -189,15 +190,15 @@ void Computation::resultRow(const std::string& name, const std::string& code, do
         files_[Seika].formFeed();
         seikaHeader();
     }
-    files_[Seika].line(Space(19) + text::fitToWidth(name, 15, 0) + (addedField ? Dbl_Format2(added, 12, 3) : Space(12)) +
+    files_[Seika].line(Space(19) + text::fun_Str_Format::Str_Format(name, 15, 0) + (addedField ? Dbl_Format2(added, 12, 3) : Space(12)) +
                        (present(ground) ? Dbl_Format2(ground, 11, 2) : Space(11)) + heightColumn(presentValue(forward)) +
-                       heightColumn(presentValue(back)) + heightColumn(presentValue(mean)) + Space(3) + text::fitToWidth(remark, 15, 0));
+                       heightColumn(presentValue(back)) + heightColumn(presentValue(mean)) + Space(3) + text::fun_Str_Format::Str_Format(remark, 15, 0));
     const auto pile = chosenPile(forward, back, mean);
     files_[Kekka].line(kekkaSavRow(name, addedField, presentValue(ground), pile));
-    files_[Jyudan].line(jyudanRow(name, addedField, presentValue(ground), pile, text::fitToWidth(remark, 15, 0)));
+    files_[Jyudan].line(jyudanRow(name, addedField, presentValue(ground), pile, text::fun_Str_Format::Str_Format(remark, 15, 0)));
     ++lines_;
     if (!name.empty())
-        out_.list.push_back(text::fitToWidth(name, 15, 0) + differenceText(forward, back, tolerance_));
+        out_.list.push_back(text::fun_Str_Format::Str_Format(name, 15, 0) + differenceText(forward, back, tolerance_));
 }
 
 void Computation::run()

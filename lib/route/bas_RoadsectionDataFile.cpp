@@ -6,6 +6,7 @@
 #include "route/ProfileFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -18,7 +19,7 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string padded(std::string_view s, int width) { return text::fitToWidth(s, width, 0); }
+std::string padded(std::string_view s, int width) { return text::fun_Str_Format::Str_Format(s, width, 0); }
 
 // Right-aligned in `width` characters; a longer text keeps its first `width`.
 std::string rightChars(std::string_view s, int width)

@@ -13,6 +13,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <array>
@@ -207,25 +208,25 @@ void Computation::PrintSyuboPageHeader()
 
 void Computation::PrintSyuboStation()
 {
-    book(Space(10) + "測点名 [ " + text::fitToWidth(station_, 13, 0) + " ]   追加距離 =" + Dbl_Format2(TD_, 12, 3) +
+    book(Space(10) + "測点名 [ " + text::fun_Str_Format::Str_Format(station_, 13, 0) + " ]   追加距離 =" + Dbl_Format2(TD_, 12, 3) +
          "    地盤高 =" + Dbl_Format2(GH_, 8, 2) + "    杭頭標高 =" + Dbl_Format2(PH_, 9, 3));
 }
 
-void Computation::PrintSyuboStationName() { book(Space(10) + "測点名 [ " + text::fitToWidth(station_, 13, 0) + " ]"); }
+void Computation::PrintSyuboStationName() { book(Space(10) + "測点名 [ " + text::fun_Str_Format::Str_Format(station_, 13, 0) + " ]"); }
 
 void Computation::PrintSyuboConditions(const std::string& kind, const Slot& s)
 {
     auto& f = files_[Syubo];
     f.line();
-    f.line(Space(10) + "観測日 " + text::fitToWidth(s.date, 10, 0) + " 器械名 " + text::fitToWidth(s.model, 10, 0) + "  器械番号 " +
-           text::fitToWidth(s.number, 10, 0) + "  観 測 者   " + text::fitToWidth(s.observer, 10, 0) + "  天  候 " +
-           text::fitToWidth(s.weather, 10, 0));
+    f.line(Space(10) + "観測日 " + text::fun_Str_Format::Str_Format(s.date, 10, 0) + " 器械名 " + text::fun_Str_Format::Str_Format(s.model, 10, 0) + "  器械番号 " +
+           text::fun_Str_Format::Str_Format(s.number, 10, 0) + "  観 測 者   " + text::fun_Str_Format::Str_Format(s.observer, 10, 0) + "  天  候 " +
+           text::fun_Str_Format::Str_Format(s.weather, 10, 0));
     if (kind == "Le2")
-        f.line(Space(91) + "風  力 " + text::fitToWidth(s.wind, 10, 0));
+        f.line(Space(91) + "風  力 " + text::fun_Str_Format::Str_Format(s.wind, 10, 0));
     else
-        f.line(Space(10) + "風  力 " + text::fitToWidth(s.wind, 10, 0) + " 温  度 " + text::fitToWidth(s.temperature, 10, 0) +
-               "  気  圧   " + text::fitToWidth(s.pressure, 10, 0) + "  気象補正値 " +
-               text::fitToWidth(text::trimmed(s.ppm) + " ppm", 10, 0));
+        f.line(Space(10) + "風  力 " + text::fun_Str_Format::Str_Format(s.wind, 10, 0) + " 温  度 " + text::fun_Str_Format::Str_Format(s.temperature, 10, 0) +
+               "  気  圧   " + text::fun_Str_Format::Str_Format(s.pressure, 10, 0) + "  気象補正値 " +
+               text::fun_Str_Format::Str_Format(text::trimmed(s.ppm) + " ppm", 10, 0));
     lineCount_ += 3;
 }
 
@@ -270,7 +271,7 @@ std::string Computation::label(const Row& row, const PointName& n) const
         text = n.part + " tp";
     else if (row.kind.starts_with("Le") && n.part == "SH")
         text = "SHtp";
-    return text::fitToWidth(text, 13, 0);
+    return text::fun_Str_Format::Str_Format(text, 13, 0);
 }
 
 double Computation::angle(const Row& row, size_t item, double packed) const
@@ -339,9 +340,9 @@ const Known* Computation::lookup(const std::string& name) const
 void Computation::instrumentMissing(const std::string& part)
 {
     out_.list.emplace_back();
-    out_.list.push_back(" 測点[ " + text::fitToWidth(station_, 10, 0) + " ] の器械点[ " + part + " ]が見つかり");
+    out_.list.push_back(" 測点[ " + text::fun_Str_Format::Str_Format(station_, 10, 0) + " ] の器械点[ " + part + " ]が見つかり");
     out_.list.push_back(Space(38) + "ません");
-    out_.notice = ProfileNotice{"エラー", "測点名：[ " + text::fitToWidth(station_, 10, 0) + " ] データエラー  計算結果を参照してください。"};
+    out_.notice = ProfileNotice{"エラー", "測点名：[ " + text::fun_Str_Format::Str_Format(station_, 10, 0) + " ] データエラー  計算結果を参照してください。"};
     out_.abort = 1;
     throw ProfileStop{};
 }
@@ -349,8 +350,8 @@ void Computation::instrumentMissing(const std::string& part)
 void Computation::dataOrder()
 {
     out_.list.emplace_back();
-    out_.list.push_back(" 測点[ " + text::fitToWidth(station_, 10, 0) + " ] データの並びがおかしい");
-    out_.notice = ProfileNotice{"エラー", "測点名：[ " + text::fitToWidth(station_, 10, 0) + " ] データエラー  計算結果を参照してください。"};
+    out_.list.push_back(" 測点[ " + text::fun_Str_Format::Str_Format(station_, 10, 0) + " ] データの並びがおかしい");
+    out_.notice = ProfileNotice{"エラー", "測点名：[ " + text::fun_Str_Format::Str_Format(station_, 10, 0) + " ] データエラー  計算結果を参照してください。"};
     out_.abort = 1;
     throw ProfileStop{};
 }
@@ -751,7 +752,7 @@ void Computation::secondPass()
             setupBreak();
             const double e = text::Val(row.t1) - TD_;
             book("");
-            book(Space(5) + "器械点:" + text::fitToWidth(row.name, 13, 0) + " 器械高 =" + Dbl_Format(row.r1, 6, 3) + Space(6) +
+            book(Space(5) + "器械点:" + text::fun_Str_Format::Str_Format(row.name, 13, 0) + " 器械高 =" + Dbl_Format(row.r1, 6, 3) + Space(6) +
                      (e >= 0 ? "終点側 TP" : "起点側 TP") + Space(20) + "TH=" + f8(PH_ - hC_));
             book(kHeaderA);
         } else if (kind == "Tr4") {
@@ -983,14 +984,14 @@ void Computation::runStations()
         std::optional<Block> block = findBlock(st.name);
         if (!block) {
             if (std::fabs(TD_) > 0.0001)
-                out_.list.push_back(" [ " + text::fitToWidth(st.name, 13, 0) + " ]              データ無し");
+                out_.list.push_back(" [ " + text::fun_Str_Format::Str_Format(st.name, 13, 0) + " ]              データ無し");
             continue;
         }
         openBlock(*block);
         firstPass(*block);
         secondPass();
         writeStation();
-        out_.list.push_back(" [ " + text::fitToWidth(station_, 13, 0) + " ] " + rightNumber(counter, 3) + " 処理終了");
+        out_.list.push_back(" [ " + text::fun_Str_Format::Str_Format(station_, 13, 0) + " ] " + rightNumber(counter, 3) + " 処理終了");
         ++counter;
     }
     files_[Kekka].line(kRoadsectionEndLine);

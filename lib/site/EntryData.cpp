@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <fcntl.h>
@@ -11,17 +12,17 @@
 namespace zv::site::entry {
 
 
-std::string lineNumber(int number) { return text::fitToWidth(std::to_string(number), 5, 1); }
+std::string lineNumber(int number) { return text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1); }
 
 std::string workNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
 
-std::string systemText(int areaNo) { return text::fitToWidth(std::to_string(areaNo), 3, 1); }
+std::string systemText(int areaNo) { return text::fun_Str_Format::Str_Format(std::to_string(areaNo), 3, 1); }
 
 std::string systemLine(int areaNo) { return "    0,AREA =," + systemText(areaNo); }
 
 std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3) {
-    return lineNumber(number) + ", " + text::fitToWidth(text::trimmed(name), 10, 0) + "," + text::fitToWidth(cell2, 15, 1) + "," +
-           text::fitToWidth(cell3, 15, 1) + ",";
+    return lineNumber(number) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0) + "," + text::fun_Str_Format::Str_Format(cell2, 15, 1) + "," +
+           text::fun_Str_Format::Str_Format(cell3, 15, 1) + ",";
 }
 
 int endOfData(int maxRows, const std::function<std::string(int)>& name) {

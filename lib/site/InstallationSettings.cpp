@@ -4,6 +4,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -73,7 +74,7 @@ std::string eraYearText(long eraYear)
 {
     if (eraYear == 1)
         return "元";
-    return text::fitToWidth(std::to_string(eraYear), 2, 1);
+    return text::fun_Str_Format::Str_Format(std::to_string(eraYear), 2, 1);
 }
 
 std::optional<EraSetting> readEraFile()

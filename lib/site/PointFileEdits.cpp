@@ -1,6 +1,7 @@
 #include "site/PointFileEdits.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ std::string prefixedName(std::string_view prefix, std::string_view storedName)
 {
     std::string joined(prefix.empty() ? std::string_view(" ") : prefix);
     joined += storedName;
-    return text::trimmed(text::fitToWidth(joined, 15, 0));
+    return text::trimmed(text::fun_Str_Format::Str_Format(joined, 15, 0));
 }
 
 RangeResult renameRange(TrvFile& file, std::string_view prefix, int32_t s, int32_t e)

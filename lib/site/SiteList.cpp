@@ -1,6 +1,7 @@
 #include "site/SiteList.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::site {
@@ -51,12 +52,12 @@ std::string siteLine(const SiteEntry& site)
         for (char& c : shown)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 c = '?';
-        return text::fitToWidth(shown, 16, 0) + "|" + site.notChoosable;
+        return text::fun_Str_Format::Str_Format(shown, 16, 0) + "|" + site.notChoosable;
     }
     const std::string capacity = std::to_string(site.Trvmax).substr(0, 5);
-    return text::fitToWidth(site.name, 16, 0) + "|" + text::fitToWidth(std::to_string(site.AreaNo), 2, 1) + "|" +
-           text::fitToWidth(site.Remarks, 26, 0) + "|" + text::fitToWidth(std::to_string(site.TrvLastNo), 5, 1) + " / " +
-           text::fitToWidth(capacity, 5, 0) + "|" + text::fitToWidth(site.Administrator, 6, 0) + "|" +
+    return text::fun_Str_Format::Str_Format(site.name, 16, 0) + "|" + text::fun_Str_Format::Str_Format(std::to_string(site.AreaNo), 2, 1) + "|" +
+           text::fun_Str_Format::Str_Format(site.Remarks, 26, 0) + "|" + text::fun_Str_Format::Str_Format(std::to_string(site.TrvLastNo), 5, 1) + " / " +
+           text::fun_Str_Format::Str_Format(capacity, 5, 0) + "|" + text::fun_Str_Format::Str_Format(site.Administrator, 6, 0) + "|" +
            midChars(site.CreationDate, 3, 8);
 }
 
@@ -77,7 +78,7 @@ void addSite(SiteList& list, const SiteEntry& site)
     list.SiteChoosable.push_back(site.notChoosable.empty());
     list.SiteDateKeys.push_back(siteDateKey(site.CreationDate));
     list.SiteSystems.push_back(site.AreaNo);
-    list.SiteAdmins.push_back(text::fitToWidth(site.Administrator, 6, 0));
+    list.SiteAdmins.push_back(text::fun_Str_Format::Str_Format(site.Administrator, 6, 0));
     list.SiteCount = static_cast<int>(list.SiteLines.size());
 }
 

@@ -4,6 +4,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -14,7 +15,7 @@ namespace zv::site::bas_Seido_TitlePrint {
 
 namespace {
 
-std::string field(const std::string& s, int width) { return text::fitToWidth(s, width, 0); }
+std::string field(const std::string& s, int width) { return text::fun_Str_Format::Str_Format(s, width, 0); }
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -40,10 +41,10 @@ void Seido_TitlePrint(text::TextWriter& file, const std::string& label, const st
     const auto era = requireEraFile();
 
     // The period items are stored right-aligned at their full width.
-    const std::string fromMonth = text::fitToWidth(info.PeriodFromMonth, 2, 1);
-    const std::string fromDay = text::fitToWidth(info.PeriodFromDay, 2, 1);
-    const std::string toMonth = text::fitToWidth(info.PeriodToMonth, 2, 1);
-    const std::string toDay = text::fitToWidth(info.PeriodToDay, 2, 1);
+    const std::string fromMonth = text::fun_Str_Format::Str_Format(info.PeriodFromMonth, 2, 1);
+    const std::string fromDay = text::fun_Str_Format::Str_Format(info.PeriodFromDay, 2, 1);
+    const std::string toMonth = text::fun_Str_Format::Str_Format(info.PeriodToMonth, 2, 1);
+    const std::string toDay = text::fun_Str_Format::Str_Format(info.PeriodToDay, 2, 1);
     const std::string period = "  " + era.Nengou + eraYear(info.PeriodFromYear, era.Nensa, 13) + "年" + fromMonth +
                                "月" + fromDay + "日 ～ " + era.Nengou + eraYear(info.PeriodToYear, era.Nensa, 16) +
                                "年" + toMonth + "月" + toDay + "日  ";

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/ListRows.h"
@@ -19,13 +20,13 @@ using calc::fun_Dbl_Format::Dbl_Format;
 
 std::string listLine(int32_t slot, const TrvRecord& record)
 {
-    const std::string number = text::fitToWidth(std::to_string(slot), 5, 1);
+    const std::string number = text::fun_Str_Format::Str_Format(std::to_string(slot), 5, 1);
     if (record.empty())
         return number + "|" + std::string(10, ' ') + "|" + std::string(12, ' ') + "|" + std::string(12, ' ') + "|" +
                std::string(9, ' ') + "|99";
-    return number + "|" + text::fitToWidth(record.Name, 10, 0) + "|" + Dbl_Format(record.X, 12, 3) + "|" +
+    return number + "|" + text::fun_Str_Format::Str_Format(record.Name, 10, 0) + "|" + Dbl_Format(record.X, 12, 3) + "|" +
            Dbl_Format(record.Y, 12, 3) + "|" + Dbl_Format(record.H, 9, 3) + "|" +
-           text::fitToWidth(std::to_string(record.Code), 2, 1);
+           text::fun_Str_Format::Str_Format(std::to_string(record.Code), 2, 1);
 }
 
 TrvList readTrvList(const std::function<void(int32_t)>& progress)

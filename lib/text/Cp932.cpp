@@ -354,67 +354,56 @@ std::string_view cutCp932(std::string_view cp932, int bytes)
     return cp932.substr(0, i);
 }
 
-int displayWidth(std::string_view utf8)
-{
-    if (isAscii(utf8))
-        return static_cast<int>(utf8.size());
-    return static_cast<int>(toCp932(utf8).size());
-}
+namespace {
 
-std::string cutToWidth(std::string_view utf8, int width)
+// The leftmost part of a text that fits in `width` columns, with the columns it takes.
+struct WidthCut {
+    std::string_view text;
+    int used = 0;
+};
+
+WidthCut cutWithWidth(std::string_view utf8, int width)
 {
+    WidthCut cut;
     if (width <= 0)
-        return {};
+        return cut;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     size_t i = 0;
-    int used = 0;
     while (i < utf8.size()) {
         size_t n = utf8Length(p + i, utf8.size() - i);
         int w = charWidth(utf8.substr(i, n));
-        if (used + w > width)
+        if (cut.used + w > width)
             break;
-        used += w;
+        cut.used += w;
         i += n;
     }
-    return std::string(utf8.substr(0, i));
+    cut.text = utf8.substr(0, i);
+    return cut;
+}
+
+}  // namespace
+
+std::string cutToWidth(std::string_view utf8, int width)
+{
+    return std::string(cutWithWidth(utf8, width).text);
 }
 
 std::string padRight(std::string_view utf8, int width)
 {
-    std::string s = cutToWidth(utf8, width);
-    int w = displayWidth(s);
-    if (w < width)
-        s.append(static_cast<size_t>(width - w), ' ');
+    const WidthCut cut = cutWithWidth(utf8, width);
+    std::string s(cut.text);
+    if (cut.used < width)
+        s.append(static_cast<size_t>(width - cut.used), ' ');
     return s;
 }
 
 std::string padLeft(std::string_view utf8, int width)
 {
-    std::string s = cutToWidth(utf8, width);
-    int w = displayWidth(s);
-    if (w < width)
-        s.insert(0, static_cast<size_t>(width - w), ' ');
+    const WidthCut cut = cutWithWidth(utf8, width);
+    std::string s(cut.text);
+    if (cut.used < width)
+        s.insert(0, static_cast<size_t>(width - cut.used), ' ');
     return s;
-}
-
-std::string fitToWidth(std::string_view utf8, int width, int alignRight)
-{
-    if (utf8.empty())
-        return width > 0 ? std::string(width, ' ') : std::string();
-    // The column count is compared after each character; a non-empty text always
-    // reaches a width of 0 or less at once, leaving nothing of it but one blank.
-    if (width <= 0)
-        return " ";
-
-    const int used = displayWidth(utf8);
-    if (used < width) {
-        const std::string pad(width - used, ' ');
-        return alignRight != 0 ? pad + std::string(utf8) : std::string(utf8) + pad;
-    }
-    std::string cut = cutToWidth(utf8, width);
-    if (displayWidth(cut) < width)
-        cut += ' ';  // a full-width character did not fit in the last column
-    return cut;
 }
 
 }  // namespace zv::text

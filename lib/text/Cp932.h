@@ -50,9 +50,8 @@ constexpr bool isLeadByte(unsigned char byte)
 // character.
 std::string_view cutCp932(std::string_view cp932, int bytes);
 
-// Display width of a UTF-8 text (its CP932 byte count; a character CP932 lacks counts
-// one, as the "?" it is written as).
-int displayWidth(std::string_view utf8);
+// The display width of a text is fun_Str_Length::Str_Length, the text fitted to a width
+// fun_Str_Format::Str_Format (their modules beside this one).
 // The leftmost part of a UTF-8 text that fits in `width` columns, never splitting a
 // double-width character.
 std::string cutToWidth(std::string_view utf8, int width);
@@ -60,12 +59,5 @@ std::string cutToWidth(std::string_view utf8, int width);
 // (right-aligned field) to exactly `width` columns.
 std::string padRight(std::string_view utf8, int width);
 std::string padLeft(std::string_view utf8, int width);
-// The text in exactly `width` columns (width >= 1), as the printed books and result
-// files lay out their fields: a longer text is cut to its leftmost columns, and when a
-// full-width character crosses the limit it is dropped and one blank takes its place
-// (on the right, whatever the alignment); a shorter one is padded with blanks after the
-// text (alignRight == 0) or before it (any other value). An empty text gives `width`
-// blanks; a non-empty one in a width of 0 or less gives one blank.
-std::string fitToWidth(std::string_view utf8, int width, int alignRight);
 
 }  // namespace zv::text

@@ -1,6 +1,7 @@
 #include "ui/Grid.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "ui/EventHooks.h"
 #include "ui/QtString.h"
 #include "ui/ShiftState.h"
@@ -34,7 +35,7 @@ class WidthValidator : public QValidator {
 public:
     WidthValidator(int maxWidth, QObject* parent) : QValidator(parent), max_(maxWidth) {}
     State validate(QString& input, int&) const override {
-        return zv::text::displayWidth(input.toStdString()) <= max_ ? Acceptable : Invalid;
+        return zv::text::fun_Str_Length::Str_Length(input.toStdString()) <= max_ ? Acceptable : Invalid;
     }
 
 private:
@@ -50,7 +51,7 @@ public:
     explicit AsciiNumberValidator(QObject* parent, int maxWidth = 0) : QValidator(parent), max_(maxWidth) {}
     State validate(QString& input, int&) const override {
         input = qs(asciiDigits(input.toStdString()));
-        return max_ > 0 && zv::text::displayWidth(input.toStdString()) > max_ ? Invalid : Acceptable;
+        return max_ > 0 && zv::text::fun_Str_Length::Str_Length(input.toStdString()) > max_ ? Invalid : Acceptable;
     }
 
 private:

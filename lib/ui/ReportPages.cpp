@@ -1,6 +1,7 @@
 #include "ui/ReportPages.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "ui/Fonts.h"
 
@@ -113,7 +114,7 @@ namespace {
 int widestLine(const std::vector<ReportPage>& pages) {
     int widest = 1;
     for (const auto& page : pages)
-        for (const auto& line : page) widest = std::max(widest, zv::text::displayWidth(line));
+        for (const auto& line : page) widest = std::max(widest, zv::text::fun_Str_Length::Str_Length(line));
     return widest;
 }
 

@@ -4,6 +4,7 @@
 #include "route/AxialinePointNames.h"
 #include "route/AxialineResults.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 
 namespace zv::axialine {
 
@@ -17,7 +18,7 @@ std::vector<site::TrvRecord> centrelineRegistration(const std::vector<route::Axi
             break;
         site::TrvRecord r;
         r.No = static_cast<int32_t>(no++);
-        r.Name = text::fitToWidth(p.name, 15, 0);
+        r.Name = text::fun_Str_Format::Str_Format(p.name, 15, 0);
         r.X = calc::sub_Marume::Marume(p.X, 4);
         r.Y = calc::sub_Marume::Marume(p.Y, 4);
         r.H = 0;

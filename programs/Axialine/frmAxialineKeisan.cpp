@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -180,7 +181,7 @@ void frmAxialineKeisan::optSTA_Click()
 
 void frmAxialineKeisan::txtPitch_Enter()
 {
-    txtPitch->setText(ui::qs(text::fitToWidth(txtPitch->text().toStdString(), 3, 0)));
+    txtPitch->setText(ui::qs(text::fun_Str_Format::Str_Format(txtPitch->text().toStdString(), 3, 0)));
     cmdStart->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "SummaryTableText.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -196,7 +197,7 @@ void frmJ_Seirihyo::txtKasenMei_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
+    const std::string name = text::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
     txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
     cmdStart->setFocus();
 }

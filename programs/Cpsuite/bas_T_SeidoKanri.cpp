@@ -18,6 +18,7 @@
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
@@ -423,7 +424,7 @@ private:
         auto part = [this](int n) {
             const bool have = n < static_cast<int>(d_.instruments.size());
             const auto& i = have ? d_.instruments[static_cast<size_t>(n)] : control::InstrumentPair{};
-            return text::fitToWidth(have ? i.name : "", 10, 0) + " " + text::fitToWidth(have ? i.number : "", 10, 0);
+            return text::fun_Str_Format::Str_Format(have ? i.name : "", 10, 0) + " " + text::fun_Str_Format::Str_Format(have ? i.number : "", 10, 0);
         };
         return part(k) + "   " + part(k + 3);
     }
@@ -433,7 +434,7 @@ private:
         control::bas_T_Syubo::CheckComparison c;
         if (k <= static_cast<int>(d_.checks.size()))
             c = d_.checks[static_cast<size_t>(k - 1)];
-        return std::string("   ┃ ") + text::fitToWidth(c.station, 10, 0) + " ～ " + text::fitToWidth(c.target, 10, 0) + " │ " +
+        return std::string("   ┃ ") + text::fun_Str_Format::Str_Format(c.station, 10, 0) + " ～ " + text::fun_Str_Format::Str_Format(c.target, 10, 0) + " │ " +
                leftIn(c.distanceCheck, 9) + "  │ " + leftIn(c.distanceAdopted, 9) + "  │  " +
                leftIn(c.distanceDifference, 4) + "  │" + leftIn(c.horizontalCheck, 10) + "  │" +
                leftIn(c.horizontalAdopted, 10) + "  │ " + leftIn(c.horizontalDifference, 4) + "   │ " +

@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -161,8 +162,8 @@ void frmT_GenmituData::cmdSakusei_Click() {
     const std::filesystem::path folder = g.GenbaFolder;
     control::bas_T_GenmituData::FixedDirection fixed;
     if (fixed_ && fixed_->isLoaded()) {
-        fixed.station = text::fitToWidth(fixed_->Text1->text().toStdString(), kNameBytes, 0);
-        fixed.sighted = text::fitToWidth(fixed_->Text2->text().toStdString(), kNameBytes, 0);
+        fixed.station = text::fun_Str_Format::Str_Format(fixed_->Text1->text().toStdString(), kNameBytes, 0);
+        fixed.sighted = text::fun_Str_Format::Str_Format(fixed_->Text2->text().toStdString(), kNameBytes, 0);
         fixed.direction = text::Val(fixed_->Text3->text().toStdString());
         fixed_->unload();
     }

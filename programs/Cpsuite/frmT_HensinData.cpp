@@ -11,6 +11,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -30,7 +31,7 @@ namespace zv::cpsuite {
 namespace {
 
 constexpr int kMaxDirections = 30000;
-std::string name10(const std::string& s) { return text::fitToWidth(text::trimmed(s), 10, 0); }
+std::string name10(const std::string& s) { return text::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0); }
 std::string angleText(double packed) { return calc::sub_Str_Hms::Str_Hms(calc::sub_Hr::Hr(packed).degrees); }
 
 }  // namespace

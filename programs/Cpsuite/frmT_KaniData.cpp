@@ -10,6 +10,7 @@
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -45,7 +46,7 @@ std::string& picked(int row, int column) {
     return site::gs().PlotPickStations[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
-std::string field10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
+std::string field10(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 }  // namespace
 

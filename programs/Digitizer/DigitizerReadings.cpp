@@ -2,6 +2,7 @@
 
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -14,7 +15,7 @@ using zv::calc::sub_Marume::Marume;
 
 Reading storedReading(const std::string& name, double X, double Y, double H)
 {
-    return {zv::text::fitToWidth(name, 15, 0), Marume(X, 2), Marume(Y, 2), Marume(H, 2)};
+    return {zv::text::fun_Str_Format::Str_Format(name, 15, 0), Marume(X, 2), Marume(Y, 2), Marume(H, 2)};
 }
 
 ReadingStore::ReadingStore() : entries_(static_cast<size_t>(MaxReadings) + 1, storedReading("", 0, 0, 0)) {}
@@ -54,7 +55,7 @@ std::vector<Reading> ReadingStore::readings() const
 
 std::string diziKekkaLine(const Reading& r)
 {
-    return zv::text::writeItems({zv::text::fitToWidth(r.Name, 15, 0), r.X, r.Y, r.H});
+    return zv::text::writeItems({zv::text::fun_Str_Format::Str_Format(r.Name, 15, 0), r.X, r.Y, r.H});
 }
 
 void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading>& readings)
@@ -106,7 +107,7 @@ std::vector<zv::site::TrvRecord> registrationRecords(const std::vector<Reading>&
             break;
         zv::site::TrvRecord r;
         r.No = static_cast<int32_t>(no);
-        r.Name = zv::text::fitToWidth(readings[i].Name, 10, 0);
+        r.Name = zv::text::fun_Str_Format::Str_Format(readings[i].Name, 10, 0);
         r.X = readings[i].X;
         r.Y = readings[i].Y;
         r.H = readings[i].H;

@@ -9,6 +9,7 @@
 #include "tablet/TabletWindowLink.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -438,7 +439,7 @@ void frmTabletComm::StorePoint()
         zu::MsgBox("データ Over Flow  Max = 30000点", zu::Icon::Critical, zu::Buttons::OK, "エラー");
         return;
     }
-    txtNo->setText(zu::qs(zv::text::fitToWidth(std::to_string(store_.NextReadNo()), 5, 1)));
+    txtNo->setText(zu::qs(zv::text::fun_Str_Format::Str_Format(std::to_string(store_.NextReadNo()), 5, 1)));
     suggestNext();
     txtX->clear();
     txtY->clear();
@@ -477,7 +478,7 @@ void frmTabletComm::RefreshList()
     const int last = std::min(next, MaxReadings + 1) - 1;
     for (int n = std::max(1, last - 10); n <= last; ++n) {
         const Reading& r = store_.entry(n);
-        List1->addItem(zu::qs(zv::text::fitToWidth(std::to_string(n), 5, 1) + " " + zv::text::fitToWidth(r.Name, 15, 0) + Dbl_Format(r.X, 13, 2) +
+        List1->addItem(zu::qs(zv::text::fun_Str_Format::Str_Format(std::to_string(n), 5, 1) + " " + zv::text::fun_Str_Format::Str_Format(r.Name, 15, 0) + Dbl_Format(r.X, 13, 2) +
                               Dbl_Format(r.Y, 13, 2) + Dbl_Format(r.H, 9, 2) + "  18"));
     }
     List1->scrollToBottom();
@@ -486,7 +487,7 @@ void frmTabletComm::RefreshList()
 void frmTabletComm::ShowPoint(int n)
 {
     const Reading& r = store_.entry(n);
-    txtNo->setText(zu::qs(zv::text::fitToWidth(std::to_string(n), 5, 1)));
+    txtNo->setText(zu::qs(zv::text::fun_Str_Format::Str_Format(std::to_string(n), 5, 1)));
     txtName->setText(zu::qs(r.Name));
     txtX->setText(zu::qs(zv::text::plainNumber(r.X)));
     txtY->setText(zu::qs(zv::text::plainNumber(r.Y)));

@@ -7,6 +7,7 @@
 #include "calc/sub_Z_Area.h"
 #include "route/AxialineResults.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RecordCodes.h"
 #include "text/RuntimeError.h"
@@ -77,8 +78,8 @@ std::string stationEnd() { return "K,          ,          ,,,"; }
 std::string station(std::string_view name, std::string_view td, std::string_view l, std::string_view r,
                     std::string_view a)
 {
-    return "S,測点=," + text::fitToWidth(name, 10, 0) + ",TD=," + text::fitToWidth(td, 10, 0) + ",L=," + text::fitToWidth(l, 10, 0) +
-           ",R=," + text::fitToWidth(r, 10, 0) + ",A=," + text::fitToWidth(a, 10, 0);
+    return "S,測点=," + text::fun_Str_Format::Str_Format(name, 10, 0) + ",TD=," + text::fun_Str_Format::Str_Format(td, 10, 0) + ",L=," + text::fun_Str_Format::Str_Format(l, 10, 0) +
+           ",R=," + text::fun_Str_Format::Str_Format(r, 10, 0) + ",A=," + text::fun_Str_Format::Str_Format(a, 10, 0);
 }
 
 std::string blockHead(EntryKind kind, std::string_view workItem)
@@ -90,7 +91,7 @@ std::string blockHead(EntryKind kind, std::string_view workItem)
         head = "K,　　　幅　,　図心位置, ---, ";
     else if (kind == EntryKind::SlopeLength)
         head = "K,　　法　長,　図心位置, ---, ";
-    return head + text::fitToWidth(text::trimmed(workItem), 30, 0) +
+    return head + text::fun_Str_Format::Str_Format(text::trimmed(workItem), 30, 0) +
            (isCoordinateKind(kind) ? " ,座標データ" : " ,数値データ");
 }
 
@@ -102,7 +103,7 @@ std::string numbersLine(std::string_view value, std::string_view centroid)
 
 std::string cellsLine(std::string_view distance, std::string_view elevation)
 {
-    return "D," + text::fitToWidth(distance, 10, 1) + "," + text::fitToWidth(elevation, 10, 1) + ",";
+    return "D," + text::fun_Str_Format::Str_Format(distance, 10, 1) + "," + text::fun_Str_Format::Str_Format(elevation, 10, 1) + ",";
 }
 
 std::string distanceLine(std::string_view distance)
@@ -350,7 +351,7 @@ std::vector<StationEntry> LoadCentrelinePoints(const std::vector<route::Axialine
         StationEntry e;
         const std::string name =
             naming == Naming::Station ? base + plus : naming == Naming::MainPoint ? mainPoint : std::string();
-        e.name = text::fitToWidth(name, 10, 0);
+        e.name = text::fun_Str_Format::Str_Format(name, 10, 0);
         e.TD = Marume(r.TD, 2);
         e.A = Marume(std::fabs(r.A2) >= std::fabs(r.A1) ? r.A2 : r.A1, 2);
         e.L = Marume(std::fabs(r.L2) >= std::fabs(r.L1) ? r.L2 : r.L1, 2);

@@ -5,6 +5,7 @@
 #include "EarthvolumeData.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -81,7 +82,7 @@ void CentroidBook::PrintBookHeader(std::string_view workItem)
         out_.line();
     const char c = letterOf(workItem);
     out_.line(isVolume(c) ? kTitleVolume : kTitleArea);
-    out_.line(text::Space(17) + text::fitToWidth(displayName(workItem), 50, 0) + kItemTail);
+    out_.line(text::Space(17) + text::fun_Str_Format::Str_Format(displayName(workItem), 50, 0) + kItemTail);
     out_.line(kTopRule);
     const std::array<const char*, 3>* titles = isVolume(c)           ? &kTitlesVolume
                                                : c == 'T' || c == 'W' ? &kTitlesWidth
@@ -114,7 +115,7 @@ void CentroidBook::PrintBookRow(const BookRow& r, std::string_view workItem)
     if (r.kind == 6) {
         if (rows_ > 20)
             PrintRowRule();
-        std::vector<std::string> cells{text::fitToWidth("    合  計", 10, 0), text::Space(8)};
+        std::vector<std::string> cells{text::fun_Str_Format::Str_Format("    合  計", 10, 0), text::Space(8)};
         for (int w : {10, 10, 10, 8, 8, 8, 8, 8, 8})
             cells.push_back(text::Space(w));
         cells.push_back(Dbl_Format2(r.vol, 8, 1));
@@ -132,7 +133,7 @@ void CentroidBook::PrintBookRow(const BookRow& r, std::string_view workItem)
         PrintBookHeader(workItem);
     }
     const bool straightish = r.kind == 1 || r.kind == 2 || r.kind == 3;
-    line({text::fitToWidth(r.station, 10, 0), Dbl_Format2(r.dist, 8, 2),
+    line({text::fun_Str_Format::Str_Format(r.station, 10, 0), Dbl_Format2(r.dist, 8, 2),
           cell(r.L, 10, 2, std::fabs(r.L) <= kT && r.A <= kT), cell(r.Lm, 10, 2, std::fabs(r.Lm) <= kT || r.kind == 5),
           cell(r.R, 10, 2, std::fabs(r.R) <= kT), cell(r.e, 8, 1, std::fabs(r.e) <= kT || r.kind == 1),
           cell(r.eMean, 8, 2, std::fabs(r.eMean) <= kT || straightish),
@@ -205,7 +206,7 @@ public:
     {
         if (!out_)
             return;
-        const std::string name = text::fitToWidth(r.station, 10, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(r.station, 10, 0);
         if (r.kind == 6)
             out_->line(text::writeItems({6, name, 0, 0, 0, r.vol}));
         else if (first)
@@ -326,7 +327,7 @@ RunResult EarthworkKeisan(const std::string& siteFolder, int method, const std::
             result.dataError = true;
             break;
         }
-        result.listLines.push_back(" " + text::fitToWidth(displayName(item), 30, 0) + " 処理終了");
+        result.listLines.push_back(" " + text::fun_Str_Format::Str_Format(displayName(item), 30, 0) + " 処理終了");
     }
     if (result.dataError) {
         // A run that stops on a data error replaces no book: the earlier one stays.
@@ -415,7 +416,7 @@ public:
         for (std::size_t k = 0; k < 3; ++k) {
             if (k)
                 names += "│　";
-            names += k < group.size() ? text::fitToWidth(displayName(group[k]->name), 32, 0) : text::Space(32);
+            names += k < group.size() ? text::fun_Str_Format::Str_Format(displayName(group[k]->name), 32, 0) : text::Space(32);
         }
         out_.line(names + "┃");
         out_.line("            ┃　測　　　点　│　点間距離　├─────┬─────┬─────┼─────┬─────┬─────┼─────┬─────┬─────┨");
@@ -455,7 +456,7 @@ public:
         PrintSimpleHeader(group);
         for (std::size_t i = 0; i < n; ++i) {
             const bool totals = last.hasTotal && i + 1 == n;
-            std::string station = totals ? "        合　計" : text::fitToWidth(last.rows[i].station, 14, 0);
+            std::string station = totals ? "        合　計" : text::fun_Str_Format::Str_Format(last.rows[i].station, 14, 0);
             const SimpleRecord* firstRow = at(group[0], i);
             std::string dist = totals ? text::Space(10) : Dbl_Format2(firstRow ? firstRow->dist : 0, 10, 1);
             if (rows_ >= 21) {

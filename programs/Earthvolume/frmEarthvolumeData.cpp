@@ -7,6 +7,7 @@
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -417,7 +418,7 @@ void frmEarthvolumeData::cmdWrite_Click()
         return;
     }
     g.WorkName = textOf(txtSagyou);
-    const std::string station = text::fitToWidth(textOf(txtSTA), 10, 0);
+    const std::string station = text::fun_Str_Format::Str_Format(textOf(txtSTA), 10, 0);
     std::vector<std::string> out;
     if (!bannerWritten_) {
         out.push_back(lines::banner());

@@ -14,6 +14,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -33,7 +34,7 @@ constexpr double kRouteEndS = 0.000001;
 // Station lines on the first page of a route (after its backsight line) and on the next.
 constexpr int kLineLimit = 20;
 
-std::string name10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
+std::string name10(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 double radians(double degrees) { return calc::sub_Deg_Rad::Deg_Rad(degrees); }
 

@@ -9,6 +9,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -26,8 +27,8 @@ namespace {
 std::string dateText(double packed)
 {
     const auto d = calc::sub_Hr::Hr(packed);
-    return text::fitToWidth(std::to_string(d.D), 4, 1) + "年" + text::fitToWidth(std::to_string(d.M), 2, 1) + "月" +
-           text::fitToWidth(std::to_string(d.Sr), 2, 1) + "日";
+    return text::fun_Str_Format::Str_Format(std::to_string(d.D), 4, 1) + "年" + text::fun_Str_Format::Str_Format(std::to_string(d.M), 2, 1) + "月" +
+           text::fun_Str_Format::Str_Format(std::to_string(d.Sr), 2, 1) + "日";
 }
 
 // Rows a page holds, and the last row a route heading may start on with room for its first rows.
@@ -120,7 +121,7 @@ public:
     }
     void routeRow(const std::string& name)
     {
-        const std::string cell = text::fitToWidth("( " + name + " )", 14, 0);
+        const std::string cell = text::fun_Str_Format::Str_Format("( " + name + " )", 14, 0);
         if (counter == 0) {
             out_.line(kLeft + "│" + cell + "│       km     │        m       │                ┃");
             out_.line(kFiller1);
@@ -135,7 +136,7 @@ public:
     void pointRow(const std::string& name, double height, bool first)
     {
         const bool three = decimals_ == 3;
-        out_.line(kLeft + "│  " + text::fitToWidth(name, 10, 0) + (first ? "  │              │  " : "  " + kSection + "  ") +
+        out_.line(kLeft + "│  " + text::fun_Str_Format::Str_Format(name, 10, 0) + (first ? "  │              │  " : "  " + kSection + "  ") +
                   (three ? Dbl_Format(height, 10, 3) + "    │                ┃"
                          : Dbl_Format(height, 11, 4) + "   │                ┃"));
         counter += 1;
@@ -209,7 +210,7 @@ std::string FiscalYearText(double packedDate, const std::string& eraName, int ye
         return eraName + "  ";
     const auto d = calc::sub_Hr::Hr(packedDate);
     const int fiscal = d.M >= 1 && d.M <= 3 ? d.D - 1 : d.D;
-    return eraName + text::fitToWidth(std::to_string(fiscal - yearOffset), 2, 1);
+    return eraName + text::fun_Str_Format::Str_Format(std::to_string(fiscal - yearOffset), 2, 1);
 }
 
 namespace {
@@ -276,7 +277,7 @@ public:
     }
     void routeRow(const std::string& name)
     {
-        const std::string cell = text::fitToWidth("(" + name + ")", 10, 0);
+        const std::string cell = text::fun_Str_Format::Str_Format("(" + name + ")", 10, 0);
         if (counter == 0) {
             out_.line(kLeft + "│" + cell + "│   km   │      m     │      m     │    ㎜  │                    ┃");
             out_.line(kFillerA);
@@ -292,10 +293,10 @@ public:
     {
         const bool hasOld = hasOldHeight(h2);
         const double mm = hasOld ? variationMm(h1, h2) : 0.0;
-        std::string line = kLeft + "│" + text::fitToWidth(name, 10, 0) + (first ? "│        │" : "├────┤");
+        std::string line = kLeft + "│" + text::fun_Str_Format::Str_Format(name, 10, 0) + (first ? "│        │" : "├────┤");
         if (decimals_ == 3) {
             line += Dbl_Format(h1, 10, 3) + "  │" + (hasOld ? Dbl_Format(h2, 10, 3) : "     ---  ") + "  │" +
-                    (hasOld ? text::fitToWidth(std::to_string(static_cast<long>(std::nearbyint(mm))), 4, 1) : "    ") + "    " +
+                    (hasOld ? text::fun_Str_Format::Str_Format(std::to_string(static_cast<long>(std::nearbyint(mm))), 4, 1) : "    ") + "    " +
                     kTail;
         } else {
             line += Dbl_Format(h1, 11, 4) + " │" + (hasOld ? Dbl_Format(h2, 11, 4) : "     ---   ") + " │" +

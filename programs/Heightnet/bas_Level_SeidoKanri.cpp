@@ -7,6 +7,7 @@
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -125,27 +126,27 @@ std::string failureText()
 std::string simpleClosureCell(double closureMm)
 {
     const double v = text::Val(Dbl_Format2(closureMm, 6, 1));
-    return text::fitToWidth(std::to_string(static_cast<long>(std::floor(v + 0.5))), 6, 1);
+    return text::fun_Str_Format::Str_Format(std::to_string(static_cast<long>(std::floor(v + 0.5))), 6, 1);
 }
 
 std::string simpleLimitCell(double limitMm)
 {
-    const double v = text::Val(text::fitToWidth(Dbl_Format2(limitMm, 5, 1), 6, 1));
-    return text::fitToWidth(std::to_string(static_cast<long>(std::floor(v))), 6, 1);
+    const double v = text::Val(text::fun_Str_Format::Str_Format(Dbl_Format2(limitMm, 5, 1), 6, 1));
+    return text::fun_Str_Format::Str_Format(std::to_string(static_cast<long>(std::floor(v))), 6, 1);
 }
 
 void WriteSimpleTable(const std::filesystem::path& siteFolder, const control::LevelCheckResults& results)
 {
     const auto info = site::readGenbaInfo(siteFolder, 12);
-    const std::string work = text::fitToWidth(info.WorkName, 36, 0), body = text::fitToWidth(info.WorkingBody, 20, 0),
-                      chief = text::fitToWidth(info.ChiefEngineer, 10, 0);
+    const std::string work = text::fun_Str_Format::Str_Format(info.WorkName, 36, 0), body = text::fun_Str_Format::Str_Format(info.WorkingBody, 20, 0),
+                      chief = text::fun_Str_Format::Str_Format(info.ChiefEngineer, 10, 0);
     struct Entry {
         std::string number = std::string(4, ' '), distance = std::string(8, ' '), limit = std::string(6, ' '),
                     closure = std::string(6, ' ');
     };
     std::vector<Entry> entries;
     for (const auto& r : results.routes)
-        entries.push_back({text::fitToWidth(std::to_string(r.checkRouteNo), 4, 1), Dbl_Format(r.distance, 8, 3),
+        entries.push_back({text::fun_Str_Format::Str_Format(std::to_string(r.checkRouteNo), 4, 1), Dbl_Format(r.distance, 8, 3),
                            simpleLimitCell(r.limitMm), simpleClosureCell(r.closureMm)});
     text::TextWriter out(siteFolder / kSimpleTableFile);
     out.line();
@@ -211,23 +212,23 @@ Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
         std::vector<Row> rows(std::max(checks.routes.size(), hensa.observers.size()));
         for (size_t i = 0; i < checks.routes.size(); ++i) {
             const auto& c = checks.routes[i];
-            rows[i].number = text::fitToWidth(std::to_string(c.checkRouteNo), 4, 1);
+            rows[i].number = text::fun_Str_Format::Str_Format(std::to_string(c.checkRouteNo), 4, 1);
             rows[i].distance = Dbl_Format(c.distance, 8, 3);
             rows[i].closure = Dbl_Format2(c.closureMm, 6, 1);
-            rows[i].limit = text::fitToWidth(Dbl_Format2(c.limitMm, 5, 1), 6, 1);
+            rows[i].limit = text::fun_Str_Format::Str_Format(Dbl_Format2(c.limitMm, 5, 1), 6, 1);
         }
         for (size_t i = 0; i < hensa.observers.size(); ++i) {
             const auto& o = hensa.observers[i];
             Row& r = rows[i];
-            r.name = text::fitToWidth(text::trimmed(o.observer), 10, 0);
+            r.name = text::fun_Str_Format::Str_Format(text::trimmed(o.observer), 10, 0);
             r.yearMonth = "    年  月";
             r.obsDistance = Dbl_Format(o.distance, 8, 3);
-            r.sections = text::fitToWidth(strOf(o.sections), 6, 1);
+            r.sections = text::fun_Str_Format::Str_Format(strOf(o.sections), 6, 1);
             if (full) {
                 r.sigma = Dbl_Format(o.sigma, 7, 2);
-                r.positive = text::fitToWidth(strOf(o.positive), 6, 1);
-                r.negative = text::fitToWidth(strOf(o.negative), 6, 1);
-                r.zero = text::fitToWidth(strOf(o.zero), 6, 1);
+                r.positive = text::fun_Str_Format::Str_Format(strOf(o.positive), 6, 1);
+                r.negative = text::fun_Str_Format::Str_Format(strOf(o.negative), 6, 1);
+                r.zero = text::fun_Str_Format::Str_Format(strOf(o.zero), 6, 1);
                 r.positiveSum = Dbl_Format(o.positiveSum, 6, 1);
                 r.negativeSum = Dbl_Format(o.negativeSum, 6, 1);
             }

@@ -9,6 +9,7 @@
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ private:
     int mode_;
 };
 
-std::string pointCell(const std::string& name) { return text::fitToWidth(name, 10, 0); }
+std::string pointCell(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 bool same(const std::string& a, const std::string& b) { return text::trimmed(a) == text::trimmed(b); }
 
@@ -151,7 +152,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
         };
 
         for (const auto& cr : check.checkRoutes) {
-            number3 = text::fitToWidth(std::to_string(cr.number), 3, 1);
+            number3 = text::fun_Str_Format::Str_Format(std::to_string(cr.number), 3, 1);
             if (book.counter > 37) {
                 book.formFeed();
                 book.pageHeader();
@@ -160,7 +161,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
             book.columnTitles();
             std::vector<std::string> routes;
             for (const auto& r : cr.routes)
-                routes.push_back(text::fitToWidth(r, 6, 0));
+                routes.push_back(text::fun_Str_Format::Str_Format(r, 6, 0));
             if (routes.empty())
                 throw DataError{""};
 
@@ -204,7 +205,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
                     book.counter += 1;
                     book.columnTitles();
                 }
-                book.line(std::string(13, ' ') + text::fitToWidth(name, 6, 0) + std::string(5, ' ') + pointCell(from) + " " +
+                book.line(std::string(13, ' ') + text::fun_Str_Format::Str_Format(name, 6, 0) + std::string(5, ' ') + pointCell(from) + " " +
                           pointCell(to) + Dbl_Format(s.distance, 8, 3) + Dbl_Format(Marume(dh, 4), 11, 4) +
                           book.corrections(rod, ell, var) + Dbl_Format(Marume(corrected, 4), 11, 4));
                 book.counter += 1;

@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -100,7 +101,7 @@ void frmLevelTenkenData::LoadRouteList()
 {
     try {
         for (const auto& r : control::readLevelSummary(site::gs().GenbaFolder))
-            List2->addItem(ui::qs(text::fitToWidth(r.route, 6, 0)));
+            List2->addItem(ui::qs(text::fun_Str_Format::Str_Format(r.route, 6, 0)));
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -127,7 +128,7 @@ void frmLevelTenkenData::List2_Click(int index)
         ui::MsgBox("路線数 Over Flow Max=400点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
-    routes_.push_back(text::fitToWidth(name, 10, 0));
+    routes_.push_back(text::fun_Str_Format::Str_Format(name, 10, 0));
     List1->clear();
     const size_t from = routes_.size() > 13 ? routes_.size() - 13 : 0;
     for (size_t i = from; i < routes_.size(); ++i)

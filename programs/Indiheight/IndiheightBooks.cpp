@@ -7,6 +7,7 @@
 #include "site/PageHeader.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -67,7 +68,7 @@ void Books::PrintSyuboPageHeader()
 
 void Books::PrintSyuboConditions(const SyuboConditions& c)
 {
-    auto w = [](std::string_view s) { return text::fitToWidth(s, 10, 0); };
+    auto w = [](std::string_view s) { return text::fun_Str_Format::Str_Format(s, 10, 0); };
     syubo_->line();
     syubo_->line(Space(10) + "年月日 " + w(c.date) + " 器械名 " + w(c.model) + " 器械番号 " + w(c.instrumentNo) +
                  " 観 測 者   " + w(c.observer) + "  天  候 " + w(c.weather));
@@ -89,7 +90,7 @@ void Books::PrintSyuboRunHeader(std::string_view route, int run)
 
 void Books::PrintSyuboTarget(const TargetLines& t)
 {
-    syubo_->line(Space(8) + text::fitToWidth(t.station, 11, 0) + text::fitToWidth(t.target, 10, 0) + " r " + Str_Hms(t.H1) + " " +
+    syubo_->line(Space(8) + text::fun_Str_Format::Str_Format(t.station, 11, 0) + text::fun_Str_Format::Str_Format(t.target, 10, 0) + " r " + Str_Hms(t.H1) + " " +
                  Str_Hms(t.V1) + Space(11) + Dbl_Format2(t.f1, 8, 3) + Dbl_Format2(t.D1, 9, 3));
     syubo_->line(Space(30) + "l " + Str_Hms(t.H2) + " " + Str_Hms(t.V2) + " " + Str_Hms(t.alpha) +
                  Dbl_Format2(t.f2, 8, 3) + Dbl_Format2(t.D2, 9, 3) + Dbl_Format2(t.Dm, 9, 3) + orBlank(t.S, 9, 3) +
@@ -156,14 +157,14 @@ void Books::PrintKeisanLine(int kind, std::string_view name, double S, double dH
     const bool measured = kind == SetupEnd || kind == Intermediate || kind == ClosingPoint;
     const bool corrected = kind == SetupEnd || kind == ClosingPoint;
     const std::string sText = measured ? Dbl_Format2(S, 7, 3) : Space(7);
-    keisan_->line(Space(5) + (kind == TurningPoint ? Space(13) + "tp " : Space(16)) + text::fitToWidth(name, 15, 0) + sText +
+    keisan_->line(Space(5) + (kind == TurningPoint ? Space(13) + "tp " : Space(16)) + text::fun_Str_Format::Str_Format(name, 15, 0) + sText +
                   Space(14) + (measured ? Dbl_Format2(dH, 12, 3) : Space(12)) +
                   (corrected ? rightInt(corrMm, 7) : Space(7)) + Space(2) +
                   (kind == TurningPoint ? Space(11) : Dbl_Format2(H, 11, 3)));
     PageLineCount += 1;
     RunLineCount += 1;
     if (kind != Backsight && !text::trimmed(name).empty() && pointLine_)
-        pointLine_(std::string(kind == StartPoint || kind == ClosingPoint ? "9" : "0") + "," + text::fitToWidth(name, 15, 0) +
+        pointLine_(std::string(kind == StartPoint || kind == ClosingPoint ? "9" : "0") + "," + text::fun_Str_Format::Str_Format(name, 15, 0) +
                       "," + sText + "," + text::plainNumber(H));
 }
 
@@ -257,7 +258,7 @@ std::string Books::PrintSeikaPoint(std::string_view route, int code, std::string
         diff = Space(6);
         judge = Space(2);
     }
-    const std::string name10 = text::fitToWidth(name, 10, 0);
+    const std::string name10 = text::fun_Str_Format::Str_Format(name, 10, 0);
     seika_->line(Space(29) + name10 + Space(3) + hf + hr + diff + Dbl_Format2(mean, 13, 3));
     SeikaLineCount += 1;
     csv_->line(name10 + "," + Dbl_Format2(mean, 13, 3));

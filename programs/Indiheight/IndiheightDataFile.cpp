@@ -4,6 +4,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -21,7 +22,7 @@ std::string number5(int lineNo) { return text::padLeft(std::to_string(lineNo), 5
 
 std::string right10(std::string_view value) { return text::padLeft(value, 10); }
 
-std::string w10(std::string_view value) { return text::fitToWidth(value, 10, 0); }
+std::string w10(std::string_view value) { return text::fun_Str_Format::Str_Format(value, 10, 0); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -20,7 +21,7 @@ std::string kititenBannerLine()
 std::string kititenRecordLine(const KititenRecord& record)
 {
     return text::padLeft(std::to_string(record.number), 5) + ", " +
-           text::fitToWidth(text::trimmed(record.name), 10, 0) + ", " +
+           text::fun_Str_Format::Str_Format(text::trimmed(record.name), 10, 0) + ", " +
            text::padLeft(text::trimmed(record.heightText), 9) + ",";
 }
 

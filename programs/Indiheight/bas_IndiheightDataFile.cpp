@@ -4,6 +4,7 @@
 #include "fieldbook/FieldBookNames.h"
 #include "IndiheightDataFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::indiheight::bas_IndiheightDataFile {
@@ -44,7 +45,7 @@ void LevelFileWriter::writeSightLines(const fieldbook::ProfileFieldValues& v, co
 {
     lines.push_back(convertedObservationRow(next(), v.station, v.target, v.horizontalText, v.verticalText,
                                             calc::fun_Dbl_Format::Dbl_Format(v.targetHeight, 10, 3), v.distanceText));
-    listLines.push_back("              [ " + station + "   " + text::fitToWidth(v.target, 10, 0) + " ]");
+    listLines.push_back("              [ " + station + "   " + text::fun_Str_Format::Str_Format(v.target, 10, 0) + " ]");
 }
 
 std::string LevelFileWriter::blankRow(int lineNo) const { return blankRowLine(lineNo); }

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
@@ -13,7 +14,7 @@ namespace zv::instheight {
 namespace {
 
 std::string N(int n) { return text::padLeft(std::to_string(n), 5); }
-std::string name15(const std::string& s) { return text::fitToWidth(s, 15, 0); }
+std::string name15(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 15, 0); }
 std::string sight(double v)
 {
     return std::fabs(v) < kNoSight ? std::string(10, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 10, 3);

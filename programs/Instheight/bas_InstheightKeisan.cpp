@@ -7,6 +7,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -22,7 +23,7 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 using text::Space;
 
 bool read(double v) { return std::fabs(v) >= kNoSight; }
-std::string name15(const std::string& s) { return text::fitToWidth(s, 15, 0); }
+std::string name15(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 15, 0); }
 // A number column that is blank for a value not read.
 std::string column(double v, int width) { return read(v) ? Dbl_Format2(v, width, 3) : Space(width); }
 
@@ -176,7 +177,7 @@ void resultsRow(Books& b, std::vector<std::string>& list, const Entry& e, double
                                          text::trimmed(e.station) +
                                          " ] の往復較差が大きすぎます。既知点の標高と観測値を確かめてください。");
         }
-        list.push_back(text::fitToWidth(e.station, 15, 0) + Dbl_Format2(forward - back, 10, 3) + Space(5) + verdict);
+        list.push_back(text::fun_Str_Format::Str_Format(e.station, 15, 0) + Dbl_Format2(forward - back, 10, 3) + Space(5) + verdict);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -266,7 +267,7 @@ void frmInstheightData::RefreshRowList()
     const int from = std::max(1, RowCounter - (editing_ ? 11 : 10));
     for (int r = from; r <= std::min(RowCounter, kMaxRows); ++r) {
         const LevelRow& row = rows_[static_cast<size_t>(r)];
-        List1->addItem(ui::qs(text::padLeft(std::to_string(r), 4) + "|" + text::fitToWidth(row.station, 15, 0) +
+        List1->addItem(ui::qs(text::padLeft(std::to_string(r), 4) + "|" + text::fun_Str_Format::Str_Format(row.station, 15, 0) +
                               "|" + sight7(row.bs) + " |" + sight7(row.fs) + " |" + row.remark));
     }
 }

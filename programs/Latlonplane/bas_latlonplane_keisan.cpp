@@ -11,6 +11,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cstdlib>
@@ -115,7 +116,7 @@ RunOutcome ConvertDataFile(const std::filesystem::path& siteFolder)
             const auto p = calc::sub_XY_BL::XY_BL(system, X, Y);
             B = p.B, L = p.L, gamma = p.gamma, m = p.m;
         }
-        const std::string name = text::fitToWidth(pt.name, 10, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(pt.name, 10, 0);
         if (direction == 1) {
             report.line(text::Space(25) + name + text::Space(6) + dms(B, 3, 5, 9, 5) + text::Space(3) + Dbl_Format(X, 15, 4) + text::Space(8) +
                         reportGamma(gamma));

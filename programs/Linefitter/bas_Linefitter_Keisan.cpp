@@ -10,6 +10,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -89,7 +90,7 @@ public:
     static std::string row(const Point& p, double X, double Y)
     {
         return Space(19) + text::padLeft(std::to_string(p.number), 6) + "  ( " +
-               text::fitToWidth(p.name, 15, 0) + " )  " + Dbl_Format(X, 15, 3) + "  " +
+               text::fun_Str_Format::Str_Format(p.name, 15, 0) + " )  " + Dbl_Format(X, 15, 3) + "  " +
                Dbl_Format(Y, 15, 3);
     }
     // The report's text, for the replacement together with the line file.

@@ -6,6 +6,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -183,7 +184,7 @@ void frmLinefitterData::List2_Click()
 
 std::string frmLinefitterData::chosenLine(const control::LinefitterPoint& p)
 {
-    return text::padLeft(std::to_string(p.pointNumber), 6) + "|" + text::fitToWidth(p.name, 15, 0);
+    return text::padLeft(std::to_string(p.pointNumber), 6) + "|" + text::fun_Str_Format::Str_Format(p.name, 15, 0);
 }
 
 void frmLinefitterData::AddPoint(int32_t number)

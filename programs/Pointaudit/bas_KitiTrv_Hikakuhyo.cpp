@@ -5,6 +5,7 @@
 #include "calc/sub_Str_Hms.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -41,7 +42,7 @@ const char* const kBottomBorder =
     "┗━━━━━━━━━━━━━━━━━━━━┷━━━━┷━━━━┷━━━━┷━━━━┷━━━━━┷━━━━━┷━━━┷━━━┷━━━━┷━━━━┷━━━━┷━━━━┷━━━━━━━━┛";
 
 std::string F83(double v) { return calc::fun_Dbl_Format2::Dbl_Format2(v, 8, 3); }
-std::string Right(const std::string& s, int w) { return text::fitToWidth(s, w, 1); }
+std::string Right(const std::string& s, int w) { return text::fun_Str_Format::Str_Format(s, w, 1); }
 
 class Table {
 public:
@@ -122,7 +123,7 @@ std::vector<std::string> ComparisonTableLines(const CheckRecords& t)
         const std::string A = reference ? "   --" : Right(std::to_string(t.A), 5);
         const auto height = [&](double v) { return heightCheck ? F83(v) : Space(8); };
         const std::string remarks = t.S1 == bas_KitiTrv_Keisan::kBlank && index == 1
-                                        ? text::fitToWidth(" 距離：S/" + std::to_string(t.S2), 16, 0)
+                                        ? text::fun_Str_Format::Str_Format(" 距離：S/" + std::to_string(t.S2), 16, 0)
                                         : Space(16);
         const std::string values = F83(r.Sm) + "│" + F83(r.Sc) + "│" + F83(r.dS) + "│" + F83(r.distanceTolerance) + "│" +
                                    calc::sub_Str_Hms::Str_Hms(r.observedAngle) + "│" +

@@ -16,6 +16,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -83,8 +84,8 @@ struct Books {
 void PrintReportHeads(Books& b, const Settings& s, int areaNo, int pageNo)
 {
     const auto meanText = [&](double v) { return std::fabs(v) < kZero || areaNo == 0 ? Space(9) : D(v, 9, 3); };
-    const std::string area = text::fitToWidth(std::to_string(areaNo), 3, 1);
-    const std::string page = "Page" + text::fitToWidth(std::to_string(pageNo), 4, 1);
+    const std::string area = text::fun_Str_Format::Str_Format(std::to_string(areaNo), 3, 1);
+    const std::string page = "Page" + text::fun_Str_Format::Str_Format(std::to_string(pageNo), 4, 1);
     const std::string geoid = Space(128) + "平均ｼﾞｵｲﾄﾞ高 = " + meanText(s.N);
 
     b.st.line();

@@ -7,6 +7,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
@@ -55,7 +56,7 @@ ChosenPoint readChosenLine(const std::string& line)
 std::string pointFileLine(int32_t number, const site::TrvRecord& record)
 {
     using calc::fun_Dbl_Format::Dbl_Format;
-    return text::fitToWidth(std::to_string(number), 5, 1) + "|" + text::fitToWidth(record.Name, 15, 0) + "|" +
+    return text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1) + "|" + text::fun_Str_Format::Str_Format(record.Name, 15, 0) + "|" +
            Dbl_Format(record.X, 15, 3) + "|" + Dbl_Format(record.Y, 15, 3) + "|" + Dbl_Format(record.H, 12, 3);
 }
 

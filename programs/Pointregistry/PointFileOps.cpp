@@ -4,6 +4,7 @@
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -84,7 +85,7 @@ namespace {
 
 std::string pointColumns(int32_t no, const TrvRecord& record, int decimals)
 {
-    return rightAligned(no, 5) + "|" + text::fitToWidth(record.Name, 15, 0) + "|" + Dbl_Format(record.X, 15, decimals) +
+    return rightAligned(no, 5) + "|" + text::fun_Str_Format::Str_Format(record.Name, 15, 0) + "|" + Dbl_Format(record.X, 15, decimals) +
            "|" + Dbl_Format(record.Y, 15, decimals) + "|" + Dbl_Format(record.H, 12, decimals) + "|" +
            rightAligned(record.Code, 2);
 }
@@ -134,7 +135,7 @@ PreparedPoint preparePoint(const EntryFields& fields, int32_t capacity, int deci
         return point;
     }
 
-    std::string name = text::fitToWidth(trimmed(fields.Name), 15, 0);
+    std::string name = text::fun_Str_Format::Str_Format(trimmed(fields.Name), 15, 0);
     if (trimmed(name).empty())
         name = std::to_string(point.no);
     point.record.No = point.no;

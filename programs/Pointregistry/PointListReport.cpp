@@ -5,6 +5,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -38,7 +39,7 @@ public:
         out_.line(text::Space(46) + "座 標  フ ァ イ ル  リ ス ト");
         out_.line();
         std::string system = text::Space(25) + "座標系 : " + rightAligned(areaNo_, 2);
-        const std::string comment = text::fitToWidth(request_.comment, 20, 0);
+        const std::string comment = text::fun_Str_Format::Str_Format(request_.comment, 20, 0);
         if (!trimmed(comment).empty())
             system += text::Space(41) + "点の種類 : " + comment;
         out_.line(system);
@@ -61,7 +62,7 @@ public:
     {
         if (lineCount_ > 41)
             pageHeader();
-        std::string line = text::Space(RowIndent) + rightAligned(record.No, 6) + text::Space(7) + text::fitToWidth(record.Name, 15, 0) +
+        std::string line = text::Space(RowIndent) + rightAligned(record.No, 6) + text::Space(7) + text::fun_Str_Format::Str_Format(record.Name, 15, 0) +
                            text::Space(3) + Dbl_Format(record.X, width_, request_.decimals) + text::Space(5) +
                            Dbl_Format(record.Y, width_, request_.decimals) + text::Space(2);
         line += request_.withHeight ? Dbl_Format(record.H, width_, request_.decimals) : text::Space(width_);

@@ -6,6 +6,7 @@
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -220,7 +221,7 @@ public:
     {
         if (first)
             previous_ = point;
-        std::string listLine = rightAligned(point.no, 6) + "|" + text::fitToWidth(point.name, 15, 0) + "|" +
+        std::string listLine = rightAligned(point.no, 6) + "|" + text::fun_Str_Format::Str_Format(point.name, 15, 0) + "|" +
                                Dbl_Format(point.X, 13, decimals_) + "|" + Dbl_Format(point.Y, 13, decimals_) + "|" +
                                Dbl_Format(point.H, 12, decimals_) + "|" + rightAligned(point.code, 2);
 
@@ -257,7 +258,7 @@ public:
         }
 
         const std::string number = rightAligned(point.no, 6);
-        const std::string name = text::fitToWidth(point.name, 15, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(point.name, 15, 0);
         const std::string X = Dbl_Format(point.X, 13, decimals_);
         const std::string Y = Dbl_Format(point.Y, 13, decimals_);
         const std::string H = Dbl_Format(point.H, 12, decimals_);

@@ -9,6 +9,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
@@ -178,7 +179,7 @@ ListRequest frmTrvList::request() const
 
 void frmTrvList::Combo1_LostFocus()
 {
-    const std::string fitted = trimmed(text::fitToWidth(Combo1->currentText().toStdString(), 20, 0));
+    const std::string fitted = trimmed(text::fun_Str_Format::Str_Format(Combo1->currentText().toStdString(), 20, 0));
     Combo1->setEditText(qs(fitted));
 }
 

@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -31,7 +32,7 @@ std::string routeTypeText(int type) {
 std::vector<std::string> routeRows(int& lineNo, int routeNo, int type, const std::vector<std::string>& stations) {
     std::vector<std::string> rows;
     rows.push_back(number5(lineNo++) + "," + number5(routeNo) + ",路線 , " + routeTypeText(type));
-    for (const auto& s : stations) rows.push_back(number5(lineNo++) + ", " + text::fitToWidth(s, 10, 0) + ",");
+    for (const auto& s : stations) rows.push_back(number5(lineNo++) + ", " + text::fun_Str_Format::Str_Format(s, 10, 0) + ",");
     rows.push_back(number5(lineNo++) + ",           ,");
     return rows;
 }
@@ -61,7 +62,7 @@ std::vector<TraverseRoute> readTraverseRoutes(const std::filesystem::path& file)
             const text::LineItems row = in.row(2, "路線");
             const std::string name = row.name(1);
             if (name.empty()) break;
-            route.stations.push_back(text::fitToWidth(name, 10, 0));
+            route.stations.push_back(text::fun_Str_Format::Str_Format(name, 10, 0));
         }
         routes.push_back(std::move(route));
     }

@@ -4,6 +4,7 @@
 #include "control/observations/ApproximateCoordinates.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -18,13 +19,13 @@ void AddSightedStations(const std::filesystem::path& siteFolder) {
     const control::DirectionIndex index(records);
     std::unordered_map<std::string, size_t> lastSighting;
     for (size_t d = 0; d < n; ++d)
-        lastSighting[text::fitToWidth(records[d].SightedName, 10, 0)] = d;
+        lastSighting[text::fun_Str_Format::Str_Format(records[d].SightedName, 10, 0)] = d;
     for (size_t c = 0; c < n; ++c) {
         const std::string S = records[c].SightedName;
         if (index.station(S)) continue;
         control::ReducedObservation added;
         added.StationName = S;
-        added.SightedName = records[lastSighting.at(text::fitToWidth(S, 10, 0))].StationName;
+        added.SightedName = records[lastSighting.at(text::fun_Str_Format::Str_Format(S, 10, 0))].StationName;
         added.Mark = " ";
         records.push_back(added);
     }

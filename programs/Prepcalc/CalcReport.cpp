@@ -8,6 +8,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -33,7 +34,7 @@ void pageHead(text::TextWriter& out, int16_t& pageNo, const PageHead& head)
 
 std::string cell(std::string_view number, std::string_view name, double X, double Y)
 {
-    return text::padLeft(number, 6) + "  ( " + text::fitToWidth(name, 10, 0) + " )" +
+    return text::padLeft(number, 6) + "  ( " + text::fun_Str_Format::Str_Format(name, 10, 0) + " )" +
            calc::fun_Dbl_Format::Dbl_Format(X, 13, 3) + calc::fun_Dbl_Format::Dbl_Format(Y, 13, 3);
 }
 

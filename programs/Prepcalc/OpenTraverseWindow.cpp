@@ -5,6 +5,7 @@
 #include "calc/sub_Hr.h"
 #include "PrepcalcState.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -23,7 +24,7 @@ std::string metres(double value) { return calc::fun_Dbl_Format::Dbl_Format(value
 // Number and name of a point as the report's columns hold them.
 std::string numberAndName(const site::TrvRecord& p)
 {
-    return text::padLeft(std::to_string(p.No), 6) + "  ( " + text::fitToWidth(p.Name, 10, 0) + " )";
+    return text::padLeft(std::to_string(p.No), 6) + "  ( " + text::fun_Str_Format::Str_Format(p.Name, 10, 0) + " )";
 }
 
 }  // namespace

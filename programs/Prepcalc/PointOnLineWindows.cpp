@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "PrepcalcState.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::prepcalc {
@@ -55,7 +56,7 @@ std::vector<std::string> frmZ_Tyoku_Zyou::ReportLines(const std::vector<site::Tr
     // The "(" before the base point's name stands under the "(" of the first line's
     // left cell: the line names the point S is measured from.
     return {CalcReport::TwoCells(CalcReport::PointCell(base), SlotCell(2)),
-            std::string(17, ' ') + "( " + text::fitToWidth(base.Name, 10, 0) + " ) より        S=" +
+            std::string(17, ' ') + "( " + text::fun_Str_Format::Str_Format(base.Name, 10, 0) + " ) より        S=" +
                 calc::fun_Dbl_Format::Dbl_Format(text::Val(text("txtS")), 11, 3) + "  " + registeredCell(written)};
 }
 

@@ -10,6 +10,7 @@
 #include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
@@ -30,7 +31,7 @@ std::string metresIn(double value, int width) { return calc::fun_Dbl_Format::Dbl
 // Number, name, X and Y of a stored point as the series reports print them.
 std::string pointColumns(const site::TrvRecord& p)
 {
-    return text::padLeft(std::to_string(p.No), 6) + "  ( " + text::fitToWidth(p.Name, 10, 0) + " )" +
+    return text::padLeft(std::to_string(p.No), 6) + "  ( " + text::fun_Str_Format::Str_Format(p.Name, 10, 0) + " )" +
            metresIn(p.X, 13) + metresIn(p.Y, 13);
 }
 

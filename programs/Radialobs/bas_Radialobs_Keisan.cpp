@@ -16,6 +16,8 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -32,7 +34,7 @@ namespace fs = std::filesystem;
 using calc::fun_Dbl_Format::Dbl_Format;
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string name10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
+std::string name10(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string angle(double degrees) { return calc::sub_Str_Hms::Str_Hms(degrees); }
 double round3(double v) { return calc::sub_Marume::Marume(v, 3) + 0.0; }
 std::string rightIn(int value, int width)
@@ -209,7 +211,7 @@ Stop tooMany(const char* what, int limit)
 
 std::string centredTitle(const std::string& title)
 {
-    const int w = text::displayWidth(title);
+    const int w = text::fun_Str_Length::Str_Length(title);
     // 60 - w/2 to the nearest integer, halves to the even neighbour.
     const int c = static_cast<int>(std::nearbyint(60.0 - w / 2.0));
     return text::Space(c) + title;

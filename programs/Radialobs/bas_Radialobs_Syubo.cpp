@@ -12,6 +12,8 @@
 #include "fieldbook/RecordText.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -32,7 +34,7 @@ using fieldbook::RadialFieldStation;
 
 constexpr double kObserved = 0.0001;
 
-std::string pad10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
+std::string pad10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string right(long long v, int width)
 {
     char buf[32];
@@ -197,7 +199,7 @@ private:
     {
         out.push_back(text::Space(100) + "Page" + right(pageNo_, 4));
         const std::string t = title_ + "  観  測  手  簿";
-        const int w = text::displayWidth(t);
+        const int w = text::fun_Str_Length::Str_Length(t);
         const int a = 60 - text::CInt(w / 2.0);
         out.push_back(text::Space(a - 1) + t);
         lineCount_ = 1;

@@ -6,6 +6,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -129,7 +130,7 @@ bool frmRadialobsDataIn::eventFilter(QObject* watched, QEvent* event)
 
 void frmRadialobsDataIn::txtKiten_Enter()
 {
-    txtKiten->setText(ui::qs(text::fitToWidth(txtKiten->text().toStdString(), 10, 0)));
+    txtKiten->setText(ui::qs(text::fun_Str_Format::Str_Format(txtKiten->text().toStdString(), 10, 0)));
     txtIh->setFocus();
 }
 

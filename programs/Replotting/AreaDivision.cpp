@@ -5,6 +5,7 @@
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
@@ -320,7 +321,7 @@ TriangleDivision divideTriangle(const PlanePoint& p1, const PlanePoint& p2, cons
     auto list = [&](const char* label, PlanePoint& p) {
         p.X = rounded(p.X, decimals);
         p.Y = rounded(p.Y, decimals);
-        out.lines.push_back(text::fitToWidth(label, 4, 1) +
+        out.lines.push_back(text::fun_Str_Format::Str_Format(label, 4, 1) +
                             calc::fun_Dbl_Format2::Dbl_Format2(p.X, decimals + 9, decimals) +
                             calc::fun_Dbl_Format2::Dbl_Format2(p.Y, decimals + 9, decimals));
     };

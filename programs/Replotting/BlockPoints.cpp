@@ -11,6 +11,7 @@
 #include "calc/sub_Marume.h"
 #include "route/bas_AxialineKeisan.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ void addPointLine(std::vector<std::string>& lines, const std::string& label, Pla
 {
     p.X = rounded(p.X, decimals);
     p.Y = rounded(p.Y, decimals);
-    lines.push_back(text::fitToWidth(label, 4, 1) +
+    lines.push_back(text::fun_Str_Format::Str_Format(label, 4, 1) +
                     calc::fun_Dbl_Format2::Dbl_Format2(p.X, decimals + 9, decimals) +
                     calc::fun_Dbl_Format2::Dbl_Format2(p.Y, decimals + 9, decimals));
 }
@@ -288,8 +289,8 @@ CurvePitch curvePitch(const PlanePoint& p1, const PlanePoint& p2, const PlanePoi
     auto num = [&](double v) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); };
     const auto hms = calc::sub_HmsCut::HmsCut(IA, decimals);
     lines.push_back("曲線要素");
-    lines.push_back("IA = " + text::fitToWidth(std::to_string(hms.D), 4, 1) + "°" +
-                    text::fitToWidth(std::to_string(hms.M), 2, 1) + "′" +
+    lines.push_back("IA = " + text::fun_Str_Format::Str_Format(std::to_string(hms.D), 4, 1) + "°" +
+                    text::fun_Str_Format::Str_Format(std::to_string(hms.M), 2, 1) + "′" +
                     calc::fun_Dbl_Format::Dbl_Format(hms.S, decimals + 3, decimals) + "″");
     lines.push_back(" R =" + num(R));
     lines.push_back("TL =" + num(TL));

@@ -5,6 +5,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/DialogService.h"
 
@@ -17,7 +18,7 @@ void MeasurePick(frmL_Kyori* window, int32_t number)
     auto& g = site::gs();
     if (g.PlotTool != 115) return;
     if (g.InputRow == 0) {
-        g.AreaPickList[1] = text::fitToWidth(std::to_string(number), 5, 1);
+        g.AreaPickList[1] = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
         g.InputRow = 1;
         return;
     }
@@ -27,7 +28,7 @@ void MeasurePick(frmL_Kyori* window, int32_t number)
     const site::TrvRecord kept = file.read(text::CLng(text::Val(g.AreaPickList[1])));
     const site::TrvRecord picked = file.read(number);
     if (window) window->showSegment(picked.X - kept.X, picked.Y - kept.Y);
-    g.AreaPickList[1] = text::fitToWidth(std::to_string(number), 5, 1);
+    g.AreaPickList[1] = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
 }
 
 void MeasurePick(frmL_Area* window, int32_t number, const std::function<void()>& erasePickLine)
@@ -55,7 +56,7 @@ void MeasurePick(frmL_Area* window, int32_t number, const std::function<void()>&
         return;
     }
     if (g.InputRow < 1) g.InputRow = 1;
-    g.AreaPickList[static_cast<size_t>(g.InputRow) + 1] = text::fitToWidth(picked, 5, 1);
+    g.AreaPickList[static_cast<size_t>(g.InputRow) + 1] = text::fun_Str_Format::Str_Format(picked, 5, 1);
     g.InputRow = static_cast<int16_t>(g.InputRow + 1);
     if (g.InputRow > 500) {
         ui::MsgBox(" Data Over Flow  Max=500点", ui::Icon::Critical, ui::Buttons::OK, "エラー");

@@ -4,6 +4,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -86,7 +87,7 @@ void listPick(QWidget* w, const char* listName, int shown, const char* overflowT
         return;
     }
     const auto row = static_cast<size_t>(g.InputRow);
-    g.AreaPickList[row] = text::fitToWidth(std::to_string(number), 5, 1);
+    g.AreaPickList[row] = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
     g.AreaPickNames[row] = parcel::lineNameField(name);
     if (QListWidget* list = w->findChild<QListWidget*>(listName)) {
         list->clear();
@@ -131,7 +132,7 @@ void RoutePick(QWidget* w, int32_t number, const std::string& name, const std::f
             overflow("点数 Over Flow Max=500点");
             return;
         }
-        g.AreaPickList[static_cast<size_t>(row) + 1] = text::fitToWidth(std::to_string(number), 5, 0);
+        g.AreaPickList[static_cast<size_t>(row) + 1] = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 0);
         g.InputRow = static_cast<int16_t>(row + 1);
         break;
     case 113:

@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -52,7 +53,7 @@ std::vector<std::string> simaFileLines(const std::string& workName, river::Secti
     std::vector<std::string> lines = {headLine(workName), exchange::SimaRiverSectionComment,
                                       exchange::simaI00Line(results.lastLine())};
     while (const auto h = results.nextHeader()) {
-        lines.push_back("I01," + text::fitToWidth(h->name, 10, 0) + "," +
+        lines.push_back("I01," + text::fun_Str_Format::Str_Format(h->name, 10, 0) + "," +
                         calc::fun_Dbl_Format2::Dbl_Format2(h->addedDistance, 12, 3) + "," +
                         calc::fun_Dbl_Format2::Dbl_Format2(h->leftPileHeight, 10, 3) + "," +
                         afterThirdField(results.lastLine()) + ",");

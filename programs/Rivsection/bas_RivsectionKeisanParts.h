@@ -8,6 +8,7 @@
 #include "river/RivsectionKekka.h"
 #include "route/ProfileRun.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -25,7 +26,7 @@ namespace zv::rivsection::bas_RivsectionKeisan::detail {
 using calc::fun_Dbl_Format2::Dbl_Format2;
 using text::Space;
 
-inline std::string pad(std::string_view s, int width) { return text::fitToWidth(s, width, 0); }
+inline std::string pad(std::string_view s, int width) { return text::fun_Str_Format::Str_Format(s, width, 0); }
 inline std::string grouped(double v, int width) { return calc::fun_Dbl_Format::Dbl_Format(v, width, 3); }
 inline std::string num(double v, int width) { return Dbl_Format2(v, width, 3); }
 inline bool present(double v, double limit = 0.0001) { return std::fabs(v) >= limit; }

@@ -5,6 +5,7 @@
 #include "calc/sub_Hr.h"
 #include "route/bas_RD_Kigou.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ namespace detail {
 std::string codeText(const std::string& code)
 {
     const std::string t = text::trimmed(code);
-    return text::fitToWidth(t.empty() ? "0" : t, 2, 1);
+    return text::fun_Str_Format::Str_Format(t.empty() ? "0" : t, 2, 1);
 }
 
 std::string codeLabel(const std::string& code)
@@ -421,7 +422,7 @@ CheckLines CheckRow(const std::string& station, double markerInterval, double me
 std::vector<std::string> CheckHeader(int& page, const std::string& riverName, int accuracyClass)
 {
     std::vector<std::string> l;
-    l.push_back(Space(100) + "Page" + text::fitToWidth(std::to_string(page), 4, 1));
+    l.push_back(Space(100) + "Page" + text::fun_Str_Format::Str_Format(std::to_string(page), 4, 1));
     page = page >= 9999 ? 0 : page + 1;
     l.emplace_back();
     l.emplace_back("                                       　河 川 横 断 測 量 距 離 標 精 度 管 理 表");

@@ -5,6 +5,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -110,7 +111,7 @@ frmK_KyorihyoData::frmK_KyorihyoData(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         SS1->SetFocus();
     });

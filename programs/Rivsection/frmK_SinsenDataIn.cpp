@@ -9,6 +9,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -188,7 +189,7 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         txtSTA->setFocus();
     });

@@ -1,6 +1,7 @@
 #include "RouteNameBox.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 
@@ -37,7 +38,7 @@ void selectPaddingAfterCursor(QTextEdit& box)
 
 void fitRouteName(QTextEdit& box)
 {
-    box.setPlainText(ui::qs(text::trimmed(text::fitToWidth(routeNameOf(box), kRouteNameWidth, 0))));
+    box.setPlainText(ui::qs(text::trimmed(text::fun_Str_Format::Str_Format(routeNameOf(box), kRouteNameWidth, 0))));
 }
 
 }  // namespace zv::roadprofile

@@ -11,6 +11,7 @@
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -254,7 +255,7 @@ void frmRoadprofileSyuboData::txtBpTen_KeyPress(int& key)
     if (key != 13)
         return;
     key = 0;
-    txtBpTen->setText(ui::qs(text::trimmed(text::fitToWidth(textOf(txtBpTen), 10, 0))));
+    txtBpTen->setText(ui::qs(text::trimmed(text::fun_Str_Format::Str_Format(textOf(txtBpTen), 10, 0))));
     txtBpH->setFocus();
 }
 
@@ -263,7 +264,7 @@ void frmRoadprofileSyuboData::txtEpTen_KeyPress(int& key)
     if (key != 13)
         return;
     key = 0;
-    txtEpTen->setText(ui::qs(text::trimmed(text::fitToWidth(textOf(txtEpTen), 10, 0))));
+    txtEpTen->setText(ui::qs(text::trimmed(text::fun_Str_Format::Str_Format(textOf(txtEpTen), 10, 0))));
     txtEpH->setFocus();
 }
 
@@ -350,7 +351,7 @@ void frmRoadprofileSyuboData::ListCentreStations()
     const int count = static_cast<int>(stations_.size());
     for (int k = 0; k < count; ++k) {
         const auto& s = stations_[static_cast<size_t>(forward() ? k : count - 1 - k)];
-        List2->addItem(ui::qs(text::fitToWidth(s.name, 13, 0)));
+        List2->addItem(ui::qs(text::fun_Str_Format::Str_Format(s.name, 13, 0)));
     }
 }
 
@@ -418,7 +419,7 @@ void frmRoadprofileSyuboData::ListRows()
         const std::string distance = (route::present(r.distance) || stationZero)
                                          ? calc::fun_Dbl_Format2::Dbl_Format2(r.distance, 10, 3)
                                          : text::Space(10);
-        List1->addItem(ui::qs(right4(k) + "|" + text::fitToWidth(r.point, 15, 0) + "|" + distance +
+        List1->addItem(ui::qs(right4(k) + "|" + text::fun_Str_Format::Str_Format(r.point, 15, 0) + "|" + distance +
                               " |" + listNumber(r.back, 7) + " |" + listNumber(r.fore, 7) + " |" +
                               route::fitCharacters(r.remark, 15)));
     }

@@ -7,6 +7,7 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ void pageHead(std::vector<std::string>& out, const std::string& routeLine, int p
     site::advancePage();
     out.push_back(std::string(44, ' ') + "　  横  断  測  量  成　果　表");
     out.push_back(kIndent + "路線名：" + routeLine);
-    std::string station = kIndent + "測点名 [ " + text::fitToWidth(s.name, 13, 0);
+    std::string station = kIndent + "測点名 [ " + text::fun_Str_Format::Str_Format(s.name, 13, 0);
     // The added distance heads the station's first page only.
     station += pointNo == 1 ? " ]   追加距離 =" + calc::fun_Dbl_Format::Dbl_Format(s.added, 12, 3) : std::string(" ]");
     out.push_back(station);
@@ -53,7 +54,7 @@ std::vector<Row> stationRows(const route::RoadsectionStation& s, std::vector<boo
     int no = 1;
     for (const route::RoadsectionPoint& p : s.points) {
         Row r;
-        r.no = text::fitToWidth(std::to_string(no++), 3, 1);
+        r.no = text::fun_Str_Format::Str_Format(std::to_string(no++), 3, 1);
         r.offset = Dbl_Format2(p.offset, 8, 3);
         r.ground = Dbl_Format2(p.ground, 11, 3);
         if (isPile(p)) {
@@ -66,7 +67,7 @@ std::vector<Row> stationRows(const route::RoadsectionStation& s, std::vector<boo
             rows.push_back(head);
             pileRow.push_back(false);
         } else {
-            r.remark = text::fitToWidth(route::bas_RD_Kigou::CodeLabel(p.code), 15, 0);
+            r.remark = text::fun_Str_Format::Str_Format(route::bas_RD_Kigou::CodeLabel(p.code), 15, 0);
             rows.push_back(r);
             pileRow.push_back(false);
         }

@@ -7,6 +7,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -132,7 +133,7 @@ void frmSectpropsData::Form_Load()
 void frmSectpropsData::txtKasenMei_Enter()
 {
     const std::string name = txtKasenMei->toPlainText().toStdString();
-    txtKasenMei->setPlainText(ui::qs(text::trimmed(text::fitToWidth(name, 34, 0))));
+    txtKasenMei->setPlainText(ui::qs(text::trimmed(text::fun_Str_Format::Str_Format(name, 34, 0))));
     txtPitch->setFocus();
 }
 

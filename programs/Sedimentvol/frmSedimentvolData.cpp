@@ -6,6 +6,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -87,7 +88,7 @@ frmSedimentvolData::frmSedimentvolData(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         txtDate->setFocus();
     });

@@ -6,6 +6,7 @@
 #include "SimxformReport.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <optional>
@@ -22,7 +23,7 @@ std::string batchName(const std::string& sourceName, const BatchOptions& options
         const std::string affix = text::trimmed(options.affix);
         name = options.insertBefore ? affix + source : source + affix;
     }
-    return text::fitToWidth(text::trimmed(name), 15, 0);
+    return text::fun_Str_Format::Str_Format(text::trimmed(name), 15, 0);
 }
 
 int convertSimaFile(const std::filesystem::path& simaFile, const std::filesystem::path& siteFolder,

@@ -5,6 +5,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Rad_Deg.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -14,7 +15,7 @@ namespace zv::simxform {
 
 namespace {
 
-std::string pairName(const std::string& cell) { return text::fitToWidth(text::trimmed(cell), 15, 0); }
+std::string pairName(const std::string& cell) { return text::fun_Str_Format::Str_Format(text::trimmed(cell), 15, 0); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -23,7 +24,7 @@ constexpr const char* Arrow = "  →  ";
 
 std::string Dbl(double v, int width, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); }
 std::string Dbl2(double v, int width, int decimals) { return calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals); }
-std::string Name(const std::string& name) { return text::fitToWidth(name, 15, 0); }
+std::string Name(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 15, 0); }
 
 // The digits that read back to exactly the same double.
 std::string exactNumber(double value)

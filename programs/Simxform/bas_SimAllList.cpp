@@ -4,6 +4,7 @@
 #include "exchange/SimaFile.h"
 #include "forms/bas_TrvAllList.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <algorithm>
@@ -65,13 +66,13 @@ std::vector<std::string> fields(const std::string& line)
 
 std::string List1Line(const SimaPoint& p, int decimals)
 {
-    return text::padLeft(std::to_string(p.number), 5) + "|" + text::fitToWidth(p.name, 15, 0) + "|" +
+    return text::padLeft(std::to_string(p.number), 5) + "|" + text::fun_Str_Format::Str_Format(p.name, 15, 0) + "|" +
            coordinates(p, decimals);
 }
 
 std::string List2Line(const SimaPoint& p, int decimals)
 {
-    return text::fitToWidth(p.name, 15, 0) + "|" + text::padLeft(std::to_string(p.number), 5) + "|" +
+    return text::fun_Str_Format::Str_Format(p.name, 15, 0) + "|" + text::padLeft(std::to_string(p.number), 5) + "|" +
            coordinates(p, decimals);
 }
 
@@ -95,7 +96,7 @@ ListPick ParseListLine(int form, const std::string& line)
         return pick;
     const std::string& number = form == 1 ? f[0] : f[1];
     pick.number = static_cast<int32_t>(std::llround(std::clamp(text::Val(number), -2e9, 2e9)));
-    pick.name = text::fitToWidth(form == 1 ? f[1] : f[0], 15, 0);
+    pick.name = text::fun_Str_Format::Str_Format(form == 1 ? f[1] : f[0], 15, 0);
     pick.X = text::Val(f[2]);
     pick.Y = text::Val(f[3]);
     if (f.size() >= 6) {

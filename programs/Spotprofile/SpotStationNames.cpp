@@ -1,6 +1,7 @@
 #include "SpotStationNames.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ std::string StationName(const std::vector<route::AxialineRecord>& records, size_
     return record.STA;
 }
 
-std::string held15(const std::string& name) { return text::fitToWidth(name, 15, 0); }
+std::string held15(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 15, 0); }
 
 std::string listLine(const std::string& name15, bool found)
 {

@@ -13,6 +13,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <algorithm>
@@ -254,7 +255,7 @@ void Calculation::ComputeSectionPoints()
                 found = &r;
         }
         if (!found) {
-            out_.list.push_back(" 測点 [ " + text::fitToWidth(st.name, 10, 0) + " ] ");
+            out_.list.push_back(" 測点 [ " + text::fun_Str_Format::Str_Format(st.name, 10, 0) + " ] ");
             out_.list.emplace_back();
             out_.list.push_back(" 横断測点名「" + st.name + "」は中心線データに");
             out_.list.push_back(text::Space(32) + "ありません。");
@@ -295,7 +296,7 @@ void Calculation::ComputeSectionPoints()
         WritePointRecords(points, "測点 [ " + text::trimmed(st.name) + " ] の横断点");
         char count[8];
         std::snprintf(count, sizeof count, "%3d", static_cast<int>(points.size()));
-        out_.list.push_back(" 測点 [ " + text::fitToWidth(st.name, 10, 0) + " ] " + count + "点 計算終了");
+        out_.list.push_back(" 測点 [ " + text::fun_Str_Format::Str_Format(st.name, 10, 0) + " ] " + count + "点 計算終了");
     }
     out_.list.emplace_back();
     out_.list.emplace_back(" 横断点座標計算が正常終了しました。");

@@ -2,6 +2,7 @@
 
 #include "tablet/TabletWindowLink.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -187,8 +188,8 @@ void frmTabletarea::RefreshList()
     const int next = trace_.NextReadNo();
     for (int n = std::max(1, next - 11); n <= next; ++n) {
         const auto& p = trace_.reading(n);
-        List1->addItem(zu::qs(zv::text::fitToWidth(std::to_string(n), 5, 1) + "|" + zv::text::fitToWidth(zv::text::plainNumber(p.X), 12, 1) +
-                              " |" + zv::text::fitToWidth(zv::text::plainNumber(p.Y), 12, 1)));
+        List1->addItem(zu::qs(zv::text::fun_Str_Format::Str_Format(std::to_string(n), 5, 1) + "|" + zv::text::fun_Str_Format::Str_Format(zv::text::plainNumber(p.X), 12, 1) +
+                              " |" + zv::text::fun_Str_Format::Str_Format(zv::text::plainNumber(p.Y), 12, 1)));
     }
 }
 
@@ -197,7 +198,7 @@ void frmTabletarea::ShowPoint(int n)
     if (n < 1 || n > MaxAreaReadings)
         return;
     const auto& p = trace_.reading(n);
-    txtNo->setText(zu::qs(zv::text::fitToWidth(std::to_string(n), 5, 1)));
+    txtNo->setText(zu::qs(zv::text::fun_Str_Format::Str_Format(std::to_string(n), 5, 1)));
     txtX->setText(zu::qs(zv::text::plainNumber(p.X)));
     txtY->setText(zu::qs(zv::text::plainNumber(p.Y)));
 }

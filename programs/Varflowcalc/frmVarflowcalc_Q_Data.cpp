@@ -8,6 +8,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -136,7 +137,7 @@ void frmVarflowcalc_Q_Data::LoadStations()
             if (static_cast<int>(stations_.size()) == kMaxStations)
                 throw text::RuntimeError(text::err::Subscript, std::string(river::kSectionResultFile) + " の測点が " +
                                                        std::to_string(kMaxStations) + " を超えています。");
-            stations_.push_back({text::fitToWidth(head->name, 10, 0), head->addedDistance});
+            stations_.push_back({text::fun_Str_Format::Str_Format(head->name, 10, 0), head->addedDistance});
             List2->addItem(QString::fromStdString(head->name));
         }
     } catch (const text::RuntimeError& e) {

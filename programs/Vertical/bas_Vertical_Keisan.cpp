@@ -11,6 +11,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -32,7 +33,7 @@ double finite(double v)
     return v;
 }
 
-std::string name10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
+std::string name10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 0); }
 
 struct Output {
     text::TextWriter report;

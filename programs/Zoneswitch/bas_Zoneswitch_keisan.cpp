@@ -12,6 +12,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -26,7 +27,7 @@ using text::padLeft;
 constexpr int PointsPerPage = 20;
 
 std::string num(long n, int width) { return padLeft(std::to_string(n), width); }
-std::string name10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
+std::string name10(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 // An origin angle in whole seconds, the seconds written as "0.0000".
 std::string originDms(double degrees)
@@ -156,7 +157,7 @@ std::int16_t WriteSima(const std::filesystem::path& siteFolder, const std::strin
     // after its blank, so that importers find X and Y in their own fields.
     int number = 0;
     for (const auto& p : r.points)
-        sima.line("A01," + text::fitToWidth(std::to_string(++number), 5, 1) + ", " + name10(p.name) +
+        sima.line("A01," + text::fun_Str_Format::Str_Format(std::to_string(++number), 5, 1) + ", " + name10(p.name) +
                   "," + Dbl_Format2(p.X, 15, 3) + "," + Dbl_Format2(p.Y, 15, 3) + ",,");
     sima.line("A99,");
     sima.close();

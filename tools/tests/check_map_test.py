@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The map check finds a path that is gone, a row without its test, a short table and a
-missing table, and passes a table whose paths all exist."""
+missing table, and passes a table whose paths all exist; its order check finds a Map
+folder out of the build's library order, one the build adds that the Map leaves out and one
+the build does not add."""
 import os
 import sys
 import tempfile
@@ -43,6 +45,39 @@ class CheckMapTest(unittest.TestCase):
         problems, _ = check_map.check("# Architecture\n\n## Map\n", self.root)
         self.assertEqual(len(problems), 1)
         self.assertIn("no \"## Where to look\" table", problems[0])
+
+
+CMAKE = """foreach(dir text calc route river corridor forms route/forms river/forms corridor/forms)
+  add_subdirectory(${dir})
+endforeach()
+"""
+
+
+def map_table(folders):
+    lines = ["## Map", "", "| Folder | What it holds | Used by |", "|---|---|---|"]
+    lines += [f"| {f} | {what} | x |" for f, what in folders]
+    return "\n".join(["# Architecture", ""] + lines + ["", "## Next", "| `lib/zzz` | a | b |"]) + "\n"
+
+
+class CheckMapOrderTest(unittest.TestCase):
+    good = [("`lib/text`", "t"), ("`lib/calc`", "c"), ("`lib/route`", "r"), ("`lib/river`", "r"),
+            ("`lib/corridor`", "built on route and river"), ("`lib/forms`", "bases"),
+            ("`lib/<domain>/forms`", "the windows of route, river"), ("`lib/corridor/forms`", "w")]
+
+    def test_the_build_order_passes_and_a_later_table_is_not_read(self):
+        self.assertEqual(check_map.check_map_order(map_table(self.good), CMAKE), [])
+
+    def test_each_fault_is_named(self):
+        corridor_first = self.good[:2] + [self.good[4], self.good[2], self.good[3]] + self.good[5:]
+        self.assertEqual(check_map.check_map_order(map_table(corridor_first), CMAKE),
+                         ["lib/route is listed after lib/corridor, but lib/CMakeLists.txt adds it before"])
+        without_river_forms = self.good[:6] + [("`lib/<domain>/forms`", "the windows of route")] + self.good[7:]
+        self.assertEqual(check_map.check_map_order(map_table(without_river_forms), CMAKE),
+                         ["lib/river/forms is added by lib/CMakeLists.txt but not in the Map"])
+        self.assertEqual(check_map.check_map_order(map_table(self.good + [("`lib/gone`", "g")]), CMAKE),
+                         ["lib/gone is in the Map but not in lib/CMakeLists.txt"])
+        self.assertEqual(check_map.check_map_order(map_table(self.good), "nothing"),
+                         ["lib/CMakeLists.txt has no foreach over the library folders"])
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 
 #include <cmath>
@@ -77,7 +78,7 @@ TEST(Marume, EqualsTheOneExpressionOnTypedValuesAndTheirProducts)
         std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, expected == 0 ? 0.0 : expected,
                       decimals == 0 ? "." : "");
         const std::string text = calc::fun_Dbl_Format2::Dbl_Format2(value, 20, decimals);
-        if (rounded != expected || text != zv::text::fitToWidth(buffer, 20, 1)) {
+        if (rounded != expected || text != zv::text::fun_Str_Format::Str_Format(buffer, 20, 1)) {
             if (++differing <= 10)
                 ADD_FAILURE() << std::to_string(value) << " at " << decimals << ": "
                               << rounded << " / \"" << text << "\" for " << buffer;
@@ -186,7 +187,7 @@ TEST(NumberText, AlwaysReadsAsTheRoundedValue)
                 std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, rounded,
                               decimals == 0 ? "." : "");
                 EXPECT_EQ(calc::fun_Dbl_Format2::Dbl_Format2(value, 20, decimals),
-                          zv::text::fitToWidth(buffer, 20, 1))
+                          zv::text::fun_Str_Format::Str_Format(buffer, 20, 1))
                     << value << " at " << decimals;
             }
         }

@@ -74,8 +74,11 @@ double DmsToDeg(double packed);
 // The value at a position in decimal degrees, for a grid whose node (1, 1) lies at
 // (originLon, originLat): bilinear between the four nodes of the cell, linear along a
 // grid line, the node itself on a node (a position within 1e-5 of a cell from a line
-// counts as on it). NoData outside the grid (at or beyond its last row or column as
-// well) and wherever a node used holds NoData.
+// counts as on it). The nodes of the last row and column hold values like any other and
+// are used by every position inside the grid, however close to them: a position less than
+// 1e-5 of a cell short of the last row or column takes the values along it. NoData
+// outside the grid, for a position exactly on or beyond its last row or column (the model
+// files have no cell past them), and wherever a node used holds NoData.
 double Interpolate(double lon, double lat, double originLon, double originLat, const GeoidGrid& grid);
 
 // The value at a position given in packed degree-minute-second form, in a grid whose

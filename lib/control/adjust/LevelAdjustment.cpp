@@ -10,6 +10,7 @@
 #include "control/files/LevelResultFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ using RouteStats = adjust::LevelRunTally;
 // ---- Texts of the result list ----------------------------------------------------------
 
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
-std::string nm(std::string_view name) { return text::fitToWidth(name, 10, 0); }
+std::string nm(std::string_view name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string N(long long v, int w)
 {
     std::string s = std::to_string(v);
@@ -234,7 +235,7 @@ void Run::firstPass()
     for (const auto& route : data_.routes) {
         if (routes_.size() == 2000)
             overflow("観測データ Over Flow  Max= 2000路線");
-        routeName_ = text::fitToWidth(route.name, 6, 0);
+        routeName_ = text::fun_Str_Format::Str_Format(route.name, 6, 0);
         if (!levelRouteComplete(route)) {
             list({"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"}, "  " + routeName_);
             continue;

@@ -11,6 +11,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -43,7 +44,7 @@ std::string angleText(double packed, int degreeWidth) {
 
 std::string modelLine(const std::string& version) {
     const std::string t = "ジオイド・モデル：" + version;
-    return text::Space(std::max(0, 108 - text::displayWidth(t))) + t;
+    return text::Space(std::max(0, 108 - text::fun_Str_Length::Str_Length(t))) + t;
 }
 
 // A point given by plane coordinates as latitude and longitude, packed d.mmss as the

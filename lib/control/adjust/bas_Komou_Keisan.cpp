@@ -14,6 +14,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -44,7 +45,7 @@ std::string right10(const std::string& name) {
     const std::string t = text::trimmed(padded);
     return text::Space(static_cast<int>(padded.size() - t.size())) + t;
 }
-std::string left10(const std::string& text) { return text::fitToWidth(text, 10, 0); }
+std::string left10(const std::string& text) { return text::fun_Str_Format::Str_Format(text, 10, 0); }
 std::string rightChars(const std::string& text, int width) {
     int count = 0;
     for (unsigned char c : text)

@@ -10,6 +10,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -80,7 +81,7 @@ std::string angleText(double degrees) {
 
 std::string stationText(const Station& s) {
     using calc::fun_Dbl_Format::Dbl_Format;
-    return std::string(23, ' ') + text::fitToWidth(s.name, 10, 0) + Dbl_Format(s.X, 15, 3) +
+    return std::string(23, ' ') + text::fun_Str_Format::Str_Format(s.name, 10, 0) + Dbl_Format(s.X, 15, 3) +
            Dbl_Format(s.Y, 15, 3) + std::string(7, ' ');
 }
 

@@ -2,6 +2,20 @@
 // The S・T calculation: for each pair of a base point and a sight point on the plane,
 // the direction angles at both ends corrected for the curvature of the projected line,
 // the distance on the ellipsoid and the line scale factor, as a report page text.
+//
+// Method: the plane direction angle T and distance S from the coordinates (sub_Gyaku);
+// the arc-to-chord corrections of both ends and the line scale factor s of the projection
+// (sub_ST_Hosei: first-order closed terms with Simpson's mean of the point scale factors);
+// the corrected directions T - correction1 and T + 180 - correction2, each in [0, 360),
+// and the ellipsoidal distance S2 = S / s.
+//
+// Validity: the lines of a control-point survey, some kilometres to a few tens of
+// kilometres long, within one plane rectangular system or UTM zone; the local system 0
+// has no projection (no corrections, s = 1).
+//
+// Accuracy: that of sub_ST_Hosei, 0.01" in a direction, 2e-8 in s and 2 mm in S2 on a
+// line of 37 km far from the central meridian; the page prints seconds to 0.01", S2 to the
+// millimetre and s to six decimals.
 #include "control/files/KnownPointData.h"
 
 #include <filesystem>

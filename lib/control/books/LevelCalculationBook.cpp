@@ -4,6 +4,7 @@
 #include "calc/sub_Hr.h"
 #include "control/books/BookTitle.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace zv::control::level_book {
 namespace {
 
 std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
-std::string nm(std::string_view name) { return text::fitToWidth(name, 10, 0); }
+std::string nm(std::string_view name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string N(long long v, int w)
 {
     std::string s = std::to_string(v);

@@ -5,6 +5,7 @@
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::control::bas_T_KititenDataLis {
@@ -59,7 +60,7 @@ void WriteKnownPointList(const std::filesystem::path& siteFolder) {
             PrintColumnHeader(list, lineCount);
         }
         list.line(std::string(19, ' ') + number5(i) + std::string(5, ' ') +
-                  text::fitToWidth(text::trimmed(row.name), 10, 0) + Dbl_Format(row.X, 15, 3) +
+                  text::fun_Str_Format::Str_Format(text::trimmed(row.name), 10, 0) + Dbl_Format(row.X, 15, 3) +
                   std::string(3, ' ') + Dbl_Format(row.Y, 15, 3) + std::string(3, ' ') + Dbl_Format(row.H, 10, 3) +
                   std::string(2, ' ') + Dbl_Format(row.geoidHeight, 10, 3));
         ++lineCount;

@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -17,7 +18,7 @@ namespace zv::control::bas_T_Mokuzi {
 
 namespace {
 
-std::string fit(const std::string& s, int width) { return text::fitToWidth(s, width, 0); }
+std::string fit(const std::string& s, int width) { return text::fun_Str_Format::Str_Format(s, width, 0); }
 std::string key(const std::string& s) { return fit(text::trimmed(s), 10); }
 
 const char* const kTitles[] = {

@@ -10,6 +10,8 @@
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -24,7 +26,7 @@ namespace {
 
 const std::string kMargin(15, ' ');
 
-std::string right(int value, int width) { return text::fitToWidth(std::to_string(value), width, 1); }
+std::string right(int value, int width) { return text::fun_Str_Format::Str_Format(std::to_string(value), width, 1); }
 
 std::string dateText(int year, int month, int day)
 {
@@ -106,7 +108,7 @@ void PrintTableHead(Page& page, int year, int month, int day)
     if (g.AreaNo != 0) {
         f.line(std::string(78, ' ') + "世界測地系(測地成果2024)");
         const std::string geoid = "ジオイド・モデル：" + geoidVersion();
-        const int blanks = std::max(0, 102 - text::displayWidth(geoid));
+        const int blanks = std::max(0, 102 - text::fun_Str_Length::Str_Length(geoid));
         f.line(std::string(static_cast<size_t>(blanks), ' ') + geoid);
     } else {
         f.line();
@@ -128,7 +130,7 @@ void PrintUnitRow(Page& page)
 
 void PrintNameRow(Page& page, std::string_view name)
 {
-    const std::string label = text::fitToWidth("( " + text::trimmed(name) + " )", 10, 0);
+    const std::string label = text::fun_Str_Format::Str_Format("( " + text::trimmed(name) + " )", 10, 0);
     if (page.lineCount == 0) {
         body(page, kMargin + "┃" + label + "│         m    │         m    │       m    │    ° ′ ″│       m    ┃");
     } else {
@@ -150,7 +152,7 @@ void PrintEmptyPointRow(Page& page)
 
 void PrintPointRow(Page& page, std::string_view name, double X, double Y, double H)
 {
-    std::string line = kMargin + "┃" + text::fitToWidth(name, 10, 0) + "│" + Dbl_Format(X, 13, 3) + " │" + Dbl_Format(Y, 13, 3);
+    std::string line = kMargin + "┃" + text::fun_Str_Format::Str_Format(name, 10, 0) + "│" + Dbl_Format(X, 13, 3) + " │" + Dbl_Format(Y, 13, 3);
     if (std::fabs(H - kNotComputed) > 0.000001)
         line += " ├──────┼──────┤" + Dbl_Format(H, 11, 3) + " ┃";
     else
@@ -243,9 +245,9 @@ void PrintStPair(Page& page, std::string_view name1, double X1, double Y1, doubl
                  std::string_view name2, double X2, double Y2, double T2, double k)
 {
     using calc::sub_Str_Hms::Str_Hms;
-    body(page, kMargin + "┃ " + text::fitToWidth(name1, 11, 0) + "│" + Dbl_Format(X1, 14, 3) + "  │" + Dbl_Format(Y1, 14, 3) +
+    body(page, kMargin + "┃ " + text::fun_Str_Format::Str_Format(name1, 11, 0) + "│" + Dbl_Format(X1, 14, 3) + "  │" + Dbl_Format(Y1, 14, 3) +
                    "  │  " + Str_Hms(T1) + "  │" + Dbl_Format(S, 12, 3) + "  ┃");
-    body(page, kMargin + "┃ " + text::fitToWidth(name2, 11, 0) + "│" + Dbl_Format(X2, 14, 3) + "  │" + Dbl_Format(Y2, 14, 3) +
+    body(page, kMargin + "┃ " + text::fun_Str_Format::Str_Format(name2, 11, 0) + "│" + Dbl_Format(X2, 14, 3) + "  │" + Dbl_Format(Y2, 14, 3) +
                    "  │  " + Str_Hms(T2) + "  │  " + Dbl_Format(k, 10, 6) + "  ┃");
 }
 

@@ -16,6 +16,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -37,7 +38,7 @@ std::string indented(int n, std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) line.append(part);
     return line;
 }
-std::string left10(const std::string& t) { return text::fitToWidth(t, 10, 0); }
+std::string left10(const std::string& t) { return text::fun_Str_Format::Str_Format(t, 10, 0); }
 // The trimmed text right-aligned in 10 characters.
 std::string right10(const std::string& t) {
     const std::string name = text::trimmed(routeName10(t));

@@ -17,6 +17,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -109,13 +110,13 @@ Attributes attributesOf(const Input& in, const std::vector<AttributeRecord>& rec
             bare = text::trimmed(bare.substr(0, bare.size() - 3));
         if (bare == "等級以外")
             label = "補助基準点";
-        a.grade = text::fitToWidth(label, 10, 0);
-        a.pillar = text::fitToWidth(text::trimmed(r.pillar), 4, 0);
+        a.grade = text::fun_Str_Format::Str_Format(label, 10, 0);
+        a.pillar = text::fun_Str_Format::Str_Format(text::trimmed(r.pillar), 4, 0);
         const char burial = r.burial.empty() ? ' ' : r.burial[0];
         a.burial = burial == '0' ? "地  上" : burial == '1' ? "地  中" : burial == '2' ? "屋  上" : std::string(6, ' ');
         const char marker = r.marker.empty() ? ' ' : r.marker[0];
         a.marker = marker == '0' ? "標  石" : marker == '1' ? "金属標" : marker == '2' ? "その他" : std::string(6, ' ');
-        a.markerNo = text::fitToWidth(text::trimmed(r.markerNo), 10, 0);
+        a.markerNo = text::fun_Str_Format::Str_Format(text::trimmed(r.markerNo), 10, 0);
         break;
     }
     return a;
@@ -165,7 +166,7 @@ void printHead(text::TextWriter& f, const SheetValues& v, bool continuation)
     if (v.system != 0) {
         f.line(std::string(79, ' ') + "世界測地系(測地成果2024)");
         if (!continuation)
-            f.line(text::fitToWidth("ジオイド・モデル：" + v.geoidVersion, 103, 1));
+            f.line(text::fun_Str_Format::Str_Format("ジオイド・モデル：" + v.geoidVersion, 103, 1));
     } else {
         f.line();
         if (!continuation)
@@ -183,7 +184,7 @@ void printHead(text::TextWriter& f, const SheetValues& v, bool continuation)
     f.line(kBoxEmpty);
     if (continuation)
         f.line(kBoxEmpty);
-    f.line(kM + "┃                               " + v.attr.grade + "      " + text::fitToWidth(v.name, 10, 0) +
+    f.line(kM + "┃                               " + v.attr.grade + "      " + text::fun_Str_Format::Str_Format(v.name, 10, 0) +
            "                             ┃");
     f.line(kM + "┃                             ￣￣￣￣￣￣￣￣￣￣￣￣￣￣￣                           ┃");
     if (continuation)
@@ -371,7 +372,7 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                 }
                 const auto& s = sighted[best];
                 namingResultPoint(pairText(st, *s.point), [&] {
-                    f.line(kM + "┃       " + text::fitToWidth(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) +
+                    f.line(kM + "┃       " + text::fun_Str_Format::Str_Format(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) +
                            "   │ " + Dbl_Format(s.distance, 14, 3) + "     │                ┃");
                 });
                 f.line(kSightEmpty);

@@ -15,6 +15,7 @@
 #include "control/files/RouteResultFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -191,7 +192,7 @@ private:
     // The name the result tables print: the second name, fitted to 10 columns.
     static std::string secondName(const AdjustedPointRecord& p) {
         const std::string& s = text::trimmed(p.SecondName).empty() ? p.PointName : p.SecondName;
-        return text::trimmed(text::fitToWidth(text::trimmed(s), 10, 0));
+        return text::trimmed(text::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0));
     }
 
     const AdjustedPoints& points_;

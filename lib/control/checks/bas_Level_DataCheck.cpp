@@ -5,6 +5,7 @@
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -124,7 +125,7 @@ Result CheckData(const std::filesystem::path& siteFolder)
                 break;
             }
             ++routeCount;
-            const std::string routeName = text::fitToWidth(route.name, 6, 0);
+            const std::string routeName = text::fun_Str_Format::Str_Format(route.name, 6, 0);
             const auto& rows = route.sections;
             if (!levelRouteComplete(route)) {
                 check.listUnfinishedRoute(routeName);

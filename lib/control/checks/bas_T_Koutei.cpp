@@ -18,6 +18,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -407,7 +408,7 @@ void Check::printRoute(const Route& r, const std::optional<std::string>& hend, c
     horizontal_->line(text::Space(89) + "閉合差 =" + closure);
     horizontal_->line(pub ? text::Space(67) + "正反較差 =  (" + limit + ")   許容値 =    (" + tolerance + ")"
                           : text::Space(89) + "許容値 =    (" + tolerance + ")");
-    horizontal_->line(text::Space(108 - text::displayWidth(formula)) + formula);
+    horizontal_->line(text::Space(108 - text::fun_Str_Length::Str_Length(formula)) + formula);
 }
 
 void Check::judge(Route& route) {

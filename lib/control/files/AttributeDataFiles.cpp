@@ -7,6 +7,7 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -58,7 +59,7 @@ std::string gradeTextOf(int gradeCode)
 std::vector<std::string> attributeHeadLines(std::string_view workName, int areaNo)
 {
     return {"         ※※  基準点属性データ作成  ※※       [ Trv_ZokuseiData.dat ]",
-            "作業名 ： " + std::string(workName), "Area =," + text::fitToWidth(std::to_string(areaNo), 3, 1),
+            "作業名 ： " + std::string(workName), "Area =," + text::fun_Str_Format::Str_Format(std::to_string(areaNo), 3, 1),
             "測点番号  , 等級         , 柱石長, 埋標形式, 標識種類, 標識番号  , 備考     , 観測日  ,"};
 }
 
@@ -68,10 +69,10 @@ std::string attributeLine(const AttributeRow& row, std::string_view date)
     if (!grade.empty() && grade[0] == ':')
         grade = kNoGradeChoice;
     const std::string day = text::trimmed(date);
-    return text::fitToWidth(text::trimmed(row.name), 10, 0) + ", " + text::fitToWidth(grade, 13, 0) + "," +
-           text::fitToWidth(row.pillar, 7, 1) + "," + text::fitToWidth(text::trimmed(row.burial), 7, 1) + "  , " +
-           text::fitToWidth(text::trimmed(row.marker), 8, 0) + ", " + text::fitToWidth(text::trimmed(row.markerNo), 10, 0) +
-           ",          ," + (day.empty() ? std::string(9, ' ') : text::fitToWidth(day, 9, 1)) + ",";
+    return text::fun_Str_Format::Str_Format(text::trimmed(row.name), 10, 0) + ", " + text::fun_Str_Format::Str_Format(grade, 13, 0) + "," +
+           text::fun_Str_Format::Str_Format(row.pillar, 7, 1) + "," + text::fun_Str_Format::Str_Format(text::trimmed(row.burial), 7, 1) + "  , " +
+           text::fun_Str_Format::Str_Format(text::trimmed(row.marker), 8, 0) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(row.markerNo), 10, 0) +
+           ",          ," + (day.empty() ? std::string(9, ' ') : text::fun_Str_Format::Str_Format(day, 9, 1)) + ",";
 }
 
 namespace {
@@ -229,7 +230,7 @@ std::string levelGradeTextOf(int levelGrade)
 std::vector<std::string> levelAttributeHeadLines(std::string_view workName, int areaNo)
 {
     return {"         ※※  基準点成果数値属性データ作成  ※※       [ Level_ZokuseiData.dat ]",
-            "作業名 ： " + std::string(workName), "Area =," + text::fitToWidth(std::to_string(areaNo), 3, 1),
+            "作業名 ： " + std::string(workName), "Area =," + text::fun_Str_Format::Str_Format(std::to_string(areaNo), 3, 1),
             "点名称    , 等級         ,       Ｘ    ,       Ｙ    ,"};
 }
 
@@ -239,7 +240,7 @@ std::string levelAttributeLine(const LevelAttributeRow& row)
         const double v = text::Val(cell);
         return std::abs(v) < 0.0001 ? std::string(13, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 13, 3);
     };
-    return text::fitToWidth(text::trimmed(row.name), 10, 0) + ", " + text::fitToWidth(text::trimmed(row.grade), 13, 0) + "," +
+    return text::fun_Str_Format::Str_Format(text::trimmed(row.name), 10, 0) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(row.grade), 13, 0) + "," +
            coordinate(row.X) + "," + coordinate(row.Y) + ",";
 }
 

@@ -4,6 +4,7 @@
 #include "site/EntryData.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -16,7 +17,7 @@ namespace {
 
 using site::entry::lineNumber;
 using text::trimmed;
-std::string name10(std::string_view name) { return text::fitToWidth(text::trimmed(name), 10, 0); }
+std::string name10(std::string_view name) { return text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0); }
 std::string value15(std::string_view box, int decimals)
 {
     return calc::fun_Dbl_Format2::Dbl_Format2(text::Val(box), 15, decimals);

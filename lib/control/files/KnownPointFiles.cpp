@@ -4,6 +4,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -79,7 +80,7 @@ std::vector<std::string> knownPointEntryHeader(std::string_view workName, int ar
 
 std::string knownPointEntryRow(int number, std::string_view name, std::string_view x, std::string_view y,
                                std::string_view h, std::string_view geoid) {
-    return number5(number) + ", " + text::fitToWidth(text::trimmed(name), 10, 0) + "," +
+    return number5(number) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0) + "," +
            rightField(x, 13) + "," + rightField(y, 13) + "," + rightField(h, 10) + "," + rightField(geoid, 9) + ",";
 }
 
@@ -142,7 +143,7 @@ std::vector<PointGeoid> readPointGeoids(const std::filesystem::path& siteFolder)
 std::string knownPointDataRow(int number, const KnownPointRow& row) {
     using calc::fun_Dbl_Format2::Dbl_Format2;
     const std::string geoid = std::abs(row.geoidHeight) < 0.0001 ? std::string(9, ' ') : Dbl_Format2(row.geoidHeight, 9, 3);
-    return number5(number) + ", " + text::fitToWidth(row.name, 10, 0) + "," + Dbl_Format2(row.X, 13, 3) +
+    return number5(number) + ", " + text::fun_Str_Format::Str_Format(row.name, 10, 0) + "," + Dbl_Format2(row.X, 13, 3) +
            "," + Dbl_Format2(row.Y, 13, 3) + "," + Dbl_Format2(row.H, 10, 3) + "," + geoid + ",";
 }
 

@@ -3,6 +3,7 @@
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -12,7 +13,7 @@ namespace zv::control {
 
 namespace {
 
-std::string number5(int lineNo) { return text::fitToWidth(std::to_string(lineNo), 5, 1); }
+std::string number5(int lineNo) { return text::fun_Str_Format::Str_Format(std::to_string(lineNo), 5, 1); }
 
 }  // namespace
 
@@ -24,13 +25,13 @@ std::vector<std::string> levelCheckHeadLines(std::string_view workName, int grad
 
 std::string levelCheckHeaderLine(int lineNo, int checkRouteNo, int kind)
 {
-    return number5(lineNo) + "," + text::fitToWidth(std::to_string(checkRouteNo), 6, 1) + ",点検路線 , " +
+    return number5(lineNo) + "," + text::fun_Str_Format::Str_Format(std::to_string(checkRouteNo), 6, 1) + ",点検路線 , " +
            (kind == 1 ? "1, 結合路線" : "2, 環閉合路線");
 }
 
 std::string levelCheckRouteLine(int lineNo, std::string_view routeName)
 {
-    return number5(lineNo) + ", " + text::fitToWidth(routeName, 10, 0) + ",";
+    return number5(lineNo) + ", " + text::fun_Str_Format::Str_Format(routeName, 10, 0) + ",";
 }
 
 std::string levelCheckRouteEndLine(int lineNo) { return number5(lineNo) + ",           ,"; }

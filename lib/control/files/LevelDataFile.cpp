@@ -4,6 +4,7 @@
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -137,7 +138,7 @@ std::string levelReferenceDateLine(int lineNo, std::string_view dateText)
 
 std::string levelRouteLine(int lineNo, std::string_view routeName)
 {
-    const std::string name = text::trimmed(text::fitToWidth(text::trimmed(routeName), 6, 0));
+    const std::string name = text::trimmed(text::fun_Str_Format::Str_Format(text::trimmed(routeName), 6, 0));
     return levelLineNo(lineNo) + ", " + name + ",路線";
 }
 

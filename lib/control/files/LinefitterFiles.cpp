@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -41,7 +42,7 @@ std::vector<std::string> linefitterDataLines(const std::string& workName, const 
     int k = 1;
     for (const LinefitterPoint& p : points)
         lines.push_back(text::padLeft(std::to_string(k++), 5) + "," + text::padLeft(std::to_string(p.pointNumber), 7) +
-                        ", " + text::fitToWidth(p.name, 15, 0) + ",");
+                        ", " + text::fun_Str_Format::Str_Format(p.name, 15, 0) + ",");
     return lines;
 }
 

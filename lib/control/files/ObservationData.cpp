@@ -2,6 +2,7 @@
 
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -14,7 +15,7 @@ namespace zv::control {
 namespace {
 
 // A cell text right-aligned in `width` columns; a longer one keeps its leftmost part.
-std::string field(const std::string& cell, int width) { return text::fitToWidth(cell, width, 1); }
+std::string field(const std::string& cell, int width) { return text::fun_Str_Format::Str_Format(cell, width, 1); }
 
 std::vector<std::string> splitFields(const std::string& line)
 {
@@ -76,14 +77,14 @@ std::string observationDataFileName(int syuboMode)
 
 std::string observationClosingRow(int number)
 {
-    return text::fitToWidth(std::to_string(number), 5, 1) + ",                  ,           ,          ,          ,        ,          ,";
+    return text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1) + ",                  ,           ,          ,          ,        ,          ,";
 }
 
 std::string observationRow(int number, const std::string& station, const std::string& instrumentHeight,
                            const std::string& sight, const std::string& horizontal, const std::string& vertical,
                            const std::string& targetHeight, const std::string& distance)
 {
-    std::string row = text::fitToWidth(std::to_string(number), 5, 1);
+    std::string row = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
     if (text::trimmed(station).empty())
         row += ",                  , ";
     else

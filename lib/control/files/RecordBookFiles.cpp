@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -24,7 +25,7 @@ std::vector<std::string> orderDataLines(std::string_view workName, const std::ve
     std::vector<std::string> lines{"      ※※  観測記簿出力データ作成  ※※   [ T_KiboData.dat ]",
                                    "作業名 ： " + std::string(workName), "    0,"};
     int n = 1;
-    for (const auto& name : names) lines.push_back(number5(n++) + ", " + text::fitToWidth(name, 10, 0) + ",");
+    for (const auto& name : names) lines.push_back(number5(n++) + ", " + text::fun_Str_Format::Str_Format(name, 10, 0) + ",");
     lines.push_back(number5(n) + ",,** DATA END **");
     return lines;
 }
@@ -58,7 +59,7 @@ std::vector<std::string> readOrderData(const std::filesystem::path& siteFolder) 
 }
 
 std::string pageListLine(int page, std::string_view name) {
-    return std::to_string(page) + "," + text::fitToWidth(name, 10, 0) + ",";
+    return std::to_string(page) + "," + text::fun_Str_Format::Str_Format(name, 10, 0) + ",";
 }
 
 std::vector<PageListEntry> readPageList(const std::filesystem::path& file) {

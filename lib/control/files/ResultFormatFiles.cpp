@@ -4,6 +4,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -23,7 +24,7 @@ std::string F2(double v, int w, int d) { return text::trimmed(Dbl_Format2(v, w, 
 // field it would read as another number (8888.888 in 7 columns as "8 888.8").
 std::string fitted(double v, int w, int d) {
     const std::string whole = F(v, 40, d);
-    return text::displayWidth(whole) > w ? "*." + std::string(static_cast<size_t>(d), '*') : whole;
+    return text::fun_Str_Length::Str_Length(whole) > w ? "*." + std::string(static_cast<size_t>(d), '*') : whole;
 }
 std::string I(int v) { return std::to_string(v); }
 

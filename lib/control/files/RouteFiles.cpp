@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -28,7 +29,7 @@ std::string routeRow(int lineNo, int routeNo, std::string_view typeText) {
 }
 
 std::string routePointRow(int lineNo, std::string_view name) {
-    return r5(lineNo) + ", " + text::fitToWidth(text::trimmed(name), 10, 0) + ",";
+    return r5(lineNo) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0) + ",";
 }
 
 std::string routeEndRow(int lineNo) { return r5(lineNo) + ",           ,"; }

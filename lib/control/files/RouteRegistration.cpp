@@ -6,6 +6,7 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -99,7 +100,7 @@ std::vector<site::TrvRecord> routeRegistrationRecords(const std::vector<RoutePoi
         if (!includeKnown && contains(knownNames, text::trimmed(p.name))) continue;
         site::TrvRecord r;
         r.No = no++;
-        r.Name = text::fitToWidth(p.name, 15, 0);
+        r.Name = text::fun_Str_Format::Str_Format(p.name, 15, 0);
         r.X = calc::sub_Marume::Marume(p.X, 3);
         r.Y = calc::sub_Marume::Marume(p.Y, 3);
         r.H = std::fabs(p.H - kNotComputed) < 0.000001 ? 0 : calc::sub_Marume::Marume(p.H, 3);

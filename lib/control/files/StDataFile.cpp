@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -28,7 +29,7 @@ std::vector<std::string> stDataHeadLines(std::string_view workName)
 
 std::string stStationLine(int number, std::string_view name)
 {
-    return stNumber(number) + ", " + text::fitToWidth(name, 10, 0) + ",";
+    return stNumber(number) + ", " + text::fun_Str_Format::Str_Format(name, 10, 0) + ",";
 }
 
 std::string stBreakLine(int number) { return stNumber(number) + ",           ,"; }

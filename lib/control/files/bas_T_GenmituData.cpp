@@ -13,6 +13,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -312,7 +313,7 @@ bool entryBlank(const std::vector<std::string>& row, size_t c) { return text::tr
 
 // A point field: one blank and the trimmed text in 10 display columns.
 std::string entryPoint(const std::vector<std::string>& row, size_t c) {
-    return " " + text::fitToWidth(text::trimmed(entryCell(row, c)), 10, 0);
+    return " " + text::fun_Str_Format::Str_Format(text::trimmed(entryCell(row, c)), 10, 0);
 }
 
 // A number field: the text right-aligned in `width`, its leftmost characters when longer.

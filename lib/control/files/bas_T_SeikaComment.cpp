@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 namespace zv::control::bas_T_SeikaComment {
@@ -43,7 +44,7 @@ CommentLines LoadComments(const std::filesystem::path& siteFolder)
     size_t next = 0;
     for (const auto& line : *file)
         if (!text::trimmed(line).empty())
-            packed[next++] = text::fitToWidth(line, kCommentColumns, 0);
+            packed[next++] = text::fun_Str_Format::Str_Format(line, kCommentColumns, 0);
     return packed;
 }
 

@@ -4,6 +4,7 @@
 #include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
@@ -19,7 +20,7 @@ constexpr int kLastRow = kMaxStations + 1;
 constexpr int kShownRows = 13;
 
 std::string& entry(int row) { return site::gs().PlotPickStations[static_cast<size_t>(row)][1]; }
-std::string fitted(const std::string& s) { return text::fitToWidth(s, 10, 0); }
+std::string fitted(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 0); }
 
 }  // namespace
 

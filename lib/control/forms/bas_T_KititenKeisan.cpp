@@ -5,6 +5,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -46,7 +47,7 @@ bool LoadKnownPointList(std::vector<control::KnownPointRow>& table) {
 void FillKnownPointList(QListWidget* list, const std::vector<control::KnownPointRow>& table) {
     site::gs().AbortFlag = 0;
     for (const auto& row : table)
-        list->addItem(ui::qs(text::fitToWidth(text::trimmed(row.name), 10, 0)));
+        list->addItem(ui::qs(text::fun_Str_Format::Str_Format(text::trimmed(row.name), 10, 0)));
 }
 
 std::vector<std::string> pickPrompt() {
@@ -67,7 +68,7 @@ void storePick(const std::string& name) {
     auto& g = site::gs();
     if (g.InputRow < 0 || static_cast<size_t>(g.InputRow) >= g.PlotPickStations.size())
         throw text::RuntimeError::of(text::err::Subscript);
-    g.PlotPickStations[g.InputRow][1] = text::fitToWidth(text::trimmed(name), 10, 0);
+    g.PlotPickStations[g.InputRow][1] = text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0);
 }
 
 std::vector<std::string> picks() {

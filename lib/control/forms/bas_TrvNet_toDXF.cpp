@@ -11,6 +11,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -326,7 +327,7 @@ void WriteSheetItems(double B, double T, double b, double leftY, double t, doubl
         textAt(text::trimmed(texts.year), L.height, table, valueX, Y(L.yearE));
         textAt(text::trimmed(texts.kind), L.height, table, valueX, Y(L.kindE));
         const int zone = site::gs().AreaNo;
-        textAt(text::fitToWidth(std::to_string(zone), 2, 1), L.height, table, valueX,
+        textAt(text::fun_Str_Format::Str_Format(std::to_string(zone), 2, 1), L.height, table, valueX,
                Y(zone >= 10 ? L.zoneWideE : L.zoneNarrowE));
         const auto body = [&](const std::string& typed, double east) {
             const std::string whole = text::trimmed(typed);

@@ -6,6 +6,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -32,7 +33,7 @@ std::vector<site::TrvRecord> frmGenmitu_toTrv::records(const control::AdjustedPo
     auto add = [&](const control::AdjustedPointRecord& p) {
         site::TrvRecord r;
         r.No = no++;
-        r.Name = text::fitToWidth(p.SecondName, 15, 0);
+        r.Name = text::fun_Str_Format::Str_Format(p.SecondName, 15, 0);
         r.X = calc::sub_Marume::Marume(p.X, 3);
         r.Y = calc::sub_Marume::Marume(p.Y, 3);
         r.H = std::fabs(p.Height - control::kNotComputed) < 0.000001 ? 0 : calc::sub_Marume::Marume(p.Height, 3);

@@ -4,6 +4,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -103,7 +104,7 @@ void frmT_SeikaComment::ShowComments()
     // A text is cut to the 86 columns the table prints; the blanks that pad it to them are
     // left out, so that a short comment can still be lengthened within the 86 columns.
     for (size_t i = 0; i < texts_.size(); ++i)
-        boxes[i]->setText(ui::qs(withoutPadding(text::fitToWidth(texts_[i], comment::kCommentColumns, 0))));
+        boxes[i]->setText(ui::qs(withoutPadding(text::fun_Str_Format::Str_Format(texts_[i], comment::kCommentColumns, 0))));
 }
 
 void frmT_SeikaComment::SetStandardComments() { texts_ = comment::standardComments(); }

@@ -19,6 +19,7 @@
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -212,7 +213,7 @@ void frmTrvNet_toDXF::TrvNetSyogen()
         eraYear = site::eraYearText(long(text::Val(startYear)) - era.Nensa);
     txtNendo->setText(ui::qs(text::trimmed(era.Nengou) + " " + eraYear + " 年"));
     const auto fitted = [](const std::string& s) {
-        return ui::qs(text::trimmed(text::fitToWidth(s, 24, 0)));
+        return ui::qs(text::trimmed(text::fun_Str_Format::Str_Format(s, 24, 0)));
     };
     txtTiku->setText(fitted(info.District));
     std::string kind;

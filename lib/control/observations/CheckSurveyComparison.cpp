@@ -10,6 +10,7 @@
 #include "control/observations/bas_T_Syubo.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -78,7 +79,7 @@ std::string differenceText(int value)
 {
     if (std::abs(value) == kLimit)
         return "****";
-    return text::fitToWidth(std::to_string(value), std::max(4, static_cast<int>(std::to_string(value).size())), 1);
+    return text::fun_Str_Format::Str_Format(std::to_string(value), std::max(4, static_cast<int>(std::to_string(value).size())), 1);
 }
 
 // The difference text after its column's six blanks (one fewer for a five-character text).
@@ -183,7 +184,7 @@ void CompareCheckSurvey(const fieldbook::StationObservations& st, ConversionRun&
     out.push_back(separator);
     for (int k = 1; k <= n; ++k) {
         const auto& t = texts[static_cast<size_t>(k - 1)];
-        const std::string sight = text::fitToWidth(adopted[static_cast<size_t>(k - 1)].sight, 10, 0);
+        const std::string sight = text::fun_Str_Format::Str_Format(adopted[static_cast<size_t>(k - 1)].sight, 10, 0);
         out.push_back(valueRow(k == 1 ? "採 用 値" : blankLabel.c_str(), sight, t.hA, t.vA, t.thA, t.distA));
     }
     out.push_back(separator);

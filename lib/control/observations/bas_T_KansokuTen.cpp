@@ -4,6 +4,7 @@
 #include "control/files/ReducedObservations.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 
 #include <unordered_set>
@@ -25,7 +26,7 @@ std::vector<std::string> ListObservedStations(const std::filesystem::path& siteF
     const std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
     std::unordered_set<std::string> seen;
     auto take = [&](const std::string& name) {
-        const std::string field = text::fitToWidth(name, 10, 0);
+        const std::string field = text::fun_Str_Format::Str_Format(name, 10, 0);
         if (field.find_first_not_of(' ') == std::string::npos || seen.count(field)) return;
         if (static_cast<int>(names.size()) >= kMaxObservedStations) throw countLimit(std::string(kReducedObservationFile) + " の測点", kMaxObservedStations, "点");
         seen.insert(field);

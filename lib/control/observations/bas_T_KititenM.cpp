@@ -6,6 +6,7 @@
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -54,7 +55,7 @@ double MeanScaleFactor(const std::filesystem::path& siteFolder, const std::vecto
         const KnownPointRow& p = *points[i];
         const double m = pointScaleFactor(areaNo, p.X, p.Y);
         report.line(std::string(22, ' ') + text::padLeft(std::to_string(i + 1), 3) + std::string(8, ' ') +
-                    text::fitToWidth(p.name, 10, 0) + Dbl_Format(p.X, 15, 3) + Dbl_Format(p.Y, 15, 3) +
+                    text::fun_Str_Format::Str_Format(p.name, 10, 0) + Dbl_Format(p.X, 15, 3) + Dbl_Format(p.Y, 15, 3) +
                     std::string(7, ' ') + Dbl_Format(m, 10, 6));
         sum += m;
         ++lineCount;

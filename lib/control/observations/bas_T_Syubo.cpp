@@ -12,6 +12,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -35,8 +36,8 @@ constexpr double eps = 0.0000000001;
 constexpr double kMeasured = 0.0001;
 const char* const kGts6 = "ﾄﾌﾟｺﾝ GTS-6";
 
-std::string num(int64_t v, int width) { return text::fitToWidth(std::to_string(v), width, 1); }
-std::string pad10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
+std::string num(int64_t v, int width) { return text::fun_Str_Format::Str_Format(std::to_string(v), width, 1); }
+std::string pad10(const std::string& s) { return text::fun_Str_Format::Str_Format(s, 10, 0); }
 bool blankMark(const std::string& mark) { return text::trimmed(mark).empty(); }
 bool isSokkia(const std::string& model) { return model == "ｿｷｱ SDR7(SDR3P)" || model == "ｿｷｱ POWER SET(SD_format)"; }
 
@@ -326,9 +327,9 @@ void PrintStationHeader(const fieldbook::StationObservations& st, ConversionRun&
     line(run);
     line(run, "               年月日 " + st.ObsDate + "     器械名 " + pad10(st.InstrumentName) + "     器械番号 " +
                   pad10(st.InstrumentNumber) + "     観測者 " + st.Observer);
-    const std::string temperature = text::fitToWidth(text::trimmed(st.Temperature) + " ℃", 10, 0);
+    const std::string temperature = text::fun_Str_Format::Str_Format(text::trimmed(st.Temperature) + " ℃", 10, 0);
     const std::string pressure =
-        text::fitToWidth(text::trimmed(st.Pressure) + (st.PressureUnit == 1 ? " hPa" : " mmHg"), 10, 0);
+        text::fun_Str_Format::Str_Format(text::trimmed(st.Pressure) + (st.PressureUnit == 1 ? " hPa" : " mmHg"), 10, 0);
     line(run, "               天  候 " + pad10(st.Weather) + "     風  力 " + pad10(st.Wind) + "     温  度   " +
                   temperature + "    気  圧 " + pressure);
     line(run, "               器械点 " + st.StationName + "     器械高" + Dbl_Format(st.InstrumentHeight, 6, 3) +
@@ -668,7 +669,7 @@ std::vector<ObservationDate> readObservationDates(const std::filesystem::path& s
         ObservationDate d;
         d.station = items.name(0);
         std::string date = items.size() > 1 ? items.name(1) : std::string();
-        d.date = text::trimmed(text::fitToWidth(date, 9, 0));
+        d.date = text::trimmed(text::fun_Str_Format::Str_Format(date, 9, 0));
         dates.push_back(d);
     }
     return dates;

@@ -3,6 +3,7 @@
 #include "control/observations/bas_T_Syubo.h"
 #include "StationFixtures.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ TEST(CompleteStationTest, OneSetHasNoSpreadsAndThePackedAngleStandsInItsColumns)
               "    3,                  , P3        ,  120.0000,    4.3000,   1.600,   103.000,");
     EXPECT_EQ(run.dataRows[3], "    4,                  ,           ,          ,          ,        ,          ,");
     for (const auto& row : run.dataRows)
-        EXPECT_EQ(text::displayWidth(row), 79) << row;
+        EXPECT_EQ(text::fun_Str_Length::Str_Length(row), 79) << row;
     EXPECT_EQ(run.RowNumber, 5);
 }
 

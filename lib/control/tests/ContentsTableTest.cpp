@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -68,7 +69,7 @@ TEST(ContentsTableTest, PageHoldsThreeColumnsOfThirtyThreeRows) {
     EXPECT_EQ(lines[75], "            ┗━━┷━━━━━━━━┷━━┛┗━━┷━━━━━━━━┷━━┛┗━━┷━━━━━━━━┷━━┛");
     EXPECT_EQ(lines[76], "\f");
     // Every row and rule is as wide as the frame.
-    for (size_t k = 7; k < 76; ++k) EXPECT_EQ(text::displayWidth(lines[k]), 12 + 3 * 32) << k;
+    for (size_t k = 7; k < 76; ++k) EXPECT_EQ(text::fun_Str_Length::Str_Length(lines[k]), 12 + 3 * 32) << k;
     // A hundredth entry starts a second page whose other rows are blank.
     entries.push_back({"", "T100", 300});
     const auto two = ContentsPages(Handbook, entries);

@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -55,13 +56,13 @@ TEST(LevelDataLinesTest, FieldsSitInTheirColumns)
 
     // A kind-1 section line: blank date, rod, latitude and old fields, all eleven commas.
     const std::string s = levelSectionLine(3, {"", "K1", "0.512", "1.2345", "1.2349", "", "", "", "", "観測者"});
-    EXPECT_EQ(text::displayWidth(s), 108);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(s), 108);
     EXPECT_EQ(std::count(s.begin(), s.end(), ','), 11);
     EXPECT_EQ(s.substr(5, 12), ",         , ");
     EXPECT_EQ(s.substr(27, 32), ",   0.512,    1.2345,    1.2349,");
     EXPECT_EQ(s.substr(59, 37), "      ,       ,          ,          ,");
     // The end-point line of the import has the same width.
-    EXPECT_EQ(text::displayWidth(levelEndPointLine(3, "K9")), 108);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(levelEndPointLine(3, "K9")), 108);
 }
 
 TEST(LevelDataLinesTest, LineNumbersBeyondSixteenBitsStayWhole)

@@ -2,6 +2,7 @@
 #include "control/files/ObservationData.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -53,7 +54,7 @@ TEST(ObservationDataTest, StationsSeparatedByOneEmptyRowAreNumberedConsecutively
     EXPECT_EQ(rows[5].substr(59, 8), "1.234567");
     EXPECT_EQ(rows[6], "    7,                  ,           ,          ,          ,        ,          ,");
     for (const auto& row : rows)
-        EXPECT_EQ(text::displayWidth(row), 79) << row;
+        EXPECT_EQ(text::fun_Str_Length::Str_Length(row), 79) << row;
     EXPECT_EQ(counter, 8);
     // A second write in the same opening continues the numbering.
     const auto more = manualObservationRows({sighting("A3", "B6")}, counter);
@@ -81,7 +82,7 @@ TEST(ObservationDataTest, FullWidthNamesAreCutAtACharacterBoundary)
     int counter = 1;
     const auto rows = manualObservationRows({{"基準点一二三", "", "三角点ＡＢＣ", "", "", "", ""}}, counter);
     EXPECT_EQ(rows[0], "    1, 基準点一二,      , 三角点ＡＢ,          ,          ,        ,          ,");
-    EXPECT_EQ(text::displayWidth(rows[0]), 79);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(rows[0]), 79);
 }
 
 using ObservationFileTest = TempFolderTest;

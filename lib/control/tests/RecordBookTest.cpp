@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -109,7 +110,7 @@ TEST(RecordBookTest, PagesPerStationFollowTheDirectionCountBeyondTwentyToo) {
         // Every direction is printed once, the last ones on the last page.
         const std::string& names = pageLine(b, c.pages, kNamesLine);
         EXPECT_NE(names.find("T" + std::to_string(c.directions) + " "), std::string::npos);
-        EXPECT_EQ(text::displayWidth(names), 38 + 18 * c.lastColumns - 8);
+        EXPECT_EQ(text::fun_Str_Length::Str_Length(names), 38 + 18 * c.lastColumns - 8);
     }
 }
 
@@ -150,21 +151,21 @@ TEST(RecordBookTest, EveryCellEndsOnTheEighteenColumnPitch) {
     for (int line : {kMeanHz, kStationEcc, kTargetEcc, kZeroRed, kCentreAngle, kHeight, kI1, kI2, kF1, kF2, kAlpha1,
                      kAlpha2, kG, kM, kA1, kA2, kMeanA, kD, kS, kReduced, kPlane}) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(text::displayWidth(pageLine(b, 1, line)), 102);
+        EXPECT_EQ(text::fun_Str_Length::Str_Length(pageLine(b, 1, line)), 102);
     }
     // The two correction rows carry one blank after each angle.
-    EXPECT_EQ(text::displayWidth(pageLine(b, 1, kDAlpha1)), 103);
-    EXPECT_EQ(text::displayWidth(pageLine(b, 1, kDAlpha2)), 103);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(pageLine(b, 1, kDAlpha1)), 103);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(pageLine(b, 1, kDAlpha2)), 103);
     // The unit rows stand over the cells: the second unit of the angle row ends at 66.
-    EXPECT_EQ(text::displayWidth(bas_T_Kibo::AngleUnitRow(4)), 42 + 8 + 3 * 18);
-    EXPECT_EQ(text::displayWidth(bas_T_Kibo::MetreUnitRow(4)), 44 + 1 + 3 * 18);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(bas_T_Kibo::AngleUnitRow(4)), 42 + 8 + 3 * 18);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(bas_T_Kibo::MetreUnitRow(4)), 44 + 1 + 3 * 18);
     EXPECT_EQ(bas_T_Kibo::AngleUnitRow(0), "");
     EXPECT_EQ(bas_T_Kibo::MetreUnitRow(5), "");
-    EXPECT_EQ(text::displayWidth(pageLine(b, 1, kEccentricLine)), 37 + 4 * 18);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(pageLine(b, 1, kEccentricLine)), 37 + 4 * 18);
     for (int line : {kXLine, kYLine, kHLine, kGeoidLine, kMeanGeoidLine, kScaleLine}) {
         SCOPED_TRACE(line);
         const std::string& l = pageLine(b, 1, line);
-        EXPECT_TRUE(text::displayWidth(l) == 106 || text::displayWidth(l) == 93) << l;
+        EXPECT_TRUE(text::fun_Str_Length::Str_Length(l) == 106 || text::fun_Str_Length::Str_Length(l) == 93) << l;
     }
 }
 

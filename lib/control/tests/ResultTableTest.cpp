@@ -16,6 +16,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -74,7 +75,7 @@ TEST_F(ResultTableTest, AttributeFileHasFourHeadLinesAndRowsOf87Columns)
     EXPECT_EQ(l[6], "P2        , 00:等級以外　,       , 0:地上  , 1:金属標, " + std::string(10, ' ') + ",          ," +
                         std::string(9, ' ') + ",");
     for (size_t i = 4; i < l.size(); ++i)
-        EXPECT_EQ(text::displayWidth(l[i]), 87) << l[i];
+        EXPECT_EQ(text::fun_Str_Length::Str_Length(l[i]), 87) << l[i];
 
     const auto records = readAttributeFile(folder());
     ASSERT_EQ(records.size(), 3u);
@@ -180,7 +181,7 @@ TEST_F(ResultTableTest, LongCommentIsCutAt86ColumnsWithoutSplittingACharacter)
         text += "い";   // 90 columns
     bas_T_SeikaComment::writeCommentFile(folder(), {"x" + text, "", "", "", ""});
     const auto packed = bas_T_SeikaComment::LoadComments(folder());
-    EXPECT_EQ(text::displayWidth(packed[0]), 86);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(packed[0]), 86);
     EXPECT_EQ(packed[0].substr(packed[0].size() - 1), " ");   // the crossing character gave way to a blank
 }
 
@@ -226,8 +227,8 @@ TEST_F(ResultTableTest, PointRowLeavesTheHeightCellBlankForANotComputedHeight)
     EXPECT_EQ(l[0], "               ┃P1        │    1 234.568 │  -98 765.432 ├──────┼──────┤            ┃");
     EXPECT_EQ(l[1], "               ┃P2        │        0.000 │        0.000 ├──────┼──────┤  8 888.890 ┃");
     EXPECT_EQ(l[2], "               ┠─────┼───────┼───────┤    123.456 │  35 30  0  ├──────┨");
-    EXPECT_EQ(text::displayWidth(l[0]), 103);
-    EXPECT_EQ(text::displayWidth(l[2]), 103);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(l[0]), 103);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(l[2]), 103);
 }
 
 TEST_F(ResultTableTest, NameRowCarriesTheUnitsOnlyOnAPagesFirstLine)
@@ -267,7 +268,7 @@ TEST_F(ResultTableTest, HeadAndFootOfAPlaneSystemAndOfALocalOne)
     EXPECT_EQ(l[3], std::string(46, ' ') + "３  級  基  準  点  成  果  表");
     EXPECT_EQ(l[6], std::string(78, ' ') + "世界測地系(測地成果2024)");
     EXPECT_EQ(l[7], std::string(72, ' ') + "ジオイド・モデル：ジオイド2024");
-    EXPECT_EQ(text::displayWidth(l[7]), 102);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(l[7]), 102);
     EXPECT_EQ(l[8], std::string(83, ' ') + "調製 2024年 5月 7日");
     EXPECT_EQ(l[14], "               ┗━━━━━┷━━━━━━━┷━━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┛");
     EXPECT_EQ(l[15], "                第  9 座標系            縮尺係数：0.999930            網平均計算の種類：簡易網平均計算");
@@ -372,7 +373,7 @@ TEST_F(ResultTableTest, SimpleTableWritesTheResultFileAndRepeatsAPointAfterAPage
     // Every body line is one of the page's 103-column rows.
     for (const auto& line : table) {
         if (line.rfind("               ┃", 0) == 0 || line.rfind("               ┠", 0) == 0) {
-            EXPECT_EQ(text::displayWidth(line), 103) << line;
+            EXPECT_EQ(text::fun_Str_Length::Str_Length(line), 103) << line;
         }
     }
 }

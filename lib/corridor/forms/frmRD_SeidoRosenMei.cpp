@@ -4,6 +4,7 @@
 #include "corridor/forms/bas_RD_SeidoKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -74,7 +75,7 @@ void frmRD_SeidoRosenMei::txtRosenMei_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    const std::string cut = zv::text::trimmed(text::fitToWidth(nameOf(txtRosenMei), 34, 0));
+    const std::string cut = zv::text::trimmed(text::fun_Str_Format::Str_Format(nameOf(txtRosenMei), 34, 0));
     txtRosenMei->setPlainText(zv::ui::qs(cut));
     cmdStart->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "fieldbook/forms/HeaderBoxes.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 
@@ -21,7 +22,7 @@ void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>>
             if (key != 13)
                 return;
             key = 0;
-            box->setText(ui::qs(text::fitToWidth(box->text().toStdString(), 10, 0)));
+            box->setText(ui::qs(text::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
             next->setFocus();
         });
     }

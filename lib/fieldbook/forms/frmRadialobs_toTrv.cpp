@@ -4,6 +4,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -37,7 +38,7 @@ std::vector<site::TrvRecord> registrationRecords(const std::vector<fieldbook::Ra
         const auto& p = points[n];
         site::TrvRecord r;
         r.No = first + static_cast<int32_t>(n);
-        r.Name = text::fitToWidth(p.name, width, 0);
+        r.Name = text::fun_Str_Format::Str_Format(p.name, width, 0);
         r.X = p.X;
         r.Y = p.Y;
         const bool noHeight = std::abs(p.H - fieldbook::kRadialobsNoHeight) < 0.000001;

@@ -11,6 +11,7 @@
 #include "ReaderFixtures.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -146,7 +147,7 @@ TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNami
         if (how == Spelling::Topcon)
             return std::to_string(std::llround(std::stod(packed) * 10000));
         if (how == Spelling::Sdr)
-            return text::fitToWidth(packed.substr(0, std::min<size_t>(packed.size(), 8)), 8, 1);
+            return text::fun_Str_Format::Str_Format(packed.substr(0, std::min<size_t>(packed.size(), 8)), 8, 1);
         return packed;
     };
     const auto control = [](const char* model) -> Read {

@@ -2,6 +2,7 @@
 #include "fieldbook/RadialobsResults.h"
 #include "TempFolder.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -41,7 +42,7 @@ TEST_F(RadialobsDataTest, LinesKeepTheirColumns)
     EXPECT_EQ(radialobsEndLine(5).size(), 73u);
     // Double-width names are cut by display columns; a character crossing the limit
     // leaves a blank.
-    EXPECT_EQ(text::displayWidth(radialobsSightLine(3, "境界点ＡＢＣ１", "", "", "", "", "")), 73);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(radialobsSightLine(3, "境界点ＡＢＣ１", "", "", "", "", "")), 73);
 }
 
 TEST_F(RadialobsDataTest, CommasAndQuotesNeverReachAField)

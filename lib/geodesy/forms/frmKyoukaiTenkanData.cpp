@@ -10,6 +10,7 @@
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -191,7 +192,7 @@ void frmKyoukaiTenkanData::txtRosenMei_GotFocus() {
 void frmKyoukaiTenkanData::txtRosenMei_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    std::string name = text::fitToWidth(routeNameOf(txtRosenMei), kRouteNameColumns, 0);
+    std::string name = text::fun_Str_Format::Str_Format(routeNameOf(txtRosenMei), kRouteNameColumns, 0);
     name.erase(name.find_last_not_of(' ') + 1);
     txtRosenMei->setPlainText(ui::qs(name));
     txtH->setFocus();

@@ -3,6 +3,7 @@
 #include "route/AxialineDataBlock.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <vector>
 
 using namespace zv::geodesy;
-using zv::text::displayWidth;
+namespace fun_Str_Length = zv::text::fun_Str_Length;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(AxialineBlock, ThreeIpsAreNumberedFromZeroAndCloseWithTheStakeSection)
     };
     EXPECT_EQ(lines, expected);
     for (int i = 6; i <= 8; ++i)
-        EXPECT_EQ(displayWidth(lines[i]), 103) << lines[i];
+        EXPECT_EQ(fun_Str_Length::Str_Length(lines[i]), 103) << lines[i];
 }
 
 TEST(AxialineBlock, EmptyGridAndEmptyBoxes)
@@ -111,7 +112,7 @@ TEST(AxialineBlock, RowWithoutCurveTypeHasBlankTypeField)
 {
     const auto line = zv::route::axialineIpLine(0, {"1.000000", "2.000000", "", "", "", ""});
     EXPECT_EQ(line.substr(5 + 1 + 15 + 1 + 15 + 1, 23), std::string(22, ' ') + ",");
-    EXPECT_EQ(displayWidth(line), 103);
+    EXPECT_EQ(fun_Str_Length::Str_Length(line), 103);
 }
 
 TEST(AxialineBlock, AllTwoHundredRowsAreWrittenAndClosed)
@@ -137,7 +138,7 @@ TEST(ZoneswitchBlock, ExampleMatchesByteForByte)
     // The banner as its parts: a comma, 9 blanks, "※※", 2 blanks, ... 11 blanks.
     EXPECT_EQ(lines[0], "," + std::string(9, ' ') + "※※" + std::string(2, ' ') + "座標系座標変換 データ作成" +
                             std::string(2, ' ') + "※※" + std::string(11, ' ') + "[ Zoneswitch.dat ]");
-    EXPECT_EQ(displayWidth(lines[4]), 50);
+    EXPECT_EQ(fun_Str_Length::Str_Length(lines[4]), 50);
 }
 
 TEST(ZoneswitchBlock, PointsEndAtTheFirstEmptyName)

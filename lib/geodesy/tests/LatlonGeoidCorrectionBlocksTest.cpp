@@ -2,6 +2,7 @@
 // files, built from grid texts without a window.
 #include "geodesy/CoordEntryFiles.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ TEST(CorrectionBlock, LatitudeWithNineDecimalsAndNoHeight)
     EXPECT_EQ(lines[3], "    1, C1        ,   35.042318460,  139.000000000,           ,");
     EXPECT_EQ(lines[4], "    2, C2        ,   36.100000000,  140.200000000,   -123.456,");
     EXPECT_EQ(lines[5], "    3,,,,** DATA END **,");
-    for (int i : {2, 3, 4}) EXPECT_EQ(zv::text::displayWidth(lines[i]), 62) << lines[i];
+    for (int i : {2, 3, 4}) EXPECT_EQ(zv::text::fun_Str_Length::Str_Length(lines[i]), 62) << lines[i];
 }
 
 TEST(CorrectionBlock, PatchPlaneBlock)
@@ -165,7 +166,7 @@ TEST(CorrectionBlock, PatchPlaneBlock)
                                    "    9, 測点名    ,       Ｘ      ,       Ｙ      ,      Ｈ   ,",
                                    "    1, 全角全角全,        -1.2345,         2.5000,     10.000,",
                                    "    2,,,,** DATA END **,"));
-    EXPECT_EQ(zv::text::displayWidth(lines[2]), 62);
+    EXPECT_EQ(zv::text::fun_Str_Length::Str_Length(lines[2]), 62);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -149,7 +150,7 @@ void frmParcelmakerIn::Form_Unload(bool&) { plotReg_.clear(); }
 void frmParcelmakerIn::txtKakutiMei_LostFocus()
 {
     const std::string typed = txtKakutiMei->text().toStdString();
-    txtKakutiMei->setText(text::trimmed(typed).empty() ? QString() : ui::qs(text::fitToWidth(typed, 15, 0)));
+    txtKakutiMei->setText(text::trimmed(typed).empty() ? QString() : ui::qs(text::fun_Str_Format::Str_Format(typed, 15, 0)));
 }
 
 void frmParcelmakerIn::ClearParcel()

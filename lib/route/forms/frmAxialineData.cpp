@@ -6,6 +6,7 @@
 #include "site/EntryData.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -135,7 +136,7 @@ void frmAxialineData::txtRosenMei_GotFocus() {
 void frmAxialineData::txtRosenMei_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    const std::string fitted = text::fitToWidth(routeNameText(), kRouteNameWidth, 0);
+    const std::string fitted = text::fun_Str_Format::Str_Format(routeNameText(), kRouteNameWidth, 0);
     txtRosenMei->setPlainText(ui::qs(text::trimmed(fitted)));
     txtTD->setFocus();
 }

@@ -10,6 +10,7 @@
 #include "site/sub_FileNot_Kill.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -322,7 +323,7 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = text::fitToWidth(txtRosenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fun_Str_Format::Str_Format(txtRosenMei->toPlainText().toStdString(), 34, 0);
         txtRosenMei->setPlainText(QString::fromStdString(text::trimmed(name)));
         txtSTA->setFocus();
     });

@@ -6,6 +6,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -88,7 +89,7 @@ void frmRoadsectionDataMak::Form_Load()
 
 void frmRoadsectionDataMak::txtRosenMei_Enter()
 {
-    const std::string name = text::fitToWidth(txtRosenMei->toPlainText().toStdString(), 34, 0);
+    const std::string name = text::fun_Str_Format::Str_Format(txtRosenMei->toPlainText().toStdString(), 34, 0);
     txtRosenMei->setPlainText(ui::qs(text::trimmed(name)));
     cmdStart->setFocus();
 }

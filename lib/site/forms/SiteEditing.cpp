@@ -6,6 +6,7 @@
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cerrno>
@@ -25,9 +26,9 @@ namespace {
 using text::trimmed;
 
 // Cut to `width` columns, then trimmed.
-std::string cutTrimmed(const std::string& s, int width) { return trimmed(text::fitToWidth(s, width, 0)); }
+std::string cutTrimmed(const std::string& s, int width) { return trimmed(text::fun_Str_Format::Str_Format(s, width, 0)); }
 
-std::string padded(const std::string& s, int width) { return s.empty() ? s : text::fitToWidth(s, width, 0); }
+std::string padded(const std::string& s, int width) { return s.empty() ? s : text::fun_Str_Format::Str_Format(s, width, 0); }
 
 fs::path siteFolder(const std::string& name) { return fs::path(gs().GenbaRoot) / name; }
 
@@ -143,12 +144,12 @@ SiteEdit changeSiteEdit(const std::string& name)
     i.WorkingBody = padded(i.WorkingBody, WorkingBodyWidth);
     i.CrewChief = padded(i.CrewChief, CrewChiefWidth);
     i.ChiefEngineer = padded(i.ChiefEngineer, ChiefEngineerWidth);
-    i.PeriodFromYear = text::fitToWidth(i.PeriodFromYear, YearWidth, 1);
-    i.PeriodFromMonth = text::fitToWidth(i.PeriodFromMonth, MonthWidth, 1);
-    i.PeriodFromDay = text::fitToWidth(i.PeriodFromDay, DayWidth, 1);
-    i.PeriodToYear = text::fitToWidth(i.PeriodToYear, YearWidth, 1);
-    i.PeriodToMonth = text::fitToWidth(i.PeriodToMonth, MonthWidth, 1);
-    i.PeriodToDay = text::fitToWidth(i.PeriodToDay, DayWidth, 1);
+    i.PeriodFromYear = text::fun_Str_Format::Str_Format(i.PeriodFromYear, YearWidth, 1);
+    i.PeriodFromMonth = text::fun_Str_Format::Str_Format(i.PeriodFromMonth, MonthWidth, 1);
+    i.PeriodFromDay = text::fun_Str_Format::Str_Format(i.PeriodFromDay, DayWidth, 1);
+    i.PeriodToYear = text::fun_Str_Format::Str_Format(i.PeriodToYear, YearWidth, 1);
+    i.PeriodToMonth = text::fun_Str_Format::Str_Format(i.PeriodToMonth, MonthWidth, 1);
+    i.PeriodToDay = text::fun_Str_Format::Str_Format(i.PeriodToDay, DayWidth, 1);
     return edit;
 }
 
@@ -216,18 +217,18 @@ SaveResult saveSite(SiteEdit& edit, const SiteSettingsEntry& entry)
 
 void applyDetails(GenbaInfo& info, const SiteDetailsEntry& entry)
 {
-    info.District = text::fitToWidth(entry.District, DistrictWidth, 0);
-    info.Purpose = text::fitToWidth(entry.Purpose, PurposeWidth, 0);
-    info.PlanningBody = text::fitToWidth(entry.PlanningBody, PlanningBodyWidth, 0);
-    info.WorkingBody = text::fitToWidth(entry.WorkingBody, WorkingBodyWidth, 0);
-    info.CrewChief = text::fitToWidth(entry.CrewChief, CrewChiefWidth, 0);
-    info.ChiefEngineer = text::fitToWidth(entry.ChiefEngineer, ChiefEngineerWidth, 0);
-    info.PeriodFromYear = text::fitToWidth(trimmed(entry.FromYear), YearWidth, 1);
-    info.PeriodFromMonth = text::fitToWidth(trimmed(entry.FromMonth), MonthWidth, 1);
-    info.PeriodFromDay = text::fitToWidth(trimmed(entry.FromDay), DayWidth, 1);
-    info.PeriodToYear = text::fitToWidth(trimmed(entry.ToYear), YearWidth, 1);
-    info.PeriodToMonth = text::fitToWidth(trimmed(entry.ToMonth), MonthWidth, 1);
-    info.PeriodToDay = text::fitToWidth(trimmed(entry.ToDay), DayWidth, 1);
+    info.District = text::fun_Str_Format::Str_Format(entry.District, DistrictWidth, 0);
+    info.Purpose = text::fun_Str_Format::Str_Format(entry.Purpose, PurposeWidth, 0);
+    info.PlanningBody = text::fun_Str_Format::Str_Format(entry.PlanningBody, PlanningBodyWidth, 0);
+    info.WorkingBody = text::fun_Str_Format::Str_Format(entry.WorkingBody, WorkingBodyWidth, 0);
+    info.CrewChief = text::fun_Str_Format::Str_Format(entry.CrewChief, CrewChiefWidth, 0);
+    info.ChiefEngineer = text::fun_Str_Format::Str_Format(entry.ChiefEngineer, ChiefEngineerWidth, 0);
+    info.PeriodFromYear = text::fun_Str_Format::Str_Format(trimmed(entry.FromYear), YearWidth, 1);
+    info.PeriodFromMonth = text::fun_Str_Format::Str_Format(trimmed(entry.FromMonth), MonthWidth, 1);
+    info.PeriodFromDay = text::fun_Str_Format::Str_Format(trimmed(entry.FromDay), DayWidth, 1);
+    info.PeriodToYear = text::fun_Str_Format::Str_Format(trimmed(entry.ToYear), YearWidth, 1);
+    info.PeriodToMonth = text::fun_Str_Format::Str_Format(trimmed(entry.ToMonth), MonthWidth, 1);
+    info.PeriodToDay = text::fun_Str_Format::Str_Format(trimmed(entry.ToDay), DayWidth, 1);
 }
 
 bool periodFieldInRange(const std::string& text, int low, int high)

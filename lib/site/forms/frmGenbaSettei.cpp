@@ -7,6 +7,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -29,7 +30,7 @@ using form_text::trimmed;
 // Fits a text box to `width` columns (cut, then padded) and returns the fitted text.
 std::string fitBox(QLineEdit* box, int width)
 {
-    const std::string fitted = text::fitToWidth(textOf(box), width, 0);
+    const std::string fitted = text::fun_Str_Format::Str_Format(textOf(box), width, 0);
     box->setText(ui::qs(fitted));
     // The padded text shows from its start ("ROUTE", not the blanks after it).
     box->setCursorPosition(0);
@@ -80,7 +81,7 @@ frmGenbaSettei::frmGenbaSettei(SiteManagerView* manager, SiteEdit& edit, QWidget
     label("Label4", "座標系 ：", top);
     Combo1 = ui::makeCombo(this, "Combo1", {boxLeft, top, 1000, 300});
     for (int n = 0; n < 20; ++n)
-        Combo1->addItem(ui::qs(text::fitToWidth(std::to_string(n), 2, 1)));
+        Combo1->addItem(ui::qs(text::fun_Str_Format::Str_Format(std::to_string(n), 2, 1)));
     Combo1->addItem(" 0");
     top += row;
     label("Label5", "作成年月日 ：", top);

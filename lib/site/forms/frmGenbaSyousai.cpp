@@ -3,6 +3,7 @@
 #include "site/forms/SiteEditing.h"
 #include "site/forms/SiteFormText.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
@@ -112,9 +113,9 @@ frmGenbaSyousai::frmGenbaSyousai(SiteEdit& edit, QWidget* parent) : ui::Form(par
             key = 0;
             if (step.width > 0) {
                 if (auto* line = qobject_cast<QLineEdit*>(step.field))
-                    line->setText(ui::qs(trimmed(text::fitToWidth(textOf(line), step.width, 0))));
+                    line->setText(ui::qs(trimmed(text::fun_Str_Format::Str_Format(textOf(line), step.width, 0))));
                 else if (auto* multi = qobject_cast<QPlainTextEdit*>(step.field))
-                    multi->setPlainText(ui::qs(trimmed(text::fitToWidth(purposeText(multi), step.width, 0))));
+                    multi->setPlainText(ui::qs(trimmed(text::fun_Str_Format::Str_Format(purposeText(multi), step.width, 0))));
             }
             next->setFocus();
         });

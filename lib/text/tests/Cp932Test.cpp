@@ -1,4 +1,6 @@
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -26,9 +28,9 @@ TEST(Cp932, EncodesAndDecodesTheCharactersOnlyCp932Has)
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(toCp932(c.utf8), c.cp932);
         EXPECT_EQ(fromCp932(c.cp932), c.utf8);
-        EXPECT_EQ(displayWidth(c.utf8), static_cast<int>(c.cp932.size()));
+        EXPECT_EQ(fun_Str_Length::Str_Length(c.utf8), static_cast<int>(c.cp932.size()));
     }
-    EXPECT_EQ(displayWidth("ｴﾗｰ番号"), 7);
+    EXPECT_EQ(fun_Str_Length::Str_Length("ｴﾗｰ番号"), 7);
 }
 
 TEST(Cp932, CharacterWithoutCp932CodeBecomesQuestionMark)
@@ -153,7 +155,7 @@ class FitToWidthTest : public ::testing::TestWithParam<TextCase> {};
 TEST_P(FitToWidthTest, TakesExactlyTheWidth)
 {
     const TextCase& c = GetParam();
-    EXPECT_EQ(fitToWidth(c.text, c.width, c.alignRight), c.expected);
+    EXPECT_EQ(fun_Str_Format::Str_Format(c.text, c.width, c.alignRight), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cp932, DisplayWidthCountsFullWidthCharactersTwice)
 {
-    EXPECT_EQ(displayWidth("全角abc"), 7);
-    EXPECT_EQ(displayWidth("ｱｲｳ"), 3);
-    EXPECT_EQ(displayWidth(""), 0);
+    EXPECT_EQ(fun_Str_Length::Str_Length("全角abc"), 7);
+    EXPECT_EQ(fun_Str_Length::Str_Length("ｱｲｳ"), 3);
+    EXPECT_EQ(fun_Str_Length::Str_Length(""), 0);
 }
 
 }  // namespace

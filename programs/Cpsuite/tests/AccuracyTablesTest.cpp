@@ -18,6 +18,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Length.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ TEST_F(AccuracyTablesTest, WithoutRoutesTheClosingAndCheckBlockFollowTheUnitLine
               6);
     for (size_t i = 5; i < t.size(); ++i) {
         if (!t[i].empty()) {
-            EXPECT_EQ(text::displayWidth(t[i]), 201) << i << ": " << t[i];
+            EXPECT_EQ(text::fun_Str_Length::Str_Length(t[i]), 201) << i << ": " << t[i];
         }
     }
     // Work amount: grade label and the two new points of the routes.
@@ -148,7 +149,7 @@ TEST_F(AccuracyTablesTest, NinthRouteStartsTheSecondPageAndTheLastRouteHasNoSepa
     EXPECT_NE(t[route1 + 4].find("各路線の偏差は、別紙"), std::string::npos);
     for (size_t i = 5; i < t.size(); ++i) {
         if (!t[i].empty() && t[i] != "\f" && t[i].find("精  度  管  理  表") == std::string::npos) {
-            EXPECT_EQ(text::displayWidth(t[i]), 201) << i << ": " << t[i];
+            EXPECT_EQ(text::fun_Str_Length::Str_Length(t[i]), 201) << i << ": " << t[i];
         }
     }
 }
@@ -175,8 +176,8 @@ TEST_F(AccuracyTablesTest, WithoutAdjustmentFiguresTheCellsStayEmptyAndNoLineIsL
     EXPECT_NE(checksOnly[unit].find("│ H = 0    │      │      │      │      │"), std::string::npos) << checksOnly[unit];
     const size_t route1 = find(checksOnly, "   ┃     1  │K1");
     EXPECT_NE(checksOnly[route1].find("│ V = 0    │      │      │      │      │"), std::string::npos);
-    EXPECT_EQ(text::displayWidth(checksOnly[unit]), 201);
-    EXPECT_EQ(text::displayWidth(checksOnly[route1]), 201);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(checksOnly[unit]), 201);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(checksOnly[route1]), 201);
 }
 
 TEST_F(AccuracyTablesTest, RouteDeviationAtItsLimitIsOkOneSecondMoreIsOver)

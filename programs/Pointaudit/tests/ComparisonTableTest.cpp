@@ -6,6 +6,7 @@
 #include "HostileFiles.h"
 #include "PointauditFixture.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -60,7 +61,7 @@ TEST(ComparisonTable, PageFillsWithEmptyRowsAfterTheRecords)
         // Every ruled line is 193 columns.
         for (const auto& l : lines) {
             if (l.rfind(kIndent, 0) == 0 && l.size() > 11) {
-                EXPECT_EQ(text::displayWidth(l), 193) << c.records << ": " << l;
+                EXPECT_EQ(text::fun_Str_Length::Str_Length(l), 193) << c.records << ": " << l;
             }
         }
     }

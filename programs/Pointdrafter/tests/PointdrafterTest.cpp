@@ -19,6 +19,7 @@
 #include "text/Cp932.h"
 #include "text/FileMoves.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/PictureBox.h"
@@ -150,7 +151,7 @@ TEST(ChosenLineTest, FieldsAreReadByDisplayColumns)
     p.Y = -12345.5;
     p.H = 1234.25;
     p.Code = 3;
-    const std::string grouped = text::fitToWidth("12", 5, 1) + "|" + text::fitToWidth(p.Name, 15, 0) + "|" +
+    const std::string grouped = text::fun_Str_Format::Str_Format("12", 5, 1) + "|" + text::fun_Str_Format::Str_Format(p.Name, 15, 0) + "|" +
                                 Dbl_Format(p.X, 15, 3) + "|" + Dbl_Format(p.Y, 15, 3) + "|" + Dbl_Format(p.H, 12, 3);
     struct Case {
         std::string line;

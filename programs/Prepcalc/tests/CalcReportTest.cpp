@@ -4,6 +4,7 @@
 #include "PrepcalcState.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +33,18 @@ TEST_F(CalcReportTest, PointCellsStartAtColumnsTenAndSixtyWithThreeDecimals)
     p.Y = -5;
     const std::string cell = R::PointCell(p);
     EXPECT_EQ(cell, "    25  ( ＡＢＣＤＥ )    1 234.568       -5.000");
-    EXPECT_EQ(text::displayWidth(cell), 48);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(cell), 48);
     const std::string line = R::TwoCells(cell, R::UnregisteredCell(1, 2));
     EXPECT_EQ(line.substr(0, 9), std::string(9, ' '));
-    EXPECT_EQ(text::displayWidth(line), 9 + 48 + 2 + 48);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(line), 9 + 48 + 2 + 48);
     EXPECT_EQ(R::UnregisteredCell(1, 2), "        (            )        1.000        2.000");
-    EXPECT_EQ(text::displayWidth(R::ResultLine("[交点]", cell)), 59 + 48);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(R::ResultLine("[交点]", cell)), 59 + 48);
 }
 
 TEST_F(CalcReportTest, AngleTextsAreFifteenColumnsOfWholeSeconds)
 {
     EXPECT_EQ(R::AngleText("35.042318"), "   35° 4′23″");
-    EXPECT_EQ(text::displayWidth(R::AngleText("35.042318")), 15);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(R::AngleText("35.042318")), 15);
     EXPECT_EQ(R::AngleText("-120.3"), " -120°30′ 0″");
     EXPECT_EQ(R::AngleText(""), "    0° 0′ 0″");
 }

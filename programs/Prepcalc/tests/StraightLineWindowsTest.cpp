@@ -7,6 +7,7 @@
 #include "PointOnLineWindows.h"
 #include "site/TrvFile.h"
 #include "TestFiles.h"
+#include "text/fun_Str_Length.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -371,7 +372,7 @@ TEST_F(StraightLineWindowsTest, ParallelCornerWalksAlongAChainInContinuousMode)
     EXPECT_EQ(lines[7], "              3  ( C3         )        0.000        0.000            右側へ   5.000");
     EXPECT_EQ(lines[9], "              4  ( D4         )      100.000      100.000            左側へ   2.500");
     // The width's decimal point stands under the third "m".
-    EXPECT_EQ(text::displayWidth(lines[7]) - 4, static_cast<int>(lines[6].find("m", 60)));
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(lines[7]) - 4, static_cast<int>(lines[6].find("m", 60)));
     EXPECT_THAT(lines[10], HasSubstr("[交点]     11  ( 11"));
 
     // The clear button empties the window.

@@ -10,6 +10,7 @@
 #include "site/SheetTemplate.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -169,7 +170,7 @@ void frmK_Nenpo::Form_Load()
 
 void frmK_Nenpo::txtKasenMei_Enter()
 {
-    const std::string name = zv::text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
+    const std::string name = zv::text::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
     txtKasenMei->setPlainText(zu::qs(zt::trimmed(name)));
     cmdStart->setFocus();
 }

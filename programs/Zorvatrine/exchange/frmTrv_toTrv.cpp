@@ -6,6 +6,7 @@
 #include "site/sub_GenbaDir.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -136,7 +137,7 @@ void frmTrv_toTrv::GenbaHyouzi()
     lstUketori->clear();
     folders_ = zs::sub_GenbaDir::siteFolders(zs::gs().GenbaRoot);
     for (const auto& name : folders_) {
-        const QString line = zu::qs(zv::text::fitToWidth(name, 16, 0));
+        const QString line = zu::qs(zv::text::fun_Str_Format::Str_Format(name, 16, 0));
         lstOkuri->addItem(line);
         lstUketori->addItem(line);
     }

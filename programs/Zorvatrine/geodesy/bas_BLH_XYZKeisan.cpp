@@ -11,6 +11,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -55,7 +56,7 @@ void PrintPageHead(zv::text::TextWriter& report, int direction)
 void PrintPoint(zv::text::TextWriter& report, int direction, const std::string& name, const Geodetic& g,
                 const Cartesian& c)
 {
-    const std::string nameText = zv::text::fitToWidth(name, 10, 0);
+    const std::string nameText = zv::text::fun_Str_Format::Str_Format(name, 10, 0);
     const std::string lat = reportAngle(g.latitudeWord, g.B);
     const std::string lon = reportAngle(g.longitudeWord, g.L);
     if (direction == 0) {
@@ -152,10 +153,10 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
         const std::string name = zv::text::trimmed(cell(r, 0));
         if (name.empty())
             break;
-        std::string line = rowNumber(n) + ", " + zv::text::fitToWidth(name, 10, 0);
+        std::string line = rowNumber(n) + ", " + zv::text::fun_Str_Format::Str_Format(name, 10, 0);
         if (direction == 0)
-            line += ", " + zv::text::fitToWidth(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + rightIn(cell(r, 2), 12) + ", " +
-                    zv::text::fitToWidth(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + rightIn(cell(r, 4), 12) + "," +
+            line += ", " + zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + rightIn(cell(r, 2), 12) + ", " +
+                    zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + rightIn(cell(r, 4), 12) + "," +
                     rightIn(cell(r, 5), 9) + ",";
         else
             line += "," + rightIn(cell(r, 1), 13) + "," + rightIn(cell(r, 2), 13) + "," + rightIn(cell(r, 3), 13) + ",";

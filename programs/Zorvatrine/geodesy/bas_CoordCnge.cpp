@@ -5,6 +5,7 @@
 #include "site/ItemParsing.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -66,13 +67,13 @@ std::string pointFileLine(double X, double Y, const std::string& name)
 
 std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name)
 {
-    return right14(xText) + right14(yText) + "    " + zv::text::fitToWidth(zv::text::trimmed(name), 10, 0);
+    return right14(xText) + right14(yText) + "    " + zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(name), 10, 0);
 }
 
 std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name)
 {
     return Dbl_Format2(packedLatitude * 10000, 14, 4) + Dbl_Format2(packedLongitude * 10000, 14, 4) + "    " +
-           zv::text::fitToWidth(zv::text::trimmed(name), 10, 0);
+           zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(name), 10, 0);
 }
 
 zv::site::PointsInRange countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from,
@@ -161,7 +162,7 @@ ConvertedPoint parseResultLine(const std::string& line, const std::string& prefi
             return (b < 0x20 && b != '\t') || b == 0x7F;
         }))
         throw zv::text::badLine(fileName, lineNumber, "（点名に制御文字があります）");
-    p.name = zv::text::trimmed(zv::text::fitToWidth(prefix + t.back(), 10, 0));
+    p.name = zv::text::trimmed(zv::text::fun_Str_Format::Str_Format(prefix + t.back(), 10, 0));
     return p;
 }
 

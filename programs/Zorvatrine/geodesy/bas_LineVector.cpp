@@ -8,6 +8,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -91,7 +92,7 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
 {
     std::vector<std::string> lines{
         "    ※※  基線ベクトル変換 データ作成  ※※    [ VectorData.dat ]", "作業名 ： " + workName,
-        "既知点名, " + zv::text::fitToWidth(point.name, 10, 0) + "  ,",
+        "既知点名, " + zv::text::fun_Str_Format::Str_Format(point.name, 10, 0) + "  ,",
         " 緯度(B), " + Dbl_Format(zv::text::Val(point.B), 12, 8) + ",",
         " 経度(L), " + Dbl_Format(zv::text::Val(point.L), 12, 8) + ",",
         direction == 0 ? "    0, 自測点名 ～ 至測点名      ΔX     ΔY     ΔZ"
@@ -101,7 +102,7 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
         const Row& r = rows[static_cast<size_t>(n - 1)];
         if (zv::text::trimmed(vectorCell(r, 0)).empty())
             break;
-        lines.push_back(rowNumber(n) + ", " + zv::text::fitToWidth(vectorCell(r, 0), 10, 0) + ", " + zv::text::fitToWidth(vectorCell(r, 1), 10, 0) +
+        lines.push_back(rowNumber(n) + ", " + zv::text::fun_Str_Format::Str_Format(vectorCell(r, 0), 10, 0) + ", " + zv::text::fun_Str_Format::Str_Format(vectorCell(r, 1), 10, 0) +
                         "," + rightIn(vectorCell(r, 2), 7) + "," + rightIn(vectorCell(r, 3), 7) + "," + rightIn(vectorCell(r, 4), 7) +
                         ",");
     }
@@ -178,7 +179,7 @@ CalcOutcome VectorCalculation(const std::filesystem::path& siteFolder)
             PrintVectorPageHead(report, direction, name, B, L);
             onPage = 0;
         }
-        std::string line = zv::text::Space(13) + zv::text::fitToWidth(from, 10, 0) + (to.empty() ? zv::text::Space(6) : "  ～  ") + zv::text::fitToWidth(to, 10, 0) + zv::text::Space(2);
+        std::string line = zv::text::Space(13) + zv::text::fun_Str_Format::Str_Format(from, 10, 0) + (to.empty() ? zv::text::Space(6) : "  ～  ") + zv::text::fun_Str_Format::Str_Format(to, 10, 0) + zv::text::Space(2);
         for (double v : given)
             line += Dbl_Format(v, 9, 3);
         line += "     →  ";

@@ -4,6 +4,7 @@
 #include "calc/sub_Latlonplane.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void AppendReport(const std::filesystem::path& siteFolder, bool surveyAxes, int 
     const auto& second = surveyAxes ? texts.Y : texts.X;
     report.line(std::string(6, ' ') + (surveyAxes ? "測量座標" : "数学座標") + "," +
                 zv::text::padLeft(std::to_string(system), 3) + ", " +
-                zv::text::fitToWidth(code, 10, 0) + "," + joined(first));
+                zv::text::fun_Str_Format::Str_Format(code, 10, 0) + "," + joined(first));
     report.line(std::string(31, ' ') + joined(second));
     report.line();
     report.close();

@@ -9,6 +9,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -137,9 +138,9 @@ CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
             }
             const auto r = zv::calc::sub_Hoikaku::Hoikaku(B1, L1, zv::calc::sub_Hr::Hr(p.B).degrees,
                                                          zv::calc::sub_Hr::Hr(p.L).degrees);
-            report.line(zv::text::Space(20) + zv::text::fitToWidth(g.base.name, 10, 0) + zv::text::Space(3) +
+            report.line(zv::text::Space(20) + zv::text::fun_Str_Format::Str_Format(g.base.name, 10, 0) + zv::text::Space(3) +
                         packedText(g.base.B) + zv::text::Space(5) + packedText(g.base.L) + zv::text::Space(7) + azimuthText(r.A12));
-            report.line(zv::text::Space(20) + zv::text::fitToWidth(p.name, 10, 0) + zv::text::Space(3) + packedText(p.B) +
+            report.line(zv::text::Space(20) + zv::text::fun_Str_Format::Str_Format(p.name, 10, 0) + zv::text::Space(3) + packedText(p.B) +
                         zv::text::Space(5) + packedText(p.L) + zv::text::Space(7) + azimuthText(r.A21) + zv::text::Space(5) + Dbl_Format(zv::text::checked(r.S), 11, 3));
             report.line();
             ++onPage;

@@ -10,6 +10,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"
@@ -66,8 +67,8 @@ std::vector<std::string> headerLines(const std::string& workName)
 std::vector<std::string> recordLines(const Texts& t)
 {
     std::vector<std::string> lines;
-    lines.push_back(rowNumber(1) + " STA, " + zv::text::fitToWidth(zv::text::trimmed(t.station[0]), 12, 0) + ", " +
-                    zv::text::fitToWidth(zv::text::trimmed(t.reflector[0]), 12, 0) + ",");
+    lines.push_back(rowNumber(1) + " STA, " + zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(t.station[0]), 12, 0) + ", " +
+                    zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(t.reflector[0]), 12, 0) + ",");
     for (int k = 1; k <= 6; ++k)
         lines.push_back(rowNumber(k + 1) + Labels[k - 1] + field12(t.station[k]) + ", " + field12(t.reflector[k]) + ",");
     lines.push_back(rowNumber(8) + "   D, " + field12(t.distance) + ",             ,");
@@ -181,7 +182,7 @@ CalcOutcome ToueiCalculation(const std::filesystem::path& siteFolder, const zv::
         }
         report.line();
         report.line(zv::text::Space(51) + "器械点                  反射点");
-        report.line(zv::text::Space(51) + zv::text::fitToWidth(r.station, 10, 0) + zv::text::Space(4) + "――→" + zv::text::Space(4) + zv::text::fitToWidth(r.reflector, 10, 0));
+        report.line(zv::text::Space(51) + zv::text::fun_Str_Format::Str_Format(r.station, 10, 0) + zv::text::Space(4) + "――→" + zv::text::Space(4) + zv::text::fun_Str_Format::Str_Format(r.reflector, 10, 0));
         report.line();
         report.line(zv::text::Space(52) + "° ′ ″                ° ′ ″");
         report.line(zv::text::Space(38) + "緯 度 B = " + angleText(r.one.B) + zv::text::Space(9) + angleText(r.two.B));

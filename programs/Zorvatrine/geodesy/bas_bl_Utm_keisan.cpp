@@ -10,6 +10,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -70,7 +71,7 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, i
         const std::string name = zv::text::trimmed(r.name);
         if (name.empty())
             continue;
-        lines.push_back(rowNumber(r.number) + ", " + zv::text::fitToWidth(name, 10, 0) + "," +
+        lines.push_back(rowNumber(r.number) + ", " + zv::text::fun_Str_Format::Str_Format(name, 10, 0) + "," +
                         rightIn(r.first, 15) + "," + rightIn(r.second, 15) + ",");
     }
     return lines;
@@ -163,7 +164,7 @@ CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder)
             gamma = p.gamma;
             m = p.m;
         }
-        const std::string nameText = zv::text::fitToWidth(name, 10, 0);
+        const std::string nameText = zv::text::fun_Str_Format::Str_Format(name, 10, 0);
         // The sign goes by the printed value: on the central meridian a convergence of
         // -1e-15 prints "+ 0  0  0.0000", not a minus before zeros.
         const auto g = zv::calc::sub_HmsCut::HmsCut(gamma, 4);

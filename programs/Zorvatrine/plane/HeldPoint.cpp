@@ -1,6 +1,7 @@
 #include "HeldPoint.h"
 
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 
 namespace zv::zorvatrine::plane {
 
@@ -25,7 +26,7 @@ HeldPoint holdPoint(const zv::site::TrvRecord& record)
 {
     HeldPoint p;
     p.No = record.No;
-    p.Name15 = zv::text::fitToWidth(record.Name, 15, 0);
+    p.Name15 = zv::text::fun_Str_Format::Str_Format(record.Name, 15, 0);
     p.Name10 = firstCharacters(p.Name15, 10);
     p.X = record.X;
     p.Y = record.Y;

@@ -6,6 +6,8 @@
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 #include "Zorvatrine/geodesy/GeodesyData.h"
@@ -84,7 +86,7 @@ public:
             out.report.push_back("\f");
             PrintGroupHead(group);
         }
-        out.report.push_back(std::string(25, ' ') + zv::text::fitToWidth(mark, MarkWidth, 0) + gap(d_, 2) +
+        out.report.push_back(std::string(25, ' ') + zv::text::fun_Str_Format::Str_Format(mark, MarkWidth, 0) + gap(d_, 2) +
                              Dbl_Format2(a, 10, d_) + Dbl_Format2(b, 12, d_) + Dbl_Format2(c, 12, d_) +
                              Dbl_Format2(s, 14, d_) + Dbl_Format2(area, 14, d_));
         ++rows_;
@@ -111,7 +113,7 @@ public:
             out.summary.push_back("\f");
             PrintSummaryHead();
         }
-        out.summary.push_back(std::string(34, ' ') + zv::text::fitToWidth(group, GroupNameWidth, 0) + gap(d_, 10) +
+        out.summary.push_back(std::string(34, ' ') + zv::text::fun_Str_Format::Str_Format(group, GroupNameWidth, 0) + gap(d_, 10) +
                               Dbl_Format2(sum, 14, d_));
         ++summaryRows_;
         out.report.push_back(std::string(72, ' ') + std::string(24, '-'));
@@ -158,7 +160,7 @@ std::string BannerLine() { return "    ※※  ヘロン面積計算 データ�
 std::vector<std::string> GroupLines(std::string_view groupName, const std::vector<Row>& rows, int& k)
 {
     std::string head = "    0, " + std::string(groupName);
-    head += std::string(static_cast<size_t>(std::max(0, GroupNameWidth - zv::text::displayWidth(groupName))), ' ');
+    head += std::string(static_cast<size_t>(std::max(0, GroupNameWidth - zv::text::fun_Str_Length::Str_Length(groupName))), ' ');
     std::vector<std::string> lines{head + ","};
     k = MaxRows + 1;
     for (int i = 1; i <= MaxRows; ++i) {
@@ -169,7 +171,7 @@ std::vector<std::string> GroupLines(std::string_view groupName, const std::vecto
             break;
         }
         const auto side = [](const std::string& text) { return zv::text::padLeft(text, SideWidth); };
-        lines.push_back(zv::site::entry::lineNumber(i) + ", " + zv::text::fitToWidth(mark, MarkWidth, 0) + "," + side(row->a) +
+        lines.push_back(zv::site::entry::lineNumber(i) + ", " + zv::text::fun_Str_Format::Str_Format(mark, MarkWidth, 0) + "," + side(row->a) +
                         "," + side(row->b) + "," + side(row->c) + ",");
     }
     lines.push_back(zv::site::entry::lineNumber(k) + ",       ,          ,          ,          ,");

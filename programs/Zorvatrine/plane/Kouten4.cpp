@@ -7,6 +7,7 @@
 #include "site/sub_PageSokutiPrint.h"
 #include "site/sub_Str_Scan.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -71,7 +72,7 @@ std::string StoredName(const std::string& typed, int32_t number)
     const std::string name = zv::text::trimmed(typed);
     if (name.empty())
         return std::to_string(number);
-    return zv::text::fitToWidth(name, 15, 0);
+    return zv::text::fun_Str_Format::Str_Format(name, 15, 0);
 }
 
 zv::site::TrvRecord Record(int32_t number, const std::string& storedName, const zv::calc::PlanePoint& p, int decimals)

@@ -8,6 +8,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_Z_Area.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ PlanePoint Centroid(const std::vector<Vertex>& polygon)
 
 std::string listLine(const std::string& name, double X, double Y, int decimals)
 {
-    return zv::text::fitToWidth(name, 10, 0) + "|" + Dbl_Format2(X, 11, decimals) + " |" +
+    return zv::text::fun_Str_Format::Str_Format(name, 10, 0) + "|" + Dbl_Format2(X, 11, decimals) + " |" +
            Dbl_Format2(Y, 11, decimals);
 }
 

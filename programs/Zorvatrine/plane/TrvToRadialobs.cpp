@@ -4,6 +4,7 @@
 #include "fieldbook/RadialobsData.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -16,7 +17,7 @@ using zv::control::ObservationRow;
 
 namespace {
 
-std::string name10(const std::string& name) { return zv::text::fitToWidth(name, 10, 0); }
+std::string name10(const std::string& name) { return zv::text::fun_Str_Format::Str_Format(name, 10, 0); }
 
 void station(std::vector<std::string>& out, const ObservationRow& head, const std::vector<const ObservationRow*>& sights,
              int& lineNo)

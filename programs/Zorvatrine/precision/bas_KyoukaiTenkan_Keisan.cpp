@@ -11,6 +11,7 @@
 #include "site/TrvFile.h"
 #include "TenkanKinds.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ std::string rtrim(std::string s)
 }
 
 // The name as the point file holds it: cut to 15 columns, trailing blanks aside.
-std::string storedName(const std::string& name) { return rtrim(zv::text::fitToWidth(name, 15, 0)); }
+std::string storedName(const std::string& name) { return rtrim(zv::text::fun_Str_Format::Str_Format(name, 15, 0)); }
 
 struct Point {
     int32_t no = 0;
@@ -164,9 +165,9 @@ private:
         std::string no = numberText(p.no);
         if (no.size() > 5)
             no.resize(5);
-        st_.line(Space(10) + zv::text::padLeft(no, 5) + "  ( " + zv::text::fitToWidth(p.name, 15, 0) + " )" +
+        st_.line(Space(10) + zv::text::padLeft(no, 5) + "  ( " + zv::text::fun_Str_Format::Str_Format(p.name, 15, 0) + " )" +
                  Dbl_Format(p.X, 15, 3) + Dbl_Format(p.Y, 15, 3));
-        ds_.line(Space(18) + zv::text::fitToWidth(p.name, 15, 0));
+        ds_.line(Space(18) + zv::text::fun_Str_Format::Str_Format(p.name, 15, 0));
     }
 
     const TenkanKindInfo& kind_;
@@ -282,7 +283,7 @@ Outcome TenkanKeisan(int kind, int roundMode, const std::function<void(int, int)
                         leg.P = -10;
                         leg.d = 0;
                     }
-                    handOver.line(zv::text::writeItems({zv::text::fitToWidth(from->name, 15, 0), zv::text::fitToWidth(to->name, 15, 0),
+                    handOver.line(zv::text::writeItems({zv::text::fun_Str_Format::Str_Format(from->name, 15, 0), zv::text::fun_Str_Format::Str_Format(to->name, 15, 0),
                                                          leg.S, leg.P, leg.d, legClass}));
                     lastTo = to;
                 }

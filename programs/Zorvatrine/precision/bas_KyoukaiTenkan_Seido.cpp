@@ -6,6 +6,7 @@
 #include "TenkanKinds.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
 
@@ -147,7 +148,7 @@ Outcome TenkanSeido(int kind, int roundMode)
                 const double S = leg.S;
                 const double P = leg.P;
                 const double d = leg.d;
-                entry[0] = zv::text::fitToWidth(leg.from, 15, 0) + "～ " + zv::text::fitToWidth(leg.to, 15, 0);
+                entry[0] = zv::text::fun_Str_Format::Str_Format(leg.from, 15, 0) + "～ " + zv::text::fun_Str_Format::Str_Format(leg.to, 15, 0);
                 entry[1] = Dbl_Format(S, 9, 3);
                 entry[2] = Dbl_Format(P, 9, 3);
                 entry[3] = Dbl_Format(d, 7, 3);
@@ -165,9 +166,9 @@ Outcome TenkanSeido(int kind, int roundMode)
                 if (dMm > tol.mm) {
                     remark = "* " + tol.classText;
                     out.overTolerance = true;
-                    out.lines.push_back(zv::text::fitToWidth(leg.from, 15, 0) + " ～ " + zv::text::fitToWidth(leg.to, 15, 0) + "制限超過");
+                    out.lines.push_back(zv::text::fun_Str_Format::Str_Format(leg.from, 15, 0) + " ～ " + zv::text::fun_Str_Format::Str_Format(leg.to, 15, 0) + "制限超過");
                 }
-                entry[5] = zv::text::fitToWidth(remark, 16, 0);
+                entry[5] = zv::text::fun_Str_Format::Str_Format(remark, 16, 0);
             }
             for (int r = 0; r < rows; ++r) {
                 table.line(rowLine(entries[static_cast<size_t>(r)], entries[static_cast<size_t>(r + rows)]));

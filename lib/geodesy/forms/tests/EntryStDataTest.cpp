@@ -6,6 +6,7 @@
 #include "site/EntryData.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
@@ -39,8 +40,8 @@ const std::string kEnd2 = "    2,           ,               , ** DATA END **,";
 TEST(StDataBlock, EmptyGridWritesHeaderClosingAndEndLines) {
     const auto lines = site::entry::stBlock("測量作業", 9, {});
     EXPECT_EQ(lines, (std::vector<std::string>{kBanner, "作業名 ： 測量作業", "    0,AREA =,  9", kClosing1, kEnd2}));
-    EXPECT_EQ(text::displayWidth(lines[3]), 50);
-    EXPECT_EQ(text::displayWidth(lines[4]), 50);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(lines[3]), 50);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(lines[4]), 50);
 }
 
 TEST(StDataBlock, DataLinesHaveFiftyColumns) {
@@ -48,7 +49,7 @@ TEST(StDataBlock, DataLinesHaveFiftyColumns) {
               "    1, BASE      ,      -1234.500,         99.000,");
     // Six full-width characters (12 columns) keep their first five.
     EXPECT_EQ(site::entry::dataLine(12, "基準点基準点", "", ""), "   12, 基準点基準,               ,               ,");
-    EXPECT_EQ(text::displayWidth(site::entry::dataLine(200, "ABCDEFGHIJKL", "1.000", "2.000")), 50);
+    EXPECT_EQ(text::fun_Str_Length::Str_Length(site::entry::dataLine(200, "ABCDEFGHIJKL", "1.000", "2.000")), 50);
 }
 
 // Rows by their names (X and Y "1.000" where named); the rows after the list are empty.

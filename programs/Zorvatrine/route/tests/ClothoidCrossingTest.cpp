@@ -2,6 +2,7 @@
 // an independent clothoid (IndependentClothoid.h).
 #include "IndependentClothoid.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Length.h"
 #include "text/RuntimeError.h"
 #include "Zorvatrine/route/bas_RD_CloKoutenKeisan.h"
 
@@ -47,14 +48,14 @@ TEST(ClothoidCrossing, ALineIsFoundAlsoBeyondItsTwoPoints)
     EXPECT_EQ(run.lines[1], "ｸﾛｿｲﾄﾞ曲線と直線の交点計算");
     EXPECT_EQ(run.lines[3], " 交点（1)                    m");
     EXPECT_EQ(run.lines[4].substr(0, std::string("     緩和曲線長 =").size()), "     緩和曲線長 =");
-    EXPECT_EQ(zv::text::displayWidth(run.lines[4]), 17 + 16);
+    EXPECT_EQ(zv::text::fun_Str_Length::Str_Length(run.lines[4]), 17 + 16);
     EXPECT_EQ(run.lines[8], std::string(29, ' ') + "m");
     EXPECT_EQ(run.lines[12], " 1点計算されました。");
     const CrossingRun six = ComputeIntersections(Line, kClothoid, line, 6);
-    EXPECT_EQ(zv::text::displayWidth(six.lines[5]), 17 + 19);
+    EXPECT_EQ(zv::text::fun_Str_Length::Str_Length(six.lines[5]), 17 + 19);
     // Degrees in 4, minutes in 2, seconds 6 or 9 wide.
-    EXPECT_EQ(zv::text::displayWidth(run.lines[7]), 17 + 4 + 2 + 2 + 2 + 6 + 2);
-    EXPECT_EQ(zv::text::displayWidth(six.lines[7]), 17 + 4 + 2 + 2 + 2 + 9 + 2);
+    EXPECT_EQ(zv::text::fun_Str_Length::Str_Length(run.lines[7]), 17 + 4 + 2 + 2 + 2 + 6 + 2);
+    EXPECT_EQ(zv::text::fun_Str_Length::Str_Length(six.lines[7]), 17 + 4 + 2 + 2 + 2 + 9 + 2);
 }
 
 TEST(ClothoidCrossing, ALineThatMissesTheClothoidListsTheTitleBlockOnly)

@@ -1,0 +1,16 @@
+#pragma once
+// A text fitted to a fixed number of display columns, as the printed books and result
+// files lay out their fields.
+#include <string>
+#include <string_view>
+
+namespace zv::text::fun_Str_Format {
+
+// The text in exactly `width` columns (width >= 1): a longer text is cut to its leftmost
+// columns, and when a full-width character crosses the limit it is dropped and one blank
+// takes its place (on the right, whatever the alignment); a shorter one is padded with
+// blanks after the text (alignRight == 0) or before it (any other value). An empty text
+// gives `width` blanks; a non-empty one in a width of 0 or less gives one blank.
+std::string Str_Format(std::string_view utf8, int width, int alignRight);
+
+}  // namespace zv::text::fun_Str_Format
