@@ -1,9 +1,9 @@
 #include "bas_T_SeidoKanri.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/CountLimits.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"

@@ -1,9 +1,9 @@
 #include "frmT_HensinData.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
+#include "control/files/CountLimits.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/StepFlags.h"
 #include "control/observations/bas_T_KansokuTen.h"

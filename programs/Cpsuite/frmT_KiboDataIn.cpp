@@ -1,6 +1,6 @@
 #include "frmT_KiboDataIn.h"
-#include "control/files/CountLimits.h"
 
+#include "control/files/CountLimits.h"
 #include "control/files/RecordBookFiles.h"
 #include "control/observations/bas_T_KansokuTen.h"
 #include "KiboOrder.h"

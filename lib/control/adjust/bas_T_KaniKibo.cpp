@@ -1,8 +1,8 @@
 #include "control/adjust/bas_T_KaniKibo.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
+#include "control/files/CountLimits.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/ReducedObservations.h"

@@ -1,6 +1,6 @@
 #include "control/adjust/bas_T_Suihei_Ho_Kek.h"
-#include "control/files/CountLimits.h"
 
+#include "control/files/CountLimits.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/RouteResultFiles.h"

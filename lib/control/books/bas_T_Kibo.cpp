@@ -1,10 +1,10 @@
 #include "control/books/bas_T_Kibo.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/PointNames.h"

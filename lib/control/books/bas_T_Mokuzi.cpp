@@ -1,6 +1,6 @@
 #include "control/books/bas_T_Mokuzi.h"
-#include "control/files/CountLimits.h"
 
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/observations/bas_T_Syubo.h"

@@ -1,5 +1,4 @@
 #include "control/checks/bas_T_KititenTenken.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
@@ -7,6 +6,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Hms.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"

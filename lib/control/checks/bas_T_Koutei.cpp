@@ -1,5 +1,4 @@
 #include "control/checks/bas_T_Koutei.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -8,6 +7,7 @@
 #include "calc/sub_Str_Koudo.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"

@@ -1,5 +1,4 @@
 #include "control/checks/bas_T_Suihei.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -13,6 +12,7 @@
 #include "calc/sub_Str_Hms.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
+#include "control/files/CountLimits.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/PointNames.h"

@@ -5,7 +5,6 @@
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/ReducedObservations.h"
-#include "control/files/StepFlags.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -31,7 +30,6 @@ inline void requireCount(std::size_t count, int limit, std::string_view what, st
 // The tables every step fills from the same files.
 inline std::string reducedRecords() { return std::string(kReducedObservationFile) + " の観測のレコード"; }
 inline std::string knownPoints() { return std::string(kKnownPointDataFile) + " の既知点"; }
-inline std::string newPoints() { return std::string(kNewPointListFile) + " の新点"; }
 inline std::string eccentricHeights() { return std::string(kEccentricHeightFile) + " の偏心の標高"; }
 inline std::string eccentricDistances() { return std::string(kEccentricDistanceFile) + " の偏心の行"; }
 

@@ -1,6 +1,6 @@
 #include "control/files/StepFlags.h"
-#include "control/files/CountLimits.h"
 
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/PointNames.h"
 #include "control/files/RecordFiles.h"

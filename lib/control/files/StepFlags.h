@@ -17,6 +17,9 @@ inline constexpr const char* kStepFlagFile = "T_Kakusyu.sav";
 inline constexpr const char* kNewPointListFile = "T_SintenFile.sav";
 inline constexpr int kStepFlagRecordLength = 10;
 
+// The new-point list as its table limit names it ("T_SintenFile.sav の新点").
+inline std::string newPoints() { return std::string(kNewPointListFile) + " の新点"; }
+
 // The five steps, numbered as their flags.
 enum StepFlag : int {
     VerticalAngleStep = 1,  // vertical-angle correction with known points and approximate coordinates

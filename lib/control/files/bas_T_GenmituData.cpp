@@ -1,10 +1,10 @@
 #include "control/files/bas_T_GenmituData.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
+#include "control/files/CountLimits.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/HorizontalCheckFiles.h"
 #include "control/files/KnownPointData.h"

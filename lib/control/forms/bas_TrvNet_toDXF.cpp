@@ -1,8 +1,8 @@
 #include "control/forms/bas_TrvNet_toDXF.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/ReducedObservations.h"
 #include "dxf/bas_DXF_Const.h"

@@ -1,9 +1,9 @@
 #include "control/observations/ApproximateCoordinates.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/observations/EarthConstants.h"

@@ -1,5 +1,4 @@
 #include "control/observations/bas_T_Hensin.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -10,6 +9,7 @@
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/files/CountLimits.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"

@@ -1,6 +1,6 @@
 #include "control/observations/bas_T_KansokuTen.h"
-#include "control/files/CountLimits.h"
 
+#include "control/files/CountLimits.h"
 #include "control/files/ReducedObservations.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

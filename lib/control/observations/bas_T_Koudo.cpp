@@ -1,5 +1,4 @@
 #include "control/observations/bas_T_Koudo.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_ArcSin.h"
@@ -8,6 +7,7 @@
 #include "calc/sub_HrCut.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"

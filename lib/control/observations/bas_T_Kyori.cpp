@@ -1,10 +1,10 @@
 #include "control/observations/bas_T_Kyori.h"
-#include "control/files/CountLimits.h"
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/files/CountLimits.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
