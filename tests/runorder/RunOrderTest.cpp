@@ -1132,21 +1132,7 @@ void putRigorousNetwork(const fs::path& site)
     site::bas_GenbaKanri::ReadCurrentSite();
     site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
     putLines(fs::path(site::gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
-    namespace entry = control::bas_T_GenmituData::entry;
-    int n = 1;
-    auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
-    auto add = [&](entry::Section s, const entry::Rows& rows) {
-        for (auto& l : entry::sectionLines(s, rows, n))
-            data.push_back(l);
-    };
-    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
-    add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
-    add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}});
-    add(entry::Section::Fixed, {});
-    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
-    add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
-    for (auto& l : entry::endLines(n))
-        data.push_back(l);
+    const auto data = testing_support::smallRigorousNetworkFile();
     putLines(site / control::bas_T_GenmituData::kDataFile, data);
     putLines(site / "T_Toukyu.sav", {"1,3"});
 }

@@ -2,6 +2,7 @@
 // workflow panel and its menus from the top down (the four calculations, the simple and
 // the rigorous adjustment, whose results go back into the observation records), writes
 // the same bytes into every file each time: nothing a run writes back changes the next.
+#include "AnsweringDialogs.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
 #include "control/files/RouteFiles.h"
@@ -40,15 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every box with its first button (Yes to a question) and keeps its text.
-class AnsweringDialogs : public ui::testing::ScriptedDialogs {
-public:
-    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override {
-        shown.push_back(title + " / " + text);
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
-    }
-    std::vector<std::string> shown;
-};
+using testing_support::AnsweringDialogs;
 
 class RepeatedRunTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // calculation panel from the top down (from the tidying, or again from the approximate
 // heights), writes the same bytes into every file each time: the heights the traverse
 // calculation writes back into the records are not taken for given ones by the next run.
+#include "AnsweringDialogs.h"
 #include "ApproxHeightDecision.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ObservationData.h"
@@ -33,15 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every box with its first button (Yes to a question) and keeps its text.
-class AnsweringDialogs : public ui::testing::ScriptedDialogs {
-public:
-    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon, ui::Buttons buttons) override {
-        shown.push_back(title + " / " + text);
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
-    }
-    std::vector<std::string> shown;
-};
+using testing_support::AnsweringDialogs;
 
 class RepeatedRunTest : public ::testing::Test {
 protected:

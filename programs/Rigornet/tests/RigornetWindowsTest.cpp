@@ -263,26 +263,7 @@ TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
 {
     install(0);   // a local system: the adjustment loads no geoid model
     text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
-    namespace entry = control::bas_T_GenmituData::entry;
-    // The data with the distance K2 - P1 as given.
-    const auto dataWith = [](const std::string& distanceK2P1) {
-        int n = 1;
-        auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
-        auto add = [&](entry::Section s, const entry::Rows& rows) {
-            for (auto& l : entry::sectionLines(s, rows, n))
-                data.push_back(l);
-        };
-        add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
-        add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
-        add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", distanceK2P1}});
-        add(entry::Section::Fixed, {});
-        add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
-        add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
-        for (auto& l : entry::endLines(n))
-            data.push_back(l);
-        return data;
-    };
-    const auto data = dataWith("707.107");
+    const auto data = testing_support::smallRigorousNetworkFile();
     put(kSiteDataFile, data);
     put("T_Toukyu.sav", {"1,3"});
     frmRigornet& panel = start();
@@ -314,7 +295,7 @@ TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
         {"a full disk", [&] { full.emplace(64); }, {"ディスクの空き容量が不足しています。"}},
         // A distance typed a thousand million kilometres off: a unit-weight deviation beyond
         // its rounding, said naming the distance before the question.
-        {"a distance beyond any survey", [&] { put(kSiteDataFile, dataWith("1000000000000.000")); },
+        {"a distance beyond any survey", [&] { put(kSiteDataFile, testing_support::smallRigorousNetworkFile("1000000000000.000")); },
          {"単位重量の標準偏差(m0)が大きすぎます。座標近似値から最も離れた観測は 測距データ K2 - P1 です。"}},
     };
     for (const Case& c : cases) {
@@ -348,21 +329,8 @@ TEST_F(RigornetTest, SixAdjustmentsOfOneNetworkWriteTheSameFiles)
 {
     install(0);   // a local system: the adjustment loads no geoid model
     text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
-    namespace entry = control::bas_T_GenmituData::entry;
-    int n = 1;
-    auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
-    auto add = [&](entry::Section s, const entry::Rows& rows) {
-        for (auto& l : entry::sectionLines(s, rows, n))
-            data.push_back(l);
-    };
-    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
-    add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
-    add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", "707.110"}});
-    add(entry::Section::Fixed, {});
-    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
-    add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
-    for (auto& l : entry::endLines(n))
-        data.push_back(l);
+    // K2 - P1 3 mm longer: the approximations are solved more than once.
+    const auto data = testing_support::smallRigorousNetworkFile("707.110");
     put(kSiteDataFile, data);
     put("T_Toukyu.sav", {"1,3"});
     frmRigornet& panel = start();
