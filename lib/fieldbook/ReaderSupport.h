@@ -316,6 +316,8 @@ inline std::string packedText(const text::RowReader& in, const std::string& degr
 {
     if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds) || !digitsOnly(text::trimmed(degreesField)))
         throw in.error("（測定値の桁が足りないか、数字でない文字があります）");
+    if (std::stoi(minutesSeconds.substr(0, 2)) >= 60 || std::stoi(minutesSeconds.substr(2, 2)) >= 60)
+        throw in.error("（角度「" + text::trimmed(degreesField) + " " + minutesSeconds + "」の分か秒が 60 以上です）");
     return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
 }
 

@@ -108,13 +108,11 @@ double packedAngleItem(double value, std::string_view item, std::string_view fil
     const double degrees = std::floor(b);
     if (!(degrees < 32768) || !(value >= range.lowest && value <= range.highest))
         throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」が角度の範囲を超えています）");
-    if (range.minutesBelow60) {
-        const double c = (b - degrees) * 100;
-        const double minutes = std::floor(c);
-        const double seconds = (c - minutes) * 100;
-        if (minutes >= 60 || seconds >= 60)
-            throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」の分か秒が 60 以上です）");
-    }
+    const double c = (b - degrees) * 100;
+    const double minutes = std::floor(c);
+    const double seconds = (c - minutes) * 100;
+    if (minutes >= 60 || seconds >= 60)
+        throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」の分か秒が 60 以上です）");
     return value;
 }
 

@@ -129,11 +129,12 @@ double plainNumberItem(std::string_view item, std::string_view fileName, std::si
 // The degrees a packed angle item (degrees.minutesseconds, 35.3020 = 35° 30′ 20″) may
 // hold, as its layout bounds them. The angle conversion holds the degrees in a 16-bit
 // integer, so 32 768° or more in magnitude is refused whatever the layout says; the
-// defaults refuse that alone, so that no angle a survey can hold is refused.
+// default degrees refuse that alone, so that no circle reading a survey can hold is
+// refused. Minutes or seconds of 60 or more are no angle at all: "35.6520" would be read
+// as 36° 05′ 20″ without a word, so every packed item is checked for them.
 struct PackedAngleRange {
     double lowest = -32768;            // degrees, inclusive (a direction 0, a vertical angle -90)
     double highest = 32768;            // degrees, inclusive (a direction 360, a vertical angle 90)
-    bool minutesBelow60 = false;       // the layout's minutes and seconds are checked below 60
 };
 
 // `value`, read from `item` (at `index`, from 0, of a line of `fileName`), checked as a

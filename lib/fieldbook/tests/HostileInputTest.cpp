@@ -91,8 +91,9 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
 }
 
 // A packed angle of a radial observation the angle conversion cannot hold (40 000°: its
-// degrees are a 16-bit integer) is refused naming the file and the line, never left to raise
-// the bare overflow when the station is computed; a sound angle reads as written.
+// degrees are a 16-bit integer) or with minutes or seconds of 60 is refused naming the file
+// and the line, never left to raise the bare overflow when the station is computed or
+// carried into the next degree; a sound angle reads as written.
 TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingFileAndLine)
 {
     TempFolder folder;
@@ -109,7 +110,17 @@ TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingF
         size_t line;
     } places[] = {{true, 7}, {false, 8}};
     for (const auto& p : places) {
-        for (const char* angle : {"   359.5959", "  -89.5959", " 40000.0000", "-40000.0000", "32768"}) {
+        const struct {
+            const char* angle;
+            const char* refusal;   // nullptr: read
+        } angles[] = {{"   359.5959", nullptr},
+                      {"  -89.5959", nullptr},
+                      {" 40000.0000", "が角度の範囲を超えています"},
+                      {"-40000.0000", "が角度の範囲を超えています"},
+                      {"32768", "が角度の範囲を超えています"},
+                      {"   35.6520", "の分か秒が 60 以上です"},
+                      {"  -12.3060", "の分か秒が 60 以上です"}};
+        for (const auto& [angle, refusal] : angles) {
             SCOPED_TRACE(std::string(angle) + " / line " + std::to_string(p.line));
             const std::vector<std::string> lines =
                 p.backsight ? withAngle(angle, "   -1.3000") : withAngle("    0.0000", angle);
@@ -121,19 +132,19 @@ TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingF
                 const auto block = readRadialobsData(folder.path()).stations.at(0);
                 return p.backsight ? block.backsight.h : block.sights.at(0).alpha;
             };
-            if (std::fabs(std::stod(angle)) < 360) {
+            if (refusal)
+                testing_support::expectRefusedNamingLine(read, kRadialobsDataFile, p.line, refusal);
+            else
                 EXPECT_EQ(read(), std::stod(angle));
-                continue;
-            }
-            testing_support::expectRefusedNamingLine(read, kRadialobsDataFile, p.line, "が角度の範囲を超えています");
         }
     }
 }
 
 // Every field-book grammar takes its packed angles through the check of the angle
 // conversion: a reading of 40 000° (the conversion holds the degrees in a 16-bit integer)
-// is refused naming the book and its line, never left to raise the bare overflow where
-// the sight is reduced or its observation file computed; a sound reading reads as written.
+// or one with minutes or seconds of 60 is refused naming the book and its line, never left
+// to raise the bare overflow where the sight is reduced or its observation file computed,
+// or read as the next degree; a sound reading reads as written.
 TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNamingBookAndLine)
 {
     using testing::at;
@@ -273,20 +284,30 @@ TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNami
          profile("標準ﾌｫｰﾏｯﾄ(APA)")},
     };
     for (const auto& c : cases) {
-        for (const char* angle : {"359.5959", "-89.5959", "40000.0000", "-40000.0000", "32768"}) {
+        // Minutes or seconds of 60 are no angle: the conversion would carry them on.
+        const struct {
+            const char* angle;
+            const char* refusal;   // nullptr: read
+        } angles[] = {{"359.5959", nullptr},
+                      {"-89.5959", nullptr},
+                      {"40000.0000", "が角度の範囲を超えています"},
+                      {"-40000.0000", "が角度の範囲を超えています"},
+                      {"32768", "が角度の範囲を超えています"},
+                      {"35.6520", "の分か秒が 60 以上です"},
+                      {"12.3060", "の分か秒が 60 以上です"}};
+        for (const auto& [angle, refusal] : angles) {
             SCOPED_TRACE(std::string(c.name) + " / " + angle);
             const std::string spelled = spell(c.spelling, angle);
             std::vector<std::string> book = c.book;
             // A fixed-column field is eight characters wide: its "@" stands in blanks.
             book[c.line - 1].replace(book[c.line - 1].find('@'), c.spelling == Spelling::Sdr ? 8 : 1, spelled);
             const std::string raw = text::toCp932(lines(book));
-            if (std::fabs(std::stod(angle)) < 360) {
+            if (!refusal) {
                 const double packed = c.spelling == Spelling::Topcon ? std::stod(spelled) / 10000 : std::stod(spelled);
                 EXPECT_DOUBLE_EQ(c.read(raw, "Book.dat"), c.degrees ? deg(packed) : packed);
                 continue;
             }
-            testing_support::expectRefusedNamingLine([&] { c.read(raw, "Book.dat"); },
-                                                     "Book.dat", c.line, "が角度の範囲を超えています");
+            testing_support::expectRefusedNamingLine([&] { c.read(raw, "Book.dat"); }, "Book.dat", c.line, refusal);
         }
     }
     // The slope distance of the other SDR books is its field's whole number too: one with

@@ -229,6 +229,9 @@ TEST(RadialFieldBookTest, TopconDataErrors)
     expectDataError("ﾄﾌﾟｺﾝ Fc-7", lines(noEndTime));
     expectDataError("ﾄﾌﾟｺﾝ Fc-7", lines({"t'09:00", "!.`P1", topconSight("00123", "456", "090", "30x0", "000", "0000")}));
     expectDataError("ﾄﾌﾟｺﾝ Fc-7", lines({"t'09:00", "!.`P1", topconSight("99999", "456", "090", "3000", "000", "0000")}));
+    // Minutes or seconds of 60 in the four-digit field are no angle (090 6000 is not 91°).
+    expectDataError("ﾄﾌﾟｺﾝ Fc-7", lines({"t'09:00", "!.`P1", topconSight("00123", "456", "090", "6000", "000", "0000")}));
+    expectDataError("ﾄﾌﾟｺﾝ Fc-7", lines({"t'09:00", "!.`P1", topconSight("00123", "456", "090", "3000", "045", "3060")}));
     // A value before any sight name has no slot.
     expectDataError("ﾄﾌﾟｺﾝ Fc-7", lines({"t'09:00", "!/`1.5"}));
 }

@@ -242,13 +242,14 @@ TEST(LineItems, IntegersAndNamesAreRefusedNamingFileAndLineNotWithABareError)
 }
 
 // A packed angle is refused where the angle conversion would overflow (its degrees are a
-// 16-bit integer), outside the layout's bounds, and with minutes or seconds of 60 where the
-// layout checks them; the edges of each bound still read, as stored doubles hold them.
+// 16-bit integer), outside the layout's bounds, and with minutes or seconds of 60 (no
+// angle, which the conversion would carry into the next degree or minute); the edges of
+// each bound still read, as stored doubles hold them.
 TEST(PackedAngleItem, RefusesWhatTheConversionOrTheLayoutCannotHoldNamingFileAndLine)
 {
     const PackedAngleRange any;
-    const PackedAngleRange direction{0, 360, true};
-    const PackedAngleRange vertical{-90, 90, true};
+    const PackedAngleRange direction{0, 360};
+    const PackedAngleRange vertical{-90, 90};
     const struct {
         const char* item;
         PackedAngleRange range;
@@ -259,7 +260,10 @@ TEST(PackedAngleItem, RefusesWhatTheConversionOrTheLayoutCannotHoldNamingFileAnd
         {"32768.0000", any, "（6 番目の項目「32768.0000」が角度の範囲を超えています）"},
         {"32767.5959", any, nullptr},
         {"-32767.5959", any, nullptr},
-        {"35.6000", any, nullptr},   // minutes unchecked where the layout does not check them
+        {"35.6000", any, "（6 番目の項目「35.6000」の分か秒が 60 以上です）"},
+        {"-12.0060", any, "（6 番目の項目「-12.0060」の分か秒が 60 以上です）"},
+        {"1234.595999", any, nullptr},
+        {"-0.5959", any, nullptr},
         {"35.6000", direction, "（6 番目の項目「35.6000」の分か秒が 60 以上です）"},
         {"35.3060", direction, "（6 番目の項目「35.3060」の分か秒が 60 以上です）"},
         {"35.3059999", direction, nullptr},
