@@ -29,6 +29,19 @@ using zv::ui::testing::ScopedDialogs;
 
 namespace {
 
+// Built with AddressSanitizer (GCC says so in a macro, clang as a feature).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A report of two pages, each ended by a line holding only a form feed.
 std::string twoPageReport() {
     return zv::text::toCp932(std::string(100, ' ') + "Page   1\r\n\r\n測点名　ＫＰ．１  ㎜\r\n\f\r\n" +
@@ -535,5 +548,8 @@ TEST(ReportViewer, ReopeningThroughTheFileDialogLeavesNothingBehind) {
     EXPECT_EQ(static_cast<int>(QApplication::allWidgets().size()), widgetsAfterWarmUp);
     EXPECT_EQ(objectsUnder(&window), objectsAfterWarmUp);
     EXPECT_EQ(objectsUnder(qApp), appObjectsAfterWarmUp);
-    EXPECT_LT(residentKb() - residentAfterWarmUp, 2048);
+    // AddressSanitizer keeps freed blocks in its quarantine, so the resident size grows
+    // there whatever the viewer does; its leak check and the counts above stand for it.
+    if (!kAddressSanitizer)
+        EXPECT_LT(residentKb() - residentAfterWarmUp, 2048);
 }
