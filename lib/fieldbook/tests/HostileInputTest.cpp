@@ -90,6 +90,20 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
     testing_support::expectRefusedNamingLine(head, kRadialobsDataFile, 3, "");
 }
 
+// Packed angles as a book or data file may hold them, and what each one's row is refused
+// for (nullptr: it reads as written). 40 000° is past the angle conversion's 16-bit
+// degrees; minutes or seconds of 60 are no angle, which the conversion would carry on.
+const struct {
+    const char* angle;
+    const char* refusal;
+} kPackedAngles[] = {{"359.5959", nullptr},
+                     {"-89.5959", nullptr},
+                     {"40000.0000", "が角度の範囲を超えています"},
+                     {"-40000.0000", "が角度の範囲を超えています"},
+                     {"32768", "が角度の範囲を超えています"},
+                     {"35.6520", "の分か秒が 60 以上です"},
+                     {"-12.3060", "の分か秒が 60 以上です"}};
+
 // A packed angle of a radial observation the angle conversion cannot hold (40 000°: its
 // degrees are a 16-bit integer) or with minutes or seconds of 60 is refused naming the file
 // and the line, never left to raise the bare overflow when the station is computed or
@@ -110,17 +124,7 @@ TEST(FieldbookHostileInputTest, RadialAnglesBeyondTheConversionAreRefusedNamingF
         size_t line;
     } places[] = {{true, 7}, {false, 8}};
     for (const auto& p : places) {
-        const struct {
-            const char* angle;
-            const char* refusal;   // nullptr: read
-        } angles[] = {{"   359.5959", nullptr},
-                      {"  -89.5959", nullptr},
-                      {" 40000.0000", "が角度の範囲を超えています"},
-                      {"-40000.0000", "が角度の範囲を超えています"},
-                      {"32768", "が角度の範囲を超えています"},
-                      {"   35.6520", "の分か秒が 60 以上です"},
-                      {"  -12.3060", "の分か秒が 60 以上です"}};
-        for (const auto& [angle, refusal] : angles) {
+        for (const auto& [angle, refusal] : kPackedAngles) {
             SCOPED_TRACE(std::string(angle) + " / line " + std::to_string(p.line));
             const std::vector<std::string> lines =
                 p.backsight ? withAngle(angle, "   -1.3000") : withAngle("    0.0000", angle);
@@ -284,18 +288,7 @@ TEST(FieldbookHostileInputTest, FieldBookAnglesBeyondTheConversionAreRefusedNami
          profile("標準ﾌｫｰﾏｯﾄ(APA)")},
     };
     for (const auto& c : cases) {
-        // Minutes or seconds of 60 are no angle: the conversion would carry them on.
-        const struct {
-            const char* angle;
-            const char* refusal;   // nullptr: read
-        } angles[] = {{"359.5959", nullptr},
-                      {"-89.5959", nullptr},
-                      {"40000.0000", "が角度の範囲を超えています"},
-                      {"-40000.0000", "が角度の範囲を超えています"},
-                      {"32768", "が角度の範囲を超えています"},
-                      {"35.6520", "の分か秒が 60 以上です"},
-                      {"12.3060", "の分か秒が 60 以上です"}};
-        for (const auto& [angle, refusal] : angles) {
+        for (const auto& [angle, refusal] : kPackedAngles) {
             SCOPED_TRACE(std::string(c.name) + " / " + angle);
             const std::string spelled = spell(c.spelling, angle);
             std::vector<std::string> book = c.book;
