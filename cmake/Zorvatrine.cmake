@@ -84,7 +84,18 @@ function(zv_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 1200)
+  if(name IN_LIST ZV_DRAWING_TESTS)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZV_DXF_AUDIT_DIR=${ZV_DXF_AUDIT_FOLDER}")
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED dxf_audit_folder FIXTURES_SETUP dxf_drawings)
+  endif()
 endfunction()
+
+# The test programs whose drawings the DXF audit reads (dxf.audit, lib/dxf): their own
+# ctest runs keep every DXF file they write in ZV_DXF_AUDIT_FOLDER, emptied before them,
+# and the audit runs once they have all ended, so that no drawing test runs twice.
+set(ZV_DRAWING_TESTS zv_dxf_tests Verazov_tests zv_control_forms_tests Pointdrafter_tests Sectdrafter_tests
+                     Profdrafter_tests Rivdrafter_tests)
+set(ZV_DXF_AUDIT_FOLDER ${CMAKE_BINARY_DIR}/dxf-audit)
 
 # Puts the given sources of <target> into unity files of <batch> each, but for those
 # listed in ZV_UNITY_ALONE: two files that define the same helper (each in its own

@@ -1,8 +1,9 @@
 #pragma once
-// Every DXF file a test writes is also checked by an outside DXF reader: the audit test
-// runs the test programs with ZV_DXF_AUDIT_DIR set, and a test hands each DXF file it
-// wrote to keepForAudit, which copies it there under the test's name. Every file handed
-// over is also read here for what a CAD program's font would draw wrong.
+// Every DXF file a test writes is also checked by an outside DXF reader: the drawing
+// tests run under ctest with ZV_DXF_AUDIT_DIR set, and a test hands each DXF file it
+// wrote to keepForAudit, which copies it there under the test's name for the audit test
+// that runs after them. Every file handed over is also read here for what a CAD
+// program's font would draw wrong.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

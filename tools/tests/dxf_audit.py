@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Runs the given test programs with ZV_DXF_AUDIT_DIR set, so that they keep every DXF
-file they write, then reads each kept file with ezdxf and runs its audit. Fails on a
+"""Reads every DXF file the drawing tests kept in the given folder (their ctest runs set
+ZV_DXF_AUDIT_DIR to it) with ezdxf and runs its audit. Fails on a
 file ezdxf cannot read, on any audit error, on a text whose style names no font with
 Japanese glyphs (a CAD program would show its Japanese as "?"), on a text that holds
 an ideographic space (LibreCAD's Japanese font draws it as a small diamond), on a drawing
@@ -10,8 +10,6 @@ $PINSBASE of the drawing onto the page), and when no file was
 kept at all. A file the audit had to repair fails too: a CAD program that checks what it
 opens would repair every drawing of that writer."""
 import os
-import shutil
-import subprocess
 import sys
 
 # Fonts with Japanese glyphs a text style may name.
@@ -50,19 +48,12 @@ def frame_off_page(doc):
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit("usage: dxf_audit.py <folder> <test program>...")
+    if len(sys.argv) != 2:
+        sys.exit("usage: dxf_audit.py <folder>")
     folder = sys.argv[1]
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    env = dict(os.environ, ZV_DXF_AUDIT_DIR=folder)
-    for program in sys.argv[2:]:
-        # A failing test is reported by its own ctest entry; the files it kept are still
-        # audited here.
-        subprocess.run([program, "--gtest_brief=1"], env=env, stdout=subprocess.DEVNULL, check=False)
-    files = sorted(f for f in os.listdir(folder) if f.lower().endswith(".dxf"))
+    files = sorted(f for f in os.listdir(folder) if f.lower().endswith(".dxf")) if os.path.isdir(folder) else []
     if not files:
-        sys.exit("no DXF file was kept by " + " ".join(sys.argv[2:]))
+        sys.exit("no DXF file was kept in " + folder + " (ctest runs the drawing tests first)")
     failed = 0
     for name in files:
         path = os.path.join(folder, name)
