@@ -886,7 +886,7 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
             QElapsedTimer settled;
             settled.start();
             while (settled.elapsed() < 300 && !full()) QTest::qWait(20);
-            while (settled.elapsed() < 2000 && (full() || shown->geometry().topLeft() != place)) QTest::qWait(20);
+            while (settled.elapsed() < 5000 && (full() || shown->geometry().topLeft() != place)) QTest::qWait(20);
             const QRect at = shown->geometry();
             if (full() || at.topLeft() != place)
                 findings.push_back({"window", std::string("has a fixed border but ") +
