@@ -877,6 +877,15 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
         // not at the screen's corner with its title bar above the screen.
         // The window's own place (inside its frame), whose margins go stale for a moment
         // while the window manager takes its decorations away and gives them back.
+        // It is read once the window is back from the full-screen request above, its title
+        // bar on the screen: a loaded machine delivers the window manager's move a moment
+        // after the state.
+        QElapsedTimer steady;
+        steady.start();
+        const auto titleBarShown = [&] {
+            return !shown->screen() || shown->geometry().top() >= shown->screen()->geometry().top() + 8;
+        };
+        while (steady.elapsed() < 2000 && (full() || !titleBarShown())) QTest::qWait(20);
         const QPoint place = shown->geometry().topLeft();
         if (findings.empty() && askWindowManager(shown, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")) {
             QTest::qWait(300);
@@ -886,7 +895,7 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
             QElapsedTimer settled;
             settled.start();
             while (settled.elapsed() < 300 && !full()) QTest::qWait(20);
-            while (settled.elapsed() < 5000 && (full() || shown->geometry().topLeft() != place)) QTest::qWait(20);
+            while (settled.elapsed() < 2000 && (full() || shown->geometry().topLeft() != place)) QTest::qWait(20);
             const QRect at = shown->geometry();
             if (full() || at.topLeft() != place)
                 findings.push_back({"window", std::string("has a fixed border but ") +
