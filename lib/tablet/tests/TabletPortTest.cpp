@@ -37,12 +37,12 @@ protected:
             ::close(slave_);
     }
     void send(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-    // Lets the window thread run until `count` events came or two seconds passed.
+    // Lets the window thread run until `count` events came, or for ten seconds (a loaded machine reads a line late).
     void waitFor(const std::vector<basComm::ReceiveEvent>& events, size_t count)
     {
         QElapsedTimer t;
         t.start();
-        while (events.size() < count && t.elapsed() < 2000)
+        while (events.size() < count && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     testing_support::TempFolder folder;

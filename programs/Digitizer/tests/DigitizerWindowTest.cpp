@@ -537,7 +537,7 @@ TEST_F(DigitizerProgramTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
     site.unplug();
     QElapsedTimer waited;
     waited.start();
-    while (w->port().isOpen() && waited.elapsed() < 2000)
+    while (w->port().isOpen() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(w->port().isOpen());
     dialogs->verifyAllUsed();

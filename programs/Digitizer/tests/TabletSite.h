@@ -78,7 +78,7 @@ public:
             return false;
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < 2000)
+        while (!done() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }

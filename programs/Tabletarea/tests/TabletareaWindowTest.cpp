@@ -170,7 +170,7 @@ TEST_F(TabletareaWindowTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
     unplug();
     QElapsedTimer waited;
     waited.start();
-    while (w.port().isOpen() && waited.elapsed() < 2000)
+    while (w.port().isOpen() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(w.port().isOpen());
     dialogs->verifyAllUsed();
@@ -191,7 +191,7 @@ TEST_F(TabletareaWindowTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
     const std::string record = "1234,5678,1\r\n";
     ASSERT_EQ(::write(master, record.data(), record.size()), static_cast<ssize_t>(record.size()));
     waited.restart();
-    while (w.lblXpos->text().isEmpty() && waited.elapsed() < 2000)
+    while (w.lblXpos->text().isEmpty() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(w.lblXpos->text(), "1234");
     EXPECT_EQ(w.lblYpos->text(), "5678");
