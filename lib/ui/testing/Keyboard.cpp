@@ -3,11 +3,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,11 +33,71 @@ std::string describe(const QWidget* w)
     return out;
 }
 
+// A screen shows a window anew at most once a frame: a typist's keys between two frames
+// are drawn together. Widgets post a window its repaint after every change, and a test
+// types far faster than a surveyor, so that it spent most of its time drawing states no
+// one would see. A repaint asked within a frame of the window's last one waits for the
+// frame's end (a timer posts it again then); every change is drawn, no later than a frame
+// after it.
+class FramePacer : public QObject {
+public:
+    // Once per application: a test program may make a new one for each test.
+    static void install()
+    {
+        static QPointer<FramePacer> pacer;
+        if (pacer || !qApp) return;
+        pacer = new FramePacer(qApp);
+        qApp->installEventFilter(pacer);
+    }
+
+private:
+    static constexpr qint64 FrameMs = 16;
+
+    struct Frames {
+        qint64 lastPaint = -FrameMs;
+        bool waiting = false;
+    };
+
+    explicit FramePacer(QObject* parent) : QObject(parent) { clock_.start(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        auto found = windows_.find(watched);
+        if (found == windows_.end()) {
+            found = windows_.insert(watched, Frames{});
+            connect(watched, &QObject::destroyed, this, [this, watched] { windows_.remove(watched); });
+        }
+        Frames& frames = found.value();
+        const qint64 since = clock_.elapsed() - frames.lastPaint;
+        if (since >= FrameMs) {
+            frames.lastPaint = clock_.elapsed();
+            return false;
+        }
+        // The repaint manager posts no other request until this one is handled: the
+        // timer's request is the one that draws what changed meanwhile.
+        if (!frames.waiting) {
+            frames.waiting = true;
+            QTimer::singleShot(static_cast<int>(FrameMs - since), watched, [this, watched] {
+                windows_[watched].waiting = false;
+                QCoreApplication::postEvent(watched, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+            });
+        }
+        return true;
+    }
+
+    QElapsedTimer clock_;
+    QHash<const QObject*, Frames> windows_;
+};
+
 // Every event the program has pending handled, and those these post in turn (a focus
 // moved by a queued call, a timer already due), until a pass finds none left. A bound
 // keeps a timer that is due again at every pass from holding the test.
 void drainEvents()
 {
+    FramePacer::install();
     // Under a window system, a round trip to its server first: what it has told by now
     // is in the queue (nothing offscreen).
     QGuiApplication::sync();

@@ -9,6 +9,9 @@
 //
 // A helper fails the test (and types nothing) when no window is active or nothing in it
 // has the focus, or when the widget the test names is not the one with the focus.
+//
+// Once a helper has run, a window is drawn at most once a frame (16 ms), as a screen shows
+// it: what the keys change between two frames is drawn at the second.
 #include <Qt>
 
 #include <string_view>

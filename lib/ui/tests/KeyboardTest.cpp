@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -221,4 +222,40 @@ TEST(Keyboard, TheFocusQuestionAnswersAtOnceAndTheWaitEndsWhenTheFocusArrives) {
     const qint64 arrived = clock.elapsed();
     EXPECT_GE(arrived, 250);
     EXPECT_LT(arrived, 1500);
+}
+
+namespace {
+
+// A box that remembers what it showed when it was last drawn.
+class DrawnBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int paints = 0;
+    QString drawn;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        drawn = text();
+        QLineEdit::paintEvent(event);
+    }
+};
+
+}  // namespace
+
+TEST(Keyboard, KeysFasterThanTheScreenAreDrawnTogetherAndTheLastIsDrawn) {
+    QWidget window;
+    auto* box = new DrawnBox(&window);
+    window.resize(300, 80);
+    window.show();
+    keyboard::clickInto(box);
+    QTest::qWait(40);
+    const int before = box->paints;
+    const std::string typed(40, '7');
+    keyboard::type(typed);
+    // Forty keys come in a few milliseconds: fewer drawings than keys, none lost.
+    EXPECT_LT(box->paints - before, 40);
+    QTest::qWait(60);
+    EXPECT_EQ(box->drawn.toStdString(), typed);
+    EXPECT_EQ(box->text().toStdString(), typed);
 }
