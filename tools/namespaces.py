@@ -41,10 +41,17 @@ def folder_namespace(path):
     return None
 
 
+# Where a comment or a literal may start; the text between two of them is code.
+OPENING = re.compile(r'//|/\*|R"|["\']')
+NOT_NEWLINE = re.compile(r"[^\n]")
+
+
 def blank_comments_and_literals(text):
     out = list(text)
-    i, n = 0, len(text)
-    while i < n:
+    n = len(text)
+    opening = OPENING.search(text)
+    while opening:
+        i = opening.start()
         c = text[i]
         if text.startswith("//", i):
             j = text.find("\n", i)
@@ -54,33 +61,27 @@ def blank_comments_and_literals(text):
         elif text.startswith("/*", i):
             j = text.find("*/", i + 2)
             j = n if j < 0 else j + 2
-            for k in range(i, j):
-                if text[k] != "\n":
-                    out[k] = " "
+            out[i:j] = NOT_NEWLINE.sub(" ", text[i:j])
             i = j
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            m = re.match(r'R"([^(\s]*)\(', text[i:])
+        elif c == "R":
+            m = re.match(r'R"([^(\s]*)\(', text[i:i + 20]) if i == 0 or not (
+                text[i - 1].isalnum() or text[i - 1] == "_") else None
             if not m:
                 i += 1
-                continue
-            end = text.find(")" + m.group(1) + '"', i)
-            end = n if end < 0 else end + len(m.group(1)) + 2
-            for k in range(i + 1, end):
-                if text[k] != "\n":
-                    out[k] = " "
-            i = end
-        elif c in "\"'":
-            if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
-                i += 1      # a digit separator
-                continue
+            else:
+                end = text.find(")" + m.group(1) + '"', i)
+                end = n if end < 0 else end + len(m.group(1)) + 2
+                out[i + 1:end] = NOT_NEWLINE.sub(" ", text[i + 1:end])
+                i = end
+        elif c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
+            i += 1      # a digit separator
+        else:
             j = i + 1
             while j < n and text[j] != c and text[j] != "\n":
                 j += 2 if text[j] == "\\" else 1
-            for k in range(i + 1, min(j, n)):
-                out[k] = " "
+            out[i + 1:min(j, n)] = " " * (min(j, n) - i - 1)
             i = j + 1
-        else:
-            i += 1
+        opening = OPENING.search(text, i)
     return "".join(out)
 
 
@@ -89,25 +90,21 @@ AHEAD_ONLY = re.compile(r"^(?:\s*(?:template\s*<[^>]*>\s*)?(?:class|struct|enum(
                         r"\s+\w+(?:\s*:\s*[\w:]+)?\s*;|\s*using\s+\w+\s*=\s*[^;]+;)*\s*$")
 
 
+BLOCK_EDGE = re.compile(r"(?<![A-Za-z0-9_])namespace\s+([A-Za-z_]\w*(?:::[A-Za-z_]\w*)*)\s*\{|[{}]")
+
+
 def top_blocks(clean):
     """(name, offset of the name, body) of each namespace block at the top level."""
     found, stack = [], []
-    i, n = 0, len(clean)
-    while i < n:
-        c = clean[i]
-        if c == "n" and (i == 0 or not (clean[i - 1].isalnum() or clean[i - 1] == "_")):
-            m = NAMESPACE.match(clean, i)
-            if m:
-                stack.append((m.group(1), m.start(1), m.end()))
-                i = m.end()
-                continue
-        if c == "{":
+    for m in BLOCK_EDGE.finditer(clean):
+        if m.group(1):
+            stack.append((m.group(1), m.start(1), m.end()))
+        elif m.group(0) == "{":
             stack.append(None)
-        elif c == "}" and stack:
+        elif stack:
             top = stack.pop()
             if top is not None and not any(s is not None for s in stack):
-                found.append((top[0], top[1], clean[top[2]:i]))
-        i += 1
+                found.append((top[0], top[1], clean[top[2]:m.start()]))
     return found
 
 
