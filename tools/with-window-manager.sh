@@ -17,43 +17,63 @@ done
 
 work="$(mktemp -d)"
 pids=()
-cleanup() {
+stop_desktop() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  rm -rf "$work"
+  pids=()
 }
-trap cleanup EXIT
+trap 'stop_desktop; rm -rf "$work"' EXIT
 
-# The server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${ZV_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "SKIPPED: the X server did not start:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is running once it names itself on the root window.
-for _ in $(seq 100); do
-  if command -v xprop >/dev/null; then
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  else
-    sleep 1 && break
+# An X server on a free display and the window manager on it; false, with the reason in
+# $work/why, where either does not start.
+start_desktop() {
+  : >"$work/display"
+  # The server picks a free display and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 "${ZV_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "${pids[0]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$work/display" ]; then
+    { echo "the X server did not start:"; cat "$work/xvfb.log"; } >"$work/why"
+    return 1
   fi
-  kill -0 "${pids[1]}" 2>/dev/null || break
-  sleep 0.1
+  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # The window manager is running once it names itself on the root window.
+  for _ in $(seq 100); do
+    if command -v xprop >/dev/null; then
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    else
+      sleep 1 && break
+    fi
+    kill -0 "${pids[1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! kill -0 "${pids[1]}" 2>/dev/null; then
+    { echo "the window manager did not start on $DISPLAY:"; cat "$work/openbox.log"; } >"$work/why"
+    return 1
+  fi
+}
+
+# X servers started side by side (several of these runs at once, on a loaded machine) now
+# and then hand a new server's display to one that is going away, and the window manager
+# finds no display there: a fresh server is asked for again before the run is skipped.
+started=0
+for _ in 1 2 3 4 5; do
+  if start_desktop; then
+    started=1
+    break
+  fi
+  stop_desktop
+  sleep 0.5
 done
-if ! kill -0 "${pids[1]}" 2>/dev/null; then
-  echo "SKIPPED: the window manager did not start:"
-  cat "$work/openbox.log"
+if [ "$started" -eq 0 ]; then
+  echo "SKIPPED: $(cat "$work/why")"
   exit 77
 fi
 
