@@ -58,7 +58,20 @@ private:
         bool waiting = false;
     };
 
-    explicit FramePacer(QObject* parent) : QObject(parent) { clock_.start(); }
+    explicit FramePacer(QObject* parent) : QObject(parent)
+    {
+        clock_.start();
+        // One timer for every window, so that the pacer makes no objects as it goes.
+        frameEnd_.setSingleShot(true);
+        connect(&frameEnd_, &QTimer::timeout, this, [this] {
+            for (auto it = windows_.begin(); it != windows_.end(); ++it)
+                if (it.value().waiting) {
+                    it.value().waiting = false;
+                    QCoreApplication::postEvent(const_cast<QObject*>(it.key()), new QEvent(QEvent::UpdateRequest),
+                                                Qt::LowEventPriority);
+                }
+        });
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -77,17 +90,14 @@ private:
             return false;
         }
         // The repaint manager posts no other request until this one is handled: the
-        // timer's request is the one that draws what changed meanwhile.
-        if (!frames.waiting) {
-            frames.waiting = true;
-            QTimer::singleShot(static_cast<int>(FrameMs - since), watched, [this, watched] {
-                windows_[watched].waiting = false;
-                QCoreApplication::postEvent(watched, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-            });
-        }
+        // request posted at the frame's end is the one that draws what changed meanwhile
+        // (one that comes a little early waits once more).
+        frames.waiting = true;
+        if (!frameEnd_.isActive()) frameEnd_.start(static_cast<int>(FrameMs - since));
         return true;
     }
 
+    QTimer frameEnd_;
     QElapsedTimer clock_;
     QHash<const QObject*, Frames> windows_;
 };
