@@ -62,7 +62,7 @@ TEST_F(TableLimitsTest, ReducedObservationsReadUpToTheirLimitAndOneMoreIsRefused
                       },
                       &number),
                   c.said);
-        if (!c.said.empty()) EXPECT_EQ(number, text::err::Subscript);
+        if (!c.said.empty()) { EXPECT_EQ(number, text::err::Subscript); }
     }
 }
 

@@ -71,8 +71,9 @@ TEST_F(RoadTextFileTest, ProfileLimitIsFiveThousandPoints)
         // The export that stops on its 5001st point leaves the Road.txt of the one before.
         EXPECT_EQ(road().size(), 2u + 2u * 5000u);
         EXPECT_EQ(road()[0], kRoadTextTitle);
-        if (r.overflow)
+        if (r.overflow) {
             EXPECT_EQ(testing_support::treeState(folder()), before);
+        }
     }
 }
 

@@ -157,8 +157,9 @@ TEST(MeanBedHeights, StopsLeaveTheReportAndTheDataOfTheRunBefore)
                 GTEST_SKIP() << "this machine does not let a test mount a small disk";
             const auto before = testing_support::treeState(site.path());
             const auto m = hk::K_HeikinkasyouKeisan(site.path());
-            if (free == 0)
+            if (free == 0) {
                 ASSERT_TRUE(m.has_value());
+            }
             if (m) {
                 EXPECT_NE(m->text.find("ディスクの空き容量が不足しています。"), std::string::npos);
                 EXPECT_EQ(testing_support::treeState(site.path()), before);

@@ -367,17 +367,19 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
         EXPECT_EQ(out.abort, 1);
         ASSERT_TRUE(out.error);
         EXPECT_EQ(out.error->number(), c.error);
-        if (!c.end)
+        if (!c.end) {
             EXPECT_NE(out.error->description().find(std::string(data::kRouteHandFile) + " の "), std::string::npos)
                 << out.error->description();
+        }
         const std::vector<std::string> written = text::readLines(site_ / data::kRouteHandFile);
         for (size_t i = 0; i < written.size(); ++i)
-            if (written[i].find("40000") != std::string::npos)
+            if (written[i].find("40000") != std::string::npos) {
                 EXPECT_EQ(out.error->description().rfind(std::string(data::kRouteHandFile) + " の " + std::to_string(i + 1) +
                                                              " 行目を読めません。（",
                                                          0),
                           0u)
                     << out.error->description();
+            }
         EXPECT_NE(out.list.back(), "1 断面計算しました。");
         EXPECT_FALSE(std::filesystem::exists(site_ / kRoadsectionKekkaFile));
     }

@@ -160,10 +160,11 @@ TEST_F(HostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
         for (const auto& c : testing_support::hostileRecordCases(good, TrvRecordLength, 4 + TrvNameBytes)) {
             SCOPED_TRACE("record damage / " + c.name);
             const auto outcome = expectReadsOrRaises(siteFolder() / TrvFileName, c, read);
-            if (c.name == "unchanged" || c.name == "largest double")
+            if (c.name == "unchanged" || c.name == "largest double") {
                 EXPECT_EQ(outcome.error, 0) << outcome.message;
-            else if (std::find(mayRead.begin(), mayRead.end(), c.name) == mayRead.end())
+            } else if (std::find(mayRead.begin(), mayRead.end(), c.name) == mayRead.end()) {
                 EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary;
+            }
             if (c.name.find("NaN") != std::string::npos || c.name.find("Inf") != std::string::npos) {
                 EXPECT_EQ(outcome.error, text::err::TypeMismatch);
                 EXPECT_NE(outcome.message.find("Trvxyz.sav の 1 番目のレコード"), std::string::npos) << outcome.message;

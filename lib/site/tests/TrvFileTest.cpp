@@ -402,9 +402,10 @@ TEST_F(TrvFileTest, AFileThatMayNotBeWrittenOrIsMissingIsNamed)
     text::setReadOnly(file(), false);
     {
         testing_support::ReadOnlyFolder locked(siteFolder());
-        if (locked.available())
+        if (locked.available()) {
             EXPECT_EQ(refusal([&] { TrvFile(file(), 10); }),
                       "75 「" + siteFolder().string() + "」に書き込めません。フォルダーが書き込み禁止です。");
+        }
     }
     std::filesystem::remove(file());
     EXPECT_EQ(refusal([&] { TrvFile(file(), 10); }), "53 ファイルが見つかりません。 (Trvxyz.sav)");

@@ -759,7 +759,7 @@ std::string sizeText(const QSize& s) { return std::to_string(s.width()) + "×" +
 xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }
@@ -777,7 +777,7 @@ bool askWindowManager(QWidget* window, bool add, const char* state, const char* 
     message.type = atomNamed(c, "_NET_WM_STATE");
     message.data.data32[0] = add ? 1 : 0;
     message.data.data32[1] = atomNamed(c, state);
-    message.data.data32[2] = second ? atomNamed(c, second) : XCB_ATOM_NONE;
+    message.data.data32[2] = second ? atomNamed(c, second) : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     message.data.data32[3] = 1;  // asked by an application
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

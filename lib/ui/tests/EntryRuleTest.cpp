@@ -110,7 +110,7 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
         SCOPED_TRACE(c.typed);
         const EntryCheck check = checkNumber(c.typed, c.kind);
         EXPECT_EQ(check.why, c.why);
-        if (c.value) EXPECT_EQ(check.value, c.value);
+        if (c.value) { EXPECT_EQ(check.value, c.value); }
     }
 }
 

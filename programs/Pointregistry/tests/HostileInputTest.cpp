@@ -67,10 +67,11 @@ TEST(PointregistryHostileInputTest, RecordBlocksReadOrRaiseOnDamagedPointFiles)
     for (const auto& c : testing_support::hostileRecordCases(good, site::TrvRecordLength, 19)) {
         SCOPED_TRACE(c.name);
         const auto outcome = testing_support::expectReadsOrRaises(file, c, read);
-        if (c.name == "unchanged" || c.name == "largest double" || c.name == "one byte over")
+        if (c.name == "unchanged" || c.name == "largest double" || c.name == "one byte over") {
             EXPECT_EQ(outcome.error, 0);
-        else if (c.name == "empty" || c.name == "cut at 60 %" || c.name == "folder" || c.name == "FIFO")
+        } else if (c.name == "empty" || c.name == "cut at 60 %" || c.name == "folder" || c.name == "FIFO") {
             EXPECT_NE(outcome.error, 0);
+        }
     }
 }
 

@@ -97,7 +97,7 @@ void writeSite(const fs::path& site, int routes)
             o.StationY = a.Y;
             o.StationH = a.H;
         }
-        o.Mark = " ";
+        o.Mark.assign(1, ' ');  // one blank (an assignment of the literal trips a false GCC 12 -Wrestrict)
         records.push_back(o);
     };
     for (const auto& list : names)

@@ -550,6 +550,7 @@ TEST(ReportViewer, ReopeningThroughTheFileDialogLeavesNothingBehind) {
     EXPECT_EQ(objectsUnder(qApp), appObjectsAfterWarmUp);
     // AddressSanitizer keeps freed blocks in its quarantine, so the resident size grows
     // there whatever the viewer does; its leak check and the counts above stand for it.
-    if (!kAddressSanitizer)
+    if (!kAddressSanitizer) {
         EXPECT_LT(residentKb() - residentAfterWarmUp, 2048);
+    }
 }

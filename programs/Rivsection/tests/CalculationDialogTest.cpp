@@ -371,17 +371,20 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
         }
         // The box or the list says what stopped the run.
         if (c.name == "data order" || c.name == "no marker table" || c.name == "full disk" ||
-            c.name == "too many ground points")
+            c.name == "too many ground points") {
             EXPECT_EQ(answering->shown.size(), 1u) << ::testing::PrintToString(answering->shown);
+        }
         if (c.name == "too many ground points") {
             EXPECT_EQ(site::gs().AbortFlag, 1);
             EXPECT_THAT(answering->shown,
                         ElementsAre(::testing::StartsWith(std::string(river::bas_K_DataSeiri::kTitle) + " / ")));
         }
-        if (c.name == "full disk")
+        if (c.name == "full disk") {
             EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(text::RuntimeError::describe(text::err::DiskFull))));
-        if (c.name == "no observed station")
+        }
+        if (c.name == "no observed station") {
             EXPECT_THAT(resultList()->lines(), Contains("0 断面計算しました。"));
+        }
         std::error_code ec;
         std::filesystem::remove_all(sitePath(df::kRiverHandFile), ec);
         observe(good);

@@ -198,8 +198,9 @@ TEST_F(RoadsectionTest, ARunThatStopsLeavesTheSiteAsItWas)
                 full.emplace(c.fileLimit);
             dialog->cmdStart->click();
             dialogs->verifyAllUsed();
-            if (!c.says.empty())
+            if (!c.says.empty()) {
                 EXPECT_THAT(dialogs->records()[0].text, HasSubstr(c.says));
+            }
         }
         EXPECT_EQ(site::gs().AbortFlag, 1);
         EXPECT_EQ(testing_support::treeState(siteFolder()), before);

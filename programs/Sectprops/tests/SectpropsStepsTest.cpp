@@ -307,8 +307,9 @@ TEST_F(RoadTest, ALevelSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(std::string(kLevels) + " の " + std::to_string(damaged) +
                                                                    " 行目を読めません。"));
     calc->cmdStart->click();
-    if (site::forms::frmKaniGosa* list = panel()->resultList())
+    if (site::forms::frmKaniGosa* list = panel()->resultList()) {
         EXPECT_THAT(list->lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("処理終了"))));
+    }
     for (const char* book : {"Sectprops.txt", "Sectprops_HA.dat"})
         EXPECT_FALSE(siteHas(book)) << book;
 }

@@ -168,8 +168,9 @@ TEST_F(AlignmentRecalc, StakesARoundingFromAMainPointAreThatPoint)
             if (std::fabs(all[i].TD - 40) < 1e-6)
                 ++atForty;
             for (size_t j = i + 1; j < all.size(); ++j)
-                if (all[j].Code != 0 && all[j].Code != 3)
+                if (all[j].Code != 0 && all[j].Code != 3) {
                     EXPECT_GT(std::fabs(all[j].TD - all[i].TD), 0.0005) << all[i].STA << " / " << all[j].STA;
+                }
         }
         EXPECT_EQ(plus, std::vector<std::string>{"+10.5"});
         EXPECT_EQ(atForty, 1);

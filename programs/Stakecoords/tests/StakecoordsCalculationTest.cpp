@@ -172,8 +172,9 @@ TEST_F(Stakecoords, RowsARoundingFromMainPointsAndTheEndsTakeThosePoints)
         EXPECT_NE(std::find(out.list.begin(), out.list.end(), count), out.list.end());
         // The rewritten centreline holds one record at each main point, no plus stake beside it.
         for (const auto& r : records())
-            if (r.Code == 2)
+            if (r.Code == 2) {
                 EXPECT_EQ(text::trimmed(r.STA), "+10.5");
+            }
     }
 }
 
@@ -272,8 +273,9 @@ TEST_F(Stakecoords, RecomputationKeepsTheWidthStakesAndNamesEachPointOnce)
 
     std::set<std::string> names;
     for (const std::string& l : route::makeAlignmentSima(site_, "試験路線", 9))
-        if (l.rfind("A01,", 0) == 0)
+        if (l.rfind("A01,", 0) == 0) {
             EXPECT_TRUE(names.insert(l.substr(11, 15)).second) << l;
+        }
     EXPECT_TRUE(names.count("NO.2           "));
 }
 

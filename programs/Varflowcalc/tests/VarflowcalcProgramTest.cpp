@@ -727,8 +727,9 @@ TEST_F(Varflowcalc, ADischargeSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Varflowcalc_Q.dat の 5 行目を読めません。"));
     k->cmdKeisan->click();
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    if (site::forms::frmKaniGosa* list = menu_->resultList())
+    if (site::forms::frmKaniGosa* list = menu_->resultList()) {
         EXPECT_THAT(list->lines(), ::testing::Not(::testing::Contains(" 不等流計算が正常終了しました。")));
+    }
     for (const char* book : {K::kTateFile, K::kYokoFile, K::kResultFile})
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / book)) << book;
 }

@@ -603,7 +603,7 @@ TEST_F(FourStepWindow, AGeoidCalculationThatStopsKeepsTheReportOfTheOneBefore)
     zv::site::writeGeoidPathFile(paths);
     auto points = [&](const char* x) {
         std::string bytes;
-        for (const std::string l : {std::string("h"), std::string("w"), std::string("    9,"),
+        for (const std::string& l : {std::string("h"), std::string("w"), std::string("    9,"),
                                     "    1, P1        ,      " + std::string(x) + ",       10000.000,",
                                     std::string("    2,           ,                ,                ,"),
                                     std::string("    3,           ,                , ** DATA END **,")})

@@ -223,7 +223,7 @@ TEST_F(TenkanWindowTest, TypedValuesAreWrittenAsTypedOrRefusedNamingTheField) {
         }
         EXPECT_FALSE(exists("KyoukaiTenkanData.dat"));
         EXPECT_EQ(site::gs().DataAppendFlag, 0);
-        if (c.col == 0) EXPECT_TRUE(keyboard::hasFocus(c.box(w)));
+        if (c.col == 0) { EXPECT_TRUE(keyboard::hasFocus(c.box(w))); }
         w.hide();
     }
     frmKyoukaiTenkanData w;
