@@ -60,22 +60,18 @@ start_desktop() {
   fi
 }
 
-# X servers started side by side (several of these runs at once, on a loaded machine) now
-# and then hand a new server's display to one that is going away, and the window manager
-# finds no display there: a fresh server is asked for again before the run is skipped.
-started=0
-for _ in 1 2 3 4 5; do
-  if start_desktop; then
-    started=1
-    break
-  fi
+# Now and then, with several of these runs starting and ending X servers side by side on a
+# loaded machine, the window manager cannot open the display a new server named: a fresh
+# server is asked for before the run is skipped.
+for attempt in 1 2 3 4 5; do
+  start_desktop && break
   stop_desktop
+  if [ "$attempt" -eq 5 ]; then
+    echo "SKIPPED: $(cat "$work/why")"
+    exit 77
+  fi
   sleep 0.5
 done
-if [ "$started" -eq 0 ]; then
-  echo "SKIPPED: $(cat "$work/why")"
-  exit 77
-fi
 
 export QT_QPA_PLATFORM=xcb
 # In the sanitizer build: the X platform of Qt loads libxkbcommon-x11, which hands strndup

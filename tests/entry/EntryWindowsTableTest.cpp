@@ -211,7 +211,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -1129,18 +1128,14 @@ public:
     TabletLine& operator=(const TabletLine&) = delete;
 
     // The puck's button 1 pressed at (x, y) in the tablet's default format; the window
-    // thread runs until `done` holds or two seconds have passed.
+    // thread runs until `done` holds, or for ten seconds (a loaded machine reads a line late).
     void read(int x, int y, const std::function<bool()>& done)
     {
         char record[32];
         std::snprintf(record, sizeof record, "%04d,%04d,1\r\n", x, y);
         const auto length = static_cast<ssize_t>(std::strlen(record));
         ASSERT_EQ(::write(master_, record, static_cast<size_t>(length)), length);
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        EXPECT_TRUE(done());
+        EXPECT_TRUE(QTest::qWaitFor(done, 10000));
     }
 
 private:

@@ -5,9 +5,8 @@
 #include "TempFolder.h"
 #include "text/Profile.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -40,10 +39,8 @@ protected:
     // Lets the window thread run until `count` events came, or for ten seconds (a loaded machine reads a line late).
     void waitFor(const std::vector<basComm::ReceiveEvent>& events, size_t count)
     {
-        QElapsedTimer t;
-        t.start();
-        while (events.size() < count && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The test checks what came.
+        static_cast<void>(QTest::qWaitFor([&] { return events.size() >= count; }, 10000));
     }
     testing_support::TempFolder folder;
     int master_ = -1, slave_ = -1;

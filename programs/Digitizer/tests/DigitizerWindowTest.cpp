@@ -20,13 +20,12 @@
 #include "ui/Twips.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -535,11 +534,7 @@ TEST_F(DigitizerProgramTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
     ASSERT_TRUE(w->port().isOpen());
     dialogs->expectMessage(Answer::OK, "", zv::tablet::basComm::CommErrorText(8020));
     site.unplug();
-    QElapsedTimer waited;
-    waited.start();
-    while (w->port().isOpen() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(w->port().isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->port().isOpen(); }, 10000));
     dialogs->verifyAllUsed();
 
     dialogs->expectMessage(Answer::OK, "", ::testing::_);

@@ -10,8 +10,7 @@
 #include "text/Profile.h"
 #include "ui/Launcher.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -70,17 +69,13 @@ public:
     std::filesystem::path programFolder() const { return program_; }
     std::filesystem::path siteFolder() const { return zv::testing_support::installedSiteFolder(temp_.path()); }
 
-    // The tablet sends `bytes`; the window thread runs until `done` holds or two
-    // seconds have passed.
+    // The tablet sends `bytes`; the window thread runs until `done` holds, or for ten
+    // seconds (a loaded machine reads a line late).
     bool send(const std::string& bytes, const std::function<bool()>& done)
     {
         if (::write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
             return false;
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        return QTest::qWaitFor(done, 10000);
     }
 
 private:

@@ -11,13 +11,12 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -168,11 +167,7 @@ TEST_F(TabletareaWindowTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
     ASSERT_TRUE(w.port().isOpen());
     dialogs->expectMessage(Answer::OK, "", zv::tablet::basComm::CommErrorText(8020));
     unplug();
-    QElapsedTimer waited;
-    waited.start();
-    while (w.port().isOpen() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(w.port().isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.port().isOpen(); }, 10000));
     dialogs->verifyAllUsed();
 
     dialogs->expectMessage(Answer::OK, "", ::testing::_);
@@ -190,9 +185,8 @@ TEST_F(TabletareaWindowTest, CheckOpensAgainTheLineOfATabletPluggedBackIn)
     ASSERT_TRUE(w.port().isOpen());
     const std::string record = "1234,5678,1\r\n";
     ASSERT_EQ(::write(master, record.data(), record.size()), static_cast<ssize_t>(record.size()));
-    waited.restart();
-    while (w.lblXpos->text().isEmpty() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // What the record showed is checked below.
+    static_cast<void>(QTest::qWaitFor([&] { return !w.lblXpos->text().isEmpty(); }, 10000));
     EXPECT_EQ(w.lblXpos->text(), "1234");
     EXPECT_EQ(w.lblYpos->text(), "5678");
     w.unload();
