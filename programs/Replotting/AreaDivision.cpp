@@ -209,7 +209,11 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
     const PlanePoint& p2 = corners[1];
     const PlanePoint& pm = corners[n - 2];
     const PlanePoint& pn = corners[n - 1];
-    const double Aq = polygonArea({p1, p2, pm, pn});
+    // The corner quadrilateral's area signed as the parcel runs: where its sides cross
+    // (a concave parcel), the lobe turning the other way counts negative, so that the
+    // part beyond the chord P2-Pn-1 and the quadrilateral still sum to the parcel.
+    const double orientation = signedArea(corners, p2) < 0 ? -1 : 1;
+    const double Aq = orientation * signedArea({p1, p2, pm, pn}, p2);
     const double S = area - (A - Aq);   // what the line cuts off the corner quadrilateral
 
     const auto g12 = inverse(p1, p2);
@@ -224,7 +228,13 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
     const double sinAB = std::sin(alpha + beta);
 
     if (mode == PolygonMode::ThroughFixedPoint) {
-        const double y = text::checkedDiv(2 * S - g12.S * c * std::sin(alpha), c * std::sin(beta) - g12.S * sinAB);
+        // The part P1, P2 .. Pn-1, Q2 is the part P1 .. Pn-1 and the triangle P1, Pn-1, Q2,
+        // whose signed area grows linearly with Q2's distance y from Pn-1: y solved from the
+        // signed areas is exact wherever the corner quadrilateral crosses itself and
+        // whichever way round the corners were picked.
+        const double rate = cross(pm.X - p1.X, pm.Y - p1.Y, (pn.X - pm.X) / gn.S, (pn.Y - pm.Y) / gn.S) / 2;
+        const std::vector<PlanePoint> chain(corners.begin(), corners.end() - 1);
+        const double y = text::checkedDiv(orientation * area - signedArea(chain, p2), rate);
         // The line starts in P1 itself, the end of side P1-P2 (x = its length); like a
         // line of the other modes it must stay inside the parcel and cut off the area.
         const PlanePoint q2 = along(pm, gn.T, y);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,150 @@ TEST(AreaDivisionTest, TriangleRefusesAreasItCannotPart)
     EXPECT_GT(endless.rounds, TriangleRoundLimit);
     // A right angle at P2.
     EXPECT_THROW(divideTriangle({100, 0}, {0, 0}, {0, 120}, 1000, 1000), text::RuntimeError);
+}
+
+
+// The line from P1 to a point Q of side Pn-1-Pn worked out independently, in long double:
+// the part P1, P2 .. Pn-1, Q is affine in Q's place t (0 at Pn-1, 1 at Pn), so two
+// shoelace sums give t; the line then lies inside the block when it meets no other side
+// inside both (each meeting solved by Cramer's rule) and its midpoint has a winding
+// number of one. `clear` is false where the case lies within a hair of a boundary of
+// these tests (Q at a corner, the line through a corner), where either answer is sound.
+struct FixedPointReference {
+    bool divides = false;
+    bool clear = true;
+    long double qx = 0, qy = 0;
+};
+FixedPointReference fixedPointReference(const std::vector<PlanePoint>& corners, long double area)
+{
+    using LD = long double;
+    const size_t n = corners.size();
+    const LD ox = corners[0].X, oy = corners[0].Y;
+    auto shoelace = [&](const std::vector<std::pair<LD, LD>>& ring) {
+        LD sum = 0;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const auto& a = ring[i];
+            const auto& b = ring[(i + 1) % ring.size()];
+            sum += (a.first - ox) * (b.second - oy) - (b.first - ox) * (a.second - oy);
+        }
+        return sum / 2;
+    };
+    std::vector<std::pair<LD, LD>> block;
+    for (const auto& c : corners) block.push_back({c.X, c.Y});
+    const LD sense = shoelace(block) < 0 ? -1 : 1;
+    // Q in Pn-1 leaves the part P1 .. Pn-1; Q in Pn the whole block.
+    const LD at0 = sense * shoelace({block.begin(), block.end() - 1});
+    const LD at1 = sense * shoelace(block);
+    FixedPointReference r;
+    const LD t = (area - at0) / (at1 - at0);
+    const LD hair = 1e-7L;
+    if (std::fabs(t) < hair || std::fabs(t - 1) < hair) r.clear = false;
+    if (t < 0 || t > 1) return r;
+    const auto& pm = block[n - 2];
+    const auto& pn = block[n - 1];
+    r.qx = pm.first + t * (pn.first - pm.first);
+    r.qy = pm.second + t * (pn.second - pm.second);
+    const LD dx = r.qx - ox, dy = r.qy - oy;
+    bool meets = false;
+    // Sides P1-P2 and Pn-P1 end in P1 and Pn-1-Pn holds Q: a line meets each only there.
+    for (size_t i = 1; i + 2 < n; ++i) {
+        const auto& a = block[i];
+        const auto& b = block[i + 1];
+        // P1 + s (Q - P1) = a + u (b - a)
+        const LD ex = b.first - a.first, ey = b.second - a.second;
+        const LD det = dx * -ey + ex * dy;
+        if (det == 0) continue;
+        const LD rx = a.first - ox, ry = a.second - oy;
+        const LD s = (rx * -ey + ex * ry) / det;
+        const LD u = (dx * ry - dy * rx) / det;
+        if (s > -hair && s < 1 + hair && u > -hair && u < 1 + hair &&
+            (std::fabs(u) < hair || std::fabs(u - 1) < hair || std::fabs(s - 1) < hair || std::fabs(s) < hair))
+            r.clear = false;
+        if (s > 0 && s < 1 && u > 0 && u < 1) meets = true;
+    }
+    const LD mx = ox + dx / 2, my = oy + dy / 2;
+    LD turn = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& a = block[i];
+        const auto& b = block[(i + 1) % n];
+        turn += std::atan2((a.first - mx) * (b.second - my) - (a.second - my) * (b.first - mx),
+                           (a.first - mx) * (b.first - mx) + (a.second - my) * (b.second - my));
+    }
+    r.divides = !meets && std::fabs(std::fabs(turn) - 2 * 3.14159265358979323846L) < 1e-3L;
+    return r;
+}
+
+// Concave blocks of five to nine corners around a point of a survey grid, picked round
+// it as the windows ask (a block whose corners leave that point outside may run the other
+// way), cut from P1 by areas that either are the part up to a random point of Pn-1-Pn or
+// any area below the block's: a fixed-point division is offered exactly where a line from
+// P1 inside the block cuts the area, at the reference's Q2. Many of these blocks have a
+// corner quadrilateral P1-P2-Pn-1-Pn that crosses itself.
+TEST(AreaDivisionTest, FixedPointDivisionOfferedExactlyWhereALineInsideCutsTheArea)
+{
+    std::mt19937_64 random(159);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int offered = 0, refused = 0, crossedQuadOffered = 0, unclear = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int n = 5 + static_cast<int>(unit(random) * 5);
+        std::vector<double> angles;
+        for (int i = 0; i < n; ++i) angles.push_back(unit(random) * 2 * M_PI);
+        std::sort(angles.begin(), angles.end(), std::greater<>());   // clockwise in X-Y: the surveyor's counter-clockwise
+        std::vector<PlanePoint> block;
+        for (const double a : angles) {
+            const double radius = 20 + 130 * unit(random);
+            block.push_back({41080.0 + radius * std::cos(a), -110800.0 + radius * std::sin(a)});
+        }
+        const double whole = polygonArea(block);
+        double area = unit(random) * whole;
+        if (round % 2 == 0) {   // the part up to a random Q on Pn-1-Pn
+            const double t = unit(random);
+            const PlanePoint& pm = block[n - 2];
+            const PlanePoint& pn = block[n - 1];
+            std::vector<PlanePoint> part(block.begin(), block.end() - 1);
+            part.push_back({pm.X + t * (pn.X - pm.X), pm.Y + t * (pn.Y - pm.Y)});
+            area = polygonArea(part);
+        }
+        if (area <= 1 || area >= whole - 1) continue;
+        const FixedPointReference ref = fixedPointReference(block, area);
+        if (!ref.clear) {
+            ++unclear;
+            continue;
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + " area " + std::to_string(area));
+        const auto d = dividePolygon(block, PolygonMode::ThroughFixedPoint, area, 0);
+        ASSERT_EQ(!d.refusal.has_value(), ref.divides);
+        if (!ref.divides) {
+            ++refused;
+            continue;
+        }
+        ++offered;
+        EXPECT_NEAR(d.q2.X, static_cast<double>(ref.qx), 1e-6);
+        EXPECT_NEAR(d.q2.Y, static_cast<double>(ref.qy), 1e-6);
+        const PlanePoint &p1 = block[0], &p2 = block[1], &pm = block[n - 2], &pn = block[n - 1];
+        auto side = [](const PlanePoint& a, const PlanePoint& b, const PlanePoint& c) {
+            return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X) > 0;
+        };
+        if (side(p1, p2, pm) != side(p1, p2, pn) || side(pm, pn, p1) != side(pm, pn, p2)) ++crossedQuadOffered;
+    }
+    EXPECT_GT(offered, 300);
+    EXPECT_GT(refused, 300);
+    EXPECT_GT(crossedQuadOffered, 100);
+    EXPECT_LT(unclear, 60);
+}
+
+// A block whose corner quadrilateral crosses itself: the line from P1 to Q2 on P5-P6
+// lies inside and cuts off the area asked.
+TEST(AreaDivisionTest, FixedPointDivisionWhereTheCornerQuadrilateralCrossesItself)
+{
+    const std::vector<PlanePoint> block{{41050.668, -110801.022}, {40988.109, -110877.200},
+                                        {41034.443, -110732.396}, {41042.483, -110708.863},
+                                        {41183.724, -110825.517}, {41067.939, -110877.611}};
+    EXPECT_NEAR(polygonArea(block), 14146.064, 0.0005);
+    const auto d = dividePolygon(block, PolygonMode::ThroughFixedPoint, 11566.040, 0);
+    ASSERT_FALSE(d.refusal.has_value());
+    expectPoint(d.q2, 41129.106300, -110850.090602, "Q2");
+    EXPECT_NEAR(static_cast<double>(pieceArea(block, block[0], d.q2)), 11566.040, 1e-4);
 }
 
 }  // namespace
