@@ -157,6 +157,7 @@ private:
     void storeLeg(const Line& line, double X, double Y, double X2, double Y2);
     void storeEnd(const Route& route, double X, double Y);
     void storeStationPosition(const std::string& station, const std::string& next, double X, double Y, double T);
+    static bool closesOnEnd(const Route& route);
     void storeStationHeight(const std::string& station, double H);
     void finish();
 
@@ -423,6 +424,11 @@ void Calculation::storeStationPosition(const std::string& station, const std::st
         }
 }
 
+// A route that closes on its end point leaves that point as given: the adjusted end meets
+// it only to the last bits of the sums, and a value a run wrote there would be the given
+// value of the next run, moving every height and position of the route by those bits.
+bool Calculation::closesOnEnd(const Route& route) { return route.kind >= Connecting && route.kind <= Closed; }
+
 void Calculation::storeStationHeight(const std::string& station, double H) {
     const std::string c = control::Name10(station);
     for (const size_t i : recordsOf(byStation_, c)) {
@@ -442,8 +448,8 @@ void Calculation::storeLeg(const Line& line, double X, double Y, double X2, doub
 void Calculation::storeEnd(const Route& route, double X, double Y) {
     const std::string c = control::Name10(route.end);
     for (const size_t i : recordsOf(byStation_, c)) {
-        records_[i].StationX = X;
-        records_[i].StationY = Y;
+        records_[i].StationX = closesOnEnd(route) ? route.XB : X;
+        records_[i].StationY = closesOnEnd(route) ? route.YB : Y;
         control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
     }
     xy_.routes.back().points.push_back({text::trimmed(route.end), X, Y, 0, 0});
@@ -549,7 +555,7 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
         }
     }
     formFeed();
-    storeStationHeight(route.end, H);
+    storeStationHeight(route.end, closesOnEnd(route) ? route.HB : H);
     h_.back().points.push_back({text::trimmed(route.end), H});
 }
 

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -98,15 +99,15 @@ protected:
         for (size_t k = 0; k < parts.size(); ++k) EXPECT_NE(boxes[k].find(parts[k]), std::string::npos) << boxes[k];
     }
 
-    // The calculation menu's steps from `first` down to the horizontal check.
-    void calculations(int first) {
+    // The calculation menu's steps from `first` down to `last` (4: the horizontal check).
+    void calculations(int first, int last = 4) {
         MDICpsuite frame;
         frame.showFrame();
         ASSERT_NE(frame.panel(), nullptr);
         frame.panel()->cmdKeisan->click();
         auto* menu = dynamic_cast<frmT_KakusyuKeisan*>(frame.panel()->stepWindow());
         ASSERT_NE(menu, nullptr);
-        for (int step = first; step <= 4; ++step) {
+        for (int step = first; step <= last; ++step) {
             SCOPED_TRACE(step);
             const size_t from = mark();
             switch (step) {
@@ -141,17 +142,21 @@ protected:
 
     // The simple adjustment: its data built from the entry data, then its run at grade 3.
     void simpleAdjustment() {
-        {
-            MDICpsuite frame;
-            frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
-            ASSERT_NE(menu, nullptr);
-            menu->cmdData->click();
-            frmT_DataKekka* data = menu->simpleDataMenu();
-            ASSERT_NE(data, nullptr);
-            const size_t from = mark();
-            data->cmdKibo->click();
-            expectBoxesSince(from, {"**  作成 終了  **"});
-        }
+        simpleData();
+        simpleRun();
+    }
+    void simpleData() {
+        MDICpsuite frame;
+        frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
+        ASSERT_NE(menu, nullptr);
+        menu->cmdData->click();
+        frmT_DataKekka* data = menu->simpleDataMenu();
+        ASSERT_NE(data, nullptr);
+        const size_t from = mark();
+        data->cmdKibo->click();
+        expectBoxesSince(from, {"**  作成 終了  **"});
+    }
+    void simpleRun() {
         MDICpsuite frame;
         frmT_HeikinKeisan* menu = adjustmentMenu(frame, false);
         ASSERT_NE(menu, nullptr);
@@ -168,19 +173,23 @@ protected:
     // The rigorous adjustment: its data created at grade 3, then its run, its questions to
     // go on after the horizontal and the height adjustment answered Yes.
     void rigorousAdjustment() {
-        {
-            MDICpsuite frame;
-            frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
-            ASSERT_NE(menu, nullptr);
-            menu->cmdData->click();
-            frmT_GenmituData* form = menu->rigorousDataForm();
-            ASSERT_NE(form, nullptr);
-            form->Combo1->setCurrentIndex(form->Combo1->findText(ui::qs("３級基準点測量")));
-            emit form->Combo1->activated(form->Combo1->currentIndex());
-            const size_t from = mark();
-            form->cmdSakusei->click();
-            expectBoxesSince(from, {"厳密網平均データ作成 終了"});
-        }
+        rigorousData();
+        rigorousRun();
+    }
+    void rigorousData() {
+        MDICpsuite frame;
+        frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
+        ASSERT_NE(menu, nullptr);
+        menu->cmdData->click();
+        frmT_GenmituData* form = menu->rigorousDataForm();
+        ASSERT_NE(form, nullptr);
+        form->Combo1->setCurrentIndex(form->Combo1->findText(ui::qs("３級基準点測量")));
+        emit form->Combo1->activated(form->Combo1->currentIndex());
+        const size_t from = mark();
+        form->cmdSakusei->click();
+        expectBoxesSince(from, {"厳密網平均データ作成 終了"});
+    }
+    void rigorousRun() {
         MDICpsuite frame;
         frmT_HeikinKeisan* menu = adjustmentMenu(frame, true);
         ASSERT_NE(menu, nullptr);
@@ -217,6 +226,34 @@ TEST_F(RepeatedRunTest, SixRunsOfTheCalculationsAndAdjustmentsWriteTheSameFiles)
             const auto state = testing_support::treeState(site());
             testing_support::expectSameTree(first, state);
         }
+    }
+}
+
+// Each button of the steps clicked again on its own, right after its first run, in the
+// order of the panel: the second run writes the same bytes as the first. (An adjustment's
+// data made again after its run take the adjusted coordinates it stored in the records as
+// the next approximations, as they are meant to.)
+TEST_F(RepeatedRunTest, EachStepRunAgainAloneWritesTheSameFiles) {
+    putControlSurvey();
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"観測データの整理", [&] { calculations(1, 1); }},
+        {"高低の点検計算", [&] { calculations(2, 2); }},
+        {"距離の補正", [&] { calculations(3, 3); }},
+        {"水平の点検計算", [&] { calculations(4, 4); }},
+        {"簡易網平均の平均データ作成", [&] { simpleData(); }},
+        {"簡易網平均の網平均計算", [&] { simpleRun(); }},
+        {"厳密網平均の平均データ作成", [&] { rigorousData(); }},
+        {"厳密網平均の網平均計算", [&] { rigorousRun(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        const auto first = testing_support::treeState(site());
+        step.run();
+        testing_support::expectSameTree(first, testing_support::treeState(site()));
     }
 }
 

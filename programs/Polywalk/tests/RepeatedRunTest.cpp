@@ -23,6 +23,7 @@
 
 #include <QPushButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -152,6 +153,61 @@ TEST_F(RepeatedRunTest, SixRunsOfTheCalculationWriteTheSameFiles) {
             const auto again = testing_support::treeState(site());
             testing_support::expectSameTree(first, again);
         }
+    }
+}
+
+// Each step of the calculation panel clicked twice in a row, from the tidying down to the
+// traverse calculation, in one session of the program: the second click writes the same
+// bytes as the first (the traverse calculation reads the closing points' given values, not
+// the adjusted ones it wrote back into the records).
+TEST_F(RepeatedRunTest, EachStepClickedAgainWritesTheSameFiles) {
+    for (const int zone : {9, 0}) {
+        SCOPED_TRACE(zone);
+        install(zone);
+        putTraverse(zone);
+        MDI_Polywalk frame;
+        frame.showFrame();
+        ASSERT_NE(frame.panel(), nullptr);
+        frame.panel()->cmdKeisan->click();
+        frmI_HoseiKeisan* panel = frame.panel()->calculationPanel();
+        ASSERT_NE(panel, nullptr);
+        const auto heights = [&] {
+            panel->cmdKoutei->click();
+            if (zone == 0) return;
+            auto* window = child<frmI_Koutei>(frame, "frmI_Koutei");
+            ASSERT_NE(window, nullptr);
+            window->cmdKeisan->click();
+        };
+        const auto traverse = [&] {
+            auto* window = child<frmI_Traverse>(frame, "frmI_Traverse");
+            if (window == nullptr) {
+                panel->cmdHeikin->click();
+                window = child<frmI_Traverse>(frame, "frmI_Traverse");
+            }
+            ASSERT_NE(window, nullptr);
+            window->cmdKeisan->click();
+            frmPolywalkKeisan* settings = window->settingsWindow();
+            ASSERT_NE(settings, nullptr);
+            settings->cmdStart->click();
+            ASSERT_EQ(site::gs().AbortFlag, 0);
+        };
+        const struct {
+            const char* step;
+            std::function<void()> click;
+        } steps[] = {
+            {"観測データの整理", [&] { panel->cmdKoudo->click(); }},
+            {"概算標高", heights},
+            {"距離の補正", [&] { panel->cmdKyori->click(); }},
+            {"トラバース計算", traverse},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.step);
+            step.click();
+            const auto first = testing_support::treeState(site());
+            step.click();
+            testing_support::expectSameTree(first, testing_support::treeState(site()));
+        }
+        EXPECT_TRUE(testing_support::treeState(site()).contains(control::kReducedObservationFile));
     }
 }
 
