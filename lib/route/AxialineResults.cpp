@@ -5,6 +5,8 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
+#include <cmath>
+
 namespace zv::route {
 
 AxialineRecord decodeAxialineRecord(std::string_view record) {
@@ -36,6 +38,72 @@ AxialinePoint decodeAxialinePoint(std::string_view record) {
     p.X = whole.X;
     p.Y = whole.Y;
     return p;
+}
+
+namespace {
+
+// The kinds of record the books name: stations, plus stakes, BP, EP and main points.
+bool named(int code) { return code == 1 || code == 2 || code == 5 || code == 9 || (code >= 11 && code <= 19); }
+
+// The number after a plus stake's "+": digits with at most one point, nothing else.
+bool plainNumber(std::string_view s) {
+    int points = 0, digits = 0;
+    for (const char c : s) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+}  // namespace
+
+const AxialineRecord* findAxialineStation(const std::vector<AxialineRecord>& records, std::string_view name) {
+    const std::string wanted = text::trimmed(std::string(name));
+    std::string base;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const AxialineRecord& r = records[i];
+        const std::string own = text::trimmed(r.STA);
+        std::string candidate;
+        if (r.Code == 1 || r.Code == 5) {
+            candidate = base = own;
+        } else if (r.Code == 2) {
+            if (i > 0 && std::fabs(records[i - 1].TD - r.TD) < 0.0001 && records[i - 1].Code > 10)
+                continue;
+            candidate = base + own;
+        } else if (r.Code == 9 || (r.Code >= 11 && r.Code <= 19)) {
+            candidate = own;
+        } else {
+            continue;
+        }
+        if (candidate == wanted)
+            return &r;
+    }
+    const size_t plus = wanted.rfind('+');
+    if (plus == std::string::npos || plus == 0 || !plainNumber(std::string_view(wanted).substr(plus + 1)))
+        return nullptr;
+    const std::string station = text::trimmed(wanted.substr(0, plus));
+    const AxialineRecord* from = nullptr;
+    for (const AxialineRecord& r : records)
+        if ((r.Code == 1 || r.Code == 5) && text::trimmed(r.STA) == station) {
+            from = &r;
+            break;
+        }
+    if (!from)
+        return nullptr;
+    const double td = from->TD + text::Val(wanted.substr(plus + 1));
+    const AxialineRecord* nearest = nullptr;
+    for (const AxialineRecord& r : records) {
+        if (!named(r.Code))
+            continue;
+        const double off = std::fabs(r.TD - td);
+        if (off <= kAxialineTwinTolerance && (!nearest || off < std::fabs(nearest->TD - td)))
+            nearest = &r;
+    }
+    return nearest;
 }
 
 std::string encodeAxialineRecord(const AxialineRecord& p) {

@@ -52,6 +52,19 @@ void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::ve
 // The result file holding `records`, for a replacement together with the books.
 text::FileBytes axialineRecordsFile(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records);
 
+// Metres within which a stake and a main point or station of the walk are one point, the
+// half millimetre the route results round chainages to: the centreline keeps one record
+// there, under the main point's (or station's) name.
+inline constexpr double kAxialineTwinTolerance = 0.0005;
+
+// The record of a station named as the route books name it: a station, the BP, the EP or
+// a main point by its name, a plus stake by its station's name followed by its own ("NO.3"
+// and "+5.5"; not one standing on a main point). A plus-stake name the walk holds no
+// record of is found by the chainage it gives (its station's chainage plus the number after
+// the last "+"), at the main point or station within kAxialineTwinTolerance that took the
+// stake over. Null when neither finds it.
+const AxialineRecord* findAxialineStation(const std::vector<AxialineRecord>& records, std::string_view name);
+
 // Every record in order. FileNotFound when missing; InputPastEnd when the length is
 // not a whole number of records.
 std::vector<AxialinePoint> readAxialinePoints(const std::filesystem::path& siteFolder);

@@ -37,7 +37,7 @@ constexpr double Pi = 3.14159265358979;
 constexpr double HalfPi = 1.5707963267949;
 // Metres within which a stake and another point of the walk are one point: the half
 // millimetre that the chainages of the route results are rounded to.
-constexpr double kTwinTolerance = 0.0005;
+constexpr double kTwinTolerance = route::kAxialineTwinTolerance;
 
 std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kMaxSectionPoints = 10000;
 // Metres: half the millimetre that the profile's chainages are written to.
-constexpr double kChainageRounding = 0.0005;
+constexpr double kChainageRounding = route::kAxialineTwinTolerance;
 
 struct Point {
     std::string name;
@@ -232,28 +232,7 @@ void Calculation::ComputeSectionPoints()
                            text::RuntimeError::describe(text::err::FileNotFound) + " (" + route::kRoadsectionKekkaFile + ")");
     const std::vector<route::AxialineRecord> records = route::readAxialineRecords(site_);
     for (const auto& st : sections->stations) {
-        // The station's record: stations and BP by name, plus points after their station's
-        // name (not those standing on a main point), main points and EP by name.
-        const route::AxialineRecord* found = nullptr;
-        std::string base;
-        for (size_t i = 0; i < records.size() && !found; ++i) {
-            const auto& r = records[i];
-            const std::string name = text::trimmed(r.STA);
-            std::string candidate;
-            if (r.Code == 1 || r.Code == 5) {
-                candidate = base = name;
-            } else if (r.Code == 2) {
-                if (i > 0 && std::fabs(records[i - 1].TD - r.TD) < 0.0001 && records[i - 1].Code > 10)
-                    continue;
-                candidate = base + name;
-            } else if (r.Code == 9 || (r.Code >= 11 && r.Code <= 19)) {
-                candidate = name;
-            } else {
-                continue;
-            }
-            if (candidate == st.name)
-                found = &r;
-        }
+        const route::AxialineRecord* found = route::findAxialineStation(records, st.name);
         if (!found) {
             out_.list.push_back(" 測点 [ " + text::fun_Str_Format::Str_Format(st.name, 10, 0) + " ] ");
             out_.list.emplace_back();

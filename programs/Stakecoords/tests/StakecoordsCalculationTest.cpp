@@ -400,6 +400,52 @@ TEST_F(Stakecoords, UnknownSectionStationStops)
     EXPECT_EQ(out.list.back(), " 横断点座標計算を中止します。");
 }
 
+// A section named as a plus stake whose chainage the centreline took over into a main
+// point (SP1 at 178.53982 on the curve of radius 100, EC1 at 257.07963) lies on that
+// point; a plus name with no point within the half millimetre, or not a plus stake of a
+// station the centreline holds, still stops.
+TEST_F(Stakecoords, PlusStakeNamesOnAMainPointFindThatPoint)
+{
+    const double h = std::sqrt(0.5);
+    struct Case {
+        const char* name;
+        bool found;
+        double X, Y;   // the section's point at offset 0
+    };
+    const Case cases[] = {
+        {"NO.8+18.540", true, 100 + 100 * h, 100 - 100 * h},
+        {"NO.8+18.5396", true, 100 + 100 * h, 100 - 100 * h},
+        {"NO.12+17.080", true, 200, 100},
+        {"NO.8+18.541", false, 0, 0},
+        {"NO.8+18.54x", false, 0, 0},
+        {"NA.8+18.540", false, 0, 0},
+        {"+178.540", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}});
+        computeCentreline();
+        writeProfile({{"NO.8", 160, 11}, {"NO.9", 180, 11}});
+        writeSections({{c.name, {{0, 11.0}, {5, 12.0}}}});
+        const K::Outcome out = calculate(2, 2);
+        if (!c.found) {
+            EXPECT_EQ(out.abort, 1);
+            ASSERT_EQ(out.boxes.size(), 1u);
+            EXPECT_EQ(out.boxes[0].text, "横断測点名 「 " + std::string(c.name) +
+                                             " 」 は中心線データにありません。\n\n横断点座標計算を中止します。");
+            continue;
+        }
+        EXPECT_EQ(out.abort, 0);
+        EXPECT_TRUE(out.boxes.empty());
+        const auto lines = simLines();
+        ASSERT_EQ(lines.size(), 6u);
+        const auto items = text::lineItems(lines[3]);
+        ASSERT_GE(items.size(), 6u);
+        EXPECT_NEAR(text::Val(items[3]), c.X, 0.0005);
+        EXPECT_NEAR(text::Val(items[4]), c.Y, 0.0005);
+    }
+}
+
 // With both parts chosen, a failed longitudinal part stops the run, even when the
 // sections go through: the file of the run before stays.
 TEST_F(Stakecoords, FailedLongitudinalPartKeepsTheAbort)
