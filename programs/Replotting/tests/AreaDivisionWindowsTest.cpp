@@ -192,6 +192,30 @@ TEST_F(AreaDivisionWindows, FixedPointRegistersItsOnlyRow)
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K8");
 }
 
+// A concave block whose corner quadrilateral P1-P2-P5-P6 crosses itself: the line from
+// P1 to Q2 on P5-P6 lies inside it and cuts off the area typed, and is offered.
+TEST_F(AreaDivisionWindows, FixedPointDivisionOfABlockWhoseCornerQuadrilateralCrossesItself)
+{
+    testing_support::putSitePoints({{1, "B1", 41050.668, -110801.022},
+                                    {2, "B2", 40988.109, -110877.200},
+                                    {3, "B3", 41034.443, -110732.396},
+                                    {4, "B4", 41042.483, -110708.863},
+                                    {5, "B5", 41183.724, -110825.517},
+                                    {6, "B6", 41067.939, -110877.611}});
+    main().cmdHyouzi_Click();
+    main().K_TeitenBun->trigger();
+    frmL_TeiBun* w = main().divisionWindow();
+    ASSERT_NE(w, nullptr);
+    for (int no = 1; no <= 6; ++no) pick(no);
+    keyboard::clickInto(w->txtArea3);
+    keyboard::retypeInto(w->txtArea3, "11566.040");
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdKeisan));
+    keyboard::pressEnter();
+    EXPECT_EQ(divisionText(w->txtPX2), "41 129.106300");
+    EXPECT_EQ(divisionText(w->txtPY2), "-110 850.090602");
+}
+
 // A division refused after one that succeeded: the boxes keep the earlier points, but
 // 登録 says there is nothing to register and the point file stays byte for byte. Each
 // mode typed and clicked as a surveyor does; in the fixed-point mode the refused line is
