@@ -88,25 +88,23 @@ protected:
         return nullptr;
     }
 
-    // The program started, its calculation panel opened and its four steps clicked from
-    // the top down; the program ended.
-    void runCalculation(bool tidy, bool heightsCarried) {
-        MDI_Polywalk frame;
+    // The program started and its calculation panel opened.
+    static frmI_HoseiKeisan* openPanel(MDI_Polywalk& frame) {
         frame.showFrame();
-        ASSERT_NE(frame.panel(), nullptr);
+        if (frame.panel() == nullptr) return nullptr;
         frame.panel()->cmdKeisan->click();
-        frmI_HoseiKeisan* panel = frame.panel()->calculationPanel();
-        ASSERT_NE(panel, nullptr);
-        const size_t from = dialogs_->shown.size();
-        if (tidy) panel->cmdKoudo->click();
-        panel->cmdKoutei->click();
-        if (heightsCarried) {
-            auto* heights = child<frmI_Koutei>(frame, "frmI_Koutei");
-            ASSERT_NE(heights, nullptr);
-            heights->cmdKeisan->click();
-        }
-        panel->cmdKyori->click();
-        panel->cmdHeikin->click();
+        return frame.panel()->calculationPanel();
+    }
+    // The approximate heights clicked, and computed in their window where heights are carried.
+    static void approximateHeights(const MDI_Polywalk& frame, frmI_HoseiKeisan& panel, bool heightsCarried) {
+        panel.cmdKoutei->click();
+        if (!heightsCarried) return;
+        auto* heights = child<frmI_Koutei>(frame, "frmI_Koutei");
+        ASSERT_NE(heights, nullptr);
+        heights->cmdKeisan->click();
+    }
+    // The traverse window's calculation started from its settings window.
+    static void traverseCalculation(const MDI_Polywalk& frame) {
         auto* traverse = child<frmI_Traverse>(frame, "frmI_Traverse");
         ASSERT_NE(traverse, nullptr);
         traverse->cmdKeisan->click();
@@ -114,6 +112,20 @@ protected:
         ASSERT_NE(settings, nullptr);
         settings->cmdStart->click();
         ASSERT_EQ(site::gs().AbortFlag, 0);
+    }
+
+    // The program started, its calculation panel opened and its four steps clicked from
+    // the top down; the program ended.
+    void runCalculation(bool tidy, bool heightsCarried) {
+        MDI_Polywalk frame;
+        frmI_HoseiKeisan* panel = openPanel(frame);
+        ASSERT_NE(panel, nullptr);
+        const size_t from = dialogs_->shown.size();
+        if (tidy) panel->cmdKoudo->click();
+        ASSERT_NO_FATAL_FAILURE(approximateHeights(frame, *panel, heightsCarried));
+        panel->cmdKyori->click();
+        panel->cmdHeikin->click();
+        ASSERT_NO_FATAL_FAILURE(traverseCalculation(frame));
         const std::vector<std::string> boxes(dialogs_->shown.begin() + static_cast<long>(from), dialogs_->shown.end());
         std::vector<std::string> expected;
         if (tidy) expected.push_back("観測ﾃﾞｰﾀﾌｧｲﾙの整理が正常終了しました。");
@@ -166,31 +178,9 @@ TEST_F(RepeatedRunTest, EachStepClickedAgainWritesTheSameFiles) {
         install(zone);
         putTraverse(zone);
         MDI_Polywalk frame;
-        frame.showFrame();
-        ASSERT_NE(frame.panel(), nullptr);
-        frame.panel()->cmdKeisan->click();
-        frmI_HoseiKeisan* panel = frame.panel()->calculationPanel();
+        frmI_HoseiKeisan* panel = openPanel(frame);
         ASSERT_NE(panel, nullptr);
-        const auto heights = [&] {
-            panel->cmdKoutei->click();
-            if (zone == 0) return;
-            auto* window = child<frmI_Koutei>(frame, "frmI_Koutei");
-            ASSERT_NE(window, nullptr);
-            window->cmdKeisan->click();
-        };
-        const auto traverse = [&] {
-            auto* window = child<frmI_Traverse>(frame, "frmI_Traverse");
-            if (window == nullptr) {
-                panel->cmdHeikin->click();
-                window = child<frmI_Traverse>(frame, "frmI_Traverse");
-            }
-            ASSERT_NE(window, nullptr);
-            window->cmdKeisan->click();
-            frmPolywalkKeisan* settings = window->settingsWindow();
-            ASSERT_NE(settings, nullptr);
-            settings->cmdStart->click();
-            ASSERT_EQ(site::gs().AbortFlag, 0);
-        };
+        const auto heights = [&] { approximateHeights(frame, *panel, zone != 0); };
         const struct {
             const char* step;
             std::function<void()> click;
@@ -198,7 +188,8 @@ TEST_F(RepeatedRunTest, EachStepClickedAgainWritesTheSameFiles) {
             {"観測データの整理", [&] { panel->cmdKoudo->click(); }},
             {"概算標高", heights},
             {"距離の補正", [&] { panel->cmdKyori->click(); }},
-            {"トラバース計算", traverse},
+            {"トラバース路線", [&] { panel->cmdHeikin->click(); }},
+            {"トラバース計算", [&] { traverseCalculation(frame); }},
         };
         for (const auto& step : steps) {
             SCOPED_TRACE(step.step);
