@@ -9,9 +9,8 @@ namespace {
 // shows no box; a stop says so in one.
 bool pointauditHandbook()
 {
-    const size_t from = answering->shown.size();
-    pointaudit::MDI_Pointaudit frame;
-    frame.showFrame();
+    Started<pointaudit::MDI_Pointaudit> started;
+    auto& [from, frame] = started;
     pointaudit::frmPointaudit* panel = frame.stepPanel();
     if (panel == nullptr)
         return false;
@@ -69,9 +68,8 @@ bool simxformHandRegistration()
 // that goes through shows no box; a stop says so in one.
 bool traverseHandbook()
 {
-    const size_t from = answering->shown.size();
-    polywalk::MDI_Polywalk frame;
-    frame.showFrame();
+    Started<polywalk::MDI_Polywalk> started;
+    auto& [from, frame] = started;
     if (frame.panel() == nullptr)
         return false;
     frame.panel()->cmdKansoku->click();
@@ -102,9 +100,8 @@ void putKnownPointEntries(const fs::path& site)
 // is told in its box.
 bool knownPointDataFile()
 {
-    const size_t from = answering->shown.size();
-    polywalk::MDI_Polywalk frame;
-    frame.showFrame();
+    Started<polywalk::MDI_Polywalk> started;
+    auto& [from, frame] = started;
     if (frame.panel() == nullptr)
         return false;
     frame.panel()->cmdKititen->click();

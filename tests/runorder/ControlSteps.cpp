@@ -144,9 +144,8 @@ bool simxformBatch(const fs::path& site)
 bool pointFileList()
 {
     // A box as the program starts (its point file cannot be read) stops the surveyor there.
-    const size_t from = answering->shown.size();
-    pointregistry::MDI_Pointregistry frame;
-    frame.showFrame();
+    Started<pointregistry::MDI_Pointregistry> started;
+    auto& [from, frame] = started;
     if (boxShownSince(from, ""))
         return false;
     frame.Toolbar3->trigger();
@@ -311,9 +310,8 @@ bool simpleNumericData()
 bool fourPointIntersection()
 {
     namespace keyboard = ui::testing::keyboard;
-    const size_t from = answering->shown.size();
-    prepcalc::MDIPrepcalc frame;
-    frame.showFrame();
+    Started<prepcalc::MDIPrepcalc> started;
+    auto& [from, frame] = started;
     prepcalc::frmZ_PrepcalcMenu* menu = frame.menu();
     if (menu == nullptr || boxShownSince(from, ""))
         return false;

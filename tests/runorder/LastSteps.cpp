@@ -27,9 +27,8 @@ bool rigorousListEntry(int entry)
 // import's file window, then 取込; its end is told in its box.
 bool traverseRawImport(const fs::path& site)
 {
-    const size_t from = answering->shown.size();
-    polywalk::MDI_Polywalk frame;
-    frame.showFrame();
+    Started<polywalk::MDI_Polywalk> started;
+    auto& [from, frame] = started;
     if (frame.panel() == nullptr)
         return false;
     frame.panel()->cmdKansoku->click();

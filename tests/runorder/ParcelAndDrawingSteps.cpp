@@ -9,9 +9,8 @@ namespace {
 // defaults; a stop says so in a box.
 bool areaFromStepPanel()
 {
-    const size_t from = answering->shown.size();
-    area::MDIArea frame;
-    frame.showFrame();
+    Started<area::MDIArea> started;
+    auto& [from, frame] = started;
     if (frame.chooser() == nullptr)
         return false;
     frame.chooser()->cmdAri->click();
@@ -27,9 +26,8 @@ bool areaFromStepPanel()
 // its box.
 bool generateContours(bool grid)
 {
-    const size_t from = answering->shown.size();
-    verazov::MDIContour frame;
-    frame.showFrame();
+    Started<verazov::MDIContour> started;
+    auto& [from, frame] = started;
     frame.menu()->cmdContour->click();
     verazov::frmToukousen* chooser = frame.menu()->methodChooser();
     if (chooser == nullptr || boxShownSince(from, ""))
@@ -73,9 +71,8 @@ bool zoneswitchSima()
 // The batch conversion of Latlonplane from its step panel; its end is told in its box.
 bool latlonplaneFromStepPanel()
 {
-    const size_t from = answering->shown.size();
-    latlonplane::MDILatlonplane frame;
-    frame.showFrame();
+    Started<latlonplane::MDILatlonplane> started;
+    auto& [from, frame] = started;
     forms::ReportStepPanel* panel = frame.frmLatlonplane_Keisan();
     if (panel == nullptr)
         return false;
@@ -108,9 +105,8 @@ bool pointauditComparisonTable()
 // tolerances, the mean geoid height typed, then 計算開始; a stop says so in a box.
 bool pointauditCheckFromWindow()
 {
-    const size_t from = answering->shown.size();
-    pointaudit::MDI_Pointaudit frame;
-    frame.showFrame();
+    Started<pointaudit::MDI_Pointaudit> started;
+    auto& [from, frame] = started;
     if (frame.stepPanel() == nullptr)
         return false;
     frame.stepPanel()->cmd_Keisan->click();
@@ -123,9 +119,8 @@ bool pointauditCheckFromWindow()
 // nothing else, is told in its box.
 bool spotpickerFromMenu()
 {
-    const size_t from = answering->shown.size();
-    spotpicker::MDISpotpicker frame;
-    frame.showFrame();
+    Started<spotpicker::MDISpotpicker> started;
+    auto& [from, frame] = started;
     if (frame.menu() == nullptr)
         return false;
     frame.menu()->cmdSankaku->click();
@@ -143,9 +138,8 @@ bool replotCalculation(QAction* replotting::frmGR_Kukaku::* item, const std::vec
                        const std::function<bool(replotting::frmGR_Kukaku&)>& calculate)
 {
     namespace keyboard = ui::testing::keyboard;
-    const size_t from = answering->shown.size();
-    replotting::frmGR_Kukaku frame;
-    frame.showFrame();
+    Started<replotting::frmGR_Kukaku> started;
+    auto& [from, frame] = started;
     if (boxShownSince(from, ""))
         return false;
     frame.cmdHyouzi->click();
@@ -274,9 +268,8 @@ bool registerCurvePitch()
 // its box.
 bool linefitterFromStepPanel()
 {
-    const size_t from = answering->shown.size();
-    linefitter::MDILinefitter frame;
-    frame.showFrame();
+    Started<linefitter::MDILinefitter> started;
+    auto& [from, frame] = started;
     if (frame.stepPanel() == nullptr)
         return false;
     frame.stepPanel()->cmdKeisan->click();

@@ -403,9 +403,8 @@ std::vector<Step> riverAndRouteSteps()
                    route::bas_AxialineKeisan::ComputeCentreline({}, {});
                },
                [](const fs::path&) {
-                   const size_t from = answering->shown.size();
-                   axialine::MDIAxialine frame;
-                   frame.showFrame();
+                   Started<axialine::MDIAxialine> started;
+                   auto& [from, frame] = started;
                    frame.panel()->cmdSeikaToTrv->click();
                    using W = axialine::frmAxialine_toTrv;
                    return walked(frame.panel()->registrationWindow(), from, {click(&W::cmdOK)}, "番まで書き込まれました。");
@@ -428,9 +427,8 @@ std::vector<Step> riverAndRouteSteps()
                        ADD_FAILURE() << "the radial calculation stopped";
                },
                [](const fs::path&) {
-                   const size_t from = answering->shown.size();
-                   radialobs::MDIRadialobs frame;
-                   frame.showFrame();
+                   Started<radialobs::MDIRadialobs> started;
+                   auto& [from, frame] = started;
                    frame.menu()->cmdTrv->click();
                    using W = fieldbook::forms::frmRadialobs_toTrv;
                    return walked(frame.menu()->registrationWindow(), from, {click(&W::cmdOK)}, "番まで書き込まれました。");

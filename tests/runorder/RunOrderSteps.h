@@ -479,6 +479,15 @@ inline bool boxShownSince(size_t from, const std::string& text)
     return false;
 }
 
+// A program started as the surveyor starts it: its frame shown, and the count of the boxes
+// shown before it, which a driver judges its run by (boxShownSince, walked).
+template <class Frame>
+struct Started {
+    size_t from = answering->shown.size();
+    Frame frame;
+    Started() { frame.showFrame(); }
+};
+
 // Whether a run started after box `from` went through: no abort, and no box since.
 inline bool wentThrough(size_t from)
 {

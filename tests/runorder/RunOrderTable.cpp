@@ -416,9 +416,8 @@ bool accuracyTables()
 bool writeOneMoreParcel()
 {
     namespace keyboard = ui::testing::keyboard;
-    const size_t from = answering->shown.size();
-    parcelmaker::MDIKakuti frame;
-    frame.showFrame();
+    Started<parcelmaker::MDIKakuti> started;
+    auto& [from, frame] = started;
     parcel::forms::frmParcelmaker* menu = frame.parcelMenu();
     if (menu == nullptr || boxShownSince(from, ""))
         return false;
@@ -941,9 +940,8 @@ const std::vector<Step>& steps()
              // The adjustment window of the program's step panel; it runs on a copy of the
              // site.
              ranOnCopy = true;
-             const size_t from = answering->shown.size();
-             rigornet::MDIRigornet frame;
-             frame.showFrame();
+             Started<rigornet::MDIRigornet> started;
+             auto& [from, frame] = started;
              frame.panel()->cmdKeisan->click();
              // A box as the window opens (its data cannot be read) stops the surveyor there.
              auto* adjustment = frame.panel()->adjustmentWindow();
