@@ -4,6 +4,7 @@
 #include "text/Cp932.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 
@@ -57,5 +58,49 @@ std::vector<std::string> simaPileLines(SimaSectionLayout layout, std::string_vie
 }
 
 const char* simaRoutePileName(double offset) { return std::fabs(offset) < 0.0001 ? SimaCentrePile : SimaDirectionPile; }
+
+void skipToSimaSections(text::RowReader& in)
+{
+    if (in.empty())
+        throw in.emptyFile();
+    // The data closes with I99, also when it holds no station.
+    std::string tag;
+    while (tag != "I01" && tag != "I99") {
+        if (in.atEnd())
+            throw in.endsInside("横断データ");
+        tag = text::trimmed(in.row().raw(0));
+    }
+    if (tag == "I01")
+        in.unread();
+}
+
+SimaSectionStation readSimaSectionStation(text::RowReader& in, std::size_t headItems, int maxPoints)
+{
+    // After the I99 that closes the data no station follows: more stations asked than the
+    // data holds.
+    if (in.atEnd() || text::trimmed(in.peek()).rfind("I01", 0) != 0)
+        throw in.endsInside("横断データ");
+    SimaSectionStation st{in.row(headItems, "横断データ"), {}, false};
+    while (!in.atEnd()) {
+        const text::LineItems items = in.row();
+        const std::string tag = text::trimmed(items.raw(0));
+        if (tag == "I01") {
+            in.unread();
+            return st;
+        }
+        if (tag == "I99") {
+            st.last = true;
+            return st;
+        }
+        if (tag != "I02")
+            continue;
+        if (maxPoints > 0 && static_cast<int>(st.points.size()) >= maxPoints)
+            throw text::limitReachedAt(items.fileName(), items.lineNumber(),
+                                       "1 測点の横断の点は " + std::to_string(maxPoints) + " 点まで");
+        items.require(4);
+        st.points.push_back({items.text(1), items.plainNumber(2), items.plainNumber(3)});
+    }
+    throw in.endsInside("横断データ");
+}
 
 }  // namespace zv::exchange

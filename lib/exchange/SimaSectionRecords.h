@@ -6,7 +6,10 @@
 // decimals, right-aligned; a field without a value is blanks of its full width.
 //
 // Read back with SimaReader: H00 and I00 give their name as field 2, H01 and I01 four
-// fields, I02 three.
+// fields, I02 three. The drawings read the section blocks station by station with
+// readSimaSectionStation below.
+#include "text/TextChecks.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +54,25 @@ std::vector<std::string> simaPileLines(SimaSectionLayout layout, std::string_vie
                                        std::string_view pileName, double pileHead, std::string_view returnName);
 // The route layout's pile name: "中心杭" at the centre (|offset| < 0.0001), else "方向杭".
 const char* simaRoutePileName(double offset);
+
+// The section blocks read back as the section drawings read them: the head lines before
+// the first I01 are passed over, then station by station its I01 row and its I02 points,
+// up to the next I01 or the I99 that closes the data.
+struct SimaSectionPoint {
+    std::string code;  // trimmed
+    double offset = 0, height = 0;
+};
+struct SimaSectionStation {
+    text::LineItems head;  // the I01 row, for the items each drawing takes from it
+    std::vector<SimaSectionPoint> points;
+    bool last = false;     // its points ended with I99
+};
+// Passes over the head lines up to the first I01, left for readSimaSectionStation, or the
+// I99 of data without stations. An empty file, or one ending before either, is refused.
+void skipToSimaSections(text::RowReader& in);
+// The station the reader stands at: its I01 row must hold `headItems` items; at most
+// `maxPoints` I02 points (0: no limit) are taken. No station left (after the closing I99)
+// and data ending before I99 are refused as cut short, naming the line.
+SimaSectionStation readSimaSectionStation(text::RowReader& in, std::size_t headItems, int maxPoints = 0);
 
 }  // namespace zv::exchange

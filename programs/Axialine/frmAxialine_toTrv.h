@@ -3,29 +3,18 @@
 // the route and the width stakes) into the point file under consecutive numbers from a
 // start number the user chooses. The start number must leave the header record alone
 // (1 to capacity - 1); it is checked before anything is written.
-#include "ui/Form.h"
+#include "site/forms/RegistrationWindow.h"
 
 #include <cstdint>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace zv::axialine {
 
-class frmAxialine_toTrv : public ui::Form {
+class frmAxialine_toTrv : public site::forms::RegistrationWindow {
     Q_OBJECT
 public:
     explicit frmAxialine_toTrv(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Text1;
-    QPushButton* cmdOK;
-    QPushButton* cmdCAN;
-
-    void cmdOK_Click();
-    void cmdCAN_Click();
+    void cmdOK_Click() override;
 
     int32_t PointCount() const { return pointCount_; }
 

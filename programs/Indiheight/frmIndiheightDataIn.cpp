@@ -70,29 +70,17 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     txtFileName = ui::makeTextBox(panel2, "txtFileName", {5700, 60, 1900, 300});
 
     ui::Panel* panel3 = ui::makePanel(this, "SSPanel3", {60, 540, 7680, 1590});
-    label(panel3, "Label3", "路線名：", {60, 60, 800, 300});
-    txtRosen = ui::makeTextBox(panel3, "txtRosen", {880, 60, 1300, 300});
-    label(panel3, "Label4", "年月日：", {2280, 60, 800, 300});
-    txtDate = ui::makeTextBox(panel3, "txtDate", {3100, 60, 1300, 300});
-    label(panel3, "Label5", "機 種：", {4500, 60, 800, 300});
-    txtKisyu = ui::makeTextBox(panel3, "txtKisyu", {5320, 60, 1300, 300});
-    label(panel3, "Label6", "器械番号：", {60, 450, 1000, 300});
-    txtKikai = ui::makeTextBox(panel3, "txtKikai", {1080, 450, 1100, 300});
-    label(panel3, "Label7", "観測者：", {2280, 450, 800, 300});
-    txtName = ui::makeTextBox(panel3, "txtName", {3100, 450, 1300, 300});
-    label(panel3, "Label8", "天 候：", {4500, 450, 800, 300});
-    Combo1 = ui::makeCombo(panel3, "Combo1", {5320, 450, 1100, 300}, false);
-    label(panel3, "Label9", "風 力：", {60, 840, 800, 300});
-    Combo2 = ui::makeCombo(panel3, "Combo2", {880, 840, 1000, 300}, false);
-    label(panel3, "Label10", "温 度：", {1960, 840, 700, 300});
-    txtOndo = ui::makeTextBox(panel3, "txtOndo", {2680, 840, 600, 300});
-    ui::makeLabel(panel3, "Label11", "℃", {3300, 840, 240, 300});
-    label(panel3, "Label12", "気 圧：", {3600, 840, 700, 300});
-    txtKiatu = ui::makeTextBox(panel3, "txtKiatu", {4320, 840, 700, 300});
-    Combo4 = ui::makeCombo(panel3, "Combo4", {5040, 840, 1020, 300});
-    label(panel3, "Label13", "気象補正値：", {60, 1230, 1200, 300});
-    txtPPM = ui::makeTextBox(panel3, "txtPPM", {1280, 1230, 600, 300});
-    ui::makeLabel(panel3, "Label14", "ppm", {1900, 1230, 420, 300});
+    static_cast<fieldbook::forms::RouteHeaderBoxes&>(*this) = fieldbook::forms::makeRouteHeader(panel3, {{{60, 60, 800, 1300},
+                                                          {2280, 60, 800, 1300},
+                                                          {4500, 60, 800, 1300},
+                                                          {60, 450, 1000, 1100},
+                                                          {2280, 450, 800, 1300},
+                                                          {4500, 450, 800, 1100},
+                                                          {60, 840, 800, 1000},
+                                                          {1960, 840, 700, 600},
+                                                          {3600, 840, 700, 700},
+                                                          {0, 0, 0, 1020},
+                                                          {60, 1230, 1200, 600}}});
 
     SSTab1 = ui::makeTabs(this, "SSTab1", {60, 2190, 7680, 4170}, {"データ入力", "入力方法参照"});
     SS1 = ui::makeGrid(ui::tabPage(SSTab1, 0), "SS1", {60, 60, 7500, 3630}, 6, kRows);
@@ -139,23 +127,9 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { ClearAllRows(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 
-    // The route line holds the route, date, model and number in 10 characters each and
-    // the observer in 10 columns: a longer entry is refused rather than written cut.
     ui::textEntry(txtSagyou, "作業名");
-    fieldbook::forms::markRouteLine(txtRosen, txtDate, txtKisyu, txtKikai, txtName);
-    fieldbook::forms::markConditionBoxes(Combo1, Combo2, txtOndo, txtKiatu, Combo4, txtPPM);
-
-    // Enter moves along the header; the date, model, number and observer first take their
-    // ten-column form.
     ui::enterMovesTo(txtSagyou, txtRosen);
-    ui::enterMovesTo(txtRosen, txtDate);
-    fieldbook::forms::fitTenColumnsOnEnter(
-        {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
-    ui::enterMovesTo(Combo1, Combo2);
-    ui::enterMovesTo(Combo2, txtOndo);
-    ui::enterMovesTo(txtOndo, txtKiatu);
-    ui::enterMovesTo(txtKiatu, txtPPM);
-    ui::enterMovesTo(txtPPM, SS1);
+    fieldbook::forms::chainRouteHeader(*this, SS1);
 }
 
 void frmIndiheightDataIn::Form_Load()

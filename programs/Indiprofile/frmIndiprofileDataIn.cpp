@@ -90,29 +90,17 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
 
     // Route header.
     ui::Panel* panel2 = ui::makePanel(this, "SSPanel2", {60, 540, 9960, 840});
-    label(panel2, "Label3", "路線名：", {60, 60, 700, 300});
-    txtRosen = ui::makeTextBox(panel2, "txtRosen", {780, 60, 1200, 300});
-    label(panel2, "Label4", "年月日：", {2040, 60, 700, 300});
-    txtDate = ui::makeTextBox(panel2, "txtDate", {2760, 60, 1200, 300});
-    label(panel2, "Label5", "機 種：", {4020, 60, 600, 300});
-    txtKisyu = ui::makeTextBox(panel2, "txtKisyu", {4640, 60, 1200, 300});
-    label(panel2, "Label6", "器械番号：", {5900, 60, 900, 300});
-    txtKikai = ui::makeTextBox(panel2, "txtKikai", {6820, 60, 1000, 300});
-    label(panel2, "Label7", "観測者：", {7880, 60, 700, 300});
-    txtName = ui::makeTextBox(panel2, "txtName", {8600, 60, 1280, 300});
-    label(panel2, "Label8", "天 候：", {60, 450, 600, 300});
-    Combo1 = ui::makeCombo(panel2, "Combo1", {680, 450, 1100, 300}, false);
-    label(panel2, "Label9", "風 力：", {1840, 450, 600, 300});
-    Combo2 = ui::makeCombo(panel2, "Combo2", {2460, 450, 1000, 300}, false);
-    label(panel2, "Label10", "温 度：", {3520, 450, 600, 300});
-    txtOndo = ui::makeTextBox(panel2, "txtOndo", {4140, 450, 600, 300});
-    ui::makeLabel(panel2, "Label11", "℃", {4760, 450, 240, 300});
-    label(panel2, "Label12", "気 圧：", {5060, 450, 600, 300});
-    txtKiatu = ui::makeTextBox(panel2, "txtKiatu", {5680, 450, 700, 300});
-    Combo4 = ui::makeCombo(panel2, "Combo4", {6400, 450, 1020, 300});
-    label(panel2, "Label13", "気象補正値：", {7480, 450, 1120, 300});
-    txtPPM = ui::makeTextBox(panel2, "txtPPM", {8620, 450, 600, 300});
-    ui::makeLabel(panel2, "Label14", "ppm", {9240, 450, 420, 300});
+    static_cast<fieldbook::forms::RouteHeaderBoxes&>(*this) = fieldbook::forms::makeRouteHeader(panel2, {{{60, 60, 700, 1200},
+                                                          {2040, 60, 700, 1200},
+                                                          {4020, 60, 600, 1200},
+                                                          {5900, 60, 900, 1000},
+                                                          {7880, 60, 700, 1280},
+                                                          {60, 450, 600, 1100},
+                                                          {1840, 450, 600, 1000},
+                                                          {3520, 450, 600, 600},
+                                                          {5060, 450, 600, 700},
+                                                          {0, 0, 0, 1020},
+                                                          {7480, 450, 1120, 600}}});
 
     // Observations.
     Combo3 = ui::makeCombo(this, "Combo3", {7720, 1440, 2300, 300});
@@ -145,11 +133,7 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
             f.refuseComma = true;
         SS1->setCellFormat(c, f);
     }
-    // The route line holds the route, date, model and number in 10 characters each and
-    // the observer in 10 columns: a longer entry is refused rather than written cut.
     ui::textEntry(txtSagyou, "作業名");
-    fieldbook::forms::markRouteLine(txtRosen, txtDate, txtKisyu, txtKikai, txtName);
-    fieldbook::forms::markConditionBoxes(Combo1, Combo2, txtOndo, txtKiatu, Combo4, txtPPM);
 
     QWidget* page1 = ui::tabPage(SSTab1, 1);
     int y = 120;
@@ -182,16 +166,7 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { Combo3_Click(i); });
 
-    // Enter moves along the header; the date, model, number and observer first take their
-    // ten-column form.
-    ui::enterMovesTo(txtRosen, txtDate);
-    fieldbook::forms::fitTenColumnsOnEnter(
-        {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
-    ui::enterMovesTo(Combo1, Combo2);
-    ui::enterMovesTo(Combo2, txtOndo);
-    ui::enterMovesTo(txtOndo, txtKiatu);
-    ui::enterMovesTo(txtKiatu, txtPPM);
-    ui::enterMovesTo(txtPPM, SS1);
+    fieldbook::forms::chainRouteHeader(*this, SS1);
 }
 
 void frmIndiprofileDataIn::Form_Load()

@@ -8,6 +8,7 @@
 // The opening menu sets HeaderWritten (0: the next write starts the file with its banner
 // and work-name lines, 1: they are there, and blocks follow the file's lines up to its end
 // line). The window numbers its lines from 0 each time it opens.
+#include "fieldbook/forms/HeaderBoxes.h"
 #include "ui/Form.h"
 
 #include <string>
@@ -26,7 +27,8 @@ class Panel;
 
 namespace zv::indiprofile {
 
-class frmIndiprofileDataIn : public ui::Form {
+// The route header's boxes (txtRosen to txtPPM) come with RouteHeaderBoxes.
+class frmIndiprofileDataIn : public ui::Form, public fieldbook::forms::RouteHeaderBoxes {
     Q_OBJECT
 public:
     explicit frmIndiprofileDataIn(QWidget* parent = nullptr);
@@ -36,17 +38,6 @@ public:
 
     QLineEdit* txtSagyou;
     QLineEdit* txtFileName;
-    QLineEdit* txtRosen;
-    QLineEdit* txtDate;
-    QLineEdit* txtKisyu;
-    QLineEdit* txtKikai;
-    QLineEdit* txtName;
-    QComboBox* Combo1;   // weather
-    QComboBox* Combo2;   // wind
-    QLineEdit* txtOndo;
-    QLineEdit* txtKiatu;
-    QComboBox* Combo4;   // pressure unit
-    QLineEdit* txtPPM;
     QTabWidget* SSTab1;
     ui::Grid* SS1;
     QComboBox* Combo3;   // change-point codes

@@ -4,6 +4,7 @@
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "dxf/ListDrawing.h"
 #include "dxf/sub_MoziSift.h"
+#include "exchange/SimaSectionRecords.h"
 #include "river/bas_K_SuiiSen.h"
 #include "river/KyorihyoFile.h"
 #include "RiverSimaFile.h"
@@ -31,10 +32,7 @@ std::string at(double across, double up, const char* tail) { return num(across) 
 std::string height3(double v) { return calc::fun_Dbl_Format2::Dbl_Format2(v, 8, 3); }
 int16_t whole(double v) { return text::CInt(text::checked(v)); }
 
-struct Point {
-    std::string code;   // trimmed
-    double d = 0, e = 0;
-};
+using Point = exchange::SimaSectionPoint;
 
 struct Section {
     std::string station;   // as the item reader gives it, with its padding
@@ -44,40 +42,11 @@ struct Section {
 };
 
 // A section from its I01 row (station, added distance, left and right pile, the fourth
-// number, date), then its I02 points up to the next section's I01 (left for the next
-// read) or the I99 that closes the data. Every record is read from its own line; the data
-// ending before I99 was cut short.
+// number, date) and its I02 points.
 Section readSection(text::RowReader& in)
 {
-    Section s;
-    // After the I99 that closes the data no station follows: more stations asked than the
-    // data holds.
-    if (in.atEnd() || text::trimmed(in.peek()).rfind("I01", 0) != 0)
-        throw in.endsInside("横断データ");
-    const text::LineItems head = in.row(7, "横断データ");
-    s.station = head.raw(1);
-    s.date = head.raw(6);
-    while (!in.atEnd()) {
-        const text::LineItems items = in.row();
-        const std::string tag = text::trimmed(items.raw(0));
-        if (tag == "I01") {
-            in.unread();
-            return s;
-        }
-        if (tag == "I99") {
-            s.last = true;
-            return s;
-        }
-        if (tag != "I02")
-            continue;
-        items.require(4);
-        Point p;
-        p.code = items.text(1);
-        p.d = items.plainNumber(2);
-        p.e = items.plainNumber(3);
-        s.points.push_back(std::move(p));
-    }
-    throw in.endsInside("横断データ");
+    exchange::SimaSectionStation st = exchange::readSimaSectionStation(in, 7);
+    return {st.head.raw(1), st.head.raw(6), std::move(st.points), st.last};
 }
 
 // One section on its sheet: the layout values and the mapping of section points to paper.
@@ -160,7 +129,7 @@ public:
         const double bar = s_.TonboWidth / 2;
         out.push_back("P,,,0,S-SUV-BGD 地盤線,");
         for (const auto& p : points) {
-            const auto [a, u] = ToSheet(p.e, p.d);
+            const auto [a, u] = ToSheet(p.height, p.offset);
             out.push_back(at(a, u, ",,,,"));
             if (p.code == "1" || p.code == "18") {
                 // The pile head's bar, drawn within the line.
@@ -171,13 +140,13 @@ public:
         }
         const Point* surfaceStart = nullptr;
         for (const auto& p : points) {
-            const auto [a, u] = ToSheet(p.e, p.d);
+            const auto [a, u] = ToSheet(p.height, p.offset);
             if (!p.code.empty() && p.code != "1" && p.code != "2" && p.code != "18") {
                 out.push_back("M," + p.code + ",0.0008,0,S-SUV-HTXT ｺｰﾄﾞ番号,");
                 out.push_back(at(a, u, ",,3,,"));
             }
             if (p.code == "1" || p.code == "18") {
-                const std::string label = text::trimmed(height3(p.e));
+                const std::string label = text::trimmed(height3(p.height));
                 const auto ext = dxf::sub_MoziSift::MoziSift(label, s_.MarkerTextHeight);
                 // The label stands on the river side of its pile.
                 const bool right = (p.code == "1") == downstream_;
@@ -188,7 +157,7 @@ public:
                 if (!surfaceStart) {
                     surfaceStart = &p;
                 } else {
-                    const auto from = ToSheet(surfaceStart->e, surfaceStart->d);
+                    const auto from = ToSheet(surfaceStart->height, surfaceStart->offset);
                     out.push_back("L,,,5,S-SUV-TTL 水面,");
                     out.push_back(at(from[0], from[1], ",,,,"));
                     out.push_back(at(a, u, ",,,,"));
@@ -209,7 +178,7 @@ public:
             return false;
         std::vector<std::array<double, 2>> de;
         for (const auto& p : points)
-            de.push_back({p.d, p.e});
+            de.push_back({p.offset, p.height});
         const auto stretches = river::bas_K_SuiiSen::K_SuiiSen(de, i1, i2, W, 0);
         double best = 0, m = 0;
         for (const auto& st : stretches) {
@@ -335,17 +304,7 @@ Drawing drawingLines(const std::string& simaText, int sectionCount, const std::v
 {
     // Everything before the first section (the head lines) is passed over.
     text::RowReader in = text::RowReader::fromText(simaText, fileName);
-    if (in.empty())
-        throw in.emptyFile();
-    // The data closes with I99, also when it holds no station.
-    std::string tag;
-    while (tag != "I01" && tag != "I99") {
-        if (in.atEnd())
-            throw in.endsInside("横断データ");
-        tag = text::trimmed(in.row().raw(0));
-    }
-    if (tag == "I01")
-        in.unread();
+    exchange::skipToSimaSections(in);
     Drawing drawing;
     auto& out = drawing.lines;
     double Xs = 0, Ys = 0, R = 0;
@@ -360,8 +319,8 @@ Drawing drawingLines(const std::string& simaText, int sectionCount, const std::v
         const double W = highWaterLevels[static_cast<size_t>(i - 1)];
         std::vector<double> ds, es;
         for (const auto& p : sec.points) {
-            ds.push_back(p.d);
-            es.push_back(p.e);
+            ds.push_back(p.offset);
+            es.push_back(p.height);
         }
         // A section whose distances or heights go beyond what the sheet's ranges hold is no
         // river's: said naming its station instead of the bare overflow.

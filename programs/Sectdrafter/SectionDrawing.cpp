@@ -4,6 +4,7 @@
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "dxf/ListDrawing.h"
 #include "dxf/sub_MoziSift.h"
+#include "exchange/SimaSectionRecords.h"
 #include "SectionSimaFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
@@ -29,10 +30,7 @@ std::string fixed(double v, int width, int decimals)
     return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals));
 }
 
-struct SectionPoint {
-    std::string code;
-    double d = 0, h = 0;
-};
+using SectionPoint = exchange::SimaSectionPoint;
 
 struct Station {
     std::string name;
@@ -41,46 +39,13 @@ struct Station {
     bool last = false;   // its points ended with I99
 };
 
-// Reads one station from its I01 row (name, added distance, ground and formation
-// heights), then its I02 points up to the next station's I01 (left for the next read) or
-// the I99 that closes the data. Every record is read from its own line; the data ending
-// before I99 was cut short.
+// One station from its I01 row (name, added distance, ground and formation heights) and
+// its I02 points.
 Station readStation(text::RowReader& in)
 {
-    Station st;
-    // After the I99 that closes the data no station follows: more stations asked than the
-    // data holds.
-    if (in.atEnd() || text::trimmed(in.peek()).rfind("I01", 0) != 0)
-        throw in.endsInside("横断データ");
-    const text::LineItems head = in.row(5, "横断データ");
-    st.name = head.name(1);
+    exchange::SimaSectionStation st = exchange::readSimaSectionStation(in, 5, MaxSectionPoints);
     // item 2, the added distance: not drawn
-    st.gh = head.plainNumber(3);
-    st.th = head.plainNumber(4);
-    while (!in.atEnd()) {
-        const text::LineItems items = in.row();
-        const std::string tag = text::trimmed(items.raw(0));
-        if (tag == "I01") {
-            in.unread();
-            return st;
-        }
-        if (tag == "I99") {
-            st.last = true;
-            return st;
-        }
-        if (tag != "I02")
-            continue;
-        if (static_cast<int>(st.points.size()) >= MaxSectionPoints)
-            throw text::limitReachedAt(items.fileName(), items.lineNumber(),
-                                       "1 測点の横断の点は " + std::to_string(MaxSectionPoints) + " 点まで");
-        items.require(4);
-        SectionPoint p;
-        p.code = items.raw(1);
-        p.d = items.plainNumber(2);
-        p.h = items.plainNumber(3);
-        st.points.push_back(std::move(p));
-    }
-    throw in.endsInside("横断データ");
+    return {st.head.name(1), st.head.plainNumber(3), st.head.plainNumber(4), std::move(st.points), st.last};
 }
 
 // `halfColumn`: half the width of the sheet column the section stands in, centred on Y.
@@ -97,14 +62,14 @@ void drawSection(std::vector<std::string>& out, double X, double Y, double halfC
     if (!st.points.empty()) {
         out.push_back("P,,,0,S-SUV-BGD 地盤線,");
         for (const auto& p : st.points)
-            out.push_back(at(Y + p.d * dScale, X + (p.h - st.gh) * hScale, ",,,,"));
+            out.push_back(at(Y + p.offset * dScale, X + (p.height - st.gh) * hScale, ",,,,"));
     }
     for (const auto& p : st.points) {
         const std::string code = text::trimmed(p.code);
         if (code.empty() || code == "中心杭")
             continue;
         out.push_back("M," + code + ",0.001,0,S-SUV-HTXT ｺｰﾄﾞ番号,");
-        out.push_back(at(Y + p.d * dScale, X + (p.h - st.gh) * hScale, ",,3,,"));
+        out.push_back(at(Y + p.offset * dScale, X + (p.height - st.gh) * hScale, ",,3,,"));
     }
     const double dl = DatumLevel(st.gh, s.HeightScale);
     const double dlUp = X + (dl - st.gh) * hScale;
@@ -187,17 +152,7 @@ std::vector<std::string> drawingLines(const std::string& simaText, int sectionCo
 
     // Everything before the first station (the head lines) is passed over.
     text::RowReader in = text::RowReader::fromText(simaText, fileName);
-    if (in.empty())
-        throw in.emptyFile();
-    // The data closes with I99, also when it holds no station.
-    std::string tag;
-    while (tag != "I01" && tag != "I99") {
-        if (in.atEnd())
-            throw in.endsInside("横断データ");
-        tag = text::trimmed(in.row().raw(0));
-    }
-    if (tag == "I01")
-        in.unread();
+    exchange::skipToSimaSections(in);
 
     std::vector<std::string> out;
     double rowOrigin = 0, originX = 0, originY = 0;

@@ -50,7 +50,7 @@ void frmGenmitu_toTrv::Form_Load() {
     Move(3050, 1100, 3570, 3570);
     auto& g = site::gs();
     try {
-        g.TrvLastNo = site::TrvFile::openCurrent(false).lastNo();
+        readLastNumber();
         // A registered adjustment has no result file any more.
         if (text::findFile(g.GenbaFolder, control::kAdjustedPointFile)) {
             const control::AdjustedPointHeader head = control::readAdjustedPointHeader(g.GenbaFolder);
@@ -69,10 +69,9 @@ void frmGenmitu_toTrv::Form_Load() {
         return;
     }
     Label1->setText(ui::qs("計 算 点 は " + std::to_string(total_) + " 点"));
-    Label3->setText(ui::qs("既知点：" + text::padLeft(std::to_string(known_), 3) + "点"));
-    Label4->setText(ui::qs("新  点：" + text::padLeft(std::to_string(total_ - known_), 3) + "点"));
-    Label2->setText(ui::qs("座標ファイルは " + std::to_string(g.TrvLastNo) + " 番まで登録済み"));
-    Text1->setText(QString::number(g.TrvLastNo + 1));
+    showKnownAndNew(known_, total_ - known_);
+    showFilled();
+    proposeStart();
     Check1->setChecked(true);
 }
 
@@ -80,14 +79,10 @@ void frmGenmitu_toTrv::cmdOK_Click() {
     if (!ui::entriesAccepted(this))
         return;
     auto& g = site::gs();
-    const double typed = text::Val(Text1->text().toStdString());
-    const int64_t start = static_cast<int64_t>(std::nearbyint(std::clamp(typed, -1e12, 1e12)));
+    const int64_t start = typedStart();
     // The range counts every calculated point, also the known ones left out.
     if (static_cast<int64_t>(total_) + start > g.Trvmax) {
-        ui::MsgBox("登録範囲を超えています。 Max = " + std::to_string(g.Trvmax - 1) + "番まで\n\n登録開始番号を変えてください。",
-                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
-        Text1->setText(QString::number(g.TrvLastNo + 1));
-        Text1->setFocus();
+        refuseStartOutOfRange("");
         return;
     }
     try {
@@ -104,14 +99,12 @@ void frmGenmitu_toTrv::cmdOK_Click() {
         g.TrvLastNo = site::registerPoints(file, static_cast<int32_t>(start), list);
         file.flush();
         const int64_t last = start + static_cast<int64_t>(list.size()) - 1;
-        ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
+        reportWritten(last);
         text::removeFile(text::sitePath(g.GenbaFolder, control::kAdjustedPointFile));
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();
 }
-
-void frmGenmitu_toTrv::cmdCAN_Click() { unload(); }
 
 }  // namespace zv::control::forms

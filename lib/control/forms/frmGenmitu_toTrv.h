@@ -19,7 +19,6 @@ public:
     static constexpr const char* Title = "厳密網 座標ﾌｧｲﾙ登録";
 
     void cmdOK_Click() override;
-    void cmdCAN_Click() override;
 
     // The point-file records of the adjusted points from number `first` on: the second
     // name, X and Y to millimetres, the height to millimetres (0 where none was computed),

@@ -42,7 +42,7 @@ void frmKani_toTrv::Form_Load() {
     const int kind = g.AdjustKind;
     setCaption(captionOf(kind));
     try {
-        g.TrvLastNo = site::TrvFile::openCurrent(false).lastNo();
+        readLastNumber();
         points_ = control::readRouteRegistration(g.GenbaFolder);
         known_ = control::routeKnownNames(g.GenbaFolder, kind);
     } catch (const text::RuntimeError&) {
@@ -61,10 +61,9 @@ void frmKani_toTrv::Form_Load() {
         return std::find(known_.begin(), known_.end(), text::trimmed(p.name)) != known_.end();
     }));
     Label1->setText(ui::qs("計 算 点 は " + std::to_string(all) + " 点"));
-    Label3->setText(ui::qs("既知点：" + text::padLeft(std::to_string(known), 3) + "点"));
-    Label4->setText(ui::qs("新  点：" + text::padLeft(std::to_string(all - known), 3) + "点"));
-    Label2->setText(ui::qs("座標ファイルは " + std::to_string(g.TrvLastNo) + " 番まで登録済み"));
-    Text1->setText(QString::number(g.TrvLastNo + 1));
+    showKnownAndNew(known, all - known);
+    showFilled();
+    proposeStart();
     Check1->setChecked(true);
 }
 
@@ -72,14 +71,10 @@ void frmKani_toTrv::cmdOK_Click() {
     if (!ui::entriesAccepted(this))
         return;
     auto& g = site::gs();
-    const double typed = text::Val(Text1->text().toStdString());
-    const int64_t start = static_cast<int64_t>(std::llround(std::clamp(typed, -1e12, 1e12)));
+    const int64_t start = typedStart();
     // The range counts every calculated point, also the known ones left out.
     if (static_cast<int64_t>(points_.points.size()) + start > g.Trvmax) {
-        ui::MsgBox("登録範囲を超えています。 Max = " + std::to_string(g.Trvmax - 1) + "番まで\n\n登録開始番号を変えてください。 ",
-                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
-        Text1->setText(QString::number(g.TrvLastNo + 1));
-        Text1->setFocus();
+        refuseStartOutOfRange(" ");
         return;
     }
     g.AreaNo = static_cast<int16_t>(points_.areaNo);
@@ -92,13 +87,11 @@ void frmKani_toTrv::cmdOK_Click() {
         g.TrvLastNo = site::registerPoints(file, static_cast<int32_t>(start), records);
         file.flush();
         const int64_t last = start + static_cast<int64_t>(records.size()) - 1;
-        ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
+        reportWritten(last);
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
     unload();
 }
-
-void frmKani_toTrv::cmdCAN_Click() { unload(); }
 
 }  // namespace zv::control::forms

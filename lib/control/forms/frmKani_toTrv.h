@@ -17,7 +17,6 @@ public:
     explicit frmKani_toTrv(QWidget* parent = nullptr);
 
     void cmdOK_Click() override;
-    void cmdCAN_Click() override;
 
     // The caption and the calculation to do again of an adjustment kind.
     static std::string captionOf(int kind);

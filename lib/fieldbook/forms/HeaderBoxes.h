@@ -3,6 +3,7 @@
 // observer) stand in ten-column fields of the files they are written to. Enter fits the
 // text to ten columns, cut or padded with blanks, and moves the focus to the next control,
 // so the box shows what the file will hold.
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -37,5 +38,30 @@ void markConditionBoxes(QComboBox* weather, QComboBox* wind, QLineEdit* temperat
 // model and serial number fill 10-character fields, the observer 10 columns, none of them
 // with a comma (the line is comma-separated).
 void markRouteLine(QLineEdit* route, QLineEdit* date, QLineEdit* model, QLineEdit* serial, QLineEdit* observer);
+
+// The route header of the hand-entry levelling and profile books: route name, date,
+// instrument model, serial number, observer, weather, wind, temperature (℃), pressure with
+// its unit, and the atmospheric correction (ppm), each box behind its tinted caption
+// ("Label3" to "Label14"). The boxes keep the names the windows' handlers use.
+struct RouteHeaderBoxes {
+    QLineEdit *txtRosen, *txtDate, *txtKisyu, *txtKikai, *txtName;
+    QComboBox *Combo1, *Combo2;  // weather, wind
+    QLineEdit *txtOndo, *txtKiatu;
+    QComboBox* Combo4;           // pressure unit
+    QLineEdit* txtPPM;
+};
+// Where one item of the header stands: its caption's left edge, the row's top and the
+// caption's and box's widths; the box follows 20 twips right of its caption, and ℃, the
+// pressure unit and ppm 20 twips right of their box.
+struct HeaderPlace {
+    int left, top, captionWidth, boxWidth;
+};
+// Builds the header in `panel`, its items placed in the order above (the pressure unit, the
+// tenth, follows the pressure box: only its width counts).
+RouteHeaderBoxes makeRouteHeader(QWidget* panel, const std::array<HeaderPlace, 11>& places);
+// The entry rules of the header (markRouteLine, markConditionBoxes) and its Enter chain from
+// the route name through every box to `next`, the date, model, number and observer first
+// taking their ten-column form.
+void chainRouteHeader(const RouteHeaderBoxes& header, QWidget* next);
 
 }  // namespace zv::fieldbook::forms

@@ -7,14 +7,10 @@
 // written.
 #include "fieldbook/RadialobsResults.h"
 #include "site/TrvFile.h"
-#include "ui/Form.h"
+#include "site/forms/RegistrationWindow.h"
 
 #include <string>
 #include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace zv::fieldbook::forms {
 
@@ -25,20 +21,13 @@ namespace zv::fieldbook::forms {
 std::vector<site::TrvRecord> registrationRecords(const std::vector<fieldbook::RadialPoint>& points, int toTrvMode,
                                                  int32_t first, int32_t capacity);
 
-class frmRadialobs_toTrv : public ui::Form {
+class frmRadialobs_toTrv : public site::forms::RegistrationWindow {
     Q_OBJECT
 public:
     // `toTrvMode`: 1 radial results, 2 similarity-transformation results.
     explicit frmRadialobs_toTrv(int toTrvMode, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Text1;
-    QPushButton* cmdOK;
-    QPushButton* cmdCAN;
-
-    void cmdOK_Click();
-    void cmdCAN_Click();
+    void cmdOK_Click() override;
 
     int ToTrvMode() const { return mode_; }
     std::string sourceFile() const;

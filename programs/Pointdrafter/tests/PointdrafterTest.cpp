@@ -26,6 +26,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/TypedSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -597,28 +598,15 @@ TEST_F(PointdrafterTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
     namespace keyboard = ui::testing::keyboard;
     auto& w = start();
     ui::testing::ScopedModals modals;
-    const auto refuses = [this](QPushButton* ok, QLineEdit* box, const char* typed, const char* field,
-                                const char* file, const char* sound) {
-        SCOPED_TRACE(typed);
-        keyboard::clickInto(box);
-        keyboard::retypeInto(box, typed);
-        dialogs_->expectMessage(Answer::OK, "入力エラー",
-                                ::testing::HasSubstr(std::string("「") + field + "」の 「" + typed + "」"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-        dialogs_->verifyAllUsed();
-        EXPECT_FALSE(std::filesystem::exists(site() / file));
-        EXPECT_TRUE(keyboard::hasFocus(box));
-        keyboard::retypeInto(box, sound);
-    };
     modals.expect<frmTrvMarkSyousai_1>([&](frmTrvMarkSyousai_1& m) {
-        refuses(m.cmdEND, m.txtGaikei, "3,5", "外径", "Trv_MarkSettei.sav", "３．５");
-        refuses(m.cmdEND, m.txtNaikei, "1mm", "内径", "Trv_MarkSettei.sav", "１");
+        ui::testing::expectSettingsRefused(*dialogs_, m.cmdEND, site() / "Trv_MarkSettei.sav",
+                                           {{m.txtGaikei, "3,5", "外径", "３．５"}, {m.txtNaikei, "1mm", "内径", "１"}});
         QTest::mouseClick(m.cmdEND, Qt::LeftButton);
     });
     w.cmdPointSyousai->click();
     modals.expect<frmTrvHyoukouSyousai>([&](frmTrvHyoukouSyousai& h) {
-        refuses(h.cmdEND, h.txtMoziSize, "2,5", "文字高", "Trv_HyoukouSettei.sav", "２．５");
-        refuses(h.cmdEND, h.txtMoziSpace, "1e1", "ﾏｰｸとの離れ", "Trv_HyoukouSettei.sav", "．５");
+        ui::testing::expectSettingsRefused(*dialogs_, h.cmdEND, site() / "Trv_HyoukouSettei.sav",
+                                           {{h.txtMoziSize, "2,5", "文字高", "２．５"}, {h.txtMoziSpace, "1e1", "ﾏｰｸとの離れ", "．５"}});
         QTest::mouseClick(h.cmdEND, Qt::LeftButton);
     });
     w.cmdHyoukouSyousai->click();

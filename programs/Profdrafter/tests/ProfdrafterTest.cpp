@@ -30,6 +30,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/TypedSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1128,30 +1129,18 @@ TEST_F(ProfdrafterProgramTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
     writeRoute(20, 300);
     auto& w = start();
     ui::testing::ScopedModals modals;
-    const auto refuses = [this](QPushButton* ok, QLineEdit* box, const char* typed, const char* field,
-                                const char* file, const char* sound) {
-        SCOPED_TRACE(typed);
-        keyboard::clickInto(box);
-        keyboard::retypeInto(box, typed);
-        dialogs_->expectMessage(Answer::OK, "入力エラー",
-                                ::testing::HasSubstr(std::string("「") + field + "」の 「" + typed + "」"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-        dialogs_->verifyAllUsed();
-        EXPECT_FALSE(std::filesystem::exists(site() / file));
-        EXPECT_TRUE(keyboard::hasFocus(box));
-        keyboard::retypeInto(box, sound);
-    };
     modals.expect<frmRoadprofilemenSyousai>([&](frmRoadprofilemenSyousai& d) {
-        refuses(d.cmdEND, d.txtDanmen[1], "120,5", "DL=", set::LayoutFile, "１２０");
-        refuses(d.cmdEND, d.txtDanmen[8], "600mm", "G", set::LayoutFile, "６００");
+        ui::testing::expectSettingsRefused(*dialogs_, d.cmdEND, site() / set::LayoutFile,
+                                           {{d.txtDanmen[1], "120,5", "DL=", "１２０"}, {d.txtDanmen[8], "600mm", "G", "６００"}});
         QTest::mouseClick(d.cmdEND, Qt::LeftButton);
     });
     w.cmdDanmenSyousai->click();
     EXPECT_EQ(readSite(set::LayoutFile)[8], " 600 ");
 
     modals.expect<frmRD_JyuMozitakaSyousai>([&](frmRD_JyuMozitakaSyousai& d) {
-        refuses(d.cmdEND, d.txtMozi[0], "2,5", "縮尺(A)の文字高", set::TextHeightFile, "２．５");
-        refuses(d.cmdEND, d.txtMozi[1], "1e1", "ＤＬ値(B)の文字高", set::TextHeightFile, "４");
+        ui::testing::expectSettingsRefused(*dialogs_, d.cmdEND, site() / set::TextHeightFile,
+                                           {{d.txtMozi[0], "2,5", "縮尺(A)の文字高", "２．５"},
+                                            {d.txtMozi[1], "1e1", "ＤＬ値(B)の文字高", "４"}});
         QTest::mouseClick(d.cmdEND, Qt::LeftButton);
     });
     w.cmdMozitakaSyousai->click();

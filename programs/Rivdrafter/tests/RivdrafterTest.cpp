@@ -30,6 +30,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/TypedSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -842,19 +843,9 @@ TEST_F(RivdrafterProgramTest, ATypedSettingThatIsNoNumberIsRefusedNamingTheBox)
     auto& w = start();
     ui::testing::ScopedModals modals;
     modals.expect<frmRivsectionmenSyousai>([this](frmRivsectionmenSyousai& d) {
-        const std::pair<QLineEdit*, const char*> cases[] = {{d.txtTonbo, "3,5"}, {d.txtDanUe, "2m"}, {d.txtDanYoko, "1e1"}};
-        for (const auto& [box, typed] : cases) {
-            SCOPED_TRACE(typed);
-            keyboard::clickInto(box);
-            keyboard::retypeInto(box, typed);
-            dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("の 「") + typed + "」"));
-            QTest::mouseClick(d.cmdEND, Qt::LeftButton);
-            dialogs_->verifyAllUsed();
-            EXPECT_TRUE(d.isLoaded());
-            EXPECT_FALSE(exists(set::LayoutFile));
-            EXPECT_TRUE(keyboard::hasFocus(box));
-            keyboard::retypeInto(box, "３");
-        }
+        ui::testing::expectSettingsRefused(*dialogs_, d.cmdEND, site() / set::LayoutFile,
+                                           {{d.txtTonbo, "3,5", "ﾄﾝﾎﾞ幅", "３"}, {d.txtDanUe, "2m", "上", "３"},
+                                            {d.txtDanYoko, "1e1", "横", "３"}});
         QTest::mouseClick(d.cmdEND, Qt::LeftButton);
     });
     w.cmdDanmenSyousai->click();

@@ -27,6 +27,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/TypedSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -654,34 +655,24 @@ TEST_F(SectdrafterProgramTest, SettingsTypedAsNoNumberAreRefusedNamingTheBox)
     writeResults(stations(2));
     auto& w = start();
     ui::testing::ScopedModals modals;
-    const auto refuse = [this](ui::Form& d, QLineEdit* box, QPushButton* ok, const char* typed, const char* named,
-                               const char* file, const char* sound) {
-        SCOPED_TRACE(typed);
-        d.activateWindow();
-        keyboard::clickInto(box);
-        keyboard::retypeInto(box, typed);
-        dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
-        QTest::mouseClick(ok, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_TRUE(d.isLoaded());
-        EXPECT_TRUE(keyboard::hasFocus(box));
-        EXPECT_FALSE(exists(file));
-        keyboard::retypeInto(box, sound);
+    // Each window is closed by its OK once the sound value stands in the box.
+    const auto refuse = [this](QPushButton* ok, const std::filesystem::path& file, ui::testing::RefusedSetting row) {
+        ui::testing::expectSettingsRefused(*dialogs_, ok, site() / file, {row});
         QTest::mouseClick(ok, Qt::LeftButton);
         QApplication::processEvents();
     };
     modals.expect<frmRoadsectionmenSyousai>([&](frmRoadsectionmenSyousai& d) {
-        refuse(d, d.txtDanGyou, d.cmdEND, "3,5", "「縦本数」の 「3,5」", set::LayoutFile, "４");
+        refuse(d.cmdEND, set::LayoutFile, {d.txtDanGyou, "3,5", "縦本数", "４"});
     });
     w.cmdDanmenSyousai->click();
     EXPECT_EQ(readSite(set::LayoutFile), (Lines{"道路方式", " 4 ", " 2 "}));
     modals.expect<frmRD_OuSokutenSyousai>([&](frmRD_OuSokutenSyousai& d) {
-        refuse(d, d.txtDL_Hen, d.cmdEND, "abc", "「DL 長さ」の 「abc」", set::StationFile, "１２");
+        refuse(d.cmdEND, set::StationFile, {d.txtDL_Hen, "abc", "DL 長さ", "１２"});
     });
     w.cmdSokutenSyousai->click();
     EXPECT_EQ(readSite(set::StationFile).at(2), " 12 ");
     modals.expect<frmRD_OuMozitakaSyousai>([&](frmRD_OuMozitakaSyousai& d) {
-        refuse(d, d.txtDL_Mozi, d.cmdEND, "2,5", "「DL= の文字高」の 「2,5」", set::TextHeightFile, "２．５");
+        refuse(d.cmdEND, set::TextHeightFile, {d.txtDL_Mozi, "2,5", "DL= の文字高", "２．５"});
     });
     w.cmdMozitakaSyousai->click();
     EXPECT_EQ(text(w.txtMozitaka), "測点=5  GH=3  DL=2.5");

@@ -14,6 +14,7 @@
 #include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/TypedSettings.h"
 #include "VerazovState.h"
 
 #include <QApplication>
@@ -359,32 +360,22 @@ TEST_F(ContourDxfExportTest, DrawingSettingsTypedAsNoNumberAreRefusedNamingTheBo
     namespace keyboard = ui::testing::keyboard;
     frmCont_toDXF& w = open();
     ScopedModals modals;
-    const auto refuse = [this](ui::Form& d, QLineEdit* box, QPushButton* ok, const char* typed, const char* named,
-                               const char* file, const char* sound) {
-        SCOPED_TRACE(typed);
-        d.activateWindow();
-        keyboard::clickInto(box);
-        keyboard::retypeInto(box, typed);
+    // Each window is closed by its OK once the sound value stands in the box.
+    const auto refuse = [this](QPushButton* ok, const char* file, ui::testing::RefusedSetting row) {
         {
             ScopedDialogs dialogs;
-            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
-            QTest::mouseClick(ok, Qt::LeftButton);
-            QApplication::processEvents();
+            ui::testing::expectSettingsRefused(*dialogs, ok, sitePath(file), {row});
         }
-        EXPECT_TRUE(d.isLoaded());
-        EXPECT_TRUE(keyboard::hasFocus(box));
-        EXPECT_FALSE(std::filesystem::exists(sitePath(file)));
-        keyboard::retypeInto(box, sound);
         QTest::mouseClick(ok, Qt::LeftButton);
         QApplication::processEvents();
     };
     modals.expect<frmContMeshSyousai>([&](frmContMeshSyousai& d) {
-        refuse(d, d.txtMeshHen, d.cmdEND, "1,5", "「メッシュの L」の 「1,5」", "MeshSettei.sav", "２");
+        refuse(d.cmdEND, "MeshSettei.sav", {d.txtMeshHen, "1,5", "メッシュの L", "２"});
     });
     w.cmdMeshSyousai_Click();
     EXPECT_EQ(fileBytes(sitePath("MeshSettei.sav")), " 50 \r\n 2 \r\n 16777215 \r\n");
     modals.expect<frmContMarkSyousai>([&](frmContMarkSyousai& d) {
-        refuse(d, d.txtMoziSpace, d.cmdEND, "0.5mm", "「ﾏｰｸとの離れ」の 「0.5mm」", "ContMarkSettei.sav", "０．５");
+        refuse(d.cmdEND, "ContMarkSettei.sav", {d.txtMoziSpace, "0.5mm", "ﾏｰｸとの離れ", "０．５"});
     });
     w.cmdHyoukouSyousai_Click();
     EXPECT_EQ(frame->state().Dxf.HeightTextGap, 0.5);

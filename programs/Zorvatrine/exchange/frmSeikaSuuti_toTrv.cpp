@@ -21,36 +21,32 @@ namespace zv::zorvatrine::exchange {
 namespace zu = zv::ui;
 namespace zs = zv::site;
 
-frm成果数値_toTrv::frm成果数値_toTrv(QWidget* parent) : zu::Form(parent)
+frm成果数値_toTrv::frm成果数値_toTrv(QWidget* parent) : zs::forms::RegistrationWindow("frm成果数値_toTrv", parent)
 {
-    setObjectName("frm成果数値_toTrv");
     setFont(zu::designFont("ＭＳ ゴシック", 9));
     auto* f = zu::makeFrame(this, "Frame1", "基準点成果数値データファイルの場所", {120, 60, 5535, 1095});
     cmdSansyou = zu::makeButton(f, "cmdSansyou", "参照", {120, 270, 900, 345});
     lblDir = zu::makeLabel(f, "lblDir", "", {1080, 300, 4335, 255});
     cmdHyouzi = zu::makeButton(f, "cmdHyouzi", "表示", {120, 660, 900, 345});
-    Label1 = zu::makeLabel(this, "Label1", "", {240, 1260, 5300, 255});
-    Label2 = zu::makeLabel(this, "Label2", "", {240, 1560, 5300, 255});
+    makeCountLabels(this, {240, 1260, 5300, 255}, {240, 1560, 5300, 255});
     StartFrame = zu::makeFrame(this, "Frame2", "", {120, 1920, 5535, 555});
-    zu::makeLabel(StartFrame, "Label5", "登録は", {240, 240, 720, 255});
-    Text1 = zu::makeTextBox(StartFrame, "Text1", {1020, 210, 1000, 300});
-    markWhole(Text1, "登録開始番号");
-    Text1->setAlignment(Qt::AlignRight);
-    zu::makeLabel(StartFrame, "Label6", "番から行う", {2100, 240, 1200, 255});
-    cmdKaisi = zu::makeButton(this, "cmdKaisi", "変換開始", {480, 2640, 1800, 435});
-    cmdCAN = zu::makeButton(this, "cmdCAN", "キャンセル", {3375, 2640, 1800, 435});
+    makeStartRow({.in = StartFrame,
+                  .label = {240, 240, 720, 255},
+                  .box = {1020, 210, 1000, 300},
+                  .after = {2100, 240, 1200, 255},
+                  .labelName = "Label5",
+                  .afterName = "Label6",
+                  .alignment = Qt::AlignRight,
+                  .maxLength = 32767,
+                  .chained = false});
+    makeButtons({480, 2640, 1800, 435}, {3375, 2640, 1800, 435}, "cmdKaisi", "変換開始", "キャンセル");
+    cmdKaisi = cmdOK;
+    // The start box turns yellow while the user is in it; Enter moves on to 変換開始.
     yellowWhileFocused(Text1);
     zu::onLostFocus(Text1, [this] { setYellow(Text1, false); });
-    zu::onKeyPress(Text1, [this](int& key) {
-        if (key == 13) {
-            key = 0;
-            cmdKaisi->setFocus();
-        }
-    });
+    zu::enterMovesTo(Text1, cmdKaisi);
     connect(cmdSansyou, &QPushButton::clicked, this, [this] { cmdSansyou_Click(); });
     connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
-    connect(cmdKaisi, &QPushButton::clicked, this, [this] { cmdKaisi_Click(); });
-    connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
 
 void frm成果数値_toTrv::Form_Load()
@@ -58,7 +54,7 @@ void frm成果数値_toTrv::Form_Load()
     Move(2500, 1100, 5805, 3945);
     setCaption("基準点成果数値データ → 座標データ 変換");
     try {
-        zs::gs().TrvLastNo = zs::TrvFile::openCurrent(false).lastNo();
+        readLastNumber();
     } catch (const zv::text::RuntimeError& e) {
         // Without the point file nothing can be registered: the window goes after its one
         // box rather than stay open for the next click to show the box again.
@@ -96,12 +92,12 @@ void frm成果数値_toTrv::cmdSansyou_Click()
     }
     cmdHyouzi->setEnabled(true);
     Label1->setText(zu::qs("成果数値データは  " + std::to_string(count_) + " 点"));
-    Label2->setText(zu::qs("座標ファイルは " + std::to_string(g.TrvLastNo) + " 番まで登録済み"));
+    showFilled();
     if (count_ == 0)
         return;
     StartFrame->show();
     cmdKaisi->setEnabled(true);
-    Text1->setText(QString::number(g.TrvLastNo + 1));
+    proposeStart();
     Text1->setFocus();
 }
 
@@ -115,10 +111,7 @@ void frm成果数値_toTrv::cmdKaisi_Click()
     const int32_t start = typedWhole(Text1);
     // A start below 1 would write no record: refused with the box of a start too high.
     if (start < 1 || static_cast<int64_t>(count_) + start > g.Trvmax) {
-        zu::MsgBox("登録範囲を超えています。 Max = " + std::to_string(g.Trvmax - 1) + "番まで\n\n登録開始番号を変えてください。 ",
-                   zu::Icon::Critical, zu::Buttons::OK, "エラー");
-        Text1->setText(QString::number(g.TrvLastNo + 1));
-        Text1->setFocus();
+        refuseStartOutOfRange(" ");
         return;
     }
     if (start <= g.TrvLastNo &&
@@ -135,14 +128,12 @@ void frm成果数値_toTrv::cmdKaisi_Click()
         g.TrvLastNo = zs::registerPoints(file, start, records);
         file.flush();
         const int32_t last = start + static_cast<int32_t>(records.size()) - 1;
-        zu::MsgBox(std::to_string(last) + " 番まで書き込まれました。", zu::Icon::Information, zu::Buttons::OK, "座標ファイル");
+        reportWritten(last);
         ResetWindow();
         Label2->setText(zu::qs("座標ファイルは " + std::to_string(last) + " 番まで登録済み"));
     } catch (const zv::text::RuntimeError& e) {
         zs::bas_GenbaKanri::ShowError(e);
     }
 }
-
-void frm成果数値_toTrv::cmdCAN_Click() { unload(); }
 
 }  // namespace zv::zorvatrine::exchange

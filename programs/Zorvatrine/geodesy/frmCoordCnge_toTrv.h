@@ -5,36 +5,28 @@
 // prefixed by one character. The result file is deleted after a registration that wrote
 // every point, and kept when anything failed.
 #include "bas_CoordCnge.h"
-#include "ui/Form.h"
+#include "site/forms/RegistrationWindow.h"
 
 #include <string>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace zv::zorvatrine::geodesy {
 
-class frmCoordCnge_toTrv : public zv::ui::Form {
+class frmCoordCnge_toTrv : public zv::site::forms::RegistrationWindow {
     Q_OBJECT
 public:
     explicit frmCoordCnge_toTrv(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Text1;  // start number
     QRadioButton* Option3;
     QRadioButton* Option4;
     QLineEdit* txtReName;
-    QPushButton* cmdOK;
-    QPushButton* cmdCAN;
 
     // The registration. A start number below 1 or above the last usable number, or a
     // result line that gives no point, is refused before anything is written.
-    void cmdOK_Click();
-    void cmdCAN_Click();
+    void cmdOK_Click() override;
     int resultLineCount() const { return static_cast<int>(lines_.lines.size()); }
 
 protected:

@@ -46,6 +46,14 @@ using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 using zv::ui::testing::ScopedLauncher;
 
+// One hand edit of G2's line in the geoid data file: the text it replaces, the text put in
+// its place, and how the refusal names the item.
+struct GeoidLineEdit {
+    const char* sound;
+    const char* edited;
+    const char* named;
+};
+
 class FourStepWindow : public zv::zorvatrine::testing::MainFrameTest {
 protected:
     std::filesystem::path site() const { return sites() / "SiteA"; }
@@ -54,6 +62,15 @@ protected:
         click(frame, handler);
         return dynamic_cast<frmFourStep*>(frame.openWindow(window));
     }
+    // Points G1 and G2 typed into the geoid data window of the site open in `frame` (by
+    // plane coordinates, in the grid of the plane option, when `byPlane`), written (G2's
+    // line must read `g2Line`) and calculated once; then each edit of G2's line in turn: the
+    // run stops with the common box naming the file, the line and the item `beyond` of the
+    // conversion, and the site folder, the report of the run before included, stays byte for
+    // byte.
+    void expectEditedGeoidLinesRefused(frmZorvatrine& frame, bool byPlane,
+                                       std::initializer_list<std::array<const char*, 3>> typed, const char* g2Line,
+                                       std::initializer_list<GeoidLineEdit> edits, const char* beyond);
     // A model file of the national size holding 40.000 m at every node.
     std::filesystem::path writeModel()
     {
@@ -661,14 +678,11 @@ TEST_F(FourStepWindow, AGeoidCalculationThatStopsKeepsTheReportOfTheOneBefore)
     }
 }
 
-// Points typed into the data window, then a latitude or longitude hand-edited past what the
-// angle conversion holds: the run stops with the common box naming the file and the line,
-// and the site folder, the report of the run before included, stays byte for byte.
-TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
+void FourStepWindow::expectEditedGeoidLinesRefused(frmZorvatrine& frame, bool byPlane,
+                                                   std::initializer_list<std::array<const char*, 3>> typed,
+                                                   const char* g2Line, std::initializer_list<GeoidLineEdit> edits,
+                                                   const char* beyond)
 {
-    frmZorvatrine frame;
-    loadQuietly(frame);
-    chooseSite("SiteA");
     frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
     ASSERT_NE(window, nullptr);
     const std::filesystem::path model = writeModel();
@@ -677,13 +691,15 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
     window->cmdDataSinki->click();
     auto* data = dynamic_cast<zv::geodesy::forms::frmGeoid_Data*>(window->entryWindow());
     ASSERT_NE(data, nullptr);
-    zv::ui::testing::keyboard::clickInto(data->SS1);
+    if (byPlane)
+        data->Option2->click();
+    auto* grid = byPlane ? data->SS2 : data->SS1;
+    zv::ui::testing::keyboard::clickInto(grid);
     int row = 1;
-    for (auto [name, B, L] : {std::array{"G1", "35.3020", "139.4530"}, {"G2", "36.0000", "140.0000"}}) {
-        const char* texts[] = {name, B, L};
+    for (const auto& texts : typed) {
         for (int col = 1; col <= 3; ++col) {
-            data->SS1->SetActiveCell(col, row);
-            zv::ui::testing::keyboard::type(texts[col - 1]);
+            grid->SetActiveCell(col, row);
+            zv::ui::testing::keyboard::type(texts[static_cast<size_t>(col - 1)]);
             zv::ui::testing::keyboard::press(Qt::Key_Tab);
         }
         ++row;
@@ -691,7 +707,7 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
     data->cmdWrite->click();
     const auto file = site() / "Geoid_Data.dat";
     const std::string written = zv::testing_support::fileBytes(file);
-    ASSERT_NE(written.find("    2, G2        ,    36.00000000,   140.00000000,\r\n"), std::string::npos) << written;
+    ASSERT_NE(written.find(g2Line), std::string::npos) << written;
 
     window->cmdKeisan->click();
     auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
@@ -700,16 +716,7 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
     options->cmdKeisan->click();
     ASSERT_TRUE(std::filesystem::exists(site() / "Geoid_Keisan.txt"));
 
-    const struct {
-        const char* sound;   // the text of G2's line the edit replaces
-        const char* edited;
-        const char* named;   // the item's place and text in the box
-    } cases[] = {
-        {"    36.00000000", "     40000.0000", "3 番目の項目「40000.0000」"},
-        {"   140.00000000", "    -40000.0000", "4 番目の項目「-40000.0000」"},
-        {"    36.00000000", "          32768", "3 番目の項目「32768」"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : edits) {
         SCOPED_TRACE(c.edited);
         std::string edited = written;
         const size_t at = edited.find(c.sound, edited.find("G2"));
@@ -721,7 +728,7 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
             ScopedDialogs dialogs;
             dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
                                    "ｴﾗｰ番号  13  ｴﾗｰが発生しました。\n\nGeoid_Data.dat の 5 行目を読めません。（" +
-                                       std::string(c.named) + "が角度の範囲を超えています）");
+                                       std::string(c.named) + beyond + "）");
             options->cmdKeisan->click();
             dialogs->verifyAllUsed();
         }
@@ -729,10 +736,24 @@ TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
     }
 }
 
+// A latitude or longitude hand-edited past what the angle conversion holds.
+TEST_F(FourStepWindow, AGeoidAngleBeyondTheConversionIsRefusedNamingFileAndLine)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    expectEditedGeoidLinesRefused(frame, false, {{"G1", "35.3020", "139.4530"}, {"G2", "36.0000", "140.0000"}},
+                                  "    2, G2        ,    36.00000000,   140.00000000,\r\n",
+                                  {
+                                      {"    36.00000000", "     40000.0000", "3 番目の項目「40000.0000」"},
+                                      {"   140.00000000", "    -40000.0000", "4 番目の項目「-40000.0000」"},
+                                      {"    36.00000000", "          32768", "3 番目の項目「32768」"},
+                                  },
+                                  "が角度の範囲を超えています");
+}
+
 // Points typed by plane coordinates, then an X or Y hand-edited past what the projection
-// to latitude and longitude takes: the run stops with the common box naming the file and
-// the line, and the site folder, the report of the run before included, stays byte for
-// byte.
+// to latitude and longitude takes.
 TEST_F(FourStepWindow, AGeoidPlanePositionBeyondTheConversionIsRefusedNamingFileAndLine)
 {
     // A site of system 9, chosen in the site manager: its plane coordinates convert in
@@ -742,64 +763,14 @@ TEST_F(FourStepWindow, AGeoidPlanePositionBeyondTheConversionIsRefusedNamingFile
     loadQuietly(frame);
     chooseSiteInManager(frame, "SiteA");
     ASSERT_EQ(zv::site::gs().AreaNo, 9);
-    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
-    ASSERT_NE(window, nullptr);
-    const std::filesystem::path model = writeModel();
-    zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
-
-    window->cmdDataSinki->click();
-    auto* data = dynamic_cast<zv::geodesy::forms::frmGeoid_Data*>(window->entryWindow());
-    ASSERT_NE(data, nullptr);
-    data->Option2->click();
-    zv::ui::testing::keyboard::clickInto(data->SS2);
-    int row = 1;
-    for (auto [name, X, Y] : {std::array{"G1", "-30000.000", "10000.000"}, {"G2", "-31000.000", "12000.000"}}) {
-        const char* texts[] = {name, X, Y};
-        for (int col = 1; col <= 3; ++col) {
-            data->SS2->SetActiveCell(col, row);
-            zv::ui::testing::keyboard::type(texts[col - 1]);
-            zv::ui::testing::keyboard::press(Qt::Key_Tab);
-        }
-        ++row;
-    }
-    data->cmdWrite->click();
-    const auto file = site() / "Geoid_Data.dat";
-    const std::string written = zv::testing_support::fileBytes(file);
-    ASSERT_NE(written.find("    2, G2        ,     -31000.000,      12000.000,\r\n"), std::string::npos) << written;
-
-    window->cmdKeisan->click();
-    auto* options = dynamic_cast<zv::zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
-    ASSERT_NE(options, nullptr);
-    options->Option4->click();
-    options->cmdKeisan->click();
-    ASSERT_TRUE(std::filesystem::exists(site() / "Geoid_Keisan.txt"));
-
-    const struct {
-        const char* sound;   // the text of G2's line the edit replaces
-        const char* edited;
-        const char* named;   // the X and Y in the box
-    } cases[] = {
-        {"      12000.000", "  100000000.000", "Ｘ「-31000.000」、Ｙ「100000000.000」"},
-        {"     -31000.000", "1000000000000.0", "Ｘ「1000000000000.0」、Ｙ「12000.000」"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.edited);
-        std::string edited = written;
-        const size_t at = edited.find(c.sound, edited.find("G2"));
-        ASSERT_NE(at, std::string::npos);
-        edited.replace(at, std::string(c.sound).size(), c.edited);
-        zv::testing_support::putBytes(file, edited);
-        const auto before = zv::testing_support::detail::snapshot(site());
-        {
-            ScopedDialogs dialogs;
-            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
-                                   "ｴﾗｰ番号  13  ｴﾗｰが発生しました。\n\nGeoid_Data.dat の 5 行目を読めません。（" +
-                                       std::string(c.named) + "が座標の範囲を超えています）");
-            options->cmdKeisan->click();
-            dialogs->verifyAllUsed();
-        }
-        EXPECT_EQ(zv::testing_support::detail::snapshot(site()), before);
-    }
+    expectEditedGeoidLinesRefused(frame, true,
+                                  {{"G1", "-30000.000", "10000.000"}, {"G2", "-31000.000", "12000.000"}},
+                                  "    2, G2        ,     -31000.000,      12000.000,\r\n",
+                                  {
+                                      {"      12000.000", "  100000000.000", "Ｘ「-31000.000」、Ｙ「100000000.000」"},
+                                      {"     -31000.000", "1000000000000.0", "Ｘ「1000000000000.0」、Ｙ「12000.000」"},
+                                  },
+                                  "が座標の範囲を超えています");
 }
 
 TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
