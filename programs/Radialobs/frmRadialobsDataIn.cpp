@@ -152,7 +152,7 @@ void frmRadialobsDataIn::cmdWrite_Click()
     // The work name is the head line of the data file, as the field-book conversion
     // writes it.
     if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
-                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars, .oneLine = true}))
+                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars}))
         return;
     // The sights end at the first row without a name: a row typed below it would be lost.
     if (!ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), 1, 6))
