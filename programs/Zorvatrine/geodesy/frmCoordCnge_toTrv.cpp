@@ -62,7 +62,7 @@ frmCoordCnge_toTrv::frmCoordCnge_toTrv(QWidget* parent) : zv::ui::Form(parent)
     whole.decimals = 0;
     zv::ui::numberEntry(Text1, "登録開始番号", whole);
     // One half-width character goes in front of each name.
-    zv::ui::textEntry(txtReName, "点名の先頭の文字", {.maxBytes = 1});
+    zv::ui::textEntry(txtReName, "点名の先頭の文字", {.refuseComma = true, .maxBytes = 1});
     makeLabel(this, "Label6", "を付す", {2940, 2160, 600, 255});
     cmdOK = makeButton(this, "cmdOK", "ＯＫ", {300, 2760, 1320, 450});
     cmdCAN = makeButton(this, "cmdCAN", "ＣＡＮ", {1860, 2760, 1320, 450});
