@@ -9,6 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
+#include "ui/GridEnd.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -149,6 +150,10 @@ void frmInstheightKeisan2::cmdKeisan_Click()
         SS1->SetActiveCell(6, 1);
         return;
     }
+    // The run ends at the first row without a back or a fore sight: a row typed below it
+    // would be left out of the calculation.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kMaxRows, {2, 3}, 6, {}, ui::GridUse::Calculation))
+        return;
     std::vector<LevelRow> rows;
     for (int r = 1; r <= kMaxRows; ++r) {
         const std::string bs = SS1->GetText(2, r), fs = SS1->GetText(3, r);
