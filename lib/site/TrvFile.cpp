@@ -303,6 +303,12 @@ void TrvFile::write(int32_t no, const TrvRecord& record)
 {
     impl_->checkSlot(no);
     checkPointName(no, record.Name);
+    restore(no, record);
+}
+
+void TrvFile::restore(int32_t no, const TrvRecord& record)
+{
+    impl_->checkSlot(no);
     TrvRecord stored = record;
     stored.No = no;
     impl_->writeAt(offsetOf(no), encodeTrvRecord(stored));

@@ -78,6 +78,9 @@ public:
     // Writes `record` as record `no` (1 .. capacity - 1); the stored No is always `no`. A
     // name checkPointName refuses throws before anything is written.
     void write(int32_t no, const TrvRecord& record);
+    // Writes back a record this file held (an undo puts back what it changed): the name is
+    // not checked again, so that what another program stored is restored as it was.
+    void restore(int32_t no, const TrvRecord& record);
     // Writes the empty record of slot `no`.
     void clear(int32_t no);
 
