@@ -57,7 +57,7 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     txtIh->setAlignment(Qt::AlignRight);
     // The station line holds 10 columns of the name: Enter cuts it there as it is typed,
     // and a longer one is refused rather than cut unseen.
-    ui::textEntry(txtKiten, "器械点", {.maxBytes = 10});
+    ui::textEntry(txtKiten, "器械点", {.refuseComma = true, .maxBytes = 10});
     ui::numberEntry(txtIh, "器械高");
     // The title is a head line of the CP932 data file (a comma is stored full-width).
     ui::textEntry(Combo1->lineEdit(), "計算簿のタイトル名");
