@@ -14,8 +14,8 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
-#include "ui/GridEnd.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>

@@ -9,9 +9,9 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
-#include "ui/GridEnd.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -150,10 +150,6 @@ void frmInstheightKeisan2::cmdKeisan_Click()
         SS1->SetActiveCell(6, 1);
         return;
     }
-    // The run ends at the first row without a back or a fore sight: a row typed below it
-    // would be left out of the calculation.
-    if (!ui::gridEndsAtItsLastFilledRow(SS1, kMaxRows, {2, 3}, 6, {}, ui::GridUse::Calculation))
-        return;
     std::vector<LevelRow> rows;
     for (int r = 1; r <= kMaxRows; ++r) {
         const std::string bs = SS1->GetText(2, r), fs = SS1->GetText(3, r);
@@ -170,6 +166,10 @@ void frmInstheightKeisan2::cmdKeisan_Click()
         SS1->SetFocus();
         return;
     }
+    // The run ends at the first row without a back or a fore sight: a row typed below it
+    // would be left out of the calculation.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kMaxRows, {2, 3}, 6, {}, ui::GridUse::Calculation))
+        return;
     try {
         const int last = static_cast<int>(rows.size());
         const double S = text::Val(SS1->GetText(6, 1));

@@ -15,11 +15,10 @@
 #include <QTest>
 
 #include <algorithm>
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace zv::ui;
 namespace keyboard = zv::ui::testing::keyboard;
