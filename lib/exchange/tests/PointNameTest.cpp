@@ -23,16 +23,8 @@ protected:
     void SetUp() override { site::initialiseTrvFile(trvPath(), 20); }
     std::filesystem::path trvPath() const { return folder / "Trvxyz.sav"; }
     std::filesystem::path parcelPath() const { return folder / "Parcelmaker.dat"; }
-    static site::TrvRecord point(const std::string& name, double x, double y, double h)
-    {
-        site::TrvRecord r;
-        r.Name = name;
-        r.X = x;
-        r.Y = y;
-        r.H = h;
-        r.Code = 0;
-        return r;
-    }
+    // A registered point (code 0).
+    static site::TrvRecord point(const std::string& name, double x, double y, double h) { return {0, name, x, y, h, 0}; }
     // Record `no` as another program may have stored it, past the suite's own check.
     void storeAsAnotherProgramDid(int32_t no, const site::TrvRecord& r) const
     {
