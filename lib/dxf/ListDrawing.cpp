@@ -73,7 +73,7 @@ DrawingOutputs::DrawingOutputs(const std::string& siteFolder) : site_(siteFolder
         if (failure == EACCES || failure == EPERM || failure == EROFS)
             throw text::RuntimeError(text::err::PathFileAccess, text::writeProtectedText(site_));
         if (failure == ENOENT || failure == ENOTDIR)
-            throw text::RuntimeError::of(text::err::PathNotFound);
+            throw text::pathNotFound(site_);
         text::throwWriteError(failure);
     }
     folder_ = folder;

@@ -74,6 +74,9 @@ int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, in
             progress();
         if (record.empty())
             continue;
+        // The name is written unquoted: one holding a comma or a line break would be read
+        // back as another point, so the export stops naming it, the target left as it was.
+        site::checkPointName(no, record.Name);
         out.line(csvPointLine(record, withHeight, decimals));
         ++written;
     }

@@ -233,6 +233,9 @@ SimaExportResult exportSima(const std::filesystem::path& target, site::TrvFile& 
                 progress();
             if (record.empty())
                 continue;
+            // A name another program stored with a comma or a line break would be read
+            // back as another point: the export stops naming it, the target left as it was.
+            site::checkPointName(no, record.Name);
             out.line(simaPointLine(no, record));
             ++result.pointsWritten;
         }
@@ -314,8 +317,12 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
         while (check.next(r)) {
             if (r.code == "A01") {
                 const int32_t no = r.pointNumber(1);
-                if (no >= options.first && no <= options.last)
+                if (no >= options.first && no <= options.last) {
                     runEnd = std::min(runEnd + 1, points.capacity() - 1);
+                    // A quoted name may hold a comma: refused here, before any point is written.
+                    if (options.points)
+                        site::checkPointName(runEnd, nameOrNumber(r.field(2), r.field(1)));
+                }
             }
         }
     }

@@ -97,7 +97,8 @@ ui::Grid* EntryWindow::makePointGrid(QWidget* parent, const char* name, const ui
 
 bool EntryWindow::workNameAccepted() {
     if (!txtSagyou || !txtSagyou->isEnabled() || txtSagyou->isHidden()) return true;
-    const ui::EntryCheck c = ui::checkText(txtSagyou->toPlainText().toStdString(), {});
+    // The writer joins the lines of the box (takeWorkName): they are no line break of the file.
+    const ui::EntryCheck c = ui::checkText(txtSagyou->toPlainText().toStdString(), {.severalLines = true});
     if (c) return true;
     ui::showRefusal(c, "作業名", 0, txtSagyou, false);
     txtSagyou->setFocus();

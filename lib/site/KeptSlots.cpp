@@ -19,7 +19,7 @@ KeptSlots keepSlots(TrvFile& file, const std::vector<int32_t>& numbers)
 void putSlotsBack(TrvFile& file, const KeptSlots& kept, int32_t raisedTo)
 {
     for (const TrvRecord& r : kept.records)
-        file.write(r.No, r);
+        file.restore(r.No, r);
     file.replaceLastNo(raisedTo, kept.lastNo);
     file.flush();
 }

@@ -5,6 +5,7 @@
 #include "text/LegacyText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zv::site {
 
@@ -68,11 +69,17 @@ RangeResult renameRange(TrvFile& file, std::string_view prefix, int32_t s, int32
         return result;
     }
     e = std::min({e, last, file.capacity() - 1});
+    // Every new name is checked before the first is written: a range is renamed whole or
+    // not at all.
+    std::vector<TrvRecord> records;
     for (int32_t i = s; i <= e; ++i) {
         TrvRecord record = file.read(i);
         record.Name = prefixedName(prefix, record.Name);
-        file.write(i, record);
+        checkPointName(i, record.Name);
+        records.push_back(std::move(record));
     }
+    for (int32_t i = s; i <= e; ++i)
+        file.write(i, records[static_cast<size_t>(i - s)]);
     file.flush();
     return result;
 }

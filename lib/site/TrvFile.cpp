@@ -267,7 +267,46 @@ std::vector<TrvRecord> TrvFile::readRange(int32_t from, int32_t to)
     return records;
 }
 
+std::string pointNameFault(std::string_view name)
+{
+    for (const char ch : name) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == ',')
+            return "カンマ";
+        if (ch == '\r' || ch == '\n')
+            return "改行";
+        if (u < 0x20 || u == 0x7F)
+            return ch == '\t' ? "タブ" : "制御文字";
+    }
+    return {};
+}
+
+void checkPointName(int32_t no, std::string_view name)
+{
+    const std::string fault = pointNameFault(name);
+    if (fault.empty())
+        return;
+    // The name is shown without the blanks of its field, its line breaks and control
+    // characters as marks, so that the message stays one readable line.
+    std::string shown;
+    const auto first = name.find_first_not_of(' ');
+    name = first == std::string_view::npos ? std::string_view() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    for (const char ch : name) {
+        const auto u = static_cast<unsigned char>(ch);
+        shown += u < 0x20 || u == 0x7F ? std::string("?") : std::string(1, ch);
+    }
+    throw text::RuntimeError(text::err::InvalidCall, "点番号 " + std::to_string(no) + " の点名「" + shown + "」に" + fault +
+                                                         "があります。\n点名にカンマ、改行、制御文字は使えません。");
+}
+
 void TrvFile::write(int32_t no, const TrvRecord& record)
+{
+    impl_->checkSlot(no);
+    checkPointName(no, record.Name);
+    restore(no, record);
+}
+
+void TrvFile::restore(int32_t no, const TrvRecord& record)
 {
     impl_->checkSlot(no);
     TrvRecord stored = record;
@@ -409,6 +448,8 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
         throw badRecordNumber();
     if (records.empty())
         return file.lastNo();
+    for (int64_t i = 0; i < count; ++i)
+        checkPointName(first + static_cast<int32_t>(i), records[static_cast<size_t>(i)].Name);
     TrvFile::Impl& impl = *file.impl_;
     if (!impl.writable)
         throw text::RuntimeError::of(text::err::PathFileAccess);

@@ -36,6 +36,15 @@ TrvRecord emptyTrvRecord(int32_t no);
 std::string encodeTrvRecord(const TrvRecord& record);
 TrvRecord decodeTrvRecord(std::string_view bytes, int32_t record, std::string_view fileName = TrvFileName);
 
+// What keeps `name` out of the point file, or "" when nothing does: a comma, which the CSV
+// and SIMA rows the suite writes would take for the end of the name, or a line break or
+// another control character, which would split or break a line of every list of points.
+// A name arrives from a typed box, an imported file or a result; each is checked here.
+std::string pointNameFault(std::string_view name);
+// Throws RuntimeError InvalidCall naming point `no` and its name when pointNameFault finds
+// a fault.
+void checkPointName(int32_t no, std::string_view name);
+
 // The point file of `folder` (a site folder ending with "/"), found in any case.
 std::filesystem::path trvFilePath(const std::filesystem::path& folder);
 
@@ -66,8 +75,12 @@ public:
     // whole file, which would otherwise ask the system for each record. A record past
     // the end of the file throws InputPastEnd as read() does, and none are returned.
     std::vector<TrvRecord> readRange(int32_t from, int32_t to);
-    // Writes `record` as record `no` (1 .. capacity - 1); the stored No is always `no`.
+    // Writes `record` as record `no` (1 .. capacity - 1); the stored No is always `no`. A
+    // name checkPointName refuses throws before anything is written.
     void write(int32_t no, const TrvRecord& record);
+    // Writes back a record this file held (an undo puts back what it changed): the name is
+    // not checked again, so that what another program stored is restored as it was.
+    void restore(int32_t no, const TrvRecord& record);
     // Writes the empty record of slot `no`.
     void clear(int32_t no);
 
@@ -113,7 +126,8 @@ private:
 // Registers `records` as points first, first + 1, ... (each stored under its slot
 // number) and raises the header's last number to the highest of them. Everything is
 // checked before the first write: a start below 1 or records running past the last
-// usable number (capacity - 1) throw BadRecordNumber (63) and leave the file as it was.
+// usable number (capacity - 1) throw BadRecordNumber (63), and a name checkPointName
+// refuses throws its error, leaving the file as it was.
 // The header is raised with raiseLastNo (RaiseAhead points at a time, up to the run's
 // last number) before the points' records are written, so that a kill at any moment leaves no record above it and a higher
 // last number that another handle or program wrote meanwhile is kept: the last number

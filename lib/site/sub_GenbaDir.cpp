@@ -38,7 +38,7 @@ std::vector<std::string> siteFolders(const std::string& root)
     std::error_code ec;
     fs::directory_iterator it(root, ec), end;
     if (ec)
-        throw text::RuntimeError::of(text::err::PathNotFound);
+        throw text::pathNotFound(root);
     for (; it != end; it.increment(ec)) {
         if (ec)
             throw text::RuntimeError::of(text::err::PathFileAccess);

@@ -224,7 +224,7 @@ StreamedFile::StreamedFile(const fs::path& file) : file_(file)
     std::error_code ec;
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
-        throw RuntimeError::of(err::PathNotFound);
+        throw pathNotFound(folder);
     if (fs::is_directory(file, ec))
         throw RuntimeError::of(err::PathFileAccess);
     fd_ = openTemporary(file, temp_);
@@ -532,7 +532,7 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
         const int fd = openRegularFile(file, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
         if (fd < 0) {
             if (errno == ENOENT)
-                throw RuntimeError::of(err::PathNotFound);
+                throw pathNotFound(file.parent_path());
             // A disk mounted read-only refuses the file already there too: its folder is named.
             if (!existed || errno == EROFS)
                 throwTemporaryError(file, errno);
@@ -897,6 +897,11 @@ RuntimeError fileNotFound(std::string_view name)
     return RuntimeError(err::FileNotFound, RuntimeError::describe(err::FileNotFound) + " (" + std::string(name) + ")");
 }
 
+RuntimeError pathNotFound(const fs::path& folder)
+{
+    return RuntimeError(err::PathNotFound, RuntimeError::describe(err::PathNotFound) + " (" + folder.string() + ")");
+}
+
 void throwOpenError(const fs::path& file, bool forWriting)
 {
     const int failure = errno;
@@ -1145,7 +1150,7 @@ StagedFolder::StagedFolder(const fs::path& folder) : folder_(folder)
         const int failure = errno;
         copy_.clear();
         if (failure == ENOENT || failure == ENOTDIR)
-            throw RuntimeError::of(err::PathNotFound);
+            throw pathNotFound(folder_);
         throwTemporaryError(folder_ / "run", failure);
     }
     try {

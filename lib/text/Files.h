@@ -170,6 +170,8 @@ int openRegularFile(const std::filesystem::path& file, int flags, Links links);
 [[noreturn]] void throwOpenError();
 // FileNotFound (53) naming the file: "ファイルが見つかりません。 (<name>)".
 RuntimeError fileNotFound(std::string_view name);
+// PathNotFound (76) naming the folder that is missing: "パスが見つかりません。 (<folder>)".
+RuntimeError pathNotFound(const std::filesystem::path& folder);
 // The same naming `file`: FileNotFound "ファイルが見つかりません。 (<name>)"; for a file
 // opened to be written (`forWriting`) that its mode or a read-only place refuses,
 // PathFileAccess saying so: "「<file>」に書き込めません。ファイルが読み取り専用です。", or

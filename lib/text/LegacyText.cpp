@@ -174,7 +174,7 @@ TextWriter::TextWriter(const fs::path& file, Mode mode)
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
         delete impl_;
-        throw RuntimeError::of(err::PathNotFound);
+        throw pathNotFound(folder);
     }
     if (fs::is_directory(file, ec)) {
         delete impl_;

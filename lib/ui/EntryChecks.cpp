@@ -121,13 +121,18 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind) {
         c.bad = ",";
         return c;
     }
-    if (kind.oneLine && c.typed.find_first_of("\r\n") != std::string::npos) {
+    if (kind.refuseQuote && c.typed.find('"') != std::string::npos) {
+        c.why = Refusal::Quote;
+        c.bad = "\"";
+        return c;
+    }
+    if (!kind.severalLines && c.typed.find_first_of("\r\n") != std::string::npos) {
         c.why = Refusal::LineBreak;
         return c;
     }
     // A tab or another control character pasted into a name would reach its file as a raw
     // byte, where the readers refuse it and the report columns after it shift. Line breaks
-    // belong to a box of several lines and are refused above where the field is one line.
+    // belong to a box of several lines alone and are refused above for every other field.
     for (const char ch : c.typed) {
         const auto u = static_cast<unsigned char>(ch);
         if ((u < 0x20 && ch != '\r' && ch != '\n') || u == 0x7F) {
@@ -201,6 +206,8 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
                "は文字だけで入力してください。";
     case Refusal::Comma:
         return where + "に「,」は使えません（カンマ区切りのファイルの項目がずれます）。";
+    case Refusal::Quote:
+        return where + "に「\"」は使えません（ファイルには「'」として書かれます）。\n\n別の文字で入力してください。";
     case Refusal::TooLong:
         if (check.maxChars > 0)
             return where + "の " + typed + " は長すぎて、ファイルの項目に入りきりません。\n\n" +

@@ -55,20 +55,25 @@ inline NumberKind drawingScale() {
 
 struct TextKind {
     bool refuseComma = false;  // the field is written unquoted to a comma-separated file
+    // The field is written as a quoted item (a settings or identity file), where the files
+    // know no escape: a double quote would be stored as another character.
+    bool refuseQuote = false;
     // The bytes of the field in its file, counted in CP932 (a full-width character takes
     // two); a longer text would be cut unseen when written. 0: no limit.
     int maxBytes = 0;
     // The characters of the field in its file, where the writer counts characters rather
     // than columns (a full-width character takes one). 0: no limit.
     int maxChars = 0;
-    // The field is one line of its file (a head line): a line break would split it.
-    bool oneLine = false;
+    // The field holds several lines (a box whose writer keeps or joins its lines). Any
+    // other field is a line or an item of a line of its file, which a line break would
+    // split: a CR or LF, typed or pasted, is refused there.
+    bool severalLines = false;
     // The writer drops the blanks around the text (a point name of the point file), so
     // they count against neither limit.
     bool blanksDropped = false;
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak, NotScale, ControlChar };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes, TooLong, NotYearMonth, LineBreak, NotScale, ControlChar, Quote };
 
 struct EntryCheck {
     Refusal why = Refusal::None;

@@ -1,5 +1,6 @@
 #include "ui/Launcher.h"
 
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ void startProgram(const std::string& program, const std::vector<std::string>& ar
     // A program given by bare name is looked up on the search path by the system, so
     // only a path that names a missing file is "not found".
     const QString p = QString::fromStdString(program);
-    if (p.isEmpty() || (p.contains('/') && !QFileInfo::exists(p))) throw text::RuntimeError::of(text::err::FileNotFound);
+    if (p.isEmpty() || (p.contains('/') && !QFileInfo::exists(p))) throw text::fileNotFound(program);
     throw text::RuntimeError::of(text::err::PathFileAccess);
 }
 

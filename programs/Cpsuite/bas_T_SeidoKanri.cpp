@@ -218,7 +218,7 @@ TableData readInputs(const std::filesystem::path& folder)
     const int oldFlag = control::readOldRegulationFlag(folder);
     const auto kind = control::readAdjustmentKind(folder);
     if (!kind)
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(control::kAdjustmentKindFile);
     d.kind = kind->kind;
     d.grade = kind->grade;
     auto& g = site::gs();

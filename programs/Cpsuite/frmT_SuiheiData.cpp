@@ -3,6 +3,7 @@
 #include "control/files/AdjustmentKindFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/Globals.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -23,7 +24,7 @@ void frmT_SuiheiData::loadGrades() {
     int grade = 0;
     try {
         const auto kind = control::readAdjustmentKind(g.GenbaFolder);
-        if (!kind) throw text::RuntimeError::of(text::err::FileNotFound);
+        if (!kind) throw text::fileNotFound(control::kAdjustmentKindFile);
         grade = kind->grade;
     } catch (const text::RuntimeError& e) {
         // The box tells the user; the window still opens whole, with no grade preset.

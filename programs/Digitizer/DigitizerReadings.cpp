@@ -2,6 +2,7 @@
 
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -69,7 +70,7 @@ void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading
 std::vector<Reading> readDiziKekka(const std::filesystem::path& file, std::size_t count)
 {
     if (!std::filesystem::is_regular_file(file))
-        throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
+        throw zv::text::fileNotFound(file.filename().string());
     // A row a reading: the name in its 15-column field, X, Y and H; blank lines are
     // passed over.
     auto in = zv::text::RowReader::fromFile(file);

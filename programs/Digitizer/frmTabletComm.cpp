@@ -189,7 +189,7 @@ frmTabletComm::frmTabletComm(QWidget* parent) : zu::Form(parent)
     zu::numberEntry(txtX3, "３ 座標 X");
     zu::numberEntry(txtY3, "３ 座標 Y");
     // The readings' names are kept in 15 columns: a longer one would be stored cut.
-    zu::textEntry(txtName, "点名", {.maxBytes = 15});
+    zu::textEntry(txtName, "点名", {.refuseComma = true, .maxBytes = 15});
     zu::numberEntry(txtX, "Ｘ");
     zu::numberEntry(txtY, "Ｙ");
     zu::numberEntry(txtH, "Ｈ");

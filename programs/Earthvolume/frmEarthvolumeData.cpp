@@ -15,6 +15,7 @@
 #include "ui/EntryRule.h"
 #include "ui/FixedWindow.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -417,6 +418,10 @@ void frmEarthvolumeData::cmdWrite_Click()
         ShowInputFrame();
         return;
     }
+    // The corners end at the first row without a distance: a row typed below it would be
+    // left out of the polygon.
+    if (kind_ == EntryKind::Polygon && !ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), 1, 2))
+        return;
     g.WorkName = textOf(txtSagyou);
     const std::string station = text::fun_Str_Format::Str_Format(textOf(txtSTA), 10, 0);
     std::vector<std::string> out;

@@ -144,7 +144,7 @@ void frmLevelKeisan::cmdStart_Click()
         }
     }
     // The work name heads the reports, one line of them.
-    if (!ui::textAccepted(txtSagyou, str(txtSagyou->toPlainText()), "作業名", {.oneLine = true}))
+    if (!ui::textAccepted(txtSagyou, str(txtSagyou->toPlainText()), "作業名"))
         return;
     auto& g = site::gs();
     state_.LevelCalcDate =

@@ -10,6 +10,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,6 +111,9 @@ void frmLevel_属性Data::Combo1_Click()
 void frmLevel_属性Data::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The file ends at the first point without a name: a row below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, pointCount_, 1, 4))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();

@@ -87,7 +87,7 @@ void frmIndiheightKititenData::cmdWrite_Click()
 {
     // The work name is the head line of the known-point file.
     if (!ui::entriesAccepted(this) ||
-        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名"))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();

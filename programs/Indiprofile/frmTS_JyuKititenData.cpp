@@ -8,6 +8,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,10 @@ void frmTS_JyuKititenData::ClearGrid()
 void frmTS_JyuKititenData::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The known points end at the first row without a name: a row typed below it would
+    // never reach the file.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kRows, 1, 2))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();

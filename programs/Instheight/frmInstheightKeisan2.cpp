@@ -11,6 +11,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -165,6 +166,10 @@ void frmInstheightKeisan2::cmdKeisan_Click()
         SS1->SetFocus();
         return;
     }
+    // The run ends at the first row without a back or a fore sight: a row typed below it
+    // would be left out of the calculation.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, kMaxRows, {2, 3}, 6, {}, ui::GridUse::Calculation))
+        return;
     try {
         const int last = static_cast<int>(rows.size());
         const double S = text::Val(SS1->GetText(6, 1));

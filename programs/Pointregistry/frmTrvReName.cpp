@@ -39,7 +39,7 @@ frmTrvReName::frmTrvReName(MDI_Pointregistry* frame) : ui::Form(frame), frame_(f
     cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {3000, 1170, 1300, 300});
     markRange(txtBP, txtEP, "点名変更の範囲");
     // The character goes in front of every name of the range in the point file.
-    ui::textEntry(txtReName, "点名の先頭の文字");
+    ui::textEntry(txtReName, "点名の先頭の文字", {.refuseComma = true});
     entryBox(txtReName, txtBP);
     entryBox(txtBP, txtEP);
     entryBox(txtEP, cmdOK);

@@ -186,7 +186,7 @@ void frmTrv_In::markFields()
     whole.decimals = 0;
     ui::numberEntry(txtNo, "登録No", whole);
     // The name field of the point file holds 15 columns: a longer name would be stored cut.
-    ui::textEntry(txtName, "点名", {.maxBytes = site::TrvNameBytes});
+    ui::textEntry(txtName, "点名", {.refuseComma = true, .maxBytes = site::TrvNameBytes});
     // Beyond ±999999 the window's own message names the coordinate.
     ui::numberEntry(txtX, "Ｘ");
     ui::numberEntry(txtY, "Ｙ");

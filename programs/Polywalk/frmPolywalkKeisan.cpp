@@ -234,7 +234,7 @@ void frmPolywalkKeisan::cmdStart_Click() {
     // The date, the tolerances and the work name go to the reports and files as typed: what
     // is no value of its box is refused naming it before anything is written.
     if (!ui::entriesAccepted(this) || !control::forms::calculationDateAccepted(txtNen, txtTuki, txtDay) ||
-        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名", {.oneLine = true}))
+        !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名"))
         return;
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;

@@ -228,7 +228,7 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
         // The name is registered in the point file, whose name field holds 15 columns; the
         // blanks around it are not registered.
         ui::textEntry(ui::makeTextBox(fraResult, "txtPName" + suffix, {840, y, 1740, 285}), "点名",
-                      {.maxBytes = site::TrvNameBytes, .blanksDropped = true});
+                      {.refuseComma = true, .maxBytes = site::TrvNameBytes, .blanksDropped = true});
         y += RowStep;
     };
     const int buttonTop = y - 15;

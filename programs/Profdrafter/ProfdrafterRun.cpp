@@ -35,7 +35,7 @@ bool Convert(const std::string& verticalScaleText, const std::string& horizontal
             bas_Profdrafter::SaveScaleSettings();
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
-                throw text::RuntimeError::of(text::err::FileNotFound);
+                throw text::fileNotFound(SimaFileName);
             const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(*simaFile)), simaFile->filename().string());
             DrawingInput in;
             in.settings = s;

@@ -80,7 +80,7 @@ RouteMeasures WriteProfileSima()
     try {
         const auto results = route::readProfileResults(g.GenbaFolder, route::kRoadprofileKekkaFile);
         if (!results)
-            throw text::RuntimeError::of(text::err::FileNotFound);
+            throw text::fileNotFound(route::kRoadprofileKekkaFile);
         const SimaFile f = simaFile(g.WorkName, *results);
         text::atomicWriteLines(text::sitePath(g.GenbaFolder, SimaFileName), f.lines);
         return f.measures;

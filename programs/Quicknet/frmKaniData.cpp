@@ -243,13 +243,8 @@ void frmKaniData::cmdKakikomi_Click()
     if (!ui::entriesAccepted(this))
         return;
     auto& g = site::gs();
+    // The entry rule has refused a work name with a line break.
     const std::string workName = txtSagyou->text().toStdString();
-    if (workName.find_first_of("\r\n") != std::string::npos) {
-        ui::MsgBox("作業名に改行があります。\n\n作業名は１行で入力してください。", ui::Icon::Exclamation, ui::Buttons::OK,
-                   kTitle);
-        txtSagyou->setFocus();
-        return;
-    }
     int routeNo = RouteNo;
     if (SSTab->currentIndex() == 2) {
         // The entry rule has refused what is no whole number of 1 to 999; an empty box is

@@ -436,7 +436,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     std::string raw;
     try {
         if (!reader || !rawName)
-            throw text::RuntimeError::of(text::err::FileNotFound);
+            throw text::fileNotFound(rawName ? std::string(*rawName) : "機種「" + options.model + "」の観測生データ");
         raw = text::readBytes(folder / *rawName);
     } catch (const text::RuntimeError&) {
         return dataError({});

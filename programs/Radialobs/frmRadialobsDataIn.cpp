@@ -57,7 +57,7 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     txtIh->setAlignment(Qt::AlignRight);
     // The station line holds 10 columns of the name: Enter cuts it there as it is typed,
     // and a longer one is refused rather than cut unseen.
-    ui::textEntry(txtKiten, "器械点", {.maxBytes = 10});
+    ui::textEntry(txtKiten, "器械点", {.refuseComma = true, .maxBytes = 10});
     ui::numberEntry(txtIh, "器械高");
     // The title is a head line of the CP932 data file (a comma is stored full-width).
     ui::textEntry(Combo1->lineEdit(), "計算簿のタイトル名");
@@ -152,7 +152,7 @@ void frmRadialobsDataIn::cmdWrite_Click()
     // The work name is the head line of the data file, as the field-book conversion
     // writes it.
     if (!ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
-                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars, .oneLine = true}))
+                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars}))
         return;
     // The sights end at the first row without a name: a row typed below it would be lost.
     if (!ui::gridEndsAtItsLastFilledRow(SS1, SS1->MaxRows(), 1, 6))

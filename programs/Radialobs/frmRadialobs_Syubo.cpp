@@ -169,7 +169,7 @@ void frmRadialobs_Syubo::cmdKaisi_Click()
     // line longer than its readers take would leave a file the calculation refuses.
     if (!ui::entriesAccepted(this) ||
         !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
-                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars, .oneLine = true}))
+                          {.refuseComma = true, .maxChars = fieldbook::kRadialobsWorkNameMaxChars}))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->toPlainText().toStdString();

@@ -36,7 +36,7 @@ void markRegistration(QLineEdit* number, QLineEdit* name, const std::string& num
     whole.decimals = 0;
     ui::numberEntry(number, numberField, whole);
     // The name goes into the point file, whose name field holds 15 columns.
-    ui::textEntry(name, nameField, {.maxBytes = site::TrvNameBytes, .blanksDropped = true});
+    ui::textEntry(name, nameField, {.refuseComma = true, .maxBytes = site::TrvNameBytes, .blanksDropped = true});
 }
 
 void markNumber(QLineEdit* box, const std::string& field, bool angle)

@@ -39,7 +39,7 @@ PointEditWindow::PointEditWindow(frmGR_Kukaku& main, const char* objectName, con
     txtName1 = ui::makeTextBox(this, "txtName1", {900, 300, 1500, 300});
     // The new name goes to the point file: a character it cannot hold, or a name beyond its
     // name field, is refused rather than stored cut.
-    ui::textEntry(txtName1, "点名", {.maxBytes = site::TrvNameBytes});
+    ui::textEntry(txtName1, "点名", {.refuseComma = true, .maxBytes = site::TrvNameBytes});
     cmdDel = ui::makeButton(this, "cmdDel", action, {120, 720, 720, 315});
     cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {900, 720, 720, 315});
     cmdEND = ui::makeButton(this, "cmdEND", "終了", {1680, 720, 720, 315});

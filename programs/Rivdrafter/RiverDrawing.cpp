@@ -371,7 +371,7 @@ bool Convert(int16_t heightScale, int16_t distanceScale, const std::string& titl
             bas_Rivdrafter::SaveScaleSettings();
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
-                throw text::RuntimeError::of(text::err::FileNotFound);
+                throw text::fileNotFound(SimaFileName);
             std::vector<double> levels;
             for (const auto& row : river::readMarkerTable(g.GenbaFolder))
                 levels.push_back(row.PlanHWL);

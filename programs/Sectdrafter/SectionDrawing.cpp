@@ -197,7 +197,7 @@ bool Convert(const std::string& heightScaleText, const std::string& distanceScal
             bas_Sectdrafter::SaveScaleSettings();
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
-                throw text::RuntimeError::of(text::err::FileNotFound);
+                throw text::fileNotFound(SimaFileName);
             return drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet,
                                 simaFile->filename().string());
         },

@@ -51,7 +51,7 @@ int MakeSimaFile()
     try {
         const auto results = route::readRoadsectionResults(g.GenbaFolder);
         if (!results)
-            throw text::RuntimeError::of(text::err::FileNotFound);
+            throw text::fileNotFound(route::kRoadsectionKekkaFile);
         text::atomicWriteLines(target, simaFileLines(g.WorkName, *results));
         return static_cast<int>(results->stations.size());
     } catch (...) {

@@ -44,7 +44,7 @@ frmIkkatuHenkan::frmIkkatuHenkan(ui::MdiFrame* frame, ui::Form* mainWindow, QWid
     txtTuika->setMaxLength(1);
     txtTuika->setAlignment(Qt::AlignCenter);
     // The character goes into every new point name of the CP932 results and point file.
-    ui::textEntry(txtTuika, "新点名の文字");
+    ui::textEntry(txtTuika, "新点名の文字", {.refuseComma = true});
     lblWo = makeLabel(this, "lblWo", "を", {840, 1480, 300, 255});
     Option1 = makeOption(this, "Option1", "挿入", {1200, 1460, 850, 300});
     Option2 = makeOption(this, "Option2", "追加", {2100, 1460, 850, 300});

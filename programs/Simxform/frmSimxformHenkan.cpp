@@ -155,7 +155,7 @@ frmSimxformHenkan::frmSimxformHenkan(ui::MdiFrame* frame, QWidget* parent) : ui:
         number.min = 0;
         ui::numberEntry(txtPNo, "登録No", number);
         // Registered in the point file, whose name field holds 15 columns.
-        ui::textEntry(txtPName, "新点名", {.maxBytes = site::TrvNameBytes, .blanksDropped = true});
+        ui::textEntry(txtPName, "新点名", {.refuseComma = true, .maxBytes = site::TrvNameBytes, .blanksDropped = true});
     }
     cmdToroku = makeButton(this, "cmdToroku", "登録", {7450, 6880, 900, 360});
 

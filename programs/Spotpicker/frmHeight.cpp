@@ -78,7 +78,7 @@ void frmHeight::cmdKeisan_Click()
     // The work name is an item of the SIMA file's comma-separated head line, unquoted.
     if (!ui::entriesAccepted(this) ||
         !ui::textAccepted(txtSagyou, txtSagyou->toPlainText().toStdString(), "作業名",
-                          {.refuseComma = true, .oneLine = true}))
+                          {.refuseComma = true}))
         return;
     auto& g = site::gs();
     cmdKekka->setEnabled(false);

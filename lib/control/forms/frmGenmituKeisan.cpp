@@ -139,7 +139,7 @@ void frmGenmituKeisan::Form_Load() {
     // The form records the rigorous kind with the grade the data were made for.
     try {
         const auto kind = control::readAdjustmentKind(site);
-        if (!kind) throw text::RuntimeError::of(text::err::FileNotFound);
+        if (!kind) throw text::fileNotFound(control::kAdjustmentKindFile);
         g.GradeCode = static_cast<int16_t>(kind->grade);
         g.AdjustKind = 1;
         control::writeAdjustmentKind(site, {1, g.GradeCode});

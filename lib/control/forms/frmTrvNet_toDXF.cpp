@@ -205,7 +205,7 @@ void frmTrvNet_toDXF::TrvNetSyogen()
     const site::GenbaInfo info = site::readGenbaInfo(folder, 13);
     const auto adjustment = control::readAdjustmentKind(folder);
     if (!adjustment)
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(control::kAdjustmentKindFile);
     const auto era = site::requireEraFile();
     const std::string startYear = bas_TrvNet_toDXF::characters(info.PeriodFromYear, 1, 4);
     std::string eraYear = "  ";

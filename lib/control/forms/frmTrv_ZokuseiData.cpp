@@ -9,6 +9,7 @@
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/GridEnd.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -155,6 +156,9 @@ void frmTrv_属性Data::Combo3_Click() { fillColumn(5, Combo3->currentText().toS
 void frmTrv_属性Data::cmdWrite_Click()
 {
     if (!ui::entriesAccepted(this))
+        return;
+    // The file ends at the first point without a name: a row below it would be lost.
+    if (!ui::gridEndsAtItsLastFilledRow(SS1, pointCount_, 1, 6))
         return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();

@@ -752,7 +752,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     std::vector<std::string> contentsStart;
     try {
         if (rawName.empty())
-            throw text::RuntimeError::of(text::err::FileNotFound);
+            throw text::fileNotFound("機種「" + options.model + "」の観測生データ");
         raw = text::readBytes(folder / rawName);
         run.rawFileName = rawName;
         if (mode == 2 && !added) {

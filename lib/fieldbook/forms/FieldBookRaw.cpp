@@ -42,7 +42,7 @@ RawImportResult importRawFile(const fs::path& chosen, const fs::path& siteFolder
 {
     std::error_code ec;
     if (!fs::is_regular_file(chosen, ec))
-        throw text::RuntimeError::of(text::err::FileNotFound);
+        throw text::fileNotFound(chosen.filename().string());
     const std::string bytes = text::readBytes(chosen);
     RawImportResult result;
 

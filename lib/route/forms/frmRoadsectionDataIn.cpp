@@ -121,6 +121,12 @@ ui::Grid* makeEntryGrid(QWidget* page, const std::string& name, const ui::Twips&
     g->setColWidth(5, 9.5);
     g->setTextCell(1, 10);
     g->setTextCell(5, 10);
+    // Both are written unquoted into the comma-separated data rows.
+    for (const int col : {1, 5}) {
+        ui::Grid::CellFormat f = g->cellFormat(col);
+        f.refuseComma = true;
+        g->setCellFormat(col, f);
+    }
     // Codes are typed in capitals.
     QObject::connect(g, &QTableWidget::itemChanged, g, [](QTableWidgetItem* item) {
         if (item->column() != 5)

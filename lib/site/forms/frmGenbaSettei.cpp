@@ -163,10 +163,11 @@ frmGenbaSettei::frmGenbaSettei(SiteManagerView* manager, SiteEdit& edit, QWidget
     ui::NumberKind capacity;
     capacity.decimals = 0;
     ui::numberEntry(txtTrvmax, "座標ファイルの点数", capacity);
-    ui::textEntry(txtBikou, "備考");
-    ui::textEntry(txtDate, "作成年月日");
-    ui::textEntry(txtSagyou, "作業名");
-    ui::textEntry(txtKanrisya, "管理者");
+    // Each is a quoted item of the identity file, which no double quote can stand in.
+    ui::textEntry(txtBikou, "備考", {.refuseQuote = true});
+    ui::textEntry(txtDate, "作成年月日", {.refuseQuote = true});
+    ui::textEntry(txtSagyou, "作業名", {.refuseQuote = true});
+    ui::textEntry(txtKanrisya, "管理者", {.refuseQuote = true});
 }
 
 void frmGenbaSettei::Form_Load()

@@ -139,7 +139,8 @@ frmGenbaSyousai::frmGenbaSyousai(SiteEdit& edit, QWidget* parent) : ui::Form(par
     const std::pair<QLineEdit*, const char*> texts[] = {{txtTiku, "地区名"},     {txtKeikaku, "計画機関名"},
                                                         {txtKaisya, "作業機関名"}, {txtHantyo, "作業班長"},
                                                         {txtSyunin, "主任技術者"}};
-    for (const auto& [box, field] : texts) ui::textEntry(box, field);
+    // The identity file holds each text as a quoted item, which no double quote can stand in.
+    for (const auto& [box, field] : texts) ui::textEntry(box, field, {.refuseQuote = true});
     // A field left blank stays white, one filled in range too (a refused one keeps the focus).
     struct Range {
         QLineEdit* box;
@@ -180,7 +181,7 @@ void frmGenbaSyousai::Form_Load()
 
 void frmGenbaSyousai::cmdOK_Click()
 {
-    if (!ui::entriesAccepted(this) || !ui::textAccepted(txtMokuteki, purposeText(txtMokuteki), "目的"))
+    if (!ui::entriesAccepted(this) || !ui::textAccepted(txtMokuteki, purposeText(txtMokuteki), "目的", {.refuseQuote = true}))
         return;
     SiteDetailsEntry entry;
     entry.District = textOf(txtTiku);

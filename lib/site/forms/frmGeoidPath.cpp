@@ -61,8 +61,8 @@ frmGeoidPath::frmGeoidPath(QWidget* parent) : ui::Form(parent)
     cmdGeoid_3 = ui::makeButton(f3, "cmdGeoid_3", "参照", {4320, 330, 840, 375});
     auto* f4 = ui::makeFrame(current, "Frame5", "ジオイド・モデル バージョン名", {120, 3540, 5280, 900});
     txtGeoidVersion = ui::makeTextBox(f4, "txtGeoidVersion", {120, 360, 4080, 330});
-    // The name is kept in the CP932 settings file.
-    ui::textEntry(txtGeoidVersion, "ジオイド・モデルのバージョン名");
+    // The name is kept in the CP932 settings file, quoted where it holds a comma.
+    ui::textEntry(txtGeoidVersion, "ジオイド・モデルのバージョン名", {.refuseQuote = true});
     cmdHyouzyun = ui::makeButton(f4, "cmdHyouzyun", "標準名", {4320, 330, 840, 375});
 
     lblKekka = ui::makeLabel(this, "lblKekka", "が設定されています。", {240, 5520, 3600, 255});

@@ -5,6 +5,7 @@
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -123,7 +124,7 @@ void frmS_GenbaFolder::Drive1_Change()
         const QString drive = Drive1->currentText();
         const QStorageInfo volume(drive);
         if (!volume.isValid() || !volume.isReady() || !QDir(drive).exists())
-            throw text::RuntimeError::of(text::err::PathNotFound);
+            throw text::pathNotFound(drive.toStdString());
         model_->setRootPath(drive);
         Dir1->setRootIndex(model_->index(drive));
         Dir1->setCurrentIndex(model_->index(drive));

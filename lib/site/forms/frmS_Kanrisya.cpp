@@ -20,8 +20,9 @@ frmS_Kanrisya::frmS_Kanrisya(QWidget* parent) : ui::Form(parent)
     ui::makeLabel(this, "Label2", "PROGRAM 管理者 ：", {120, 600, 1800, 255})->setAlignment(Qt::AlignRight);
     txtKanrisya = ui::makeTextBox(this, "txtKanrisya", {1980, 570, 3600, 300});
     // Both go to the administrator file, which heads the reports.
-    ui::textEntry(txtKaisya, "会社名");
-    ui::textEntry(txtKanrisya, "PROGRAM 管理者");
+    // A name with a comma is written quoted, where no double quote can stand.
+    ui::textEntry(txtKaisya, "会社名", {.refuseQuote = true});
+    ui::textEntry(txtKanrisya, "PROGRAM 管理者", {.refuseQuote = true});
     for (QLineEdit* box : {txtKaisya, txtKanrisya})
         box->setAlignment(Qt::AlignCenter);
     cmdKiteiti = ui::makeButton(this, "cmdKiteiti", "既定値", {1980, 1080, 1335, 375});

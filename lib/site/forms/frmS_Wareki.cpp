@@ -68,7 +68,7 @@ frmS_Wareki::frmS_Wareki(QWidget* parent) : ui::Form(parent)
     offset.min = -32768;
     offset.max = 32767;
     ui::numberEntry(txtNensa, "年差", offset);
-    ui::textEntry(txtNengou, "元号");
+    ui::textEntry(txtNengou, "元号", {.refuseQuote = true});  // a quoted item of its file
 }
 
 std::string frmS_Wareki::eraYear() const

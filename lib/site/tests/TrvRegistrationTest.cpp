@@ -91,6 +91,55 @@ TEST_F(TrvRegistrationTest, BadStartOrRunPastTheCapacityIsRefusedBeforeAnyWrite)
     EXPECT_EQ(registerPoints(trv, 8, {point("Y8", 1), point("Y9", 2)}), 9);
 }
 
+// A name with a comma, a line break or another control character would be read back by
+// the suite's own CSV and SIMA files as another point, or break a line of every point
+// list: neither a run nor a single record takes it, whichever path it came by, and the
+// refusal names the point. Sound names are stored as they are.
+TEST_F(TrvRegistrationTest, ANameTheFilesOfPointsWouldSplitIsRefusedNamingThePoint)
+{
+    initialiseTrvFile(file(), 10);
+    const std::string before = readBytes(file());
+    TrvFile trv(file(), 10);
+    const struct {
+        const char* name;
+        const char* shown;
+        const char* fault;
+    } refused[] = {
+        {"P,5", "P,5", "カンマ"},       {",", ",", "カンマ"},         {"AB\nCD", "AB?CD", "改行"},
+        {"AB\r\nCD", "AB??CD", "改行"}, {"AB\r", "AB?", "改行"},     {"A\tB", "A?B", "タブ"},
+        {"K\x1b" "1", "K?1", "制御文字"}, {"K\x7f", "K?", "制御文字"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.shown);
+        const std::string message = "点番号 4 の点名「" + std::string(c.shown) + "」に" + c.fault + "があります。";
+        try {
+            registerPoints(trv, 3, {point("P3", 1), point(c.name, 2)});
+            ADD_FAILURE() << "a run took it";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.number(), text::err::InvalidCall);
+            EXPECT_EQ(e.description().substr(0, message.size()), message);
+        }
+        try {
+            trv.write(4, point(c.name, 2));
+            ADD_FAILURE() << "a record took it";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description().substr(0, message.size()), message);
+        }
+        EXPECT_EQ(pointNameFault(c.name), c.fault);
+    }
+    trv.flush();
+    EXPECT_EQ(readBytes(file()), before);  // not even the sound point before it
+    const char* const sound[] = {"P 5", "ＢＭ１", "ｷｼﾞｭﾝ", "基準点-1", "P.5'", ""};
+    int32_t no = 1;
+    for (const char* name : sound) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pointNameFault(name), "");
+        registerPoints(trv, no, {point(name, 1)});
+        EXPECT_EQ(text::trimmed(trv.read(no).Name), name);
+        ++no;
+    }
+}
+
 // A registration killed at any moment: the old points stay, every record written is
 // counted by the header, and each slot holds its old record or its new one.
 TEST_F(TrvRegistrationTest, AKillAtAnyMomentLeavesEveryWrittenRecordCountedByTheHeader)

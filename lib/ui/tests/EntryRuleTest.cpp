@@ -6,6 +6,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,8 +14,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace zv::ui;
 namespace keyboard = zv::ui::testing::keyboard;
@@ -129,13 +133,15 @@ TEST(EntryRule, TextBoundForACp932File) {
     EXPECT_EQ(checkText("鷗", {}).why, Refusal::NotCp932);
     EXPECT_EQ(checkText("TD=,12,5", {true}).why, Refusal::Comma);
     EXPECT_EQ(refusalMessage(checkText("12,5", {true}), "TD"), "「TD」に「,」は使えません（カンマ区切りのファイルの項目がずれます）。");
-    // A field that heads a line of its file takes no line break, whichever the platform's.
-    const TextKind oneLine{.oneLine = true};
-    for (const char* typed : {"作業\n名", "作業\r\n名", "作業名\n"})
-        EXPECT_EQ(checkText(typed, oneLine).why, Refusal::LineBreak) << typed;
-    EXPECT_TRUE(checkText("作業名", oneLine));
-    EXPECT_TRUE(checkText("作業\n名", {}));  // a field of several lines
-    EXPECT_EQ(refusalMessage(checkText("作業\n名", oneLine), "作業名"),
+    // A field takes no line break, whichever the platform's, unless it is declared a field
+    // of several lines: a field that forgets to say what it is is one line of its file.
+    for (const TextKind& kind : {TextKind{}, TextKind{.refuseComma = true}, TextKind{.maxBytes = 15}})
+        for (const char* typed : {"作業\n名", "作業\r\n名", "作業名\n", "\r作業名"})
+            EXPECT_EQ(checkText(typed, kind).why, Refusal::LineBreak) << typed;
+    EXPECT_TRUE(checkText("作業名", {}));
+    EXPECT_TRUE(checkText("作業\n名", {.severalLines = true}));
+    EXPECT_TRUE(checkText("作業\r\n名", {.severalLines = true}));
+    EXPECT_EQ(refusalMessage(checkText("作業\n名", {}), "作業名"),
               "「作業名」に改行があります。\n\n「作業名」は１行で入力してください。");
     EXPECT_EQ(refusalMessage(checkNumber("3.13", {.decimals = 2, .shape = NumberKind::Shape::YearMonth}), "実測年月"),
               "「実測年月」の 「3.13」 は年月として読めません。\n\n年.月 の形（3年10月 → 3.10、月は 1 ～ 12）で入力してください。");
@@ -153,10 +159,10 @@ TEST(EntryRule, ATabOrAControlCharacterInATextIsRefusedNamingTheField) {
         {"K\t1", {}, "タブ"},
         {"\tK1", {.maxBytes = 15}, "タブ"},
         {"K1\t", {.refuseComma = true}, "タブ"},
-        {"作業\n名\t", {}, "タブ"},
+        {"作業\n名\t", {.severalLines = true}, "タブ"},
         {"K\x01" "1", {}, "制御文字"},
         {"K\x1b", {}, "制御文字"},
-        {"K\x7f", {.oneLine = true}, "制御文字"},
+        {"K\x7f", {.severalLines = true}, "制御文字"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
@@ -166,8 +172,9 @@ TEST(EntryRule, ATabOrAControlCharacterInATextIsRefusedNamingTheField) {
     }
     EXPECT_EQ(refusalMessage(checkText("K\t1", {}), "点名", 3),
               "3 行目の「点名」にタブは使えません（ファイルの項目や帳票の桁がずれます）。\n\n3 行目の「点名」は文字だけで入力してください。");
-    for (const char* sound : {"K 1", "作業\r\n名", "ＫＡ－１　２"})
+    for (const char* sound : {"K 1", "ＫＡ－１　２"})
         EXPECT_TRUE(checkText(sound, {})) << sound;
+    EXPECT_TRUE(checkText("作業\r\n名", {.severalLines = true}));
 }
 
 // The limit of a name field is its bytes in the file: a full-width character takes two, so
@@ -427,6 +434,123 @@ TEST(EntryRule, AClickOnTheButtonShowsTheRefusalOnce) {
     // A button that writes nothing is not held up by the refused entry.
     QTest::mouseClick(form.cmdEnd, Qt::LeftButton);
     EXPECT_TRUE(form.ended);
+}
+
+// A window in miniature with a field of each kind a text reaches its file through: a box
+// and a grid cell of a plain item, of an item written unquoted between commas, and a box
+// of a quoted item.
+class TextFieldsForm : public Form {
+public:
+    TextFieldsForm() {
+        txtSagyou = makeTextBox(this, "txtSagyou", {120, 120, 3000, 300});
+        txtName = makeTextBox(this, "txtName", {120, 520, 3000, 300});
+        txtKaisya = makeTextBox(this, "txtKaisya", {120, 920, 3000, 300});
+        SS1 = makeGrid(this, "SS1", {120, 1400, 5000, 1500}, 2, 4);
+        SS1->setColHeader(1, "測点名");
+        SS1->setColHeader(2, "備考");
+        SS1->setTextCell(1, 10);
+        SS1->setTextCell(2, 20);
+        Grid::CellFormat name = SS1->cellFormat(1);
+        name.refuseComma = true;
+        SS1->setCellFormat(1, name);
+        cmdWrite = makeButton(this, "cmdWrite", "書き込み", {120, 3100, 1500, 400});
+        textEntry(txtSagyou, "作業名", {.maxBytes = 20});
+        textEntry(txtName, "点名", {.refuseComma = true});
+        textEntry(txtKaisya, "会社名", {.refuseQuote = true});
+        QObject::connect(cmdWrite, &QPushButton::clicked, [this] {
+            if (!entriesAccepted(this)) return;
+            written = txtSagyou->text().toStdString() + "|" + txtName->text().toStdString() + "|" +
+                      txtKaisya->text().toStdString() + "|" + SS1->GetText(1, 1) + "|" + SS1->GetText(2, 1);
+        });
+        Move(0, 0, 5500, 4000);
+    }
+    QLineEdit *txtSagyou, *txtName, *txtKaisya;
+    Grid* SS1;
+    QPushButton* cmdWrite;
+    std::string written;
+};
+
+// Whatever a field's file cannot hold is refused with the field's message, typed or
+// pasted, in a box or a grid cell, and nothing is written; what it can hold is written as
+// typed. No field has to ask for the line break to be refused.
+TEST(EntryRule, EveryTextFieldRefusesWhatItsFileCannotHoldTypedOrPasted) {
+    enum Field { WorkName, NameBox, QuotedBox, NameCell, NoteCell };
+    const char* const fieldNames[] = {"「作業名」", "「点名」", "「会社名」", "1 行目の「測点名」", "1 行目の「備考」"};
+    const char* const lineBreak = "に改行があります";
+    const struct Case {
+        const char* text;
+        bool pasted;
+        std::vector<Field> refusedIn;  // every other field takes it
+        const char* why;
+        bool boxesOnly = false;  // a length the grid's cells cut to their columns as they are entered
+    } cases[] = {
+        {"A\tB", true, {WorkName, NameBox, QuotedBox, NameCell, NoteCell}, "にタブは使えません"},
+        {"AB\nCD", true, {WorkName, NameBox, QuotedBox, NameCell, NoteCell}, lineBreak},
+        {"AB\r\nCD", true, {WorkName, NameBox, QuotedBox, NameCell, NoteCell}, lineBreak},
+        {"AB\rCD", true, {WorkName, NameBox, QuotedBox, NameCell, NoteCell}, lineBreak},
+        {"AB\x1b", true, {WorkName, NameBox, QuotedBox, NameCell, NoteCell}, "に制御文字は使えません"},
+        {"P,5", false, {NameBox, NameCell}, "に「,」は使えません"},
+        {"P,5", true, {NameBox, NameCell}, "に「,」は使えません"},
+        {"A\"B", false, {QuotedBox}, "に「\"」は使えません"},
+        {"A\"B", true, {QuotedBox}, "に「\"」は使えません"},
+        {"ＢＭ１", false, {}, ""},
+        {"きじゅん", false, {}, ""},
+        {"ｷｼﾞｭﾝ", true, {}, ""},
+        {"BM 1", false, {}, ""},
+        {"ABCDEFGHIJ", false, {}, ""},  // the grid name's ten columns
+        {"ABCDEFGHIJ１２３４５", true, {}, "", true},  // the work name's 20 bytes
+        {"ABCDEFGHIJ１２３４５6", true, {WorkName}, "は長すぎて", true},
+    };
+    for (const Case& c : cases) {
+        for (const Field field : {WorkName, NameBox, QuotedBox, NameCell, NoteCell}) {
+            if (field >= NameCell && c.boxesOnly) continue;
+            SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.text + " into " + fieldNames[field]);
+            TextFieldsForm form;
+            form.showModeless();
+            QApplication::setActiveWindow(&form);
+            const std::string text = c.text;
+            if (field < NameCell) {
+                QLineEdit* box = field == WorkName ? form.txtSagyou : field == NameBox ? form.txtName : form.txtKaisya;
+                keyboard::clickInto(box);
+                if (c.pasted) {
+                    QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+                    keyboard::press(Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    keyboard::type(text);
+                }
+                ASSERT_EQ(box->text().toStdString(), text);  // the box holds it raw, as it would reach the file
+            } else {
+                form.SS1->SetFocus();
+                form.SS1->SetActiveCell(field == NameCell ? 1 : 2, 1);
+                // The first character opens the cell's editor.
+                const size_t first = QString::fromUtf8(c.text).left(1).toUtf8().size();
+                keyboard::type(text.substr(0, first));
+                if (c.pasted) {
+                    QApplication::clipboard()->setText(QString::fromUtf8(text.substr(first)));
+                    keyboard::press(Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    keyboard::type(text.substr(first));
+                }
+            }
+            const bool refused = std::find(c.refusedIn.begin(), c.refusedIn.end(), field) != c.refusedIn.end();
+            {
+                zv::ui::testing::ScopedDialogs dialogs;
+                if (refused)
+                    dialogs->expectMessage(Answer::OK, "入力エラー",
+                                           ::testing::AllOf(::testing::StartsWith(fieldNames[field]), HasSubstr(c.why)));
+                form.cmdWrite->click();
+                dialogs->verifyAllUsed();
+            }
+            if (refused) {
+                EXPECT_EQ(form.written, "");
+                continue;
+            }
+            const std::string cells[] = {field == WorkName ? text : "", field == NameBox ? text : "",
+                                         field == QuotedBox ? text : "", field == NameCell ? text : "",
+                                         field == NoteCell ? text : ""};
+            EXPECT_EQ(form.written, cells[0] + "|" + cells[1] + "|" + cells[2] + "|" + cells[3] + "|" + cells[4]);
+        }
+    }
 }
 
 // A window with a frame of options it can hide and a tab strip of two pages.

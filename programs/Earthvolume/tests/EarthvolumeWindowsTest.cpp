@@ -17,6 +17,7 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -223,6 +224,46 @@ TEST_F(EarthvolumeWindows, EntriesOfEveryKindAreWrittenAsEntered)
     const EntryData d = readEntryData(siteFolder() / kDataFile);
     ASSERT_EQ(d.stations.size(), 2u);
     EXPECT_DOUBLE_EQ(d.stations[1].blocks[0].value, 10.0);
+}
+
+// The corners of a polygon end at the first row without a distance: corners typed below
+// an empty row are refused naming it, and nothing is written; without the gap all four
+// corners reach the file.
+TEST_F(EarthvolumeWindows, ACornerBelowAnEmptyRowIsRefusedNamingTheRow)
+{
+    enterData([&](frmEarthvolumeData& f) {
+        station(f, "NO.1", "20");
+        f.Option2->click();
+        chooseItem(f, "B  路床盛土");
+        ASSERT_TRUE(f.fra_21->isVisibleTo(&f));
+        const struct {
+            int row;
+            const char* distance;
+            const char* height;
+        } corners[] = {{1, "-5", "1"}, {2, "0", "0"}, {4, "5", "1"}, {5, "0", "-2"}};
+        QApplication::setActiveWindow(&f);
+        keyboard::clickInto(f.SS1);
+        for (const auto& c : corners) {
+            f.SS1->SetActiveCell(1, c.row);
+            keyboard::type(c.distance);
+            keyboard::press(Qt::Key_Tab);
+            keyboard::type(c.height);
+            keyboard::press(Qt::Key_Tab);
+        }
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("3 行目の「"));
+            f.cmdWrite->click();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / kDataFile));
+        f.SS1->SetActiveCell(1, 3);
+        f.cmdOneClear->click();
+        f.cmdWrite->click();
+    });
+    EXPECT_THAT(dataLines(), ::testing::IsSupersetOf({"D,    -5.000,     1.000,", "D,     0.000,     0.000,",
+                                                     "D,     5.000,     1.000,", "D,     0.000,    -2.000,"}));
 }
 
 TEST_F(EarthvolumeWindows, EntryChecksNameWhatIsMissing)

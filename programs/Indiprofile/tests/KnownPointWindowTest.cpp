@@ -67,12 +67,34 @@ TEST_F(KnownPointWindowTest, LoadsWithTheTrimmedWorkNameAndTheFileName)
     EXPECT_EQ(w_->SS1->MaxRows(), 100);
 }
 
-TEST_F(KnownPointWindowTest, WriteStopsAtTheFirstRowWithoutANameAndCloses)
+// The file ends at the first row without a name: a row typed below it is refused naming
+// the empty row, nothing is written and the window stays; once the row is gone the rows
+// above it are written and the window closes.
+TEST_F(KnownPointWindowTest, ARowBelowTheFirstWithoutANameIsRefusedThenTheRowsAboveAreWritten)
 {
-    type(1, " BM1 ", "12.5");
-    type(2, "基準点五文", "");
-    type(4, "BM4", "3");
-    w_->cmdWrite->click();
+    namespace keyboard = ui::testing::keyboard;
+    w_->activateWindow();
+    const struct {
+        int row;
+        const char* name;
+        const char* height;
+    } typed[] = {{1, "BM1", "12.5"}, {2, "基準点五文", ""}, {4, "BM4", "3"}};
+    keyboard::clickInto(w_->SS1);
+    for (const auto& t : typed) {
+        w_->SS1->SetActiveCell(1, t.row);
+        keyboard::type(t.name);
+        keyboard::press(Qt::Key_Tab);
+        if (*t.height) keyboard::type(t.height);
+        keyboard::press(Qt::Key_Tab);
+    }
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("3 行目の「既知点名」が空欄です"));
+    QTest::mouseClick(w_->cmdWrite, Qt::LeftButton);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(w_->isLoaded());
+    EXPECT_FALSE(std::filesystem::exists(temp_.path() / route::kKnownPointFile));
+    w_->SS1->SetActiveCell(1, 4);
+    QTest::mouseClick(w_->cmdOneClear, Qt::LeftButton);
+    QTest::mouseClick(w_->cmdWrite, Qt::LeftButton);
     EXPECT_THAT(written(), ElementsAre("      ※※  間接縦断測量 既知点データ作成  ※※    [ TS_JyuKititenData.dat ]",
                                        "作業名 ： 縦断作業", "    0,",
                                        "    1, BM1       ,    12.500,",

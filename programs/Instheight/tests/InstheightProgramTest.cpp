@@ -693,13 +693,19 @@ TEST_F(InstheightProgram, LevellingGridWithTheSampleRun)
     for (int r = 1; r <= 51; ++r)
         EXPECT_EQ(g->GetText(5, r), "") << r;
 
-    // Rows after the first row without sights are not read.
+    // The run ends at the first row without sights: rows below it would be left out of
+    // the calculation, so it is refused naming the row, and nothing is computed.
     g->SetText(3, 30, "");
     g->SetText(2, 29, "");
     g->SetText(3, 29, "");
     g->SetText(3, 40, "9.999");
     const std::string before = g->GetText(6, 40);
-    w->cmdKeisan_Click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("29 行目の「Bs」・「Fs」が空欄です"));
+        w->cmdKeisan_Click();
+        dialogs->verifyAllUsed();
+    }
     EXPECT_EQ(g->GetText(6, 40), before);
 
     // Without a back sight there is no setup to spread the misclosure over: the box of the

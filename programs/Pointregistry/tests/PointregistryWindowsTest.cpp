@@ -271,6 +271,43 @@ TEST_F(PointregistryWindowsTest, ANamePastedWithATabIsRefusedNamingTheFieldAndNo
     EXPECT_EQ(fileBytes(), before);
 }
 
+// A name with a comma would be written unquoted by the CSV and SIMA exports and read
+// back as another point: typed, or pasted with a line break, it is refused naming the
+// field, and the point file is not written.
+TEST_F(PointregistryWindowsTest, ANameTheExportsWouldSplitIsRefusedNamingTheField)
+{
+    writeNumberedPoints(3);
+    frmTrv_In& w = start();
+    const std::string before = fileBytes();
+    const struct {
+        const char* name;
+        bool pasted;
+        const char* message;
+    } cases[] = {{"P,5", false, "「点名」に「,」は使えません"}, {"AB\nCD", true, "「点名」に改行があります"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboard::clickInto(w.txtNo);
+        keyboard::retypeInto(w.txtNo, "4");
+        keyboard::pressEnter();
+        ASSERT_TRUE(keyboard::hasFocus(w.txtName));
+        keyboard::retypeInto(w.txtName, c.pasted ? "" : c.name);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.name));
+            keyboard::press(Qt::Key_V, Qt::ControlModifier);
+        }
+        ASSERT_EQ(text(w.txtName), c.name);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.message));
+            keyboard::pressEnter();
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(w.txtName));
+        EXPECT_EQ(fileBytes(), before);
+        keyboard::retypeInto(w.txtName, "");
+    }
+}
+
 TEST_F(PointregistryWindowsTest, EntryFormDecidesWhichFieldEndsAnEntry)
 {
     frmTrv_In& w = start();

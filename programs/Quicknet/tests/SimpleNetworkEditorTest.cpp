@@ -292,7 +292,7 @@ TEST_F(SimpleNetworkEditorTest, NamesWithDelimitersAndWorkNamesWithLineBreaksAre
     }
     editor_->SSTab->setCurrentIndex(0);
     editor_->txtSagyou->setText("第１\n工区");
-    dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", HasSubstr("作業名に改行があります。"));
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr("「作業名」に改行があります。"));
     editor_->cmdKakikomi->click();
     dialogs_->verifyAllUsed();
     EXPECT_FALSE(std::filesystem::exists(dataFile()));

@@ -255,6 +255,18 @@ TEST_F(RigornetTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
     EXPECT_FALSE(exists(control::kAdjustedPointFile));
 }
 
+// The adjustment window opened without the adjustment-kind file names the file it misses.
+TEST_F(RigornetTest, AMissingAdjustmentKindFileIsNamed)
+{
+    install(0);
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    put(kSiteDataFile, networkData());
+    frmRigornet& panel = start();
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("ファイルが見つかりません。 (T_Toukyu.sav)"));
+    panel.cmdKeisan_Click();
+    dialogs_->verifyAllUsed();
+}
+
 // Both adjustments of a run that stops, on a data file damaged or removed while the window
 // is open or on a full disk, leave every file of the site as the good run before left it
 // (the reports, the result files, the table of the run before) and say what stopped them;

@@ -55,7 +55,7 @@ frmCoordCnge_toTrv::frmCoordCnge_toTrv(QWidget* parent) : zv::site::forms::Regis
     txtReName->setMaxLength(1);
     txtReName->setAlignment(Qt::AlignCenter);
     // One half-width character goes in front of each name.
-    zv::ui::textEntry(txtReName, "点名の先頭の文字", {.maxBytes = 1});
+    zv::ui::textEntry(txtReName, "点名の先頭の文字", {.refuseComma = true, .maxBytes = 1});
     makeLabel(this, "Label6", "を付す", {2940, 2160, 600, 255});
     makeButtons({300, 2760, 1320, 450}, {1860, 2760, 1320, 450});
     connect(Option3, &QRadioButton::clicked, this, [this] { decimals_ = 3; });

@@ -38,6 +38,10 @@ zv::ui::Grid* makeGrid(QWidget* parent, const char* name, const char* head1, con
     grid->setTextCell(1, 14);
     grid->setTextCell(2, 14);
     grid->setTextCell(3, 10);
+    // The name is written unquoted into the comma-separated data rows.
+    zv::ui::Grid::CellFormat nameCell = grid->cellFormat(3);
+    nameCell.refuseComma = true;
+    grid->setCellFormat(3, nameCell);
     for (int c = 1; c <= 2; ++c) {
         zv::ui::Grid::CellFormat f = grid->cellFormat(c);
         f.numberAsTyped = true;

@@ -229,7 +229,7 @@ void frmCoord_Za_Data::cmdKaisi_Click()
         return;
     auto& g = zv::site::gs();
     // The work name heads the conversion data: one line of it.
-    if (const zv::ui::EntryCheck c = zv::ui::checkText(txtSagyou->toPlainText().toStdString(), {.oneLine = true}); !c) {
+    if (const zv::ui::EntryCheck c = zv::ui::checkText(txtSagyou->toPlainText().toStdString(), {}); !c) {
         zv::ui::showRefusal(c, "作業名", 0, txtSagyou, false);
         txtSagyou->setFocus();
         return;

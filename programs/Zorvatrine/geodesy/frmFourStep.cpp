@@ -48,7 +48,7 @@ CalcOutcome ToueiWithModel(const std::filesystem::path& folder)
     auto& g = zv::site::gs();
     zv::site::GeoidSetting setting{g.GeoidFile1, g.GeoidFile2, g.GeoidFile3, g.GeoidVersion};
     if (!zv::site::readGeoidPathFileInto(setting))
-        throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
+        throw zv::text::fileNotFound("GeoidPath.sav");
     g.GeoidFile1 = setting.GeoidFile1;
     g.GeoidFile2 = setting.GeoidFile2;
     g.GeoidFile3 = setting.GeoidFile3;

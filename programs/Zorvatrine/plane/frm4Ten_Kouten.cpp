@@ -113,7 +113,7 @@ frm4Ten_Kouten::frm4Ten_Kouten(QWidget* parent) : zv::ui::Form(parent)
     number.decimals = 0;
     zv::ui::numberEntry(txtPNo, "登録No", number);
     // The point file holds 15 columns of a name: a longer one is refused, never registered cut.
-    zv::ui::textEntry(txtPName, "点名", {.maxBytes = 15});
+    zv::ui::textEntry(txtPName, "点名", {.refuseComma = true, .maxBytes = 15});
     onKeyPress(txtPNo, [this](int& key) {
         if (key == 13) {
             key = 0;

@@ -245,7 +245,7 @@ void frmAxialineSetti::calculate()
         try {
             const auto setting = zv::site::readGeoidPathFile();
             if (!setting)
-                throw zv::text::RuntimeError::of(zv::text::err::FileNotFound);
+                throw zv::text::fileNotFound("GeoidPath.sav");
             grid = std::make_unique<zv::control::geoid::GeoidGrid>(geoidRows, geoidColumns);
             if (!zv::control::sub_Geoid::LoadModel(setting->GeoidFile3, *grid))
                 return;

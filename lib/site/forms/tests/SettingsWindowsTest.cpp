@@ -14,6 +14,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -169,6 +170,47 @@ TEST_F(SettingsWindowsTest, AdministratorIsRegisteredWithEnterAlone)
     keyboard::pressEnter();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("測量社\r\n山田\r\n"));
+}
+
+// A company or administrator name pasted with a line break (or a double quote, which a
+// quoted line of the file cannot hold) is refused naming the box: the file keeps the
+// names every network adjustment reads.
+TEST_F(SettingsWindowsTest, AdministratorRefusesANamePastedWithALineBreak)
+{
+    writeAdministratorFile({"測量社", "山田"});
+    const std::string before = readBytes(programFolder() / "S_Kanrisya.sav");
+    const struct {
+        QLineEdit* frmS_Kanrisya::*box;
+        const char* pasted;
+        const char* message;
+    } cases[] = {
+        {&frmS_Kanrisya::txtKaisya, "AB\nCD", "「会社名」に改行があります"},
+        {&frmS_Kanrisya::txtKaisya, "AB\r\nCD", "「会社名」に改行があります"},
+        {&frmS_Kanrisya::txtKanrisya, "山田\n太郎", "「PROGRAM 管理者」に改行があります"},
+        {&frmS_Kanrisya::txtKaisya, "\"A, B\" 測量", "「会社名」に「\"」は使えません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        frmS_Kanrisya w;
+        w.showModeless();
+        QLineEdit* box = w.*c.box;
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, "");
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        keyboard::press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(text(box), c.pasted);
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.message));
+        w.cmdTouroku->click();
+        dialogs->verifyAllUsed();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), before);
+        const auto read = readAdministratorFile();
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->Kaisya, "測量社");
+        EXPECT_EQ(read->Kanrisya, "山田");
+    }
 }
 
 // A company or administrator the file cannot hold is refused naming the box as Enter

@@ -19,6 +19,8 @@
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -510,6 +512,56 @@ TEST_F(SiteManagerTest, ChangeShowsTheSiteAndRewritesOnlyItsIdentity)
     const auto listed = lines(shown(m));
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_NE(listed[0].find("|    3 / 100  |"), std::string::npos);
+}
+
+// A remark pasted with a line break, or with a double quote the identity file's quoted
+// items cannot hold, is refused naming the box: the identity file stays as it was, and the
+// site is still listed and opens.
+TEST_F(SiteManagerTest, ChangeRefusesARemarkTheIdentityFileCannotHoldAndTheSiteStillOpens)
+{
+    makeSite("a", 8, "2005/04/01");
+    const std::string identity = readBytes(rootPath() / "a" / "GenbaKanri.sav");
+    ui::MdiFrame frame;
+    frame.showFrame();
+    auto* m = new frmGenbaKanri(&frame);
+    frame.showChild(m);
+    pick(*m, "a");
+    ScopedModals modals;
+    modals.expect<frmGenbaSettei>([](frmGenbaSettei& w) {
+        const struct {
+            const char* pasted;
+            const char* message;
+        } refused[] = {{"AB\nCD", "「備考」に改行があります"},
+                       {"AB\r\nCD", "「備考」に改行があります"},
+                       {"A\"B", "「備考」に「\"」は使えません"}};
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.pasted);
+            keyboard::clickInto(w.txtBikou);
+            keyboard::retypeInto(w.txtBikou, "");
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            keyboard::press(Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(w.txtBikou->text().toStdString(), c.pasted);
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.message));
+            w.cmdOk->click();
+            dialogs->verifyAllUsed();
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_TRUE(keyboard::hasFocus(w.txtBikou));
+        }
+        w.cmdCan->click();
+    });
+    m->cmdHenkou->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(readBytes(rootPath() / "a" / "GenbaKanri.sav"), identity);
+    // The site is still one that can be picked, and it opens.
+    const auto listed = lines(shown(*m));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].find("選択不可"), std::string::npos);
+    pick(*m, "a");
+    modals.expect<frmGenbaSentaku>([](frmGenbaSentaku& w) { w.cmdHai->click(); });
+    m->cmdOk->click();
+    EXPECT_FALSE(m->isLoaded());
+    EXPECT_EQ(frame.caption(), "Zorvatrine  " + gs().GenbaRoot + "a/");
 }
 
 TEST_F(SiteManagerTest, ChangeOfASiteWhoseIdentityFileVanishedShowsTheCommonErrorBox)
