@@ -23,6 +23,8 @@ struct RunResult {
     std::vector<std::string> resultList;   // the lines of the result list, as far as the run got
 };
 
+// bas_Patch_Keisan.CorrectDataFile is CorrectRevision, bas_Crustdrift_Keisan.CorrectDataFile
+// CorrectSemiDynamic; their mesh codes are calc::mesh::MeshCodeOf and MeshCornerOf.
 // Revision of survey results: `heights` is nullptr when no height file is named.
 // `progress` (may be empty) is called with the number of each point from 1.
 // A run-time fault (a damaged or missing data file, a full disk) raises RuntimeError with

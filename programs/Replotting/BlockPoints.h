@@ -20,6 +20,7 @@ using calc::PlanePoint;
 
 // --- Two straight roads --------------------------------------------------------------
 
+// bas_L_TSumikiriKeisan.CornerCut (the straight-road corner cut of frmL_TSumikiri).
 // The block corner K where the edges of road 1 (centre line P2-P1, half width w1) and
 // road 2 (P2-P3, half width w2) meet on the side of the smaller angle between them, and
 // the cut points on each edge, `l` apart. With l below 0.0001 there is no cut: only K.
