@@ -9,6 +9,21 @@
 // A run keeps the data file's coordinate system in its own result; the program-wide
 // system of the site is never touched, so a plane block entered after a latitude and
 // longitude run is still written in the site's system.
+//
+// Method: a plane point to latitude and longitude by sub_XY_BL; the shift dB, dL (and dH)
+// by bilinear interpolation between the four grid nodes of its cell (calc::mesh,
+// revisionShift, semiDynamicShift; the semi-dynamic correction taken back with its sign
+// reversed, interpolated at the given position once, not iterated); the shifted point
+// back to the plane by sub_Latlonplane; the shift's length on the ground by sub_Hoikaku.
+//
+// Validity: points inside the published grid whose four nodes are in the parameter file;
+// any other point is reported without a correction.
+//
+// Accuracy: that of the published parameters between their nodes (the interpolation is
+// exact at a node and linear along a cell side; the return of the semi-dynamic correction
+// differs from its exact inverse by the change of the parameters over the shift, far
+// below 0.1 mm); the projections add micrometres; results printed to the millimetre and
+// to 1e-5 seconds.
 #include "geodesy/MeshParameterFile.h"
 
 #include <filesystem>

@@ -5,8 +5,8 @@
 // "Linefitter.sav" (the two ends of the line at whole tens of metres). No widgets.
 //
 // Method: the ordinary regression of Y on X with centred sums, a = Sxy / Sxx about the
-// means, b = mean Y - a mean X; the feet and offsets by sub_Gyaku and the perpendicular to
-// the line.
+// means, b = mean Y - a mean X; each point's foot on the line in closed form, (X + a (Y -
+// b)) / (1 + a^2), its offset and side by sub_Gyaku.
 //
 // Validity: points spread in X (Sxx below 1e-10 is answered as a line parallel to the Y
 // axis); the fit minimises the residuals in Y, not the perpendicular distances, so it is
