@@ -14,7 +14,8 @@
 // by bilinear interpolation between the four grid nodes of its cell (calc::mesh,
 // revisionShift, semiDynamicShift; the semi-dynamic correction taken back with its sign
 // reversed, interpolated at the given position once, not iterated); the shifted point
-// back to the plane by sub_Latlonplane; the shift's length on the ground by sub_Hoikaku.
+// back to the plane by sub_Latlonplane; for latitude and longitude the shift's north and
+// east components on the ground by sub_Hoikaku.
 //
 // Validity: points inside the published grid whose four nodes are in the parameter file;
 // any other point is reported without a correction.
@@ -22,8 +23,8 @@
 // Accuracy: that of the published parameters between their nodes (the interpolation is
 // exact at a node and linear along a cell side; the return of the semi-dynamic correction
 // differs from its exact inverse by the change of the parameters over the shift, far
-// below 0.1 mm); the projections add micrometres; results printed to the millimetre and
-// to 1e-5 seconds.
+// below 0.1 mm); the projections add micrometres; the report prints plane coordinates to
+// 0.1 mm and angles to 1e-5 seconds, the list the shifts to the millimetre.
 #include "geodesy/MeshParameterFile.h"
 
 #include <filesystem>
