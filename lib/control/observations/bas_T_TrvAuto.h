@@ -3,6 +3,17 @@
 // oriented by a sight to another known point, coordinates are carried outwards station
 // by station (the horizontal angle turned from an oriented sight, the distance reduced
 // to the plane) until every station is placed or a pass places none.
+//
+// Method: each station placed by X + S cos T, Y + S sin T from a placed station, T the
+// oriented direction plus the turned angle and S the plane distance of the record, pass
+// after pass.
+//
+// Validity: a network whose stations hang together by measured distances from oriented
+// known stations; what cannot be reached is left for the second attempt.
+//
+// Accuracy: approximate coordinates for the adjustments, not results: each carries the
+// errors of the sights along the path that placed it (nothing is spread), good to the
+// decimetres an adjustment needs to converge.
 #include "control/observations/ApproximateCoordinates.h"
 
 #include <filesystem>
