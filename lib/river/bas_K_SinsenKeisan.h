@@ -21,7 +21,7 @@
 //
 // Accuracy: the interior heights carry the levelling's own error (nothing is adjusted: the
 // closure on the end pile is listed, not spread); distances take the one scale of the
-// block; results to the centimetre or millimetre the book prints.
+// block; results printed to the millimetre.
 #include "route/ProfileRun.h"
 
 #include <filesystem>
