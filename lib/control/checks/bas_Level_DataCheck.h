@@ -11,7 +11,7 @@
 // Validity: levelling sections of a few kilometres with the latitudes of their end points.
 //
 // Accuracy: the terms dropped are of the order of the latitude difference against the term
-// kept (below 1e-3 of it on a 5 km section), far under the 0.1 mm the summary keeps.
+// kept (below 1e-3 of it on a 5 km section), far under a tenth of a millimetre.
 #include "text/RuntimeError.h"
 
 #include <filesystem>
