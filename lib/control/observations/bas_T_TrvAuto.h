@@ -4,9 +4,10 @@
 // by station (the horizontal angle turned from an oriented sight, the distance reduced
 // to the plane) until every station is placed or a pass places none.
 //
-// Method: each station placed by X + S cos T, Y + S sin T from a placed station, T the
-// oriented direction plus the turned angle and S the plane distance of the record, pass
-// after pass.
+// Method: the passes of ApproximateCoordinates: each station placed by X + s cos T, Y + s
+// sin T from a placed station, T the oriented direction plus the turned angle, s the
+// slope distance times cos V reduced with the mean height, mean geoid height and mean
+// scale factor of the network, pass after pass.
 //
 // Validity: a network whose stations hang together by measured distances from oriented
 // known stations; what cannot be reached is left for the second attempt.
