@@ -3,8 +3,10 @@
 docs/ARCHITECTURE.md ("Where to look": concept, module, test) exists in the tree, and the
 table names at least MIN_CONCEPTS concepts; the folder table of its "Map" lists the
 libraries in the order lib/CMakeLists.txt adds them (lower layers first), naming each one;
-every other path of the document, in its prose too, exists; and each name of the table
-"Names served under others" is found in every module its row names.
+every other path of the document, in its prose too, exists; each name of the table
+"Names served under others" is found in every module its row names; and each program
+whose frame (the first include of its main.cpp) is not named after it (MDI<Program>,
+MDI_<Program>, <Program>Frame) is named with that frame.
 
     tools/check_map.py SOURCE_ROOT
 
@@ -137,6 +139,34 @@ def check_names(text, root):
     return problems, len(rows)
 
 
+def program_frames(root):
+    """Each program folder and the header its main.cpp includes first, by program name."""
+    frames = {}
+    programs = os.path.join(root, "programs")
+    for name in sorted(os.listdir(programs)) if os.path.isdir(programs) else []:
+        main = os.path.join(programs, name, "main.cpp")
+        if not os.path.isfile(main):
+            continue
+        with open(main, encoding="utf-8", errors="replace") as f:
+            match = re.search(r'^#include "([^"]+)\.h"', f.read(), re.M)
+        if match:
+            frames[name] = os.path.basename(match.group(1))
+    return frames
+
+
+def check_frames(text, root):
+    """The problems of the frames named otherwise than their program: a program whose
+    frame is not MDI<P>, MDI_<P> or <P>Frame and which the document does not name with
+    its frame (the program's name, then within a few words the frame in backticks)."""
+    problems = []
+    for program, frame in program_frames(root).items():
+        if frame in (f"MDI{program}", f"MDI_{program}", f"{program}Frame"):
+            continue
+        if not re.search(re.escape(program) + r"[^`.;]{0,60}`" + re.escape(frame) + "`", text):
+            problems.append(f"{program}: its frame {frame} (first include of its main.cpp) is not named with it")
+    return problems
+
+
 def cmake_library_order(cmake_text):
     """The library folders of lib/CMakeLists.txt's foreach, in the order it adds them."""
     match = re.search(r"foreach\(\s*dir\s+([^)]*)\)", cmake_text)
@@ -192,13 +222,14 @@ def main(argv):
         problems += check_map_order(text, f.read())
     path_problems, paths = check_prose_paths(text, root)
     name_problems, names = check_names(text, root)
-    problems += path_problems + name_problems
+    problems += path_problems + name_problems + check_frames(text, root)
     for line in problems:
         print(line)
     if problems:
         return 1
     print(f"map: {concepts} concepts, every module and test path exists; the Map follows the library order; "
-          f"{paths} paths of the document exist; {names} names served under others are held by their modules")
+          f"{paths} paths of the document exist; {names} names served under others are held by their modules; "
+          "every frame named otherwise than its program is named")
     return 0
 
 

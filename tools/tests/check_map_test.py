@@ -5,7 +5,8 @@ folder out of the build's library order, one the build adds that the Map leaves 
 the build does not add; its prose check finds a path of the text that names nothing, read
 from the root, from lib/ or from lib/control, and passes a module named without its
 extension and a template path; its names check finds a name its module does not hold, a
-module that is gone and a row without its module."""
+module that is gone and a row without its module; its frames check finds a program whose
+frame is named otherwise and not said, and passes the frames named after their program."""
 import os
 import sys
 import tempfile
@@ -141,6 +142,26 @@ class NamesServedTest(unittest.TestCase):
             with self.subTest(rows=rows):
                 self.assertEqual(check_map.check_names(self.names(rows), self.root)[0], problems)
         self.assertIn("no \"## Names served under others\" table", check_map.check_names("## Map\n", self.root)[0][0])
+
+
+class FramesTest(unittest.TestCase):
+    def test_a_frame_named_otherwise_must_be_said_with_its_program(self):
+        cases = [
+            # program, first include of its main.cpp, document, problems
+            ("Area", "MDIArea.h", "", []),
+            ("Polywalk", "MDI_Polywalk.h", "", []),
+            ("Rivdrafter", "RivdrafterFrame.h", "", []),
+            ("Digitizer", "MDITablet.h", "Digitizer (`MDITablet`)", []),
+            ("Digitizer", "MDITablet.h", "the tablet frame `MDITablet`",
+             ["Digitizer: its frame MDITablet (first include of its main.cpp) is not named with it"]),
+            ("Replotting", "frmGR_Kukaku.h", "Replotting (the plot window `frmGR_Kukaku`)", []),
+        ]
+        for program, include, text, problems in cases:
+            with self.subTest(program=program, include=include), tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, "programs", program))
+                with open(os.path.join(root, "programs", program, "main.cpp"), "w") as f:
+                    f.write(f'#include "{include}"\n#include "ui/Application.h"\n')
+                self.assertEqual(check_map.check_frames(text, root), problems)
 
 
 if __name__ == "__main__":
