@@ -15,10 +15,11 @@
 // Method: the directions carried leg by leg from the tie direction with the observed
 // angles; the angular misclosure (kinds 1 and 4) spread equally over the angles, the
 // position misclosure by the compass rule over the cumulated leg lengths, the height
-// misclosure in proportion to the slope distances; a route of kind 3 is turned and scaled
-// onto the chord between its two known points. Each misclosure is judged against the
-// tolerances of the grade (a + b sqrt(n) seconds, a + b sqrt(sum S) for position and
-// height).
+// misclosure in proportion to the slope distances; a route of kind 3 is turned onto the
+// chord between its two known points and what is left of its misclosure spread by the
+// compass rule. Each misclosure is judged against the tolerances of the grade (angle a +
+// b sqrt(n) seconds over n angles, position a + b sqrt(sum S), height a + b sqrt(n) over
+// n legs).
 //
 // Validity: routes of up to 100 points between their back-sight and fore-sight, 30 000
 // observation records; reduced plane distances of the earlier steps.
