@@ -18,8 +18,8 @@
 //
 // Accuracy: the arcsine is exact for a straight line of sight; the refraction coefficient
 // is the mean one, so c carries the spread of the real coefficient (0.1 to 0.2: about 5 mm
-// on a 1 km sight); height differences rounded to the millimetre, angles printed to the
-// second.
+// on a 1 km sight); height differences rounded to the millimetre, the corrected vertical
+// angle kept to the whole second.
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
 
