@@ -19,7 +19,7 @@
 //
 // Accuracy: heights and distances rounded to the millimetre; the reduction is exact for a
 // straight line of sight with the mean refraction coefficient (its spread is under 0.1 mm
-// at 100 m, some 1 mm at 300 m).
+// at 100 m, some 0.5 mm at 300 m).
 #include "route/ProfileRun.h"
 
 #include <cstdint>

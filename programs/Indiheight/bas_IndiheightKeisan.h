@@ -16,7 +16,7 @@
 // known benchmarks.
 //
 // Accuracy: heights to the millimetre; the reduction is exact for straight lines of sight
-// with the mean refraction coefficient (its spread is under 0.1 mm at 100 m, some 1 mm at
+// with the mean refraction coefficient (its spread is under 0.1 mm at 100 m, some 0.5 mm at
 // 300 m).
 #include "IndiheightBooks.h"
 

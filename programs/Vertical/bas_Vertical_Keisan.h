@@ -14,7 +14,7 @@
 // known height, sights of up to a few kilometres.
 //
 // Accuracy: heights and corrections rounded to the millimetre; z takes the slope distance
-// for the horizontal one (a relative difference of 1 - cos a, under 0.4 percent below 5
+// for the horizontal one (a relative difference of sin^2 a, under 0.8 percent below 5
 // degrees) and the mean refraction coefficient, whose real spread (0.1 to 0.2) is about 5
 // mm on a 1 km sight.
 #include <filesystem>

@@ -18,7 +18,7 @@
 // model.
 //
 // Accuracy: exact on the sphere of R; over a line of 10 km the ellipsoid departs from that
-// sphere by far less than 0.1 mm; the result is as good as its heights, dS = S dh / R
+// sphere by less than 0.1 mm; the result is as good as its heights, dS = S dh / R
 // (0.16 mm a kilometre for a metre of height); printed to the millimetre.
 #include "control/adjust/GeoidModel.h"
 #include "GeodesyData.h"
