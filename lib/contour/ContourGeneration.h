@@ -2,9 +2,10 @@
 // Contour lines from spot heights, by two methods. The grid method estimates heights on a
 // square grid (sub_Radialobs_3ten2) and interpolates the levels along the grid lines; the
 // triangle method joins every point to its nearest neighbour in each quadrant (a net of
-// triangles over the points) and interpolates along those edges. Both then chain the points of one level into lines by nearest
-// neighbour. Heights below 0.0001 m count as missing, levels are compared within
-// 0.0001 m and are built by repeated addition of the interval.
+// triangles over the points) and interpolates along those edges. Both then chain the
+// points of one level into lines by nearest neighbour. Heights below 0.0001 m count as
+// missing, levels are compared within 0.0001 m and are built by repeated addition of the
+// interval.
 //
 // Method: linear interpolation of each level between the two ends of a grid segment or a
 // net edge that straddle it; the chaining by nearest neighbour within the link rule's

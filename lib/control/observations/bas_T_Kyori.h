@@ -16,8 +16,8 @@
 // Accuracy: the reduction with the mean radius, as the public survey rules give it: the
 // ellipsoid's radius of curvature across Japan differs from R by about half a percent at
 // most, that share of the height reduction (under 1 mm on a 1 km line at 1 000 m); the arc
-// and its chord differ by D^3 / (24 R^2) (1 mm at 10 km, 1 micrometre at 1 km); results rounded to the
-// millimetre.
+// and its chord differ by D^3 / (24 R^2) (1 mm at 10 km, 1 micrometre at 1 km); results
+// rounded to the millimetre.
 #include "control/files/ReducedObservations.h"
 
 #include <filesystem>
