@@ -27,9 +27,9 @@
 // Accuracy: positions and heights rounded to the millimetre; the backsight line's scale
 // factor taken for every sight differs from a sight's own by up to about Y dY / R^2 (Y
 // from the central meridian, dY the sight's reach across it: 1.2 ppm, 0.6 mm, for a sight
-// 500 m across 100 km from the meridian); the reduction from the station's height, not each line's, differs by D dH / (2R) (0.08
-// mm on a 100 m sight rising 10 m); the heights carry the spread of the real refraction
-// coefficient (under 0.1 mm at 100 m).
+// 500 m across 100 km from the meridian); the reduction from the station's height, not
+// each line's, differs by D dH / (2R) (0.08 mm on a 100 m sight rising 10 m); the heights
+// carry the spread of the real refraction coefficient (under 0.1 mm at 100 m).
 #include <functional>
 #include <optional>
 #include <string>
