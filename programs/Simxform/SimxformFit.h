@@ -16,8 +16,9 @@
 // Accuracy: the sums are not centred, so the solution loses some 2 log10(R / d) digits (R
 // the size of the coordinates, d the spread of the pairs): with plane coordinates of 300
 // km and pairs spread over 10 m the coefficients keep some 7 digits and the transformed
-// points near the pairs stay well under 0.01 mm of the exact fit; residuals printed to the
-// millimetre.
+// points near the pairs stay under 0.01 mm of the exact fit (3 micrometres measured, 2
+// nanometres for pairs spread over 1 km; tests/SimxformFitTest.cpp); residuals printed to
+// the millimetre.
 #include <array>
 #include <string>
 #include <vector>
