@@ -24,8 +24,9 @@
 // the feet on their sides (anything else refused with OutOfRangeText).
 //
 // Accuracy: the polygon's cut off area to 1e-4 m^2 (checked), its points to rounding; the
-// triangle's parts to the iteration's 1e-6 m in h, some 1e-4 m^2 on a side of 100 m, its
-// points rounded to the decimals asked (6 by default).
+// triangle's parts to the iteration's 1e-6 m in h, some 1e-4 m^2 on a side of 100 m
+// (tests/AreaDivisionTest.cpp holds them to that on a triangle of 120 m), its points
+// rounded to the decimals asked (6 by default).
 #include "calc/PlanePoint.h"
 
 #include <array>
