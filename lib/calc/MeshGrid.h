@@ -41,6 +41,7 @@ struct MeshIndices {
 };
 MeshIndices meshIndicesOf(double B, double L);
 
+// MeshCodeOf and MeshCornerOf serve bas_Patch_Keisan and bas_Crustdrift_Keisan alike.
 // The code of the third-level cell that holds (B, L) as the 8-character field it is
 // compared in: a shorter code is filled with blanks, a longer one cut after 8.
 std::string MeshCodeOf(double B, double L);

@@ -4,6 +4,17 @@
 // two ends of a corner cut between two legs meeting at a vertex. Directions are decimal
 // degrees clockwise from +X (north); a positive offset lies to the right of the
 // direction of travel. Numeric faults raise RuntimeError.
+//
+// Method: the direction by sub_Gyaku, a moved point by the cosine and sine of its
+// direction; the corner cut's distance from the vertex along each leg is d = (l / 2) /
+// sin(angle / 2), which makes the cut l long and equally inclined to both legs.
+//
+// Validity: any plane points; the corner cut needs legs that are not in one direction (an
+// angle of 0 divides by zero), and its distance grows without bound as the angle closes.
+//
+// Accuracy: to rounding, a few units in the last place of the coordinates (below 1e-10 m
+// in a plane system); the corner cut's distance loses digits as 1/tan(angle / 2) when the
+// legs nearly coincide.
 #include "calc/PlanePoint.h"
 
 namespace zv::calc::PlaneConstructions {

@@ -1,6 +1,12 @@
 #pragma once
 // Direction and length of a coordinate difference in every form the route programs
 // use: radians for the geometry, decimal degrees, and degrees-minutes-seconds for print.
+//
+// Method: sub_Gyaku's inverse calculation, the direction then in radians (sub_Deg_Rad) and
+// in degrees, minutes and seconds (sub_Hms).
+//
+// Validity and accuracy: those of sub_Gyaku (any difference; a few 1e-15 radians); the
+// seconds are not rounded, so a print rounds them once.
 #include <cstdint>
 
 namespace zv::calc::bas_RD_Attt {

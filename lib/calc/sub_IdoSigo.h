@@ -1,5 +1,14 @@
 #pragma once
 // The meridian arc of the GRS80 ellipsoid.
+//
+// Method: the series in sines of even multiples of the latitude, its coefficients summed
+// in powers of e^2 through e^16 once for the ellipsoid (series()).
+//
+// Validity: every latitude from the equator to the pole (negative latitudes give the
+// negative arc).
+//
+// Accuracy: within 0.1 micrometre of the numerical integral of the arc's definition at
+// every latitude (the test sets it against the integral).
 
 namespace zv::calc::sub_IdoSigo {
 

@@ -1,5 +1,16 @@
 #pragma once
 // Centroid of a closed polygon.
+//
+// Method: the signed trapezoids of each side against the two axes and their centroids
+// summed to the area moments, each coordinate of the centroid their quotient.
+//
+// Validity: a simple polygon (a polygon that crosses itself gives the centroid of its
+// signed parts); the corners in either order.
+//
+// Accuracy: to the rounding of the moment sums, which grows with the polygon's distance R
+// from the origin against its size a: about eps n R^2 / a (eps the unit of rounding, n the
+// corners), some 0.04 mm for a 1 m square 300 km from the origin of its plane system and
+// far less for any larger one.
 #include "calc/PlanePoint.h"
 
 #include <span>

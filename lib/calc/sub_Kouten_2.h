@@ -1,5 +1,15 @@
 #pragma once
 // Intersection of two lines, each given by a point and a direction angle.
+//
+// Method: each line in slope form through its point, Y = Y1 + tan T (X - X1) (a line
+// within 1e-13 degrees of 90 or 270 taken as X = X1), the crossing solved in closed form.
+//
+// Validity: lines that are not parallel (tangents within 1e-11 of each other are taken as
+// parallel and give (0, 0)).
+//
+// Accuracy: to the rounding of the slope form, a few units in the last place for lines
+// that cross at a fair angle; the error grows as 1/sin of the crossing angle and with tan
+// T for a line near constant X.
 #include "calc/PlanePoint.h"
 
 namespace zv::calc::sub_Kouten_2 {

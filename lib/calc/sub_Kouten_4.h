@@ -1,5 +1,16 @@
 #pragma once
 // Intersection of line P1P2 with line P3P4 (each line given by two points).
+//
+// Method: each line in slope form, Y = Y1 + l (X - X1) with l = dY/dX (a line whose points
+// differ in X by less than 1e-14 taken as X = X1), and the crossing of the two forms
+// solved in closed form.
+//
+// Validity: any two lines that are not parallel; slopes within 1e-14 of each other are
+// taken as parallel and answered with (0, 0) (Parallel tells them apart).
+//
+// Accuracy: to the rounding of the slope form, a few units in the last place of the
+// coordinates for lines that cross at a fair angle; the error grows as 1/sin of the
+// crossing angle, and with the slope for a line close to constant X.
 #include "calc/PlanePoint.h"
 
 namespace zv::calc::sub_Kouten_4 {

@@ -16,7 +16,10 @@
 // Accuracy: the worked examples of the plane systems to the printed digits (X, Y to
 // 0.5 mm, the convergence and the scale factor to 0.5e-7); with sub_XY_BL it returns the
 // latitude and longitude to 1e-7 seconds of arc over the systems; on the central
-// meridian X is m0 times the meridian arc to 1 micrometre.
+// meridian X is m0 times the meridian arc to 1 micrometre; against an independent
+// transverse Mercator (GeographicLib's) X and Y agree within 0.02 micrometres and the
+// convergence within 2e-10 degrees up to 1.1 degrees from the central meridian in every
+// plane system (programs/Zoneswitch/tests/ProjectionAgreementTest.cpp).
 //
 // Units: B, L and the convergence in degrees, X and Y in metres, m unitless.
 

@@ -8,6 +8,10 @@
 // rounding); an ill-conditioned but determined one to what Householder QR of the weighted
 // design matrix gives, that is about its condition number times the unit of rounding
 // (the Hilbert system of order 10 solved); see the method below.
+//
+// Validity: up to 2400 unknowns and 3000 observations, at least as many observations as
+// unknowns; a system without a unique solution (a network without a fixed point) is
+// refused, never answered; weights may be negative (the solve then has no QR fallback).
 #include <Eigen/Dense>
 #include <functional>
 

@@ -15,7 +15,8 @@
 // Accuracy: the forward projection's latitude and longitude come back to 1e-7 seconds of
 // arc (about 3 micrometres); the convergence agrees with the forward series to about
 // 1e-7 degrees at 250 km from the meridian (the inverse stops before its eta^4 terms);
-// the scale factor to 1e-9.
+// the scale factor to 1e-9. The reference's plane points come back within 1e-13 degrees
+// (programs/Zoneswitch/tests/ProjectionAgreementTest.cpp).
 //
 // Units: X, Y in metres; B, L and the convergence in degrees, m unitless.
 

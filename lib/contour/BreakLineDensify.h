@@ -4,6 +4,13 @@
 // range with a height), heights interpolated linearly between the vertices. They are kept
 // in "ContKessenRadialobs.dat": one line "X,Y,H" per point, 3 decimals at most, in the
 // order of the lines and of each segment from its start.
+//
+// Method: linear interpolation of the height between the two vertices of each segment.
+//
+// Validity: segments whose two vertices are spot heights.
+//
+// Accuracy: exact for a break line straight in height between its vertices, which is what
+// a break line states; kept to 3 decimals.
 #include "contour/SpotHeightRanges.h"
 
 #include <cstddef>

@@ -1,10 +1,24 @@
 #pragma once
 // Contour lines from spot heights, by two methods. The grid method estimates heights on a
 // square grid (sub_Radialobs_3ten2) and interpolates the levels along the grid lines; the
-// net method joins every point to its nearest neighbour in each quadrant and interpolates
-// along those edges. Both then chain the points of one level into lines by nearest
-// neighbour. Heights below 0.0001 m count as missing, levels are compared within
-// 0.0001 m and are built by repeated addition of the interval.
+// triangle method joins every point to its nearest neighbour in each quadrant (a net of
+// triangles over the points) and interpolates along those edges. Both then chain the
+// points of one level into lines by nearest neighbour. Heights below 0.0001 m count as
+// missing, levels are compared within 0.0001 m and are built by repeated addition of the
+// interval.
+//
+// Method: linear interpolation of each level between the two ends of a grid segment or a
+// net edge that straddle it; the chaining by nearest neighbour within the link rule's
+// reach.
+//
+// Validity: spot heights spread over the area with no gap wider than the grid's search
+// window (grid method: 30 m about a node) or the search square (triangle method); up to
+// the capacities below.
+//
+// Accuracy: a contour point lies on the straight line between its two heights, exact to
+// rounding; the line is as good as the ground those spot heights sample and, in the grid
+// method, as the node heights estimated from them (sub_Radialobs_3ten2); the result files
+// keep 2 decimals.
 #include "contour/BreakLineDensify.h"
 
 #include <cstdint>
@@ -88,7 +102,7 @@ inline constexpr size_t kLinePointCapacity = 20000;
 ContourResult gridContours(const std::vector<HeightPoint>& points, double interval, double spacing,
                            const ContourProgress& progress = {});
 
-// The net method with the search square of half side `range`. Points in ascending X (the
+// The triangle method with the search square of half side `range`. Points in ascending X (the
 // first in the net's order on equal X), each value as it reads back from the free-format
 // text. Throws RuntimeError: Subscript for more than 2000 points in one search square or
 // beyond 100000 contour points, and the faults of the linking.

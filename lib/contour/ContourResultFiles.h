@@ -1,6 +1,6 @@
 #pragma once
 // The result files of a contour run in the site folder, n = 1 for the grid method and 2
-// for the net method:
+// for the triangle method:
 //  - "Contour_n.sim": SIMA text, every record ending with a comma: "G00,01,<work name>,",
 //    "Z00,** 等高線データ **,", "A00,", one "A01,k,k,X,Y,H," per contour point (k from 1,
 //    X and Y in 10 columns, H in 7, 2 decimals), "A99,", "Z00,** 等高線結線データ **,",
@@ -8,7 +8,7 @@
 //  - "GR_Contour_n.txt": the link section alone, byte for byte as in the SIMA file.
 //  - "Keikyoku_n.dat": the index-contour interval (5 times the contour interval).
 //  - "Verazov.sav" (ContourRunFile.h): the method and dialect of the latest complete run.
-//  - "Narabekae.txt" (net method): X,Y,H of each contour point in the order of the A01
+//  - "Narabekae.txt" (triangle method): X,Y,H of each contour point in the order of the A01
 //    records.
 // The D00 record has two item orders: dialect 11 puts the level label (6 columns, 1
 // decimal) before the line number, dialect 12 after it.
@@ -43,7 +43,7 @@ std::vector<std::string> contourLineBlock(const ContourLine& line, int32_t lineN
 std::vector<std::string> contourLinkSection(const std::vector<ContourLine>& lines, int16_t dialect);
 std::vector<std::string> contourSimaLines(const std::string& workName, const ContourResult& result, int16_t dialect);
 
-// Writes a complete result: the SIMA and link files, "Narabekae.txt" for the net method,
+// Writes a complete result: the SIMA and link files, "Narabekae.txt" for the triangle method,
 // "Keikyoku_n.dat" and "Verazov.sav", all replaced together (atomicWriteAll). Throws
 // RuntimeError when a file cannot be written; every file then stays as it was, so
 // "Verazov.sav" still names the earlier result, whole.

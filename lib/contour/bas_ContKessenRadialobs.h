@@ -12,6 +12,7 @@ namespace zv::contour::bas_ContKessenRadialobs {
 // the site has no break lines).
 void ContKessenRadialobs();
 
+// The reader bas_ContKessenRadialobsRead.ContKessenRadialobsRead of both methods.
 // Appends the densified points to `table` (without number or name); the table holds
 // at most 30000 points in all.
 void ContKessenRadialobsRead(std::vector<contour::SpotHeight>& table);

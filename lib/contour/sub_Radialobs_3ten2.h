@@ -6,6 +6,17 @@
 // four estimates, of which the median is taken. The ground may lie at or below 0 m: the
 // estimates keep their sign, and "no height" is told apart from a height of 0 by the
 // optional results (the plain ones give 0 for it, as the contour grid keeps it).
+//
+// Method: linear interpolation on the plane through three spot heights, the median of up
+// to four such estimates (the sectors turned by 30 degrees between passes).
+//
+// Validity: a point with spot heights in at least one sector triangle that holds it within
+// the 30 m square; elsewhere no height.
+//
+// Accuracy: exact for ground that is plane over each triangle, to rounding; on real ground
+// the error is that of linear interpolation over the triangle's size (the ground's
+// curvature times the square of the spacing, over eight), and the median keeps a single
+// poor triangle out.
 #include "contour/BreakLineDensify.h"
 
 #include <cstddef>

@@ -5,6 +5,10 @@
 // latitude and longitude (packed D.MMSS), X and Y (metres; both 0 for a point given by
 // latitude and longitude alone), the coordinate system number and the height; further
 // items of the line are passed over.
+//
+// Method, validity and accuracy of the plane coordinates of a point given by latitude and
+// longitude: calc/sub_Latlonplane (Gauss-Krueger series, to micrometres within its
+// system).
 #include "site/TrvFile.h"
 
 #include <cstdint>

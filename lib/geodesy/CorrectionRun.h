@@ -9,6 +9,22 @@
 // A run keeps the data file's coordinate system in its own result; the program-wide
 // system of the site is never touched, so a plane block entered after a latitude and
 // longitude run is still written in the site's system.
+//
+// Method: a plane point to latitude and longitude by sub_XY_BL; the shift dB, dL (and dH)
+// by bilinear interpolation between the four grid nodes of its cell (calc::mesh,
+// revisionShift, semiDynamicShift; the semi-dynamic correction taken back with its sign
+// reversed, interpolated at the given position once, not iterated); the shifted point
+// back to the plane by sub_Latlonplane; for latitude and longitude the shift's north and
+// east components on the ground by sub_Hoikaku.
+//
+// Validity: points inside the published grid whose four nodes are in the parameter file;
+// any other point is reported without a correction.
+//
+// Accuracy: that of the published parameters between their nodes (the interpolation is
+// exact at a node and linear along a cell side; the return of the semi-dynamic correction
+// differs from its exact inverse by the change of the parameters over the shift, far
+// below 0.1 mm); the projections add micrometres; the report prints plane coordinates to
+// 0.1 mm and angles to 1e-5 seconds, the list the shifts to the millimetre.
 #include "geodesy/MeshParameterFile.h"
 
 #include <filesystem>
@@ -23,6 +39,8 @@ struct RunResult {
     std::vector<std::string> resultList;   // the lines of the result list, as far as the run got
 };
 
+// bas_Patch_Keisan.CorrectDataFile is CorrectRevision, bas_Crustdrift_Keisan.CorrectDataFile
+// CorrectSemiDynamic; their mesh codes are calc::mesh::MeshCodeOf and MeshCornerOf.
 // Revision of survey results: `heights` is nullptr when no height file is named.
 // `progress` (may be empty) is called with the number of each point from 1.
 // A run-time fault (a damaged or missing data file, a full disk) raises RuntimeError with

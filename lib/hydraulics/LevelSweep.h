@@ -2,6 +2,11 @@
 // What the storage programs share: each level is a sweep over every section of the
 // site's results in file order, measuring the part of each section below a height; and
 // the lowest level of their curves is one level step below the last level with storage.
+//
+// Method, validity and accuracy: each section's part below the height by river/sub_K_Area
+// (the ground line as straight segments between the area-range points, closed by walls
+// there; exact for that line, to rounding); the storage between sections is the callers'
+// (stated in their headers).
 #include "river/sub_K_Area.h"
 #include "text/RuntimeError.h"
 

@@ -9,6 +9,19 @@
 //   Area.sav       one record per parcel with its area and centroid, then a record with
 //                  a blank name
 // and the lines of the result list. Open parcels are passed over.
+//
+// Method: the shoelace formula, the double area as the sum of X_i (Y_i-1 - Y_i+1) over the
+// corners rounded to the millimetre; sides and directions by sub_Gyaku, the included
+// angles from their directions; the centroid by sub_Jyuusin; the registered area the area
+// truncated (not rounded) to 0.01 m^2, a millionth added so that a difference such as
+// 100.3 - 100.0 truncates to its printed digits.
+//
+// Validity: a simple closed parcel (a parcel that crosses itself gives the difference of
+// its loops' areas); corners in either order.
+//
+// Accuracy: exact for the rounded corners up to the rounding of the sum, whose terms at
+// site coordinates (1e5 m, sides of 10 m) are near 1e6 m^2 and round at about 1e-10 m^2
+// each; so the area's printed digits are those of the millimetre corners.
 #include <cstdint>
 #include <string>
 #include <vector>

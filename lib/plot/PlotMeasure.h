@@ -2,6 +2,15 @@
 // What the distance and area tools of the plot show: the direction angle, distance and
 // running total of a picked segment, and the area of a picked polygon. Pure text
 // building; the tool windows hold the results.
+//
+// Method: distance and direction angle by calc/sub_Gyaku; the area by calc/sub_Z_Area's
+// shoelace formula on the rounded corners.
+//
+// Validity: any picked points; a simple polygon for the area (one that crosses itself
+// gives the difference of its loops' areas).
+//
+// Accuracy: to rounding (the area near 1e-10 m^2 a corner at site coordinates); the texts
+// round to the decimals above.
 #include "plot/PlotGeometry.h"
 
 #include <string>

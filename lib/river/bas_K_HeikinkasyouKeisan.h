@@ -3,6 +3,17 @@
 // level of its distance marker: wetted area, surface width and perimeter at that level,
 // the depths A/B and A/S from their rounded values and the mean bed heights H - A/B and
 // H - A/S. Writes the report "K_HeikinKasyou.txt" and the data file "K_HeikinKasyou.sav".
+//
+// Method: the wetted section by sub_K_Area at the marker's planned high water level H, the
+// depths A/B and A/S from the rounded area, width and perimeter, the mean bed heights H -
+// A/B and H - A/S.
+//
+// Validity: stations whose marker row has a planned high water level above the section's
+// lowest point, with their two area-range points.
+//
+// Accuracy: that of sub_K_Area (exact for the ground line as straight segments), then the
+// rounding of A, B and S before the quotients, which moves a mean bed height by less than
+// half a unit of its last decimal.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -4,6 +4,10 @@
 // shows, written to "K_JyudanKekka.sav" (ResultHeads.h). On the way each station's mean
 // bed height at its planned high water level is computed from the wetted section and
 // stored back into its record of "K_Data.sav".
+//
+// Method, validity and accuracy of the mean bed height: as bas_K_HeikinkasyouKeisan,
+// river/sub_K_Area at the planned high water level (exact for the ground line as straight
+// segments), H - A/B from the wetted area and surface width.
 #include <array>
 #include <filesystem>
 #include <optional>

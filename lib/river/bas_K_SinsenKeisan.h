@@ -10,6 +10,18 @@
 //
 // No height is adjusted: interior points keep the elevation levelled from the starting
 // pile; only the end piles are given their known elevations in the results.
+//
+// Method: heights carried by differences of readings from the starting pile; depths hung
+// from the water surface, the surface taken as a straight line between its two code-16
+// points (its slope applied by distance); distances scaled by the known pile distance over
+// the measured span and placed in the section's frame from the first pile.
+//
+// Validity: blocks between two water-edge piles of known distance and elevation, sounded
+// along the section line.
+//
+// Accuracy: the interior heights carry the levelling's own error (nothing is adjusted: the
+// closure on the end pile is listed, not spread); distances take the one scale of the
+// block; results printed to the millimetre.
 #include "route/ProfileRun.h"
 
 #include <filesystem>

@@ -2,6 +2,12 @@
 // The water edges of a river cross-section at a water level: where the ground line goes
 // below the level and where it comes up again, for each wet stretch from left to right.
 // The section graphics draw them as water lines.
+//
+// Method: linear interpolation of the level's crossing between the two ground points about
+// it, stretch by stretch.
+//
+// Validity and accuracy: exact for the ground line as straight segments between its
+// points, to rounding.
 #include <array>
 #include <vector>
 

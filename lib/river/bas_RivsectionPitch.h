@@ -5,6 +5,14 @@
 // linearly, so that a results table can list the ground at a regular spacing. Pile lines
 // (codes 1, 12, 18, 52, 53) follow their ground point and never end an interpolated
 // segment; the "99" line closes a section and is no ground point either.
+//
+// Method: linear interpolation of the height between the two ground points about each
+// multiple of the pitch.
+//
+// Validity: sections in order of distance; pitches that give points between ground points.
+//
+// Accuracy: exact for the ground line as straight segments, which is how the section is
+// drawn; the added points say no more than the observed ones.
 #include "river/RivsectionKekkaFile.h"
 
 #include <filesystem>

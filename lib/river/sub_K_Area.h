@@ -3,6 +3,19 @@
 // width, wetted perimeter and the mean depth and bed height derived from them. Only the
 // part between the two area-range points (code 63) carries water; the section is closed
 // there by vertical walls, so water never spills past them.
+//
+// Method: the section from one area-range point to the other, closed by vertical walls at
+// both, is cut by the level: each wet stretch runs from the level's crossing of the ground
+// line (linear interpolation between the two points about it) over the points below the
+// level to the next crossing; the wet stretches form one polygon whose area is the
+// shoelace sum, the surface width the sum of the stretches' widths at the level and the
+// wetted perimeter the length of the wetted ground line.
+//
+// Validity: a level above the lowest point Z, range points f1 < f2 within the section; a
+// level above the walls' 10 000 m is not met.
+//
+// Accuracy: exact for the ground line as straight segments between its points, to rounding
+// (some 1e-12 m^2 for sections of metres to hundreds of metres).
 #include <array>
 #include <vector>
 

@@ -2,6 +2,14 @@
 // What the two longitudinal computations share: the outcome they hand to their dialog,
 // the distribution of a closure over the setups, the tolerance test of forward against
 // return, and the writers they keep open for one call.
+//
+// Method: a closure cut to whole millimetres (toward zero, a billionth of a millimetre
+// added first), spread over the setups as whole-millimetre corrections whose running total
+// follows the equal share rounded half up, so that they add up to the closure; forward and
+// return judged on their difference in whole millimetres against the tolerance.
+//
+// Accuracy: the corrections are whole millimetres, each within a millimetre of the equal
+// share; the heights they correct carry their own readings' accuracy.
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 

@@ -77,6 +77,7 @@ struct Outcome {
 // One run on the current site (GenbaFolder); PageNo numbers the book's pages.
 Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, const Progress& progress = {});
 
+// bas_AxialineKeisan2 of the stake-coordinates program (AxialineRecalc, TurnSide) is served here.
 // The centreline walked again for the points of the route results: the IPs of the data
 // file, every multiple of the calculation pitch, every main point and each chainage of
 // `chainages` in the given order (a chainage below the walk's position is still its next

@@ -8,6 +8,18 @@
 // the result files "IndiprofileKekka.sav" and "JyudanKekka.sav". No window: the question
 // before the results are written goes through `confirm`, and the result list, the boxes
 // to show and any run-time fault come back in the outcome.
+//
+// Method: a sight by its zenith angle z, horizontal angle and slope distance D, the
+// horizontal components D sin z cos h and D sin z sin h, the height difference D cos z - f
+// + c with the two-difference c = D^2 (1 - k) / (2R) (R = 6 370 000 m, k = 0.133); the
+// closure spread by ProfileRun.
+//
+// Validity: sights of a longitudinal survey (up to some hundreds of metres); runs that
+// close on a known point.
+//
+// Accuracy: heights and distances rounded to the millimetre; the reduction is exact for a
+// straight line of sight with the mean refraction coefficient (its spread is under 0.1 mm
+// at 100 m, some 0.5 mm at 300 m).
 #include "route/ProfileRun.h"
 
 #include <cstdint>

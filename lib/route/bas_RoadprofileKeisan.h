@@ -5,6 +5,15 @@
 // with the return run by station name and writes the field book "RoadprofileSyubo.txt",
 // the results table "RoadprofileSeika.txt" and the result files "RoadprofileKekka.sav" and
 // "JyudanKekka.sav". No window: see bas_IndiprofileKeisan.
+//
+// Method: heights by the height-of-instrument method (the instrument height the backsight
+// height plus its reading, a foresight's height that less its reading), the closure on the
+// benchmark spread by ProfileRun.
+//
+// Validity: levelling runs that close on a benchmark.
+//
+// Accuracy: arithmetic to the millimetre of the readings; the closure is shared out by
+// setups in whole millimetres.
 #include "route/ProfileRun.h"
 
 #include <cstdint>

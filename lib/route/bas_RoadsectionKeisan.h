@@ -8,6 +8,22 @@
 // dialog shows the list lines, the box and any run-time fault the outcome carries, and
 // moves its progress bar through the callback. The field-book pages are numbered from the
 // program-wide page counter, which the dialog sets first.
+//
+// Method: a total-station shot by its zenith angle V and slope distance D, horizontal D
+// sin V and height D cos V + i - f + c with the two-difference c = (D sin V)^2 (1 - k) /
+// (2R) (R = 6 370 000 m, k = 0.133); a shot from a setup off the centre pile placed by the
+// triangle of the pile's distance and the angle between them, its offset the horizontal
+// distance from the pile (sqrt(x^2 + y^2), the side kept from the direction); levelling
+// readings as differences from the instrument's height; every height tied to the centre
+// pile's head.
+//
+// Validity: the shots of a cross-section (tens of metres from the pile, where c is under a
+// millimetre); points on the section line (a point off it is measured by its distance from
+// the pile, not projected onto the line).
+//
+// Accuracy: offsets and heights printed to the millimetre; the reduction is exact for a
+// straight line of sight, with the mean refraction coefficient (its spread costs well
+// under 0.1 mm at 100 m).
 #include "route/ProfileRun.h"
 
 #include <filesystem>

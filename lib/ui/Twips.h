@@ -30,6 +30,7 @@ Twips twipsOf(const QWidget* widget);
 // Makes a window a small tool window that stays above every ordinary window and is
 // shown without taking the focus.
 void makeTopmostToolWindow(QWidget* window);
+// bas_setWinPos.SetWinPos.
 // Places a window in twips, keeps it above every ordinary window and shows it without
 // activating it (it does not take the focus from the window the user works in).
 void SetWinPos(QWidget* window, int left, int top, int width, int height);

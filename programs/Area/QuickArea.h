@@ -2,6 +2,9 @@
 // The area of one polygon typed into the quick area grid: rows of point name, X and Y
 // are its corners in order, the last joined back to the first. The list ends before the
 // first row whose three cells are blank; a row with a name alone is a corner at (0, 0).
+//
+// Method, validity and accuracy: calc/sub_Z_Area's shoelace formula on the corners as
+// typed (a simple polygon; to rounding, near 1e-10 m^2 a corner at site coordinates).
 #include <array>
 #include <string>
 #include <vector>

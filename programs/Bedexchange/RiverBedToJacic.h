@@ -5,6 +5,10 @@
 // height of every station with a planned high water level is computed and stored in its
 // station record, and the station file is then completed again from the section results
 // and the distance-marker table. No window: the dialog shows what this returns.
+//
+// Method, validity and accuracy of the mean bed height: river/sub_K_Area at the planned
+// high water level (exact for the ground line as straight segments), H - A/B from the
+// wetted area and surface width; the other values are copied from the files, not computed.
 #include "river/JacicFiles.h"
 
 #include <filesystem>

@@ -3,6 +3,19 @@
 // (1 lower left, 3 upper right; 2 is (X3, Y1), 4 is (X1, Y3)), the four corners read
 // twice on the tablet, their differences on the drawing, and the bilinear map from
 // tablet counts to ground metres over the averaged corners.
+//
+// Method: the four averaged corner readings span a bilinear map from the unit square (u
+// east, v north) to the tablet; a reading's u and v are the roots of the two quadratics
+// that invert it (the root of smaller magnitude, in the form that stays exact when the
+// frame is a parallelogram and the quadratic term vanishes), and the ground point is X1 +
+// (X3 - X1) v, Y1 + (Y3 - Y1) u.
+//
+// Validity: readings inside the frame (or near it) of a frame whose corners were read in
+// order; a reading the inverse cannot reach (a negative discriminant) is refused.
+//
+// Accuracy: exact for the bilinear map, to rounding; the map takes out a uniform scale,
+// shear and a trapezoidal distortion of the sheet, not a warp within it; the result is as
+// good as the readings (a count is 1/40000 m on the drawing) and the frame corners.
 #include <array>
 
 namespace zv::digitizer {

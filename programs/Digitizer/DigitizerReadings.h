@@ -3,6 +3,9 @@
 // folder: one line per reading in number order, the name as its 15 characters in double
 // quotes, then X, Y and H (metres, at most 2 decimals) as bare numbers. The
 // registration writes them into the point file with code 18.
+//
+// Accuracy: the readings are the ground points of DigitizerFrame's bilinear map, stored
+// rounded half away from zero to 0.01 m.
 #include "site/TrvFile.h"
 
 #include <cstdint>

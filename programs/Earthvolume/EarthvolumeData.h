@@ -7,6 +7,11 @@
 // "S,測点=,<name>,TD=,<td>,L=,<l>,R=,<r>,A=,<a>" and its blocks, each a K line (head,
 // work item, numbers or coordinates) followed by its D lines; a station ends with
 // "K,          ,          ,,,". The file ends "S,,,,,,,,,,** DATA END **,".
+//
+// Method of the figures it computes: a section's area by calc/sub_Z_Area's shoelace
+// formula and its centroid offset by calc/sub_Jyuusin, on the points as typed; a slope
+// length as sqrt(ds^2 + dh^2) between its two points. Accuracy: to rounding; the
+// computation's own method is stated in bas_EarthvolumeKeisan.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -11,7 +11,12 @@
 // offset, left plain where the factor lies within 0.95 and 1.05 and for work items of
 // kinds 1 to 3. Validity: exact for a
 // prism; for unlike sections more than the prismoidal volume by L (sqrt A1 - sqrt A2)^2 / 6
-// for similar sections. Units: metres, m^2, m^3.
+// for similar sections. Accuracy: the method's own (above), then the roundings the book
+// prints: the centroid factor to 0.01 (up to half a percent of a curve's distance), the
+// distance to 0.1 m, each mean to 0.01 and each volume to 0.1 m^3; the total is the sum
+// of the rounded volumes, so it may differ from the unrounded sum by up to n times
+// 0.05 m^3 over n stretches.
+// Units: metres, m^2, m^3.
 #include <filesystem>
 #include <functional>
 #include <string>

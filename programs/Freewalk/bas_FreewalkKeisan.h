@@ -4,6 +4,16 @@
 // and the route result files "Kani_XY.sav" / "Kani_H.sav" that the registration window
 // reads; and the single leg of the point-by-point window. Distances are taken as plane
 // distances; no heights are computed. No widgets.
+//
+// Method: each direction carried from the backsight's direction with the observed angle,
+// each point placed by X + S cos T, Y + S sin T with the distance as typed; no misclosure
+// and no adjustment (an open traverse has none).
+//
+// Validity: distances already on the plane (no reduction is made here), routes from a
+// known start point and backsight.
+//
+// Accuracy: that of the observations, to rounding (coordinates printed to the millimetre):
+// nothing checks an open traverse, so an error of one leg carries on to every later point.
 #include "control/files/FreewalkDataFile.h"
 
 #include <cstdint>

@@ -5,6 +5,15 @@
 // set against the known heights and judged against the grade's limit c·√S mm. Writes
 // the check book Level_Tenken.txt and LevelTenken.sav; returns the lines of the result
 // list. Window-free: the caller shows the boxes.
+//
+// Method: the closure the sum of the chained routes' corrected height differences against
+// the difference of the known heights; the limit c sqrt(S) mm (S the route length in km)
+// cut to the tenth of a millimetre.
+//
+// Validity: check routes that join known benchmarks through routes of the summary.
+//
+// Accuracy: arithmetic on the summary's values (heights to 0.1 mm); the judgement compares
+// the closure in tenths of a millimetre with the cut limit.
 #include "text/RuntimeError.h"
 
 #include <filesystem>

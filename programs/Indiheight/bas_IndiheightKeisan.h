@@ -5,6 +5,19 @@
 // distributed over the set-ups, and the forward and return heights of every point are
 // meaned and judged against the tolerance. It writes the books, the result CSV and the
 // lines of the result list; the calling window shows the boxes through the hooks.
+//
+// Method: each pair of sights reduced with the mean of its two slope distances Dm, the
+// height difference Dm sin a - f + c with the two-difference c = Dm^2 (1 - k) / (2R) (R =
+// 6 370 000 m, k = 0.133), the horizontal position as the mean of the two sights'; a run's
+// closure on its benchmark spread over the set-ups in whole millimetres; forward and
+// return heights meaned and judged on their difference.
+//
+// Validity: sights of indirect levelling (up to some hundreds of metres), runs between two
+// known benchmarks.
+//
+// Accuracy: heights to the millimetre; the reduction is exact for straight lines of sight
+// with the mean refraction coefficient (its spread is under 0.1 mm at 100 m, some 0.5 mm at
+// 300 m).
 #include "IndiheightBooks.h"
 
 #include <filesystem>

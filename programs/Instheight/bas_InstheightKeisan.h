@@ -7,6 +7,17 @@
 // table "InstheightSeika.txt", and the forward-return difference of every station judged ○ or
 // × against a limit in the lines of the result list. No widget is touched: the misclosure
 // question is asked through a callback, and a stop is thrown for the window to show.
+//
+// Method: the height of instrument of each setup, the backsight's height plus its reading,
+// and each foresight's or intermediate sight's height that less its reading; the
+// misclosure on the known height at the run's end in whole millimetres spread over the
+// setups as whole-millimetre corrections, the rounding carried on so that they add up to
+// the misclosure.
+//
+// Validity: levelling runs between points of known height; readings in metres.
+//
+// Accuracy: arithmetic to the millimetre of the readings; the heights carry the run's own
+// errors, the misclosure shared out by setups, not by distance.
 #include "InstheightDataFile.h"
 
 #include <filesystem>

@@ -3,6 +3,11 @@
 // over the entry data file "Latlonplane.dat" into the report "Latlonplane.txt" (both
 // coordinate pairs of every point with its meridian convergence and scale factor), and
 // the texts the single-point window shows. No widgets: the windows show the results.
+//
+// Method, validity and accuracy: those of calc/sub_Latlonplane and calc/sub_XY_BL
+// (Gauss-Krueger series on GRS80; within some 250 km of the system's central meridian,
+// where the two agree with an independent transverse Mercator to a micrometre, shown by
+// programs/Zoneswitch/tests/ProjectionAgreementTest.cpp); printed to the millimetre.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -3,6 +3,17 @@
 // "LinefitterData.dat" as the point file holds them, with the foot of the perpendicular,
 // the offset and the side of every point: the report "Linefitter.txt" and the line file
 // "Linefitter.sav" (the two ends of the line at whole tens of metres). No widgets.
+//
+// Method: the ordinary regression of Y on X with centred sums, a = Sxy / Sxx about the
+// means, b = mean Y - a mean X; each point's foot on the line in closed form, (X + a (Y -
+// b)) / (1 + a^2), its offset and side by sub_Gyaku.
+//
+// Validity: points spread in X (Sxx below 1e-10 is answered as a line parallel to the Y
+// axis); the fit minimises the residuals in Y, not the perpendicular distances, so it is
+// the line a surveyor reads only for points that lie along a line not steep in X.
+//
+// Accuracy: centred sums keep the digits at site coordinates: the line to rounding;
+// offsets and feet printed to the millimetre.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -6,6 +6,19 @@
 // station's first direction, height difference). Writes the computed-value book
 // "KitiTrv_ST.txt", the check-value book "KitiTrv_SD.txt" and the records "KitiTrv.sav"
 // of the comparison table; the summary lines go to the caller's result list.
+//
+// Method: the observed slope distance to the horizontal (sd cos a) and the height
+// difference sd sin a + i - f + sd^2 (1 - k) / (2R) (R = 6 370 000 m, k = 0.133), against
+// the inverse calculation between the registered points (sub_Gyaku, in a plane system with
+// the t - T correction and divided by the line scale factor of sub_ST_Hosei); the
+// differences judged against the limits typed.
+//
+// Validity: check sights of control surveys (up to a few kilometres) between registered
+// points.
+//
+// Accuracy: the comparison is as good as its parts: distances and height differences
+// rounded to the millimetre, angles to the second; the refraction coefficient is the mean
+// one (the real one's spread is about 5 mm of height on a 1 km sight).
 #include <cstdint>
 #include <filesystem>
 #include <string>

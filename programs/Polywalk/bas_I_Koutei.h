@@ -4,6 +4,18 @@
 // "T_Ho_Kek.sav", stored into the records of stations that have none yet, with the book
 // "I_Koutei.txt" and the closures of routes that end on a station of known height. It
 // adjusts nothing.
+//
+// Method: each next height H2 = H1 + S sin a + i - f + S^2 (1 - k) / (2R), with the
+// instrument and target heights i and f, the mean radius R = 6 370 000 m and the
+// refraction coefficient k = 0.133.
+//
+// Validity: traverse sides of a few kilometres; a route's heights carried from a station
+// of known height.
+//
+// Accuracy: approximate heights for the reductions, not adjusted ones: each leg carries
+// its vertical angle's error times S and the spread of the real refraction coefficient
+// (0.1 to 0.2, about 5 mm on a 1 km sight); the closures on known heights show what a
+// route gathered.
 #include <filesystem>
 #include <optional>
 #include <string>

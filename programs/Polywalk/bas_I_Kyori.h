@@ -3,6 +3,19 @@
 // reduced to the ellipsoid (球面距離) and to the plane (平面距離) with the vertical angle,
 // the target height and the approximate height of the sighted point, stored as numbers
 // 11 and 12 of its record and listed in the book "I_Kyori.txt".
+//
+// Method: the horizontal distance D cos a, reduced to the ellipsoid from the level of the
+// sighted point, S = D cos a - D (f + H2 + N) / R (f the target height, H2 the sighted
+// point's approximate height, N the geoid height, R = 6 370 000 m the mean radius), and to
+// the plane by the scale factor, s = S m; in a local system both are D cos a.
+//
+// Validity: traverse sides (up to a few kilometres) with an approximate height at the
+// sighted point.
+//
+// Accuracy: first order in H/R (the dropped term D (H/R)^2 is below 0.03 mm on 1 km at 1
+// 000 m); it reduces from the sighted end, not the mean height of the line, which on a
+// sight rising dH differs by D dH / (2R) (0.8 mm on a 1 km sight rising 10 m); distances
+// rounded to the millimetre.
 #include <filesystem>
 #include <optional>
 #include <string>

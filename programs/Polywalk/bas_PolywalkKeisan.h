@@ -11,6 +11,23 @@
 // Writes the book "PolywalkKeisan.txt", the route results "Kani_XY.sav" and "Kani_H.sav",
 // and the adjusted X, Y, H and leg directions back into the observation records route by
 // route, so that a later route starting on a point of an earlier one finds it known.
+//
+// Method: the directions carried leg by leg from the tie direction with the observed
+// angles; the angular misclosure (kinds 1 and 4) spread equally over the angles, the
+// position misclosure by the compass rule over the cumulated leg lengths, the height
+// misclosure in proportion to the slope distances; a route of kind 3 is turned onto the
+// chord between its two known points and what is left of its misclosure spread by the
+// compass rule. Each misclosure is judged against the tolerances of the grade (angle a +
+// b sqrt(n) seconds over n angles, position a + b sqrt(sum S), height a + b sqrt(n) over
+// n legs).
+//
+// Validity: routes of up to 100 points between their back-sight and fore-sight, 30 000
+// observation records; reduced plane distances of the earlier steps.
+//
+// Accuracy: the rule's own result, to rounding (coordinates, heights printed to the
+// millimetre): the compass rule is not a least-squares adjustment, so the points of a
+// route carry its misclosure in proportion to their distance along it; the position
+// misclosure and the closure ratio are printed to the millimetre and to a whole 1/n.
 #include "PolywalkHeigousa.h"
 
 #include <filesystem>

@@ -4,6 +4,16 @@
 // and distance from one point to another, and the angles, sides and area of a triangle.
 // Directions are decimal degrees clockwise from +X (north). Numeric faults raise
 // RuntimeError.
+//
+// Method: the open traverse point moved along backsight plus angle; the inverse by
+// sub_Gyaku; the triangle's angles by the law of cosines and its area by Heron's formula.
+//
+// Validity: any points; a triangle whose sides are not of zero length (a product of two
+// sides below 1e-6 m^2 has no triangle); three points on one line give the area 0.
+//
+// Accuracy: to rounding, except that the law of cosines loses digits for angles near 0 or
+// 180 degrees (an angle of a few seconds keeps fewer than half the digits), and Heron's
+// formula for a needle-shaped triangle (a side nearly the sum of the other two).
 #include "calc/PlanePoint.h"
 
 #include <optional>

@@ -4,6 +4,21 @@
 // decimal degrees clockwise from +X (north); radii are taken as given (the windows make
 // them positive). Numeric faults raise RuntimeError: a line that misses the circle, a
 // point exactly on the circle for its tangents, two identical circles.
+//
+// Method: a circle and a line solved along the line's unit vector relative to the centre
+// (the foot of the perpendicular from the centre moved by sqrt(r^2 - d^2) both ways), so a
+// line close to constant X is as exact as any other; the tangents from the distance s to
+// the centre, length sqrt(s^2 - r^2) at the angle asin(r / s); two circles by the law of
+// cosines at the first centre; the circle through three points as the crossing of two
+// perpendicular bisectors (LineIntersections).
+//
+// Validity: a line that meets the circle (within 1e-12 r^2 of touching counts as
+// touching), a point outside the circle, circles that meet, three points not on one line.
+//
+// Accuracy: to rounding where the figures cross at a fair angle; near touching the
+// crossing points move along the line by r e / h for an error e across it (h the half
+// chord), so a nearly touching line or nearly touching circles give points good to the
+// square root of the rounding there.
 #include "calc/PlanePoint.h"
 #include "LineConstructions.h"
 

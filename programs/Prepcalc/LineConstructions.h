@@ -5,6 +5,14 @@
 // are calc/PlaneConstructions, shared with other programs). Directions are
 // decimal degrees clockwise from +X (north); a positive offset lies to the right of the
 // direction of travel. Numeric faults raise RuntimeError.
+//
+// Method: points moved along a direction by its cosine and sine (directions by sub_Gyaku);
+// the middle as the mean of the two points; the parallel and the corner cut as
+// calc/PlaneConstructions states them.
+//
+// Validity and accuracy: any plane points, to rounding (below 1e-10 m at site
+// coordinates); a corner cut of nearly coinciding legs loses digits as PlaneConstructions
+// says.
 #include "calc/PlaneConstructions.h"
 #include "calc/PlanePoint.h"
 

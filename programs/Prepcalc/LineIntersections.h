@@ -10,6 +10,13 @@
 // reported the same way. An intersection is computed relative to one of the given
 // points, so that it is the one of the given coordinates to far below the millimetre
 // however nearly parallel the lines are.
+//
+// Method: the crossing at the distance cross(d, v) / cross(u, v) along one line from its
+// point (u, v the lines' unit directions, d between the given points), the sine of the
+// crossing angle taken from the difference of the directions; no slope form, so lines
+// near constant X are as exact as any other. Validity: lines
+// that meet within the point file's coordinates. Accuracy: to rounding relative to the
+// given point, the error growing as 1/sin of the crossing angle.
 #include "calc/PlaneConstructions.h"
 #include "calc/PlanePoint.h"
 

@@ -15,6 +15,15 @@
 // A point whose record is empty (deleted since the list was read) is refused with
 // "登録されていません。", at the start and at every further pick alike, so that no
 // deleted point enters the polygon as (0, 0).
+//
+// Method: the shoelace area of the corners (calc/sub_Z_Area) rounded to the millimetre,
+// then to 7 decimals.
+//
+// Validity: a simple polygon of up to 500 picks (one that crosses itself gives the
+// difference of its loops' areas).
+//
+// Accuracy: exact for the millimetre corners up to the rounding of the sum (near 1e-10 m^2
+// a corner at site coordinates).
 #include <array>
 #include <cstdint>
 

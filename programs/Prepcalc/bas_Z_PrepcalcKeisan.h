@@ -11,6 +11,10 @@
 // registration, CalcFields::offerResult); or a run-time fault (a point number
 // naming no record, the root of a negative number, an overflow ...) shows the common
 // error box, with AbortFlag back to 0 and the window left as it was.
+//
+// Method, validity and accuracy: those of the constructions it runs (LineIntersections,
+// LineConstructions, CircleConstructions, AngleConstructions, bas_Z_PrepcalcKeisan_Pitch),
+// each stated in its header; results shown rounded to the decimals of the window.
 #include "calc/PlanePoint.h"
 
 #include <string>

@@ -9,6 +9,20 @@
 // series that cannot be made says why (Outcome); numeric faults raise RuntimeError.
 // Calculate() runs the kind of the state on a window: it reads the picked points and
 // typed values, lists the lines in List1 and proposes the registration.
+//
+// Method: points along a line by its direction (sub_Gyaku) at multiples of the pitch or of
+// the length over the count; along an arc by the central angle of each step, 2 asin(c /
+// 2r) for a chord c and s / r for an arc length s, the points on the circle from its
+// centre; the common tangents of two circles at the angles asin((r1 - r2) / s) and
+// asin((r1 + r2) / s) from the line of centres s.
+//
+// Validity: a pitch or count that gives at most 500 points; a chord up to the diameter;
+// circles apart enough for the tangents asked (outer ones when neither holds the other,
+// inner ones when they do not meet).
+//
+// Accuracy: to rounding at site coordinates; the count of whole pitches is taken from the
+// quotient as it rounds, so a length that is a whole number of pitches up to rounding may
+// end one short; points rounded to the decimals shown.
 #include "calc/PlanePoint.h"
 
 #include <string>

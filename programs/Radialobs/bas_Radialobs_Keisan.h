@@ -12,6 +12,24 @@
 //
 // Uses the program-wide GenbaFolder, AreaNo and PageNo (the calculation and distance
 // books' page counter, which it advances) and sets TrvLastNo from the point file.
+//
+// Method: for each station the direction to the backsight by sub_Gyaku less the t - T
+// correction and the line scale factor s of the station-backsight line (sub_ST_Hosei);
+// each sight's horizontal distance D cos a reduced to the ellipsoid by R / (R + H) (H the
+// station's height plus the instrument height and the mean geoid height, or the mean
+// height typed when the station has none; R = 6 370 000 m) and to the plane by s; the
+// point placed by X + S cos T, Y + S sin T; its height by S sin a + i - f + S^2 (1 - k) /
+// (2R), k = 0.133.
+//
+// Validity: sights of a few hundred metres around the station (one scale factor and one
+// reduction height serve all its sights); in a local system no reduction.
+//
+// Accuracy: positions and heights rounded to the millimetre; the backsight line's scale
+// factor taken for every sight differs from a sight's own by up to about Y dY / R^2 (Y
+// from the central meridian, dY the sight's reach across it: 1.2 ppm, 0.6 mm, for a sight
+// 500 m across 100 km from the meridian); the reduction from the station's height, not
+// each line's, differs by D dH / (2R) (0.08 mm on a 100 m sight rising 10 m); the heights
+// carry the spread of the real refraction coefficient (under 0.1 mm at 100 m).
 #include <functional>
 #include <optional>
 #include <string>

@@ -6,6 +6,27 @@
 // directions decimal degrees clockwise from +X. Input the construction cannot meet is
 // refused with a message; arithmetic that breaks down (coincident points, a square root
 // of a negative) raises zv::text::RuntimeError for the common error box.
+//
+// Method: a polygon's division line in closed form on the quadrilateral of its first and
+// last sides (the trapezoid of the required area between the sides P1-P2 and Pn-1-Pn, the
+// line's ends found from the cotangents of its angles with them); where those sides are
+// within 1e-3 of parallel the same area is solved as a quadratic in the line's offset
+// instead; either way the result is checked: the part cut off must have the required area
+// within 1e-4 m^2 and the line's ends lie on their sides. The triangle's inner point by
+// fixed-point iteration on its height h over the base (from 0.3 |P2 P1|): each round takes
+// the feet on the two sides from h and the given areas, evens them about the base's middle
+// and takes the mean of the two new heights, until two heights differ by less than 1e-6 m,
+// at most TriangleRoundLimit rounds; the iteration converges linearly, a triangle it does
+// not settle on is refused with NoConvergenceText.
+//
+// Validity: a convex parcel (corners counter-clockwise) whose division line meets its
+// first and last sides; a triangle whose parts can be met with the inner point inside and
+// the feet on their sides (anything else refused with OutOfRangeText).
+//
+// Accuracy: the polygon's cut off area to 1e-4 m^2 (checked), its points to rounding; the
+// triangle's parts to the iteration's 1e-6 m in h, some 1e-4 m^2 on a side of 100 m
+// (tests/AreaDivisionTest.cpp holds them to that on a triangle of 120 m), its points
+// rounded to the decimals asked (6 by default).
 #include "calc/PlanePoint.h"
 
 #include <array>

@@ -6,6 +6,20 @@
 // decimal degrees clockwise from +X. A calculation that cannot be done raises
 // zv::text::RuntimeError (roads that do not meet, a zero radius) or, for input the user can
 // correct, returns its refusal.
+//
+// Method: the straight-road corner as the crossing of the two road edges (sub_Kouten_2)
+// and the cut points on them by (l / 2) / sin(half the corner angle); the corner sets of
+// curved roads from the triangle of the two centres and the radii of the edges (Heron's
+// formula for the angles at the centres), of a straight and a curved road from the edge's
+// offset against the circle; the points along a curve at the angle pitch whose chord about
+// the outer line exceeds its arc by the tolerance, found by steps of 0.00001 m of arc.
+//
+// Validity: roads that meet (edges not parallel, circles that cross, a cut that fits its
+// corner; anything else refused or RuntimeError); up to CurvePointCapacity points along a
+// curve.
+//
+// Accuracy: closed forms to rounding (below 1e-9 m at site coordinates); the curve's pitch
+// to its 0.00001 m step of arc; points rounded to the decimals of the list.
 #include "calc/PlanePoint.h"
 #include "text/RuntimeError.h"
 
@@ -20,6 +34,7 @@ using calc::PlanePoint;
 
 // --- Two straight roads --------------------------------------------------------------
 
+// bas_L_TSumikiriKeisan.CornerCut (the straight-road corner cut of frmL_TSumikiri).
 // The block corner K where the edges of road 1 (centre line P2-P1, half width w1) and
 // road 2 (P2-P3, half width w2) meet on the side of the smaller angle between them, and
 // the cut points on each edge, `l` apart. With l below 0.0001 there is no cut: only K.

@@ -6,6 +6,11 @@
 //   - Area window open (PlotTool 119): the corners gather in rows 2 .. InputRow; picking
 //     the first corner again shows the polygon's area, erases the pick line and empties
 //     the polygon. The 500th corner drops the polygon with " Data Over Flow  Max=500点".
+//
+// Method, validity and accuracy: those of lib/plot/PlotMeasure (distance and direction by
+// calc/sub_Gyaku; the area by calc/sub_Z_Area's shoelace formula on the corners rounded
+// to the site's decimals, to rounding; a polygon that crosses itself gives the difference
+// of its loops); up to 500 corners.
 #include <cstdint>
 #include <functional>
 

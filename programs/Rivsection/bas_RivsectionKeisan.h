@@ -8,6 +8,23 @@
 // record per observed station and the marker check table
 // "RivsectionKyorihyoSeido.sei". No window: the result list, the box of a data stop and
 // any run-time fault come back in the outcome; the station records go to `writeRecord`.
+//
+// Method: a total-station shot by its zenith angle z and slope distance s, horizontal s
+// sin z and height s cos z + i - f; a setup off the section line (its shots tagged S) adds
+// the two-difference c = s^2 (1 - k) / (2R) (R = 6 370 000 m, k = 0.133) and places its
+// shots by the triangle of the left-bank pile's distance and the angle between them (the
+// offset the horizontal distance from the pile); a setup on the line adds its shots to the
+// distance and height where it stands; level records as differences from the instrument
+// height; the results-table records as given; everything anchored on the left-bank pile of
+// the marker row.
+//
+// Validity: the shots of a river cross-section (up to some hundreds of metres from the
+// instrument; the setups on the line take no two-difference, which stays under 1 mm up to
+// some 120 m); points on the section line (a point off it is measured by its distance from
+// the pile, not projected).
+//
+// Accuracy: distances and heights rounded to the millimetre in the results; the reduction
+// is exact for a straight line of sight, with the mean refraction coefficient.
 #include "route/ProfileRun.h"
 
 #include <cstdint>

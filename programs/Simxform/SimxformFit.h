@@ -5,6 +5,20 @@
 // fitted by least squares to up to 20 weighted reference pairs (source x, y in the system
 // to be transformed, target X, Y in the reference system). The weights enter only the
 // centroids and the standard deviations, never the coefficients.
+//
+// Method: the normal equations of A and B with C and D eliminated, solved in closed form
+// from the raw sums of the coordinates; C and D from the means; with the scale held the
+// coefficients are divided by the fitted scale sqrt(A^2 + B^2).
+//
+// Validity: at least two pairs whose source points are not all one point (the divisor is
+// then zero) and whose targets are not all one point (zero scale).
+//
+// Accuracy: the sums are not centred, so the solution loses some 2 log10(R / d) digits (R
+// the size of the coordinates, d the spread of the pairs): with plane coordinates of 300
+// km and pairs spread over 10 m the coefficients keep some 7 digits and the transformed
+// points near the pairs stay under 0.01 mm of the exact fit (3 micrometres measured, 2
+// nanometres for pairs spread over 1 km; tests/SimxformFitTest.cpp); residuals printed to
+// the millimetre.
 #include <array>
 #include <string>
 #include <vector>

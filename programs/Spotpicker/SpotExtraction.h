@@ -3,6 +3,13 @@
 // cells of side c (c = density in centimetres on the map × scale denominator × 0.01) and
 // of the points of each cell the one nearest its centre is kept, written as an A01 line
 // of the SIMA coordinate file "Spotpicker.sim". No widget is touched here.
+//
+// Method: the cell of each point by floor division of its coordinates from the grid's
+// south-west corner; the nearest point to each cell's centre kept (the first of equally
+// near ones).
+//
+// Validity and accuracy: exact (points are kept, never moved); a point on a cell line
+// belongs to the cell north or east of it, up to the rounding of the quotient.
 #include "contour/SpotHeightTable.h"
 
 #include <cstddef>

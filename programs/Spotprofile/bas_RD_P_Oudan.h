@@ -4,6 +4,17 @@
 // centreline, with ground heights estimated from the spot heights every pitch out to the
 // half width on both sides, written as the route cross-section results
 // "RoadsectionKekka.sav" in their narrower layout.
+//
+// Method: the section's points on the normal to the centreline at the station's direction,
+// every pitch out to the half width; each ground height estimated from the spot heights by
+// contour/sub_Radialobs_3ten2 (planes through three spot heights, the median of up to
+// four).
+//
+// Validity: stations inside the spot-height cloud (a point with no spot heights around it
+// within 30 m gets no height).
+//
+// Accuracy: that of sub_Radialobs_3ten2: exact for ground plane over each triangle, else
+// the error of linear interpolation over the spot heights' spacing.
 #include "bas_RD_P_Jyudan.h"
 
 #include <cstdint>

@@ -4,6 +4,19 @@
 // cross-section points on the normal at their station, written to "Stakecoords.sim".
 // No window: the dialog shows the boxes, the common error box and the result list that
 // the outcome carries.
+//
+// Method: the longitudinal points' X and Y at their chainages from the centreline walked
+// again (route::bas_AxialineKeisan::AxialineRecalc); each cross-section point on the
+// normal at its station, X + u cos(T + 90), Y + u sin(T + 90), with the station's
+// direction T as the centreline results store it.
+//
+// Validity: stations that the centreline results hold (any other stops the run), the
+// centreline's own range (its straights, arcs and clothoids of road design).
+//
+// Accuracy: the centreline's (the clothoid series to 1e-7 m) and the direction as the
+// centreline results store it (degrees, minutes and seconds with their fraction): a
+// second of direction moves a point 50 m off the line by 0.24 mm; coordinates written to
+// the millimetre.
 #include "text/RuntimeError.h"
 
 #include <cstdint>

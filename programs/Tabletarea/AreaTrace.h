@@ -3,6 +3,16 @@
 // within 56 counts (the x and y differences added) of the first: then the readings are
 // scaled to ground metres (one count is 1/40000 m on the drawing) and the area of the
 // polygon of all readings, the closing one included, is the result.
+//
+// Method: the shoelace formula on the readings scaled to ground metres (counts / 40000 m
+// on the drawing times the scale).
+//
+// Validity: a simple figure (a trace that crosses itself gives the difference of its
+// loops' areas), up to MaxAreaReadings readings.
+//
+// Accuracy: the shoelace arithmetic is exact to rounding; the area is as good as the
+// trace: the closing reading within 56 counts of the first (1.4 mm on the drawing) is
+// taken as it is, so the area carries the gap; rounded to 0.01 m^2.
 #include "calc/PlanePoint.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // The two windows that make contour lines, "等高線の作成  （方眼方式）" (grid method,
-// frmContour_1) and "等高線の作成  （三角形方式）" (net method, frmContour_2). They share
+// frmContour_1) and "等高線の作成  （三角形方式）" (triangle method, frmContour_2). They share
 // their controls and their run: choose the contour interval, the grid spacing or search
 // range and the SIMA dialect, load the spot heights and the densified break-line points,
 // run the method (lib/contour) and write the result files; "結果表示" opens the view.
@@ -102,7 +102,7 @@ protected:
                                     const contour::ContourProgress& progress) override;
 };
 
-// The net method: txtPitch is the half side of the square searched around each point
+// The triangle method: txtPitch is the half side of the square searched around each point
 // (at least 10 m).
 class frmContour_2 : public ContourMethodWindow {
     Q_OBJECT

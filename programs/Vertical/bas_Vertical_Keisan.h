@@ -5,6 +5,18 @@
 // points spread in proportion to the cumulative slope distance; the height book
 // "Vertical.txt", the table "Vertical.csv" and the closure of every route for the result
 // list. No widget is touched: a data error is thrown for the window to show.
+//
+// Method: each height difference D sin a + i - f + z with the two-difference z = D^2 (1 -
+// k) / (2R) (D the slope distance, R = 6 370 000 m, k = 0.133); a route's misclosure
+// between its two known heights spread in proportion to the cumulative slope distance.
+//
+// Validity: routes of up to 100 rows (the closing row included) between two points of
+// known height, sights of up to a few kilometres.
+//
+// Accuracy: heights and corrections rounded to the millimetre; z takes the slope distance
+// for the horizontal one (a relative difference of sin^2 a, under 0.8 percent below 5
+// degrees) and the mean refraction coefficient, whose real spread (0.1 to 0.2) is about 5
+// mm on a 1 km sight.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -3,6 +3,17 @@
 // latitude and longitude: the run over "Zoneswitch.dat" into the report "Zoneswitch.txt"
 // and the result file "Zoneswitch.csv", the SIMA file "Zoneswitch.sim" made from the
 // result file, and the conversion of one point. No widgets.
+//
+// Method: calc/sub_XY_BL into latitude and longitude, then calc/sub_Latlonplane into the
+// other system.
+//
+// Validity: points within some 250 km of both systems' central meridians (neighbouring
+// systems; farther the series lose accuracy fast).
+//
+// Accuracy: against an independent transverse Mercator within 40 micrometres for a point
+// carried up to some 3 degrees from the new system's meridian, and within 0.02 micrometres
+// in its own system (programs/Zoneswitch/tests/ProjectionAgreementTest.cpp); printed to
+// the millimetre.
 #include <cstdint>
 #include <filesystem>
 #include <string>

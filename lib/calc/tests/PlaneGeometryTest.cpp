@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -165,6 +166,24 @@ TEST(Jyuusin, CentroidOfAClosedPolygon)
     c = calc::sub_Jyuusin::Jyuusin(shape);
     EXPECT_NEAR(c.X, (200 * 5 + 100 * 15) / 300.0, 1e-9);
     EXPECT_NEAR(c.Y, (200 * 10 + 100 * 5) / 300.0, 1e-9);
+}
+
+// Far from the origin the centroid keeps what the header says: an error below
+// eps n R^2 / a (R the distance from the origin, a the side, n the corners), some 0.1 mm
+// for a 1 m square 400 km out and far less for larger ones.
+TEST(Jyuusin, FarFromTheOriginWithinItsStatedRounding)
+{
+    for (double a : {1.0, 10.0, 100.0}) {
+        for (double X0 = -300000; X0 <= 300000; X0 += 37500) {
+            for (double Y0 = -300000; Y0 <= 300000; Y0 += 37500) {
+                const std::vector<PlanePoint> square{{X0, Y0}, {X0 + a, Y0}, {X0 + a, Y0 + a}, {X0, Y0 + a}, {X0, Y0}};
+                const PlanePoint c = calc::sub_Jyuusin::Jyuusin(square);
+                const double bound = std::numeric_limits<double>::epsilon() * 4 * (X0 * X0 + Y0 * Y0) / a + 1e-9;
+                EXPECT_NEAR(c.X, X0 + a / 2, bound) << a << " m at " << X0 << ", " << Y0;
+                EXPECT_NEAR(c.Y, Y0 + a / 2, bound) << a << " m at " << X0 << ", " << Y0;
+            }
+        }
+    }
 }
 
 TEST(Jyuusin, DegeneratePolygonGivesZero)

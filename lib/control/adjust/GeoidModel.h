@@ -14,8 +14,9 @@
 //
 // Method: bilinear interpolation in the cell of the position (Interpolate); exact on the
 // nodes, linear along the grid lines. Accuracy: that of the model and its 1' x 1.5' cell;
-// the interpolation adds only rounding. Units: geoid heights in metres, positions in
-// degrees (packed d.mmss where the name says so).
+// the interpolation adds only rounding. Validity: positions inside the grid, short of its
+// last row and column, whose four nodes hold data; anywhere else NoData. Units: geoid
+// heights in metres, positions in degrees (packed d.mmss where the name says so).
 #include <cstddef>
 #include <filesystem>
 #include <string_view>

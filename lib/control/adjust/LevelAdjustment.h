@@ -65,6 +65,7 @@ struct RunResult {
     std::vector<std::string> partA, partB, partC, partD;
 };
 
+// bas_Level_Keisan.AdjustNetwork.
 // The whole run. Writes Level_Seika_New.dat and LevelHensa.sav in the site folder
 // together once the run went through, the variation against the old results included; a
 // run that stops (old results that do not match the new ones too) writes neither.

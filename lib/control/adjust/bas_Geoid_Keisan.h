@@ -4,6 +4,20 @@
 // points given by plane coordinates, the mean geoid height and its report. The caller
 // names every output, so that the main program's calculator writes only its own files
 // and never the site's known-point files. Nothing here shows a message.
+//
+// Method: each point's geoid height the sum of the geoid model's value and the
+// reference-surface correction's, each by GeoidModel's bilinear interpolation at the
+// point's latitude and longitude as the report prints them (plane coordinates first
+// taken to latitude and longitude by sub_XY_BL); the mean geoid height the arithmetic
+// mean over the points inside the models.
+//
+// Validity: points inside both models' grids (15 to 50 degrees north, 120 to 160 degrees
+// east) with data at the four nodes around them; any other point is reported without a
+// height.
+//
+// Accuracy: that of the models and their 1' x 1.5' cells (a few centimetres for the
+// national model); the interpolation and the projection add rounding only; heights printed
+// to the millimetre.
 #include "control/adjust/GeoidModel.h"
 #include "control/files/KnownPointData.h"
 

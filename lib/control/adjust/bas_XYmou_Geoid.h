@@ -2,6 +2,10 @@
 // The geoid step after a rigorous horizontal adjustment: the geoid height of every point
 // of "XYmou_Kekka.sav" from the combined model (geoid height and reference-surface
 // correction), through the point's latitude and longitude in the file's zone.
+//
+// Method, validity and accuracy: the latitude and longitude by calc/sub_XY_BL (micrometres
+// within the system), the geoid height by GeoidModel's bilinear interpolation of both
+// models (the models' own accuracy; points outside them get none).
 #include "control/adjust/GeoidModel.h"
 
 #include <filesystem>

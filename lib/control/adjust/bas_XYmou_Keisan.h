@@ -24,8 +24,10 @@
 // on sides of some hundred metres do); a network every new point of which is tied to the
 // known points.
 //
-// Accuracy: the least-squares solution to the last correction (below 0.1 mm, the
-// repeated solution converging quadratically) and the solver's rounding; coordinates printed to
+// Accuracy: the least-squares solution to the last correction (below 0.1 mm) and the
+// solver's rounding; the repeated solution is Gauss-Newton, which converges linearly in
+// general (quadratically only where the residuals vanish), so a network far from its
+// approximations may take every one of the kMaxSolutions rounds; coordinates printed to
 // the millimetre, m0 and the residuals in seconds to the hundredth.
 //
 // Units: coordinates and distances in metres on the plane of the system, angles in

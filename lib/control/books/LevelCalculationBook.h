@@ -110,6 +110,7 @@ void routeResultPages(Part& c, const std::vector<adjust::LevelRouteResultLine>& 
 // The closing page of part D.
 void endPage(Part& d, const std::string& workName);
 
+// bas_Level_KekkaSeiri.JoinBooks.
 // The parts joined in the order given, every page-header line (its last eight characters
 // beginning with "Page") renumbered from 1.
 std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts);

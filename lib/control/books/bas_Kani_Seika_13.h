@@ -13,6 +13,13 @@
 // Line 1 of both: system, adjustment kind, grade code and work name. A geoid height
 // outside the model is written as an empty item. The lines are those of
 // control/files/ResultFormatFiles, with whole seconds.
+//
+// Method, validity and accuracy of the figures: latitude, longitude, meridian convergence
+// and point scale factor by calc/sub_XY_BL and sub_Latlonplane (Gauss-Krueger series, to
+// micrometres within the system); direction angles and plane distances by calc/sub_Gyaku
+// (to rounding); the t - T correction and the line scale factor by calc/sub_ST_Hosei (on a
+// line of 37 km the direction to 0.01" of the geodesic azimuth, plane distance / s the
+// geodesic length to 2 mm); printed to the digits of the formats.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -8,6 +8,11 @@
 // work name; then per point its name (10 characters), X, Y and H (3 decimals) and the
 // geoid height (-9999 outside the model); ",,,," after the last point of each route. A
 // point that ends one route and starts the next stands twice.
+//
+// Method, validity and accuracy of the figures: latitude, longitude, meridian convergence
+// and point scale factor by calc/sub_XY_BL and sub_Latlonplane (Gauss-Krueger series, to
+// micrometres within the system); the adjusted coordinates and heights as the adjustment
+// gave them; printed to the millimetre.
 #include <filesystem>
 #include <string>
 #include <vector>

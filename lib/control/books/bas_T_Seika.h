@@ -8,6 +8,11 @@
 // Reads gs(): AdjustKind, GradeCode and AreaNo (title, datum lines, foot), PageNo (page
 // header), GenbaFolder (the site's identity file and comment lines) and ProgramFolder
 // (the geoid model's version name in GeoidPath.sav).
+//
+// Method, validity and accuracy of the figures it computes: the t - T correction and the
+// line scale factor by calc/sub_ST_Hosei (on a line of 37 km the direction to 0.01" of the
+// geodesic azimuth, plane distance / s the geodesic length to 2 mm); the other values are
+// printed as given.
 #include "control/files/bas_T_SeikaComment.h"
 
 #include <filesystem>

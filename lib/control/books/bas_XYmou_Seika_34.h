@@ -12,6 +12,11 @@
 // pages are dated by gs().CalcDate. Each sets gs().PageNo, AreaNo and GradeCode and
 // throws RuntimeError (missing or damaged input) or StNameError; a table is written whole
 // or not at all.
+//
+// Method, validity and accuracy of the figures: direction angles and plane distances by
+// calc/sub_Gyaku (to rounding); the t - T correction and the line scale factor by
+// calc/sub_ST_Hosei (on a line of 37 km the direction to 0.01" of the geodesic azimuth,
+// plane distance / s the geodesic length to 2 mm).
 #include "control/files/RigorousResultFiles.h"
 
 #include <filesystem>

@@ -10,6 +10,13 @@
 // Reads "GenbaKanri.sav", "Seika_Comment.dat", "GenmituData.dat" (aliases and sight
 // pairs), "Trv_ZokuseiData.dat", "XYmou_Kekka.sav" and the geoid version name of
 // GeoidPath.sav; dated by gs().CalcDate. Sets gs().AreaNo, GradeCode and WorkName.
+//
+// Method, validity and accuracy of the figures: latitude, longitude, meridian convergence
+// and point scale factor by calc/sub_XY_BL and sub_Latlonplane (Gauss-Krueger series, to
+// micrometres within the system); direction angles and plane distances by calc/sub_Gyaku
+// (to rounding); the t - T correction and the line scale factor by calc/sub_ST_Hosei (on a
+// line of 37 km the direction to 0.01" of the geodesic azimuth, plane distance / s the
+// geodesic length to 2 mm), the ellipsoid distance the plane distance over s.
 #include <filesystem>
 #include <string>
 

@@ -6,6 +6,13 @@
 // convergence and scale factor, and its sightings in ascending direction angle with the
 // distance on the ellipsoid; in the site's zone and, when the result section named one,
 // again in the adjacent zone. Known points are never neighbours of known points.
+//
+// Method, validity and accuracy of the figures: latitude, longitude, meridian convergence
+// and point scale factor by calc/sub_XY_BL and sub_Latlonplane (Gauss-Krueger series, to
+// micrometres within the system); direction angles and plane distances by calc/sub_Gyaku
+// (to rounding); the t - T correction and the line scale factor by calc/sub_ST_Hosei (on a
+// line of 37 km the direction to 0.01" of the geodesic azimuth, plane distance / s the
+// geodesic length to 2 mm).
 #include "control/adjust/bas_Kani_XY.h"
 
 #include <filesystem>

@@ -3,6 +3,15 @@
 // that every route starts and ends at a known point or junction while no intermediate
 // point bears such a name, and writes the route summary Level_Syukei.sav (one line per
 // route that passed, in data order). Its findings are lines for the result list.
+//
+// Method of the ellipsoidal correction in the summary: each section's E = 0.00528 sin(phi1
+// + phi2) (phi1 - phi2) Hm, the latitude difference in radians and Hm the mean height of
+// the section's points (the first-order term of normal gravity's change with latitude).
+//
+// Validity: levelling sections of a few kilometres with the latitudes of their end points.
+//
+// Accuracy: the terms dropped are of the order of the latitude difference against the term
+// kept (below 1e-3 of it on a 5 km section), far under a tenth of a millimetre.
 #include "text/RuntimeError.h"
 
 #include <filesystem>

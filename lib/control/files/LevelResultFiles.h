@@ -81,6 +81,7 @@ LevelResultFile readLevelResults(std::vector<std::string> lines, std::string_vie
 
 inline constexpr int kLevelHensaRecordBytes = 76;
 
+// The record LevelHensaRecord of bas_LevelHensa.
 // One record buffer: the writer sets the fields a record uses and writes it whole, so
 // the others hold what the previous record left there.
 struct LevelHensaRecord {

@@ -11,6 +11,11 @@
 //    unit weight, then per route its number and deviations.
 // The text files are written item by item (texts quoted, numbers bare); names are padded
 // to 10 characters.
+//
+// Method, validity and accuracy of S and T: direction angles and plane distances by
+// calc/sub_Gyaku (to rounding), with the t - T correction and the line scale factor by
+// calc/sub_ST_Hosei (on a line of 37 km the direction to 0.01" of the geodesic azimuth,
+// plane distance / s the geodesic length to 2 mm).
 #include "text/RuntimeError.h"
 
 #include <cstdint>

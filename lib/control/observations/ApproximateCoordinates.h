@@ -7,6 +7,16 @@
 // Nothing here shows a message: a step returns its box, the window shows it. A record
 // marked "*" takes no part. A step writes the records it changed back before it
 // returns, also when it stops, so that what was done before a stop stays.
+//
+// Method of the passes: a station placed from an oriented placed station by X + s cos T, Y
+// + s sin T, T its oriented direction plus the turned angle, s = S cos V R / (R + Hm + Ng)
+// m with the network's mean height Hm, mean geoid height Ng and mean scale factor m (R = 6
+// 370 000 m; in a local system s = S cos V).
+//
+// Validity and accuracy: approximate coordinates for the adjustments: the mean reduction
+// for every line (a line's own height and scale factor may differ by some 1e-5, a
+// centimetre a kilometre) and no spreading of errors; good to the decimetres an adjustment
+// needs to converge.
 #include "control/files/ReducedObservations.h"
 
 #include <filesystem>

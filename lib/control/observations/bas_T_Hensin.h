@@ -8,6 +8,20 @@
 // coordinates to the known point P. The results go into the records of "T_Ho_Kek.sav"
 // (every record involving B is excluded with "*"), the report "T_Hensin.txt" (a page a
 // block) and one line a block of "T_HensinKyori.sav" and "T_HensinHyoko.sav".
+//
+// Method: with a distance C-P measured, the correction x = atan(e sin theta / (S' - e cos
+// theta)) and the distance at B by the law of cosines, S = sqrt(S'^2 + e^2 - 2 S' e cos
+// theta) (two sides and the included angle, exact in the plane); otherwise x = asin(e sin
+// theta / S) with S from B's coordinates to P (sine proportion); the height of C above B
+// from the mean of the two vertical angles between them (one way with the two-difference
+// e^2 (1 - k) / (2R)).
+//
+// Validity: eccentric distances small against the sides (e well below S; sine proportion
+// refuses e sin theta >= S).
+//
+// Accuracy: the two-sides form is exact in the plane; sine proportion takes the
+// approximate S of the coordinates, an error dS moving x by about x dS / S (for e = 1 m at
+// 1 km, a 1 m error in S moves x by 0.2"); distances rounded to the millimetre.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -2,6 +2,10 @@
 // The mean scale factor of the known points: the arithmetic mean of the point scale
 // factors of the picked points (a point picked twice counts twice), with its report
 // "T_KititenM_Keisan.txt" and the result file "T_KititenM.sav".
+//
+// Method, validity and accuracy: the arithmetic mean of the point scale factors of
+// calc/sub_ST_Hosei at the picked points (to rounding; printed to the decimals of the
+// report).
 #include "control/files/KnownPointData.h"
 
 #include <filesystem>

@@ -2,6 +2,11 @@
 // The known-point loading: the given coordinates, heights and geoid heights of the
 // known-point data file go into the records of the known stations of "T_Ho_Kek.sav",
 // and every sight between two known points gets its direction angle.
+//
+// Method, validity and accuracy of the direction angles: direction angles and plane
+// distances by calc/sub_Gyaku (to rounding), less the t - T correction and the line scale
+// factor by calc/sub_ST_Hosei (on a line of 37 km the direction to 0.01" of the geodesic
+// azimuth, plane distance / s the geodesic length to 2 mm).
 #include "control/observations/ApproximateCoordinates.h"
 
 #include <filesystem>

@@ -6,6 +6,20 @@
 // corrects the reverse vertical angle to the forward sight's instrument and target
 // heights. Reports "T_Koudo.txt" (the corrected pairs) and, when distances were measured
 // twice, "T_Zyuhuku.txt".
+//
+// Method: the reverse angle moved to the forward sight's heights by the arcsine x =
+// asin(dh cos V / D) (dh the difference of the two pairs of instrument and target heights,
+// D the slope distance); the height differences S sin a + i - f + c with the joint
+// correction for earth curvature and refraction c = S^2 (1 - k) / (2 R), R = 6 370 000 m
+// and k = 0.133.
+//
+// Validity: sights of control surveys, a height offset well below the distance (an offset
+// the distance cannot span is refused).
+//
+// Accuracy: the arcsine is exact for a straight line of sight; the refraction coefficient
+// is the mean one, so c carries the spread of the real coefficient (0.1 to 0.2: about 5 mm
+// on a 1 km sight); height differences rounded to the millimetre, the corrected vertical
+// angle kept to the whole second.
 #include "control/files/ObservationData.h"
 #include "control/files/ReducedObservations.h"
 

@@ -4,6 +4,20 @@
 // (平面距離), both stored in the direction's own record, with the book "T_Kyori.txt".
 // The two directions of a line are reduced each from its own record; the mean vertical
 // angle and the mean height of the line come from both.
+//
+// Method: the horizontal distance D cos a from the line's mean vertical angle, reduced to
+// the ellipsoid on a sphere of the mean radius R = 6 370 000 m, S0 = D cos a R / (R + Hm +
+// Ng) with the mean height Hm and mean geoid height Ng of the line, and to the plane by
+// the mean scale factor of the line, S = S0 m.
+//
+// Validity: the sides of control surveys (up to some 10 km) in a plane rectangular system;
+// in a local system (no system) both are the horizontal distance.
+//
+// Accuracy: the reduction with the mean radius, as the public survey rules give it: the
+// ellipsoid's radius of curvature across Japan differs from R by about half a percent at
+// most, that share of the height reduction (under 1 mm on a 1 km line at 1 000 m); the arc
+// and its chord differ by D^3 / (24 R^2) (1 mm at 10 km, 1 micrometre at 1 km); results
+// rounded to the millimetre.
 #include "control/files/ReducedObservations.h"
 
 #include <filesystem>

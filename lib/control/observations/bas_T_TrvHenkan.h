@@ -2,6 +2,15 @@
 // The rotation of the local frame of the second attempt onto the known points: about the
 // first known point, so that the line to the second known point takes its given
 // direction; every known station then gets its given coordinates.
+//
+// Method: a rotation (no scale) about the first known point by the difference of the two
+// directions to the second known point, given less local.
+//
+// Validity: a local frame with at least two known points.
+//
+// Accuracy: to rounding; the known stations are then set to their given values, so the
+// misfit of the local frame (scale, and a third known point's residual) is left in the
+// other approximate coordinates, which is what approximate coordinates may carry.
 #include "control/observations/ApproximateCoordinates.h"
 
 #include <filesystem>

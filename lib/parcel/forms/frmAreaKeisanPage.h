@@ -22,6 +22,7 @@ class frmKaniGosa;
 
 namespace zv::parcel::forms {
 
+// frmL_AreaKeisanPage of the land readjustment plot is this window too.
 class frmAreaKeisanPage : public ui::Form {
     Q_OBJECT
 public:

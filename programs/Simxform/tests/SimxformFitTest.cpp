@@ -106,6 +106,35 @@ TEST(SimxformFit, ExactTransformationsAreRecovered)
     }
 }
 
+// The sums are not centred, so far from the origin the fit loses digits as the header
+// says: with pairs 300 km out spread over 10 m an exact transformation is still given back
+// with residuals under 0.01 mm (3 micrometres measured), spread over 1 km under 0.02
+// micrometres (2 nanometres measured).
+TEST(SimxformFit, FarFromTheOriginTheFitKeepsItsStatedDigits)
+{
+    struct Case {
+        double spread, residual;
+    };
+    for (const Case c : {Case{10.0, 1e-5}, Case{1000.0, 2e-8}}) {
+        SCOPED_TRACE(c.spread);
+        const double t = 0.3;
+        const Coefficients k{1.0001 * std::cos(t), -1.0001 * std::sin(t), -2500.25, 4100.75};
+        const double corners[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.4, 0.7}};
+        std::vector<ReferencePair> pairs;
+        for (const auto& u : corners) {
+            const double x = 300000 + c.spread * u[0], y = -300000 + c.spread * u[1];
+            const Transformed T = transform(k, x, y);
+            pairs.push_back(pair("s", x, y, "t", T.X, T.Y));
+        }
+        const Fit f = fitPairs(pairs, false);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            EXPECT_NEAR(f.vx[i], 0, c.residual) << i;
+            EXPECT_NEAR(f.vy[i], 0, c.residual) << i;
+        }
+        EXPECT_NEAR(f.scale, 1.0001, 1e-6);
+    }
+}
+
 // With the scale free the fit is the least-squares solution of the four-parameter model;
 // an independent solve of its normal equations (unknowns A, B, C, D; two observations a
 // pair) gives the same coefficients and residuals, and the weighted standard deviations

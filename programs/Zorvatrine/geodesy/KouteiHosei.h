@@ -3,6 +3,18 @@
 // end, the correction x from the theodolite-to-target line to the meter-to-reflector line,
 // the corrected angle V' = V + x and the height difference to the other station with the
 // correction for earth curvature and refraction. Window-free; the window is frmKoutei_Hosei.
+//
+// Method: x by control::bas_T_Koudo::AngleCorrection, the arcsine of the height offset
+// (instrument less own-end height, far-end less target height) over the measured distance
+// times cos V; the height difference D sin V' + own end - far end + D^2 (1 - k) / (2R)
+// with R = 6 370 000 m and k = 0.133.
+//
+// Validity: distances longer than the height offsets (anything else refused, naming the
+// distance).
+//
+// Accuracy: the arcsine is exact for straight lines of sight; the mean refraction
+// coefficient carries the real one's spread (about 5 mm on a 1 km line); angles printed to
+// the second.
 #include <string>
 
 namespace zv::zorvatrine::geodesy::KouteiHosei {

@@ -2,6 +2,16 @@
 // Baseline-vector components between the geocentric frame (ΔX, ΔY, ΔZ) and the local
 // horizon frame (ΔN, ΔE, ΔU) at one known point: the rotation, the entry data file
 // "VectorData.dat" (written whole) and the book "XYZ_NEU.txt".
+//
+// Method: the rotation of the geocentric components into the local horizon at the known
+// point's latitude B and longitude L, N = -sinB cosL dX - sinB sinL dY + cosB dZ, E =
+// -sinL dX + cosL dY, U = cosB cosL dX + cosB sinL dY + sinB dZ, and its transpose the
+// other way.
+//
+// Validity: any point; the local frame is the one at the known point, so the components of
+// a far end are in that point's horizon, not its own.
+//
+// Accuracy: to rounding (a few 1e-16 of a baseline's length); printed to the millimetre.
 #include "GeodesyData.h"
 
 #include <array>

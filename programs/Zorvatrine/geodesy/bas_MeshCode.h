@@ -3,6 +3,16 @@
 // the first-, second- and third-order cells that hold a position typed as packed
 // degree-minute-second values, and the four corners of the cell a code of a chosen order
 // names, decoded from the pieces as typed. No widgets.
+//
+// Method: calc::mesh's counting of cell indices in seconds of arc (first order 40' by 1
+// degree, second 5' by 7'30", third 30" by 45"); a code's corners are its indices times
+// the cell sizes.
+//
+// Validity: the ranges below (latitude 0 to 90, longitude 100 to 180 degrees); a second
+// order code up to 77.
+//
+// Accuracy: exact, the cells are counted on whole seconds; a position within some 1e-9" of
+// a cell line is put north or east of it.
 #include <array>
 #include <string>
 

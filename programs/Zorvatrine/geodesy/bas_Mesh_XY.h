@@ -1,6 +1,11 @@
 #pragma once
 // The corners of a mesh cell projected into a plane rectangular system, and the report
 // "Mesh_XY.txt" the window appends each registration to. No widgets.
+//
+// Method, validity and accuracy: the corners of bas_MeshCode projected by
+// calc/sub_Latlonplane (Gauss-Krueger series; within some 250 km of the system's central
+// meridian, to micrometres there); corners far outside the system are projected all the
+// same and lose accuracy fast.
 #include "bas_MeshCode.h"
 
 #include <array>

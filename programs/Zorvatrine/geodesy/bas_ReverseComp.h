@@ -3,6 +3,19 @@
 // correction, the plane distance up to which it holds, from the area's reference height,
 // geoid height and scale factor; the list the window shows and the report
 // "ReverseComp.txt".
+//
+// Method: for a plane distance D the ground distance G = (R + H + Hg) (D / m) / R (R = 6
+// 370 000 m the mean radius, H the reference height, Hg the geoid height, m the scale
+// factor); D scanned in steps of 1 mm, each row the distance up to which the correction G
+// - D stays within its whole millimetre.
+//
+// Validity: plane distances up to 500 m and MaxRows rows (a correction whose next
+// millimetre lies beyond ScanLimit holds to the end); a work area whose height and scale
+// factor make no correction gives one row.
+//
+// Accuracy: the distances of the table to the 1 mm step of the scan; the mean radius
+// against the ellipsoid's radius in the line's azimuth (some half a percent) moves the
+// height part of the correction by that share.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -2,6 +2,10 @@
 // Geodesic length and azimuths between points given by latitude and longitude on GRS80:
 // the entry data file "SA_Data.dat" (base points each followed by their radial points,
 // appended a block at a time) and the book "SA_Keisan.txt".
+//
+// Method, validity and accuracy: those of calc/sub_Hoikaku (GeographicLib's exact inverse
+// geodesic always run, the mid-latitude series kept where it prints the same digits; the
+// length to the millimetre, the azimuths to the printed fraction of a second).
 #include "GeodesyData.h"
 
 #include <filesystem>

@@ -4,6 +4,22 @@
 // the geoid heights of the model at both ends: the entry data file "Touei_Data.dat" (a
 // header, then nine lines per measured distance, closed by an end line) and the book
 // "Touei_Keisan.txt".
+//
+// Method: the rigorous reduction on a sphere of the line's radius of curvature R = M N /
+// (M sin^2 A + N cos^2 A) (Euler's, M and N at the mean latitude, A the mean of the
+// forward and back azimuths of sub_Hoikaku folded onto a line's axis): the distance with
+// the constants D1 = D + K1 + K2, corrected for the curvature of the light path, D2 = D1 -
+// 0.36 D1^3 / (24 R^2), and S = 2 R asin(1/2 sqrt((D2^2 - dh^2) / ((R + h1)(R + h2))))
+// with the ellipsoidal heights h = H + Ng + i + E of both ends (the geoid heights from the
+// model).
+//
+// Validity: measured distances of control surveys (up to some tens of kilometres) longer
+// than the height difference of their ends (anything else refused); ends inside the geoid
+// model.
+//
+// Accuracy: exact on the sphere of R; over a line of 10 km the ellipsoid departs from that
+// sphere by less than 0.1 mm; the result is as good as its heights, dS = S dh / R
+// (0.16 mm a kilometre for a metre of height); printed to the millimetre.
 #include "control/adjust/GeoidModel.h"
 #include "GeodesyData.h"
 

@@ -4,6 +4,17 @@
 // range within a radius, each with its plane distance, direction angle and ground
 // distance (the plane distance brought to the ground at the base point's height, geoid
 // height and scale factor), appended to "AxialineSetti.txt" as one run.
+//
+// Method: plane distance and direction angle by sub_Gyaku; the ground distance S (R + H +
+// Ng) / (m R) with the mean radius R = 6 370 000 m at the base point's height H, geoid
+// height Ng (from the geoid model) and scale factor m.
+//
+// Validity: setting-out distances within the radius asked (some hundreds of metres) in a
+// plane rectangular system; no ground distance where the geoid model has no value.
+//
+// Accuracy: to rounding; the ground distance takes the base point's height for the whole
+// line (a line rising dH is off by S dH / (2R), 0.08 mm at 100 m rising 10 m) and the mean
+// radius (within half a percent of the ellipsoid's, that share of the height part).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

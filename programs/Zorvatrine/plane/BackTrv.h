@@ -4,6 +4,20 @@
 // forms a triangle with P, solved once from each of its two known points (two positions
 // from two known points, six from three); the result is every position with its
 // distance from the mean of all of them, and the mean.
+//
+// Method: each triangle of two known points and P solved from its three sides (the known
+// side and the two measured distances) by the law of cosines; the triangle's angle sum
+// against 180 degrees (the measured angle at P taken in) shared equally, a third to each
+// angle, before the angle at the known point is used; P placed from that known point; each
+// position rounded to the millimetre, the mean of all positions the result.
+//
+// Validity: distances and directions measured at P to two or three known points; an angle
+// at P above 180 degrees between two known points is solved as its interior angle with the
+// sense reversed; triangles that are not flat (the law of cosines loses digits as an angle
+// nears 0 or 180 degrees).
+//
+// Accuracy: the positions agree as the observations do; their distances from the mean are
+// listed so that a surveyor sees it; a least-squares resection this is not.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,18 @@
 // angle theta between their directions, the composite slope gamma and the horizontal
 // angles alpha (from the side of i1) and beta (from the side of i2), alpha + beta =
 // 360 - theta. Slopes are slope angles or ratios in 割分厘.
+//
+// Method: each slope's horizontal run for a unit rise, k = 1 / tan i, turned into the
+// sides a = k1 / sin c and b = k2 / sin c (c = |180 - theta|) of the triangle the
+// unit-height lines of both slopes span; its third side n by the law of cosines; the
+// composite slope 1 / n (as the angle atan(1 / n) or as the ratio), alpha and beta from
+// the triangle's angles by the law of cosines.
+//
+// Validity: slopes that are not level, theta not 180 degrees (slopes in one line have no
+// composite and are refused).
+//
+// Accuracy: to rounding, except as the law of cosines loses digits for angles near 0 or
+// 180 degrees.
 #include <string>
 
 namespace zv::zorvatrine::plane::CompSlope {

@@ -3,6 +3,9 @@
 // base (S1, T1), base -> fore point (S2, T2) and the angle at the base turned clockwise
 // from the back point to the fore point; the result texts and the lines of
 // "GyakuTrvSA.txt".
+//
+// Method, validity and accuracy: those of calc/sub_Gyaku for both legs; the angle the
+// difference of the two directions brought into 0 to 360 degrees.
 #include "AppendedReport.h"
 #include "HeldPoint.h"
 

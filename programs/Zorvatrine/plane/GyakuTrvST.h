@@ -1,6 +1,9 @@
 #pragma once
 // The inverse calculation between points of the point file, without its window: the
 // result texts, the lines of "GyakuTrvST.txt" and the two range calculations.
+//
+// Method, validity and accuracy: those of calc/sub_Gyaku (distance and direction angle to
+// rounding, far below the printed digits).
 #include "AppendedReport.h"
 #include "HeldPoint.h"
 

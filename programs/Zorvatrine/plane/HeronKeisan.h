@@ -10,6 +10,17 @@
 //
 // Each side is rounded to the chosen decimals before use; the area by Heron's formula is
 // rounded too, and the group sums and the grand total add the rounded areas.
+//
+// Method: Heron's formula, sqrt(s (s - a)(s - b)(s - c)) with s half the perimeter, on the
+// rounded sides.
+//
+// Validity: sides that make a triangle (a side longer than the sum of the other two has no
+// area).
+//
+// Accuracy: the area of the rounded sides to rounding, except for a needle-shaped
+// triangle, where the factors (s - a) lose digits; the sums add the rounded areas, so a
+// total may differ from the unrounded sum by up to half a unit of the last decimal a
+// triangle.
 #include "text/RuntimeError.h"
 
 #include <cstdint>

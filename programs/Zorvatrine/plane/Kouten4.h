@@ -2,6 +2,11 @@
 // The four-point intersection without its window: where the line through the first two
 // picked points meets the line through the other two, the point record it registers,
 // the next proposed name and the entries of "Kouten_4.txt" (nine to a page).
+//
+// Method, validity and accuracy: those of calc/sub_Kouten_4 (slope form, closed-form
+// crossing, to rounding at a fair crossing angle); lines that do not meet or a line whose
+// two points coincide are refused (sub_Kouten_4::Parallel); the point rounded to the
+// millimetre as it is registered.
 #include "AppendedReport.h"
 #include "calc/PlanePoint.h"
 #include "HeldPoint.h"

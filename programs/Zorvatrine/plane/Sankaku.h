@@ -3,6 +3,15 @@
 // between them, or one side and the angles at both its ends, the three missing parts and
 // the area (Heron's formula). Vertex A lies opposite side a = BC, B opposite b = CA, C
 // opposite c = AB.
+//
+// Method: the missing sides by the law of cosines or the law of sines, the angles by the
+// law of cosines (sub_ArcCos), the area by Heron's formula.
+//
+// Validity: parts that make a triangle (sides that satisfy the triangle inequality, angles
+// below 180 degrees in sum).
+//
+// Accuracy: to rounding for triangles of fair shape; the law of cosines loses digits for
+// an angle near 0 or 180 degrees and Heron's formula for a needle-shaped triangle.
 #include <optional>
 #include <string>
 

@@ -3,6 +3,17 @@
 // polygon with sides along and across one polygon side (the smallest such rectangle over
 // all sides, or the one of a side named by its two end points), the polygon's centroid
 // and area, and the lines of the window's coordinate and result lists.
+//
+// Method: for each side direction T the extent of the corners along and across it (the
+// feet by sub_Kouten_2 on the side's line and its normal), the rectangle's corners as the
+// crossings of lines at T and T + 90 through the extreme corners; the area by sub_Z_Area
+// (rounded to 7 decimals) and the centroid by sub_Jyuusin.
+//
+// Validity: any polygon; the smallest rectangle is the smallest over the polygon's own
+// side directions (which holds it for a convex polygon).
+//
+// Accuracy: to rounding (crossings at right angles); the area and centroid as sub_Z_Area
+// and sub_Jyuusin say.
 #include "calc/PlanePoint.h"
 
 #include <optional>

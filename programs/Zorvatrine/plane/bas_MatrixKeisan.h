@@ -8,6 +8,10 @@
 // then per equation k = CInt(n / 10) + 1 lines of ten 10-character value fields (after
 // the equation number in 3 columns and two blanks) and an empty line; the values are the
 // n coefficients, the constant term, then blanks. A zero is a blank field.
+//
+// Method, validity and accuracy: those of calc/sub_Matrix (least squares through the
+// Cholesky factor of the normal equations, Householder QR when they are ill-conditioned;
+// at most 2400 unknowns and 3000 equations; a system without a unique solution refused).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -4,6 +4,18 @@
 // system beside the distance computed from the point file. Writes the S-T list, the
 // distance list and the hand-over file of the precision table into the site folder, and
 // returns the lines of the result list. No window is touched.
+//
+// Method: the measured distance D to the ellipsoid, E = R D / (R + H + N), and to the
+// plane by the line scale factor s of calc/sub_ST_Hosei (c1 = E - D and c2 = s E - E, each
+// rounded to the millimetre, P = D + c1 + c2), beside the distance S computed from the
+// point file (sub_Gyaku), and the difference P - S; R = 6 370 000 m the mean radius.
+//
+// Validity: the short legs of point-to-point surveys (tens to hundreds of metres) in a
+// plane rectangular system (in a local system no reduction).
+//
+// Accuracy: the corrections to the millimetre; the mean radius against the ellipsoid's
+// radius in the line's azimuth (within half a percent) changes the height correction by
+// that share, far below a millimetre on such legs.
 #include "text/RuntimeError.h"
 
 #include <functional>

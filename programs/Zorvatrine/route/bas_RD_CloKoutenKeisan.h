@@ -5,6 +5,17 @@
 // the points agree within 1e-7 m. The result is the text of the result list: per
 // crossing the arc length from KA, the coordinates and the tangent direction (for a
 // line also the distances from its two points). No window, no file.
+//
+// Method: as above: 1000 chords per curve for the first guesses, then steps along the
+// tangents of the true curves (calc::bas_RD_Curve's series) until two points agree within
+// 1e-7 m, a bounded number of steps.
+//
+// Validity: clothoids of road design (tangent angles up to about 0.72 rad); crossings at a
+// fair angle (two curves that touch, or meet at a very small angle, may give no crossing
+// or one guess for two); a crossing between two chords' neighbours found only where the
+// chords themselves cross, so two crossings closer than a chord may be taken for one.
+//
+// Accuracy: the crossing to 1e-7 m on the series' curves (themselves to 1e-7 m).
 #include <functional>
 #include <optional>
 #include <string>

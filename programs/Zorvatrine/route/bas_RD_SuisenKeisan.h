@@ -3,6 +3,21 @@
 // straight from its base point, a circular arc from its BC, a clothoid from a KA): the
 // chainage, place and tangent direction of the foot and the signed offset of the point.
 // Also the result texts that the route calculators share.
+//
+// Method: on a straight the crossing with the normal through the point (sub_Kouten_2); on
+// an arc the direction from the circle's centre; on a clothoid by iteration along the
+// curve: each pass places the clothoid point at length l (calc::bas_RD_Curve), projects
+// the point's distance onto that point's tangent and moves l by it, until the step is
+// below 1e-7 m (at most MaxPasses passes; a foot not found then is reported as none). Far
+// from the curve's centre of curvature the step shrinks by a large factor each pass (the
+// iteration converges linearly, faster the smaller the offset against the radius).
+//
+// Validity: points near the element (offsets small against its radius of curvature; at or
+// past the centre of an arc or clothoid the foot is not unique); the clothoid's tangent
+// angles of road design (those of bas_RD_Curve).
+//
+// Accuracy: the straight and the arc to rounding; the clothoid foot to 1e-7 m along the
+// curve and the series' 1e-7 m; the texts show the decimals the caller asks for.
 #include <cstdint>
 #include <string>
 

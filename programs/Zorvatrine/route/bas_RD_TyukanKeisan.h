@@ -2,6 +2,16 @@
 // The point at a chainage on one element of a road centreline (a straight, a circular
 // arc from its BC or EC, a clothoid from a KA): its distance from the base point, place,
 // tangent direction and, on a clothoid, radius.
+//
+// Method: on a straight by its direction; on an arc from the circle's centre, turned by
+// the angle L / R from the base point; on a clothoid by its local coordinates at the
+// length from its KA (calc::bas_RD_Curve's six-term series) turned onto the tangent at
+// the KA; the radius R = A^2 / L.
+//
+// Validity: chainages on the element; the clothoid's tangent angles of road design (tau up
+// to about 0.72 rad).
+//
+// Accuracy: the straight and the arc to rounding; the clothoid the series' 1e-7 m.
 #include "bas_RD_SuisenKeisan.h"
 
 namespace zv::zorvatrine::route::bas_RD_TyukanKeisan {
