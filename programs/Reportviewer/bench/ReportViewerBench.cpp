@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -130,8 +130,9 @@ int main(int argc, char** argv)
             first.push_back(f);
             ready.push_back(d);
         }
-        std::printf("%5d pages: first page %.3f s, ready %.3f s (medians of %d)\n", pages, median(first), median(ready),
-                    runs);
+        // The anchor: whatever its size, a book answers every action within a second.
+        std::printf("%5d pages: first page %.3f s, ready %.3f s (medians of %d)   goal 1.000 s   ratio %4.2f\n", pages,
+                    median(first), median(ready), runs, median(ready) / 1.0);
     }
 
     ReportViewerWindow window;
