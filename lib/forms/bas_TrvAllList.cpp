@@ -171,16 +171,22 @@ int32_t List2Number(const std::string& line) {
 }
 
 void sortList2(std::vector<std::string>& lines) {
-    // The lines are ordered by their CP932 bytes; the keys are made once and the sort
-    // moves row numbers, not the lines and their keys.
-    std::vector<std::string> keys;
-    keys.reserve(lines.size());
-    for (const auto& l : lines) keys.push_back(text::toCp932(l));
+    // The lines are ordered by their CP932 bytes; the keys are made once, for the lines
+    // beyond ASCII only (an ASCII line is its own key), and the sort moves row numbers,
+    // not the lines and their keys.
+    std::vector<std::string> keys(lines.size());
+    std::vector<const std::string*> key(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        const bool ascii = std::all_of(l.begin(), l.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+        if (!ascii) keys[i] = text::toCp932(l);
+        key[i] = ascii ? &l : &keys[i];
+    }
     std::vector<uint32_t> order(lines.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) {
-        const std::string& x = keys[a];
-        const std::string& y = keys[b];
+    std::stable_sort(order.begin(), order.end(), [&key](uint32_t a, uint32_t b) {
+        const std::string& x = *key[a];
+        const std::string& y = *key[b];
         // std::string compares its bytes as unsigned char.
         return x < y;
     });

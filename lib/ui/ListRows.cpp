@@ -37,8 +37,11 @@ int moveSelectedRows(QListWidget* from, QListWidget* to)
                 rows.push_back(r);
     if (rows.empty())
         return 0;
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // The ranges of a selection made top to bottom come in order and apart: a choice of
+    // every row of a whole site is then neither sorted nor searched for twins.
+    if (!std::is_sorted(rows.begin(), rows.end())) std::sort(rows.begin(), rows.end());
+    if (std::adjacent_find(rows.begin(), rows.end()) != rows.end())
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
     QStringList moved;
     moved.reserve(static_cast<qsizetype>(rows.size()));
