@@ -23,9 +23,9 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>

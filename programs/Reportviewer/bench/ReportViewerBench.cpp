@@ -15,9 +15,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cstdio>

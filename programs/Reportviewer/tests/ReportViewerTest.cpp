@@ -12,11 +12,11 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <fstream>
