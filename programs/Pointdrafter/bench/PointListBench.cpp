@@ -9,7 +9,10 @@
 //   - "<<<<選択" of all points, of 1000 neighbouring points and of 1000 points spread over
 //     the list, and "解除>>>>" of them all;
 //   - the preparation calculation's "ファイルリスト" (two lists) and a change of decimals.
-// Each figure is the median of several runs; the ratio is window / reference. Run by hand:
+// The window's runs and its reference's alternate; each figure is the median of its runs,
+// the ratio window / reference. The preparation calculation's lists are set beside bare
+// lists that replace the rows they showed, as the window's do, and beside the same bare
+// lists filled when empty. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/PointListBench [runs]
 #include "bas_PointdrafterRun.h"
 #include "frmPointdrafter.h"
