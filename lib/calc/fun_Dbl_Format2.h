@@ -10,5 +10,7 @@ namespace zv::calc::fun_Dbl_Format2 {
 // A text wider than `width` is cut to its leftmost columns ("12345.678" in width 6
 // gives "12345."); a magnitude of 2^31 or more gives "*." and `decimals` asterisks.
 std::string Dbl_Format2(double value, int width, int decimals);
+// The same text appended to `out`, for the lines of a long list.
+void appendDbl_Format2(std::string& out, double value, int width, int decimals);
 
 }  // namespace zv::calc::fun_Dbl_Format2

@@ -3,6 +3,8 @@
 #include "text/Cp932.h"
 #include "text/fun_Str_Length.h"
 
+#include <algorithm>
+
 namespace zv::text::fun_Str_Format {
 
 std::string Str_Format(std::string_view utf8, int width, int alignRight)
@@ -23,6 +25,27 @@ std::string Str_Format(std::string_view utf8, int width, int alignRight)
     if (fun_Str_Length::Str_Length(cut) < width)
         cut += ' ';  // a full-width character did not fit in the last column
     return cut;
+}
+
+void appendFormatted(std::string& out, std::string_view utf8, int width, int alignRight)
+{
+    const bool ascii =
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii || utf8.empty() || width <= 0) {
+        out += Str_Format(utf8, width, alignRight);
+        return;
+    }
+    // Every character one column: cut to the leftmost columns, or padded.
+    const size_t columns = static_cast<size_t>(width);
+    if (utf8.size() >= columns) {
+        out.append(utf8.substr(0, columns));
+    } else if (alignRight != 0) {
+        out.append(columns - utf8.size(), ' ');
+        out.append(utf8);
+    } else {
+        out.append(utf8);
+        out.append(columns - utf8.size(), ' ');
+    }
 }
 
 }  // namespace zv::text::fun_Str_Format

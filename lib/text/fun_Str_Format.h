@@ -12,5 +12,8 @@ namespace zv::text::fun_Str_Format {
 // blanks after the text (alignRight == 0) or before it (any other value). An empty text
 // gives `width` blanks; a non-empty one in a width of 0 or less gives one blank.
 std::string Str_Format(std::string_view utf8, int width, int alignRight);
+// The same text appended to `out`, the lines of a long list are built without a text
+// for each field (a plain ASCII text is fitted without a conversion).
+void appendFormatted(std::string& out, std::string_view utf8, int width, int alignRight);
 
 }  // namespace zv::text::fun_Str_Format

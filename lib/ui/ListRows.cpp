@@ -28,22 +28,32 @@ void setUniformLines(QListWidget* list, const std::vector<std::string>& lines)
 
 int moveSelectedRows(QListWidget* from, QListWidget* to)
 {
-    std::vector<int> rows;
+    // The chosen rows with their items: each item is looked up once.
+    std::vector<std::pair<int, QListWidgetItem*>> chosen;
     // The selection model keeps the chosen rows as a few ranges; asking each item whether
     // it is selected would search those ranges once per row of the list.
     for (const QItemSelectionRange& range : from->selectionModel()->selection())
         for (int r = range.top(); r <= range.bottom(); ++r)
-            if (from->item(r)->flags() & Qt::ItemIsSelectable)
-                rows.push_back(r);
-    if (rows.empty())
+            if (QListWidgetItem* item = from->item(r); item->flags() & Qt::ItemIsSelectable)
+                chosen.emplace_back(r, item);
+    if (chosen.empty())
         return 0;
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // The ranges of a selection made top to bottom come in order and apart: a choice of
+    // every row of a whole site is then neither sorted nor searched for twins.
+    auto byRow = [](const auto& a, const auto& b) { return a.first < b.first; };
+    auto sameRow = [](const auto& a, const auto& b) { return a.first == b.first; };
+    if (!std::is_sorted(chosen.begin(), chosen.end(), byRow)) std::sort(chosen.begin(), chosen.end(), byRow);
+    if (std::adjacent_find(chosen.begin(), chosen.end(), sameRow) != chosen.end())
+        chosen.erase(std::unique(chosen.begin(), chosen.end(), sameRow), chosen.end());
 
+    std::vector<int> rows;
+    rows.reserve(chosen.size());
     QStringList moved;
-    moved.reserve(static_cast<qsizetype>(rows.size()));
-    for (int r : rows)
-        moved.push_back(from->item(r)->text());
+    moved.reserve(static_cast<qsizetype>(chosen.size()));
+    for (const auto& [r, item] : chosen) {
+        rows.push_back(r);
+        moved.push_back(item->text());
+    }
 
     // Runs of neighbouring rows, each cut with one removal.
     std::vector<std::pair<int, int>> runs;  // first row, count
@@ -53,8 +63,9 @@ int moveSelectedRows(QListWidget* from, QListWidget* to)
         else
             runs.emplace_back(r, 1);
     }
-    // Without a selection the removals need not carry selection ranges along.
-    from->clearSelection();
+    // Without a selection the removals need not carry selection ranges along; one cut
+    // takes its selection with it.
+    if (runs.size() > 1) from->clearSelection();
     if (runs.size() <= maxCuts(from->count())) {
         for (auto run = runs.rbegin(); run != runs.rend(); ++run)
             from->model()->removeRows(run->first, run->second);

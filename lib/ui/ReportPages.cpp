@@ -99,12 +99,22 @@ void appendReportPages(QTextDocument& document, const std::vector<ReportPage>& p
     caption.setAlignment(Qt::AlignHCenter);
     caption.setBackground(QColor(0xEE, 0xEE, 0xEE));
     const int count = static_cast<int>(pages.size());
+    std::string page;
     for (size_t p = first; p < last; ++p) {
         if (p > 0) {
             addBlock(rule, separatorText, QString());
             addBlock(caption, separatorText, pageSeparatorCaption(static_cast<int>(p) + 1, count));
         }
-        for (const auto& line : pages[p]) addBlock(plain, text, QString::fromStdString(line));
+        if (pages[p].empty()) continue;
+        // A page goes in as one text, its lines parted by line ends (each of which the
+        // document makes a block of the same formats): a book of a hundred thousand lines
+        // takes a fraction of the time that a block added line by line would.
+        page.clear();
+        for (const auto& line : pages[p]) {
+            if (&line != &pages[p].front()) page += '\n';
+            page += line;
+        }
+        addBlock(plain, text, QString::fromStdString(page));
     }
     cursor.endEditBlock();
 }

@@ -13,15 +13,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -77,13 +80,55 @@ const char* lineEndName(const std::string& lineEnd)
     return "CR LF";
 }
 
+// The text of the window. A plain-text view lays out only the lines it shows, so a book
+// of thousands of pages is ready to page through and search as soon as its lines are in
+// the document; a view that laid out the whole document first would hold the window for
+// seconds. Such a view leaves the separators' formats to the one who paints it: the
+// captions' background across the width, the captions centred and the rule between the
+// pages are painted here.
+class ReportView : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const qreal bottom = viewport()->height();
+        const QPointF offset = contentOffset();
+        std::vector<qreal> rules;
+        QPainter painter(viewport());
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            const QRectF box = blockBoundingGeometry(block).translated(offset);
+            if (box.top() > bottom)
+                break;
+            const QTextBlockFormat format = block.blockFormat();
+            if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+                rules.push_back(box.center().y());
+            if (format.hasProperty(QTextFormat::BackgroundBrush))
+                painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), format.background());
+            if ((format.alignment() & Qt::AlignHCenter) && block.layout() && block.layout()->lineCount() > 0) {
+                QTextLine line = block.layout()->lineAt(0);
+                const qreal left = std::max(document()->documentMargin(),
+                                            (viewport()->width() - line.naturalTextWidth()) / 2);
+                line.setPosition(QPointF(left, line.position().y()));
+            }
+        }
+        painter.end();
+        QPlainTextEdit::paintEvent(event);
+        painter.begin(viewport());
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        for (const qreal y : rules)
+            painter.drawLine(QPointF(0, y), QPointF(viewport()->width(), y));
+    }
+};
+
 }  // namespace
 
-ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), view_(new QTextEdit(this)) {
+ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), view_(new ReportView(this)) {
     setWindowTitle(Title);
     view_->setReadOnly(true);
-    view_->setAcceptRichText(false);
-    view_->setLineWrapMode(QTextEdit::NoWrap);
+    view_->setFont(reportFont());
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setCentralWidget(view_);
 
@@ -101,16 +146,16 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     quit->setShortcut(QKeySequence::Quit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    undo_ = edit->addAction(QStringLiteral("元に戻す(&U)"), view_, &QTextEdit::undo);
+    undo_ = edit->addAction(QStringLiteral("元に戻す(&U)"), view_, &QPlainTextEdit::undo);
     undo_->setShortcut(QKeySequence::Undo);
-    redo_ = edit->addAction(QStringLiteral("やり直し(&R)"), view_, &QTextEdit::redo);
+    redo_ = edit->addAction(QStringLiteral("やり直し(&R)"), view_, &QPlainTextEdit::redo);
     redo_->setShortcut(QKeySequence::Redo);
     edit->addSeparator();
-    cut_ = edit->addAction(QStringLiteral("切り取り(&T)"), view_, &QTextEdit::cut);
+    cut_ = edit->addAction(QStringLiteral("切り取り(&T)"), view_, &QPlainTextEdit::cut);
     cut_->setShortcut(QKeySequence::Cut);
-    QAction* copy = edit->addAction(QStringLiteral("コピー(&C)"), view_, &QTextEdit::copy);
+    QAction* copy = edit->addAction(QStringLiteral("コピー(&C)"), view_, &QPlainTextEdit::copy);
     copy->setShortcut(QKeySequence::Copy);
-    paste_ = edit->addAction(QStringLiteral("貼り付け(&P)"), view_, &QTextEdit::paste);
+    paste_ = edit->addAction(QStringLiteral("貼り付け(&P)"), view_, &QPlainTextEdit::paste);
     paste_->setShortcut(QKeySequence::Paste);
     edit->addSeparator();
     QAction* find = edit->addAction(QStringLiteral("検索(&F)..."), this, &ReportViewerWindow::findClicked);
@@ -143,8 +188,8 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     // with a report's pages is no change.
     connect(view_->document(), &QTextDocument::modificationChanged, this,
             [this](bool changed) { setWindowModified(editing_ && changed); });
-    connect(view_, &QTextEdit::undoAvailable, undo_, [this](bool on) { undo_->setEnabled(editing_ && on); });
-    connect(view_, &QTextEdit::redoAvailable, redo_, [this](bool on) { redo_->setEnabled(editing_ && on); });
+    connect(view_, &QPlainTextEdit::undoAvailable, undo_, [this](bool on) { undo_->setEnabled(editing_ && on); });
+    connect(view_, &QPlainTextEdit::redoAvailable, redo_, [this](bool on) { redo_->setEnabled(editing_ && on); });
 
     filler_ = new QTimer(this);
     filler_->setInterval(0);
@@ -247,7 +292,6 @@ void ReportViewerWindow::showForEditing(const rv::EditedText& text) {
     view_->setTextInteractionFlags(Qt::TextEditorInteraction);
     view_->document()->setUndoRedoEnabled(true);
     view_->document()->setDefaultFont(reportFont());
-    view_->setCurrentFont(reportFont());
     view_->setPlainText(QString::fromStdString(text.text));
     view_->document()->setModified(false);
     view_->moveCursor(QTextCursor::Start);

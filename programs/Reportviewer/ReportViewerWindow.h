@@ -16,7 +16,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QTextEdit;
+class QPlainTextEdit;
 class QTimer;
 class QToolBar;
 
@@ -29,7 +29,7 @@ public:
     // empty. False when it could not be read.
     bool openReport(const std::string& path);
     const std::vector<zv::ui::ReportPage>& pages() const { return pages_; }
-    QTextEdit* view() const { return view_; }
+    QPlainTextEdit* view() const { return view_; }
     bool editing() const { return editing_; }
     // Every page of a read-only book is in the view (a long book is shown from its first
     // pages while the rest is added); always true while editing.
@@ -61,7 +61,7 @@ private:
     std::vector<zv::ui::ReportPage> currentPages() const;
     void updateTitle();
 
-    QTextEdit* view_;
+    QPlainTextEdit* view_;
     QLabel* status_;
     QAction* save_;
     QAction* print_;

@@ -39,6 +39,32 @@ TEST(PickerListLine, FullWidthNameTakesTwoColumnsPerCharacter) {
               "12345|基準点１       |          0.000|          0.000|       0.000| 0");
 }
 
+// The edges of the columns: a full-width character crossing the name field's end, a
+// figure that rounds to a signless zero, one too large for the rounding, a number or a
+// figure wider than its column (cut to its leftmost columns).
+TEST(PickerListLine, ColumnsKeepTheirWidthAtTheirEdges) {
+    const struct {
+        int32_t number;
+        site::TrvRecord point;
+        int decimals;
+        const char* line;
+    } cases[] = {
+        {99998, point("ＡＢＣＤＥＦＧＨ", -0.0004, 3e9, 77249.285, 99), 3,
+         "99998|ＡＢＣＤＥＦＧ |          0.000|          *.***|   77249.285|99"},
+        {5, point("ｴﾗｰ番号ABCDEFGHIJK", -12345678.9999996, 0.0005, -1e-12, -7), 6,
+         "    5|ｴﾗｰ番号ABCDEFGH|-12345679.00000|       0.000500|    0.000000|-7"},
+        {123456, point("P", 2147483647.9996, -2147483648.0, 123456789.5, 100), 0,
+         "12345|P              |             *.|             *.|  123456790.|10"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(List1Line(c.number, c.point, c.decimals), c.line);
+        const std::string line = c.line;
+        const size_t name = line.find('|') + 1, rest = line.find('|', name);
+        EXPECT_EQ(List2Line(c.number, c.point, c.decimals),
+                  line.substr(name, rest - name) + "|" + line.substr(0, name - 1) + line.substr(rest));
+    }
+}
+
 TEST(PickerListLine, NumberIsReadFromTheFieldOfEachOrder) {
     EXPECT_EQ(List1Number("    7|BM1            |  1.000|"), 7);
     EXPECT_EQ(List2Number("基準点１       |12345|  1.000|"), 12345);
@@ -91,6 +117,40 @@ TEST_F(PickerListFileTest, ListBoxesAreFilledAndTheBarHiddenAfterwards) {
     EXPECT_FALSE(bar.isVisibleTo(bar.parentWidget()));
     EXPECT_EQ(bar.minimum(), 1);
     EXPECT_EQ(bar.maximum(), 5);
+}
+
+// What the window lists is what the point file's lines are, row for row in both orders:
+// names of every width, in the order of their CP932 bytes (a full-width Ａ before ア,
+// which Unicode has the other way round), names shared by several points, names cut at
+// the field's end, at 3 and 6 decimals.
+TEST_F(PickerListFileTest, ListBoxesHoldThePointFileLinesInBothOrders) {
+    const char* const names[] = {"ア", "ｱ", "Z", "境界1", "", "ＡＢＣＤＥＦＧＨ", "P10", "P2", "ｴﾗｰ番号ABCDEFGHIJK", "境界"};
+    std::vector<zv::forms::testing::PointRow> points;
+    for (int32_t n = 1; n <= 60; ++n)
+        if (n % 11 != 0)
+            points.push_back({n, names[n % 10], -1000.0 + n * 37.0625, n * -0.0004, n * 1.5, int16_t(n % 4)});
+    writePoints(points, 60);
+    for (const int decimals : {3, 6}) {
+        SCOPED_TRACE(decimals);
+        QListWidget List1, List2;
+        QProgressBar bar;
+        TrvAllList(2, &List1, &List2, &bar, static_cast<int16_t>(decimals));
+        const PointLists lists = readPointLists(true, decimals);
+        ASSERT_EQ(List1.count(), static_cast<int>(lists.list1.size()));
+        ASSERT_EQ(List2.count(), static_cast<int>(lists.list2.size()));
+        for (int r = 0; r < List1.count(); ++r) {
+            EXPECT_EQ(List1.item(r)->text().toStdString(), lists.list1[size_t(r)]) << r;
+            EXPECT_EQ(List2.item(r)->text().toStdString(), lists.list2[size_t(r)]) << r;
+        }
+        std::vector<std::string> order;
+        for (int r = 0; r < List2.count(); ++r) {
+            const QString text = List2.item(r)->text();
+            const std::string name = text.left(text.indexOf('|')).trimmed().toStdString();
+            if (order.empty() || order.back() != name) order.push_back(name);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"", "P10", "P2", "Z", "ＡＢＣＤＥＦＧ", "ア", "境界", "境界1", "ｱ",
+                                                   "ｴﾗｰ番号ABCDEFGH"}));
+    }
 }
 
 TEST_F(PickerListFileTest, NoRegisteredPointWarnsAndLeavesTheListsEmpty) {

@@ -9,7 +9,10 @@
 //   - "<<<<選択" of all points, of 1000 neighbouring points and of 1000 points spread over
 //     the list, and "解除>>>>" of them all;
 //   - the preparation calculation's "ファイルリスト" (two lists) and a change of decimals.
-// Each figure is the median of several runs; the ratio is window / reference. Run by hand:
+// The window's runs and its reference's alternate; each figure is the median of its runs,
+// the ratio window / reference. The preparation calculation's lists are set beside bare
+// lists that replace the rows they showed, as the window's do, and beside the same bare
+// lists filled when empty. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/PointListBench [runs]
 #include "bas_PointdrafterRun.h"
 #include "frmPointdrafter.h"
@@ -23,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -77,6 +81,28 @@ double timed(int runs, const std::function<void()>& prepare, const std::function
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     return median(seconds);
+}
+
+// Steps side by side (each a preparation and the timed work): their runs alternate, so
+// that a machine whose speed drifts slows them alike; the median of each.
+using Step = std::pair<std::function<void()>, std::function<void()>>;
+std::vector<double> alternating(int runs, const std::vector<Step>& steps)
+{
+    std::vector<std::vector<double>> seconds(steps.size());
+    for (int i = 0; i < runs; ++i)
+        for (size_t s = 0; s < steps.size(); ++s)
+            seconds[s].push_back(timed(1, steps[s].first, steps[s].second));
+    std::vector<double> medians;
+    for (const auto& s : seconds)
+        medians.push_back(median(s));
+    return medians;
+}
+
+std::pair<double, double> sideBySide(int runs, const std::function<void()>& prepare, const std::function<void()>& work,
+                                     const std::function<void()>& prepareBare, const std::function<void()>& workBare)
+{
+    const std::vector<double> m = alternating(runs, {{prepare, work}, {prepareBare, workBare}});
+    return {m[0], m[1]};
 }
 
 void report(const char* what, double window, double reference)
@@ -332,14 +358,20 @@ int main(int argc, char** argv)
     };
     for (const Choice& c : {Choice{"all points", 0, last, 1}, Choice{"1000 neighbouring points", 40000, 1000, 1},
                             Choice{"1000 points 100 apart", 50, 1000, 100}, Choice{"5000 points 20 apart", 5, 5000, 20}}) {
-        const double choose = timed(
+        const auto [choose, chooseBare] = sideBySide(
             runs,
             [&] {
                 w.cmdCAN->click();
                 select(*w.List1, c.first, c.count, c.step);
             },
-            [&] { w.cmdSentaku[0]->click(); });
-        const double giveBack = timed(
+            [&] { w.cmdSentaku[0]->click(); },
+            [&] {
+                fillBare(*bare1, drafterLines);
+                bare2->clear();
+                select(*bare1, c.first, c.count, c.step);
+            },
+            [&] { moveBare(*bare1, *bare2, c.first, c.count, c.step); });
+        const auto [giveBack, giveBackBare] = sideBySide(
             runs,
             [&] {
                 w.cmdCAN->click();
@@ -347,17 +379,7 @@ int main(int argc, char** argv)
                 w.cmdSentaku[0]->click();
                 w.List2->selectAll();
             },
-            [&] { w.cmdSentaku[1]->click(); });
-        const double chooseBare = timed(
-            runs,
-            [&] {
-                fillBare(*bare1, drafterLines);
-                bare2->clear();
-                select(*bare1, c.first, c.count, c.step);
-            },
-            [&] { moveBare(*bare1, *bare2, c.first, c.count, c.step); });
-        const double giveBackBare = timed(
-            runs,
+            [&] { w.cmdSentaku[1]->click(); },
             [&] {
                 fillBare(*bare1, drafterLines);
                 bare2->clear();
@@ -379,26 +401,37 @@ int main(int argc, char** argv)
     list.load();
     list.show();
     settle();
-    const double fileList = timed(runs, [] {}, [&] { list.cmdList->click(); });
+    // The bare lists replace the rows they showed, as the window's lists do; beside them
+    // the same bare lists filled when empty (their rows cleared untimed).
     auto bareLists = [&](int decimals) {
-        return timed(
-            runs,
-            [&] {
-                bare1->clear();
-                bare2->clear();
-            },
-            [&] {
-                const auto [first, second] = prepcalcReferenceLines(pointFile, decimals);
-                bare1->addItems(first);
-                bare2->addItems(second);
-            });
+        const auto [first, second] = prepcalcReferenceLines(pointFile, decimals);
+        bare1->addItems(first);
+        bare2->addItems(second);
     };
-    const double threeBare = bareLists(3);
-    report("point list (two lists)", fileList, threeBare);
-    const double toSix = timed(runs, [&] { list.Option3->click(); }, [&] { list.Option6->click(); });
-    report("6 decimals chosen", toSix, bareLists(6));
-    const double toThree = timed(runs, [&] { list.Option6->click(); }, [&] { list.Option3->click(); });
-    report("3 decimals chosen", toThree, threeBare);
+    auto refill = [&](int decimals) {
+        bare1->clear();
+        bare2->clear();
+        bareLists(decimals);
+    };
+    auto prepcalcStep = [&](const char* what, QRadioButton* before, QAbstractButton* click, int from, int to) {
+        const std::vector<double> m = alternating(
+            runs, {{[&] {
+                        if (before)
+                            before->click();
+                    },
+                    [&] { click->click(); }},
+                   {[&] { refill(from); }, [&] { refill(to); }},
+                   {[&] {
+                        bare1->clear();
+                        bare2->clear();
+                    },
+                    [&] { bareLists(to); }}});
+        report(what, m[0], m[1]);
+        std::printf("  (the bare lists filled when empty: %.3f s, ratio %5.2f)\n", m[2], m[0] / m[2]);
+    };
+    prepcalcStep("point list (two lists)", nullptr, list.cmdList, 3, 3);
+    prepcalcStep("6 decimals chosen", list.Option3, list.Option6, 3, 6);
+    prepcalcStep("3 decimals chosen", list.Option6, list.Option3, 6, 3);
 
     list.close();
     std::filesystem::remove_all(root);

@@ -1,8 +1,10 @@
 // Opens generated read-only books in the viewer window as a finished run shows them: a
-// coordinate book of 2381 pages (99 998 points, 42 lines a page) and one of 20 pages.
+// coordinate book of 2381 pages (99 998 points, 42 lines a page), one of 20 pages, and
+// the big one left writable, which opens for editing.
 // Prints the time from the open to the first page painted and to the book ready for
-// paging and search (every page in the view), the median of the runs, and the resident
-// memory before and after 300 reopenings of the short book in one window.
+// paging and search (every page in the view, and its last line shown on Ctrl+End), the
+// median of the runs beside the goal of one second, and the resident memory before and
+// after 300 reopenings of the short book in one window.
 //
 //   QT_QPA_PLATFORM=offscreen ReportViewerBench [runs]
 #include "ReportViewerWindow.h"
@@ -12,8 +14,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,11 +64,12 @@ std::string book(int pages)
     return zv::text::toCp932(text);
 }
 
-std::string writeBook(const fs::path& folder, const std::string& name, int pages)
+std::string writeBook(const fs::path& folder, const std::string& name, int pages, bool finished = true)
 {
     const fs::path file = folder / name;
     std::ofstream(file, std::ios::binary) << book(pages);
-    zv::text::setReadOnly(file, true);
+    if (finished)
+        zv::text::setReadOnly(file, true);
     return file.string();
 }
 
@@ -89,7 +94,8 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Opens the book in a fresh window: seconds to the first paint and to every page in view.
+// Opens the book in a fresh window: seconds to the first paint and to the end of the book
+// shown once every page is in view.
 std::pair<double, double> openOnce(const std::string& file, int pages)
 {
     ReportViewerWindow window;
@@ -104,9 +110,18 @@ std::pair<double, double> openOnce(const std::string& file, int pages)
     const double first = clock.nsecsElapsed() / 1e9;
     while (!window.bookReady())
         QApplication::processEvents();
+    // Then the surveyor goes to the end of the book (Ctrl+End): the book is ready when the
+    // view shows its last line.
+    watch.painted = false;
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(window.view(), &end);
+    while (!watch.painted)
+        QApplication::processEvents();
     const double ready = clock.nsecsElapsed() / 1e9;
     if (static_cast<int>(window.pages().size()) != pages)
         std::fprintf(stderr, "%zu pages instead of %d\n", window.pages().size(), pages);
+    if (window.view()->textCursor().blockNumber() != window.view()->document()->blockCount() - 1)
+        std::fprintf(stderr, "the end of the book is not shown\n");
     return {first, ready};
 }
 
@@ -122,16 +137,19 @@ int main(int argc, char** argv)
     const fs::path folder = pattern;
     const std::string big = writeBook(folder, "TrvList.txt", 2381);
     const std::string small = writeBook(folder, "Short.txt", 20);
+    // The same book left writable opens for editing.
+    const std::string editable = writeBook(folder, "TrvList.dat", 2381, false);
 
-    for (const auto& [file, pages] : {std::pair{big, 2381}, std::pair{small, 20}}) {
+    for (const auto& [file, pages] : {std::pair{big, 2381}, std::pair{small, 20}, std::pair{editable, 2381}}) {
         std::vector<double> first, ready;
         for (int r = 0; r < runs; ++r) {
             const auto [f, d] = openOnce(file, pages);
             first.push_back(f);
             ready.push_back(d);
         }
-        std::printf("%5d pages: first page %.3f s, ready %.3f s (medians of %d)\n", pages, median(first), median(ready),
-                    runs);
+        // The anchor: whatever its size, a book answers every action within a second.
+        std::printf("%5d pages%s: first page %.3f s, ready %.3f s (medians of %d)   goal 1.000 s   ratio %4.2f\n", pages,
+                    file == editable ? " for editing" : "", median(first), median(ready), runs, median(ready) / 1.0);
     }
 
     ReportViewerWindow window;

@@ -10,11 +10,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <fstream>
@@ -472,6 +474,76 @@ TEST(ReportViewer, LongBookShowsAtOnceAndFillsInTheRest) {
         EXPECT_EQ(window.view()->toPlainText(), whole.toPlainText());
         EXPECT_EQ(window.view()->document()->blockCount(), whole.blockCount());
     }
+}
+
+// Between two pages the reader sees a rule across the whole width and the caption
+// centred over the next page, as a book printed from the file shows its sheets apart.
+TEST(ReportViewer, PagesArePartedByARuleAndACentredCaption) {
+    TempFolder dir;
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, finishedReport(dir, "TrvList.txt", twoPageReport())));
+    QPlainTextEdit* view = window.view();
+    // Page 1 holds three lines: the rule is the fourth block, the caption the fifth.
+    const QTextBlock rule = view->document()->findBlockByNumber(3);
+    const QTextBlock caption = rule.next();
+    ASSERT_EQ(caption.text(), pageSeparatorCaption(2, 2));
+    const QImage shot = view->viewport()->grab().toImage();
+    const int width = shot.width();
+
+    const QRect ruleBox = view->cursorRect(QTextCursor(rule));
+    int ruleRow = -1;
+    for (int y = ruleBox.top(); y <= ruleBox.bottom() && ruleRow < 0; ++y) {
+        int grey = 0;
+        for (int x = 0; x < width; ++x) grey += qGray(shot.pixel(x, y)) < 0xC0;
+        if (grey == width) ruleRow = y;
+    }
+    EXPECT_GE(ruleRow, 0) << "no rule across the width between the pages";
+
+    const QRect captionBox = view->cursorRect(QTextCursor(caption));
+    const QRgb background = shot.pixel(width - 2, captionBox.center().y());
+    EXPECT_EQ(background, qRgb(0xEE, 0xEE, 0xEE));
+    int left = width, right = -1;
+    for (int y = captionBox.top(); y <= captionBox.bottom(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (shot.pixel(x, y) != background && qGray(shot.pixel(x, y)) < 0xC0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GT(right, left) << "the caption is not painted";
+    EXPECT_NEAR((left + right) / 2.0, width / 2.0, 8.0);
+}
+
+// However long the book, the view lays out only the lines it shows: paging to its end
+// and searching it answer at once instead of waiting for every page to be measured.
+TEST(ReportViewer, ALongBookIsLaidOutOnlyWhereItIsShown) {
+    std::string text;
+    for (int p = 1; p <= 600; ++p) {
+        text += std::string(60, ' ') + "Page " + std::to_string(p) + "\r\n\r\n";
+        for (int i = 1; i <= 39; ++i) text += "  " + std::to_string(p * 100 + i) + "  ＫＰ．" + std::to_string(i) + "  12.345\r\n";
+        text += "\f";
+    }
+    TempFolder dir;
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, finishedReport(dir, "TrvList.txt", zv::text::toCp932(text))));
+    for (int turn = 0; turn < 10000 && !window.bookReady(); ++turn) QApplication::processEvents();
+    ASSERT_TRUE(window.bookReady());
+    auto laidOut = [&] {
+        int n = 0;
+        for (QTextBlock b = window.view()->document()->begin(); b.isValid(); b = b.next())
+            n += b.layout() && b.layout()->lineCount() > 0;
+        return n;
+    };
+    QApplication::processEvents();
+    const int blocks = window.view()->document()->blockCount();
+    EXPECT_GT(blocks, 600 * 41);
+    EXPECT_LT(laidOut(), 500);
+    press(Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(window.view()->textCursor().blockNumber(), blocks - 1);
+    press(Qt::Key_PageUp);
+    QApplication::processEvents();
+    EXPECT_LT(window.view()->textCursor().blockNumber(), blocks - 1);
+    EXPECT_LT(laidOut(), 1000);
 }
 
 namespace {

@@ -11,10 +11,10 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
