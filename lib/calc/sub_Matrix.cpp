@@ -296,16 +296,13 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
     return r;
 }
 
-std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
+std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseMatrix& design,
                                   StepCounter& counter)
 {
-    const Eigen::Index m = A.cols();
-    const std::optional<SparseMatrix> design = sparseDesign(A);
-    if (!design)
-        return std::nullopt;
-    const SparseMatrix PA = P.asDiagonal() * *design;
+    const Eigen::Index m = design.cols();
+    const SparseMatrix PA = P.asDiagonal() * design;
     const Eigen::VectorXd U = PA.transpose() * L;
-    const SparseMatrix N = (design->transpose() * PA).pruned(0.0, 0.0);
+    const SparseMatrix N = (design.transpose() * PA).pruned(0.0, 0.0);
     if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
         return std::nullopt;   // the dense solve raises the overflow
 
@@ -335,8 +332,22 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     const Eigen::VectorXd q = inverseDiagonal(ldlt);
     counter.advance(m);
     counter.advance(m);
-    return finished(*design, std::move(X), q, P, L, counter);
+    return finished(design, std::move(X), q, P, L, counter);
 }
+
+void checkSizes(Eigen::Index n, Eigen::Index m, const Eigen::VectorXd& P, const Eigen::VectorXd& L)
+{
+    if (m > MaxUnknowns)
+        throw text::limitReached("網の未知数は " + std::to_string(MaxUnknowns) + " 個まで",
+                                 "この網に " + std::to_string(m) + " 個あります");
+    if (n > MaxObservations)
+        throw text::limitReached("観測方程式は " + std::to_string(MaxObservations) + " 個まで",
+                                 "この網に " + std::to_string(n) + " 個あります");
+    if (P.size() != n || L.size() != n)
+        throw text::RuntimeError::of(text::err::Subscript);
+}
+
+Result denseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A, StepCounter& counter);
 
 }  // namespace
 
@@ -350,21 +361,43 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 {
     const Eigen::Index n = A.rows();
     const Eigen::Index m = A.cols();
-    if (m > MaxUnknowns)
-        throw text::limitReached("網の未知数は " + std::to_string(MaxUnknowns) + " 個まで",
-                                 "この網に " + std::to_string(m) + " 個あります");
-    if (n > MaxObservations)
-        throw text::limitReached("観測方程式は " + std::to_string(MaxObservations) + " 個まで",
-                                 "この網に " + std::to_string(n) + " 個あります");
-    if (P.size() != n || L.size() != n)
-        throw text::RuntimeError::of(text::err::Subscript);
-
+    checkSizes(n, m, P, L);
     StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));
     counter.start();
     if ((P.array() >= 0).all() && n > 0 && m > 0)
-        if (std::optional<Result> sparse = sparseSolve(P, L, A, counter))
-            return std::move(*sparse);
+        if (const std::optional<SparseMatrix> design = sparseDesign(A))
+            if (std::optional<Result> sparse = sparseSolve(P, L, *design, counter))
+                return std::move(*sparse);
+    return denseSolve(P, L, A, counter);
+}
 
+Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A, const Progress& progress)
+{
+    const Eigen::Index n = A.rows();
+    const Eigen::Index m = A.cols();
+    checkSizes(n, m, P, L);
+    StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));
+    counter.start();
+    if ((P.array() >= 0).all() && n > 0 && m > 0) {
+        // The dense call's choice: its non-zeros (a stored zero is none) at most the share.
+        const Eigen::Map<const Eigen::VectorXd> values(A.valuePtr(), A.nonZeros());
+        const auto nonZeros = static_cast<Eigen::Index>((values.array() != 0).count());
+        if (nonZeros <= static_cast<Eigen::Index>(SparseShare * double(n) * double(m))) {
+            const bool compressed = A.isCompressed() && nonZeros == A.nonZeros();
+            const SparseMatrix pruned = compressed ? SparseMatrix() : SparseMatrix(A.pruned(0.0, 0.0));
+            if (std::optional<Result> sparse = sparseSolve(P, L, compressed ? A : pruned, counter))
+                return std::move(*sparse);
+        }
+    }
+    return denseSolve(P, L, Eigen::MatrixXd(A), counter);
+}
+
+namespace {
+
+Result denseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A, StepCounter& counter)
+{
+    const Eigen::Index n = A.rows();
+    const Eigen::Index m = A.cols();
     // B = P A (kept as observation x unknown) and U = A' P L: one step per unknown.
     const Eigen::MatrixXd PA = P.asDiagonal() * A;
     const Eigen::VectorXd U = PA.transpose() * L;
@@ -450,5 +483,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
     counter.advance(m);
     return finished(A, std::move(X), q, P, L, counter);
 }
+
+}  // namespace
 
 }  // namespace zv::calc::sub_Matrix

@@ -11,6 +11,11 @@
 #include <Eigen/Dense>
 #include <functional>
 
+namespace Eigen {
+template <typename Scalar, int Options, typename StorageIndex>
+class SparseMatrix;
+}
+
 namespace zv::calc::sub_Matrix {
 
 inline constexpr int MaxUnknowns = 2400;
@@ -57,6 +62,13 @@ int ProgressMaximum(int n, int m);
 // More than 2400 unknowns or 3000 observations, or P and L not matching A, raise the
 // subscript-out-of-range fault before any work; an overflow raises the overflow fault.
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
+              const Progress& progress = {});
+
+// The same solve of a design matrix held sparse (column-major, int indices), as a network
+// forms it: the same decisions, steps and figures as the dense call with the same
+// matrix, without the dense matrix, which only a system that goes the dense way makes.
+using SparseDesign = Eigen::SparseMatrix<double, 0, int>;
+Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A,
               const Progress& progress = {});
 
 }  // namespace zv::calc::sub_Matrix

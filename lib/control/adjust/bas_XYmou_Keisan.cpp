@@ -272,7 +272,13 @@ private:
                                                           " です。観測値と新点の座標近似値を確かめてください。");
     }
 
-    std::string second(const std::string& name) const { return SecondNameOf(eq_, name); }
+    // The second name of either end of observation i, in 10 columns: the ends were found
+    // when the equations were formed, so no name is looked up again for the books.
+    const std::string& secondFrom(size_t i) const { return secondOf(eq_.ends[i].first); }
+    const std::string& secondTo(size_t i) const { return secondOf(eq_.ends[i].second); }
+    const std::string& secondOf(const Equations::End& end) const {
+        return end.fresh ? freshSeconds_[end.index] : knownSeconds_[end.index];
+    }
 
     void pageHead(text::TextWriter& out) { site::sub_PageSokutiPrint::PageSokutiPrint(out, eq_.zone); }
     static void title(text::TextWriter& out) {
@@ -396,7 +402,7 @@ private:
             if (o.section != Section::Distance) continue;
             const double vd = sol_.v(static_cast<Eigen::Index>(i)) / kRho * o.value;
             t.test();
-            out.line(text::Space(13) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+            out.line(text::Space(13) + rset(o.from, 10) + "  ( " + secondFrom(i) + " )" + rset(o.to, 10) + "  ( " + secondTo(i) +
                      " )    " + Dbl_Format(o.value, 10, 3) + text::Space(3) + Dbl_Format(vd, 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
@@ -421,7 +427,7 @@ private:
             const Observation& o = eq_.observations[i];
             if (o.section != Section::Fixed) continue;
             t.test();
-            out.line(text::Space(12) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+            out.line(text::Space(12) + rset(o.from, 10) + "  ( " + secondFrom(i) + " )" + rset(o.to, 10) + "  ( " + secondTo(i) +
                      " )   " + dms(o.value) + text::Space(4) + Dbl_Format(sol_.v(static_cast<Eigen::Index>(i)), 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
@@ -451,12 +457,12 @@ private:
             if (o.firstOfSet) {
                 t.test();
                 empty(out, 2);
-                out.line(text::Space(22) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + text::Space(39) + "″");
+                out.line(text::Space(22) + rset(o.from, 10) + "  ( " + secondFrom(i) + " )" + text::Space(39) + "″");
                 out.line(text::Space(78) + "ΔZ" + Dbl_Format2(orientationCorrection(o.set), 10, 3));
                 out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
                 t.counter += 5;
             }
-            out.line(text::Space(22) + rset(o.to, 10) + "  ( " + second(o.to) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
+            out.line(text::Space(22) + rset(o.to, 10) + "  ( " + secondTo(i) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
                      Dbl_Format2(v, 9, 3));
             ++t.counter;
             add(" " + Name10(o.from) + " " + Name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
@@ -533,6 +539,8 @@ private:
         const auto path = text::sitePath(site_, reportFileFor(settings_.runMode));
         text::removeFile(path);
         text::TextWriter out(path);
+        for (const Station& st : eq_.known) knownSeconds_.push_back(Name10(st.second));
+        for (const Station& st : eq_.fresh) freshSeconds_.push_back(Name10(st.second));
         cover(out, organisation, administrator);
         knownPoints(out);
         approximatePoints(out);
@@ -569,6 +577,7 @@ private:
     Solution sol_;
     std::vector<Station> approximations_;   // the new points as typed
     std::vector<double> firstOrientations_;
+    std::vector<std::string> knownSeconds_, freshSeconds_;
     int solutions_ = 1;
     bool listed_ = false;
     bool zeroListed_ = false;
@@ -656,7 +665,13 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
 void linearise(Equations& e) {
     const int m = e.unknowns();
     const auto n = static_cast<Eigen::Index>(e.observations.size());
-    e.A = Eigen::MatrixXd::Zero(n, m);
+    // The non-zeros of A as (observation, unknown, coefficient); a coefficient that comes
+    // out 0 is none, as in a matrix of only the non-zeros.
+    std::vector<Eigen::Triplet<double, int>> nonZeros;
+    nonZeros.reserve(static_cast<size_t>(5 * n));
+    auto put = [&](Eigen::Index i, Eigen::Index k, double value) {
+        if (value != 0) nonZeros.emplace_back(static_cast<int>(i), static_cast<int>(k), value);
+    };
     e.P = Eigen::VectorXd::Zero(n);
     e.L = Eigen::VectorXd::Zero(n);
     e.setOrientations.assign(e.setStations.size(), 0.0);
@@ -692,7 +707,7 @@ void linearise(Equations& e) {
             if (o.section == Section::Direction) {
                 if (o.firstOfSet) z = e.setOrientations[static_cast<size_t>(o.set)] = t;
                 e.L(i) = o.firstOfSet ? 0.0 : 3600 * wrapped(t - (z + r));
-                e.A(i, orientation0 + o.set) = -1;
+                put(i, orientation0 + o.set, -1);
             } else {
                 e.L(i) = 3600 * wrapped(t - r);
             }
@@ -701,14 +716,16 @@ void linearise(Equations& e) {
             c1y = -cx;
         }
         if (endA.fresh) {
-            e.A(i, static_cast<Eigen::Index>(2 * endA.index)) = c1x;
-            e.A(i, static_cast<Eigen::Index>(2 * endA.index + 1)) = c1y;
+            put(i, static_cast<Eigen::Index>(2 * endA.index), c1x);
+            put(i, static_cast<Eigen::Index>(2 * endA.index + 1), c1y);
         }
         if (endB.fresh) {
-            e.A(i, static_cast<Eigen::Index>(2 * endB.index)) = -c1x;
-            e.A(i, static_cast<Eigen::Index>(2 * endB.index + 1)) = -c1y;
+            put(i, static_cast<Eigen::Index>(2 * endB.index), -c1x);
+            put(i, static_cast<Eigen::Index>(2 * endB.index + 1), -c1y);
         }
     }
+    e.A.resize(n, m);
+    e.A.setFromTriplets(nonZeros.begin(), nonZeros.end());
 }
 
 Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
@@ -815,7 +832,7 @@ std::vector<std::string> namesOf(const Equations& e, const std::vector<int>& mis
     return lines;
 }
 
-Eigen::MatrixXd weighted(const Equations& e) { return e.P.cwiseAbs().cwiseSqrt().asDiagonal() * e.A; }
+Eigen::MatrixXd weighted(const Equations& e) { return e.P.cwiseAbs().cwiseSqrt().asDiagonal() * Eigen::MatrixXd(e.A); }
 
 }  // namespace
 
@@ -823,7 +840,8 @@ std::vector<std::string> unreachedUnknowns(const Equations& e) {
     std::vector<int> missing;
     for (Eigen::Index k = 0; k < e.A.cols(); ++k) {
         bool reached = false;
-        for (Eigen::Index i = 0; i < e.A.rows() && !reached; ++i) reached = e.A(i, k) != 0 && e.P(i) != 0;
+        for (calc::sub_Matrix::SparseDesign::InnerIterator it(e.A, k); it && !reached; ++it)
+            reached = it.value() != 0 && e.P(it.row()) != 0;
         if (!reached) missing.push_back(static_cast<int>(k));
     }
     return namesOf(e, missing);

@@ -35,6 +35,7 @@
 #include "control/files/bas_T_GenmituData.h"
 
 #include <Eigen/Dense>
+#include <Eigen/SparseCore>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -68,7 +69,7 @@ struct Hooks {
     // observations do not determine becomes the data-error list. Unset:
     // calc::sub_Matrix::Matrix.
     std::function<calc::sub_Matrix::Result(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
-                                           const Eigen::MatrixXd& A)>
+                                           const calc::sub_Matrix::SparseDesign& A)>
         solve;
 };
 
@@ -130,7 +131,7 @@ struct Equations {
     // The orientation of each set the equations are formed about: the direction angle
     // (degrees, less t - T) of its first direction from the present coordinates.
     std::vector<double> setOrientations;
-    Eigen::MatrixXd A;
+    calc::sub_Matrix::SparseDesign A;   // its non-zeros alone: at most five a row
     Eigen::VectorXd P, L;
     int distances = 0, fixed = 0, directions = 0;
     int unknowns() const { return static_cast<int>(2 * fresh.size() + setStations.size()); }

@@ -46,7 +46,7 @@ bool RunRigorousHorizontalAdjustment(site::forms::frmKaniGosa& list) {
     hooks.addLine = shared.addLine;
     hooks.ask = shared.ask;
     hooks.administrator = shared.administrator;
-    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
         return site::forms::solveShowingProgress(P, L, A);
     };
     runAdjustmentStep([&] {

@@ -31,7 +31,7 @@ using testing_support::TempFolder;
 
 Eigen::VectorXd qrSolution(const Equations& e) {
     const Eigen::VectorXd w = e.P.cwiseSqrt();
-    const Eigen::MatrixXd WA = w.asDiagonal() * e.A;
+    const Eigen::MatrixXd WA = w.asDiagonal() * Eigen::MatrixXd(e.A);
     return WA.householderQr().solve(-(w.asDiagonal() * e.L).eval());
 }
 
@@ -132,14 +132,14 @@ TEST(HorizontalNetworkAdjustmentTest, EquationsFollowTheObservationKinds) {
     EXPECT_NEAR(e.L(0), (300 - 300.01) / 300 * kRho, 1e-9);
     const double ms = 0.01, g = 10e-6, D = 300.01;
     EXPECT_NEAR(e.P(0), 100 * D * D / (kRho * kRho * (ms * ms + g * g * D * D)), 1e-12);
-    EXPECT_NEAR(e.A(0, 1), kRho / 300, 1e-9);   // station 2 is N: +cy
+    EXPECT_NEAR(e.A.coeff(0, 1), kRho / 300, 1e-9);   // station 2 is N: +cy
     // Fixed direction between known points: no coefficients, its constant term kept.
-    EXPECT_EQ(e.A.row(1).cwiseAbs().sum(), 0);
+    EXPECT_EQ(Eigen::MatrixXd(e.A).row(1).cwiseAbs().sum(), 0);
     EXPECT_NEAR(e.L(1), 3600 * (53.130102354 - (53 + 7.0 / 60 + 48.0 / 3600)), 1e-3);
     // The first direction of a set fixes the orientation: constant term 0; both carry -1.
     EXPECT_EQ(e.L(2), 0);
-    EXPECT_EQ(e.A(2, 2), -1);
-    EXPECT_EQ(e.A(3, 2), -1);
+    EXPECT_EQ(e.A.coeff(2, 2), -1);
+    EXPECT_EQ(e.A.coeff(3, 2), -1);
     EXPECT_EQ(e.P(3), 1);
 }
 
@@ -498,7 +498,7 @@ TEST_F(RigorousRunTest, ApproximationsMetresOffLandOnTheLeastSquaresSolution) {
         writeRigorousDataFile(folder(), data);
         Hooks h;
         h.addLine = [this](const std::string& l) { lines.push_back(l); };
-        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
             ++solves;
             return calc::sub_Matrix::Matrix(P, L, A);
         };
@@ -567,7 +567,7 @@ TEST_F(RigorousRunTest, AnErrorFreeGridLandsOnTheTruthFromAnyApproximations) {
         writeRigorousDataFile(folder(), net.data);
         int solves = 0;
         Hooks h;
-        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
             ++solves;
             return calc::sub_Matrix::Matrix(P, L, A);
         };
@@ -597,7 +597,7 @@ TEST_F(RigorousRunTest, ANetworkThatDoesNotConvergeIsRefusedAndWritesNothing) {
         return true;
     };
     // Each solution pushes N1 a metre further north than the one before.
-    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
         ++solves;
         auto r = calc::sub_Matrix::Matrix(P, L, A);
         r.X(0) += solves;

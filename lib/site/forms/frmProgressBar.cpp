@@ -2,12 +2,15 @@
 
 #include "site/bas_GenbaKanri.h"
 
+#include <Eigen/SparseCore>
 #include <QCoreApplication>
 
 namespace zv::site::forms {
 
-calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
-                                              const Eigen::MatrixXd& A)
+namespace {
+
+template <typename Design>
+calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Design& A)
 {
     frmProgressBar window;
     window.Move(3050, 1060);
@@ -30,6 +33,20 @@ calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Ei
         window.unload();
         throw;
     }
+}
+
+}  // namespace
+
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const Eigen::MatrixXd& A)
+{
+    return solveInWindow(P, L, A);
+}
+
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const calc::sub_Matrix::SparseDesign& A)
+{
+    return solveInWindow(P, L, A);
 }
 
 std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,

@@ -31,5 +31,8 @@ std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd&
 // unloaded first), for a caller that turns a singular network into its own message.
 calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                               const Eigen::MatrixXd& A);
+// The same of a design matrix held sparse, as a network forms it.
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const calc::sub_Matrix::SparseDesign& A);
 
 }  // namespace zv::site::forms
