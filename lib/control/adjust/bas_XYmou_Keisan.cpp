@@ -272,12 +272,26 @@ private:
                                                           " です。観測値と新点の座標近似値を確かめてください。");
     }
 
-    // The second name of either end of observation i, in 10 columns: the ends were found
-    // when the equations were formed, so no name is looked up again for the books.
-    const std::string& secondFrom(size_t i) const { return secondOf(eq_.ends[i].first); }
-    const std::string& secondTo(size_t i) const { return secondOf(eq_.ends[i].second); }
-    const std::string& secondOf(const Equations::End& end) const {
-        return end.fresh ? freshSeconds_[end.index] : knownSeconds_[end.index];
+    // The texts the books print of a station: its name right-aligned and left-aligned in
+    // 10 columns and its second name in 10, made once a station.
+    struct StationTexts {
+        std::string name, right, left, second;
+    };
+    static StationTexts textsOf(const std::string& name, const std::string& second) {
+        return {name, rset(name, 10), Name10(name), Name10(second)};
+    }
+    // The texts of one end of observation i: its station was found when the equations were
+    // formed, so no name is looked up again (an observation that spells the name otherwise
+    // prints its own spelling).
+    const StationTexts& endTexts(size_t i, bool from) {
+        const Observation& o = eq_.observations[i];
+        const Equations::End& end = from ? eq_.ends[i].first : eq_.ends[i].second;
+        const StationTexts& t = end.fresh ? freshTexts_[end.index] : knownTexts_[end.index];
+        const std::string& name = from ? o.from : o.to;
+        if (name == t.name) return t;
+        StationTexts& own = from ? ownFrom_ : ownTo_;
+        own = {name, rset(name, 10), Name10(name), t.second};
+        return own;
     }
 
     void pageHead(text::TextWriter& out) { site::sub_PageSokutiPrint::PageSokutiPrint(out, eq_.zone); }
@@ -402,12 +416,13 @@ private:
             if (o.section != Section::Distance) continue;
             const double vd = sol_.v(static_cast<Eigen::Index>(i)) / kRho * o.value;
             t.test();
-            out.line(text::Space(13) + rset(o.from, 10) + "  ( " + secondFrom(i) + " )" + rset(o.to, 10) + "  ( " + secondTo(i) +
+            const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
+            out.line(text::Space(13) + a.right + "  ( " + a.second + " )" + b.right + "  ( " + b.second +
                      " )    " + Dbl_Format(o.value, 10, 3) + text::Space(3) + Dbl_Format(vd, 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
             ++t.counter;
-            add(" " + Name10(o.from) + " " + Name10(o.to) + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
+            add(" " + a.left + " " + b.left + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
         }
         formFeed(out);
     }
@@ -427,7 +442,8 @@ private:
             const Observation& o = eq_.observations[i];
             if (o.section != Section::Fixed) continue;
             t.test();
-            out.line(text::Space(12) + rset(o.from, 10) + "  ( " + secondFrom(i) + " )" + rset(o.to, 10) + "  ( " + secondTo(i) +
+            const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
+            out.line(text::Space(12) + a.right + "  ( " + a.second + " )" + b.right + "  ( " + b.second +
                      " )   " + dms(o.value) + text::Space(4) + Dbl_Format(sol_.v(static_cast<Eigen::Index>(i)), 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
@@ -457,15 +473,17 @@ private:
             if (o.firstOfSet) {
                 t.test();
                 empty(out, 2);
-                out.line(text::Space(22) + rset(o.from, 10) + "  ( " + secondFrom(i) + " )" + text::Space(39) + "″");
+                const StationTexts& a = endTexts(i, true);
+                out.line(text::Space(22) + a.right + "  ( " + a.second + " )" + text::Space(39) + "″");
                 out.line(text::Space(78) + "ΔZ" + Dbl_Format2(orientationCorrection(o.set), 10, 3));
                 out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
                 t.counter += 5;
             }
-            out.line(text::Space(22) + rset(o.to, 10) + "  ( " + secondTo(i) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
-                     Dbl_Format2(v, 9, 3));
+            const StationTexts& b = endTexts(i, false);
+            const std::string residual = Dbl_Format2(v, 9, 3);
+            out.line(text::Space(22) + b.right + "  ( " + b.second + " )" + text::Space(13) + dms(o.value) + text::Space(9) + residual);
             ++t.counter;
-            add(" " + Name10(o.from) + " " + Name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
+            add(" " + endTexts(i, true).left + " " + b.left + residual + mark(v, limits_.angle));
         }
         formFeed(out);
     }
@@ -539,8 +557,8 @@ private:
         const auto path = text::sitePath(site_, reportFileFor(settings_.runMode));
         text::removeFile(path);
         text::TextWriter out(path);
-        for (const Station& st : eq_.known) knownSeconds_.push_back(Name10(st.second));
-        for (const Station& st : eq_.fresh) freshSeconds_.push_back(Name10(st.second));
+        for (const Station& st : eq_.known) knownTexts_.push_back(textsOf(st.name, st.second));
+        for (const Station& st : eq_.fresh) freshTexts_.push_back(textsOf(st.name, st.second));
         cover(out, organisation, administrator);
         knownPoints(out);
         approximatePoints(out);
@@ -577,7 +595,8 @@ private:
     Solution sol_;
     std::vector<Station> approximations_;   // the new points as typed
     std::vector<double> firstOrientations_;
-    std::vector<std::string> knownSeconds_, freshSeconds_;
+    std::vector<StationTexts> knownTexts_, freshTexts_;
+    StationTexts ownFrom_, ownTo_;
     int solutions_ = 1;
     bool listed_ = false;
     bool zeroListed_ = false;

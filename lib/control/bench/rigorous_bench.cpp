@@ -47,8 +47,14 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-std::filesystem::path temporarySite() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rigorous_bench_XXXXXX").string();
+// A site folder in memory where the system has one (/dev/shm), so that the whole run is
+// timed for its own work, not for the disk's flush of the files it writes; `onDisk` takes
+// the temporary folder.
+std::filesystem::path temporarySite(bool onDisk = false) {
+    std::error_code ec;
+    const std::filesystem::path base =
+        !onDisk && std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "rigorous_bench_XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::exit(1);
@@ -214,9 +220,8 @@ int main(int argc, char** argv) {
         // The bare solve of the run's first equations, the design matrix's non-zeros and
         // the right-hand side taken beforehand, then the whole run.
         const auto formed = bas_XYmou_Keisan::formEquations(bas_T_GenmituData::readRigorousData(where));
-        const Eigen::SparseMatrix<double> As = Eigen::MatrixXd(formed.equations.A).sparseView();
         Eigen::VectorXd X;
-        t.bare.push_back(bareSolve(As, formed.equations.P, formed.equations.L, X));
+        t.bare.push_back(bareSolve(formed.equations.A, formed.equations.P, formed.equations.L, X));
         zv::site::resetState();
         const auto start = Clock::now();
         t.abortFlag = bas_XYmou_Keisan::AdjustHorizontalNetwork(where, {1, 2026.1217, "bench", 11}, {}).abortFlag;
@@ -239,7 +244,7 @@ int main(int argc, char** argv) {
         solves.push_back(secondsSince(start));
         m0 = n > m ? std::sqrt(r.pvv / (n - m)) : 0;
         Eigen::VectorXd X;
-        bareSolve(Eigen::MatrixXd(e.A).sparseView(), e.P, e.L, X);
+        bareSolve(e.A, e.P, e.L, X);
         difference = (X - r.X).cwiseAbs().maxCoeff();
 
         timeWhole(site, near);
