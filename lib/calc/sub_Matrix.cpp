@@ -297,7 +297,7 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
 }
 
 std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseMatrix& design,
-                                  StepCounter& counter)
+                                  StepCounter& counter, const DeviationsWanted& wanted = {})
 {
     const Eigen::Index m = design.cols();
     const SparseMatrix PA = P.asDiagonal() * design;
@@ -329,7 +329,7 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     counter.advance(m * m);       // the normal matrix
     counter.advance(m);           // the factor
     Eigen::VectorXd X = -ldlt.solve(U);
-    const Eigen::VectorXd q = inverseDiagonal(ldlt);
+    const Eigen::VectorXd q = !wanted || wanted(X) ? inverseDiagonal(ldlt) : Eigen::VectorXd();
     counter.advance(m);
     counter.advance(m);
     return finished(design, std::move(X), q, P, L, counter);
@@ -371,7 +371,8 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
     return denseSolve(P, L, A, counter);
 }
 
-Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A, const Progress& progress)
+Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A, const Progress& progress,
+              const DeviationsWanted& wanted)
 {
     const Eigen::Index n = A.rows();
     const Eigen::Index m = A.cols();
@@ -385,7 +386,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDe
         if (nonZeros <= static_cast<Eigen::Index>(SparseShare * double(n) * double(m))) {
             const bool compressed = A.isCompressed() && nonZeros == A.nonZeros();
             const SparseMatrix pruned = compressed ? SparseMatrix() : SparseMatrix(A.pruned(0.0, 0.0));
-            if (std::optional<Result> sparse = sparseSolve(P, L, compressed ? A : pruned, counter))
+            if (std::optional<Result> sparse = sparseSolve(P, L, compressed ? A : pruned, counter, wanted))
                 return std::move(*sparse);
         }
     }

@@ -67,8 +67,13 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 // The same solve of a design matrix held sparse (column-major, int indices), as a network
 // forms it: the same decisions, steps and figures as the dense call with the same
 // matrix, without the dense matrix, which only a system that goes the dense way makes.
+// `wanted`, when set, is asked once the unknowns X are found whether their standard
+// deviations are wanted: a caller that solves again until its unknowns settle takes them of
+// the last solution alone. When it says no, sqrtQ is left empty (a system that goes the
+// dense way has them all the same).
 using SparseDesign = Eigen::SparseMatrix<double, 0, int>;
+using DeviationsWanted = std::function<bool(const Eigen::VectorXd& X)>;
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A,
-              const Progress& progress = {});
+              const Progress& progress = {}, const DeviationsWanted& wanted = {});
 
 }  // namespace zv::calc::sub_Matrix

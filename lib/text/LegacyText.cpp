@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -165,10 +167,48 @@ struct TextWriter::Impl {
     std::string bytes;
     bool closed = false;
     int exceptionsAtStart = 0;  // errors already unwinding when the writer was made
+    // The CP932 bytes of the non-ASCII runs met so far: a book repeats a few marks and
+    // headings thousands of times, and each conversion is a call of the codec.
+    struct RunHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, RunHash, std::equal_to<>> runs;
+
+    void append(std::string_view utf8);
 };
 
+void TextWriter::Impl::append(std::string_view utf8)
+{
+    constexpr size_t MostRuns = 4096;
+    const size_t n = utf8.size();
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i;
+        while (j < n && static_cast<unsigned char>(utf8[j]) < 0x80)
+            ++j;
+        bytes.append(utf8.data() + i, j - i);
+        if (j == n)
+            break;
+        // The codec converts run by run too, so a run converted alone gives its bytes.
+        size_t k = j;
+        while (k < n && static_cast<unsigned char>(utf8[k]) >= 0x80)
+            ++k;
+        const std::string_view run = utf8.substr(j, k - j);
+        if (const auto found = runs.find(run); found != runs.end()) {
+            bytes += found->second;
+        } else {
+            std::string converted = toCp932(run);
+            bytes += converted;
+            if (runs.size() < MostRuns)
+                runs.emplace(std::string(run), std::move(converted));
+        }
+        i = k;
+    }
+}
+
 TextWriter::TextWriter(const fs::path& file, Mode mode)
-    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions()})
+    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions(), {}})
 {
     std::error_code ec;
     const fs::path folder = file.parent_path();
@@ -196,11 +236,11 @@ TextWriter::~TextWriter()
 
 void TextWriter::line(std::string_view utf8)
 {
-    impl_->bytes += toCp932(utf8);
+    impl_->append(utf8);
     impl_->bytes += "\r\n";
 }
 
-void TextWriter::text(std::string_view utf8) { impl_->bytes += toCp932(utf8); }
+void TextWriter::text(std::string_view utf8) { impl_->append(utf8); }
 
 void TextWriter::formFeed() { impl_->bytes += '\f'; }
 

@@ -188,7 +188,17 @@ private:
     }
 
     void solve() {
-        const auto result = hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A);
+        // Only the last solution's standard deviations are printed: one whose corrections
+        // say the network is solved again takes none.
+        const std::size_t points = eq_.fresh.size();
+        const calc::sub_Matrix::DeviationsWanted last = [points](const Eigen::VectorXd& x) {
+            return largestCorrection(x, points) <= kConvergence;
+        };
+        auto solveOnce = [&](const calc::sub_Matrix::DeviationsWanted& wanted) {
+            return hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A, wanted) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A, {}, wanted);
+        };
+        auto result = solveOnce(last);
+        if (last(result.X) && result.sqrtQ.size() != result.X.size()) result = solveOnce({});
         sol_.x = result.X;
         sol_.v = result.V;
         sol_.sqrtQ = result.sqrtQ;
@@ -224,9 +234,10 @@ private:
         return std::nullopt;
     }
 
-    double largestCorrection() const {
-        const auto coordinates = static_cast<Eigen::Index>(2 * eq_.fresh.size());
-        return coordinates == 0 ? 0.0 : sol_.x.head(coordinates).cwiseAbs().maxCoeff();
+    double largestCorrection() const { return largestCorrection(sol_.x, eq_.fresh.size()); }
+    static double largestCorrection(const Eigen::VectorXd& x, std::size_t points) {
+        const auto coordinates = static_cast<Eigen::Index>(2 * points);
+        return coordinates == 0 ? 0.0 : x.head(coordinates).cwiseAbs().maxCoeff();
     }
 
     RunResult notConverging() {

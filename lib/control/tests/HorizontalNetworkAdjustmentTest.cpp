@@ -498,9 +498,10 @@ TEST_F(RigorousRunTest, ApproximationsMetresOffLandOnTheLeastSquaresSolution) {
         writeRigorousDataFile(folder(), data);
         Hooks h;
         h.addLine = [this](const std::string& l) { lines.push_back(l); };
-        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                      const calc::sub_Matrix::DeviationsWanted& wanted) {
             ++solves;
-            return calc::sub_Matrix::Matrix(P, L, A);
+            return calc::sub_Matrix::Matrix(P, L, A, {}, wanted);
         };
         lines.clear();
         const RunResult result = AdjustHorizontalNetwork(folder(), {5, 2026.1217, "平面網", 11}, h);
@@ -567,9 +568,10 @@ TEST_F(RigorousRunTest, AnErrorFreeGridLandsOnTheTruthFromAnyApproximations) {
         writeRigorousDataFile(folder(), net.data);
         int solves = 0;
         Hooks h;
-        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                      const calc::sub_Matrix::DeviationsWanted& wanted) {
             ++solves;
-            return calc::sub_Matrix::Matrix(P, L, A);
+            return calc::sub_Matrix::Matrix(P, L, A, {}, wanted);
         };
         ASSERT_EQ(AdjustHorizontalNetwork(folder(), {2, 2026.1217, "格子網", 11}, h).abortFlag, 0);
         if (offset == 0) EXPECT_EQ(solves, 1);
@@ -597,9 +599,10 @@ TEST_F(RigorousRunTest, ANetworkThatDoesNotConvergeIsRefusedAndWritesNothing) {
         return true;
     };
     // Each solution pushes N1 a metre further north than the one before.
-    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A) {
+    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                      const calc::sub_Matrix::DeviationsWanted& wanted) {
         ++solves;
-        auto r = calc::sub_Matrix::Matrix(P, L, A);
+        auto r = calc::sub_Matrix::Matrix(P, L, A, {}, wanted);
         r.X(0) += solves;
         return r;
     };

@@ -9,8 +9,9 @@ namespace zv::site::forms {
 
 namespace {
 
-template <typename Design>
-calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Design& A)
+template <typename Design, typename... Wanted>
+calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Design& A,
+                                       const Wanted&... wanted)
 {
     frmProgressBar window;
     window.Move(3050, 1060);
@@ -25,7 +26,7 @@ calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::Ve
         QCoreApplication::processEvents();
     };
     try {
-        calc::sub_Matrix::Result result = calc::sub_Matrix::Matrix(P, L, A, progress);
+        calc::sub_Matrix::Result result = calc::sub_Matrix::Matrix(P, L, A, progress, wanted...);
         window.unload();
         return result;
     } catch (...) {
@@ -44,9 +45,10 @@ calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Ei
 }
 
 calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
-                                              const calc::sub_Matrix::SparseDesign& A)
+                                              const calc::sub_Matrix::SparseDesign& A,
+                                              const calc::sub_Matrix::DeviationsWanted& wanted)
 {
-    return solveInWindow(P, L, A);
+    return solveInWindow(P, L, A, wanted);
 }
 
 std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
