@@ -9,6 +9,7 @@
 #include <Eigen/SparseCholesky>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zv::calc::sub_Matrix {
@@ -187,6 +188,40 @@ constexpr double SparseShare = 0.125;
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
 
+}  // namespace
+
+// The factor of the last normal matrix and its pattern. The numeric factorisation with a
+// kept order is the one a fresh factor makes after finding the same order, so the figures
+// do not depend on whether the order was kept.
+class Ordering {
+public:
+    SparseLDLT& factor(const SparseMatrix& N)
+    {
+        const auto outer = std::span(N.outerIndexPtr(), size_t(N.outerSize() + 1));
+        const auto inner = std::span(N.innerIndexPtr(), size_t(N.nonZeros()));
+        if (ordered_ && N.rows() == rows_ && std::ranges::equal(outer, outer_) && std::ranges::equal(inner, inner_)) {
+            ldlt_.factorize(N);
+            return ldlt_;
+        }
+        ldlt_.compute(N);
+        rows_ = N.rows();
+        outer_.assign(outer.begin(), outer.end());
+        inner_.assign(inner.begin(), inner.end());
+        ordered_ = true;
+        return ldlt_;
+    }
+
+private:
+    SparseLDLT ldlt_;
+    Eigen::Index rows_ = 0;
+    std::vector<int> outer_, inner_;
+    bool ordered_ = false;
+};
+
+std::shared_ptr<Ordering> newOrdering() { return std::make_shared<Ordering>(); }
+
+namespace {
+
 // The non-zeros of A as a sparse matrix; nothing when they are too many for the sparse
 // solve to pay (a dense system of the calculator).
 std::optional<SparseMatrix> sparseDesign(const Eigen::MatrixXd& A)
@@ -297,7 +332,7 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
 }
 
 std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseMatrix& design,
-                                  StepCounter& counter, const DeviationsWanted& wanted = {})
+                                  StepCounter& counter, const Repeat& repeat = {})
 {
     const Eigen::Index m = design.cols();
     const SparseMatrix PA = P.asDiagonal() * design;
@@ -306,7 +341,10 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
         return std::nullopt;   // the dense solve raises the overflow
 
-    SparseLDLT ldlt(N);
+    SparseLDLT fresh;
+    if (!repeat.ordering)
+        fresh.compute(N);
+    SparseLDLT& ldlt = repeat.ordering ? repeat.ordering->factor(N) : fresh;
     if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
         return std::nullopt;
     // The condition of N scaled to a unit diagonal, as the dense solve judges it: the
@@ -329,7 +367,7 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     counter.advance(m * m);       // the normal matrix
     counter.advance(m);           // the factor
     Eigen::VectorXd X = -ldlt.solve(U);
-    const Eigen::VectorXd q = !wanted || wanted(X) ? inverseDiagonal(ldlt) : Eigen::VectorXd();
+    const Eigen::VectorXd q = !repeat.wanted || repeat.wanted(X) ? inverseDiagonal(ldlt) : Eigen::VectorXd();
     counter.advance(m);
     counter.advance(m);
     return finished(design, std::move(X), q, P, L, counter);
@@ -372,7 +410,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 }
 
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A, const Progress& progress,
-              const DeviationsWanted& wanted)
+              const Repeat& repeat)
 {
     const Eigen::Index n = A.rows();
     const Eigen::Index m = A.cols();
@@ -386,7 +424,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDe
         if (nonZeros <= static_cast<Eigen::Index>(SparseShare * double(n) * double(m))) {
             const bool compressed = A.isCompressed() && nonZeros == A.nonZeros();
             const SparseMatrix pruned = compressed ? SparseMatrix() : SparseMatrix(A.pruned(0.0, 0.0));
-            if (std::optional<Result> sparse = sparseSolve(P, L, compressed ? A : pruned, counter, wanted))
+            if (std::optional<Result> sparse = sparseSolve(P, L, compressed ? A : pruned, counter, repeat))
                 return std::move(*sparse);
         }
     }

@@ -10,6 +10,7 @@
 // (the Hilbert system of order 10 solved); see the method below.
 #include <Eigen/Dense>
 #include <functional>
+#include <memory>
 
 namespace Eigen {
 template <typename Scalar, int Options, typename StorageIndex>
@@ -67,13 +68,22 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 // The same solve of a design matrix held sparse (column-major, int indices), as a network
 // forms it: the same decisions, steps and figures as the dense call with the same
 // matrix, without the dense matrix, which only a system that goes the dense way makes.
-// `wanted`, when set, is asked once the unknowns X are found whether their standard
-// deviations are wanted: a caller that solves again until its unknowns settle takes them of
-// the last solution alone. When it says no, sqrtQ is left empty (a system that goes the
-// dense way has them all the same).
 using SparseDesign = Eigen::SparseMatrix<double, 0, int>;
 using DeviationsWanted = std::function<bool(const Eigen::VectorXd& X)>;
+// The fill-reducing order of a network's normal matrix, found by one solve for the next.
+class Ordering;
+std::shared_ptr<Ordering> newOrdering();
+// What a run that solves one network again about moved coordinates gives each solve.
+struct Repeat {
+    // Asked once the unknowns X are found whether their standard deviations are wanted:
+    // such a run takes them of its last solution alone. When it says no, sqrtQ is left
+    // empty (a system that goes the dense way has them all the same). Unset: wanted.
+    DeviationsWanted wanted;
+    // Kept from solve to solve: a normal matrix of the pattern ordered before is not
+    // ordered again (the figures are those of a fresh order). Unset: ordered each time.
+    std::shared_ptr<Ordering> ordering;
+};
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A,
-              const Progress& progress = {}, const DeviationsWanted& wanted = {});
+              const Progress& progress = {}, const Repeat& repeat = {});
 
 }  // namespace zv::calc::sub_Matrix

@@ -277,11 +277,13 @@ TEST(Matrix, ASparseDesignIsSolvedAsTheDenseOne)
         EXPECT_EQ(r.pvv, d.pvv);
 
         int asked = 0;
-        const auto without = Matrix(c.p.P, c.p.L, S, {}, [&](const Eigen::VectorXd& X) {
+        calc::sub_Matrix::Repeat none;
+        none.wanted = [&](const Eigen::VectorXd& X) {
             ++asked;
             EXPECT_TRUE(X == d.X);
             return false;
-        });
+        };
+        const auto without = Matrix(c.p.P, c.p.L, S, {}, none);
         EXPECT_TRUE(without.X == d.X);
         EXPECT_TRUE(without.V == d.V);
         EXPECT_EQ(without.pvv, d.pvv);
@@ -291,6 +293,45 @@ TEST(Matrix, ASparseDesignIsSolvedAsTheDenseOne)
             EXPECT_EQ(asked, 1);
             EXPECT_EQ(without.sqrtQ.size(), 0);
         }
+    }
+}
+
+// One order kept through the solves of a run: a normal matrix of the same pattern with other
+// values (the network formed again) and one of another pattern (another network) are solved
+// to the bit as by a fresh solve.
+TEST(Matrix, AKeptOrderingGivesTheFiguresOfAFreshSolve)
+{
+    std::mt19937 random(20261231);
+    const auto [P0, L0, A0] = levellingNetwork(250, 150, true, random);
+    const Eigen::MatrixXd first = A0.rightCols(A0.cols() - 1);
+    std::uniform_real_distribution<double> factor(0.5, 2.0);
+    Eigen::VectorXd P1 = P0, L1 = L0;
+    for (Eigen::Index j = 0; j < P1.size(); ++j) {
+        P1(j) *= factor(random);
+        L1(j) *= factor(random);
+    }
+    const auto [P2, L2, A2] = levellingNetwork(180, 90, false, random);
+    const Eigen::MatrixXd other = A2.rightCols(A2.cols() - 1);
+    struct Step {
+        const char* what;
+        Eigen::VectorXd P, L;
+        Eigen::MatrixXd A;
+    };
+    const std::vector<Step> steps = {{"first", P0, L0, first},
+                                     {"same pattern, other values", P1, L1, first},
+                                     {"another pattern", P2, L2, other},
+                                     {"the first again", P0, L0, first}};
+    calc::sub_Matrix::Repeat repeat;
+    repeat.ordering = calc::sub_Matrix::newOrdering();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const calc::sub_Matrix::SparseDesign S = step.A.sparseView();
+        const auto kept = Matrix(step.P, step.L, S, {}, repeat);
+        const auto fresh = Matrix(step.P, step.L, S);
+        EXPECT_TRUE(kept.X == fresh.X);
+        EXPECT_TRUE(kept.V == fresh.V);
+        EXPECT_TRUE(kept.sqrtQ == fresh.sqrtQ);
+        EXPECT_EQ(kept.pvv, fresh.pvv);
     }
 }
 

@@ -191,14 +191,13 @@ private:
         // Only the last solution's standard deviations are printed: one whose corrections
         // say the network is solved again takes none.
         const std::size_t points = eq_.fresh.size();
-        const calc::sub_Matrix::DeviationsWanted last = [points](const Eigen::VectorXd& x) {
-            return largestCorrection(x, points) <= kConvergence;
+        const auto last = [points](const Eigen::VectorXd& x) { return largestCorrection(x, points) <= kConvergence; };
+        if (!ordering_) ordering_ = calc::sub_Matrix::newOrdering();
+        auto solveOnce = [&](const calc::sub_Matrix::Repeat& repeat) {
+            return hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A, repeat) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A, {}, repeat);
         };
-        auto solveOnce = [&](const calc::sub_Matrix::DeviationsWanted& wanted) {
-            return hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A, wanted) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A, {}, wanted);
-        };
-        auto result = solveOnce(last);
-        if (last(result.X) && result.sqrtQ.size() != result.X.size()) result = solveOnce({});
+        auto result = solveOnce({last, ordering_});
+        if (last(result.X) && result.sqrtQ.size() != result.X.size()) result = solveOnce({{}, ordering_});
         sol_.x = result.X;
         sol_.v = result.V;
         sol_.sqrtQ = result.sqrtQ;
@@ -606,6 +605,7 @@ private:
     Solution sol_;
     std::vector<Station> approximations_;   // the new points as typed
     std::vector<double> firstOrientations_;
+    std::shared_ptr<calc::sub_Matrix::Ordering> ordering_;   // of the normal matrix, solution to solution
     std::vector<StationTexts> knownTexts_, freshTexts_;
     StationTexts ownFrom_, ownTo_;
     int solutions_ = 1;

@@ -66,12 +66,13 @@ struct Hooks {
     // has said why, and the run stops before anything is written).
     std::function<bool(std::string& organisation, std::string& administrator)> administrator;
     // The least-squares solve; it raises the solver's faults, so that a network the
-    // observations do not determine becomes the data-error list. `wanted` says of a
-    // solution whether it is the last, whose standard deviations the books print. Unset:
+    // observations do not determine becomes the data-error list. `repeat` carries the
+    // run's order of the normal matrix from solution to solution and says of a solution
+    // whether it is the last, whose standard deviations the books print. Unset:
     // calc::sub_Matrix::Matrix.
     std::function<calc::sub_Matrix::Result(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                            const calc::sub_Matrix::SparseDesign& A,
-                                           const calc::sub_Matrix::DeviationsWanted& wanted)>
+                                           const calc::sub_Matrix::Repeat& repeat)>
         solve;
 };
 

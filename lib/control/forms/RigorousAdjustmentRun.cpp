@@ -47,7 +47,7 @@ bool RunRigorousHorizontalAdjustment(site::forms::frmKaniGosa& list) {
     hooks.ask = shared.ask;
     hooks.administrator = shared.administrator;
     hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
-                     const calc::sub_Matrix::DeviationsWanted& wanted) { return site::forms::solveShowingProgress(P, L, A, wanted); };
+                     const calc::sub_Matrix::Repeat& repeat) { return site::forms::solveShowingProgress(P, L, A, repeat); };
     runAdjustmentStep([&] {
         site::bas_ProgramKanrisya::CheckAdministratorFile();
         return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder,

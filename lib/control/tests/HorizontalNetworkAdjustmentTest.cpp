@@ -499,9 +499,9 @@ TEST_F(RigorousRunTest, ApproximationsMetresOffLandOnTheLeastSquaresSolution) {
         Hooks h;
         h.addLine = [this](const std::string& l) { lines.push_back(l); };
         h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
-                      const calc::sub_Matrix::DeviationsWanted& wanted) {
+                      const calc::sub_Matrix::Repeat& repeat) {
             ++solves;
-            return calc::sub_Matrix::Matrix(P, L, A, {}, wanted);
+            return calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
         };
         lines.clear();
         const RunResult result = AdjustHorizontalNetwork(folder(), {5, 2026.1217, "平面網", 11}, h);
@@ -569,9 +569,9 @@ TEST_F(RigorousRunTest, AnErrorFreeGridLandsOnTheTruthFromAnyApproximations) {
         int solves = 0;
         Hooks h;
         h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
-                      const calc::sub_Matrix::DeviationsWanted& wanted) {
+                      const calc::sub_Matrix::Repeat& repeat) {
             ++solves;
-            return calc::sub_Matrix::Matrix(P, L, A, {}, wanted);
+            return calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
         };
         ASSERT_EQ(AdjustHorizontalNetwork(folder(), {2, 2026.1217, "格子網", 11}, h).abortFlag, 0);
         if (offset == 0) EXPECT_EQ(solves, 1);
@@ -600,9 +600,9 @@ TEST_F(RigorousRunTest, ANetworkThatDoesNotConvergeIsRefusedAndWritesNothing) {
     };
     // Each solution pushes N1 a metre further north than the one before.
     h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
-                      const calc::sub_Matrix::DeviationsWanted& wanted) {
+                      const calc::sub_Matrix::Repeat& repeat) {
         ++solves;
-        auto r = calc::sub_Matrix::Matrix(P, L, A, {}, wanted);
+        auto r = calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
         r.X(0) += solves;
         return r;
     };

@@ -9,9 +9,9 @@ namespace zv::site::forms {
 
 namespace {
 
-template <typename Design, typename... Wanted>
+template <typename Design, typename... Repeat>
 calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Design& A,
-                                       const Wanted&... wanted)
+                                       const Repeat&... repeat)
 {
     frmProgressBar window;
     window.Move(3050, 1060);
@@ -26,7 +26,7 @@ calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::Ve
         QCoreApplication::processEvents();
     };
     try {
-        calc::sub_Matrix::Result result = calc::sub_Matrix::Matrix(P, L, A, progress, wanted...);
+        calc::sub_Matrix::Result result = calc::sub_Matrix::Matrix(P, L, A, progress, repeat...);
         window.unload();
         return result;
     } catch (...) {
@@ -46,9 +46,9 @@ calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Ei
 
 calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                               const calc::sub_Matrix::SparseDesign& A,
-                                              const calc::sub_Matrix::DeviationsWanted& wanted)
+                                              const calc::sub_Matrix::Repeat& repeat)
 {
-    return solveInWindow(P, L, A, wanted);
+    return solveInWindow(P, L, A, repeat);
 }
 
 std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
