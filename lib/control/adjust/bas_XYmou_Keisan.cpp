@@ -58,6 +58,14 @@ std::string rset(long value, int n) { return rset(std::to_string(value), n); }
 
 // Blanks to centre a text: 61 less half its display width, halves to the even number.
 
+// A report line is built part by part in one buffer (a book of a large network has some
+// ten thousand rows): a run of blanks, or a text.
+struct Blanks {
+    int n;
+};
+void appendPart(std::string& s, Blanks b) { s.append(static_cast<size_t>(std::max(b.n, 0)), ' '); }
+void appendPart(std::string& s, std::string_view t) { s.append(t); }
+
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
 std::string dms(double packed) {
     const auto h = calc::sub_Hr::Hr(packed);
@@ -142,6 +150,14 @@ public:
 private:
     void add(const std::string& line) {
         if (hooks_.addLine) hooks_.addLine(line);
+    }
+
+    // The line of its parts in the row buffer, valid until the next row.
+    template <typename... Parts>
+    const std::string& row(const Parts&... parts) {
+        row_.clear();
+        (appendPart(row_, parts), ...);
+        return row_;
     }
 
     void ListUnknownStation(Section section, const std::string& name) {
@@ -392,10 +408,11 @@ private:
                 },
                 22};
         t.start();
-        for (const Station& s : approximations_) {
+        for (size_t j = 0; j < approximations_.size(); ++j) {
+            const Station& s = approximations_[j];
             t.test();
-            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
-                     Dbl_Format(s.Y, 14, 3));
+            out.line(row(Blanks{25}, freshTexts_[j].right, "  ( ", freshTexts_[j].second, " )     ", Dbl_Format(s.X, 14, 3), "     ",
+                         Dbl_Format(s.Y, 14, 3)));
             out.line();
             ++t.counter;
         }
@@ -427,12 +444,12 @@ private:
             const double vd = sol_.v(static_cast<Eigen::Index>(i)) / kRho * o.value;
             t.test();
             const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
-            out.line(text::Space(13) + a.right + "  ( " + a.second + " )" + b.right + "  ( " + b.second +
-                     " )    " + Dbl_Format(o.value, 10, 3) + text::Space(3) + Dbl_Format(vd, 8, 3) + text::Space(3) +
-                     Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
+            const std::string residual = Dbl_Format(vd, 8, 3);
+            out.line(row(Blanks{13}, a.right, "  ( ", a.second, " )", b.right, "  ( ", b.second, " )    ", Dbl_Format(o.value, 10, 3),
+                         Blanks{3}, residual, Blanks{3}, Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3)));
             out.line();
             ++t.counter;
-            add(" " + a.left + " " + b.left + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
+            add(row(" ", a.left, " ", b.left, " ", residual, mark(vd, limits_.distance)));
         }
         formFeed(out);
     }
@@ -484,16 +501,16 @@ private:
                 t.test();
                 empty(out, 2);
                 const StationTexts& a = endTexts(i, true);
-                out.line(text::Space(22) + a.right + "  ( " + a.second + " )" + text::Space(39) + "″");
-                out.line(text::Space(78) + "ΔZ" + Dbl_Format2(orientationCorrection(o.set), 10, 3));
-                out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
+                out.line(row(Blanks{22}, a.right, "  ( ", a.second, " )", Blanks{39}, "″"));
+                out.line(row(Blanks{78}, "ΔZ", Dbl_Format2(orientationCorrection(o.set), 10, 3)));
+                out.line(row(Blanks{64}, "° ′ ″", Blanks{15}, "″"));
                 t.counter += 5;
             }
             const StationTexts& b = endTexts(i, false);
             const std::string residual = Dbl_Format2(v, 9, 3);
-            out.line(text::Space(22) + b.right + "  ( " + b.second + " )" + text::Space(13) + dms(o.value) + text::Space(9) + residual);
+            out.line(row(Blanks{22}, b.right, "  ( ", b.second, " )", Blanks{13}, dms(o.value), Blanks{9}, residual));
             ++t.counter;
-            add(" " + endTexts(i, true).left + " " + b.left + residual + mark(v, limits_.angle));
+            add(row(" ", endTexts(i, true).left, " ", b.left, residual, mark(v, limits_.angle)));
         }
         formFeed(out);
     }
@@ -541,15 +558,16 @@ private:
             const Station& s = approximations_[j];
             const Adjusted a = adjusted(j);
             t.test();
-            out.line(text::Space(9) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
-                     Dbl_Format(a.X, 14, 3) + text::Space(4) + Dbl_Format(a.dx, 8, 3) + text::Space(3) + Dbl_Format(a.sx, 8, 3) + text::Space(6) +
-                     rset(a.bearing, 5));
-            out.line(text::Space(38) + "Y" + Dbl_Format(s.Y, 14, 3) + text::Space(2) + Dbl_Format(a.Y, 14, 3) + text::Space(4) +
-                     Dbl_Format(a.dy, 8, 3) + text::Space(3) + Dbl_Format(a.sy, 8, 3) + text::Space(3) + Dbl_Format(a.shift, 8, 3));
-            out.line(text::Space(84) + Dbl_Format(a.sp, 8, 3));
+            const StationTexts& names = freshTexts_[j];
+            const std::string sp = Dbl_Format(a.sp, 8, 3);
+            out.line(row(Blanks{9}, names.right, "  ( ", names.second, " )   X", Dbl_Format(s.X, 14, 3), Blanks{2}, Dbl_Format(a.X, 14, 3),
+                         Blanks{4}, Dbl_Format(a.dx, 8, 3), Blanks{3}, Dbl_Format(a.sx, 8, 3), Blanks{6}, rset(a.bearing, 5)));
+            out.line(row(Blanks{38}, "Y", Dbl_Format(s.Y, 14, 3), Blanks{2}, Dbl_Format(a.Y, 14, 3), Blanks{4}, Dbl_Format(a.dy, 8, 3),
+                         Blanks{3}, Dbl_Format(a.sy, 8, 3), Blanks{3}, Dbl_Format(a.shift, 8, 3)));
+            out.line(row(Blanks{84}, sp));
             out.line();
             ++t.counter;
-            add(text::Space(12) + Name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
+            add(row(Blanks{12}, names.left, " ", sp, a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
         }
     }
 
@@ -607,6 +625,7 @@ private:
     std::vector<double> firstOrientations_;
     std::shared_ptr<calc::sub_Matrix::Ordering> ordering_;   // of the normal matrix, solution to solution
     std::vector<StationTexts> knownTexts_, freshTexts_;
+    std::string row_;
     StationTexts ownFrom_, ownTo_;
     int solutions_ = 1;
     bool listed_ = false;
