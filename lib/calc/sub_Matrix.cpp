@@ -419,14 +419,17 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDe
     counter.start();
     if ((P.array() >= 0).all() && n > 0 && m > 0) {
         // The dense call's choice: its non-zeros (a stored zero is none) at most the share.
-        const Eigen::Map<const Eigen::VectorXd> values(A.valuePtr(), A.nonZeros());
-        const auto nonZeros = static_cast<Eigen::Index>((values.array() != 0).count());
-        if (nonZeros <= static_cast<Eigen::Index>(SparseShare * double(n) * double(m))) {
-            const bool compressed = A.isCompressed() && nonZeros == A.nonZeros();
-            const SparseMatrix pruned = compressed ? SparseMatrix() : SparseMatrix(A.pruned(0.0, 0.0));
-            if (std::optional<Result> sparse = sparseSolve(P, L, compressed ? A : pruned, counter, repeat))
-                return std::move(*sparse);
+        const auto stored = [](const SparseMatrix& S) { return Eigen::Map<const Eigen::VectorXd>(S.valuePtr(), S.nonZeros()); };
+        const SparseMatrix* design = &A;
+        SparseMatrix pruned;
+        if (!A.isCompressed() || (stored(A).array() == 0).any()) {
+            pruned = A.pruned(0.0, 0.0);
+            pruned.makeCompressed();
+            design = &pruned;
         }
+        if (design->nonZeros() <= static_cast<Eigen::Index>(SparseShare * double(n) * double(m)))
+            if (std::optional<Result> sparse = sparseSolve(P, L, *design, counter, repeat))
+                return std::move(*sparse);
     }
     return denseSolve(P, L, Eigen::MatrixXd(A), counter);
 }

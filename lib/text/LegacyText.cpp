@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
-#include <functional>
 #include <type_traits>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 

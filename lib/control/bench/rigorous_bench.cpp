@@ -34,6 +34,7 @@
 #include <Eigen/SparseCholesky>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,38 +85,16 @@ struct OutputCase {
 
 std::vector<OutputCase> outputCases() {
     std::vector<OutputCase> cases;
+    // The tests' shapes, exact and noisy, and the one of two sets a station from
+    // approximations 5 m off.
+    const char* names[] = {"grid", "zone0", "twosets", "far", "rows"};
     for (double noise : {0.0, 1.0}) {
-        const std::string tag = noise == 0 ? "exact" : "noisy";
-        synthetic::NetworkShape s;
-        s.angleNoise = 3 * noise;
-        s.distanceNoise = 0.005 * noise;
-        cases.push_back({"grid-" + tag, s});
-        auto z0 = s;
-        z0.zone = 0;
-        z0.originX = 1000;
-        z0.originY = 2000;
-        cases.push_back({"zone0-" + tag, z0});
-        auto two = s;
-        two.twoSetsPerStation = true;
-        two.columns = 5;
-        two.seed = 7;
-        cases.push_back({"twosets-" + tag, two});
-        auto far = s;
-        far.setsAtKnownPoints = true;
-        far.originX = 120000;
-        far.originY = 90000;
-        far.spacing = 1500;
-        far.seed = 11;
-        cases.push_back({"far-" + tag, far});
-        auto rows = s;
-        rows.distancesBothWays = false;
-        rows.columns = 6;
-        rows.rows = 5;
-        rows.seed = 3;
-        cases.push_back({"rows-" + tag, rows});
-        auto off = two;
+        const std::string tag = noise == 0 ? "-exact" : "-noisy";
+        const auto shapes = synthetic::namedShapes(3 * noise, 0.005 * noise);
+        for (size_t k = 0; k < shapes.size() && k < std::size(names); ++k) cases.push_back({names[k] + tag, shapes[k].shape});
+        auto off = shapes[2].shape;
         off.approximateOffset = 5;
-        cases.push_back({"off5m-" + tag, off});
+        cases.push_back({"off5m" + tag, off});
     }
     synthetic::NetworkShape noisy;
     noisy.angleNoise = 3;

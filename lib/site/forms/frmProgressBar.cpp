@@ -2,8 +2,9 @@
 
 #include "site/bas_GenbaKanri.h"
 
-#include <Eigen/SparseCore>
 #include <QCoreApplication>
+
+#include <Eigen/SparseCore>
 
 namespace zv::site::forms {
 
