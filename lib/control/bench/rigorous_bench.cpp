@@ -7,8 +7,10 @@
 // solve of the same equations for the unknowns alone (Eigen's SimplicialLDLT of A' P A from
 // the design matrix's non-zeros, taken beforehand); the whole run is timed beside it,
 // alternating, once from the approximations as drawn (centimetres off) and once from
-// approximations 5 m off, and printed as a ratio of it. The shapes of 546, 1178 and 2336
-// unknowns: 12 12, 17 18 and 24 25.
+// approximations 5 m off, and printed as a ratio of it; the sites lie in memory where the
+// system has it (/dev/shm), and the near run once more in the temporary folder on the disk,
+// whose flush of the three files written is then part of the time. The shapes of 546, 1178
+// and 2336 unknowns: 12 12, 17 18 and 24 25.
 //
 //   rigorous_bench [columns rows [repeats]]
 //   rigorous_bench --outputs FOLDER
@@ -186,13 +188,14 @@ int main(int argc, char** argv) {
     synthetic::NetworkShape offShape = shape;
     offShape.approximateOffset = 5;
 
-    const std::filesystem::path site = temporarySite(), offSite = temporarySite();
+    const std::filesystem::path site = temporarySite(), offSite = temporarySite(), diskSite = temporarySite(true);
     const auto net = synthetic::makeNetwork(shape);
     synthetic::writeRigorousDataFile(site, net.data);
     synthetic::writeRigorousDataFile(offSite, synthetic::makeNetwork(offShape).data);
+    synthetic::writeRigorousDataFile(diskSite, net.data);
 
     std::vector<double> reads, forms, solves;
-    Timing near, off;
+    Timing near, off, disk;
     double difference = 0, m0 = 0;
     int n = 0, m = 0;
     auto timeWhole = [](const std::filesystem::path& where, Timing& t) {
@@ -228,9 +231,11 @@ int main(int argc, char** argv) {
 
         timeWhole(site, near);
         timeWhole(offSite, off);
+        timeWhole(diskSite, disk);
     }
     std::filesystem::remove_all(site);
     std::filesystem::remove_all(offSite);
+    std::filesystem::remove_all(diskSite);
     const double medBare = median(near.bare), medSolve = median(solves);
 
     std::printf("new points %zu, known points %zu, observations %d, unknowns %d, median of %d runs\n", net.data.fresh.size(),
@@ -247,5 +252,6 @@ int main(int argc, char** argv) {
     };
     line("whole run, approximations near  ", near);
     line("whole run, approximations 5 m off", off);
-    return near.abortFlag == 0 && off.abortFlag == 0 ? 0 : 1;
+    line("the same near, site on the disk ", disk);
+    return near.abortFlag == 0 && off.abortFlag == 0 && disk.abortFlag == 0 ? 0 : 1;
 }
