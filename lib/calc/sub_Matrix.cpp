@@ -337,7 +337,10 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     const Eigen::Index m = design.cols();
     const SparseMatrix PA = P.asDiagonal() * design;
     const Eigen::VectorXd U = PA.transpose() * L;
-    const SparseMatrix N = (design.transpose() * PA).pruned(0.0, 0.0);
+    // The product, then its zeros dropped in place: a product pruned as it is formed takes
+    // a slower path to the same sums (over the observations in order).
+    SparseMatrix N = design.transpose() * PA;
+    N.prune(0.0, 0.0);
     if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
         return std::nullopt;   // the dense solve raises the overflow
 
