@@ -9,6 +9,7 @@
 #include <Eigen/SparseCholesky>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zv::calc::sub_Matrix {
@@ -187,6 +188,40 @@ constexpr double SparseShare = 0.125;
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
 
+}  // namespace
+
+// The factor of the last normal matrix and its pattern. The numeric factorisation with a
+// kept order is the one a fresh factor makes after finding the same order, so the figures
+// do not depend on whether the order was kept.
+class Ordering {
+public:
+    SparseLDLT& factor(const SparseMatrix& N)
+    {
+        const auto outer = std::span(N.outerIndexPtr(), size_t(N.outerSize() + 1));
+        const auto inner = std::span(N.innerIndexPtr(), size_t(N.nonZeros()));
+        if (ordered_ && N.rows() == rows_ && std::ranges::equal(outer, outer_) && std::ranges::equal(inner, inner_)) {
+            ldlt_.factorize(N);
+            return ldlt_;
+        }
+        ldlt_.compute(N);
+        rows_ = N.rows();
+        outer_.assign(outer.begin(), outer.end());
+        inner_.assign(inner.begin(), inner.end());
+        ordered_ = true;
+        return ldlt_;
+    }
+
+private:
+    SparseLDLT ldlt_;
+    Eigen::Index rows_ = 0;
+    std::vector<int> outer_, inner_;
+    bool ordered_ = false;
+};
+
+std::shared_ptr<Ordering> newOrdering() { return std::make_shared<Ordering>(); }
+
+namespace {
+
 // The non-zeros of A as a sparse matrix; nothing when they are too many for the sparse
 // solve to pay (a dense system of the calculator).
 std::optional<SparseMatrix> sparseDesign(const Eigen::MatrixXd& A)
@@ -296,20 +331,23 @@ Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, co
     return r;
 }
 
-std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
-                                  StepCounter& counter)
+std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseMatrix& design,
+                                  StepCounter& counter, const Repeat& repeat = {})
 {
-    const Eigen::Index m = A.cols();
-    const std::optional<SparseMatrix> design = sparseDesign(A);
-    if (!design)
-        return std::nullopt;
-    const SparseMatrix PA = P.asDiagonal() * *design;
+    const Eigen::Index m = design.cols();
+    const SparseMatrix PA = P.asDiagonal() * design;
     const Eigen::VectorXd U = PA.transpose() * L;
-    const SparseMatrix N = (design->transpose() * PA).pruned(0.0, 0.0);
+    // The product, then its zeros dropped in place: a product pruned as it is formed takes
+    // a slower path to the same sums (over the observations in order).
+    SparseMatrix N = design.transpose() * PA;
+    N.prune(0.0, 0.0);
     if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
         return std::nullopt;   // the dense solve raises the overflow
 
-    SparseLDLT ldlt(N);
+    SparseLDLT fresh;
+    if (!repeat.ordering)
+        fresh.compute(N);
+    SparseLDLT& ldlt = repeat.ordering ? repeat.ordering->factor(N) : fresh;
     if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
         return std::nullopt;
     // The condition of N scaled to a unit diagonal, as the dense solve judges it: the
@@ -332,11 +370,25 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     counter.advance(m * m);       // the normal matrix
     counter.advance(m);           // the factor
     Eigen::VectorXd X = -ldlt.solve(U);
-    const Eigen::VectorXd q = inverseDiagonal(ldlt);
+    const Eigen::VectorXd q = !repeat.wanted || repeat.wanted(X) ? inverseDiagonal(ldlt) : Eigen::VectorXd();
     counter.advance(m);
     counter.advance(m);
-    return finished(*design, std::move(X), q, P, L, counter);
+    return finished(design, std::move(X), q, P, L, counter);
 }
+
+void checkSizes(Eigen::Index n, Eigen::Index m, const Eigen::VectorXd& P, const Eigen::VectorXd& L)
+{
+    if (m > MaxUnknowns)
+        throw text::limitReached("網の未知数は " + std::to_string(MaxUnknowns) + " 個まで",
+                                 "この網に " + std::to_string(m) + " 個あります");
+    if (n > MaxObservations)
+        throw text::limitReached("観測方程式は " + std::to_string(MaxObservations) + " 個まで",
+                                 "この網に " + std::to_string(n) + " 個あります");
+    if (P.size() != n || L.size() != n)
+        throw text::RuntimeError::of(text::err::Subscript);
+}
+
+Result denseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A, StepCounter& counter);
 
 }  // namespace
 
@@ -350,21 +402,47 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 {
     const Eigen::Index n = A.rows();
     const Eigen::Index m = A.cols();
-    if (m > MaxUnknowns)
-        throw text::limitReached("網の未知数は " + std::to_string(MaxUnknowns) + " 個まで",
-                                 "この網に " + std::to_string(m) + " 個あります");
-    if (n > MaxObservations)
-        throw text::limitReached("観測方程式は " + std::to_string(MaxObservations) + " 個まで",
-                                 "この網に " + std::to_string(n) + " 個あります");
-    if (P.size() != n || L.size() != n)
-        throw text::RuntimeError::of(text::err::Subscript);
-
+    checkSizes(n, m, P, L);
     StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));
     counter.start();
     if ((P.array() >= 0).all() && n > 0 && m > 0)
-        if (std::optional<Result> sparse = sparseSolve(P, L, A, counter))
-            return std::move(*sparse);
+        if (const std::optional<SparseMatrix> design = sparseDesign(A))
+            if (std::optional<Result> sparse = sparseSolve(P, L, *design, counter))
+                return std::move(*sparse);
+    return denseSolve(P, L, A, counter);
+}
 
+Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A, const Progress& progress,
+              const Repeat& repeat)
+{
+    const Eigen::Index n = A.rows();
+    const Eigen::Index m = A.cols();
+    checkSizes(n, m, P, L);
+    StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));
+    counter.start();
+    if ((P.array() >= 0).all() && n > 0 && m > 0) {
+        // The dense call's choice: its non-zeros (a stored zero is none) at most the share.
+        const auto stored = [](const SparseMatrix& S) { return Eigen::Map<const Eigen::VectorXd>(S.valuePtr(), S.nonZeros()); };
+        const SparseMatrix* design = &A;
+        SparseMatrix pruned;
+        if (!A.isCompressed() || (stored(A).array() == 0).any()) {
+            pruned = A.pruned(0.0, 0.0);
+            pruned.makeCompressed();
+            design = &pruned;
+        }
+        if (design->nonZeros() <= static_cast<Eigen::Index>(SparseShare * double(n) * double(m)))
+            if (std::optional<Result> sparse = sparseSolve(P, L, *design, counter, repeat))
+                return std::move(*sparse);
+    }
+    return denseSolve(P, L, Eigen::MatrixXd(A), counter);
+}
+
+namespace {
+
+Result denseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A, StepCounter& counter)
+{
+    const Eigen::Index n = A.rows();
+    const Eigen::Index m = A.cols();
     // B = P A (kept as observation x unknown) and U = A' P L: one step per unknown.
     const Eigen::MatrixXd PA = P.asDiagonal() * A;
     const Eigen::VectorXd U = PA.transpose() * L;
@@ -450,5 +528,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
     counter.advance(m);
     return finished(A, std::move(X), q, P, L, counter);
 }
+
+}  // namespace
 
 }  // namespace zv::calc::sub_Matrix

@@ -14,6 +14,12 @@
 // refused, never answered; weights may be negative (the solve then has no QR fallback).
 #include <Eigen/Dense>
 #include <functional>
+#include <memory>
+
+namespace Eigen {
+template <typename Scalar, int Options, typename StorageIndex>
+class SparseMatrix;
+}
 
 namespace zv::calc::sub_Matrix {
 
@@ -62,5 +68,26 @@ int ProgressMaximum(int n, int m);
 // subscript-out-of-range fault before any work; an overflow raises the overflow fault.
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
               const Progress& progress = {});
+
+// The same solve of a design matrix held sparse (column-major, int indices), as a network
+// forms it: the same decisions, steps and figures as the dense call with the same
+// matrix, without the dense matrix, which only a system that goes the dense way makes.
+using SparseDesign = Eigen::SparseMatrix<double, 0, int>;
+using DeviationsWanted = std::function<bool(const Eigen::VectorXd& X)>;
+// The fill-reducing order of a network's normal matrix, found by one solve for the next.
+class Ordering;
+std::shared_ptr<Ordering> newOrdering();
+// What a run that solves one network again about moved coordinates gives each solve.
+struct Repeat {
+    // Asked once the unknowns X are found whether their standard deviations are wanted:
+    // such a run takes them of its last solution alone. When it says no, sqrtQ is left
+    // empty (a system that goes the dense way has them all the same). Unset: wanted.
+    DeviationsWanted wanted;
+    // Kept from solve to solve: a normal matrix of the pattern ordered before is not
+    // ordered again (the figures are those of a fresh order). Unset: ordered each time.
+    std::shared_ptr<Ordering> ordering;
+};
+Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const SparseDesign& A,
+              const Progress& progress = {}, const Repeat& repeat = {});
 
 }  // namespace zv::calc::sub_Matrix

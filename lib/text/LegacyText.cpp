@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -130,9 +132,10 @@ std::vector<std::string_view> splitLines(std::string_view text)
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        // A plain scan: find_first_of asks the two-character set about every character.
+        size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
@@ -165,10 +168,48 @@ struct TextWriter::Impl {
     std::string bytes;
     bool closed = false;
     int exceptionsAtStart = 0;  // errors already unwinding when the writer was made
+    // The CP932 bytes of the non-ASCII runs met so far: a book repeats a few marks and
+    // headings thousands of times, and each conversion is a call of the codec.
+    struct RunHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, RunHash, std::equal_to<>> runs;
+
+    void append(std::string_view utf8);
 };
 
+void TextWriter::Impl::append(std::string_view utf8)
+{
+    constexpr size_t MostRuns = 4096;
+    const size_t n = utf8.size();
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i;
+        while (j < n && static_cast<unsigned char>(utf8[j]) < 0x80)
+            ++j;
+        bytes.append(utf8.data() + i, j - i);
+        if (j == n)
+            break;
+        // The codec converts run by run too, so a run converted alone gives its bytes.
+        size_t k = j;
+        while (k < n && static_cast<unsigned char>(utf8[k]) >= 0x80)
+            ++k;
+        const std::string_view run = utf8.substr(j, k - j);
+        if (const auto found = runs.find(run); found != runs.end()) {
+            bytes += found->second;
+        } else {
+            std::string converted = toCp932(run);
+            bytes += converted;
+            if (runs.size() < MostRuns)
+                runs.emplace(std::string(run), std::move(converted));
+        }
+        i = k;
+    }
+}
+
 TextWriter::TextWriter(const fs::path& file, Mode mode)
-    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions()})
+    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions(), {}})
 {
     std::error_code ec;
     const fs::path folder = file.parent_path();
@@ -196,11 +237,11 @@ TextWriter::~TextWriter()
 
 void TextWriter::line(std::string_view utf8)
 {
-    impl_->bytes += toCp932(utf8);
+    impl_->append(utf8);
     impl_->bytes += "\r\n";
 }
 
-void TextWriter::text(std::string_view utf8) { impl_->bytes += toCp932(utf8); }
+void TextWriter::text(std::string_view utf8) { impl_->append(utf8); }
 
 void TextWriter::formFeed() { impl_->bytes += '\f'; }
 

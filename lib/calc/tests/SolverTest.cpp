@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <Eigen/Dense>
+#include <Eigen/SparseCore>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -223,6 +224,114 @@ TEST(Matrix, SparseNetworksMatchTheDenseNormalEquations)
         EXPECT_LT((r.V - V).cwiseAbs().maxCoeff(), 1e-12 * std::max(1.0, V.cwiseAbs().maxCoeff())) << A.cols();
         EXPECT_LT((r.sqrtQ - q.cwiseSqrt()).cwiseAbs().maxCoeff(), 1e-12 * r.sqrtQ.maxCoeff()) << A.cols();
         EXPECT_NEAR(r.pvv, (P.array() * V.array().square()).sum(), 1e-10 * r.pvv);
+    }
+}
+
+// A network holds its design matrix sparse: the solve of it takes the dense call's path
+// (sparse for a network, dense for a full system, the fault for an undetermined one) and
+// gives the same figures to the bit, with the same progress; a stored zero counts as none.
+// Asked for no deviations, it leaves them out and nothing else changes.
+TEST(Matrix, ASparseDesignIsSolvedAsTheDenseOne)
+{
+    std::mt19937 random(20261230);
+    struct Case {
+        const char* what;
+        Problem p;
+        bool storedZero = false;
+    };
+    std::vector<Case> cases;
+    {
+        const auto [P, L, A] = levellingNetwork(300, 200, true, random);
+        cases.push_back({"network, one point held", {P, L, A.rightCols(A.cols() - 1)}});
+        cases.push_back({"network with a stored zero", {P, L, A.rightCols(A.cols() - 1)}, true});
+        cases.push_back({"network without a fixed point", {P, L, A}});
+    }
+    cases.push_back({"full system", randomProblem(12, 5, 7, 1.0, 0.5, 2.0)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calc::sub_Matrix::SparseDesign S = c.p.A.sparseView();
+        if (c.storedZero) {
+            S.coeffRef(0, 0) = 0;   // the first observation's coefficient of unknown 1
+            EXPECT_GT(S.nonZeros(), (S.toDense().array() != 0).count());
+        }
+        const Eigen::MatrixXd dense = S.toDense();
+        std::vector<int> denseSteps, sparseSteps;
+        auto fault = [](auto solve) {
+            try {
+                solve();
+            } catch (const zv::text::RuntimeError& e) {
+                return e.number();
+            }
+            return 0;
+        };
+        calc::sub_Matrix::Result d, r;
+        const int denseFault = fault([&] { d = Matrix(c.p.P, c.p.L, dense, [&](int v, int) { denseSteps.push_back(v); }); });
+        const int sparseFault = fault([&] { r = Matrix(c.p.P, c.p.L, S, [&](int v, int) { sparseSteps.push_back(v); }); });
+        EXPECT_EQ(sparseFault, denseFault);
+        EXPECT_EQ(sparseSteps, denseSteps);
+        if (denseFault != 0)
+            continue;
+        EXPECT_TRUE(r.X == d.X);
+        EXPECT_TRUE(r.V == d.V);
+        EXPECT_TRUE(r.sqrtQ == d.sqrtQ);
+        EXPECT_EQ(r.pvv, d.pvv);
+
+        int asked = 0;
+        calc::sub_Matrix::Repeat none;
+        none.wanted = [&](const Eigen::VectorXd& X) {
+            ++asked;
+            EXPECT_TRUE(X == d.X);
+            return false;
+        };
+        const auto without = Matrix(c.p.P, c.p.L, S, {}, none);
+        EXPECT_TRUE(without.X == d.X);
+        EXPECT_TRUE(without.V == d.V);
+        EXPECT_EQ(without.pvv, d.pvv);
+        if (std::string(c.what) == "full system") {
+            EXPECT_TRUE(without.sqrtQ == d.sqrtQ);   // the dense way takes them all the same
+        } else {
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(without.sqrtQ.size(), 0);
+        }
+    }
+}
+
+// One order kept through the solves of a run: a normal matrix of the same pattern with other
+// values (the network formed again) and one of another pattern (another network) are solved
+// to the bit as by a fresh solve.
+TEST(Matrix, AKeptOrderingGivesTheFiguresOfAFreshSolve)
+{
+    std::mt19937 random(20261231);
+    const auto [P0, L0, A0] = levellingNetwork(250, 150, true, random);
+    const Eigen::MatrixXd first = A0.rightCols(A0.cols() - 1);
+    std::uniform_real_distribution<double> factor(0.5, 2.0);
+    Eigen::VectorXd P1 = P0, L1 = L0;
+    for (Eigen::Index j = 0; j < P1.size(); ++j) {
+        P1(j) *= factor(random);
+        L1(j) *= factor(random);
+    }
+    const auto [P2, L2, A2] = levellingNetwork(180, 90, false, random);
+    const Eigen::MatrixXd other = A2.rightCols(A2.cols() - 1);
+    struct Step {
+        const char* what;
+        Eigen::VectorXd P, L;
+        Eigen::MatrixXd A;
+    };
+    const std::vector<Step> steps = {{"first", P0, L0, first},
+                                     {"same pattern, other values", P1, L1, first},
+                                     {"another pattern", P2, L2, other},
+                                     {"the first again", P0, L0, first}};
+    calc::sub_Matrix::Repeat repeat;
+    repeat.ordering = calc::sub_Matrix::newOrdering();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const calc::sub_Matrix::SparseDesign S = step.A.sparseView();
+        const auto kept = Matrix(step.P, step.L, S, {}, repeat);
+        const auto fresh = Matrix(step.P, step.L, S);
+        EXPECT_TRUE(kept.X == fresh.X);
+        EXPECT_TRUE(kept.V == fresh.V);
+        EXPECT_TRUE(kept.sqrtQ == fresh.sqrtQ);
+        EXPECT_EQ(kept.pvv, fresh.pvv);
     }
 }
 

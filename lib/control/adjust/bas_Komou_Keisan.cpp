@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace zv::control::bas_Komou_Keisan {
@@ -162,11 +163,16 @@ private:
         return std::nullopt;
     }
 
+    // The record of a station in the adjusted points, known points first; the names are
+    // made keys once, not again for every direction.
     const AdjustedPointRecord* position(const std::string& name) const {
-        for (const auto* group : {&adjusted_.known, &adjusted_.fresh})
-            for (const AdjustedPointRecord& p : *group)
-                if (key(p.PointName) == name) return &p;
-        return nullptr;
+        if (!positionsMade_) {
+            for (const auto* group : {&adjusted_.known, &adjusted_.fresh})
+                for (const AdjustedPointRecord& p : *group) positions_.emplace(key(p.PointName), &p);
+            positionsMade_ = true;
+        }
+        const auto found = positions_.find(name);
+        return found == positions_.end() ? nullptr : found->second;
     }
 
     // A station of the height section that is neither a known nor a new point.
@@ -191,11 +197,12 @@ private:
 
     // The second name of a station, left-aligned in 10 columns; blanks for none.
     std::string secondNameOf(const std::string& name) const {
-        for (const KnownHeight& k : known_)
-            if (k.name == name) return left10(k.second);
-        for (const NewHeight& p : fresh_)
-            if (p.name == name) return left10(p.second);
-        return text::Space(10);
+        if (secondNames_.empty()) {
+            for (const KnownHeight& k : known_) secondNames_.emplace(k.name, left10(k.second));
+            for (const NewHeight& p : fresh_) secondNames_.emplace(p.name, left10(p.second));
+        }
+        const auto found = secondNames_.find(name);
+        return found == secondNames_.end() ? text::Space(10) : found->second;
     }
 
     // The directions of the height section in blocks: a block opens with its station,
@@ -630,25 +637,25 @@ private:
     // Known heights and adjusted heights into the adjusted points, m0 and the height
     // accuracies into the deviation file.
     void storeResults() {
+        // The height of a name: its last new point, else its last known point.
+        std::unordered_map<std::string, double> heights;
+        for (const KnownHeight& k : known_) heights[k.name] = k.H;
+        for (const NewHeight& f : fresh_) heights[f.name] = f.H0 + f.correction;
         for (auto* group : {&adjusted_.known, &adjusted_.fresh})
-            for (AdjustedPointRecord& p : *group) {
-                const std::string name = key(p.PointName);
-                for (const KnownHeight& k : known_)
-                    if (k.name == name) p.Height = k.H;
-                for (const NewHeight& f : fresh_)
-                    if (f.name == name) p.Height = f.H0 + f.correction;
-            }
+            for (AdjustedPointRecord& p : *group)
+                if (const auto h = heights.find(key(p.PointName)); h != heights.end()) p.Height = h->second;
         RigorousDeviations deviations;
         if (text::findFile(site_, kRigorousDeviationFile)) deviations = readRigorousDeviations(site_);
         deviations.header.HeightM0 = calc::sub_Marume::Marume(calc::sub_Marume::Marume(m0_, 2), 1);
         deviations.header.HeightM0Limit = limits_.m0;
+        // Each new point's to the first record of its name.
+        std::unordered_map<std::string, DeviationRecord*> records;
+        for (DeviationRecord& r : deviations.records) records.emplace(key(r.PointName), &r);
         for (const NewHeight& f : fresh_)
-            for (DeviationRecord& r : deviations.records)
-                if (key(r.PointName) == f.name) {
-                    r.HeightSigma = f.sigma;
-                    r.HeightSigmaLimit = kHeightSigmaLimit;
-                    break;
-                }
+            if (const auto r = records.find(f.name); r != records.end()) {
+                r->second->HeightSigma = f.sigma;
+                r->second->HeightSigmaLimit = kHeightSigmaLimit;
+            }
         writeAdjustedPoints(site_, adjusted_);
         writeRigorousDeviations(site_, deviations);
     }
@@ -658,6 +665,10 @@ private:
     Hooks hooks_;
     Limits limits_;
     AdjustedPoints adjusted_;
+    // Made at their first use, from points that do not change afterwards.
+    mutable std::unordered_map<std::string, const AdjustedPointRecord*> positions_;   // by key, the first of a name
+    mutable bool positionsMade_ = false;
+    mutable std::unordered_map<std::string, std::string> secondNames_;   // by name, known points first
     int areaNo_ = 0;
     bas_T_GenmituData::RigorousData data_;
     std::vector<KnownHeight> known_;

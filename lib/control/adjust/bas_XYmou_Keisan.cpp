@@ -58,6 +58,14 @@ std::string rset(long value, int n) { return rset(std::to_string(value), n); }
 
 // Blanks to centre a text: 61 less half its display width, halves to the even number.
 
+// A report line is built part by part in one buffer (a book of a large network has some
+// ten thousand rows): a run of blanks, or a text.
+struct Blanks {
+    int n;
+};
+void appendPart(std::string& s, Blanks b) { s.append(static_cast<size_t>(std::max(b.n, 0)), ' '); }
+void appendPart(std::string& s, std::string_view t) { s.append(t); }
+
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
 std::string dms(double packed) {
     const auto h = calc::sub_Hr::Hr(packed);
@@ -144,6 +152,14 @@ private:
         if (hooks_.addLine) hooks_.addLine(line);
     }
 
+    // The line of its parts in the row buffer, valid until the next row.
+    template <typename... Parts>
+    const std::string& row(const Parts&... parts) {
+        row_.clear();
+        (appendPart(row_, parts), ...);
+        return row_;
+    }
+
     void ListUnknownStation(Section section, const std::string& name) {
         if (!listed_) {
             if (hooks_.clearList) hooks_.clearList();
@@ -188,7 +204,16 @@ private:
     }
 
     void solve() {
-        const auto result = hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A);
+        // Only the last solution's standard deviations are printed: one whose corrections
+        // say the network is solved again takes none.
+        const std::size_t points = eq_.fresh.size();
+        const auto last = [points](const Eigen::VectorXd& x) { return largestCorrection(x, points) <= kConvergence; };
+        if (!ordering_) ordering_ = calc::sub_Matrix::newOrdering();
+        auto solveOnce = [&](const calc::sub_Matrix::Repeat& repeat) {
+            return hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A, repeat) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A, {}, repeat);
+        };
+        auto result = solveOnce({last, ordering_});
+        if (last(result.X) && result.sqrtQ.size() != result.X.size()) result = solveOnce({{}, ordering_});
         sol_.x = result.X;
         sol_.v = result.V;
         sol_.sqrtQ = result.sqrtQ;
@@ -224,9 +249,10 @@ private:
         return std::nullopt;
     }
 
-    double largestCorrection() const {
-        const auto coordinates = static_cast<Eigen::Index>(2 * eq_.fresh.size());
-        return coordinates == 0 ? 0.0 : sol_.x.head(coordinates).cwiseAbs().maxCoeff();
+    double largestCorrection() const { return largestCorrection(sol_.x, eq_.fresh.size()); }
+    static double largestCorrection(const Eigen::VectorXd& x, std::size_t points) {
+        const auto coordinates = static_cast<Eigen::Index>(2 * points);
+        return coordinates == 0 ? 0.0 : x.head(coordinates).cwiseAbs().maxCoeff();
     }
 
     RunResult notConverging() {
@@ -272,7 +298,27 @@ private:
                                                           " です。観測値と新点の座標近似値を確かめてください。");
     }
 
-    std::string second(const std::string& name) const { return SecondNameOf(eq_, name); }
+    // The texts the books print of a station: its name right-aligned and left-aligned in
+    // 10 columns and its second name in 10, made once a station.
+    struct StationTexts {
+        std::string name, right, left, second;
+    };
+    static StationTexts textsOf(const std::string& name, const std::string& second) {
+        return {name, rset(name, 10), Name10(name), Name10(second)};
+    }
+    // The texts of one end of observation i: its station was found when the equations were
+    // formed, so no name is looked up again (an observation that spells the name otherwise
+    // prints its own spelling).
+    const StationTexts& endTexts(size_t i, bool from) {
+        const Observation& o = eq_.observations[i];
+        const Equations::End& end = from ? eq_.ends[i].first : eq_.ends[i].second;
+        const StationTexts& t = end.fresh ? freshTexts_[end.index] : knownTexts_[end.index];
+        const std::string& name = from ? o.from : o.to;
+        if (name == t.name) return t;
+        StationTexts& own = from ? ownFrom_ : ownTo_;
+        own = {name, rset(name, 10), Name10(name), t.second};
+        return own;
+    }
 
     void pageHead(text::TextWriter& out) { site::sub_PageSokutiPrint::PageSokutiPrint(out, eq_.zone); }
     static void title(text::TextWriter& out) {
@@ -362,10 +408,11 @@ private:
                 },
                 22};
         t.start();
-        for (const Station& s : approximations_) {
+        for (size_t j = 0; j < approximations_.size(); ++j) {
+            const Station& s = approximations_[j];
             t.test();
-            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
-                     Dbl_Format(s.Y, 14, 3));
+            out.line(row(Blanks{25}, freshTexts_[j].right, "  ( ", freshTexts_[j].second, " )     ", Dbl_Format(s.X, 14, 3), "     ",
+                         Dbl_Format(s.Y, 14, 3)));
             out.line();
             ++t.counter;
         }
@@ -396,12 +443,13 @@ private:
             if (o.section != Section::Distance) continue;
             const double vd = sol_.v(static_cast<Eigen::Index>(i)) / kRho * o.value;
             t.test();
-            out.line(text::Space(13) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
-                     " )    " + Dbl_Format(o.value, 10, 3) + text::Space(3) + Dbl_Format(vd, 8, 3) + text::Space(3) +
-                     Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
+            const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
+            const std::string residual = Dbl_Format(vd, 8, 3);
+            out.line(row(Blanks{13}, a.right, "  ( ", a.second, " )", b.right, "  ( ", b.second, " )    ", Dbl_Format(o.value, 10, 3),
+                         Blanks{3}, residual, Blanks{3}, Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3)));
             out.line();
             ++t.counter;
-            add(" " + Name10(o.from) + " " + Name10(o.to) + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
+            add(row(" ", a.left, " ", b.left, " ", residual, mark(vd, limits_.distance)));
         }
         formFeed(out);
     }
@@ -421,7 +469,8 @@ private:
             const Observation& o = eq_.observations[i];
             if (o.section != Section::Fixed) continue;
             t.test();
-            out.line(text::Space(12) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+            const StationTexts &a = endTexts(i, true), &b = endTexts(i, false);
+            out.line(text::Space(12) + a.right + "  ( " + a.second + " )" + b.right + "  ( " + b.second +
                      " )   " + dms(o.value) + text::Space(4) + Dbl_Format(sol_.v(static_cast<Eigen::Index>(i)), 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
@@ -451,15 +500,17 @@ private:
             if (o.firstOfSet) {
                 t.test();
                 empty(out, 2);
-                out.line(text::Space(22) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + text::Space(39) + "″");
-                out.line(text::Space(78) + "ΔZ" + Dbl_Format2(orientationCorrection(o.set), 10, 3));
-                out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
+                const StationTexts& a = endTexts(i, true);
+                out.line(row(Blanks{22}, a.right, "  ( ", a.second, " )", Blanks{39}, "″"));
+                out.line(row(Blanks{78}, "ΔZ", Dbl_Format2(orientationCorrection(o.set), 10, 3)));
+                out.line(row(Blanks{64}, "° ′ ″", Blanks{15}, "″"));
                 t.counter += 5;
             }
-            out.line(text::Space(22) + rset(o.to, 10) + "  ( " + second(o.to) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
-                     Dbl_Format2(v, 9, 3));
+            const StationTexts& b = endTexts(i, false);
+            const std::string residual = Dbl_Format2(v, 9, 3);
+            out.line(row(Blanks{22}, b.right, "  ( ", b.second, " )", Blanks{13}, dms(o.value), Blanks{9}, residual));
             ++t.counter;
-            add(" " + Name10(o.from) + " " + Name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
+            add(row(" ", endTexts(i, true).left, " ", b.left, residual, mark(v, limits_.angle)));
         }
         formFeed(out);
     }
@@ -507,15 +558,16 @@ private:
             const Station& s = approximations_[j];
             const Adjusted a = adjusted(j);
             t.test();
-            out.line(text::Space(9) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
-                     Dbl_Format(a.X, 14, 3) + text::Space(4) + Dbl_Format(a.dx, 8, 3) + text::Space(3) + Dbl_Format(a.sx, 8, 3) + text::Space(6) +
-                     rset(a.bearing, 5));
-            out.line(text::Space(38) + "Y" + Dbl_Format(s.Y, 14, 3) + text::Space(2) + Dbl_Format(a.Y, 14, 3) + text::Space(4) +
-                     Dbl_Format(a.dy, 8, 3) + text::Space(3) + Dbl_Format(a.sy, 8, 3) + text::Space(3) + Dbl_Format(a.shift, 8, 3));
-            out.line(text::Space(84) + Dbl_Format(a.sp, 8, 3));
+            const StationTexts& names = freshTexts_[j];
+            const std::string sp = Dbl_Format(a.sp, 8, 3);
+            out.line(row(Blanks{9}, names.right, "  ( ", names.second, " )   X", Dbl_Format(s.X, 14, 3), Blanks{2}, Dbl_Format(a.X, 14, 3),
+                         Blanks{4}, Dbl_Format(a.dx, 8, 3), Blanks{3}, Dbl_Format(a.sx, 8, 3), Blanks{6}, rset(a.bearing, 5)));
+            out.line(row(Blanks{38}, "Y", Dbl_Format(s.Y, 14, 3), Blanks{2}, Dbl_Format(a.Y, 14, 3), Blanks{4}, Dbl_Format(a.dy, 8, 3),
+                         Blanks{3}, Dbl_Format(a.sy, 8, 3), Blanks{3}, Dbl_Format(a.shift, 8, 3)));
+            out.line(row(Blanks{84}, sp));
             out.line();
             ++t.counter;
-            add(text::Space(12) + Name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
+            add(row(Blanks{12}, names.left, " ", sp, a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
         }
     }
 
@@ -533,6 +585,8 @@ private:
         const auto path = text::sitePath(site_, reportFileFor(settings_.runMode));
         text::removeFile(path);
         text::TextWriter out(path);
+        for (const Station& st : eq_.known) knownTexts_.push_back(textsOf(st.name, st.second));
+        for (const Station& st : eq_.fresh) freshTexts_.push_back(textsOf(st.name, st.second));
         cover(out, organisation, administrator);
         knownPoints(out);
         approximatePoints(out);
@@ -569,6 +623,10 @@ private:
     Solution sol_;
     std::vector<Station> approximations_;   // the new points as typed
     std::vector<double> firstOrientations_;
+    std::shared_ptr<calc::sub_Matrix::Ordering> ordering_;   // of the normal matrix, solution to solution
+    std::vector<StationTexts> knownTexts_, freshTexts_;
+    std::string row_;
+    StationTexts ownFrom_, ownTo_;
     int solutions_ = 1;
     bool listed_ = false;
     bool zeroListed_ = false;
@@ -656,7 +714,13 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
 void linearise(Equations& e) {
     const int m = e.unknowns();
     const auto n = static_cast<Eigen::Index>(e.observations.size());
-    e.A = Eigen::MatrixXd::Zero(n, m);
+    // The non-zeros of A as (observation, unknown, coefficient); a coefficient that comes
+    // out 0 is none, as in a matrix of only the non-zeros.
+    std::vector<Eigen::Triplet<double, int>> nonZeros;
+    nonZeros.reserve(static_cast<size_t>(5 * n));
+    auto put = [&](Eigen::Index i, Eigen::Index k, double value) {
+        if (value != 0) nonZeros.emplace_back(static_cast<int>(i), static_cast<int>(k), value);
+    };
     e.P = Eigen::VectorXd::Zero(n);
     e.L = Eigen::VectorXd::Zero(n);
     e.setOrientations.assign(e.setStations.size(), 0.0);
@@ -692,7 +756,7 @@ void linearise(Equations& e) {
             if (o.section == Section::Direction) {
                 if (o.firstOfSet) z = e.setOrientations[static_cast<size_t>(o.set)] = t;
                 e.L(i) = o.firstOfSet ? 0.0 : 3600 * wrapped(t - (z + r));
-                e.A(i, orientation0 + o.set) = -1;
+                put(i, orientation0 + o.set, -1);
             } else {
                 e.L(i) = 3600 * wrapped(t - r);
             }
@@ -701,14 +765,16 @@ void linearise(Equations& e) {
             c1y = -cx;
         }
         if (endA.fresh) {
-            e.A(i, static_cast<Eigen::Index>(2 * endA.index)) = c1x;
-            e.A(i, static_cast<Eigen::Index>(2 * endA.index + 1)) = c1y;
+            put(i, static_cast<Eigen::Index>(2 * endA.index), c1x);
+            put(i, static_cast<Eigen::Index>(2 * endA.index + 1), c1y);
         }
         if (endB.fresh) {
-            e.A(i, static_cast<Eigen::Index>(2 * endB.index)) = -c1x;
-            e.A(i, static_cast<Eigen::Index>(2 * endB.index + 1)) = -c1y;
+            put(i, static_cast<Eigen::Index>(2 * endB.index), -c1x);
+            put(i, static_cast<Eigen::Index>(2 * endB.index + 1), -c1y);
         }
     }
+    e.A.resize(n, m);
+    e.A.setFromTriplets(nonZeros.begin(), nonZeros.end());
 }
 
 Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
@@ -815,7 +881,7 @@ std::vector<std::string> namesOf(const Equations& e, const std::vector<int>& mis
     return lines;
 }
 
-Eigen::MatrixXd weighted(const Equations& e) { return e.P.cwiseAbs().cwiseSqrt().asDiagonal() * e.A; }
+Eigen::MatrixXd weighted(const Equations& e) { return e.P.cwiseAbs().cwiseSqrt().asDiagonal() * Eigen::MatrixXd(e.A); }
 
 }  // namespace
 
@@ -823,7 +889,8 @@ std::vector<std::string> unreachedUnknowns(const Equations& e) {
     std::vector<int> missing;
     for (Eigen::Index k = 0; k < e.A.cols(); ++k) {
         bool reached = false;
-        for (Eigen::Index i = 0; i < e.A.rows() && !reached; ++i) reached = e.A(i, k) != 0 && e.P(i) != 0;
+        for (calc::sub_Matrix::SparseDesign::InnerIterator it(e.A, k); it && !reached; ++it)
+            reached = it.value() != 0 && e.P(it.row()) != 0;
         if (!reached) missing.push_back(static_cast<int>(k));
     }
     return namesOf(e, missing);

@@ -37,6 +37,7 @@
 #include "control/files/bas_T_GenmituData.h"
 
 #include <Eigen/Dense>
+#include <Eigen/SparseCore>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -67,10 +68,13 @@ struct Hooks {
     // has said why, and the run stops before anything is written).
     std::function<bool(std::string& organisation, std::string& administrator)> administrator;
     // The least-squares solve; it raises the solver's faults, so that a network the
-    // observations do not determine becomes the data-error list. Unset:
+    // observations do not determine becomes the data-error list. `repeat` carries the
+    // run's order of the normal matrix from solution to solution and says of a solution
+    // whether it is the last, whose standard deviations the books print. Unset:
     // calc::sub_Matrix::Matrix.
     std::function<calc::sub_Matrix::Result(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
-                                           const Eigen::MatrixXd& A)>
+                                           const calc::sub_Matrix::SparseDesign& A,
+                                           const calc::sub_Matrix::Repeat& repeat)>
         solve;
 };
 
@@ -132,7 +136,7 @@ struct Equations {
     // The orientation of each set the equations are formed about: the direction angle
     // (degrees, less t - T) of its first direction from the present coordinates.
     std::vector<double> setOrientations;
-    Eigen::MatrixXd A;
+    calc::sub_Matrix::SparseDesign A;   // its non-zeros alone: at most five a row
     Eigen::VectorXd P, L;
     int distances = 0, fixed = 0, directions = 0;
     int unknowns() const { return static_cast<int>(2 * fresh.size() + setStations.size()); }

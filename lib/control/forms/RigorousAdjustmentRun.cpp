@@ -46,9 +46,8 @@ bool RunRigorousHorizontalAdjustment(site::forms::frmKaniGosa& list) {
     hooks.addLine = shared.addLine;
     hooks.ask = shared.ask;
     hooks.administrator = shared.administrator;
-    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
-        return site::forms::solveShowingProgress(P, L, A);
-    };
+    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                     const calc::sub_Matrix::Repeat& repeat) { return site::forms::solveShowingProgress(P, L, A, repeat); };
     runAdjustmentStep([&] {
         site::bas_ProgramKanrisya::CheckAdministratorFile();
         return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder,

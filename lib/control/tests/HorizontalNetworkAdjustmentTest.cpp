@@ -31,46 +31,12 @@ using testing_support::TempFolder;
 
 Eigen::VectorXd qrSolution(const Equations& e) {
     const Eigen::VectorXd w = e.P.cwiseSqrt();
-    const Eigen::MatrixXd WA = w.asDiagonal() * e.A;
+    const Eigen::MatrixXd WA = w.asDiagonal() * Eigen::MatrixXd(e.A);
     return WA.householderQr().solve(-(w.asDiagonal() * e.L).eval());
 }
 
-struct ShapeCase {
-    const char* what;
-    NetworkShape shape;
-};
-
-std::vector<ShapeCase> shapes(double angleNoise, double distanceNoise) {
-    std::vector<ShapeCase> out;
-    NetworkShape s;
-    s.angleNoise = angleNoise;
-    s.distanceNoise = distanceNoise;
-    out.push_back({"grid of 4 x 3 in zone 9", s});
-    NetworkShape z0 = s;
-    z0.zone = 0;
-    z0.originX = 1000;
-    z0.originY = 2000;
-    out.push_back({"local zone 0", z0});
-    NetworkShape two = s;
-    two.twoSetsPerStation = true;
-    two.columns = 5;
-    two.seed = 7;
-    out.push_back({"two sets a station, 5 x 3", two});
-    NetworkShape far = s;
-    far.setsAtKnownPoints = true;
-    far.originX = 120000;
-    far.originY = 90000;
-    far.spacing = 1500;
-    far.seed = 11;
-    out.push_back({"sets at known points, far from the origin", far});
-    NetworkShape rows = s;
-    rows.distancesBothWays = false;
-    rows.columns = 6;
-    rows.rows = 5;
-    rows.seed = 3;
-    out.push_back({"distances along rows only, 6 x 5", rows});
-    return out;
-}
+using ShapeCase = synthetic::NamedShape;
+std::vector<ShapeCase> shapes(double angleNoise, double distanceNoise) { return synthetic::namedShapes(angleNoise, distanceNoise); }
 
 TEST(HorizontalNetworkAdjustmentTest, ErrorFreeNetworksGiveTheTruthAndAgreeWithQr) {
     for (const auto& c : shapes(0, 0)) {
@@ -132,14 +98,14 @@ TEST(HorizontalNetworkAdjustmentTest, EquationsFollowTheObservationKinds) {
     EXPECT_NEAR(e.L(0), (300 - 300.01) / 300 * kRho, 1e-9);
     const double ms = 0.01, g = 10e-6, D = 300.01;
     EXPECT_NEAR(e.P(0), 100 * D * D / (kRho * kRho * (ms * ms + g * g * D * D)), 1e-12);
-    EXPECT_NEAR(e.A(0, 1), kRho / 300, 1e-9);   // station 2 is N: +cy
+    EXPECT_NEAR(e.A.coeff(0, 1), kRho / 300, 1e-9);   // station 2 is N: +cy
     // Fixed direction between known points: no coefficients, its constant term kept.
-    EXPECT_EQ(e.A.row(1).cwiseAbs().sum(), 0);
+    EXPECT_EQ(Eigen::MatrixXd(e.A).row(1).cwiseAbs().sum(), 0);
     EXPECT_NEAR(e.L(1), 3600 * (53.130102354 - (53 + 7.0 / 60 + 48.0 / 3600)), 1e-3);
     // The first direction of a set fixes the orientation: constant term 0; both carry -1.
     EXPECT_EQ(e.L(2), 0);
-    EXPECT_EQ(e.A(2, 2), -1);
-    EXPECT_EQ(e.A(3, 2), -1);
+    EXPECT_EQ(e.A.coeff(2, 2), -1);
+    EXPECT_EQ(e.A.coeff(3, 2), -1);
     EXPECT_EQ(e.P(3), 1);
 }
 
@@ -498,9 +464,10 @@ TEST_F(RigorousRunTest, ApproximationsMetresOffLandOnTheLeastSquaresSolution) {
         writeRigorousDataFile(folder(), data);
         Hooks h;
         h.addLine = [this](const std::string& l) { lines.push_back(l); };
-        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                      const calc::sub_Matrix::Repeat& repeat) {
             ++solves;
-            return calc::sub_Matrix::Matrix(P, L, A);
+            return calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
         };
         lines.clear();
         const RunResult result = AdjustHorizontalNetwork(folder(), {5, 2026.1217, "平面網", 11}, h);
@@ -567,9 +534,10 @@ TEST_F(RigorousRunTest, AnErrorFreeGridLandsOnTheTruthFromAnyApproximations) {
         writeRigorousDataFile(folder(), net.data);
         int solves = 0;
         Hooks h;
-        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                      const calc::sub_Matrix::Repeat& repeat) {
             ++solves;
-            return calc::sub_Matrix::Matrix(P, L, A);
+            return calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
         };
         ASSERT_EQ(AdjustHorizontalNetwork(folder(), {2, 2026.1217, "格子網", 11}, h).abortFlag, 0);
         if (offset == 0) EXPECT_EQ(solves, 1);
@@ -597,9 +565,10 @@ TEST_F(RigorousRunTest, ANetworkThatDoesNotConvergeIsRefusedAndWritesNothing) {
         return true;
     };
     // Each solution pushes N1 a metre further north than the one before.
-    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+    h.solve = [&](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const calc::sub_Matrix::SparseDesign& A,
+                      const calc::sub_Matrix::Repeat& repeat) {
         ++solves;
-        auto r = calc::sub_Matrix::Matrix(P, L, A);
+        auto r = calc::sub_Matrix::Matrix(P, L, A, {}, repeat);
         r.X(0) += solves;
         return r;
     };

@@ -164,6 +164,44 @@ inline SyntheticNetwork makeNetwork(const NetworkShape& shape) {
     return net;
 }
 
+// The shapes the tests try the adjustment on, each with what it shows.
+struct NamedShape {
+    const char* what;
+    NetworkShape shape;
+};
+
+inline std::vector<NamedShape> namedShapes(double angleNoise, double distanceNoise) {
+    std::vector<NamedShape> out;
+    NetworkShape s;
+    s.angleNoise = angleNoise;
+    s.distanceNoise = distanceNoise;
+    out.push_back({"grid of 4 x 3 in zone 9", s});
+    NetworkShape z0 = s;
+    z0.zone = 0;
+    z0.originX = 1000;
+    z0.originY = 2000;
+    out.push_back({"local zone 0", z0});
+    NetworkShape two = s;
+    two.twoSetsPerStation = true;
+    two.columns = 5;
+    two.seed = 7;
+    out.push_back({"two sets a station, 5 x 3", two});
+    NetworkShape far = s;
+    far.setsAtKnownPoints = true;
+    far.originX = 120000;
+    far.originY = 90000;
+    far.spacing = 1500;
+    far.seed = 11;
+    out.push_back({"sets at known points, far from the origin", far});
+    NetworkShape rows = s;
+    rows.distancesBothWays = false;
+    rows.columns = 6;
+    rows.rows = 5;
+    rows.seed = 3;
+    out.push_back({"distances along rows only, 6 x 5", rows});
+    return out;
+}
+
 // The data as "GenmituData.dat" lays it out (more decimals than the creation writes, so
 // that error-free data stays error-free).
 inline std::vector<std::string> rigorousDataLines(const bas_T_GenmituData::RigorousData& d) {

@@ -4,10 +4,15 @@
 
 #include <QCoreApplication>
 
+#include <Eigen/SparseCore>
+
 namespace zv::site::forms {
 
-calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
-                                              const Eigen::MatrixXd& A)
+namespace {
+
+template <typename Design, typename... Repeat>
+calc::sub_Matrix::Result solveInWindow(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Design& A,
+                                       const Repeat&... repeat)
 {
     frmProgressBar window;
     window.Move(3050, 1060);
@@ -22,7 +27,7 @@ calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Ei
         QCoreApplication::processEvents();
     };
     try {
-        calc::sub_Matrix::Result result = calc::sub_Matrix::Matrix(P, L, A, progress);
+        calc::sub_Matrix::Result result = calc::sub_Matrix::Matrix(P, L, A, progress, repeat...);
         window.unload();
         return result;
     } catch (...) {
@@ -30,6 +35,21 @@ calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Ei
         window.unload();
         throw;
     }
+}
+
+}  // namespace
+
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const Eigen::MatrixXd& A)
+{
+    return solveInWindow(P, L, A);
+}
+
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const calc::sub_Matrix::SparseDesign& A,
+                                              const calc::sub_Matrix::Repeat& repeat)
+{
+    return solveInWindow(P, L, A, repeat);
 }
 
 std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,

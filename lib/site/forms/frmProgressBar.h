@@ -31,5 +31,10 @@ std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd&
 // unloaded first), for a caller that turns a singular network into its own message.
 calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                               const Eigen::MatrixXd& A);
+// The same of a design matrix held sparse, as a network forms it, solved again as `repeat`
+// says (calc::sub_Matrix::Matrix).
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const calc::sub_Matrix::SparseDesign& A,
+                                              const calc::sub_Matrix::Repeat& repeat = {});
 
 }  // namespace zv::site::forms
