@@ -402,9 +402,18 @@ void frmGR_Kakuti::Toolbar5_ButtonClick() {
     FitAll();
 }
 
+void frmGR_Kakuti::eraseThePickLineWith(ui::Form* tool) {
+    // However the tool goes (its end button, its close box), the line drawn from its last
+    // pick goes with it.
+    connect(tool, &ui::Form::unloaded, this, [this] { bas_Kakuti::ErasePickLine(*this); });
+}
+
 void frmGR_Kakuti::Toolbar6_ButtonClick() {
     if (area_) area_->unload();
-    if (!kyori_) kyori_ = new frmG_Kyori(this);
+    if (!kyori_) {
+        kyori_ = new frmG_Kyori(this);
+        eraseThePickLineWith(kyori_);
+    }
     kyori_->setExactTotal(exactTotal_);
     kyori_->showModeless();
 }
@@ -416,7 +425,10 @@ void frmGR_Kakuti::Toolbar7_ButtonClick() {
                    "エラー");
         return;
     }
-    if (!area_) area_ = new frmG_Area(this);
+    if (!area_) {
+        area_ = new frmG_Area(this);
+        eraseThePickLineWith(area_);
+    }
     area_->showModeless();
 }
 

@@ -148,9 +148,13 @@ private:
     void loadMode();
     void drawMarks();
     void zoomBy(double outward);
+    // Connects a tool window's unloading to erasing the pick line drawn for it.
+    void eraseThePickLineWith(ui::Form* tool);
 
     int16_t mode_ = 0;
     QPointer<frmG_Kyori> kyori_;
+    // The last window a pick was handed to, whose unloading erases the pick line.
+    QPointer<ui::Form> pickTaker_;
     QPointer<frmG_Area> area_;
     QPointer<QWidget> endClosesFrame_;
     LabelPlacement labels_;

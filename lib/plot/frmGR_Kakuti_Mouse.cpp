@@ -185,6 +185,14 @@ void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
             return;
         }
         handToCaller(e);
+        // The window that took the pick (another program's entry window) takes the line
+        // drawn from it along when it goes.
+        forms::PlotPickCallerWindow* caller = g.PlotMode == 14 ? forms::plotPickFormCallers().find(g.PlotPickForm)
+                                                               : forms::plotModeCallers().find(g.PlotMode);
+        if (auto* form = dynamic_cast<ui::Form*>(caller); form && form != pickTaker_) {
+            pickTaker_ = form;
+            eraseThePickLineWith(form);
+        }
     } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }

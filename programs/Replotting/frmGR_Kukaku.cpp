@@ -319,10 +319,12 @@ W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot, int16_t plotTool)
     if (plotTool != 0) site::gs().PlotTool = plotTool;
     if (!slot) {
         slot = new W(*this, this);
-        // However the window goes (its end button, its close box), picks stop going to it.
-        connect(slot.data(), &ui::Form::unloaded, this, [] {
+        // However the window goes (its end button, its close box), picks stop going to it,
+        // and the pick line drawn from its last point goes with it.
+        connect(slot.data(), &ui::Form::unloaded, this, [this] {
             site::gs().PlotTool = 0;
             site::gs().InputRow = 1;
+            erasePickLine();
         });
     }
     slot->showModeless();
