@@ -10,6 +10,7 @@
 #include "frmL_TeiBun.h"
 #include "frmL_TSumikiri.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "plot/bas_Kakuti.h"
 #include "plot/PlotWindowParts.h"
 #include "PointEditWindows.h"
 #include "site/bas_GenbaKanri.h"
@@ -320,11 +321,11 @@ W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot, int16_t plotTool)
     if (!slot) {
         slot = new W(*this, this);
         // However the window goes (its end button, its close box), picks stop going to it,
-        // and the pick line drawn from its last point goes with it.
+        // and the red lines drawn for its picks go with it.
         connect(slot.data(), &ui::Form::unloaded, this, [this] {
             site::gs().PlotTool = 0;
             site::gs().InputRow = 1;
-            erasePickLine();
+            plot::bas_Kakuti::ErasePicks(*Picture1);
         });
     }
     slot->showModeless();
