@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -670,4 +673,31 @@ TEST(DesktopCheck, NamesAFixedWindowThatStaysFullScreen) {
     ASSERT_TRUE(found.has_value());
     ASSERT_EQ(found->size(), 1u) << describeFindings("frmHeld", *found);
     EXPECT_THAT((*found)[0].problem, HasSubstr("stays full screen"));
+}
+
+// Long after it opened (the frame's first settling is over), a fixed window taken into full
+// screen and out again by the window manager, by requests and by its key, keeps its size
+// and place: the frame the window manager gives back a moment late is not added to the
+// inside (the 21-pixel band under the buttons).
+TEST(DesktopCheck, AFixedWindowKeepsItsSizeThroughFullScreenLongAfterItOpened) {
+    Form held;
+    held.setWindowFlags(FixedBorder);
+    makeButton(&held, "cmdOk", "OK", {60, 60, 1200, 375});
+    held.Move(600, 600, 7260, 6705);
+    held.showModeless();
+    // The frame is watched for a few seconds after each showing; the surveyor's request
+    // comes after that.
+    auto* keeper = held.findChild<QObject*>(QStringLiteral("zvFrameKeeper"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(keeper, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    const auto watching = [keeper] {
+        for (const QTimer* t : keeper->findChildren<QTimer*>())
+            if (t->isActive()) return true;
+        return false;
+    };
+    while (watching() && waited.elapsed() < 10000) QTest::qWait(50);
+    const auto found = checkWindowManagerActions(&held);
+    if (!found) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(found->empty()) << describeFindings("frmHeld", *found);
 }
