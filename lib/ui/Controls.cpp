@@ -146,6 +146,7 @@ namespace {
 
 constexpr const char* FollowsKeysProperty = "zvClickFollowsKeys";
 constexpr const char* KeyMovingProperty = "zvKeyMoving";
+constexpr const char* KeyboardClickProperty = "zvKeyboardClick";
 
 // Gives a list's Click to the keyboard: Enter on the highlighted item raises the list's
 // click on it (the one signal every window's Click listens to), and takes the key, so that
@@ -190,8 +191,11 @@ ListKeys* listKeys() {
 QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at) {
     auto* list = made(new QListWidget(parent), name, at);
     list->installEventFilter(listKeys());
+    list->setProperty(KeyboardClickProperty, true);
     return list;
 }
+
+bool clicksFromTheKeyboard(const QListWidget* list) { return list->property(KeyboardClickProperty).toBool(); }
 
 void clickFollowsKeys(QListWidget* list) {
     list->setProperty(FollowsKeysProperty, true);

@@ -78,6 +78,8 @@ QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at);
 // move to (arrows, Page keys, Home, End), as the mouse would have picked it; Enter then
 // adds no second click.
 void clickFollowsKeys(QListWidget* list);
+// Whether the keyboard reaches the list's Click (a list made by makeList).
+bool clicksFromTheKeyboard(const QListWidget* list);
 // Replaces the items of `list` with `lines`, one item each.
 void setLines(QListWidget* list, const std::vector<std::string>& lines);
 // A combo box; dropDownList makes it a pure list (no typing).

@@ -1040,6 +1040,14 @@ std::vector<LayoutFinding> checkOpeningFocus(QWidget* window) {
     return findings;
 }
 
+std::vector<LayoutFinding> checkListKeys(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    for (const QListWidget* list : window->findChildren<QListWidget*>())
+        if (!clicksFromTheKeyboard(list))
+            findings.push_back({nameOf(list).toStdString(), "is a list whose Click the keyboard cannot reach"});
+    return findings;
+}
+
 std::vector<LayoutFinding> checkSuiteIcon(QWidget* window) {
     std::vector<LayoutFinding> findings;
     QWidget* shown = titledWindow(window);
@@ -1126,6 +1134,7 @@ void expectReadsWhole(const WindowEntry& entry) {
                 for (auto& f : checkPlacement(window)) findings.push_back(std::move(f));
             }
             for (auto& f : checkOpeningFocus(window)) findings.push_back(std::move(f));
+            for (auto& f : checkListKeys(window)) findings.push_back(std::move(f));
             appendDesktopChecks(window, findings);
             for (auto& f : checkDesignedBorder(entry.name, window)) findings.push_back(std::move(f));
             EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -700,4 +701,15 @@ TEST(DesktopCheck, AFixedWindowKeepsItsSizeThroughFullScreenLongAfterItOpened) {
     const auto found = checkWindowManagerActions(&held);
     if (!found) GTEST_SKIP() << "no window manager to ask";
     EXPECT_TRUE(found->empty()) << describeFindings("frmHeld", *found);
+}
+
+// A list box whose Click the keyboard cannot reach is named; the lists the windows make are
+// not.
+TEST_F(LayoutCheck, NamesAListWhoseClickTheKeyboardCannotReach) {
+    makeList(&form, "List1", {120, 120, 2400, 1200});
+    auto* plain = new QListWidget(&form);
+    plain->setObjectName(QStringLiteral("List2"));
+    const auto found = checkListKeys(&form);
+    ASSERT_EQ(found.size(), 1u) << describeFindings("frmLists", found);
+    EXPECT_EQ(found[0].control, "List2");
 }
