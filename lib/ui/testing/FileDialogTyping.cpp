@@ -1,6 +1,7 @@
 #include "ui/testing/FileDialogTyping.h"
 
 #include "ui/DialogService.h"
+#include "ui/QtDialogs.h"
 #include "ui/testing/Keyboard.h"
 
 #include <QApplication>
@@ -10,8 +11,41 @@
 
 namespace zv::ui::testing {
 
+namespace {
+
+// Qt's own file dialogs; message boxes and printing go on to the backend that was there
+// (the test's scripted answers).
+class RealFileDialogs final : public DialogBackend {
+public:
+    explicit RealFileDialogs(std::shared_ptr<DialogBackend> others) : others_(std::move(others)) {}
+    Answer message(QWidget* parent, const std::string& title, const std::string& text, Icon icon,
+                   Buttons buttons) override {
+        return others().message(parent, title, text, icon, buttons);
+    }
+    std::string openFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                         const std::vector<FileFilter>& filters) override {
+        return qtDialogBackend().openFile(parent, title, startFolder, filters);
+    }
+    std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                         const std::vector<FileFilter>& filters) override {
+        return qtDialogBackend().saveFile(parent, title, startFolder, filters);
+    }
+    std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) override {
+        return qtDialogBackend().chooseFolder(parent, title, startFolder);
+    }
+    bool print(QWidget* parent, const std::string& title, QPrinter& printer, int pages) override {
+        return others().print(parent, title, printer, pages);
+    }
+
+private:
+    DialogBackend& others() { return others_ ? *others_ : qtDialogBackend(); }
+    std::shared_ptr<DialogBackend> others_;
+};
+
+}  // namespace
+
 FileDialogTyping::FileDialogTyping() : scripted_(DialogService::instance().backend()), timer_(new QTimer) {
-    DialogService::instance().setBackend(nullptr);
+    DialogService::instance().setBackend(std::make_shared<RealFileDialogs>(scripted_));
     QObject::connect(timer_, &QTimer::timeout, [this] { answerIfShown(); });
     timer_->start(10);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The real file dialog answered as a keyboard user answers it, for the tests of the dialog
-// itself: while an answerer lives, the dialog service shows Qt's own dialog (not the
-// scripted one), and each dialog that comes up gets the next name typed into its name box,
-// then Enter:
+// itself: while an answerer lives, the dialog service shows Qt's own file dialogs (message
+// boxes still go to the test's scripted answers), and each file dialog that comes up gets the
+// next name typed into its name box, then Enter:
 //
 //   FileDialogTyping typing;
 //   typing.answerWith("book2.txt");
