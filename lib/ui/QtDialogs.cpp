@@ -147,9 +147,15 @@ private:
             name->clear();
         }
         d.setParent(nullptr, Qt::Dialog);
-        // The keyboard goes back to the window that asked, as when the dialog was its own
-        // (a window manager left to itself may give it to no window at all).
-        if (owner && owner->isVisible()) owner->window()->activateWindow();
+        // The keyboard goes back to the window that asked. A window manager gives it the
+        // focus as the dialog goes; when that word comes while the dialog is still closing,
+        // Qt hands it on to the dialog and is left with no active window, while on the screen
+        // the window has the focus (so a request to activate it changes nothing): Qt is told.
+        if (owner && owner->isVisible()) {
+            QWidget* window = owner->window();
+            window->activateWindow();
+            if (!QApplication::activeWindow()) QApplication::setActiveWindow(window);
+        }
         if (!accepted || chosen.isEmpty()) return {};
         return chosen.front().toStdString();
     }

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -6,8 +8,6 @@
 #include "ui/testing/FileDialogTyping.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -392,7 +392,8 @@ private:
 // up as they are typed): each opening starts with an empty name box, each typed name is
 // the one chosen, and no list of names stays on the screen once the dialog is gone (it
 // would hold the keyboard the window below needs), and the keyboard is back in the window.
-TEST(QtDialogs, TheFileDialogTakesATypedNameEveryTime) {
+// Offscreen and under a window manager.
+TEST(DesktopCheck, TheFileDialogTakesATypedNameEveryTime) {
     zv::testing_support::TempFolder dir;
     const std::string folder = dir.path().string() + "/";
     for (const char* name : {"book2.txt", "book20.txt", "book200.txt", "b.txt"})

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

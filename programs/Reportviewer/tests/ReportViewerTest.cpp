@@ -561,6 +561,7 @@ TEST(ReportViewer, ReopeningThroughTheFileDialogLeavesNothingBehind) {
 // the real file dialog (names that begin alike, so the name box's list of names comes up):
 // each opening starts with an empty name box, the typed book is the one shown, and Ctrl+O
 // opens the dialog again at once (a list of names left on the screen took the keys).
+// Offscreen and under a window manager.
 TEST(ReportViewer, OpensATypedNameEveryTimeFromTheKeyboard) {
     TempFolder dir;
     for (const char* name : {"book2.txt", "book20.txt", "book200.txt"}) finishedReport(dir, name, twoPageReport());
