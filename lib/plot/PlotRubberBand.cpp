@@ -4,6 +4,7 @@
 #include "ui/PictureBox.h"
 
 #include <string>
+#include <vector>
 
 namespace zv::plot::rubber_band {
 
@@ -71,6 +72,17 @@ void erase(ui::PictureBox& picture, Figure figure, double x1, double y1, double 
     picture.setFontSize(fontSize);
     picture.setFontBold(fontBold);
     picture.setDrawMode(drawMode);
+}
+
+void eraseAll(ui::PictureBox& picture) {
+    std::vector<ui::PictureBox::Primitive> red;
+    for (const auto& p : picture.overlay())
+        if (p.color == ui::vbRed &&
+            (p.kind == ui::PictureBox::Primitive::Kind::Line || p.kind == ui::PictureBox::Primitive::Kind::Box))
+            red.push_back(p);
+    for (const auto& p : red)
+        erase(picture, p.kind == ui::PictureBox::Primitive::Kind::Line ? Figure::Line : Figure::Box, p.x1, p.y1, p.x2,
+              p.y2);
 }
 
 }  // namespace zv::plot::rubber_band

@@ -19,6 +19,9 @@ enum class Figure { Line, Box };
 void draw(ui::PictureBox& picture, Figure figure, double x1, double y1, double x2, double y2);
 // Takes the red figure away when it is on the overlay; otherwise nothing.
 void erase(ui::PictureBox& picture, Figure figure, double x1, double y1, double x2, double y2);
+// Takes every red figure off the overlay: the pick line and the trail of lines left from
+// each picked point to the next.
+void eraseAll(ui::PictureBox& picture);
 // Whether the red figure is on the overlay.
 bool shown(const ui::PictureBox& picture, Figure figure, double x1, double y1, double x2, double y2);
 

@@ -21,6 +21,12 @@ void ErasePickLine(ui::PictureBox& picture) {
 
 void ErasePickLine(PlotCanvas& plot) { ErasePickLine(plot.pickPicture()); }
 
+void ErasePicks(ui::PictureBox& picture) {
+    ErasePickLine(picture);
+    rubber_band::eraseAll(picture);
+    picture.setDrawMode(ui::PictureBox::CopyPen);
+}
+
 void UnloadPlotWindows() {
     if (PlotCanvas* plot = PlotCanvas::current()) plot->unloadWithTools(true);
 }

@@ -15,6 +15,9 @@ namespace zv::plot::bas_Kakuti {
 // (13) and PickLineShown := 0.
 void ErasePickLine(ui::PictureBox& picture);
 void ErasePickLine(PlotCanvas& plot);
+// What a window that took the picks leaves when it goes: the pick line and the red trail
+// from each of its picked points to the next leave the overlay.
+void ErasePicks(ui::PictureBox& picture);
 // Closes the plot window that is open, with its distance and area tools.
 void UnloadPlotWindows();
 

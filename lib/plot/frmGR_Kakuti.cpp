@@ -402,9 +402,21 @@ void frmGR_Kakuti::Toolbar5_ButtonClick() {
     FitAll();
 }
 
+void frmGR_Kakuti::eraseThePickLineWith(ui::Form* window, int16_t plotTool) {
+    // However the window goes (its end button, its close box), the red lines drawn for its
+    // picks go with it, and a tool's picks stop going to it.
+    connect(window, &ui::Form::unloaded, this, [this, plotTool] {
+        if (plotTool != 0 && site::gs().PlotTool == plotTool) site::gs().PlotTool = 0;
+        bas_Kakuti::ErasePicks(pickPicture());
+    });
+}
+
 void frmGR_Kakuti::Toolbar6_ButtonClick() {
     if (area_) area_->unload();
-    if (!kyori_) kyori_ = new frmG_Kyori(this);
+    if (!kyori_) {
+        kyori_ = new frmG_Kyori(this);
+        eraseThePickLineWith(kyori_, 115);
+    }
     kyori_->setExactTotal(exactTotal_);
     kyori_->showModeless();
 }
@@ -416,7 +428,10 @@ void frmGR_Kakuti::Toolbar7_ButtonClick() {
                    "エラー");
         return;
     }
-    if (!area_) area_ = new frmG_Area(this);
+    if (!area_) {
+        area_ = new frmG_Area(this);
+        eraseThePickLineWith(area_, 119);
+    }
     area_->showModeless();
 }
 

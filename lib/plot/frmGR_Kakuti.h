@@ -148,9 +148,14 @@ private:
     void loadMode();
     void drawMarks();
     void zoomBy(double outward);
+    // Connects a window's unloading to erasing the red lines drawn for its picks; a tool's
+    // PlotTool code (115, 119) goes back to 0 with it.
+    void eraseThePickLineWith(ui::Form* window, int16_t plotTool = 0);
 
     int16_t mode_ = 0;
     QPointer<frmG_Kyori> kyori_;
+    // The last window a pick was handed to, whose unloading erases the red lines.
+    QPointer<ui::Form> pickTaker_;
     QPointer<frmG_Area> area_;
     QPointer<QWidget> endClosesFrame_;
     LabelPlacement labels_;

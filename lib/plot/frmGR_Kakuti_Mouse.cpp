@@ -116,6 +116,16 @@ void measureArea(frmGR_Kakuti& plot, const PlotEntry& e) {
     }
 }
 
+// The window of a caller: the form that holds its lists.
+ui::Form* formOf(forms::PlotPickCallerWindow* caller) {
+    if (!caller) return nullptr;
+    for (int number : {1, 3, 4, 5})
+        if (QListWidget* list = caller->plotPickList(number))
+            for (QWidget* w = list->parentWidget(); w; w = w->parentWidget())
+                if (auto* form = qobject_cast<ui::Form*>(w)) return form;
+    return nullptr;
+}
+
 // Hands a picked point to the caller window of the plot mode.
 void handToCaller(const PlotEntry& e) {
     auto& g = site::gs();
@@ -185,6 +195,14 @@ void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
             return;
         }
         handToCaller(e);
+        // The window that took the pick (another program's entry window) takes the line
+        // drawn from it along when it goes.
+        forms::PlotPickCallerWindow* caller = g.PlotMode == 14 ? forms::plotPickFormCallers().find(g.PlotPickForm)
+                                                               : forms::plotModeCallers().find(g.PlotMode);
+        if (ui::Form* form = formOf(caller); form && form != pickTaker_) {
+            pickTaker_ = form;
+            eraseThePickLineWith(form);
+        }
     } catch (const text::RuntimeError& err) {
         site::bas_GenbaKanri::ShowError(err);
     }

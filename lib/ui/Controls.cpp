@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -140,8 +142,66 @@ QCheckBox* makeCheck(QWidget* parent, std::string_view name, std::string_view ca
     return made(new QCheckBox(qs(caption), parent), name, at);
 }
 
+namespace {
+
+constexpr const char* FollowsKeysProperty = "zvClickFollowsKeys";
+constexpr const char* KeyMovingProperty = "zvKeyMoving";
+constexpr const char* KeyboardClickProperty = "zvKeyboardClick";
+
+// Gives a list's Click to the keyboard: Enter on the highlighted item raises the list's
+// click on it (the one signal every window's Click listens to), and takes the key, so that
+// nothing behind the list acts on the same Enter. The arrows only move the highlight: a
+// list whose Click opens a window, starts the viewer or adds a point to a grid would act on
+// every row passed on the way to the one wanted. A list told to follow the keys clicks on
+// each move of a key instead, and Enter adds nothing to it.
+class ListKeys final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (!list) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (list->property(FollowsKeysProperty).toBool()) {
+            // The move the key makes is the keyboard's, not the program's (a refill) nor the
+            // mouse's (whose press and release click already).
+            list->setProperty(KeyMovingProperty, true);
+            QTimer::singleShot(0, list, [list] { list->setProperty(KeyMovingProperty, false); });
+            return false;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || modifiers != Qt::NoModifier) return false;
+        const QModelIndex current = list->currentIndex();
+        if (!current.isValid() || !list->isEnabled()) return false;
+        key->accept();
+        emit list->clicked(current);
+        return true;
+    }
+};
+
+ListKeys* listKeys() {
+    static QPointer<ListKeys> keys;
+    if (!keys) keys = new ListKeys(qApp);
+    return keys;
+}
+
+}  // namespace
+
 QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at) {
-    return made(new QListWidget(parent), name, at);
+    auto* list = made(new QListWidget(parent), name, at);
+    list->installEventFilter(listKeys());
+    list->setProperty(KeyboardClickProperty, true);
+    return list;
+}
+
+bool clicksFromTheKeyboard(const QListWidget* list) { return list->property(KeyboardClickProperty).toBool(); }
+
+void clickFollowsKeys(QListWidget* list) {
+    list->setProperty(FollowsKeysProperty, true);
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
+        if (row >= 0 && list->property(KeyMovingProperty).toBool()) emit list->clicked(list->currentIndex());
+    });
 }
 
 void setLines(QListWidget* list, const std::vector<std::string>& lines) {

@@ -70,7 +70,16 @@ QPlainTextEdit* makeMultiLineTextBox(QWidget* parent, std::string_view name, con
 QLabel* makeLabel(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
 QRadioButton* makeOption(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
 QCheckBox* makeCheck(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+// A list box. Its Click (itemClicked) comes from the keyboard too: the arrows move the
+// highlight and Enter chooses the highlighted item, as a click on it does; filling the list
+// or setting its row by program clicks nothing.
 QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at);
+// A list whose Click only shows what the chosen item holds clicks on every row the keys
+// move to (arrows, Page keys, Home, End), as the mouse would have picked it; Enter then
+// adds no second click.
+void clickFollowsKeys(QListWidget* list);
+// Whether the keyboard reaches the list's Click (a list made by makeList).
+bool clicksFromTheKeyboard(const QListWidget* list);
 // Replaces the items of `list` with `lines`, one item each.
 void setLines(QListWidget* list, const std::vector<std::string>& lines);
 // A combo box; dropDownList makes it a pure list (no typing).

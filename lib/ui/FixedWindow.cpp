@@ -52,6 +52,14 @@ bool heldNormal(const QWidget* w)
     return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
+// Whether the window is held at one size (least = greatest) and has another: a window
+// manager's geometry reaches the window whatever its size hints say (coming out of full
+// screen, openbox gives it the size of its frame, title bar and borders included).
+bool offItsHeldSize(const QWidget* w)
+{
+    return w->minimumSize() == w->maximumSize() && w->size() != w->minimumSize();
+}
+
 // Where the window was last seen at its own size with its title bar on the screen, back
 // again once a change of state that moved it is through.
 void putBackLater(QWidget* w)
@@ -61,21 +69,27 @@ void putBackLater(QWidget* w)
         if (!heldNormal(window))
             window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         const QVariant place = window->property(PlaceProperty);
-        if (place.isValid() && !titleBarOnScreen(window)) window->setGeometry(QRect(place.toPoint(), window->size()));
+        const QSize size = offItsHeldSize(window) ? window->minimumSize() : window->size();
+        if (place.isValid() && !titleBarOnScreen(window))
+            window->setGeometry(QRect(place.toPoint(), size));
+        else if (size != window->size())
+            window->resize(size);
     });
 }
 
-// Watches the state changes and moves of all windows: a fixed one that was maximised or
-// made full screen is given its normal state back once the change is through, and one
-// that the window manager left with its title bar off the screen (at the screen's corner
-// after a full-screen state it was taken out of) goes back to where it was.
+// Watches the state changes, moves and resizes of all windows: a fixed one that was
+// maximised or made full screen is given its normal state back once the change is through,
+// one that the window manager left with its title bar off the screen (at the screen's
+// corner after a full-screen state it was taken out of) goes back to where it was, and one
+// the window manager gave another size goes back to its own.
 class FixedStateKeeper final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::WindowStateChange && type != QEvent::Move && type != QEvent::Show) ||
+        if ((type != QEvent::WindowStateChange && type != QEvent::Move && type != QEvent::Resize &&
+             type != QEvent::Show) ||
             !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
@@ -85,6 +99,10 @@ public:
             return false;
         }
         if (!heldNormal(w) || !w->isVisible()) return false;
+        if (type == QEvent::Resize) {
+            if (offItsHeldSize(w)) putBackLater(w);
+            return false;
+        }
         if (titleBarOnScreen(w))
             w->setProperty(PlaceProperty, w->geometry().topLeft());
         else

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -127,15 +129,33 @@ private:
         d.setNameFilter(filter);
         // No folder named: the dialog opens where it was last, as Qt's own functions do.
         if (!startFolder.empty()) d.setDirectory(q(startFolder));
-        // Nothing of the last choice stays chosen: the dialog returns what is picked now.
+        // Nothing of the last choice stays chosen: the dialog returns what is picked now, and
+        // its name box opens empty, so that a name typed is the name taken.
         for (QAbstractItemView* view : d.findChildren<QAbstractItemView*>())
             if (view->selectionModel()) view->selectionModel()->clear();
         d.selectFile(QString());
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name) name->clear();
         const bool accepted = d.exec() == QDialog::Accepted;
         // A window closed while the dialog was shown took the dialog with it.
         if (!dialog_) return {};
         const QStringList chosen = d.selectedFiles();
+        // The name box's list of names goes with the dialog: left on the screen, it would
+        // hold the keyboard that the window below needs for its next key.
+        if (name) {
+            if (QCompleter* names = name->completer(); names && names->popup()) names->popup()->hide();
+            name->clear();
+        }
         d.setParent(nullptr, Qt::Dialog);
+        // The keyboard goes back to the window that asked. A window manager gives it the
+        // focus as the dialog goes; when that word comes while the dialog is still closing,
+        // Qt hands it on to the dialog and is left with no active window, while on the screen
+        // the window has the focus (so a request to activate it changes nothing): Qt is told.
+        if (owner && owner->isVisible()) {
+            QWidget* window = owner->window();
+            window->activateWindow();
+            if (!QApplication::activeWindow()) QApplication::setActiveWindow(window);
+        }
         if (!accepted || chosen.isEmpty()) return {};
         return chosen.front().toStdString();
     }

@@ -106,8 +106,14 @@ protected:
             watch_->start();
             break;
         }
-        case QEvent::Move:
-        case QEvent::WindowStateChange: settle(); break;
+        case QEvent::Move: settle(); break;
+        case QEvent::WindowStateChange:
+            settle();
+            // Out of a full-screen or maximised state, the frame comes back in the window
+            // manager's own time: looked for again as after a showing.
+            looks_ = 0;
+            if (watch_) watch_->start();
+            break;
         default: break;
         }
         return QObject::eventFilter(watched, event);
@@ -129,6 +135,12 @@ private:
             return;
         const QMargins real = currentFrame(w);
         const QMargins was = appliedFrame(w);
+        // A window system that draws frames but tells none for a decorated window has not
+        // framed it yet, or not again: the window manager gives the decorations back a
+        // moment after a full-screen state ends, and an inside grown by the frame then (a
+        // band of a title bar's height) would stay. The next look takes the real frame.
+        static const bool framesDrawn = QGuiApplication::platformName() != QLatin1String("offscreen");
+        if (framesDrawn && real.isNull()) return;
         if (real != was) {
             w->setProperty(FrameProperty, QVariant::fromValue(real));
             const QSize inside(w->width() + was.left() + was.right() - real.left() - real.right(),

@@ -10,6 +10,7 @@
 #include "frmL_TeiBun.h"
 #include "frmL_TSumikiri.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
+#include "plot/bas_Kakuti.h"
 #include "plot/PlotWindowParts.h"
 #include "PointEditWindows.h"
 #include "site/bas_GenbaKanri.h"
@@ -319,10 +320,12 @@ W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot, int16_t plotTool)
     if (plotTool != 0) site::gs().PlotTool = plotTool;
     if (!slot) {
         slot = new W(*this, this);
-        // However the window goes (its end button, its close box), picks stop going to it.
-        connect(slot.data(), &ui::Form::unloaded, this, [] {
+        // However the window goes (its end button, its close box), picks stop going to it,
+        // and the red lines drawn for its picks go with it.
+        connect(slot.data(), &ui::Form::unloaded, this, [this] {
             site::gs().PlotTool = 0;
             site::gs().InputRow = 1;
+            plot::bas_Kakuti::ErasePicks(*Picture1);
         });
     }
     slot->showModeless();

@@ -11,6 +11,8 @@
 #include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -447,6 +449,54 @@ TEST_F(PlotPickingTest, StationListOverflowShowsItsMessageAndKeepsThePick) {
     EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
     EXPECT_EQ(caller.lines(caller.List1).back(), "P         ");
     EXPECT_EQ(caller.List1.count(), 13);
+}
+
+// Another program's entry window that takes the plot's picks into its list.
+class EntryWindowCaller : public ui::Form, public forms::PlotPickCallerWindow {
+public:
+    EntryWindowCaller() { List3 = ui::makeList(this, "List3", {120, 120, 2400, 1800}); }
+    QListWidget* plotPickList(int number) override { return number == 3 ? List3 : nullptr; }
+    QListWidget* List3 = nullptr;
+    forms::CallerRegistration<PlotPickCallerWindow> reg;
+};
+
+// The red lines of a window's picks (the trail from point to point and the line to the
+// pointer) go with the window that took them, whichever it is, closed by its close box; the
+// plot itself stays, and the picks stop going to a closed tool.
+TEST_F(PlotPickingTest, TheRedLinesOfThePicksGoWithTheirWindow) {
+    const struct {
+        const char* window;
+        int mode;
+    } cases[] = {{"distance tool", 0}, {"area tool", 0}, {"parcel entry window", 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        EntryWindowCaller caller;
+        frmGR_Kakuti& plot = open(c.mode);
+        ui::Form* window = &caller;
+        if (c.mode == 11) {
+            caller.showModeless();
+            caller.reg.set(forms::plotModeCallers(), 11, &caller);
+        } else if (std::string(c.window) == "distance tool") {
+            plot.Toolbar6_ButtonClick();
+            window = plot.distanceTool();
+        } else {
+            plot.Toolbar7_ButtonClick();
+            window = plot.areaTool();
+        }
+        ASSERT_NE(window, nullptr);
+        const size_t drawn = plot.Picture1->primitives().size();
+        click(1);
+        click(5);
+        const PicturePoint b = at(5);
+        moveTo(b.x - 200, b.y);
+        ASSERT_FALSE(plot.Picture1->overlay().empty());
+        window->close();
+        EXPECT_TRUE(plot.Picture1->overlay().empty());
+        EXPECT_EQ(plot.Picture1->primitives().size(), drawn);
+        EXPECT_EQ(site::gs().PlotTool, 0);
+        moveTo(b.x - 400, b.y);
+        EXPECT_TRUE(plot.Picture1->overlay().empty());
+    }
 }
 
 }  // namespace

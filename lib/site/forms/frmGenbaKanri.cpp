@@ -62,10 +62,7 @@ frmGenbaKanri::frmGenbaKanri(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pa
         connect(list, &QListWidget::itemClicked, this, [this, list] { List_Click(list); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { List_DblClick(list); });
         // Moving through the list with the keys picks as a click does.
-        connect(list, &QListWidget::currentRowChanged, this, [this, list](int) {
-            if (list->hasFocus())
-                List_Click(list);
-        });
+        ui::clickFollowsKeys(list);
     }
 
     const int buttonsTop = 3570, w = 1335, h = 375;

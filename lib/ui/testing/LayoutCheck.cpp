@@ -764,9 +764,13 @@ xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// Asks the window manager, as its keys and a pager ask it, to add (or remove) states of
-// the window (_NET_WM_STATE); false where the display is not X's.
-bool askWindowManager(QWidget* window, bool add, const char* state, const char* second = nullptr) {
+// What the window manager is asked to do with a state: take it away, add it, or toggle it
+// (as its own key for full screen does).
+enum StateAction { Remove = 0, Add = 1, Toggle = 2 };
+
+// Asks the window manager, as its keys and a pager ask it, to add, remove or toggle states
+// of the window (_NET_WM_STATE); false where the display is not X's.
+bool askWindowManager(QWidget* window, int action, const char* state, const char* second = nullptr) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return false;
@@ -775,15 +779,36 @@ bool askWindowManager(QWidget* window, bool add, const char* state, const char* 
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window->winId());
     message.type = atomNamed(c, "_NET_WM_STATE");
-    message.data.data32[0] = add ? 1 : 0;
+    message.data.data32[0] = static_cast<uint32_t>(action);
     message.data.data32[1] = atomNamed(c, state);
     message.data.data32[2] = second ? atomNamed(c, second) : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    message.data.data32[3] = 1;  // asked by an application
+    message.data.data32[3] = 2;  // asked as by a pager: the user's own request
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     return true;
+}
+
+// Asks the window manager, as a pager asks it, to give the window a new size at its place
+// (_NET_MOVERESIZE_WINDOW, width and height only).
+void askWindowManagerToResize(QWidget* window, const QSize& size) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atomNamed(c, "_NET_MOVERESIZE_WINDOW");
+    // Gravity of the window's own, width and height given, asked by a pager (source 2).
+    message.data.data32[0] = (1u << 10) | (1u << 11) | (2u << 12);
+    message.data.data32[3] = static_cast<uint32_t>(size.width());
+    message.data.data32[4] = static_cast<uint32_t>(size.height());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
 }
 
 // The screen the suite must fit: a surveyor's small laptop.
@@ -849,7 +874,17 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
     // manager, and must be back at its size within a moment.
     if (allowed.contains(QLatin1String("_NET_WM_ACTION_FULLSCREEN")) && shown->windowHandle()) {
         QWindow* handle = shown->windowHandle();
-        const QSize before = shown->size();
+        // The size the window stands at once the window manager has framed it (the inside
+        // is set for the real frame a moment after the frame is there).
+        QElapsedTimer framed;
+        framed.start();
+        while (framed.elapsed() < 2000 && handle->frameMargins().isNull()) QTest::qWait(20);
+        QSize before = shown->size();
+        for (int still = 0; still < 5 && framed.elapsed() < 3000;) {
+            QTest::qWait(20);
+            still = shown->size() == before ? still + 1 : 0;
+            before = shown->size();
+        }
         handle->setWindowStates(Qt::WindowFullScreen);
         // The window manager's word: the window is in its full-screen state (at the
         // screen's corner without a title bar, whatever size its hints hold it at).
@@ -885,27 +920,68 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
         const auto titleBarShown = [&] {
             return !shown->screen() || shown->geometry().top() >= shown->screen()->geometry().top() + 8;
         };
-        while (steady.elapsed() < 2000 && (full() || !titleBarShown())) QTest::qWait(20);
+        while (steady.elapsed() < 2000 && (full() || !titleBarShown() || shown->size() != before)) QTest::qWait(20);
+        if (findings.empty() && shown->size() != before)
+            findings.push_back({"window", "has a fixed border but changes its size when taken out of full screen: " +
+                                              sizeText(shown->size()) + ", shown " + sizeText(before)});
         const QPoint place = shown->geometry().topLeft();
-        if (findings.empty() && askWindowManager(shown, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")) {
-            QTest::qWait(300);
-            askWindowManager(shown, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-            QTest::qWait(300);
-            askWindowManager(shown, true, "_NET_WM_STATE_FULLSCREEN");
+        // Where the window is once the window manager's requests are through: its own size at
+        // its own place, nothing else; it is given two seconds to get back there.
+        const auto settledAt = [&](const std::string& after) {
             QElapsedTimer settled;
             settled.start();
             while (settled.elapsed() < 300 && !full()) QTest::qWait(20);
-            while (settled.elapsed() < 2000 && (full() || shown->geometry().topLeft() != place)) QTest::qWait(20);
+            // It must stand there for half a second running: the window manager gives the
+            // frame back a moment after the state, and a band grown then comes late.
+            const auto off = [&] { return full() || shown->geometry().topLeft() != place || shown->size() != before; };
+            QElapsedTimer standing;
+            standing.start();
+            while (settled.elapsed() < 3000) {
+                if (off())
+                    standing.restart();
+                else if (standing.elapsed() >= 500)
+                    break;
+                QTest::qWait(20);
+            }
             const QRect at = shown->geometry();
-            if (full() || at.topLeft() != place)
+            if (full() || at.topLeft() != place || at.size() != before)
                 findings.push_back({"window", std::string("has a fixed border but ") +
-                                                  (full() ? "stays full screen" : "does not go back to its place") +
-                                                  " after a maximise request, its removal and a full-screen request: at (" +
-                                                  std::to_string(at.x()) + "," + std::to_string(at.y()) + ") " +
-                                                  sizeText(at.size()) + ", shown at (" + std::to_string(place.x()) + "," +
-                                                  std::to_string(place.y()) + ")"});
-            if (full()) askWindowManager(shown, false, "_NET_WM_STATE_FULLSCREEN");
-        }
+                                                  (full() ? "stays full screen"
+                                                   : at.size() != before ? "does not keep its size"
+                                                                         : "does not go back to its place") +
+                                                  " after " + after + ": at (" + std::to_string(at.x()) + "," +
+                                                  std::to_string(at.y()) + ") " + sizeText(at.size()) + ", shown at (" +
+                                                  std::to_string(place.x()) + "," + std::to_string(place.y()) + ") " +
+                                                  sizeText(before)});
+            if (full()) askWindowManager(shown, Remove, "_NET_WM_STATE_FULLSCREEN");
+        };
+        // The surveyor's sequence after the full-screen request above: a maximise asked and
+        // taken back, full screen asked again and taken back, then a resize, so that what one
+        // request leaves behind (a band the size of the title bar, a place moved by the
+        // frame) the next shows.
+        const auto sequence = [&] {
+            if (!askWindowManager(shown, Add, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")) return;
+            QTest::qWait(300);
+            askWindowManager(shown, Remove, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+            QTest::qWait(300);
+            askWindowManager(shown, Add, "_NET_WM_STATE_FULLSCREEN");
+            settledAt("a maximise request, its removal and a full-screen request");
+            if (!findings.empty()) return;
+            askWindowManager(shown, Remove, "_NET_WM_STATE_FULLSCREEN");
+            settledAt("a second full-screen request and its removal");
+            if (!findings.empty()) return;
+            // The window manager's full-screen key pressed twice, a moment apart: the window
+            // goes full screen, is given back, and is made full screen and given back again.
+            askWindowManager(shown, Toggle, "_NET_WM_STATE_FULLSCREEN");
+            QTest::qWait(200);
+            askWindowManager(shown, Toggle, "_NET_WM_STATE_FULLSCREEN");
+            settledAt("the full-screen key pressed twice");
+            if (!findings.empty()) return;
+            // A resize asked of the window manager, as a pager or a key of its own asks it.
+            askWindowManagerToResize(shown, before + QSize(60, 40));
+            settledAt("a resize request");
+        };
+        if (findings.empty()) sequence();
     }
     return findings;
 }
@@ -961,6 +1037,14 @@ std::vector<LayoutFinding> checkOpeningFocus(QWidget* window) {
     else
         findings.push_back({nameOf(focus).toStdString(), "has the opening focus but takes no typing (its first field is " +
                                                              nameOf(first).toStdString() + ")"});
+    return findings;
+}
+
+std::vector<LayoutFinding> checkListKeys(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    for (const QListWidget* list : window->findChildren<QListWidget*>())
+        if (!clicksFromTheKeyboard(list))
+            findings.push_back({nameOf(list).toStdString(), "is a list whose Click the keyboard cannot reach"});
     return findings;
 }
 
@@ -1050,6 +1134,7 @@ void expectReadsWhole(const WindowEntry& entry) {
                 for (auto& f : checkPlacement(window)) findings.push_back(std::move(f));
             }
             for (auto& f : checkOpeningFocus(window)) findings.push_back(std::move(f));
+            for (auto& f : checkListKeys(window)) findings.push_back(std::move(f));
             appendDesktopChecks(window, findings);
             for (auto& f : checkDesignedBorder(entry.name, window)) findings.push_back(std::move(f));
             EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);

@@ -66,6 +66,9 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
 // not the active window or the focus is not on one of its tab stops, so that the first
 // key typed would go elsewhere.
 std::vector<LayoutFinding> checkOpeningFocus(QWidget* window);
+// A list box of the window whose Click the keyboard cannot reach (one not made by
+// ui::makeList: Enter on its highlighted row would choose nothing).
+std::vector<LayoutFinding> checkListKeys(QWidget* window);
 // A window (its frame's child window for a form inside a frame) whose title bar shows an
 // icon other than the suite's.
 std::vector<LayoutFinding> checkSuiteIcon(QWidget* window);

@@ -1,8 +1,12 @@
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 #include "ui/QtDialogs.h"
+#include "ui/testing/FileDialogTyping.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -29,6 +33,7 @@
 using namespace zv::ui;
 using namespace zv::ui::testing;
 using ::testing::HasSubstr;
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace {
 
@@ -354,4 +359,68 @@ TEST(QtDialogs, PrintDialogIsJapaneseAndOffersTheDocumentsPages) {
     EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
     EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
     EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+}
+
+namespace {
+
+// A window with the three kinds of file question on its buttons, as the programs ask them.
+class ChoosingForm : public Form {
+public:
+    explicit ChoosingForm(std::string folder) : folder_(std::move(folder)) {
+        cmdOpen = makeButton(this, "cmdOpen", "開く", {120, 120, 1200, 375});
+        cmdSave = makeButton(this, "cmdSave", "保存", {120, 600, 1200, 375});
+        connect(cmdOpen, &QPushButton::clicked, this, [this] {
+            chosen = DialogService::instance().openFile("開く", folder_, {{"テキスト ファイル", "*.txt"}}, this);
+        });
+        connect(cmdSave, &QPushButton::clicked, this, [this] {
+            chosen = DialogService::instance().saveFile("名前を付けて保存", folder_, {{"テキスト ファイル", "*.txt"}}, this);
+        });
+        resize(200, 120);
+    }
+    QPushButton* cmdOpen = nullptr;
+    QPushButton* cmdSave = nullptr;
+    std::string chosen;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace
+
+// The one file dialog of the program, opened again and again and answered each time by
+// typing a name into its name box, names that begin alike (the box's list of names comes
+// up as they are typed): each opening starts with an empty name box, each typed name is
+// the one chosen, and no list of names stays on the screen once the dialog is gone (it
+// would hold the keyboard the window below needs), and the keyboard is back in the window.
+// Offscreen and under a window manager.
+TEST(DesktopCheck, TheFileDialogTakesATypedNameEveryTime) {
+    zv::testing_support::TempFolder dir;
+    const std::string folder = dir.path().string() + "/";
+    for (const char* name : {"book2.txt", "book20.txt", "book200.txt", "b.txt"})
+        zv::testing_support::putBytes(dir.path() / name, "x\r\n");
+    ChoosingForm form(folder);
+    form.showModeless();
+    FileDialogTyping typing;
+    const struct {
+        bool save;
+        const char* name;
+    } steps[] = {
+        {false, "book2.txt"}, {false, "book20.txt"}, {false, "b.txt"},      {false, "book200.txt"}, {false, "book2.txt"},
+        {true, "book2x.txt"}, {true, "book20x.txt"}, {true, "bookx.txt"},   {true, "b2.txt"},       {true, "book2xx.txt"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const auto& step = steps[i];
+        SCOPED_TRACE(step.name);
+        form.chosen = "(nothing)";
+        typing.answerWith(step.name);
+        keyboard::clickInto(step.save ? form.cmdSave : form.cmdOpen);
+        keyboard::pressEnter();
+        ASSERT_EQ(typing.answers().size(), i + 1);
+        EXPECT_EQ(typing.answers().back().heldBefore, "");
+        EXPECT_EQ(typing.answers().back().heldTyped, step.name);
+        EXPECT_EQ(form.chosen, folder + step.name);
+        EXPECT_THAT(popupsShown(), ::testing::IsEmpty());
+        // The keyboard is back where it was before the dialog.
+        EXPECT_TRUE(keyboard::waitForFocus(step.save ? form.cmdSave : form.cmdOpen));
+    }
 }

@@ -14,14 +14,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -670,4 +674,42 @@ TEST(DesktopCheck, NamesAFixedWindowThatStaysFullScreen) {
     ASSERT_TRUE(found.has_value());
     ASSERT_EQ(found->size(), 1u) << describeFindings("frmHeld", *found);
     EXPECT_THAT((*found)[0].problem, HasSubstr("stays full screen"));
+}
+
+// Long after it opened (the frame's first settling is over), a fixed window taken into full
+// screen and out again by the window manager, by requests and by its key, keeps its size
+// and place: the frame the window manager gives back a moment late is not added to the
+// inside (the 21-pixel band under the buttons).
+TEST(DesktopCheck, AFixedWindowKeepsItsSizeThroughFullScreenLongAfterItOpened) {
+    Form held;
+    held.setWindowFlags(FixedBorder);
+    makeButton(&held, "cmdOk", "OK", {60, 60, 1200, 375});
+    held.Move(600, 600, 7260, 6705);
+    held.showModeless();
+    // The frame is watched for a few seconds after each showing; the surveyor's request
+    // comes after that.
+    auto* keeper = held.findChild<QObject*>(QStringLiteral("zvFrameKeeper"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(keeper, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    const auto watching = [keeper] {
+        for (const QTimer* t : keeper->findChildren<QTimer*>())
+            if (t->isActive()) return true;
+        return false;
+    };
+    while (watching() && waited.elapsed() < 10000) QTest::qWait(50);
+    const auto found = checkWindowManagerActions(&held);
+    if (!found) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(found->empty()) << describeFindings("frmHeld", *found);
+}
+
+// A list box whose Click the keyboard cannot reach is named; the lists the windows make are
+// not.
+TEST_F(LayoutCheck, NamesAListWhoseClickTheKeyboardCannotReach) {
+    makeList(&form, "List1", {120, 120, 2400, 1200});
+    auto* plain = new QListWidget(&form);
+    plain->setObjectName(QStringLiteral("List2"));
+    const auto found = checkListKeys(&form);
+    ASSERT_EQ(found.size(), 1u) << describeFindings("frmLists", found);
+    EXPECT_EQ(found[0].control, "List2");
 }

@@ -75,18 +75,20 @@ protected:
 // at once (not the decimals options before it, not the point list opened beside it, not
 // the registration's number that waits for a result); a kind whose values are all picks
 // opens on its first tab stop.
+// The kinds and the first field of the window each opens.
+const struct {
+    int kind;
+    const char* first;
+} kinds[] = {
+    {1, "txtA"},      {2, "Option3"},   {3, "txtT1"},     {4, "txtT"},      {5, "Option3"},   {6, "txtW1"},
+    {7, "Option3"},   {8, "txtR"},      {9, "txtR"},      {10, "txtR1"},    {11, "txtR1"},
+    {12, "Option3"},  {13, "txtS"},     {14, "Option3"},  {15, "txtW"},     {16, "txtL"},
+    {17, "txtPitch"}, {18, "txtPitch"}, {19, "txtR"},     {20, "txtR"},     {21, "txtR"},
+    {22, "List1"},    {23, "Option3"},
+};
+
 TEST_F(KindWindowTypingTest, EveryKindWindowOpenedByAClickTakesTypingAtOnce)
 {
-    const struct {
-        int kind;
-        const char* first;
-    } kinds[] = {
-        {1, "txtA"},      {2, "Option3"},   {3, "txtT1"},     {4, "txtT"},      {5, "Option3"},   {6, "txtW1"},
-        {7, "Option3"},   {8, "txtR"},      {9, "txtR"},      {10, "txtR1"},    {11, "txtR1"},
-        {12, "Option3"},  {13, "txtS"},     {14, "Option3"},  {15, "txtW"},     {16, "txtL"},
-        {17, "txtPitch"}, {18, "txtPitch"}, {19, "txtR"},     {20, "txtR"},     {21, "txtR"},
-        {22, "List1"},    {23, "Option3"},
-    };
     keyboard::clickInto(menu->cmdKeisan);
     keyboard::pressEnter();
     for (const auto& c : kinds) {
@@ -103,6 +105,33 @@ TEST_F(KindWindowTypingTest, EveryKindWindowOpenedByAClickTakesTypingAtOnce)
             keyboard::type("12");
             EXPECT_EQ(box->text().toStdString(), "12");
         }
+    }
+}
+
+// The kinds chosen from the keyboard alone, one after the other: Down moves to the next
+// kind and opens nothing on its way (the window of the kind before stays), Enter opens the
+// kind's window as a click does, with the keyboard in its first field; back in the list,
+// the next Down goes on from the kind just opened.
+TEST_F(KindWindowTypingTest, EveryKindReachedWithDownAndEnterTakesTypingAtOnce)
+{
+    keyboard::clickInto(menu->cmdKeisan);
+    keyboard::pressEnter();
+    keyboard::clickInto(menu->List1);
+    for (const auto& c : kinds) {
+        SCOPED_TRACE(menu->List1->item(c.kind - 1)->text().toStdString());
+        CalcWindow* before = menu->calcWindow();
+        keyboard::press(Qt::Key_Down);
+        EXPECT_EQ(menu->calcWindow(), before);
+        EXPECT_EQ(menu->List1->currentRow(), c.kind - 1);
+        keyboard::pressEnter();
+        CalcWindow* window = menu->calcWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, before);
+        ASSERT_NE(menu->pointList(), nullptr);
+        QWidget* first = window->findChild<QWidget*>(c.first);
+        ASSERT_NE(first, nullptr) << c.first;
+        ASSERT_TRUE(waitForKeyboardIn(first)) << describeFocus();
+        keyboard::clickInto(menu->List1);
     }
 }
 

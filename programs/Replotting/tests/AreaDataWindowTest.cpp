@@ -14,6 +14,7 @@
 #include "SitePoints.h"
 #include "TempFolder.h"
 #include "text/LegacyText.h"
+#include "ui/PictureBox.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -229,6 +230,37 @@ TEST_F(AreaDataWindow, NewFileAsksBeforeDeletingAndStartsWithTitles)
         write(w, "", "1", "畑", {1, 2});
     }
     EXPECT_EQ(lines("Parcelmaker.dat").size(), 12u);
+}
+
+}  // namespace
+}  // namespace zv::replotting
+
+namespace zv::replotting {
+namespace {
+
+// The red lines of the window's picks (the trail from corner to corner and the pick line
+// from the last corner to the pointer) go with the window, by its end button or by its
+// close box: the plot shows no line that leads nowhere.
+TEST_F(AreaDataWindow, ThePickLineGoesWithTheWindow)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "終了");
+        frmL_AreaData* w = open();
+        ASSERT_NE(w, nullptr);
+        pick(1);
+        pick(2);
+        main().Picture1_MouseMove(0, 0, 100, 100);
+        ASSERT_FALSE(main().Picture1->overlay().empty());
+        if (closeBox)
+            w->close();
+        else
+            w->cmdEND_Click();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(main().Picture1->overlay().empty());
+        // The pointer moving on draws no line again.
+        main().Picture1_MouseMove(0, 0, 200, 200);
+        EXPECT_TRUE(main().Picture1->overlay().empty());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "ui/testing/FileDialogTyping.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace zv::ui;
@@ -625,4 +627,31 @@ TEST(ReportViewer, ReopeningThroughTheFileDialogLeavesNothingBehind) {
     if (!kAddressSanitizer) {
         EXPECT_LT(residentKb() - residentAfterWarmUp, 2048);
     }
+}
+
+// 開く from the keyboard, five times in a row, each answered by typing a book's name into
+// the real file dialog (names that begin alike, so the name box's list of names comes up):
+// each opening starts with an empty name box, the typed book is the one shown, and Ctrl+O
+// opens the dialog again at once (a list of names left on the screen took the keys).
+// Offscreen and under a window manager.
+TEST(ReportViewer, OpensATypedNameEveryTimeFromTheKeyboard) {
+    TempFolder dir;
+    for (const char* name : {"book2.txt", "book20.txt", "book200.txt"}) finishedReport(dir, name, twoPageReport());
+    ReportViewerWindow window;
+    ASSERT_TRUE(window.openReport(finishedReport(dir, "book.txt", twoPageReport())));
+    activate(window);
+    zv::ui::testing::FileDialogTyping typing;
+    const char* const names[] = {"book2.txt", "book20.txt", "book200.txt", "book2.txt", "book20.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        typing.answerWith(name);
+        press(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(zv::ui::testing::keyboard::waitForFocus(window.view()));
+        ASSERT_FALSE(typing.answers().empty());
+        EXPECT_EQ(typing.answers().back().heldBefore, "");
+        EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8(name) + QStringLiteral(" - ")))
+            << window.windowTitle().toStdString();
+        EXPECT_THAT(zv::ui::testing::popupsShown(), ::testing::IsEmpty());
+    }
+    EXPECT_EQ(typing.answers().size(), std::size(names));
 }

@@ -11,11 +11,13 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/FileDialogTyping.h"
 #include "Zorvatrine/exchange/frmRD_toGrand.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,6 +272,42 @@ TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
     // The export that stopped leaves the Road.txt of the one before.
     EXPECT_EQ(zv::text::readLines(site() / zv::corridor::kRoadTextFile), earlier);
     EXPECT_FALSE(w->cmdList->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The window's export and import asked again and again, each file named by typing into the
+// real file dialog, names that begin alike: each name typed is the file taken, never the last
+// one with the new one after it.
+TEST_F(RouteSimaWindow, EachTypedFileNameIsTheFileTaken)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseRouteSite();
+    writeResults();
+    for (const char* name : {"a.sim", "a2.sim", "a20.sim"})
+        zv::testing_support::putBytes(site() / name, "G00,02,\r\n");
+    click(frame, "RD_toSima_Click");
+    auto* w = dynamic_cast<zv::route::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
+    ASSERT_NE(w, nullptr);
+    const struct {
+        bool export_;
+        const char* name;
+    } steps[] = {{true, "b.sim"}, {false, "a2.sim"}, {true, "b2.sim"}, {false, "a.sim"}, {true, "b20.sim"}, {false, "a20.sim"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("SIMAデータの"));
+        zv::ui::testing::FileDialogTyping typing;
+        typing.answerWith(step.name);
+        (step.export_ ? w->Option1 : w->Option2)->click();
+        ASSERT_EQ(typing.answers().size(), 1u);
+        EXPECT_EQ(typing.answers()[0].heldBefore, "");
+        EXPECT_EQ(w->txtFileMei->text().toStdString(), step.name);
+        EXPECT_THAT(zv::ui::testing::popupsShown(), ::testing::IsEmpty());
+    }
 }
 
 }  // namespace
