@@ -283,18 +283,34 @@ private:
     size_t first_ = 0;  // the number (from 0) of the first line held
 };
 
-// The rows of a list by number (from 1), split as they are asked for. The writer looks at
-// most a few rows ahead of the one it stands on, so a few rows are kept, each in the slot
-// of its number.
+// The rows of a list by number (from 1), split as they are asked for, and after them the
+// rows given (numbered on), made as they are asked for. The writer looks at most a few
+// rows ahead of the one it stands on, so a few rows are kept, each in the slot of its
+// number.
 class ListRows {
 public:
-    explicit ListRows(ListText& list) : list_(list) {}
-    const Row& operator()(int i)
+    ListRows(ListText& list, GivenRows* given) : list_(list), listed_(list.size()), given_(given)
+    {
+        if (given_)
+            given_->rewind();
+    }
+    const GivenRow& operator()(int i)
     {
         Slot& s = slots_[size_t(i) % slots_.size()];
-        if (s.number != i) {
-            splitLine(list_.line(size_t(i - 1)), s.row);
+        if (s.number == i)
+            return s.row;
+        if (i <= listed_) {
+            splitLine(list_.line(size_t(i - 1)), s.row.fields);
+            s.row.numbers = false;
             s.number = i;
+            return s.row;
+        }
+        // Given rows come in their order only: those before `i` are made (and kept) first.
+        while (made_ < i - listed_) {
+            ++made_;
+            Slot& t = slots_[size_t(listed_ + made_) % slots_.size()];
+            given_->next(t.row);
+            t.number = listed_ + made_;
         }
         return s.row;
     }
@@ -302,9 +318,12 @@ public:
 private:
     struct Slot {
         int number = 0;
-        Row row;
+        GivenRow row;
     };
     ListText& list_;
+    int listed_;
+    GivenRows* given_;
+    int made_ = 0;   // given rows made so far
     std::array<Slot, 8> slots_;
 };
 
@@ -410,8 +429,8 @@ public:
                 ++i;
             } else if (kind_ == "P") {
                 vertex(i);
-                const std::string& next = row(i + 1)[0];
-                if (next.empty() || isHeader(next))
+                const GivenRow& next = at(i + 1);
+                if (!next.numbers && (next.fields[0].empty() || isHeader(next.fields[0])))
                     seqend();
             } else if (kind_ == "C") {
                 circle(i);
@@ -427,11 +446,12 @@ public:
     }
 
 private:
-    const Row& row(int i)
+    const GivenRow& at(int i)
     {
-        static const Row empty{};
+        static const GivenRow empty{};
         return i <= count_ ? rows_(i) : empty;
     }
+    const Row& row(int i) { return at(i).fields; }
 
     static bool isNumber(const std::string& s)
     {
@@ -562,11 +582,18 @@ private:
     }
     void xyz(int i, int base)
     {
-        const Row& r = row(i);
-        // A blank line (the one that ends a polyline) reads as the origin.
-        const bool blank = r[0].empty() && r[1].empty() && r[2].empty();
-        real(base, blank ? 0 : number(r[0], i, 0));
-        real(base + 10, blank ? 0 : number(r[1], i, 1));
+        const GivenRow& given = at(i);
+        const Row& r = given.fields;
+        if (given.numbers) {
+            // Drawn as the number of their text would be (listedNumber).
+            real(base, given.x);
+            real(base + 10, given.y);
+        } else {
+            // A blank line (the one that ends a polyline) reads as the origin.
+            const bool blank = r[0].empty() && r[1].empty() && r[2].empty();
+            real(base, blank ? 0 : number(r[0], i, 0));
+            real(base + 10, blank ? 0 : number(r[1], i, 1));
+        }
         // An empty z is 0.
         real(base + 20, r[2].empty() ? 0 : number(r[2], i, 2));
     }
@@ -853,13 +880,28 @@ std::string linetypeName(std::string_view field)
 std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress)
 {
     std::vector<std::string> out;
-    auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
+    GivenRow given;
+    auto at = [&rows, &given](int i) -> const GivenRow& {
+        given.fields = rows[size_t(i - 1)];
+        return given;
+    };
     auto sink = [&out](const std::string& line) { out.push_back(line); };
     writeEntities(int(rows.size()), at, sink, progress, ListFileName);
     return out;
 }
 
 namespace {
+
+// The extent of both.
+Extents merged(const Extents& a, const Extents& b)
+{
+    if (a.empty)
+        return b;
+    if (b.empty)
+        return a;
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY),
+            false};
+}
 
 // The extents of `count` rows taken from `rows` by number (from 1).
 template <class Rows>
@@ -915,6 +957,40 @@ Extents extentsOf(const std::vector<Row>& rows)
 {
     auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
     return extentsOver(int(rows.size()), at);
+}
+
+double listedNumber(double value)
+{
+    const std::string listed = text::plainNumber(value);
+    double back = 0;
+    std::from_chars(listed.data(), listed.data() + listed.size(), back);
+    return back;
+}
+
+void NumberExtents::add(double x, double y, double radius)
+{
+    for (Spread& s : spreads_) {
+        if (s.radius == radius) {
+            s.minX = std::min(s.minX, x);
+            s.minY = std::min(s.minY, y);
+            s.maxX = std::max(s.maxX, x);
+            s.maxY = std::max(s.maxY, y);
+            return;
+        }
+    }
+    spreads_.push_back({radius, x, y, x, y});
+}
+
+Extents NumberExtents::extents() const
+{
+    Extents e;
+    for (const Spread& s : spreads_) {
+        const double r = s.radius;
+        const Extents these{listedNumber(s.minX) - r, listedNumber(s.minY) - r, listedNumber(s.maxX) + r,
+                            listedNumber(s.maxY) + r, false};
+        e = merged(e, these);
+    }
+    return e;
 }
 
 namespace {
@@ -1123,7 +1199,7 @@ fs::path listPath() { return text::sitePath(site::gs().GenbaFolder, ListFileName
 void DeleteList() { text::removeFile(listPath()); }
 
 void WriteDxf(const std::string& outputName, Progress& progress, Units units, const std::optional<Paper>& paper,
-              const std::optional<GroundSheet>& ground)
+              const std::optional<GroundSheet>& ground, GivenRows* given)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -1142,7 +1218,7 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             // written; the entities go to the file a block at a time, so the drawing
             // itself, several times the list, is never held whole.
             ListText list(listPath());
-            const int count = list.size();
+            const int count = list.size() + (given ? given->size() : 0);
             // Replaced whole at commit; a fault before it leaves the old drawing as it was.
             text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
             // The lines that are not ASCII are mostly a few layer names, each written with
@@ -1184,12 +1260,14 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                     splitFirstTwo(list.line(size_t(i - 1)), fields);
                     return fields;
                 };
-                extents = extentsOver(count, firstTwo);
+                extents = extentsOver(list.size(), firstTwo);
+                if (given)
+                    extents = merged(extents, given->extents());
             }
             for (const auto& l : headerLines(header, units, handleBound(count) + 1, paper, extents, ground))
                 line(l);
             list.rewind(false);
-            ListRows rows(list);
+            ListRows rows(list, given);
             writeEntities(count, rows, line, progress, list.name());
             out.write(pending);
             out.commit();

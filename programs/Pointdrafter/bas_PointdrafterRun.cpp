@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 
@@ -170,7 +171,9 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
                 else
                     step([&] { sheet::WriteMesh(chosen.minX, chosen.minY, chosen.maxX, chosen.maxY); });
             }
-            step([&] { sheet::WritePoints(chosen.points); });
+            // The points, most of the drawing, go to the writer from their numbers.
+            std::unique_ptr<dxf::bas_DXFmk1::GivenRows> points;
+            step([&] { points = sheet::DrawnPoints(chosen.points); });
             if (g.AbortFlag != 0)
                 return Outcome::Failed;
             // The sheet the frame stands for, at the drawing's scale, is the page a CAD
@@ -182,7 +185,8 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
             sheet.denominator = d.ScaleDenominator;
             sheet.left = r.Y1;
             sheet.bottom = r.X1;
-            dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet);
+            dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet,
+                                      points.get());
             if (g.AbortFlag != 0)
                 return Outcome::Failed;
         }
