@@ -411,7 +411,7 @@ public:
                 heightText_.clear();
                 const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
-                if (!isNumber(height) || !std::isfinite(height_ = legacyNumber(height)))
+                if (!isNumber(height) || !std::isfinite(height_ = heightOf(height)))
                     refuse(i, 2, "が文字の高さではありません");
                 // The angle goes into the drawing as it stands.
                 if (!r[3].empty() && !isNumber(r[3]))
@@ -538,24 +538,45 @@ private:
         return field;
     }
 
-    void g(int code, const std::string& value)
+    void g(int code, std::string_view value)
     {
         emit_(codeLine(code));
         emit_(value);
     }
-    void handle() { g(5, hexHandle(handle_++)); }
+    void handle()
+    {
+        // hexHandle, in a buffer of the writer's own: every entity takes one.
+        char* const end = std::to_chars(handleText_, handleText_ + sizeof handleText_,
+                                        static_cast<unsigned long long>(handle_++), 16).ptr;
+        std::transform(handleText_, end, handleText_, [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+        g(5, std::string_view(handleText_, size_t(end - handleText_)));
+    }
     void real(int code, double value)
     {
         putReal(value, real_);
         g(code, real_);
     }
-    static std::string colourLine(const std::string& c) { return "     " + c; }
+    // The colour group's value, made again only for another colour.
+    const std::string& colourLine(const std::string& c)
+    {
+        if (!colourMade_ || c != colourFor_) {
+            colourFor_ = c;
+            colourLine_ = "     " + c;
+            colourMade_ = true;
+        }
+        return colourLine_;
+    }
     // The linetype of the current number; a number outside the table keeps the last one
-    // (CONTINUOUS before any).
+    // (CONTINUOUS before any). The same number again changes nothing, so it is looked up
+    // only when it is another.
     const std::string& linetype()
     {
+        if (linetypeLooked_ && linetypeField_ == linetypeLookedUp_)
+            return linetype_;
         if (std::string name = linetypeName(linetypeField_); !name.empty())
             linetype_ = std::move(name);
+        linetypeLookedUp_ = linetypeField_;
+        linetypeLooked_ = true;
         return linetype_;
     }
     // A field by its leading number (Val), infinite for one beyond the range of a number,
@@ -567,6 +588,17 @@ private:
         } catch (const text::RuntimeError&) {
             return HUGE_VAL;
         }
+    }
+    // legacyNumber of a text height field, read again only for another text: most
+    // headers of a drawing repeat one height.
+    double heightOf(const std::string& field)
+    {
+        if (!heightRead_ || field != heightField_) {
+            heightValue_ = legacyNumber(field);
+            heightField_ = field;
+            heightRead_ = true;
+        }
+        return heightValue_;
     }
     // A coordinate of a data line: a plain number, refused naming the line and the item
     // otherwise (a cut or mistyped coordinate would be drawn at 0). Most fields are
@@ -736,6 +768,14 @@ private:
     bool skipText_ = false;  // the current text is only ideographic spaces
     std::string heightText_;  // the current text's height group, once made
     std::string linetype_ = "CONTINUOUS";
+    std::string linetypeLookedUp_;   // the number linetype_ was last looked up for
+    bool linetypeLooked_ = false;
+    std::string colourFor_, colourLine_;
+    bool colourMade_ = false;
+    std::string heightField_;   // the text height field last read, and its value
+    double heightValue_ = 0;
+    bool heightRead_ = false;
+    char handleText_[24] = {};
     std::string real_;
     double height_ = 0;
 };
@@ -885,7 +925,7 @@ std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& pro
         given.fields = rows[size_t(i - 1)];
         return given;
     };
-    auto sink = [&out](const std::string& line) { out.push_back(line); };
+    auto sink = [&out](std::string_view line) { out.emplace_back(line); };
     writeEntities(int(rows.size()), at, sink, progress, ListFileName);
     return out;
 }
@@ -1225,7 +1265,7 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             // every entity of its layer: their CP932 forms are kept, not made again.
             std::array<std::pair<std::string, std::string>, 8> known;
             size_t nextKnown = 0;
-            const auto cp932 = [&known, &nextKnown](const std::string& utf8) -> const std::string& {
+            const auto cp932 = [&known, &nextKnown](std::string_view utf8) -> const std::string& {
                 for (const auto& k : known)
                     if (!k.first.empty() && k.first == utf8)
                         return k.second;
@@ -1239,12 +1279,16 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             std::string pending;
             constexpr size_t PendingBytes = 1 << 16;
             pending.reserve(PendingBytes + 4096);
-            const auto line = [&out, &cp932, &pending](const std::string& utf8) {
+            const auto line = [&out, &cp932, &pending](std::string_view utf8) {
                 // Most lines are ASCII, which CP932 writes as it stands.
-                const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-                pending += ascii ? utf8 : cp932(utf8);
-                pending += "\r\n";
+                unsigned char high = 0;
+                for (const char c : utf8)
+                    high |= static_cast<unsigned char>(c);
+                if (high < 0x80)
+                    pending.append(utf8);
+                else
+                    pending.append(cp932(utf8));
+                pending.append("\r\n", 2);
                 if (pending.size() >= PendingBytes) {
                     out.write(pending);
                     pending.clear();
