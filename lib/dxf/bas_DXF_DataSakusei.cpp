@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace zv::dxf::bas_DXF_DataSakusei {
 
@@ -493,7 +494,7 @@ std::string simaPointLine(int i, const DrawPoint& p)
 // extent are counted once, when made.
 class PointRowSource final : public bas_DXFmk1::GivenRows {
 public:
-    explicit PointRowSource(const std::vector<DrawPoint>& points) : points_(points)
+    explicit PointRowSource(std::vector<DrawPoint> points) : points_(std::move(points))
     {
         bas_DXFmk1::NumberExtents extents;
         bas_DXFmk1::GivenRow row;
@@ -542,7 +543,7 @@ public:
     }
 
 private:
-    const std::vector<DrawPoint>& points_;
+    const std::vector<DrawPoint> points_;
     PointRows rows_;
     int count_ = 0;
     bas_DXFmk1::Extents extents_;
@@ -614,16 +615,16 @@ void WritePoints(const std::vector<DrawPoint>& points)
     }
 }
 
-std::unique_ptr<bas_DXFmk1::GivenRows> DrawnPoints(const std::vector<DrawPoint>& points)
+std::unique_ptr<bas_DXFmk1::GivenRows> DrawnPoints(std::vector<DrawPoint> points)
 {
     if (!scaleUsable())
         return nullptr;
     try {
-        auto rows = std::make_unique<PointRowSource>(points);
         PointSima sima;
         int i = 0;
         for (const auto& p : points)
             sima.point(++i, p);
+        auto rows = std::make_unique<PointRowSource>(std::move(points));
         sima.close();
         // The rows follow the list's, which the steps before may not have begun.
         if (std::error_code ec; !std::filesystem::exists(bas_DXFmk1::listPath(), ec))

@@ -50,9 +50,9 @@ void WriteMesh(double Xmin, double Ymin, double Xmax, double Ymax);
 void WritePoints(const std::vector<DrawPoint>& points);
 // The same for a drawing whose points come after all its other rows: DXF_Zahyouti.sim as
 // WritePoints writes it, and the rows WritePoints would list, given to the writer
-// (bas_DXFmk1::WriteDxf) from their numbers; the points must outlive them. Null when the
-// step failed (its box shown, AbortFlag set).
-std::unique_ptr<bas_DXFmk1::GivenRows> DrawnPoints(const std::vector<DrawPoint>& points);
+// (bas_DXFmk1::WriteDxf) from their numbers; the rows keep the points. Null when the step
+// failed (its box shown, AbortFlag set).
+std::unique_ptr<bas_DXFmk1::GivenRows> DrawnPoints(std::vector<DrawPoint> points);
 
 // The point at `distance` (times the north-arrow enlargement) in the direction
 // rotation + angle, degrees clockwise from north.

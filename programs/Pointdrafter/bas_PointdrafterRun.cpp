@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 
@@ -113,7 +114,7 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
     d.Name.DrawFlag = items.names ? 1 : 0;
     d.Height.DrawFlag = items.heights ? 1 : 0;
     try {
-        const ChosenPoints chosen = readChosenLines(chosenLines);
+        ChosenPoints chosen = readChosenLines(chosenLines);
         const auto refuse = [&](const char* message) {
             ui::MsgBox(message, ui::Icon::Exclamation, ui::Buttons::OK, Title);
             g.AbortFlag = 1;
@@ -173,7 +174,7 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
             }
             // The points, most of the drawing, go to the writer from their numbers.
             std::unique_ptr<dxf::bas_DXFmk1::GivenRows> points;
-            step([&] { points = sheet::DrawnPoints(chosen.points); });
+            step([&] { points = sheet::DrawnPoints(std::move(chosen.points)); });
             if (g.AbortFlag != 0)
                 return Outcome::Failed;
             // The sheet the frame stands for, at the drawing's scale, is the page a CAD
