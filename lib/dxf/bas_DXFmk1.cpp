@@ -366,7 +366,7 @@ void putReal(double value, std::string& out);
 
 // The entities of one file: the counter of handles and the attributes of the current
 // header record.
-// Each line goes to the sink as it is made: a drawing of a whole site's points has
+// Each group (its code and value) goes to the sink as it is made: a drawing of a whole site's points has
 // millions of lines, which the file takes one by one rather than a list of them all.
 // Rows come from `rows` by number (from 1), in order. Both are called directly (no
 // function wrapper), millions of times a drawing.
@@ -540,8 +540,7 @@ private:
 
     void g(int code, std::string_view value)
     {
-        emit_(codeLine(code));
-        emit_(value);
+        emit_(code, value);
     }
     void handle()
     {
@@ -925,7 +924,10 @@ std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& pro
         given.fields = rows[size_t(i - 1)];
         return given;
     };
-    auto sink = [&out](std::string_view line) { out.emplace_back(line); };
+    auto sink = [&out](int code, std::string_view value) {
+        out.push_back(codeLine(code));
+        out.emplace_back(value);
+    };
     writeEntities(int(rows.size()), at, sink, progress, ListFileName);
     return out;
 }
@@ -1312,7 +1314,12 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                 line(l);
             list.rewind(false);
             ListRows rows(list, given);
-            writeEntities(count, rows, line, progress, list.name());
+            // A group's code line is ASCII as it stands.
+            const auto group = [&line, &pending](int code, std::string_view value) {
+                pending.append(codeLine(code)).append("\r\n", 2);
+                line(value);
+            };
+            writeEntities(count, rows, group, progress, list.name());
             out.write(pending);
             out.commit();
         }
