@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -485,9 +486,17 @@ private:
     std::array<std::optional<double>, 4> radii_;
 };
 
-std::string simaPointLine(int i, const DrawPoint& p)
+// A point's line of DXF_Zahyouti.sim, "A01,i,i,X,Y,H,", made in `line`.
+void simaPointLine(int i, const DrawPoint& p, std::string& line)
 {
-    return "A01," + std::to_string(i) + "," + std::to_string(i) + "," + num(p.X) + "," + num(p.Y) + "," + num(p.H) + ",";
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, i).ptr;
+    line.assign("A01,").append(number, end).append(",").append(number, end);
+    for (const double v : {p.X, p.Y, p.H}) {
+        line += ',';
+        text::appendPlainNumber(line, v);
+    }
+    line += ',';
 }
 
 // The points' rows given to the writer, each made as it is asked for; their number and
@@ -561,7 +570,11 @@ public:
         sima_.line("Z00,** 座標データ **,");
         sima_.line("A00,");
     }
-    void point(int i, const DrawPoint& p) { sima_.line(simaPointLine(i, p)); }
+    void point(int i, const DrawPoint& p)
+    {
+        simaPointLine(i, p, line_);
+        sima_.line(line_);
+    }
     void close()
     {
         sima_.line("A99,");
@@ -570,6 +583,7 @@ public:
 
 private:
     StreamedLines sima_;
+    std::string line_;
 };
 
 }  // namespace

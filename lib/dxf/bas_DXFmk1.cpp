@@ -826,6 +826,21 @@ void putReal(double value, std::string& out)
     // e: d.dddddddddddddde[+-]xx
     int exponent = 0;
     std::from_chars(e[17] == '+' ? e + 18 : e + 17, written.ptr, exponent);
+    if (exponent >= 0 && exponent < 15) {
+        // The whole digits and the decimals are all among the 15 (no rounding, and the
+        // first digit is not 0 unless the value is): most coordinates. The 14 decimals
+        // are the digits after the whole ones, then zeros.
+        const size_t whole = size_t(exponent) + 1;
+        out.clear();
+        if (value < 0)
+            out += '-';
+        out += e[0];
+        out.append(e + 2, whole - 1);
+        out += '.';
+        out.append(e + 1 + whole, 15 - whole);
+        out.append(whole - 1, '0');
+        return;
+    }
     char digits[16];
     digits[0] = e[0];
     std::copy(e + 2, e + 16, digits + 1);
