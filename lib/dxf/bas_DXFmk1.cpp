@@ -389,26 +389,27 @@ public:
             current_ = i;
             const Row& r = row(i);
             const std::string& kind = r[0];
-            if (kind == "P" || kind == "S") {
-                kind_ = "P";
+            // Most rows are data rows, whose first field is no header's.
+            const bool header = !kind.empty() && isHeader(kind);
+            if (header && (kind == "P" || kind == "S")) {
+                kind_ = Kind::Polyline;
                 attributes(r);
                 polylineHead(i);
-            } else if (kind == "C") {
-                kind_ = "C";
+            } else if (header && kind == "C") {
+                kind_ = Kind::Circle;
                 // Written into the drawing as it stands: a radius that is no number would
                 // leave the circle unreadable.
                 if (!isNumber(r[1]))
                     refuse(i, 1, "が円の半径ではありません");
                 radius_ = r[1];
                 attributes(r);
-            } else if (kind == "L" || kind == "SO") {
-                kind_ = kind;
+            } else if (header && (kind == "L" || kind == "SO")) {
+                kind_ = kind == "L" ? Kind::Line : Kind::Solid;
                 attributes(r);
-            } else if (kind == "M") {
-                kind_ = "M";
+            } else if (header && kind == "M") {
+                kind_ = Kind::Text;
                 text_ = name(i, 1);
                 skipText_ = blankIdeographicSpaces(text_);
-                heightText_.clear();
                 const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
                 if (!isNumber(height) || !std::isfinite(height_ = heightOf(height)))
@@ -418,23 +419,23 @@ public:
                     refuse(i, 3, "が文字の角度ではありません");
                 angle_ = r[3];
                 layer_ = name(i, 4);
-            } else if (kind_ == "M") {
+            } else if (kind_ == Kind::Text) {
                 if (!skipText_)
                     textEntity(i);
-            } else if (kind_ == "L") {
+            } else if (kind_ == Kind::Line) {
                 // A line is two data lines, start and end.
                 if (i + 1 > count_)
                     throw endsInside("線分");
                 line(i);
                 ++i;
-            } else if (kind_ == "P") {
+            } else if (kind_ == Kind::Polyline) {
                 vertex(i);
                 const GivenRow& next = at(i + 1);
                 if (!next.numbers && (next.fields[0].empty() || isHeader(next.fields[0])))
                     seqend();
-            } else if (kind_ == "C") {
+            } else if (kind_ == Kind::Circle) {
                 circle(i);
-            } else if (kind_ == "SO") {
+            } else if (kind_ == Kind::Solid) {
                 // A solid is four data lines, its corners.
                 if (i + 3 > count_)
                     throw endsInside("塗り潰し");
@@ -722,8 +723,11 @@ private:
         g(100, "AcDbText");
         xyz(i, 10);
         // The height of every text of the header, made once for them all.
-        if (heightText_.empty())
+        if (!heightMade_ || heightTextFor_ != height_) {
             heightText_ = text::printNumber(text::checked(height_ * 1000));
+            heightTextFor_ = height_;
+            heightMade_ = true;
+        }
         g(40, heightText_);
         g(1, text_);
         g(50, angle_);
@@ -762,10 +766,14 @@ private:
     std::string_view file_;
     int current_ = 0;  // the row in work
     int64_t handle_ = FirstHandle;
-    std::string kind_;
+    // The kind of the current header record: the data rows' entities.
+    enum class Kind { None, Polyline, Circle, Line, Solid, Text };
+    Kind kind_ = Kind::None;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
     bool skipText_ = false;  // the current text is only ideographic spaces
-    std::string heightText_;  // the current text's height group, once made
+    std::string heightText_;  // the height group of the texts of height heightTextFor_
+    double heightTextFor_ = 0;
+    bool heightMade_ = false;
     std::string linetype_ = "CONTINUOUS";
     std::string linetypeLookedUp_;   // the number linetype_ was last looked up for
     bool linetypeLooked_ = false;
