@@ -4,7 +4,9 @@
 // Drawing steps append primitives to the list "dxfmk1.csv" of the site folder, one text
 // line each: a header record ("P", "S", "C", "L", "SO", "M" in the first field) sets the
 // kind and attributes of the data lines (coordinates) that follow it. WriteDxf turns the
-// list into a DXF file that begins with the header "DXFhed.sav" of the program folder.
+// list into a DXF file that begins with the header "DXFhed.sav" of the program folder; a
+// step whose rows come last may give them to WriteDxf instead (GivenRows), their numbers
+// as numbers, drawn as their text in the list would be.
 // In every text the ideographic space (U+3000), which LibreCAD's Japanese font draws as a
 // small mark, is written as two blanks; a text of nothing but such spaces (and blanks) is
 // left out.
