@@ -492,10 +492,8 @@ void simaPointLine(int i, const DrawPoint& p, std::string& line)
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, i).ptr;
     line.assign("A01,").append(number, end).append(",").append(number, end);
-    for (const double v : {p.X, p.Y, p.H}) {
-        line += ',';
-        text::appendPlainNumber(line, v);
-    }
+    for (const double v : {p.X, p.Y, p.H})
+        line.append(",").append(num(v));
     line += ',';
 }
 

@@ -355,25 +355,19 @@ namespace {
 // Up to 15 significant digits, no trailing zeros, exponent form outside 1E-04 .. 1E+15.
 std::string basicNumber(double value)
 {
-    std::string s;
-    appendPlainNumber(s, value);
+    checked(value);
+    if (value == 0.0)
+        return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
     return s;
 }
 
 }  // namespace
-
-void appendPlainNumber(std::string& out, double value)
-{
-    checked(value);
-    if (value == 0.0) {
-        out += '0';
-        return;
-    }
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::replace(buf, r.ptr, 'e', 'E');
-    out.append(buf, r.ptr);
-}
 
 std::string plainNumber(double value) { return basicNumber(value); }
 

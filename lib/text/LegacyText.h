@@ -130,8 +130,6 @@ std::string printNumber(double value);
 // A number as plain text with a zero before the point of a value below 1 ("0.5"),
 // otherwise as writeNumber (the conversion of a number to a text).
 std::string plainNumber(double value);
-// plainNumber added to the end of `out`, for a file of many numbers.
-void appendPlainNumber(std::string& out, double value);
 // Both writers write up to 15 significant digits without trailing zeros, no zero before
 // the decimal point (".5", "-.5") and the exponent form from 1E+15 up and below 1E-04
 // ("1E+16", "1E-05"). Infinity and NaN raise Overflow and InvalidCall.
