@@ -305,7 +305,8 @@ public:
             s.number = i;
             return s.row;
         }
-        // Given rows come in their order only: those before `i` are made (and kept) first.
+        // Given rows come in their order only: those before `i` are made (and kept) first;
+        // the writer never looks further back than the slots hold.
         while (made_ < i - listed_) {
             ++made_;
             Slot& t = slots_[size_t(listed_ + made_) % slots_.size()];
@@ -366,8 +367,9 @@ void putReal(double value, std::string& out);
 
 // The entities of one file: the counter of handles and the attributes of the current
 // header record.
-// Each group (its code and value) goes to the sink as it is made: a drawing of a whole site's points has
-// millions of lines, which the file takes one by one rather than a list of them all.
+// Each group (its code and value) goes to the sink as it is made: a drawing of a whole
+// site's points has millions of lines, which the file takes one by one rather than a list
+// of them all.
 // Rows come from `rows` by number (from 1), in order. Both are called directly (no
 // function wrapper), millions of times a drawing.
 template <class Rows, class Emit>
