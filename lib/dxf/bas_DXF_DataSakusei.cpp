@@ -16,8 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace zv::dxf::bas_DXF_DataSakusei {
 
@@ -362,21 +365,235 @@ void WriteMesh(double Xmin, double Ymin, double Xmax, double Ymax)
     list.close();
 }
 
+namespace {
+
+// The rows WritePoints lists for each point, in their order: its name, its height and
+// its mark's two circles, each a header and a data row, those a point draws. Made for the
+// list's lines (listLine) or given to the writer itself (PointRowSource), from the
+// settings as they stand when made.
+class PointRows {
+public:
+    static constexpr int Steps = 8;   // header and data row of each of the four
+
+    PointRows()
+        : d_(settings()), cn_(std::to_string(bas_DXF_Const::colorNumber(d_.Name.Color))),
+          cm_(std::to_string(bas_DXF_Const::colorNumber(d_.Mark.KnownColor))),
+          ch_(std::to_string(bas_DXF_Const::colorNumber(d_.Height.Color))), u_(unit()), hn_(d_.Name.TextHeight),
+          gn_(d_.Name.Gap), D_(d_.Mark.KnownOuter)
+    {
+    }
+
+    // Whether the point draws the rows of `step`.
+    bool drawn(int step, const DrawPoint& p) const
+    {
+        switch (step / 2) {
+        case 0: return d_.Name.DrawFlag == 1;
+        case 1: return d_.Height.DrawFlag == 1 && std::abs(p.H) > 0.0001;
+        default:
+            // A circle of no size is no mark (a "○" mark has no inner circle).
+            return d_.Mark.DrawFlag == 1 && diameter(step, known(p)) > 0;
+        }
+    }
+
+    // The row of `step` for the point, its name as `name` (the point's, unless given).
+    void fill(int step, const DrawPoint& p, bas_DXFmk1::GivenRow& row, const std::string* name = nullptr)
+    {
+        auto& f = row.fields;
+        const bool header = step % 2 == 0;
+        row.numbers = !header;
+        if (header) {
+            if (step < 4) {
+                f[0] = "M";
+                if (step == 0)
+                    f[1] = name ? *name : p.name;
+                else
+                    f[1] = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 8, d_.Height.Decimals));
+                f[2] = textHeight();
+                f[3] = "0";
+                f[4] = step == 0 ? "S-SUV-HTXT 測点名" : "S-SUV-HTXT 標高";
+            } else {
+                const bool k = known(p);
+                f[0] = "C";
+                f[1] = radius(step, k);
+                f[2] = "0";
+                f[3] = cm_;
+                f[4] = k ? "S-SUV-SRVR マーク１" : "S-SUV-SRVR マーク２";
+            }
+            return;
+        }
+        for (auto& field : f)
+            field.clear();
+        if (step < 4) {
+            row.x = text::checked(east(p));
+            row.y = text::checked(step == 1 || d_.Name.DrawFlag != 1 ? p.X - u_ * hn_ / 2 : p.X - u_ * 2 * hn_);
+            f[3] = step == 1 ? cn_ : ch_;
+        } else {
+            row.x = text::checked(p.Y);
+            row.y = text::checked(p.X);
+        }
+    }
+
+    // The radius a circle's data row takes in the extent, as its header's text reads.
+    double extentRadius(int step, const DrawPoint& p)
+    {
+        auto& r = radii_[size_t(circle(step, known(p)))];
+        if (!r)
+            r = std::fabs(bas_DXFmk1::listedNumber(u_ * diameter(step, known(p)) / 2));
+        return *r;
+    }
+
+    // The list's line of a row.
+    static std::string listLine(const bas_DXFmk1::GivenRow& row)
+    {
+        const auto& f = row.fields;
+        std::string line = row.numbers ? num(row.x) + "," + num(row.y) : f[0] + "," + f[1];
+        for (size_t k = 2; k < f.size(); ++k)
+            line.append(",").append(f[k]);
+        return line + ",";
+    }
+
+private:
+    static bool known(const DrawPoint& p) { return text::trimmed(p.kind) == "*"; }
+    // Known inner, known outer, new inner, new outer.
+    static int circle(int step, bool known) { return (known ? 0 : 2) + (step / 2 - 2); }
+    double diameter(int step, bool known) const
+    {
+        const bool inner = step / 2 == 2;
+        return known ? (inner ? d_.Mark.KnownInner : d_.Mark.KnownOuter) : (inner ? d_.Mark.NewInner : d_.Mark.NewOuter);
+    }
+    double east(const DrawPoint& p) const { return p.Y + u_ * (D_ / 2 + gn_); }
+    // The parts of the rows that are the same for every point, made at their first use (a
+    // full site's points are a hundred thousand).
+    const std::string& textHeight()
+    {
+        if (!textHeight_)
+            textHeight_ = num(textFactor() * hn_);
+        return *textHeight_;
+    }
+    const std::string& radius(int step, bool known)
+    {
+        auto& r = radiusTexts_[size_t(circle(step, known))];
+        if (!r)
+            r = num(u_ * diameter(step, known) / 2);
+        return *r;
+    }
+
+    const site::DrawingSettings& d_;
+    const std::string cn_, cm_, ch_;
+    const double u_, hn_, gn_, D_;
+    std::optional<std::string> textHeight_;
+    std::array<std::optional<std::string>, 4> radiusTexts_;
+    std::array<std::optional<double>, 4> radii_;
+};
+
+// A point's line of DXF_Zahyouti.sim, "A01,i,i,X,Y,H,", made in `line`.
+void simaPointLine(int i, const DrawPoint& p, std::string& line)
+{
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, i).ptr;
+    line.assign("A01,").append(number, end).append(",").append(number, end);
+    for (const double v : {p.X, p.Y, p.H})
+        line.append(",").append(num(v));
+    line += ',';
+}
+
+// The points' rows given to the writer, each made as it is asked for; their number and
+// extent are counted once, when made.
+class PointRowSource final : public bas_DXFmk1::GivenRows {
+public:
+    explicit PointRowSource(std::vector<DrawPoint> points) : points_(std::move(points))
+    {
+        bas_DXFmk1::NumberExtents extents;
+        bas_DXFmk1::GivenRow row;
+        for (const auto& p : points_) {
+            for (int step = 1; step < PointRows::Steps; step += 2) {
+                if (!rows_.drawn(step, p))
+                    continue;
+                rows_.fill(step, p, row);
+                extents.add(row.x, row.y, step < 4 ? 0 : rows_.extentRadius(step, p));
+                count_ += 2;
+            }
+        }
+        extents_ = extents.extents();
+    }
+    int size() const override { return count_; }
+    bas_DXFmk1::Extents extents() const override { return extents_; }
+    void rewind() override
+    {
+        point_ = 0;
+        step_ = 0;
+    }
+    void next(bas_DXFmk1::GivenRow& row) override
+    {
+        while (point_ < points_.size()) {
+            const DrawPoint& p = points_[point_];
+            const int step = step_;
+            if (++step_ == PointRows::Steps) {
+                step_ = 0;
+                ++point_;
+            }
+            if (!rows_.drawn(step, p))
+                continue;
+            if (step != 0) {
+                rows_.fill(step, p, row);
+                return;
+            }
+            // The name as the list's text would have held it: in CP932 (a character it
+            // lacks read back as "?"), trimmed of blanks as each field of a line is.
+            const bool ascii = std::all_of(p.name.begin(), p.name.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            name_ = text::trimmed(ascii ? std::string_view(p.name) : std::string_view(text::fromCp932(text::toCp932(p.name))));
+            rows_.fill(step, p, row, &name_);
+            return;
+        }
+        throw text::RuntimeError::of(text::err::InputPastEnd);
+    }
+
+private:
+    const std::vector<DrawPoint> points_;
+    PointRows rows_;
+    int count_ = 0;
+    bas_DXFmk1::Extents extents_;
+    size_t point_ = 0;
+    int step_ = 0;
+    std::string name_;
+};
+
+// DXF_Zahyouti.sim, its lines going to it as they are made.
+class PointSima {
+public:
+    PointSima() : sima_(text::sitePath(site::gs().GenbaFolder, PointSimaFileName), false)
+    {
+        sima_.line(simaHead());
+        sima_.line("Z00,** 座標データ **,");
+        sima_.line("A00,");
+    }
+    void point(int i, const DrawPoint& p)
+    {
+        simaPointLine(i, p, line_);
+        sima_.line(line_);
+    }
+    void close()
+    {
+        sima_.line("A99,");
+        sima_.close();
+    }
+
+private:
+    StreamedLines sima_;
+    std::string line_;
+};
+
+}  // namespace
+
 void WritePoints(const std::vector<DrawPoint>& points)
 {
     if (!scaleUsable())
         return;
     try {
-        const auto& d = settings();
-        const std::string cn = std::to_string(bas_DXF_Const::colorNumber(d.Name.Color));
-        const std::string cm = std::to_string(bas_DXF_Const::colorNumber(d.Mark.KnownColor));
-        const std::string ch = std::to_string(bas_DXF_Const::colorNumber(d.Height.Color));
-        const double u = unit(), hn = d.Name.TextHeight, gn = d.Name.Gap, D = d.Mark.KnownOuter;
+        PointRows rows;
         StreamedLines list(bas_DXFmk1::listPath(), true);
-        StreamedLines sima(text::sitePath(site::gs().GenbaFolder, PointSimaFileName), false);
-        sima.line(simaHead());
-        sima.line("Z00,** 座標データ **,");
-        sima.line("A00,");
+        PointSima sima;
         int i = 0;
         // A fault part way keeps the points listed before it, as the list always kept
         // what was added to it; the points' SIMA file stays as it was.
@@ -387,61 +604,47 @@ void WritePoints(const std::vector<DrawPoint>& points)
                 // The fault already on its way is the one reported.
             }
         };
-        // The parts of the lines that are the same for every point, made at their first
-        // use (a full site's points are a hundred thousand).
-        std::optional<std::string> nameTail, heightTail;
-        std::array<std::optional<std::string>, 4> circleHeads;   // known inner, known outer, new ...
-        const auto textTail = [&](std::optional<std::string>& tail, const char* layer) -> const std::string& {
-            if (!tail)
-                tail = "," + num(textFactor() * hn) + ",0," + layer + ",";
-            return *tail;
-        };
-        std::string line;
+        bas_DXFmk1::GivenRow row;
         try {
             for (const auto& p : points) {
                 ++i;
-                const double east = p.Y + u * (D / 2 + gn);
-                if (d.Name.DrawFlag == 1) {
-                    line.assign("M,").append(p.name).append(textTail(nameTail, "S-SUV-HTXT 測点名"));
-                    list.line(line);
-                    list.line(num(east) + "," + num(p.X - u * hn / 2) + ",," + cn + ",,");
+                for (int step = 0; step < PointRows::Steps; ++step) {
+                    if (!rows.drawn(step, p))
+                        continue;
+                    rows.fill(step, p, row);
+                    list.line(PointRows::listLine(row));
                 }
-                if (d.Height.DrawFlag == 1 && std::abs(p.H) > 0.0001) {
-                    const std::string h = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 8, d.Height.Decimals));
-                    line.assign("M,").append(h).append(textTail(heightTail, "S-SUV-HTXT 標高"));
-                    list.line(line);
-                    const double north = d.Name.DrawFlag == 1 ? p.X - u * 2 * hn : p.X - u * hn / 2;
-                    list.line(num(east) + "," + num(north) + ",," + ch + ",,");
-                }
-                if (d.Mark.DrawFlag == 1) {
-                    const bool known = text::trimmed(p.kind) == "*";
-                    const double inner = known ? d.Mark.KnownInner : d.Mark.NewInner;
-                    const double outer = known ? d.Mark.KnownOuter : d.Mark.NewOuter;
-                    const char* layer = known ? ",S-SUV-SRVR マーク１," : ",S-SUV-SRVR マーク２,";
-                    for (int k = 0; k < 2; ++k) {
-                        const double diameter = k == 0 ? inner : outer;
-                        // A circle of no size is no mark (a "○" mark has no inner circle).
-                        if (!(diameter > 0))
-                            continue;
-                        auto& head = circleHeads[size_t((known ? 0 : 2) + k)];
-                        if (!head)
-                            head = "C," + num(u * diameter / 2) + ",0," + cm + layer;
-                        list.line(*head);
-                        list.line(pointLine(p.X, p.Y));
-                    }
-                }
-                sima.line("A01," + std::to_string(i) + "," + std::to_string(i) + "," + num(p.X) + "," + num(p.Y) + "," +
-                          num(p.H) + ",");
+                sima.point(i, p);
             }
         } catch (const text::RuntimeError&) {
             keepListed();
             throw;
         }
-        sima.line("A99,");
         list.close();
         sima.close();
     } catch (const text::RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+std::unique_ptr<bas_DXFmk1::GivenRows> DrawnPoints(std::vector<DrawPoint> points)
+{
+    if (!scaleUsable())
+        return nullptr;
+    try {
+        PointSima sima;
+        int i = 0;
+        for (const auto& p : points)
+            sima.point(++i, p);
+        auto rows = std::make_unique<PointRowSource>(std::move(points));
+        sima.close();
+        // The rows follow the list's, which the steps before may not have begun.
+        if (std::error_code ec; !std::filesystem::exists(bas_DXFmk1::listPath(), ec))
+            text::atomicWrite(bas_DXFmk1::listPath(), "");
+        return rows;
+    } catch (const text::RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return nullptr;
     }
 }
 

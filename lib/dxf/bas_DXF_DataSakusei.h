@@ -8,11 +8,15 @@
 // first. A length of m mm on paper is m * u metres, u = scale denominator * 0.001; a
 // text of h mm gets the height field h * denominator * 0.000001. The settings come from
 // gs().Drawing.
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zv::text {
 class TextWriter;
+}
+namespace zv::dxf::bas_DXFmk1 {
+class GivenRows;
 }
 
 namespace zv::dxf::bas_DXF_DataSakusei {
@@ -44,6 +48,11 @@ void ComputeMesh(double X1, double Y1, double X2, double Y2);
 void WriteMesh(double Xmin, double Ymin, double Xmax, double Ymax);
 // Marks, names and heights of the points, and DXF_Zahyouti.sim.
 void WritePoints(const std::vector<DrawPoint>& points);
+// The same for a drawing whose points come after all its other rows: DXF_Zahyouti.sim as
+// WritePoints writes it, and the rows WritePoints would list, given to the writer
+// (bas_DXFmk1::WriteDxf) from their numbers; the rows keep the points. Null when the step
+// failed (its box shown, AbortFlag set).
+std::unique_ptr<bas_DXFmk1::GivenRows> DrawnPoints(std::vector<DrawPoint> points);
 
 // The point at `distance` (times the north-arrow enlargement) in the direction
 // rotation + angle, degrees clockwise from north.

@@ -283,18 +283,35 @@ private:
     size_t first_ = 0;  // the number (from 0) of the first line held
 };
 
-// The rows of a list by number (from 1), split as they are asked for. The writer looks at
-// most a few rows ahead of the one it stands on, so a few rows are kept, each in the slot
-// of its number.
+// The rows of a list by number (from 1), split as they are asked for, and after them the
+// rows given (numbered on), made as they are asked for. The writer looks at most a few
+// rows ahead of the one it stands on, so a few rows are kept, each in the slot of its
+// number.
 class ListRows {
 public:
-    explicit ListRows(ListText& list) : list_(list) {}
-    const Row& operator()(int i)
+    ListRows(ListText& list, GivenRows* given) : list_(list), listed_(list.size()), given_(given)
+    {
+        if (given_)
+            given_->rewind();
+    }
+    const GivenRow& operator()(int i)
     {
         Slot& s = slots_[size_t(i) % slots_.size()];
-        if (s.number != i) {
-            splitLine(list_.line(size_t(i - 1)), s.row);
+        if (s.number == i)
+            return s.row;
+        if (i <= listed_) {
+            splitLine(list_.line(size_t(i - 1)), s.row.fields);
+            s.row.numbers = false;
             s.number = i;
+            return s.row;
+        }
+        // Given rows come in their order only: those before `i` are made (and kept) first;
+        // the writer never looks further back than the slots hold.
+        while (made_ < i - listed_) {
+            ++made_;
+            Slot& t = slots_[size_t(listed_ + made_) % slots_.size()];
+            given_->next(t.row);
+            t.number = listed_ + made_;
         }
         return s.row;
     }
@@ -302,9 +319,12 @@ public:
 private:
     struct Slot {
         int number = 0;
-        Row row;
+        GivenRow row;
     };
     ListText& list_;
+    int listed_;
+    GivenRows* given_;
+    int made_ = 0;   // given rows made so far
     std::array<Slot, 8> slots_;
 };
 
@@ -347,8 +367,9 @@ void putReal(double value, std::string& out);
 
 // The entities of one file: the counter of handles and the attributes of the current
 // header record.
-// Each line goes to the sink as it is made: a drawing of a whole site's points has
-// millions of lines, which the file takes one by one rather than a list of them all.
+// Each group (its code and value) goes to the sink as it is made: a drawing of a whole
+// site's points has millions of lines, which the file takes one by one rather than a list
+// of them all.
 // Rows come from `rows` by number (from 1), in order. Both are called directly (no
 // function wrapper), millions of times a drawing.
 template <class Rows, class Emit>
@@ -370,52 +391,53 @@ public:
             current_ = i;
             const Row& r = row(i);
             const std::string& kind = r[0];
-            if (kind == "P" || kind == "S") {
-                kind_ = "P";
+            // Most rows are data rows, whose first field is no header's.
+            const bool header = !kind.empty() && isHeader(kind);
+            if (header && (kind == "P" || kind == "S")) {
+                kind_ = Kind::Polyline;
                 attributes(r);
                 polylineHead(i);
-            } else if (kind == "C") {
-                kind_ = "C";
+            } else if (header && kind == "C") {
+                kind_ = Kind::Circle;
                 // Written into the drawing as it stands: a radius that is no number would
                 // leave the circle unreadable.
                 if (!isNumber(r[1]))
                     refuse(i, 1, "が円の半径ではありません");
                 radius_ = r[1];
                 attributes(r);
-            } else if (kind == "L" || kind == "SO") {
-                kind_ = kind;
+            } else if (header && (kind == "L" || kind == "SO")) {
+                kind_ = kind == "L" ? Kind::Line : Kind::Solid;
                 attributes(r);
-            } else if (kind == "M") {
-                kind_ = "M";
+            } else if (header && kind == "M") {
+                kind_ = Kind::Text;
                 text_ = name(i, 1);
                 skipText_ = blankIdeographicSpaces(text_);
-                heightText_.clear();
                 const std::string& height = r[2];
                 // The height must be a number: the file cannot say what a text means.
-                if (!isNumber(height) || !std::isfinite(height_ = legacyNumber(height)))
+                if (!isNumber(height) || !std::isfinite(height_ = heightOf(height)))
                     refuse(i, 2, "が文字の高さではありません");
                 // The angle goes into the drawing as it stands.
                 if (!r[3].empty() && !isNumber(r[3]))
                     refuse(i, 3, "が文字の角度ではありません");
                 angle_ = r[3];
                 layer_ = name(i, 4);
-            } else if (kind_ == "M") {
+            } else if (kind_ == Kind::Text) {
                 if (!skipText_)
                     textEntity(i);
-            } else if (kind_ == "L") {
+            } else if (kind_ == Kind::Line) {
                 // A line is two data lines, start and end.
                 if (i + 1 > count_)
                     throw endsInside("線分");
                 line(i);
                 ++i;
-            } else if (kind_ == "P") {
+            } else if (kind_ == Kind::Polyline) {
                 vertex(i);
-                const std::string& next = row(i + 1)[0];
-                if (next.empty() || isHeader(next))
+                const GivenRow& next = at(i + 1);
+                if (!next.numbers && (next.fields[0].empty() || isHeader(next.fields[0])))
                     seqend();
-            } else if (kind_ == "C") {
+            } else if (kind_ == Kind::Circle) {
                 circle(i);
-            } else if (kind_ == "SO") {
+            } else if (kind_ == Kind::Solid) {
                 // A solid is four data lines, its corners.
                 if (i + 3 > count_)
                     throw endsInside("塗り潰し");
@@ -427,11 +449,12 @@ public:
     }
 
 private:
-    const Row& row(int i)
+    const GivenRow& at(int i)
     {
-        static const Row empty{};
+        static const GivenRow empty{};
         return i <= count_ ? rows_(i) : empty;
     }
+    const Row& row(int i) { return at(i).fields; }
 
     static bool isNumber(const std::string& s)
     {
@@ -518,24 +541,44 @@ private:
         return field;
     }
 
-    void g(int code, const std::string& value)
+    void g(int code, std::string_view value)
     {
-        emit_(codeLine(code));
-        emit_(value);
+        emit_(code, value);
     }
-    void handle() { g(5, hexHandle(handle_++)); }
+    void handle()
+    {
+        // hexHandle, in a buffer of the writer's own: every entity takes one.
+        char* const end = std::to_chars(handleText_, handleText_ + sizeof handleText_,
+                                        static_cast<unsigned long long>(handle_++), 16).ptr;
+        std::transform(handleText_, end, handleText_, [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+        g(5, std::string_view(handleText_, size_t(end - handleText_)));
+    }
     void real(int code, double value)
     {
         putReal(value, real_);
         g(code, real_);
     }
-    static std::string colourLine(const std::string& c) { return "     " + c; }
+    // The colour group's value, made again only for another colour.
+    const std::string& colourLine(const std::string& c)
+    {
+        if (!colourMade_ || c != colourFor_) {
+            colourFor_ = c;
+            colourLine_ = "     " + c;
+            colourMade_ = true;
+        }
+        return colourLine_;
+    }
     // The linetype of the current number; a number outside the table keeps the last one
-    // (CONTINUOUS before any).
+    // (CONTINUOUS before any). The same number again changes nothing, so it is looked up
+    // only when it is another.
     const std::string& linetype()
     {
+        if (linetypeLooked_ && linetypeField_ == linetypeLookedUp_)
+            return linetype_;
         if (std::string name = linetypeName(linetypeField_); !name.empty())
             linetype_ = std::move(name);
+        linetypeLookedUp_ = linetypeField_;
+        linetypeLooked_ = true;
         return linetype_;
     }
     // A field by its leading number (Val), infinite for one beyond the range of a number,
@@ -547,6 +590,17 @@ private:
         } catch (const text::RuntimeError&) {
             return HUGE_VAL;
         }
+    }
+    // legacyNumber of a text height field, read again only for another text: most
+    // headers of a drawing repeat one height.
+    double heightOf(const std::string& field)
+    {
+        if (!heightRead_ || field != heightField_) {
+            heightValue_ = legacyNumber(field);
+            heightField_ = field;
+            heightRead_ = true;
+        }
+        return heightValue_;
     }
     // A coordinate of a data line: a plain number, refused naming the line and the item
     // otherwise (a cut or mistyped coordinate would be drawn at 0). Most fields are
@@ -562,11 +616,18 @@ private:
     }
     void xyz(int i, int base)
     {
-        const Row& r = row(i);
-        // A blank line (the one that ends a polyline) reads as the origin.
-        const bool blank = r[0].empty() && r[1].empty() && r[2].empty();
-        real(base, blank ? 0 : number(r[0], i, 0));
-        real(base + 10, blank ? 0 : number(r[1], i, 1));
+        const GivenRow& given = at(i);
+        const Row& r = given.fields;
+        if (given.numbers) {
+            // Drawn as the number of their text would be (listedNumber).
+            real(base, given.x);
+            real(base + 10, given.y);
+        } else {
+            // A blank line (the one that ends a polyline) reads as the origin.
+            const bool blank = r[0].empty() && r[1].empty() && r[2].empty();
+            real(base, blank ? 0 : number(r[0], i, 0));
+            real(base + 10, blank ? 0 : number(r[1], i, 1));
+        }
         // An empty z is 0.
         real(base + 20, r[2].empty() ? 0 : number(r[2], i, 2));
     }
@@ -664,8 +725,11 @@ private:
         g(100, "AcDbText");
         xyz(i, 10);
         // The height of every text of the header, made once for them all.
-        if (heightText_.empty())
+        if (!heightMade_ || heightTextFor_ != height_) {
             heightText_ = text::printNumber(text::checked(height_ * 1000));
+            heightTextFor_ = height_;
+            heightMade_ = true;
+        }
         g(40, heightText_);
         g(1, text_);
         g(50, angle_);
@@ -704,11 +768,23 @@ private:
     std::string_view file_;
     int current_ = 0;  // the row in work
     int64_t handle_ = FirstHandle;
-    std::string kind_;
+    // The kind of the current header record: the data rows' entities.
+    enum class Kind { None, Polyline, Circle, Line, Solid, Text };
+    Kind kind_ = Kind::None;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
     bool skipText_ = false;  // the current text is only ideographic spaces
-    std::string heightText_;  // the current text's height group, once made
+    std::string heightText_;  // the height group of the texts of height heightTextFor_
+    double heightTextFor_ = 0;
+    bool heightMade_ = false;
     std::string linetype_ = "CONTINUOUS";
+    std::string linetypeLookedUp_;   // the number linetype_ was last looked up for
+    bool linetypeLooked_ = false;
+    std::string colourFor_, colourLine_;
+    bool colourMade_ = false;
+    std::string heightField_;   // the text height field last read, and its value
+    double heightValue_ = 0;
+    bool heightRead_ = false;
+    char handleText_[24] = {};
     std::string real_;
     double height_ = 0;
 };
@@ -760,6 +836,21 @@ void putReal(double value, std::string& out)
     // e: d.dddddddddddddde[+-]xx
     int exponent = 0;
     std::from_chars(e[17] == '+' ? e + 18 : e + 17, written.ptr, exponent);
+    if (exponent >= 0 && exponent < 15) {
+        // The whole digits and the decimals are all among the 15 (no rounding, and the
+        // first digit is not 0 unless the value is): most coordinates. The 14 decimals
+        // are the digits after the whole ones, then zeros.
+        const size_t whole = size_t(exponent) + 1;
+        out.clear();
+        if (value < 0)
+            out += '-';
+        out += e[0];
+        out.append(e + 2, whole - 1);
+        out += '.';
+        out.append(e + 1 + whole, 15 - whole);
+        out.append(whole - 1, '0');
+        return;
+    }
     char digits[16];
     digits[0] = e[0];
     std::copy(e + 2, e + 16, digits + 1);
@@ -853,13 +944,31 @@ std::string linetypeName(std::string_view field)
 std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress)
 {
     std::vector<std::string> out;
-    auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
-    auto sink = [&out](const std::string& line) { out.push_back(line); };
+    GivenRow given;
+    auto at = [&rows, &given](int i) -> const GivenRow& {
+        given.fields = rows[size_t(i - 1)];
+        return given;
+    };
+    auto sink = [&out](int code, std::string_view value) {
+        out.push_back(codeLine(code));
+        out.emplace_back(value);
+    };
     writeEntities(int(rows.size()), at, sink, progress, ListFileName);
     return out;
 }
 
 namespace {
+
+// The extent of both.
+Extents merged(const Extents& a, const Extents& b)
+{
+    if (a.empty)
+        return b;
+    if (b.empty)
+        return a;
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY),
+            false};
+}
 
 // The extents of `count` rows taken from `rows` by number (from 1).
 template <class Rows>
@@ -915,6 +1024,40 @@ Extents extentsOf(const std::vector<Row>& rows)
 {
     auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
     return extentsOver(int(rows.size()), at);
+}
+
+double listedNumber(double value)
+{
+    const std::string listed = text::plainNumber(value);
+    double back = 0;
+    std::from_chars(listed.data(), listed.data() + listed.size(), back);
+    return back;
+}
+
+void NumberExtents::add(double x, double y, double radius)
+{
+    for (Spread& s : spreads_) {
+        if (s.radius == radius) {
+            s.minX = std::min(s.minX, x);
+            s.minY = std::min(s.minY, y);
+            s.maxX = std::max(s.maxX, x);
+            s.maxY = std::max(s.maxY, y);
+            return;
+        }
+    }
+    spreads_.push_back({radius, x, y, x, y});
+}
+
+Extents NumberExtents::extents() const
+{
+    Extents e;
+    for (const Spread& s : spreads_) {
+        const double r = s.radius;
+        const Extents these{listedNumber(s.minX) - r, listedNumber(s.minY) - r, listedNumber(s.maxX) + r,
+                            listedNumber(s.maxY) + r, false};
+        e = merged(e, these);
+    }
+    return e;
 }
 
 namespace {
@@ -1123,7 +1266,7 @@ fs::path listPath() { return text::sitePath(site::gs().GenbaFolder, ListFileName
 void DeleteList() { text::removeFile(listPath()); }
 
 void WriteDxf(const std::string& outputName, Progress& progress, Units units, const std::optional<Paper>& paper,
-              const std::optional<GroundSheet>& ground)
+              const std::optional<GroundSheet>& ground, GivenRows* given)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -1142,14 +1285,14 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             // written; the entities go to the file a block at a time, so the drawing
             // itself, several times the list, is never held whole.
             ListText list(listPath());
-            const int count = list.size();
+            const int count = list.size() + (given ? given->size() : 0);
             // Replaced whole at commit; a fault before it leaves the old drawing as it was.
             text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
             // The lines that are not ASCII are mostly a few layer names, each written with
             // every entity of its layer: their CP932 forms are kept, not made again.
             std::array<std::pair<std::string, std::string>, 8> known;
             size_t nextKnown = 0;
-            const auto cp932 = [&known, &nextKnown](const std::string& utf8) -> const std::string& {
+            const auto cp932 = [&known, &nextKnown](std::string_view utf8) -> const std::string& {
                 for (const auto& k : known)
                     if (!k.first.empty() && k.first == utf8)
                         return k.second;
@@ -1163,12 +1306,16 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             std::string pending;
             constexpr size_t PendingBytes = 1 << 16;
             pending.reserve(PendingBytes + 4096);
-            const auto line = [&out, &cp932, &pending](const std::string& utf8) {
+            const auto line = [&out, &cp932, &pending](std::string_view utf8) {
                 // Most lines are ASCII, which CP932 writes as it stands.
-                const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-                pending += ascii ? utf8 : cp932(utf8);
-                pending += "\r\n";
+                unsigned char high = 0;
+                for (const char c : utf8)
+                    high |= static_cast<unsigned char>(c);
+                if (high < 0x80)
+                    pending.append(utf8);
+                else
+                    pending.append(cp932(utf8));
+                pending.append("\r\n", 2);
                 if (pending.size() >= PendingBytes) {
                     out.write(pending);
                     pending.clear();
@@ -1184,13 +1331,20 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
                     splitFirstTwo(list.line(size_t(i - 1)), fields);
                     return fields;
                 };
-                extents = extentsOver(count, firstTwo);
+                extents = extentsOver(list.size(), firstTwo);
+                if (given)
+                    extents = merged(extents, given->extents());
             }
             for (const auto& l : headerLines(header, units, handleBound(count) + 1, paper, extents, ground))
                 line(l);
             list.rewind(false);
-            ListRows rows(list);
-            writeEntities(count, rows, line, progress, list.name());
+            ListRows rows(list, given);
+            // A group's code line is ASCII as it stands.
+            const auto group = [&line, &pending](int code, std::string_view value) {
+                pending.append(codeLine(code)).append("\r\n", 2);
+                line(value);
+            };
+            writeEntities(count, rows, group, progress, list.name());
             out.write(pending);
             out.commit();
         }

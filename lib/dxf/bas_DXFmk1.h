@@ -4,7 +4,9 @@
 // Drawing steps append primitives to the list "dxfmk1.csv" of the site folder, one text
 // line each: a header record ("P", "S", "C", "L", "SO", "M" in the first field) sets the
 // kind and attributes of the data lines (coordinates) that follow it. WriteDxf turns the
-// list into a DXF file that begins with the header "DXFhed.sav" of the program folder.
+// list into a DXF file that begins with the header "DXFhed.sav" of the program folder; a
+// step whose rows come last may give them to WriteDxf instead (GivenRows), their numbers
+// as numbers, drawn as their text in the list would be.
 // In every text the ideographic space (U+3000), which LibreCAD's Japanese font draws as a
 // small mark, is written as two blanks; a text of nothing but such spaces (and blanks) is
 // left out.
@@ -98,6 +100,52 @@ struct Extents {
 };
 Extents extentsOf(const std::vector<Row>& rows);
 
+// The number the list's text of `value` reads back as: the list holds a number as
+// text::plainNumber writes it, to 15 significant digits. The writer writes the same digits
+// for either (a double holds 15 of them), so a number need not be written into the list
+// and read back to be drawn; only an extent that takes a radius off it needs this value.
+double listedNumber(double value);
+
+// The extent that data rows holding these numbers, listed as the list holds them, would
+// give (extentsOf), taken from the numbers themselves: the extremes of each radius are
+// read back as listed once, not every number (the text of a larger number never reads
+// back as a smaller one).
+class NumberExtents {
+public:
+    // A data row's x and y; `radius` as the circle's header text reads, 0 for any other.
+    void add(double x, double y, double radius);
+    Extents extents() const;
+
+private:
+    struct Spread {
+        double radius, minX, minY, maxX, maxY;
+    };
+    std::vector<Spread> spreads_;
+};
+
+// A row given to the writer itself, after the rows of the list, rather than read from the
+// list: its fields as the list's line would hold them, but a data row may give its first
+// two (x and y) as the numbers themselves (`numbers`), drawn as the number of their text
+// would be. A drawing of a whole site's points gives its rows so, for writing each of
+// them into the list and reading it back took most of its time.
+struct GivenRow {
+    Row fields;
+    bool numbers = false;   // x and y stand for fields[0] and fields[1]
+    double x = 0, y = 0;
+};
+
+// The rows a drawing step gives the writer, in their order, once for each rewind; their
+// extent as the list's rows would give it.
+class GivenRows {
+public:
+    virtual ~GivenRows() = default;
+    virtual int size() const = 0;
+    virtual Extents extents() const = 0;
+    virtual void rewind() = 0;
+    // The next row (size() of them after a rewind).
+    virtual void next(GivenRow& row) = 0;
+};
+
 // The template's lines with the drawing's units (and its paper, if any) declared and the
 // handle seed above every handle the entities take (nextHandle: the first handle not taken);
 // a non-empty extent is declared as the drawing's extents and limits ($EXTMIN, $EXTMAX,
@@ -114,13 +162,15 @@ std::vector<std::string> headerLines(std::vector<std::string> templateLines, Uni
 // not this, raises RuntimeError naming the file and the line; a missing one FileNotFound.
 std::vector<std::string> readTemplate(const std::filesystem::path& file);
 
-// Writes GenbaFolder & outputName from the template and the list, then deletes the list.
+// Writes GenbaFolder & outputName from the template and the list (followed by the rows
+// `given`, numbered on from the list's lines), then deletes the list.
 // AbortFlag is 0 when the file was written whole. A missing template: the box
 // "「 <program folder>/DXFhed.sav 」が見つかりません。" titled "エラー", AbortFlag 1 and no
 // file. Any other error, a damaged template among them: the common error box (AbortFlag
 // 1); the old output file, if any, stays as it was.
 void WriteDxf(const std::string& outputName, Progress& progress, Units units = Units::GroundMetres,
-              const std::optional<Paper>& paper = std::nullopt, const std::optional<GroundSheet>& ground = std::nullopt);
+              const std::optional<Paper>& paper = std::nullopt, const std::optional<GroundSheet>& ground = std::nullopt,
+              GivenRows* given = nullptr);
 void WriteDxf(const std::string& outputName, Units units = Units::GroundMetres);
 
 }  // namespace zv::dxf::bas_DXFmk1

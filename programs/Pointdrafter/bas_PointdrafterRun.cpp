@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 
@@ -22,18 +24,23 @@ namespace {
 namespace sheet = dxf::bas_DXF_DataSakusei;
 
 // Display columns first .. last (from 1) of a CP932 line, back as UTF-8. The list lines
-// are built from whole characters, so a field never starts inside one.
-std::string columns(const std::string& cp932, size_t first, size_t last)
+// are built from whole characters, so a field never starts inside one. A line of ASCII
+// is its own CP932 and UTF-8 text.
+std::string columns(const std::string& cp932, size_t first, size_t last, bool ascii)
 {
     if (cp932.size() < first)
         return {};
-    return text::fromCp932(cp932.substr(first - 1, last - first + 1));
+    std::string field = cp932.substr(first - 1, last - first + 1);
+    return ascii ? field : text::fromCp932(field);
 }
 
-// The leading number of a field: digit-group blanks skipped, reading stops at "|".
-double number(const std::string& cp932, size_t first, size_t last)
+// The leading number of a field: digit-group blanks skipped, reading stops at "|". Val
+// skips blanks anywhere; without them most fields are the plain decimals it reads at once.
+double number(const std::string& cp932, size_t first, size_t last, bool ascii)
 {
-    return text::checked(text::Val(columns(cp932, first, last)));
+    std::string field = columns(cp932, first, last, ascii);
+    field.erase(std::remove(field.begin(), field.end(), ' '), field.end());
+    return text::checked(text::Val(field));
 }
 
 }  // namespace
@@ -41,15 +48,17 @@ double number(const std::string& cp932, size_t first, size_t last)
 ChosenPoint readChosenLine(const std::string& line)
 {
     ChosenPoint c;
-    const std::string bytes = text::toCp932(line);
-    c.point.name = text::trimmed(columns(bytes, 7, 21));
+    // Most lines are ASCII (a full site's point names are), which needs no conversion.
+    const bool ascii = std::all_of(line.begin(), line.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    const std::string bytes = ascii ? line : text::toCp932(line);
+    c.point.name = text::trimmed(columns(bytes, 7, 21, ascii));
     if (c.point.name.empty())
         return c;
     c.isPoint = true;
     c.point.kind = "*";
-    c.point.X = number(bytes, 23, 37);
-    c.point.Y = number(bytes, 39, 53);
-    c.point.H = number(bytes, 55, 66);
+    c.point.X = number(bytes, 23, 37, ascii);
+    c.point.Y = number(bytes, 39, 53, ascii);
+    c.point.H = number(bytes, 55, 66, ascii);
     return c;
 }
 
@@ -63,6 +72,7 @@ std::string pointFileLine(int32_t number, const site::TrvRecord& record)
 ChosenPoints readChosenLines(const std::vector<std::string>& lines)
 {
     ChosenPoints chosen;
+    chosen.points.reserve(lines.size());
     for (const auto& line : lines) {
         const ChosenPoint c = readChosenLine(line);
         if (!c.isPoint)
@@ -112,7 +122,7 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
     d.Name.DrawFlag = items.names ? 1 : 0;
     d.Height.DrawFlag = items.heights ? 1 : 0;
     try {
-        const ChosenPoints chosen = readChosenLines(chosenLines);
+        ChosenPoints chosen = readChosenLines(chosenLines);
         const auto refuse = [&](const char* message) {
             ui::MsgBox(message, ui::Icon::Exclamation, ui::Buttons::OK, Title);
             g.AbortFlag = 1;
@@ -170,7 +180,9 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
                 else
                     step([&] { sheet::WriteMesh(chosen.minX, chosen.minY, chosen.maxX, chosen.maxY); });
             }
-            step([&] { sheet::WritePoints(chosen.points); });
+            // The points, most of the drawing, go to the writer from their numbers.
+            std::unique_ptr<dxf::bas_DXFmk1::GivenRows> points;
+            step([&] { points = sheet::DrawnPoints(std::move(chosen.points)); });
             if (g.AbortFlag != 0)
                 return Outcome::Failed;
             // The sheet the frame stands for, at the drawing's scale, is the page a CAD
@@ -182,7 +194,8 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
             sheet.denominator = d.ScaleDenominator;
             sheet.left = r.Y1;
             sheet.bottom = r.X1;
-            dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet);
+            dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet,
+                                      points.get());
             if (g.AbortFlag != 0)
                 return Outcome::Failed;
         }

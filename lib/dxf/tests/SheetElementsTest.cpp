@@ -4,9 +4,12 @@
 #include "DxfSiteFixture.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace zv::dxf {
 namespace {
@@ -290,6 +293,142 @@ TEST_F(SheetElementsTest, AWholeSheetBecomesADrawing)
     EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "POLYLINE"), std::count(dxf.begin(), dxf.end(), "SEQEND"));
     EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "Ｔ１"), 1);
     testing_support::keepForAudit(site() / "Sheet.dxf");
+}
+
+// The points given to the writer from their numbers draw the very bytes the list of
+// WritePoints draws, for every item the settings turn on or off: names of CP932 and of
+// characters it lacks, ideographic spaces, tabs, heights of 0 and below, known and new
+// marks, coordinates of more digits than the list keeps (read back from the list they
+// differ in the last bits, which a circle's extent keeps) on a page fitted to the extent,
+// so that the extent's own numbers reach the header.
+TEST_F(SheetElementsTest, PointsGivenToTheWriterDrawTheBytesOfTheirList)
+{
+    const std::vector<DrawPoint> points = {
+        {"T1", "*", -35012.345678901234, 12001.98765432109, 12.3456789},
+        {"境界　7", " * ", -35000.000000000004, 12010.1, 0},
+        {"　", "*", -34990.5, 11999.999999999998, -3.25},
+        {"x\ty 😀", "", -35020.123456789, 12020.987654321, 0.00005},
+        {"  ＡＢ  ", "", -35001.1, 12003.3, 101.125},
+    };
+    struct Case {
+        const char* what;
+        std::function<void(site::DrawingSettings&)> set;
+    };
+    const Case cases[] = {
+        {"all items", [](site::DrawingSettings&) {}},
+        {"no names", [](site::DrawingSettings& d) { d.Name.DrawFlag = 0; }},
+        {"no heights, no inner circles", [](site::DrawingSettings& d) {
+             d.Height.DrawFlag = 0;
+             d.Mark.KnownInner = d.Mark.NewInner = 0;
+         }},
+        {"no marks, three decimals", [](site::DrawingSettings& d) {
+             d.Mark.DrawFlag = 0;
+             d.Height.Decimals = 3;
+         }},
+        {"marks alone at 1/2500", [](site::DrawingSettings& d) {
+             d.Name.DrawFlag = d.Height.DrawFlag = 0;
+             d.ScaleDenominator = 2500;
+             d.Mark.KnownOuter = 3.3;
+         }},
+    };
+    bas_DXFmk1::GroundSheet fitted;
+    fitted.denominator = 1000;
+    fitted.fitExtents = true;
+    bas_DXFmk1::Progress none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        site::gs().Drawing = {};
+        site::gs().Drawing.ScaleDenominator = 1000;
+        c.set(site::gs().Drawing);
+        WriteFrame(-35100, 11900, -34900, 12100, -35090, 11910, -34910, 12090);
+        WritePoints(points);
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+        const std::string listedSima = bytes(PointSimaFileName);
+        bas_DXFmk1::WriteDxf("Listed.dxf", none, bas_DXFmk1::Units::GroundMetres, std::nullopt, fitted);
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+
+        WriteFrame(-35100, 11900, -34900, 12100, -35090, 11910, -34910, 12090);
+        const auto given = DrawnPoints(points);
+        ASSERT_TRUE(given);
+        EXPECT_EQ(bytes(PointSimaFileName), listedSima);
+        bas_DXFmk1::WriteDxf("Given.dxf", none, bas_DXFmk1::Units::GroundMetres, std::nullopt, fitted, given.get());
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+        EXPECT_EQ(bytes("Given.dxf"), bytes("Listed.dxf"));
+        EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+    }
+    testing_support::keepForAudit(site() / "Given.dxf");
+}
+
+// Without a sheet the points alone make the list, which the drawing then draws.
+TEST_F(SheetElementsTest, PointsGivenWithoutASheetAreTheWholeDrawing)
+{
+    const std::vector<DrawPoint> points = {{"A,1", "*", 1000, 2000, 12.5}, {"B", "*", 1010, 2020, 0}};
+    const auto given = DrawnPoints(points);
+    ASSERT_TRUE(given);
+    bas_DXFmk1::Progress none;
+    bas_DXFmk1::WriteDxf("Given.dxf", none, bas_DXFmk1::Units::GroundMetres, std::nullopt, std::nullopt, given.get());
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const auto dxf = lines("Given.dxf");
+    // A name holding a comma is drawn whole on the names' layer, at the names' height
+    // (through the list it became the text "A" of height 1 on the layer "0").
+    const auto text = std::find(dxf.begin(), dxf.end(), "A,1");
+    ASSERT_NE(text, dxf.end());
+    EXPECT_EQ(*(text - 2), " 1.5 ");
+    const auto layer = std::find(std::make_reverse_iterator(text), dxf.rend(), "  8");
+    ASSERT_NE(layer, dxf.rend());
+    EXPECT_EQ(*(layer - 1), "S-SUV-HTXT 測点名");
+    EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "CIRCLE"), 4);
+    EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "TEXT"), 3);   // two names, one height
+}
+
+// A name with a control character is refused as a line of the list holding it would be,
+// naming the list and the point's line; no drawing is made.
+TEST_F(SheetElementsTest, AGivenNameWithAControlCharacterIsRefusedNamingItsLine)
+{
+    site::gs().Drawing.Height.DrawFlag = 0;
+    WriteFrame(900, 1900, 1100, 2100, 910, 1910, 1090, 2090);   // the list's 12 lines
+    const auto given = DrawnPoints({{"P1", "*", 1000, 2000, 0}, {"P\x1B" "2", "*", 1010, 2010, 0}});
+    ASSERT_TRUE(given);
+    ScopedDialogs dialogs;
+    // P1 takes lines 13 to 18 (name, inner and outer circle), P2's name is line 19.
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::AllOf(::testing::HasSubstr("dxfmk1.csv"), ::testing::HasSubstr("19"),
+                                                               ::testing::HasSubstr("制御文字")));
+    bas_DXFmk1::Progress none;
+    bas_DXFmk1::WriteDxf("Given.dxf", none, bas_DXFmk1::Units::GroundMetres, std::nullopt, std::nullopt, given.get());
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(std::filesystem::exists(site() / "Given.dxf"));
+}
+
+// The extent taken from the numbers is, to the last bit, the one their listed texts give,
+// with and without a radius taken off: a thousand numbers of more digits than the list
+// keeps, under texts alone, circles alone and both with circles of two radii.
+TEST_F(SheetElementsTest, TheExtentOfNumbersIsTheExtentOfTheirListedTexts)
+{
+    const std::vector<std::vector<double>> radiusSets = {{0}, {3.123456789012345678}, {0, 3.123456789012345678, 2.0000000000000004}};
+    for (const auto& radii : radiusSets) {
+        SCOPED_TRACE(radii.size());
+        std::vector<bas_DXFmk1::Row> rows;
+        bas_DXFmk1::NumberExtents numbers;
+        for (int k = 0; k < 1000; ++k) {
+            const double r = radii[size_t(k) % radii.size()];
+            if (r == 0)
+                rows.push_back({"M", "T", "0.002", "0", "L"});
+            else
+                rows.push_back({"C", text::plainNumber(r), "0", "0", "L"});
+            const double x = -35000.123456789012345 + k * 0.0100000000000123 + 1e-11 * (k % 7);
+            const double y = 12000.987654321098765 - k * 0.0377777777777777;
+            rows.push_back({text::plainNumber(x), text::plainNumber(y), "", "", ""});
+            numbers.add(x, y, std::fabs(bas_DXFmk1::listedNumber(r)));
+        }
+        const auto listed = bas_DXFmk1::extentsOf(rows);
+        const auto taken = numbers.extents();
+        ASSERT_FALSE(taken.empty);
+        EXPECT_EQ(taken.minX, listed.minX);
+        EXPECT_EQ(taken.minY, listed.minY);
+        EXPECT_EQ(taken.maxX, listed.maxX);
+        EXPECT_EQ(taken.maxY, listed.maxY);
+    }
+    EXPECT_TRUE(bas_DXFmk1::NumberExtents{}.extents().empty);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // window's lists) and after it. Beside it, a bare writer: as many coordinates (formatted
 // with std::to_chars, 14 decimals, from the site's points) and texts (the points' names) as
 // the drawing holds, with its other lines, in group code and value pairs through fwrite
-// into a file of the drawing's size, as a floor of what writing such a file costs. Each
+// into a file of the drawing's size, flushed to disk and renamed into place as the drawing
+// is, as a floor of what writing such a file costs. Each
 // time is the median of the runs, the two taken in turn. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/DrawingBench [runs] [copy.dxf]
 // With a second argument the drawing is kept there, to compare the files of two builds.
@@ -87,10 +88,12 @@ struct BarePoint {
 // The bare writer: the census's reals (the points' coordinates in turn, 14 decimals by
 // std::to_chars) and texts (their names), then its other pairs with values of the length
 // that makes up the file's size, each line ended CR LF, gathered in a block of 1 MB that
-// goes out by fwrite when full. Returns the bytes written.
+// goes out by fwrite when full; the file is written under another name, flushed to disk
+// (fsync) and renamed over `file`. Returns the bytes written.
 size_t writeBare(const std::vector<BarePoint>& points, const Census& c, const std::filesystem::path& file)
 {
-    FILE* out = std::fopen(file.c_str(), "wb");
+    const std::string temporary = file.string() + ".part";
+    FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out)
         return 0;
     constexpr size_t Block = 1 << 20;
@@ -137,7 +140,10 @@ size_t writeBare(const std::vector<BarePoint>& points, const Census& c, const st
         }
     }
     std::fwrite(buffer.data(), 1, used, out);
+    std::fflush(out);
+    ::fsync(::fileno(out));
     std::fclose(out);
+    std::rename(temporary.c_str(), file.c_str());
     return bytes;
 }
 

@@ -154,14 +154,21 @@ TEST(ChosenLineTest, FieldsAreReadByDisplayColumns)
     p.Code = 3;
     const std::string grouped = text::fun_Str_Format::Str_Format("12", 5, 1) + "|" + text::fun_Str_Format::Str_Format(p.Name, 15, 0) + "|" +
                                 Dbl_Format(p.X, 15, 3) + "|" + Dbl_Format(p.Y, 15, 3) + "|" + Dbl_Format(p.H, 12, 3);
+    site::TrvRecord ascii = p;
+    ascii.Name = "K-7 b";
     struct Case {
         std::string line;
         bool isPoint;
+        std::string name;
     };
+    // Lines of double-width names and of ASCII alone (read without conversion), the
+    // numbers with and without their digit-group blanks.
     const std::vector<Case> cases = {
-        {grouped, true},
-        {forms::bas_TrvAllList::List1Line(12, p, 3), true},
-        {"    2|               |          0.000|          0.000|       0.000", false},
+        {grouped, true, p.Name},
+        {forms::bas_TrvAllList::List1Line(12, p, 3), true, p.Name},
+        {run::pointFileLine(12, ascii), true, ascii.Name},
+        {"   12|K-7 b          |    3812345.678|     -12345.500|    1234.250", true, ascii.Name},
+        {"    2|               |          0.000|          0.000|       0.000", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -169,7 +176,7 @@ TEST(ChosenLineTest, FieldsAreReadByDisplayColumns)
         ASSERT_EQ(read.isPoint, c.isPoint);
         if (!c.isPoint)
             continue;
-        EXPECT_EQ(read.point.name, "測点ＡＢ12");
+        EXPECT_EQ(read.point.name, c.name);
         EXPECT_EQ(read.point.kind, "*");
         EXPECT_DOUBLE_EQ(read.point.X, 3812345.678);
         EXPECT_DOUBLE_EQ(read.point.Y, -12345.5);
