@@ -177,6 +177,24 @@ RuntimeError LineItems::error(std::string_view why) const { return badLine(file_
 // ---------------------------------------------------------------------------------
 // RowReader
 
+namespace {
+
+// What follows a file's last line: the end-of-file mark of old editors and the blank
+// lines an editor leaves after it. None of the layouts ends with a record of nothing but
+// blanks, so a blank line there is no row, and a file that ends so reads as without them.
+void dropFileEnd(std::vector<std::string>& lines)
+{
+    if (!lines.empty() && lines.back().ends_with('\x1A')) {
+        lines.back().pop_back();
+        if (lines.back().empty())
+            lines.pop_back();
+    }
+    while (!lines.empty() && trimmed(lines.back()).empty())
+        lines.pop_back();
+}
+
+}  // namespace
+
 RowReader::RowReader(std::vector<std::string> lines, std::string fileName)
     : lines_(std::move(lines)), file_(std::move(fileName))
 {
@@ -189,11 +207,7 @@ RowReader RowReader::fromFile(const std::filesystem::path& file, std::size_t max
 
 RowReader RowReader::fromLines(std::vector<std::string> lines, std::string_view fileName, std::size_t maxBytes)
 {
-    if (!lines.empty() && lines.back().ends_with('\x1A')) {
-        lines.back().pop_back();
-        if (lines.back().empty())
-            lines.pop_back();
-    }
+    dropFileEnd(lines);
     checkTextLines(lines, fileName, maxBytes);
     return RowReader(std::move(lines), std::string(fileName));
 }
@@ -272,11 +286,7 @@ RuntimeError RowReader::error(std::string_view why) const { return badLine(file_
 std::vector<std::string> readTextLines(const std::filesystem::path& file, std::size_t maxBytes)
 {
     std::vector<std::string> lines = readLines(file);
-    if (!lines.empty() && lines.back().ends_with('\x1A')) {
-        lines.back().pop_back();
-        if (lines.back().empty())
-            lines.pop_back();
-    }
+    dropFileEnd(lines);
     checkTextLines(lines, file.filename().string(), maxBytes);
     return lines;
 }

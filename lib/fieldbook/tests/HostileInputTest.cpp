@@ -559,7 +559,7 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
                 "F,P1,,1.6,x,0.0000,90.3000,123.456,123.458,", "F,P2,,1.6,x,45.3020,85.0000,20.1,0,", "Z,"}),
          true, "Z,"},
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_RadialobsData.dat",
-         lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
+         lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ? 00012345 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
                 "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"}),
          // The sights' blank closing line is followed by the end-time line of the station.
          true, "t'11:30"},
@@ -611,7 +611,7 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
     using testing::lines;
     // Layout A (a tagged line a value) and layout B (the tagged sight, then compact ones).
     const std::vector<std::string> topconA = {"!*`S1",  "!,`1.5",  "t'09:00", "!.`P1", "!/`1.6",
-                                              " ?  00123456 0903000 0453020", "tv10:00", "!*`S2"};
+                                              " ? 00012345 0903000 0453020", "tv10:00", "!*`S2"};
     const std::vector<std::string> topconB = {"!*`S1",      "!,`1.5",     "t'09:00",   "t (",       "t'09:05",
                                               "x",          "x",          "r `P1",     "r0`1.6",    "z 0100000",
                                               "z00900000",  "z@00010000", "y@00010002", "r!`P2",    "r0`1.7",
@@ -645,14 +645,16 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
         {"Topcon value before any sight name", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 3, "!-`memo"), 4},
         {"Topcon target height with letters", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 4, "!/`1.6m"), 5},
         {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ GTS-700",
-         with(topconA, 5, " ?  00123456 0903000 04530"), 6},
-        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 5, " ?  001x3456 0903000 0453020"), 6},
+         with(topconA, 5, " ? 00012345 0903000 04530"), 6},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 5, " ? 001x3456 0903000 0453020"), 6},
         {"Topcon book ending after the date record", "ﾄﾌﾟｺﾝ GTS-700", {"!!"}, 1},
         {"Topcon tagged sight's height empty", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 8, "r0`"), 9},
         {"Topcon compact height NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 14, "r0`NaN"), 15},
         {"Topcon compact distance cut", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 17, "z@000200"), 18},
         {"Topcon book ending inside a compact sight", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 17), 17},
-        {"Topcon book ending before the station's end time", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 20), 20},
+        // The cut leaves the station's closing blank line last: a blank line at the end of
+        // a file is its end, so the book ends inside the station at line 19.
+        {"Topcon book ending before the station's end time", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 20), 19},
         {"Geodimeter line cut before its label's equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 9, "9"), 10},
         {"Geodimeter angle with a letter", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 7, "7=10.00x0"), 8},
         {"Geodimeter target height empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 6, "6="), 7},
