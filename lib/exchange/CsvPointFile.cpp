@@ -1,8 +1,8 @@
 #include "exchange/CsvPointFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "exchange/FittedNumber.h"
 #include "calc/sub_Marume.h"
+#include "exchange/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
@@ -61,8 +61,10 @@ std::vector<std::string> readCsvLines(const std::filesystem::path& file)
 {
     // CP932 or the UTF-8 of a spreadsheet (with or without its byte-order mark); a file
     // that is not text (a binary file picked by mistake) would register its bytes as
-    // point names.
-    return text::readTextLines(file);
+    // point names. The empty lines an editor leaves after the last point are no points.
+    std::vector<std::string> lines = text::readTextLines(file);
+    text::dropEmptyLinesAtEnd(lines);
+    return lines;
 }
 
 int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, int32_t first, int32_t last,

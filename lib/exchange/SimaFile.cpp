@@ -1,8 +1,8 @@
 #include "exchange/SimaFile.h"
-#include "exchange/FittedNumber.h"
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
+#include "exchange/FittedNumber.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"

@@ -179,9 +179,7 @@ RuntimeError LineItems::error(std::string_view why) const { return badLine(file_
 
 namespace {
 
-// What follows a file's last line: the end-of-file mark of old editors and the blank
-// lines an editor leaves after it. None of the layouts ends with a record of nothing but
-// blanks, so a blank line there is no row, and a file that ends so reads as without them.
+// The end-of-file mark old editors leave after a file's last line.
 void dropFileEnd(std::vector<std::string>& lines)
 {
     if (!lines.empty() && lines.back().ends_with('\x1A')) {
@@ -189,14 +187,28 @@ void dropFileEnd(std::vector<std::string>& lines)
         if (lines.back().empty())
             lines.pop_back();
     }
-    while (!lines.empty() && trimmed(lines.back()).empty())
-        lines.pop_back();
+}
+
+// The line after the last one that is not empty: the empty lines an editor leaves at the
+// end of a file are no rows of it.
+std::size_t rowsEnd(const std::vector<std::string>& lines)
+{
+    std::size_t end = lines.size();
+    while (end > 0 && lines[end - 1].empty())
+        --end;
+    return end;
 }
 
 }  // namespace
 
+void dropEmptyLinesAtEnd(std::vector<std::string>& lines) { lines.resize(rowsEnd(lines)); }
+
+namespace {
+
+}  // namespace
+
 RowReader::RowReader(std::vector<std::string> lines, std::string fileName)
-    : lines_(std::move(lines)), file_(std::move(fileName))
+    : lines_(std::move(lines)), file_(std::move(fileName)), rowsEnd_(rowsEnd(lines_))
 {
 }
 
@@ -242,7 +254,7 @@ std::size_t inputItemCount(std::string_view line)
 
 const std::string& RowReader::wholeLine(std::string_view what)
 {
-    if (atEnd())
+    if (next_ >= lines_.size())
         throw endsInside(what);
     return lines_[next_++];
 }
@@ -250,7 +262,7 @@ const std::string& RowReader::wholeLine(std::string_view what)
 const std::string& RowReader::peek() const
 {
     static const std::string none;
-    return atEnd() ? none : lines_[next_];
+    return next_ >= lines_.size() ? none : lines_[next_];
 }
 
 void RowReader::unread()

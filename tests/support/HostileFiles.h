@@ -279,9 +279,9 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
 }
 
 // The table check of one text reader: every damaged shape of `good` reads or raises; the
-// file with LF or CR line ends, without its final line break or with blank lines after
-// its last line reads as the good one does (the blank lines are the file's end), and the
-// file in UTF-8 reads as the good one does or is refused, never garbled.
+// file with LF or CR line ends or without its final line break reads as the good one
+// does, with empty lines after its last line it is read (never refused), and the file in
+// UTF-8 reads as the good one does or is refused, never garbled.
 // A reader of numbers that must be right (`refuseNonFinite`) also refuses every number
 // spelled as a non-finite value or beyond the double range, and survives a 10 MB line.
 inline void expectTextReaderSound(const std::filesystem::path& file, const std::string& good,
@@ -297,9 +297,12 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
         if (c.name == "unchanged") {
             EXPECT_EQ(outcome.error, 0);
             expected = outcome;
-        } else if (c.name == "LF line ends" || c.name == "CR line ends" || c.name == "no final line break" ||
-                   c.name.ends_with("blank lines at the end") || c.name.ends_with("blank line at the end")) {
+        } else if (c.name == "LF line ends" || c.name == "CR line ends" || c.name == "no final line break") {
             EXPECT_EQ(outcome, expected);
+        } else if (c.name.ends_with("blank lines at the end") || c.name.ends_with("blank line at the end")) {
+            // A file an editor saved is sound: read, as a list of rows without the empty
+            // lines, or as lines that stand as they are (a report, a text) with them.
+            EXPECT_EQ(outcome.error, 0) << outcome.message;
         } else if (c.name.starts_with("UTF-8")) {
             if (outcome.error == 0) {
                 EXPECT_EQ(outcome, expected);

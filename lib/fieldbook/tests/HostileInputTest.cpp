@@ -652,9 +652,7 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
         {"Topcon compact height NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 14, "r0`NaN"), 15},
         {"Topcon compact distance cut", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 17, "z@000200"), 18},
         {"Topcon book ending inside a compact sight", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 17), 17},
-        // The cut leaves the station's closing blank line last: a blank line at the end of
-        // a file is its end, so the book ends inside the station at line 19.
-        {"Topcon book ending before the station's end time", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 20), 19},
+        {"Topcon book ending before the station's end time", "ﾄﾌﾟｺﾝ GTS-700", cut(topconB, 20), 20},
         {"Geodimeter line cut before its label's equals sign", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 9, "9"), 10},
         {"Geodimeter angle with a letter", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 7, "7=10.00x0"), 8},
         {"Geodimeter target height empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", with(gd, 6, "6="), 7},
