@@ -230,8 +230,9 @@ private:
 // other digits, or its sight be lost without a word. The fields stand apart, with blank
 // columns between them: a field reaching over either edge of its columns (a blank
 // deleted or added before it in an editor) would read as the digits or letters its
-// columns happen to hold, and is refused naming the field. `texts` are the record's name
-// fields: checked at both edges alike, and read as they stand.
+// columns happen to hold, and is refused naming the field. `texts` are checked at their
+// edges alone: the record's names, and the numbers of a book that may write a number
+// from its field's first column (and so end a record inside its last field).
 class SdrFields {
 public:
     struct Field {

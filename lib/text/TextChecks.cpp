@@ -203,10 +203,6 @@ std::size_t rowsEnd(const std::vector<std::string>& lines)
 
 void dropEmptyLinesAtEnd(std::vector<std::string>& lines) { lines.resize(rowsEnd(lines)); }
 
-namespace {
-
-}  // namespace
-
 RowReader::RowReader(std::vector<std::string> lines, std::string fileName)
     : lines_(std::move(lines)), file_(std::move(fileName)), rowsEnd_(rowsEnd(lines_))
 {
