@@ -279,13 +279,17 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
 }
 
 // The table check of one text reader: every damaged shape of `good` reads or raises; the
-// file with LF or CR line ends or without its final line break reads as the good one
-// does, with empty lines after its last line it is read (never refused), and the file in
-// UTF-8 reads as the good one does or is refused, never garbled.
+// file with LF or CR line ends, without its final line break or with empty lines after
+// its last line reads as the good one does (the empty lines are the file's end; a reader
+// that takes the lines as they stand, `linesAsTheyStand` — a report, a text in an editor,
+// a list whose empty line is a record, a count of the file's lines — reads them as lines,
+// never refuses them), and the file in UTF-8 reads as the good one does or is refused,
+// never garbled.
 // A reader of numbers that must be right (`refuseNonFinite`) also refuses every number
 // spelled as a non-finite value or beyond the double range, and survives a 10 MB line.
 inline void expectTextReaderSound(const std::filesystem::path& file, const std::string& good,
-                                  const std::function<std::string()>& read, bool refuseNonFinite = false)
+                                  const std::function<std::string()>& read, bool refuseNonFinite = false,
+                                  bool linesAsTheyStand = false)
 {
     ReadOutcome expected;
     std::vector<HostileCase> cases = hostileCases(good);
@@ -300,9 +304,12 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
         } else if (c.name == "LF line ends" || c.name == "CR line ends" || c.name == "no final line break") {
             EXPECT_EQ(outcome, expected);
         } else if (c.name.ends_with("blank lines at the end") || c.name.ends_with("blank line at the end")) {
-            // A file an editor saved is sound: read, as a list of rows without the empty
-            // lines, or as lines that stand as they are (a report, a text) with them.
+            // A file an editor saved is sound: read as the good file, or, where the reader
+            // takes the lines as they stand, with the empty lines as lines.
             EXPECT_EQ(outcome.error, 0) << outcome.message;
+            if (!linesAsTheyStand) {
+                EXPECT_EQ(outcome, expected);
+            }
         } else if (c.name.starts_with("UTF-8")) {
             if (outcome.error == 0) {
                 EXPECT_EQ(outcome, expected);

@@ -80,7 +80,8 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         const auto h = readRadialobsDataHead(folder.path());
         return h.title + "/" + std::to_string(h.lineCount);
     };
-    expectTextReaderSound(folder / kRadialobsDataFile, good, head);
+    // The count takes the empty lines at the end as lines: it is the progress bar's length.
+    expectTextReaderSound(folder / kRadialobsDataFile, good, head, false, true);
     std::string controlTitle = good;
     size_t third = 0;
     for (int i = 0; i < 2; ++i)
@@ -977,7 +978,7 @@ TEST(FieldbookHostileInputTest, ObservationDataHeadReadsOrRaisesOnDamagedFiles)
     expectTextReaderSound(folder / kRadialobsDataFile, good, [&] {
         const RadialobsDataHead head = readRadialobsDataHead(folder.path());
         return std::to_string(head.lineCount) + ";" + head.title;
-    });
+    }, false, true);
 }
 
 }  // namespace
