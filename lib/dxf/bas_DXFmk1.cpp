@@ -1205,6 +1205,9 @@ bool isReal(const std::string& t)
 std::vector<std::string> readTemplate(const fs::path& file)
 {
     std::vector<std::string> lines = text::readTextLines(file);
+    // The template ends with the opening of ENTITIES; empty lines an editor left after it
+    // are no group.
+    text::dropEmptyLinesAtEnd(lines);
     const std::string name = file.filename().string();
     const auto refuse = [&name](size_t line, const std::string& why) {
         return text::badLine(name, line, "（" + why + "）");

@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
+#include "exchange/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
@@ -14,11 +15,12 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string csvPointLine(const site::TrvRecord& record, bool withHeight, int decimals)
 {
+    const std::string point = pointLabel(record.Name, record.No);
     std::string line = text::fun_Str_Format::Str_Format(record.Name, 15, 0) + "," +
-                       Dbl_Format2(record.X, decimals + 9, decimals) + "," +
-                       Dbl_Format2(record.Y, decimals + 9, decimals) + ",";
+                       fittedNumber(record.X, decimals + 9, decimals, point, "Ｘ座標") + "," +
+                       fittedNumber(record.Y, decimals + 9, decimals, point, "Ｙ座標") + ",";
     if (withHeight)
-        line += Dbl_Format2(record.H, 9, 3) + ",";
+        line += fittedNumber(record.H, 9, 3, point, "標高") + ",";
     return line;
 }
 
@@ -59,8 +61,10 @@ std::vector<std::string> readCsvLines(const std::filesystem::path& file)
 {
     // CP932 or the UTF-8 of a spreadsheet (with or without its byte-order mark); a file
     // that is not text (a binary file picked by mistake) would register its bytes as
-    // point names.
-    return text::readTextLines(file);
+    // point names. The empty lines an editor leaves after the last point are no points.
+    std::vector<std::string> lines = text::readTextLines(file);
+    text::dropEmptyLinesAtEnd(lines);
+    return lines;
 }
 
 int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, int32_t first, int32_t last,
@@ -84,32 +88,66 @@ int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, in
     return written;
 }
 
+namespace {
+
+// The fields of a row as they stand between its commas (a name keeps its quotes).
+std::vector<std::string_view> csvFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::string_view rest = line;;) {
+        const size_t comma = rest.find(',');
+        fields.push_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return fields;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+// A number field: a spreadsheet quotes a cell it holds as text, and "1050.000" in quotes
+// is the number 1050.000 all the same; anything else but the whole plain number is refused.
+double csvNumber(std::string_view field, std::string_view fileName, size_t line, size_t index)
+{
+    std::string item = text::trimmed(field);
+    if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
+        item = item.substr(1, item.size() - 2);
+    return text::plainNumberItem(item, fileName, line, index);
+}
+
+}  // namespace
+
 std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, int32_t first, int32_t capacity,
                                         bool withHeight, int decimals, std::string_view fileName)
 {
-    std::vector<site::TrvRecord> records;
+    std::vector<std::vector<std::string_view>> rows;
+    rows.reserve(lines.size());
+    // A file that holds a height field on some row has one on every row: a row that ends
+    // before it was cut short. A file none of whose rows reaches it (a spreadsheet's
+    // name, X and Y) holds no heights, and reads them as 0 like an empty height cell.
+    bool heightsHeld = false;
     for (size_t i = 0; i < lines.size(); ++i) {
+        // A tab stands where a spreadsheet's text export lost a comma: the fields around
+        // it would run together into the name.
+        if (lines[i].find('\t') != std::string::npos)
+            throw text::badLine(fileName, i + 1, "（カンマのはずの所にタブがあります）");
+        rows.push_back(csvFields(lines[i]));
+        heightsHeld = heightsHeld || rows.back().size() >= 4;
+    }
+    std::vector<site::TrvRecord> records;
+    for (size_t i = 0; i < rows.size(); ++i) {
         const int64_t no = first + static_cast<int64_t>(i);
         if (no >= capacity)
             break;
-        // The fields of the row as they stand between its commas (a name keeps its quotes):
-        // the name, X and Y, and the height when the file has one. A row cut short of
-        // them is refused rather than read as a point at 0.
-        std::vector<std::string_view> fields;
-        for (std::string_view rest = lines[i];;) {
-            const size_t comma = rest.find(',');
-            fields.push_back(rest.substr(0, comma));
-            if (comma == std::string_view::npos)
-                break;
-            rest.remove_prefix(comma + 1);
-        }
-        const size_t needed = withHeight ? 4 : 3;
-        if (fields.size() < needed || text::trimmed(fields[needed - 1]).empty())
+        const auto& fields = rows[i];
+        // The name, X and Y: a row cut short of them is refused rather than read as a
+        // point at 0.
+        const bool cutBeforeHeight = withHeight && heightsHeld && fields.size() < 4;
+        if (fields.size() < 3 || text::trimmed(fields[2]).empty() || cutBeforeHeight)
             throw text::badLine(fileName, i + 1,
                                 std::string(withHeight ? "（名前、Ｘ、Ｙ、標高" : "（名前、Ｘ、Ｙ") + "の項目がありません）");
-        const CsvFields f{std::string(fields[0]), text::plainNumberItem(fields[1], fileName, i + 1, 1),
-                          text::plainNumberItem(fields[2], fileName, i + 1, 2),
-                          withHeight ? text::plainNumberItem(fields[3], fileName, i + 1, 3) : 0.0};
+        const bool heightGiven = withHeight && fields.size() >= 4 && !text::trimmed(fields[3]).empty();
+        const CsvFields f{std::string(fields[0]), csvNumber(fields[1], fileName, i + 1, 1),
+                          csvNumber(fields[2], fileName, i + 1, 2),
+                          heightGiven ? csvNumber(fields[3], fileName, i + 1, 3) : 0.0};
         if (f.name.size() > text::LineItems::kMaxNameBytes)
             throw text::badLine(fileName, i + 1, "（1 番目の項目が長すぎます）");
         site::TrvRecord r;

@@ -3,7 +3,7 @@
 // point a line, every field followed by a comma: name (15 display columns), X and Y
 // (decimals + 9 columns), and H (9 columns, 3 decimals) when the height is written.
 // Read back field by field: the name as it stands (trimmed when stored), the numbers by
-// their leading number; double quotes have no meaning of their own.
+// their leading number; double quotes have no meaning of their own in a name.
 #include "site/TrvFile.h"
 
 #include <cstdint>
@@ -41,10 +41,11 @@ int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, in
 
 // The point records of `lines` for numbers first, first + 1, ..., stopping before the
 // capacity: name = field 1 trimmed or the number's digits when blank; X, Y, H rounded half
-// away from zero to `decimals`; H 0 without height; code 0. A row without its X and Y (and
-// its height when the file has one), a coordinate that is not a plain finite number and
-// an endless name throw RuntimeError TypeMismatch naming `fileName` and the line, before
-// any record is made.
+// away from zero to `decimals`; H 0 without height, when the height field is empty and
+// when no row of the file reaches it; a number in double quotes is that number; code 0.
+// A row without its X and Y, a row ending before its height where other rows hold one, a
+// tab, a coordinate that is not a plain finite number and an endless name throw RuntimeError
+// TypeMismatch naming `fileName` and the line, before any record is made.
 std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, int32_t first, int32_t capacity,
                                         bool withHeight, int decimals, std::string_view fileName = {});
 

@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
+#include "exchange/FittedNumber.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"
@@ -44,9 +45,18 @@ std::string simaPointLine(int32_t number, const site::TrvRecord& record)
 std::string simaPointLine(int32_t number, std::string_view name, double X, double Y, double H, const SimaPointWidths& w)
 {
     const std::string no = std::to_string(number);
+    // A number beyond its field would be cut to other digits: refused, never written.
+    const std::string point = pointLabel(name, number);
+    if (w.number > 0 && static_cast<int>(no.size()) > w.number)
+        throw text::RuntimeError(text::err::Overflow, point + "の点番号が大きすぎて " + std::to_string(w.number) +
+                                                          " 桁の欄に書けません。");
+    const auto numberIn = [&](double value, int width, const char* field) {
+        return width > 0 ? fittedNumber(value, width, w.decimals, point, field) : Dbl_Format2(value, width, w.decimals);
+    };
     return "A01," + (w.number > 0 ? text::fun_Str_Format::Str_Format(no, w.number, 1) : no) + "," + w.nameLead +
-           (w.name > 0 ? text::fun_Str_Format::Str_Format(name, w.name, 0) : std::string(name)) + "," + Dbl_Format2(X, w.xy, w.decimals) +
-           "," + Dbl_Format2(Y, w.xy, w.decimals) + "," + (w.blankHeight ? std::string(std::max(w.h, 0), ' ') : Dbl_Format2(H, w.h, w.decimals)) + ",";
+           (w.name > 0 ? text::fun_Str_Format::Str_Format(name, w.name, 0) : std::string(name)) + "," +
+           numberIn(X, w.xy, "Ｘ座標") + "," + numberIn(Y, w.xy, "Ｙ座標") + "," +
+           (w.blankHeight ? std::string(std::max(w.h, 0), ' ') : numberIn(H, w.h, "標高")) + ",";
 }
 
 int simaFieldsAfterCode(std::string_view code)
@@ -130,12 +140,31 @@ bool SimaReader::next(SimaRecord& record)
             openBlock_ = record.code == "A00" ? "A99" : record.code == "D00" ? "D99" : "F99";
         else if (record.code == openBlock_)
             openBlock_.clear();
+        lastPointCut_ = false;
+        if (record.code == "A01") {
+            const std::size_t items = text::inputItemCount(line);
+            // A cut inside a field leaves its blanks or first digits last, never the comma.
+            const bool closed = !line.empty() && line.back() == ',';
+            openPoints_ += closed ? 0 : 1;
+            // Shorter than another A01 line, or the one line without the comma that
+            // closes every other.
+            lastPointCut_ = items < pointItems_ || (!closed && openPoints_ == 1);
+            pointItems_ = std::max(pointItems_, items);
+        }
         return true;
     }
+    // Other tools end a file of points with its last A01 line: the file's end closes the
+    // point block, as it ends the reading of the points. A last A01 line that does not
+    // stand whole, as the others do, was cut with the file. A parcel or route without its
+    // close was cut too, and its boundary would be taken whole.
+    if (openBlock_ == "A99") {
+        if (lastPointCut_)
+            throw rows_.endsInside("座標（A00 から A99 まで）");
+        openBlock_.clear();
+        pointsEndWithFile_ = true;
+    }
     if (!openBlock_.empty())
-        throw rows_.endsInside(openBlock_ == "A99"   ? "座標（A00 から A99 まで）"
-                               : openBlock_ == "D99" ? "画地（D00 から D99 まで）"
-                                                     : "路線（F00 から F99 まで）");
+        throw rows_.endsInside(openBlock_ == "D99" ? "画地（D00 から D99 まで）" : "路線（F00 から F99 まで）");
     return false;
 }
 
@@ -325,6 +354,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
                 }
             }
         }
+        result.pointsEndWithFile = check.pointsEndWithFile();
     }
     const bool takePoints = options.points && options.pointCount >= 1;
     result.lastNo = points.lastNo();
@@ -421,6 +451,10 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
             else
                 parcels->line(line);
         } else if (r.code == "D99" || r.code == "F99") {
+            // A close with no parcel or route open (a D99 line standing twice) closes
+            // nothing: written alone it would end no parcel in the parcel file.
+            if (!inBlock)
+                continue;
             block.push_back(r.code + ",");
             flushBlock();
         }
@@ -429,6 +463,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
         flushBlock();
     points.flush();
     result.lastWritten = next - 1;
+    result.pointsRead = next - options.start;
     if (parcels) {
         try {
             parcels->close();

@@ -74,7 +74,9 @@ struct SimaRecord {
 // that is not text, an A01 line without its X or Y, a number that is not one, a point or
 // parcel record holding a character that CP932, and so the point and parcel files, cannot
 // store, and a file that ends inside a parcel (D00 without its D99) or a route (F00
-// without its F99).
+// without its F99). A point block (A00) without its A99 ends with the file, unless its
+// last A01 line holds fewer items than another or alone lacks the comma that closes a
+// record (the file was cut inside it).
 class SimaReader {
 public:
     // Throws RuntimeError FileNotFound (53) when the file is missing, PathFileAccess (75)
@@ -85,11 +87,18 @@ public:
     // The refusal of a file that ends inside a block its caller keeps track of (the
     // profile or section block of a route file), naming the file's last line.
     text::RuntimeError endsInside(std::string_view what) const { return rows_.endsInside(what); }
+    // Once next has returned false: the file ended inside its point block (A00 without A99).
+    bool pointsEndWithFile() const { return pointsEndWithFile_; }
 
 private:
     explicit SimaReader(text::RowReader rows);
     text::RowReader rows_;
-    std::string openBlock_;   // the code that closes the parcel or route being read
+    std::string openBlock_;   // the code that closes the block being read
+    bool pointsEndWithFile_ = false;
+    // The items of the longest A01 line; the A01 lines without their closing comma;
+    // whether the last record is an A01 line that does not stand whole beside the others.
+    std::size_t pointItems_ = 0, openPoints_ = 0;
+    bool lastPointCut_ = false;
 };
 
 // What a SIMA file offers for import.
@@ -147,6 +156,8 @@ struct SimaImportResult {
     int parcelsWritten = 0;
     std::vector<std::string> unmatchedNames;  // boundary names without a point; their parcels were not written
     bool stoppedAtCapacity = false;
+    int32_t pointsRead = 0;                   // A01 records of the range written
+    bool pointsEndWithFile = false;           // the point block had no A99 (see SimaReader)
 };
 // Reads `source` into the open point file and appends its parcels to `parcelFile`.
 // Points take the numbers start, start + 1, ... in file order, each name the trimmed SIMA

@@ -112,6 +112,7 @@ private:
         const std::string line = in_.wholeLine("視準の記録");
         if (columns(line, 1, 2) != " ?")
             throw in_.error("（記録の並びが合っていません）");
+        detail::topconColumns(in_, line, {{4, 11}, {13, 19}, {21, 27}});
         v.distanceText = rightIn10(topconNumber(in_, columns(line, 4, 8), columns(line, 9, 11), 3));
         v.verticalText = rightIn10(topconNumber(in_, columns(line, 13, 15), columns(line, 16, 19), 4));
         v.horizontalText = rightIn10(topconNumber(in_, columns(line, 21, 23), columns(line, 24, 27), 4));
@@ -166,7 +167,8 @@ void profileSdrRecord(const std::string& line, const text::RowReader& in, Profil
     } else if (rec == "D27") {
         constexpr detail::SdrFields::Field height{27, 33, 3}, horizontal{37, 44, 4}, vertical{48, 55, 5},
             distanceField{59, 66, 6};
-        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distanceField});
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distanceField},
+                                  {{12, 19, 1}});
         v.target = columns(line, 12, 19);
         v.stake = columns(line, 68, 76);
         // A blank distance is no measurement (no sight); a measured sight needs its

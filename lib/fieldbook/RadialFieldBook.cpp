@@ -152,10 +152,12 @@ private:
                 ++st.n;
             } else if (code == " <") {
                 auto& s = sight(st.n);
+                detail::topconColumns(in_, line, {{3, 9}, {11, 17}});
                 s.vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
                 s.horizontal = packedAngle(columns(line, 11, 13), columns(line, 14, 17));
             } else if (code == " ?") {
                 auto& s = sight(st.n);
+                detail::topconColumns(in_, line, {{4, 11}, {13, 19}, {21, 27}});
                 s.distance1 = distanceOf(columns(line, 4, 8), columns(line, 9, 11));
                 s.distance2 = 0;
                 s.vertical = packedAngle(columns(line, 13, 15), columns(line, 16, 19));
@@ -217,12 +219,16 @@ private:
                 withMemo = true;
                 sight(st.n).memo = tagged(line);
             } else if (code == "z ") {
+                detail::topconColumns(in_, line, {{3, 9}});
                 sight(st.n).horizontal = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
             } else if (code == "z0") {
+                detail::topconColumns(in_, line, {{3, 9}});
                 sight(st.n).vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
             } else if (code == "z@") {
+                detail::topconColumns(in_, line, {{3, 10}});
                 sight(st.n).distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
             } else if (code == "y@") {
+                detail::topconColumns(in_, line, {{3, 10}});
                 sight(st.n).distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
             } else {
                 taggedCount = st.n;
@@ -261,12 +267,16 @@ private:
     void compactGroup(const std::string& horizontalLine)
     {
         auto& s = sight(st_.n);
+        detail::topconColumns(in_, horizontalLine, {{3, 9}});
         s.horizontal = packedAngle(columns(horizontalLine, 3, 5), columns(horizontalLine, 6, 9));
         std::string line = in_.wholeLine("視準の記録");
+        detail::topconColumns(in_, line, {{3, 9}});
         s.vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
         line = in_.wholeLine("視準の記録");
+        detail::topconColumns(in_, line, {{3, 10}});
         s.distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
         line = in_.wholeLine("視準の記録");
+        detail::topconColumns(in_, line, {{3, 10}});
         s.distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
         ++st_.n;
     }
@@ -318,7 +328,7 @@ void sdr7Record(const std::string& line, const text::RowReader& in, RadialFieldS
     if (rec == "K01") {
         constexpr detail::SdrFields::Field height{26, 33, 2};
         st.station = columns(line, 12, 19);
-        st.instrumentHeight = detail::SdrFields(line, in.fileName(), in.line(), {height}).numberOr(height, 0);
+        st.instrumentHeight = detail::SdrFields(line, in.fileName(), in.line(), {height}, {{12, 19, 1}}).numberOr(height, 0);
         st.eccentricity = fixed10(columns(line, 35, 42));
     } else if (rec == "K02") {
         st.instrumentName = fixed10("ｿｷｱ" + columns(columns(line, 12, 19), 1, 7));
@@ -340,7 +350,9 @@ void sdr7Record(const std::string& line, const text::RowReader& in, RadialFieldS
     } else if (rec == "D27") {
         constexpr detail::SdrFields::Field height{27, 33, 3}, horizontalField{37, 44, 4}, verticalField{48, 55, 5},
             distanceField{59, 66, 6};
-        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontalField, verticalField, distanceField});
+        constexpr detail::SdrFields::Field name{12, 19, 1};
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontalField, verticalField, distanceField},
+                                  {name});
         st.n = sdr7SightNumber(line, in);
         auto& s = st.sight(st.n);
         // Blank fields read 0, as a record without a measurement leaves them (a kept

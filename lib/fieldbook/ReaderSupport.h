@@ -222,19 +222,25 @@ private:
     size_t count_ = 0, at_ = 0, first_ = 0;
 };
 
-// The fixed number fields of one SDR record, each read as a plain number and refused
-// naming the book and the line when empty where a number is due or garbled (`place`:
-// the field's place in the record, from 0, for the message). A record the instrument
-// wrote ends after a whole field, its digits right-aligned to the field's last column,
-// so one ending inside a number field was cut short: its number would read as other
-// digits, or its sight be lost without a word.
+// The fixed fields of one SDR record, the number fields each read as a plain number and
+// refused naming the book and the line when empty where a number is due or garbled
+// (`place`: the field's place in the record, from 0, for the message). A record the
+// instrument wrote ends after a whole field, its digits right-aligned to the field's last
+// column, so one ending inside a number field was cut short: its number would read as
+// other digits, or its sight be lost without a word. The fields stand apart, with blank
+// columns between them: a field reaching over either edge of its columns (a blank
+// deleted or added before it in an editor) would read as the digits or letters its
+// columns happen to hold, and is refused naming the field. `texts` are checked at their
+// edges alone: the record's names, and the numbers of a book that may write a number
+// from its field's first column (and so end a record inside its last field).
 class SdrFields {
 public:
     struct Field {
         int from, to;
         size_t place;
     };
-    SdrFields(const std::string& line, std::string_view file, size_t lineNo, std::initializer_list<Field> numbers)
+    SdrFields(const std::string& line, std::string_view file, size_t lineNo, std::initializer_list<Field> numbers,
+              std::initializer_list<Field> texts = {})
         : line_(line), file_(bookName(file)), lineNo_(lineNo)
     {
         const int length = charCount(line);
@@ -242,15 +248,13 @@ public:
             if (length >= n.from && length < n.to)
                 throw text::badLine(file_, lineNo_,
                                     "（記録が " + std::to_string(n.place + 1) + " 番目の項目の途中で切れています）");
-            // The column after a field is the blank between it and the next: a number
-            // that runs on into it ("123.456.9", "123.456x" where "123.456" stood) would
-            // read as the digits its field happens to hold.
-            if (length > n.to && columns(line, n.to + 1, n.to + 1) != " ")
-                throw text::badLine(file_, lineNo_,
-                                    "（" + std::to_string(n.place + 1) + " 番目の項目が欄の後ろまで続いています）");
+            checkEdges(n, length);
         }
+        for (const auto& t : texts)
+            checkEdges(t, length);
     }
     double number(Field f) const { return text::plainNumberItem(columns(line_, f.from, f.to), file_, lineNo_, f.place); }
+    std::string text(Field f) const { return columns(line_, f.from, f.to); }
     // As number, a blank field being `blank` (a field the record may leave empty).
     double numberOr(Field f, double blank) const
     {
@@ -265,6 +269,16 @@ public:
     }
 
 private:
+    void checkEdges(Field f, int length) const
+    {
+        if (length > f.to && columns(line_, f.to + 1, f.to + 1) != " ")
+            throw text::badLine(file_, lineNo_,
+                                "（" + std::to_string(f.place + 1) + " 番目の項目が欄の後ろまで続いています）");
+        if (f.from > 1 && length >= f.from && columns(line_, f.from - 1, f.from - 1) != " ")
+            throw text::badLine(file_, lineNo_,
+                                "（" + std::to_string(f.place + 1) + " 番目の項目が欄の前から始まっています）");
+    }
+
     const std::string& line_;
     std::string_view file_;
     size_t lineNo_;
@@ -307,6 +321,28 @@ inline std::string distanceText(const text::RowReader& in, const std::string& me
     if (m.size() > 9 || whole > 32767)
         throw in.error("（距離の m の桁「" + m + "」が整数の範囲を超えています）");
     return std::to_string(whole) + "." + millimetres;
+}
+
+// The digit groups of a Topcon measurement line (`spans`: each value's first and last
+// column, degrees and minutes-seconds or metres and millimetres together): a digit in the
+// column before or after a value means the value has left its columns (a blank deleted or
+// added in an editor), and its columns would hold other digits, read as another angle or
+// distance. Refused naming the book, the line and the value. The first two columns are
+// the record's code and are not looked at.
+inline void topconColumns(const text::RowReader& in, const std::string& line,
+                          std::initializer_list<std::pair<int, int>> spans)
+{
+    const auto digitAt = [&](int column) {
+        const std::string c = columns(line, column, column);
+        return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+    };
+    int place = 0;
+    for (const auto& [from, to] : spans) {
+        ++place;
+        if ((from - 1 > 2 && digitAt(from - 1)) || digitAt(to + 1))
+            throw in.error("（" + std::to_string(place) + " 番目の測定値が欄（" + std::to_string(from) + "～" +
+                           std::to_string(to) + " 桁）からはみ出しています）");
+    }
 }
 
 // "95" and "0423" give "95.0423"; the degrees must be digits and the minutes and seconds

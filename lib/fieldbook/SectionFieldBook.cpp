@@ -102,6 +102,7 @@ private:
         const std::string line = in_.wholeLine("視準の記録");
         const std::string tag = columns(line, 1, 2);
         if (tag == " ?") {
+            detail::topconColumns(in_, line, {{4, 11}, {13, 19}, {21, 27}});
             const std::string distance = detail::distanceText(in_, columns(line, 4, 8), columns(line, 9, 11));
             const std::string vertical = packedText(in_, columns(line, 13, 15), columns(line, 16, 19));
             const std::string horizontal = packedText(in_, columns(line, 21, 23), columns(line, 24, 27));
@@ -170,7 +171,7 @@ void sdrRecord(const std::string& line, const text::RowReader& in, SectionFieldV
     if (rec == "K01") {
         constexpr detail::SdrFields::Field height{26, 33, 2};
         v.instrumentPoint = columns(line, 12, 19);
-        v.instrumentHeight = detail::SdrFields(line, in.fileName(), in.line(), {height}).numberOr(height, 0);
+        v.instrumentHeight = detail::SdrFields(line, in.fileName(), in.line(), {height}, {{12, 19, 1}}).numberOr(height, 0);
     } else if (rec == "K08") {
         v.station = columns(line, 12, 21);
     } else if (rec == "K09") {
@@ -178,7 +179,7 @@ void sdrRecord(const std::string& line, const text::RowReader& in, SectionFieldV
     } else if (rec == "D27") {
         constexpr detail::SdrFields::Field height{27, 33, 3}, horizontal{37, 44, 4}, vertical{48, 55, 5},
             distance{59, 66, 6};
-        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distance});
+        const detail::SdrFields f(line, in.fileName(), in.line(), {height, horizontal, vertical, distance}, {{12, 19, 1}});
         v.targetName = columns(line, 12, 19);
         v.targetCode = columns(line, 68, 76);
         // A blank distance is no measurement (no shot); a shot needs its readings and

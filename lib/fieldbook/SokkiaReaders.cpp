@@ -29,28 +29,26 @@ SdrObservation ReadSdrObservation(const std::string& line, std::string_view file
 {
     // Each field is its whole number, a blank one 0: "7.8.9" or a quoted "7,5" is a
     // damaged record, never the 7.8 or 0 its leading part would give. The book may leave
-    // a number short of its field's last column, but the column after the field is the
-    // blank before the next: a number running on into it ("123.456.9") is refused too.
-    const std::string_view book = detail::bookName(file);
-    const int length = charCount(line);
-    auto value = [&](int from, int to, size_t place) {
-        if (length > to && columns(line, to + 1, to + 1) != " ")
-            throw text::badLine(book, lineNumber, "（" + std::to_string(place + 1) + " 番目の項目が欄の後ろまで続いています）");
-        const std::string field = columns(line, from, to);
-        return text::trimmed(field).empty() ? 0.0 : text::plainNumberItem(field, book, lineNumber, place);
-    };
+    // a number short of its field's last column, but a field reaching over either edge of
+    // its columns is refused too (the places count the record's items: code, name,
+    // height, then the readings).
+    constexpr detail::SdrFields::Field name{12, 19, 1}, height{27, 33, 3}, horizontal{37, 44, 4}, vertical{48, 55, 5},
+        distance{59, 66, 6};
+    // The book may write a number from its field's first column, so a record may end
+    // inside the last field: the fields are checked at their edges, not for a cut.
+    const detail::SdrFields f(line, file, lineNumber, {}, {name, height, horizontal, vertical, distance});
     SdrObservation o;
-    o.name = columns(line, 12, 19);
-    o.targetHeight = value(27, 33, 3);
+    o.name = f.text(name);
+    o.targetHeight = f.numberOr(height, 0);
     // The readings as packed angles: one the angle conversion cannot hold is refused at
-    // its line (the places count the record's items: code, name, height, then these).
-    o.horizontal = degrees(detail::bookAngle(value(37, 44, 4), columns(line, 37, 44), file, lineNumber, 4));
-    o.vertical = degrees(detail::bookAngle(value(48, 55, 5), columns(line, 48, 55), file, lineNumber, 5));
+    // its line.
+    o.horizontal = degrees(f.angle(horizontal, 0.0));
+    o.vertical = degrees(f.angle(vertical, 0.0));
     const std::string face = columns(line, 4, 5);
     const bool distanceKept = face == "R1" || face == "L1" || face == "L2" || face == "R2";
-    if (distanceKept && text::trimmed(columns(line, 59, 66)).empty())
+    if (distanceKept && text::trimmed(f.text(distance)).empty())
         throw text::badLine(detail::bookName(file), lineNumber, "（観測の斜距離（59～66 桁）がありません）");
-    o.distance = value(59, 66, 6);
+    o.distance = f.numberOr(distance, 0);
     return o;
 }
 
@@ -144,7 +142,7 @@ private:
             st.StationName = columns(line, 12, 19);
             // A blank height is 0; one cut inside its field or garbled is refused.
             constexpr detail::SdrFields::Field height{26, 33, 2};
-            st.InstrumentHeight = detail::SdrFields(line, file_, in_.line(), {height}).numberOr(height, 0);
+            st.InstrumentHeight = detail::SdrFields(line, file_, in_.line(), {height}, {{12, 19, 1}}).numberOr(height, 0);
             st.Eccentricity = fixed10(columns(line, 35, 42));
         } else if (rec == "K02") {
             st.InstrumentName = fixed10("ｿｷｱ" + columns(line, 12, 18));

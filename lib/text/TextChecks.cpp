@@ -177,8 +177,34 @@ RuntimeError LineItems::error(std::string_view why) const { return badLine(file_
 // ---------------------------------------------------------------------------------
 // RowReader
 
+namespace {
+
+// The end-of-file mark old editors leave after a file's last line.
+void dropFileEnd(std::vector<std::string>& lines)
+{
+    if (!lines.empty() && lines.back().ends_with('\x1A')) {
+        lines.back().pop_back();
+        if (lines.back().empty())
+            lines.pop_back();
+    }
+}
+
+// The line after the last one that is not empty: the empty lines an editor leaves at the
+// end of a file are no rows of it.
+std::size_t rowsEnd(const std::vector<std::string>& lines)
+{
+    std::size_t end = lines.size();
+    while (end > 0 && lines[end - 1].empty())
+        --end;
+    return end;
+}
+
+}  // namespace
+
+void dropEmptyLinesAtEnd(std::vector<std::string>& lines) { lines.resize(rowsEnd(lines)); }
+
 RowReader::RowReader(std::vector<std::string> lines, std::string fileName)
-    : lines_(std::move(lines)), file_(std::move(fileName))
+    : lines_(std::move(lines)), file_(std::move(fileName)), rowsEnd_(rowsEnd(lines_))
 {
 }
 
@@ -189,11 +215,7 @@ RowReader RowReader::fromFile(const std::filesystem::path& file, std::size_t max
 
 RowReader RowReader::fromLines(std::vector<std::string> lines, std::string_view fileName, std::size_t maxBytes)
 {
-    if (!lines.empty() && lines.back().ends_with('\x1A')) {
-        lines.back().pop_back();
-        if (lines.back().empty())
-            lines.pop_back();
-    }
+    dropFileEnd(lines);
     checkTextLines(lines, fileName, maxBytes);
     return RowReader(std::move(lines), std::string(fileName));
 }
@@ -228,7 +250,7 @@ std::size_t inputItemCount(std::string_view line)
 
 const std::string& RowReader::wholeLine(std::string_view what)
 {
-    if (atEnd())
+    if (next_ >= lines_.size())
         throw endsInside(what);
     return lines_[next_++];
 }
@@ -236,7 +258,7 @@ const std::string& RowReader::wholeLine(std::string_view what)
 const std::string& RowReader::peek() const
 {
     static const std::string none;
-    return atEnd() ? none : lines_[next_];
+    return next_ >= lines_.size() ? none : lines_[next_];
 }
 
 void RowReader::unread()
@@ -272,11 +294,7 @@ RuntimeError RowReader::error(std::string_view why) const { return badLine(file_
 std::vector<std::string> readTextLines(const std::filesystem::path& file, std::size_t maxBytes)
 {
     std::vector<std::string> lines = readLines(file);
-    if (!lines.empty() && lines.back().ends_with('\x1A')) {
-        lines.back().pop_back();
-        if (lines.back().empty())
-            lines.pop_back();
-    }
+    dropFileEnd(lines);
     checkTextLines(lines, file.filename().string(), maxBytes);
     return lines;
 }

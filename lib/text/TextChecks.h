@@ -83,7 +83,11 @@ public:
                                std::size_t maxBytes = 65536);
     static RowReader fromText(std::string_view utf8, std::string_view fileName);
 
-    bool atEnd() const { return next_ >= lines_.size(); }
+    // No row left: nothing but the empty lines an editor leaves after a file's last line,
+    // so that a reader of rows to the end of the file stops before them. The lines
+    // themselves stay readable (wholeLine, row) for a layout whose lines stand at fixed
+    // places and may be empty.
+    bool atEnd() const { return next_ >= rowsEnd_; }
     bool empty() const { return lines_.empty(); }
     // The line (from 1) of the row last read; 0 before the first.
     std::size_t line() const { return next_; }
@@ -118,6 +122,7 @@ private:
     RowReader(std::vector<std::string> lines, std::string fileName);
     std::vector<std::string> lines_;
     std::string file_;
+    std::size_t rowsEnd_ = 0;   // the line after the last one that is not empty
     std::size_t next_ = 0;
 };
 
@@ -157,6 +162,10 @@ std::string firstItemOfFile(const std::filesystem::path& file);
 std::size_t inputItemCount(std::string_view line);
 
 std::vector<std::string> readTextLines(const std::filesystem::path& file, std::size_t maxBytes = 65536);
+// Takes off the empty lines an editor leaves after a file's last line, for a reader that
+// takes a file's lines as a list of rows to its end (RowReader::atEnd stops before them
+// alike). A layout whose lines stand at fixed places keeps its lines as they are.
+void dropEmptyLinesAtEnd(std::vector<std::string>& lines);
 // The check of readTextLines on lines already read (the end-of-file mark already dropped).
 void checkTextLines(const std::vector<std::string>& lines, std::string_view fileName, std::size_t maxBytes = 65536);
 

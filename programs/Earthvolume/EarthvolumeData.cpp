@@ -199,7 +199,8 @@ bool evaluateBlock(Block& b, const std::vector<std::pair<std::string, std::strin
 EntryData readEntryData(const std::filesystem::path& file)
 {
     const std::string fileName = file.filename().string();
-    const std::vector<std::string> all = text::readTextLines(file);
+    std::vector<std::string> all = text::readTextLines(file);
+    text::dropEmptyLinesAtEnd(all);
     std::vector<text::LineItems> items;
     items.reserve(all.size());
     const auto known = [](std::string_view code) { return code == "S" || code == "K" || code == "D"; };

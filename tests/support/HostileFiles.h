@@ -53,7 +53,8 @@ inline std::string binaryGarbage()
 
 // `good`, a well-formed file of the reader's format with CR LF line ends, as it stands
 // (first), then the usual damage done to it: empty, cut in the middle and at 60 %, no
-// final line break, every digit a letter, a lone lead byte (at the end and before the
+// final line break, one and three blank lines at the end, every digit a letter, a lone
+// lead byte (at the end and before the
 // first line end), LF-only and CR-only line ends, an extremely long first line of digits
 // and of text, binary garbage, numbers spelled "NaN", "-Inf", "-Infinity", "1.#QNAN" and
 // beyond the double range ("1e309") or at its edge ("1e308"), the file re-encoded in
@@ -102,12 +103,16 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
     while (!noFinalBreak.empty() && (noFinalBreak.back() == '\n' || noFinalBreak.back() == '\r'))
         noFinalBreak.pop_back();
     const std::string utf8 = text::fromCp932(good);
+    // The blank lines an editor leaves after a file's last line.
+    const std::string ended = good.empty() || good.back() == '\n' || good.back() == '\r' ? good : good + "\r\n";
     return {
         {"unchanged", good},
         {"empty", ""},
         {"cut in the middle", good.substr(0, good.size() / 2)},
         {"cut at 60 %", good.substr(0, good.size() * 6 / 10)},
         {"no final line break", noFinalBreak},
+        {"one blank line at the end", ended + "\r\n"},
+        {"three blank lines at the end", ended + "\r\n\r\n\r\n"},
         {"cut one byte short", good.empty() ? good : good.substr(0, good.size() - 1)},
         {"first line only", good.substr(0, firstEnd == std::string::npos ? good.size() : firstEnd + 2)},
         {"letters for digits", letters},
@@ -274,12 +279,17 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
 }
 
 // The table check of one text reader: every damaged shape of `good` reads or raises; the
-// file with LF or CR line ends or without its final line break reads as the good one
-// does, and the file in UTF-8 reads as the good one does or is refused, never garbled.
+// file with LF or CR line ends, without its final line break or with empty lines after
+// its last line reads as the good one does (the empty lines are the file's end; a reader
+// that takes the lines as they stand, `linesAsTheyStand` — a report, a text in an editor,
+// a list whose empty line is a record, a count of the file's lines — reads them as lines,
+// never refuses them), and the file in UTF-8 reads as the good one does or is refused,
+// never garbled.
 // A reader of numbers that must be right (`refuseNonFinite`) also refuses every number
 // spelled as a non-finite value or beyond the double range, and survives a 10 MB line.
 inline void expectTextReaderSound(const std::filesystem::path& file, const std::string& good,
-                                  const std::function<std::string()>& read, bool refuseNonFinite = false)
+                                  const std::function<std::string()>& read, bool refuseNonFinite = false,
+                                  bool linesAsTheyStand = false)
 {
     ReadOutcome expected;
     std::vector<HostileCase> cases = hostileCases(good);
@@ -293,6 +303,13 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
             expected = outcome;
         } else if (c.name == "LF line ends" || c.name == "CR line ends" || c.name == "no final line break") {
             EXPECT_EQ(outcome, expected);
+        } else if (c.name.ends_with("blank lines at the end") || c.name.ends_with("blank line at the end")) {
+            // A file an editor saved is sound: read as the good file, or, where the reader
+            // takes the lines as they stand, with the empty lines as lines.
+            EXPECT_EQ(outcome.error, 0) << outcome.message;
+            if (!linesAsTheyStand) {
+                EXPECT_EQ(outcome, expected);
+            }
         } else if (c.name.starts_with("UTF-8")) {
             if (outcome.error == 0) {
                 EXPECT_EQ(outcome, expected);

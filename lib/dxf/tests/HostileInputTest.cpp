@@ -37,7 +37,7 @@ TEST(HostileDrawingFiles, PrimitiveList)
             summary += line + "\n";
         return summary;
     };
-    expectTextReaderSound(folder / "dxfmk1.csv", good, read);
+    expectTextReaderSound(folder / "dxfmk1.csv", good, read, false, true);
     // The extra line repeats a vertex of the frame, a data line of the list's own: the
     // frame then has one vertex more. A blank line is the list's own line that ends a
     // polyline.

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -117,6 +118,72 @@ TEST(CsvPointFileTest, ExportThenImportGivesTheSamePoints)
         EXPECT_DOUBLE_EQ(records[0].H, 12.345);
         EXPECT_EQ(records[1].Name, "2");   // a blank name takes its new number
         EXPECT_EQ(records[2].Name, "K-6");
+    }
+}
+
+// The shapes in which other tools and the suite's own "Ｘ , Ｙ" form write the same
+// points, each read value by value as the canonical file with heights, under either form;
+// the damage that must stay refused is refused at its line.
+TEST(CsvPointFileTest, SoundShapesReadAsTheCanonicalFileAndCutRowsStayRefused)
+{
+    const std::string canonical = "P1,1050.000,2150.000,12.500,\r\nP2,1060.000,2160.000,0.000,\r\n";
+    struct Sound {
+        const char* what;
+        std::string bytes;
+        bool heightsKept;   // the heights of the canonical file are in it
+    };
+    const std::vector<Sound> sounds = {
+        {"canonical", canonical, true},
+        {"spreadsheet: empty height cell", "P1,1050.000,2150.000,12.500\r\nP2,1060.000,2160.000,\r\n", true},
+        {"numbers in quotes", "P1,\"1050.000\",\" 2150.000 \",\"12.500\",\r\nP2,1060,2160,0,\r\n", true},
+        {"one blank line at the end", canonical + "\r\n", true},
+        {"three blank lines at the end", canonical + "\r\n\r\n\r\n", true},
+        {"LF only", "P1,1050.000,2150.000,12.500,\nP2,1060.000,2160.000,0.000,\n", true},
+        {"no final line end", "P1,1050.000,2150.000,12.500,\r\nP2,1060.000,2160.000,0.000,", true},
+        {"the suite's Ｘ , Ｙ form", "P1,1050.000,2150.000,\r\nP2,1060.000,2160.000,\r\n", false},
+        {"name, X and Y only", "P1,1050.000,2150.000\r\nP2,1060.000,2160.000\r\n", false},
+    };
+    testing_support::TempFolder folder;
+    const auto file = folder / "p.csv";
+    for (const auto& c : sounds)
+        for (const bool withHeight : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (withHeight ? " / Ｘ , Ｙ , Ｈ" : " / Ｘ , Ｙ"));
+            testing_support::putBytes(file, c.bytes);
+            std::vector<site::TrvRecord> r;
+            ASSERT_NO_THROW(r = csvRecords(readCsvLines(file), 1, 100, withHeight, 3, "p.csv"));
+            ASSERT_EQ(r.size(), 2u);
+            EXPECT_EQ(r[0].Name, "P1");
+            EXPECT_EQ(r[1].Name, "P2");
+            EXPECT_DOUBLE_EQ(r[0].X, 1050.0);
+            EXPECT_DOUBLE_EQ(r[0].Y, 2150.0);
+            EXPECT_DOUBLE_EQ(r[1].X, 1060.0);
+            EXPECT_DOUBLE_EQ(r[1].Y, 2160.0);
+            EXPECT_DOUBLE_EQ(r[0].H, withHeight && c.heightsKept ? 12.5 : 0.0);
+            EXPECT_DOUBLE_EQ(r[1].H, 0.0);
+        }
+    struct Damaged {
+        const char* what;
+        std::string bytes;
+        std::string refusal;
+    };
+    const std::vector<Damaged> damaged = {
+        // Other rows hold a height field: this one ends before it, cut.
+        {"row cut before its height", "P1,1050.000,2150.000,12.500,\r\nP2,1060.000,2160.000\r\n", "p.csv の 2 行目"},
+        {"row cut before its Y", "P1,1050.000,2150.000,\r\nP2,1060.000,\r\n", "p.csv の 2 行目"},
+        {"a quote left open", "P1,\"1050.000,2150.000,12.500,\r\n", "p.csv の 1 行目"},
+        {"a tab for a comma", "P1\t1050.000,2150.000,12.500,\r\n", "p.csv の 1 行目"},
+        {"a decimal comma in quotes", "P1,\"1050,5\",2150.000,12.500,\r\n", "p.csv の 1 行目"},
+        {"blank line inside", "P1,1050.000,2150.000,12.500,\r\n\r\nP2,1060.000,2160.000,0.000,\r\n", "p.csv の 2 行目"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        testing_support::putBytes(file, c.bytes);
+        try {
+            csvRecords(readCsvLines(file), 1, 100, true, 3, "p.csv");
+            ADD_FAILURE() << "read without a word";
+        } catch (const text::RuntimeError& e) {
+            EXPECT_NE(e.description().find(c.refusal), std::string::npos) << e.description();
+        }
     }
 }
 

@@ -65,8 +65,11 @@ TEST(ExchangeHostileInputTest, CsvPointFileReadsOrRaises)
         return summary;
     };
     expectTextReaderSound(file, good, read, true);
-    // The file has no head: a line more after the first is one point more.
-    testing_support::expectRowsRefusedNamingTheLine(file, good, read, {}, {"one extra line after the first"});
+    // The file has no head: a line more after the first is one point more. A row cut just
+    // before its height keeps the comma before it: it is the row of a spreadsheet whose
+    // height cell is empty, which reads as height 0.
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, {},
+                                                    {"one extra line after the first", "row cut before its last number"});
 }
 
 TEST(ExchangeHostileInputTest, ResultNumericDataReadsOrRaises)

@@ -47,14 +47,15 @@ TEST(SimaFileTest, PointLineHoldsItsFieldsAtFixedBytes)
          "A01,99998,                ,          0.000,          0.000, 12345.679,"},
         // A full-width character that would straddle column 15 is dropped for a blank.
         {7, point("あいうえおかきくけ", 1, 2, 3), "A01,    7, あいうえおかき ,          1.000,          2.000,     3.000,"},
-        // A value beyond a 32-bit integer becomes asterisks.
-        {2, point("X", 3e9, 0, 0), "A01,    2, X              ,          *.***,          0.000,     0.000,"},
     };
     for (const auto& c : cases) {
         const std::string line = simaPointLine(c.no, c.r);
         EXPECT_EQ(line, c.line);
         EXPECT_EQ(text::toCp932(line).size(), 70u) << line;
     }
+    // A value beyond a 32-bit integer would be written as asterisks, read back as no
+    // number: it is refused naming the point.
+    EXPECT_THROW(simaPointLine(2, point("X", 3e9, 0, 0)), text::RuntimeError);
 }
 
 TEST(SimaFileTest, HeaderAndSystemLines)
@@ -119,11 +120,27 @@ TEST(SimaFileTest, AKnownRecordThatLostItsCommasIsRefusedForeignKindsStillPass)
         ASSERT_TRUE(reader.next(r));
         EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { reader.next(r); }, "d.sim", 3, ""), c.why);
     }
-    auto cut = SimaReader::fromText("A00,\r\nA01,1,P,1.5,2,3", "c.sim");
-    ASSERT_TRUE(cut.next(r));
-    ASSERT_TRUE(cut.next(r));
-    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { cut.next(r); }, "c.sim", 2, ""),
-              "（座標（A00 から A99 まで）の途中でファイルが終わっています）");
+    // The file's end closes a point block, never a parcel: its boundary may be cut.
+    auto points = SimaReader::fromText("A00,\r\nA01,1,P,1.5,2,3,", "c.sim");
+    ASSERT_TRUE(points.next(r));
+    ASSERT_TRUE(points.next(r));
+    EXPECT_FALSE(points.next(r));
+    EXPECT_TRUE(points.pointsEndWithFile());
+    // Its last A01 line must stand whole as the others do: cut inside an item (its
+    // closing comma lost, its blanks or first digits left) it is refused.
+    for (const char* last : {"A01,2,Q,1.5,2", "A01,2,Q,1.5,2,  ", "A01,2,Q,1.5,2,3"}) {
+        SCOPED_TRACE(last);
+        auto cutPoints = SimaReader::fromText(std::string("A00,\r\nA01,1,P,1.5,2,3,\r\n") + last, "c.sim");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(cutPoints.next(r));
+        EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { cutPoints.next(r); }, "c.sim", 3, ""),
+                  "（座標（A00 から A99 まで）の途中でファイルが終わっています）");
+    }
+    auto cut = SimaReader::fromText("A00,\r\nA01,1,P,1.5,2,3,\r\nD00,1,区画,1,\r\nB01,1,P,\r\n", "c.sim");
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(cut.next(r));
+    EXPECT_EQ(testing_support::expectRefusedNamingLine([&] { cut.next(r); }, "c.sim", 4, ""),
+              "（画地（D00 から D99 まで）の途中でファイルが終わっています）");
 }
 
 class SimaSiteTest : public ::testing::Test {
@@ -301,6 +318,7 @@ TEST_F(SimaSiteTest, ImportsFilesOfOtherToolsWithoutLosingAPointOrAName)
         const char* shape;
         std::string bytes;
         double H1, H2;
+        bool endsWithFile = false;   // the point block is closed by the file's end
     } cases[] = {
         {"no final line break", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\nA99,"), 3.5, 3},
         {"UTF-8, LF", "A00,\nA01,1,境界1,-100.25,200.5,3.5,\nA01,2,境界2,1,2,3,\nA99,\n", 3.5, 3},
@@ -308,6 +326,13 @@ TEST_F(SimaSiteTest, ImportsFilesOfOtherToolsWithoutLosingAPointOrAName)
          "\xEF\xBB\xBFZ00,座標データ,\r\nA00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\nA99,", 3.5, 3},
         {"height missing", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,\r\nA01,2,境界2,1,2,3,\r\nA99,\r\n"), 0, 3},
         {"no trailing commas", text::toCp932("A00\r\nA01,1,境界1,-100.25,200.5,3.5\r\nA01,2,境界2,1,2\r\nA99\r\n"), 3.5, 0},
+        {"no A99", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\n"), 3.5, 3, true},
+        {"no A99, no final line break", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,"), 3.5, 3, true},
+        {"no A99, three blank lines", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\n\r\n\r\n\r\n"), 3.5, 3, true},
+        {"no A00 and no A99", text::toCp932("A01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\n"), 3.5, 3},
+        {"no A99, parcels follow", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\n"
+                                                 "D00,1,区画,1,\r\nB01,1,境界1,\r\nD99,\r\n"), 3.5, 3},
+        {"one blank line at the end", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\nA99,\r\n\r\n"), 3.5, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -323,6 +348,8 @@ TEST_F(SimaSiteTest, ImportsFilesOfOtherToolsWithoutLosingAPointOrAName)
         o.pointCount = 2;
         const auto res = importSima(folder / "in.sim", f, parcelPath(), o);
         EXPECT_EQ(res.lastWritten, 2);
+        EXPECT_EQ(res.pointsRead, 2);
+        EXPECT_EQ(res.pointsEndWithFile, c.endsWithFile);
         EXPECT_EQ(text::trimmed(f.read(1).Name), "境界1");
         EXPECT_EQ(text::trimmed(f.read(2).Name), "境界2");
         EXPECT_DOUBLE_EQ(f.read(1).X, -100.25);
@@ -411,6 +438,25 @@ TEST_F(SimaSiteTest, ParcelsOnlyImportLooksUpAllRegisteredPoints)
     EXPECT_EQ(f.lastNo(), 9);
     EXPECT_EQ(fileText(parcelPath()),
               "D00,    1,区画           ,1,\r\nB01,    9,K9             ,\r\nB01,    4,K4             ,\r\nD99,\r\n");
+}
+
+// A close standing twice (the second without its line end), or with no parcel before it,
+// closes nothing: the parcel file gets each parcel with its one close and no lone one.
+TEST_F(SimaSiteTest, ACloseWithNoParcelOpenIsNotWrittenToTheParcelFile)
+{
+    {
+        site::TrvFile f(trvPath(), 20);
+        f.write(9, point("K9", 1, 1, 1));
+        f.setLastNo(9);
+    }
+    put("in.sim", "D99,\r\nD00,1,区画,1,\r\nB01,1,K9,\r\nD99,\r\nD99,\r\nF99,\r\nD99,");
+    site::TrvFile f(trvPath(), 20);
+    SimaImport o;
+    o.points = false;
+    o.parcels = true;
+    const auto res = importSima(folder / "in.sim", f, parcelPath(), o);
+    EXPECT_EQ(res.parcelsWritten, 1);
+    EXPECT_EQ(fileText(parcelPath()), "D00,    1,区画           ,1,\r\nB01,    9,K9             ,\r\nD99,\r\n");
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         const auto h = readRadialobsDataHead(folder.path());
         return h.title + "/" + std::to_string(h.lineCount);
     };
-    expectTextReaderSound(folder / kRadialobsDataFile, good, head);
+    // The count takes the empty lines at the end as lines: it is the progress bar's length.
+    expectTextReaderSound(folder / kRadialobsDataFile, good, head, false, true);
     std::string controlTitle = good;
     size_t third = 0;
     for (int i = 0; i < 2; ++i)
@@ -559,7 +560,7 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
                 "F,P1,,1.6,x,0.0000,90.3000,123.456,123.458,", "F,P2,,1.6,x,45.3020,85.0000,20.1,0,", "Z,"}),
          true, "Z,"},
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_RadialobsData.dat",
-         lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
+         lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ? 00012345 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
                 "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"}),
          // The sights' blank closing line is followed by the end-time line of the station.
          true, "t'11:30"},
@@ -611,7 +612,7 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
     using testing::lines;
     // Layout A (a tagged line a value) and layout B (the tagged sight, then compact ones).
     const std::vector<std::string> topconA = {"!*`S1",  "!,`1.5",  "t'09:00", "!.`P1", "!/`1.6",
-                                              " ?  00123456 0903000 0453020", "tv10:00", "!*`S2"};
+                                              " ? 00012345 0903000 0453020", "tv10:00", "!*`S2"};
     const std::vector<std::string> topconB = {"!*`S1",      "!,`1.5",     "t'09:00",   "t (",       "t'09:05",
                                               "x",          "x",          "r `P1",     "r0`1.6",    "z 0100000",
                                               "z00900000",  "z@00010000", "y@00010002", "r!`P2",    "r0`1.7",
@@ -645,8 +646,8 @@ TEST(FieldbookHostileInputTest, RadialBookDamageIsRefusedNamingTheLine)
         {"Topcon value before any sight name", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 3, "!-`memo"), 4},
         {"Topcon target height with letters", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 4, "!/`1.6m"), 5},
         {"Topcon sight cut inside its horizontal angle", "ﾄﾌﾟｺﾝ GTS-700",
-         with(topconA, 5, " ?  00123456 0903000 04530"), 6},
-        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 5, " ?  001x3456 0903000 0453020"), 6},
+         with(topconA, 5, " ? 00012345 0903000 04530"), 6},
+        {"Topcon distance with a letter", "ﾄﾌﾟｺﾝ GTS-700", with(topconA, 5, " ? 001x3456 0903000 0453020"), 6},
         {"Topcon book ending after the date record", "ﾄﾌﾟｺﾝ GTS-700", {"!!"}, 1},
         {"Topcon tagged sight's height empty", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 8, "r0`"), 9},
         {"Topcon compact height NaN", "ﾄﾌﾟｺﾝ GTS-700", with(topconB, 14, "r0`NaN"), 15},
@@ -977,7 +978,7 @@ TEST(FieldbookHostileInputTest, ObservationDataHeadReadsOrRaisesOnDamagedFiles)
     expectTextReaderSound(folder / kRadialobsDataFile, good, [&] {
         const RadialobsDataHead head = readRadialobsDataHead(folder.path());
         return std::to_string(head.lineCount) + ";" + head.title;
-    });
+    }, false, true);
 }
 
 }  // namespace

@@ -57,9 +57,17 @@ TEST(MeshParameterFileTest, RefusesAnotherFileAndTooManyNodesKeepingTheFormerTab
     EXPECT_EQ(Read(par, Columns::Coordinates, 3, f), ReadStatus::Read);
     EXPECT_EQ(f.table.count(), 3u);
 
-    // A blank line after the data, or a value that is no number, is a read fault; the
+    // The empty lines an editor leaves after the data are the file's end.
+    putBytes(par, parFileBytes({{"53394612", {1, 2}}}) + "\r\n\r\n");
+    EXPECT_EQ(Read(par, Columns::Coordinates, 300000, f), ReadStatus::Read);
+    EXPECT_EQ(f.table.count(), 1u);
+    putBytes(par, parFileBytes(three));
+    ASSERT_EQ(Read(par, Columns::Coordinates, 3, f), ReadStatus::Read);
+    // A blank line inside the data, or a value that is no number, is a read fault; the
     // table read before stays whole.
-    putBytes(par, parFileBytes({{"53394612", {1, 2}}}) + "\r\n");
+    const std::string one = parFileBytes({{"53394612", {1, 2}}});
+    const std::string node = one.substr(one.rfind("\r\n", one.size() - 3) + 2);
+    putBytes(par, one + "\r\n" + node);
     EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), text::RuntimeError);
     putBytes(par, parFileBytes({}) + "53394612   1.0abc   2.0\r\n");
     EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), text::RuntimeError);

@@ -24,7 +24,7 @@ TEST(UiHostileInputTest, ReportPagesReadOrRaiseOnDamagedFiles)
             summary += ";";
         }
         return summary;
-    });
+    }, false, true);
 }
 
 }  // namespace

@@ -158,5 +158,5 @@ TEST(ReportPages, DamagedReportReadsOrRaises) {
                 s += "<page>";
             }
             return s;
-        });
+        }, false, true);
 }

@@ -99,7 +99,7 @@ TEST(EditedText, DamagedFilesOpenOrAreRefused)
             EXPECT_EQ(encodeEdited(edited.text, edited).badLine, 0);
         }
         return edited.text;
-    });
+    }, false, true);
 }
 
 }  // namespace

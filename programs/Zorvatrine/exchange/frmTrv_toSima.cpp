@@ -489,9 +489,16 @@ void frmTrv_toSima::convert(int32_t first, int32_t last, int32_t start)
             g.TrvLastNo = res.lastNo;
             pace.finish();
             ProgressBar1->hide();
-            if (points)
-                zu::MsgBox("座標データ   " + std::to_string(res.lastWritten) + " 番まで書き込まれました。",
+            if (points) {
+                // A point block without its A99 was read to the file's end: the count lets
+                // the user see whether the file was cut.
+                const std::string endedWithFile =
+                    res.pointsEndWithFile ? "\n\n座標データに A99 がないため、ファイルの終わりまでの " +
+                                                std::to_string(res.pointsRead) + " 点を読み込みました。"
+                                          : std::string();
+                zu::MsgBox("座標データ   " + std::to_string(res.lastWritten) + " 番まで書き込まれました。" + endedWithFile,
                            zu::Icon::Information, zu::Buttons::OK, kTitle);
+            }
             if (parcels) {
                 if (!res.unmatchedNames.empty()) {
                     std::string names;

@@ -8,6 +8,7 @@
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <algorithm>
 
@@ -109,7 +110,9 @@ int32_t WriteFromPointFile(const std::filesystem::path& siteFolder, int32_t capa
 
 ResultLines readResultLines(const std::filesystem::path& file)
 {
-    const std::vector<std::string> lines = zv::text::readLines(file);
+    std::vector<std::string> lines = zv::text::readLines(file);
+    // The converter's points end with its last line; empty lines after it are no points.
+    zv::text::dropEmptyLinesAtEnd(lines);
     size_t first = lines.size();
     for (size_t k = 0; k < 100 && 11 + k < lines.size(); ++k) {
         const std::string& line = lines[11 + k];

@@ -194,6 +194,27 @@ TEST_F(ExchangeWindowTest, SimaImportOfFilesFromOtherTools)
     EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), start + 1);
 }
 
+// Points of another tool that end with the file, without A99 and with the blank line an
+// editor leaves: all arrive, and the closing box says how many were read to the end.
+TEST_F(ExchangeWindowTest, SimaImportOfPointsEndingWithTheFileSaysHowManyWereRead)
+{
+    const auto in = root.path() / "in.sim";
+    ts::putBytes(in, zv::text::toCp932("A00,\r\nA01,1,境界1,1,2,3,\r\nA01,2,境界2,4,5,6,\r\n\r\n"));
+    frmTrv_toSima w;
+    w.load();
+    chooseSimaToRead(w, in);
+    EXPECT_EQ(w.Text2->text(), "2");
+    const int start = w.Text3->text().toInt();
+    dialogs->expectMessage(Answer::OK, "SIMAデータ 変換",
+                           "座標データ   " + std::to_string(start + 1) + " 番まで書き込まれました。\n\n"
+                           "座標データに A99 がないため、ファイルの終わりまでの 2 点を読み込みました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    auto f = zs::TrvFile::openCurrent(false);
+    EXPECT_EQ(zv::text::trimmed(f.read(start + 1).Name), "境界2");
+    EXPECT_DOUBLE_EQ(f.read(start + 1).H, 6);
+}
+
 // A SIMA file cut before a parcel's D99 line is refused with the common box naming the
 // file and its last line, when the file is chosen and when the import is started anyway:
 // the parcel never reaches the parcel file without its close.
@@ -430,6 +451,46 @@ TEST_F(ExchangeWindowTest, CsvExportThenImportIntoAnEmptySite)
     EXPECT_DOUBLE_EQ(f.read(1).X, -12345.678);
     EXPECT_DOUBLE_EQ(f.read(1).H, 12.345);
     EXPECT_EQ(zv::text::trimmed(f.read(2).Name), "K3");
+    EXPECT_DOUBLE_EQ(f.read(2).Y, 2.5);
+}
+
+// The suite's own "Ｘ , Ｙ" export, with a blank line an editor left at its end, read back
+// under the window's first form "Ｘ , Ｙ , Ｈ": every point arrives, its height 0.
+TEST_F(ExchangeWindowTest, CsvExportWithoutHeightsImportsUnderTheFormWithHeights)
+{
+    registerAt(1, point("境界1", -12345.678, 98765.432, 12.345));
+    registerAt(2, point("K2", 1.5, 2.5, 3.5));
+    const auto csv = (root.path() / "p.csv").string();
+    {
+        frmTrv_toCsv w;
+        w.load();
+        w.Option2->setChecked(true);
+        dialogs->expectMessage(Answer::OK, "座標データ → CSV形式（カンマ区切り） 変換").expectSaveFile(csv);
+        w.Option4->setChecked(true);
+        w.Option4_Click();
+        dialogs->expectMessage(Answer::OK, "CSV形式（カンマ区切り）変換",
+                               "座標データ   2 点 CSV形式（カンマ区切り）データに変換されました。");
+        w.cmdKaisi_Click();
+        dialogs->verifyAllUsed();
+    }
+    ts::putBytes(csv, ts::fileBytes(csv) + "\r\n");
+    zs::initialiseTrvFile(zs::trvFilePath(zs::gs().GenbaFolder), 1000);
+    zs::gs().TrvLastNo = 0;
+    frmTrv_toCsv w;
+    w.load();
+    EXPECT_TRUE(w.Option1->isChecked());
+    dialogs->expectMessage(Answer::OK, "CSV形式（カンマ区切り） → 座標データ 変換").expectOpenFile(csv);
+    w.Option5->setChecked(true);
+    w.Option5_Click();
+    dialogs->expectMessage(Answer::OK, "座標データ 変換",
+                           "CSV形式（カンマ区切り）データ   2 点 座標データに変換されました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    auto f = zs::TrvFile::openCurrent(false);
+    EXPECT_EQ(f.lastNo(), 2);
+    EXPECT_DOUBLE_EQ(f.read(1).X, -12345.678);
+    EXPECT_DOUBLE_EQ(f.read(1).H, 0);
+    EXPECT_EQ(zv::text::trimmed(f.read(2).Name), "K2");
     EXPECT_DOUBLE_EQ(f.read(2).Y, 2.5);
 }
 

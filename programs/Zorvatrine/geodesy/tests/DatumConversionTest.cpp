@@ -121,7 +121,8 @@ TEST_F(ResultFile, HeadAndCommentLinesArePassedOver)
     std::vector<std::string> lines(11, "# head");
     lines.insert(lines.end(), {"#c1", "#c2", "1 2 P1", "# not a comment now", ""});
     const auto result = C::readResultLines(put(lines));
-    EXPECT_THAT(result.lines, ElementsAre("1 2 P1", "# not a comment now", ""));
+    // The empty line at the end is the file's end, no point line.
+    EXPECT_THAT(result.lines, ElementsAre("1 2 P1", "# not a comment now"));
     EXPECT_EQ(result.fileName, "result.out");
     EXPECT_EQ(result.firstLine, 14u);
     // A hundred comment lines: the hundredth is the first point line.
