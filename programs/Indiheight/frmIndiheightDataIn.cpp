@@ -70,17 +70,11 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     txtFileName = ui::makeTextBox(panel2, "txtFileName", {5700, 60, 1900, 300});
 
     ui::Panel* panel3 = ui::makePanel(this, "SSPanel3", {60, 540, 7680, 1590});
-    static_cast<fieldbook::forms::RouteHeaderBoxes&>(*this) = fieldbook::forms::makeRouteHeader(panel3, {{{60, 60, 800, 1300},
-                                                          {2280, 60, 800, 1300},
-                                                          {4500, 60, 800, 1300},
-                                                          {60, 450, 1000, 1100},
-                                                          {2280, 450, 800, 1300},
-                                                          {4500, 450, 800, 1100},
-                                                          {60, 840, 800, 1000},
-                                                          {1960, 840, 700, 600},
-                                                          {3600, 840, 700, 700},
-                                                          {0, 0, 0, 1020},
-                                                          {60, 1230, 1200, 600}}});
+    // The route header: for each item the caption's left, the row's top, the caption's and the box's width.
+    static_cast<fieldbook::forms::RouteHeaderBoxes&>(*this) = fieldbook::forms::makeRouteHeader(
+        panel3, {{{60, 60, 800, 1300}, {2280, 60, 800, 1300}, {4500, 60, 800, 1300}, {60, 450, 1000, 1100},
+                  {2280, 450, 800, 1300}, {4500, 450, 800, 1100}, {60, 840, 800, 1000}, {1960, 840, 700, 600},
+                  {3600, 840, 700, 700}, {0, 0, 0, 1020}, {60, 1230, 1200, 600}}});
 
     SSTab1 = ui::makeTabs(this, "SSTab1", {60, 2190, 7680, 4170}, {"データ入力", "入力方法参照"});
     SS1 = ui::makeGrid(ui::tabPage(SSTab1, 0), "SS1", {60, 60, 7500, 3630}, 6, kRows);

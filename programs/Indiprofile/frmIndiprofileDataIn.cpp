@@ -90,17 +90,11 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
 
     // Route header.
     ui::Panel* panel2 = ui::makePanel(this, "SSPanel2", {60, 540, 9960, 840});
-    static_cast<fieldbook::forms::RouteHeaderBoxes&>(*this) = fieldbook::forms::makeRouteHeader(panel2, {{{60, 60, 700, 1200},
-                                                          {2040, 60, 700, 1200},
-                                                          {4020, 60, 600, 1200},
-                                                          {5900, 60, 900, 1000},
-                                                          {7880, 60, 700, 1280},
-                                                          {60, 450, 600, 1100},
-                                                          {1840, 450, 600, 1000},
-                                                          {3520, 450, 600, 600},
-                                                          {5060, 450, 600, 700},
-                                                          {0, 0, 0, 1020},
-                                                          {7480, 450, 1120, 600}}});
+    // The route header: for each item the caption's left, the row's top, the caption's and the box's width.
+    static_cast<fieldbook::forms::RouteHeaderBoxes&>(*this) = fieldbook::forms::makeRouteHeader(
+        panel2, {{{60, 60, 700, 1200}, {2040, 60, 700, 1200}, {4020, 60, 600, 1200}, {5900, 60, 900, 1000},
+                  {7880, 60, 700, 1280}, {60, 450, 600, 1100}, {1840, 450, 600, 1000}, {3520, 450, 600, 600},
+                  {5060, 450, 600, 700}, {0, 0, 0, 1020}, {7480, 450, 1120, 600}}});
 
     // Observations.
     Combo3 = ui::makeCombo(this, "Combo3", {7720, 1440, 2300, 300});
