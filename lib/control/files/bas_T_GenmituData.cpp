@@ -262,7 +262,7 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
         else if (line.find(kFixedBanner) != std::string::npos) section = Section::Fixed;
         else if (line.find(kAngleBanner) != std::string::npos) section = Section::Angle;
         else if (line.find(kHeightBanner) != std::string::npos) section = Section::Height;
-        else if (!text::trimmed(line).empty() && section != Section::None) {
+        else if (line.find_first_not_of(' ') != std::string::npos && section != Section::None) {   // not blank
             const text::LineItems it = in.row(rowItems(section));
             const std::string a = it.name(1), b = it.name(2);
             auto value = [&](size_t k) { return it.plainNumberOr(k, 0); };
