@@ -211,6 +211,11 @@ void TextWriter::Impl::append(std::string_view utf8)
 TextWriter::TextWriter(const fs::path& file, Mode mode)
     : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions(), {}})
 {
+    // The text is collected whole before it is written. A book of a large network runs to
+    // a megabyte, and each doubling on the way copies it into fresh pages, which the
+    // system faults in one by one; set aside at once, the space is address space only
+    // until it is written into.
+    impl_->bytes.reserve(size_t(1) << 20);
     std::error_code ec;
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) {

@@ -18,6 +18,7 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -66,10 +67,23 @@ struct Blanks {
 void appendPart(std::string& s, Blanks b) { s.append(static_cast<size_t>(std::max(b.n, 0)), ' '); }
 void appendPart(std::string& s, std::string_view t) { s.append(t); }
 
+// A whole number right-aligned in `n` columns, its first n characters when longer: rset
+// of its digits, without the texts on the way (a book prints some ten thousand angles).
+void appendRight(std::string& s, long value, int n) {
+    char digits[24];
+    const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    if (length < n) s.append(static_cast<size_t>(n - length), ' ');
+    s.append(digits, static_cast<size_t>(std::clamp(length, 0, std::max(n, 0))));
+}
+
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
 std::string dms(double packed) {
     const auto h = calc::sub_Hr::Hr(packed);
-    return rset(h.D, 3) + rset(h.M, 3) + Dbl_Format(h.S, 6, 2);
+    std::string s;
+    appendRight(s, h.D, 3);
+    appendRight(s, h.M, 3);
+    s += Dbl_Format(h.S, 6, 2);
+    return s;
 }
 
 // A difference of directions in degrees brought into [-180, 180].

@@ -256,13 +256,15 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
     while (!in.atEnd()) {
         const std::string& line = in.peek();
         if (line.find("DATA END") != std::string::npos) return d;
-        if (line.find(kKnownBanner) != std::string::npos) section = Section::Known;
-        else if (line.find(kNewBanner) != std::string::npos) section = Section::Fresh;
-        else if (line.find(kDistanceBanner) != std::string::npos) section = Section::Distance;
-        else if (line.find(kFixedBanner) != std::string::npos) section = Section::Fixed;
-        else if (line.find(kAngleBanner) != std::string::npos) section = Section::Angle;
-        else if (line.find(kHeightBanner) != std::string::npos) section = Section::Height;
-        else if (!text::trimmed(line).empty() && section != Section::None) {
+        // Every banner opens with the same dashes: a data row is searched for them once.
+        const bool banner = line.find("-----[ ") != std::string::npos;
+        if (banner && line.find(kKnownBanner) != std::string::npos) section = Section::Known;
+        else if (banner && line.find(kNewBanner) != std::string::npos) section = Section::Fresh;
+        else if (banner && line.find(kDistanceBanner) != std::string::npos) section = Section::Distance;
+        else if (banner && line.find(kFixedBanner) != std::string::npos) section = Section::Fixed;
+        else if (banner && line.find(kAngleBanner) != std::string::npos) section = Section::Angle;
+        else if (banner && line.find(kHeightBanner) != std::string::npos) section = Section::Height;
+        else if (line.find_first_not_of(' ') != std::string::npos && section != Section::None) {   // not blank
             const text::LineItems it = in.row(rowItems(section));
             const std::string a = it.name(1), b = it.name(2);
             auto value = [&](size_t k) { return it.plainNumberOr(k, 0); };
