@@ -6,8 +6,8 @@
 // number and never lowers it; a start number below 1 is refused before anything is
 // written.
 #include "fieldbook/RadialobsResults.h"
-#include "site/TrvFile.h"
 #include "site/forms/RegistrationWindow.h"
+#include "site/TrvFile.h"
 
 #include <string>
 #include <vector>
