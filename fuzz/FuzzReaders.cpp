@@ -276,7 +276,13 @@ const std::vector<FuzzReader>& fuzzReaders()
                      r.number(i);
          }},
         {"CsvPoints", "points.csv", P::Site, [](F f) {
-             exchange::csvRecords(exchange::readCsvLines(f.site / "points.csv"), 1, PointCapacity, true, 6);
+             // Both forms of the window: the height read (or taken as 0), and no height field.
+             const auto lines = exchange::readCsvLines(f.site / "points.csv");
+             try {
+                 exchange::csvRecords(lines, 1, PointCapacity, true, 6);
+             } catch (const text::RuntimeError&) {
+             }
+             exchange::csvRecords(lines, 1, PointCapacity, false, 3);
          }},
         {"TabletIni", "Tablet.ini", P::Program, [](F f) {
              int16_t port = 0;
