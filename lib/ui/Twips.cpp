@@ -46,6 +46,12 @@ namespace {
 const char* const FrameProperty = "zvFrameMargins";
 // The outer top-left a window was placed at, until the window system has placed its frame.
 const char* const OuterPosProperty = "zvOuterPos";
+// The inside size last asked for a shown window with the frame applied, while the frame
+// keeper watches the window after it was shown: till then the size the window reports may
+// be the window manager's answer to an earlier request (made for another frame, and
+// answered late on a busy desktop), and an inside reckoned from it with the frame applied
+// now would be short or long by the difference of the two frames.
+const char* const AskedInsideProperty = "zvAskedInside";
 
 bool hasSystemFrame(const QWidget* w) {
     return w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint) &&
@@ -71,6 +77,22 @@ QMargins appliedFrame(const QWidget* w) {
     return v.isValid() ? v.value<QMargins>() : QMargins();
 }
 
+// The inside size the applied frame was reckoned for: the one asked for, while it is kept,
+// or else the window's own.
+QSize reckonedInside(const QWidget* w) {
+    const QVariant v = w->property(AskedInsideProperty);
+    return v.isValid() ? v.toSize() : w->size();
+}
+
+// A window held at a fixed size is given its new size as its fixed one: a plain resize
+// would stay within the old least and greatest size.
+void resizeKeepingFixed(QWidget* target, const QSize& size) {
+    if (target->minimumSize() == target->maximumSize())
+        target->setFixedSize(size);
+    else
+        target->resize(size);
+}
+
 // Keeps a window's outer place and size when the real frame turns out other than assumed.
 class FrameKeeper : public QObject {
 public:
@@ -78,9 +100,20 @@ public:
         setObjectName(QStringLiteral("zvFrameKeeper"));
         window->installEventFilter(this);
     }
-    static void ensure(QWidget* window) {
-        if (!window->findChild<FrameKeeper*>(QStringLiteral("zvFrameKeeper"), Qt::FindDirectChildrenOnly))
-            new FrameKeeper(window);
+    static FrameKeeper* ensure(QWidget* window) {
+        auto* keeper = window->findChild<FrameKeeper*>(QStringLiteral("zvFrameKeeper"), Qt::FindDirectChildrenOnly);
+        return keeper ? keeper : new FrameKeeper(window);
+    }
+
+    // Gives the window an inside size for the frame applied. A shown window keeps it as the
+    // size asked for while it is watched; a window placed anew is watched as after a showing.
+    void ask(const QSize& inside, bool placedAnew) {
+        QWidget* w = window_;
+        if (!w) return;
+        w->setProperty(AskedInsideProperty, w->isVisible() ? QVariant(inside) : QVariant());
+        // (Kept only while watched: the watch's end lets the size go.)
+        if (w->isVisible() && (placedAnew || !watch_ || !watch_->isActive())) watch();
+        resizeKeepingFixed(w, inside);
     }
 
 protected:
@@ -93,17 +126,7 @@ protected:
             // a busy desktop that may take a few seconds), every 25 ms while the frame is
             // awaited and every 100 ms besides, for 4 s after each show. One timer does it
             // (a timer for each look would be 160 for every window shown).
-            looks_ = 0;
-            if (!watch_) {
-                watch_ = new QTimer(this);
-                watch_->setInterval(25);
-                connect(watch_, &QTimer::timeout, this, [this] {
-                    ++looks_;
-                    if (looks_ % 4 == 0 || waitsForFrame()) settle();
-                    if (looks_ >= 160) watch_->stop();
-                });
-            }
-            watch_->start();
+            watch();
             break;
         }
         case QEvent::Move: settle(); break;
@@ -120,6 +143,24 @@ protected:
     }
 
 private:
+    void watch() {
+        looks_ = 0;
+        if (!watch_) {
+            watch_ = new QTimer(this);
+            watch_->setInterval(25);
+            connect(watch_, &QTimer::timeout, this, [this] {
+                ++looks_;
+                if (looks_ % 4 == 0 || waitsForFrame()) settle();
+                if (looks_ >= 160) {
+                    watch_->stop();
+                    // By now the window system has answered every size asked.
+                    if (window_) window_->setProperty(AskedInsideProperty, QVariant());
+                }
+            });
+        }
+        watch_->start();
+    }
+
     bool waitsForFrame() const { return window_ && window_->property(OuterPosProperty).isValid(); }
 
     void settle() {
@@ -143,12 +184,14 @@ private:
         if (framesDrawn && real.isNull()) return;
         if (real != was) {
             w->setProperty(FrameProperty, QVariant::fromValue(real));
-            const QSize inside(w->width() + was.left() + was.right() - real.left() - real.right(),
-                               w->height() + was.top() + was.bottom() - real.top() - real.bottom());
-            if (w->minimumSize() == w->maximumSize())
-                w->setFixedSize(inside.expandedTo(QSize(1, 1)));  // a fixed border keeps its new size
-            else
-                w->resize(inside.expandedTo(QSize(1, 1)));
+            const QSize base = reckonedInside(w);
+            const QSize inside(base.width() + was.left() + was.right() - real.left() - real.right(),
+                               base.height() + was.top() + was.bottom() - real.top() - real.bottom());
+            ask(inside.expandedTo(QSize(1, 1)), false);  // a fixed border keeps its new size
+        } else if (const QVariant asked = w->property(AskedInsideProperty); asked.isValid() && asked.toSize() != w->size()) {
+            // A late answer to an earlier request has given the window another size than
+            // the one asked last: asked again.
+            ask(asked.toSize(), false);
         }
         placeOuter(w, real);
     }
@@ -190,19 +233,6 @@ private:
 
 }  // namespace
 
-namespace {
-
-// A window held at a fixed size is given its new size as its fixed one: a plain resize
-// would stay within the old least and greatest size.
-void resizeKeepingFixed(QWidget* target, const QSize& size) {
-    if (target->minimumSize() == target->maximumSize())
-        target->setFixedSize(size);
-    else
-        target->resize(size);
-}
-
-}  // namespace
-
 void placeTwips(QWidget* widget, const Twips& place) {
     const QRect r = place.pixels();
     QWidget* target = frameOf(widget);
@@ -211,9 +241,8 @@ void placeTwips(QWidget* widget, const Twips& place) {
         const QMargins frame = currentFrame(target);
         target->setProperty(FrameProperty, QVariant::fromValue(frame));
         target->setProperty(OuterPosProperty, r.topLeft());
-        FrameKeeper::ensure(target);
-        resizeKeepingFixed(target, QSize(r.width() - frame.left() - frame.right(), r.height() - frame.top() - frame.bottom())
-                                       .expandedTo(QSize(1, 1)));
+        FrameKeeper::ensure(target)->ask(
+            QSize(r.width() - frame.left() - frame.right(), r.height() - frame.top() - frame.bottom()).expandedTo(QSize(1, 1)), true);
         return;
     }
     resizeKeepingFixed(target, r.size());
