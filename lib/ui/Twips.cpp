@@ -188,10 +188,6 @@ private:
             const QSize inside(base.width() + was.left() + was.right() - real.left() - real.right(),
                                base.height() + was.top() + was.bottom() - real.top() - real.bottom());
             ask(inside.expandedTo(QSize(1, 1)), false);  // a fixed border keeps its new size
-        } else if (const QVariant asked = w->property(AskedInsideProperty); asked.isValid() && asked.toSize() != w->size()) {
-            // A late answer to an earlier request has given the window another size than
-            // the one asked last: asked again.
-            ask(asked.toSize(), false);
         }
         placeOuter(w, real);
     }
