@@ -67,8 +67,9 @@ void expectShiftsReadExactlyOrRefused(const std::vector<std::string>& book, size
         }
     // The table holds both outcomes: the check refuses no sound shift, and catches the rest.
     EXPECT_GT(refused, 0);
-    if (someRead)
+    if (someRead) {
         EXPECT_GT(same, 0);
+    }
 }
 
 TEST(FixedColumnShiftTest, Sdr7TraverseBook)

@@ -703,6 +703,8 @@ TEST(DesktopCheck, AFixedWindowKeepsItsSizeThroughFullScreenLongAfterItOpened) {
     EXPECT_TRUE(found->empty()) << describeFindings("frmHeld", *found);
 }
 
+namespace {
+
 // A list box whose Click the keyboard cannot reach is named; the lists the windows make are
 // not.
 TEST_F(LayoutCheck, NamesAListWhoseClickTheKeyboardCannotReach) {
@@ -713,3 +715,5 @@ TEST_F(LayoutCheck, NamesAListWhoseClickTheKeyboardCannotReach) {
     ASSERT_EQ(found.size(), 1u) << describeFindings("frmLists", found);
     EXPECT_EQ(found[0].control, "List2");
 }
+
+}  // namespace
