@@ -1,8 +1,9 @@
 #include "exchange/CsvPointFile.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
-#include "exchange/FittedNumber.h"
+#include "exchange/PointLabel.h"
 #include "text/Cp932.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
@@ -12,6 +13,7 @@
 namespace zv::exchange {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fittedNumber;
 
 std::string csvPointLine(const site::TrvRecord& record, bool withHeight, int decimals)
 {

@@ -1,8 +1,9 @@
 #include "exchange/SimaFile.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
-#include "exchange/FittedNumber.h"
+#include "exchange/PointLabel.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"
@@ -23,6 +24,7 @@ namespace zv::exchange {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fittedNumber;
 
 std::string number5(std::string_view text) { return text::fun_Str_Format::Str_Format(text::trimmed(text), 5, 1); }
 std::string name15(std::string_view text) { return text::fun_Str_Format::Str_Format(text::trimmed(text), 15, 0); }
