@@ -45,7 +45,12 @@ int EndOfData(const std::vector<PointRow>& rows)
     return site::entry::endOfData(kRows, [&](int r) { return RowAt(rows, r).name; });
 }
 
-std::string DataLine(int r, const PointRow& row) { return site::entry::dataLine(r, row.name, row.c2, row.c3); }
+// A data line; latitude and longitude cells are named so when one is refused.
+std::string DataLine(int r, const PointRow& row, bool latLon)
+{
+    return latLon ? site::entry::dataLine(r, row.name, row.c2, row.c3, "緯度", "経度")
+                  : site::entry::dataLine(r, row.name, row.c2, row.c3);
+}
 
 }  // namespace
 
@@ -58,7 +63,7 @@ std::vector<std::string> LatlonplaneBlock(Direction direction, std::string_view 
     for (int r = 1; r <= kRows; ++r) {
         const PointRow& row = RowAt(rows, r);
         if (text::trimmed(row.name).empty()) break;
-        lines.push_back(DataLine(r, row));
+        lines.push_back(DataLine(r, row, d == 1));
     }
     return lines;
 }
@@ -69,7 +74,7 @@ std::vector<std::string> GeoidBlock(CoordKind kind, std::string_view workName, s
     std::vector<std::string> lines{kGeoidBanner, site::entry::workNameLine(workName),
                                    ColumnLine(kind, areaText, kGeoidLatLonColumns, kGeoidPlaneColumns)};
     const int n = EndOfData(rows);
-    for (int r = 1; r < n; ++r) lines.push_back(DataLine(r, RowAt(rows, r)));
+    for (int r = 1; r < n; ++r) lines.push_back(DataLine(r, RowAt(rows, r), kind == CoordKind::LatLon));
     lines.push_back(site::entry::lineNumber(n) + kGeoidEndTail);
     return lines;
 }
@@ -83,7 +88,8 @@ std::vector<std::string> CorrectionBlock(CorrectionFile file, CoordKind kind, st
     const int n = EndOfData(rows);
     for (int r = 1; r < n; ++r) {
         const PointRow& row = RowAt(rows, r);
-        lines.push_back(DataLine(r, row) + text::fun_Str_Format::Str_Format(row.c4, 11, 1) + ",");
+        lines.push_back(DataLine(r, row, kind == CoordKind::LatLon) + site::entry::cellField(row.c4, 11, r, row.name, "標高") +
+                        ",");
     }
     lines.push_back(site::entry::lineNumber(n) + kCorrectionEndTail);
     return lines;

@@ -29,8 +29,10 @@ LatlonplaneData readLatlonplaneData(const std::filesystem::path& file)
         const text::LineItems row = in.row(4);
         LatlonplaneDataPoint p;
         p.name = row.name(1);
-        p.first = row.plainNumber(2);
-        p.second = row.plainNumber(3);
+        // A cell the window left empty is written blank and read as 0, as the conversion
+        // takes a field without a number.
+        p.first = row.plainNumberOr(2, 0);
+        p.second = row.plainNumberOr(3, 0);
         // Latitude and longitude go through the angle conversion, which holds their
         // degrees in a 16-bit integer: a damaged value is refused at its line.
         if (data.direction == 1) {

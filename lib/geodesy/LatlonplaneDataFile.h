@@ -23,7 +23,8 @@ struct LatlonplaneData {
 // Reads the whole file. A file whose first item is not the direction 1 or 2 is read no
 // further: the direction comes back as 0 and nothing else.
 // Otherwise every line after the three head lines is a point row (number, name, first,
-// second), each from its own line; a blank line is passed over. Raises RuntimeError:
+// second), each from its own line, a blank value (a cell left empty) read as 0; a blank
+// line is passed over. Raises RuntimeError:
 // FileNotFound when missing, PathFileAccess for a folder or FIFO in its place; a head cut
 // short, a row with fewer than four fields, a system or value that is not a plain finite
 // number, a system beyond a 16-bit integer, a name with control bytes and (direction 1)

@@ -1,6 +1,6 @@
 #include "geodesy/TenkanDataFile.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "site/EntryData.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -87,12 +87,15 @@ std::vector<std::string> HeaderLines(int kind, std::string_view workName, std::s
 {
     const KindInfo* info = Kind(kind);
     if (!info) throw text::RuntimeError::of(text::err::InvalidCall);
+    // A mean the eight columns cannot hold (one read from the known points' geoid file, or
+    // from the header of the file added to) would be read back cut.
+    const std::string route = "路線「" + trimmed(routeName) + "」";
     return {
         info->banner,
         site::entry::workNameLine(workName),
         "路線名 ： " + std::string(routeName),
-        "    平均標高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanHeight, 8, 3) + ",",
-        "平均ｼﾞｵｲﾄﾞ高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanGeoid, 8, 3) + ",",
+        "    平均標高 =," + calc::fittedNumber(meanHeight, 8, 3, route, "平均標高") + ",",
+        "平均ｼﾞｵｲﾄﾞ高 =," + calc::fittedNumber(meanGeoid, 8, 3, route, "平均ジオイド高") + ",",
     };
 }
 

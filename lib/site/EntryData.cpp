@@ -3,7 +3,9 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
+#include "text/fun_Str_Length.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,9 +22,19 @@ std::string systemText(int areaNo) { return text::fun_Str_Format::Str_Format(std
 
 std::string systemLine(int areaNo) { return "    0,AREA =," + systemText(areaNo); }
 
-std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3) {
-    return lineNumber(number) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0) + "," + text::fun_Str_Format::Str_Format(cell2, 15, 1) + "," +
-           text::fun_Str_Format::Str_Format(cell3, 15, 1) + ",";
+std::string cellField(std::string_view cell, int width, int number, std::string_view name, std::string_view field) {
+    std::string fitted = text::fun_Str_Format::Str_Format(cell, width, 1);
+    if (text::fun_Str_Length::Str_Length(cell) > width && text::Val(fitted) != text::Val(cell))
+        throw text::RuntimeError(text::err::Overflow, std::to_string(number) + " 行目の点「" + text::trimmed(name) + "」の" +
+                                                          std::string(field) + "が大きすぎて " + std::to_string(width) +
+                                                          " 桁の欄に書けません。");
+    return fitted;
+}
+
+std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3,
+                     std::string_view field2, std::string_view field3) {
+    return lineNumber(number) + ", " + text::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0) + "," +
+           cellField(cell2, 15, number, name, field2) + "," + cellField(cell3, 15, number, name, field3) + ",";
 }
 
 int endOfData(int maxRows, const std::function<std::string(int)>& name) {

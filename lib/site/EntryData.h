@@ -25,8 +25,16 @@ std::string systemLine(int areaNo);
 // A data line of a name and two cell texts: the number; ", "; the name trimmed and
 // fitted to 10 display columns, left-aligned (a full-width character crossing the edge
 // is dropped); ","; each cell text right-aligned in 15 columns and followed by ",".
-// 50 columns for texts that fit.
-std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3);
+// 50 columns for texts that fit. A number text wider than its 15 columns keeps its
+// leftmost ones only when they read as the same number; one whose cut would lose digits
+// is refused (cellField), naming the row by `field2` / `field3`.
+std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3,
+                     std::string_view field2 = "Ｘ座標", std::string_view field3 = "Ｙ座標");
+// A cell text right-aligned in `width` columns. A text wider than its field is cut to its
+// leftmost columns; when the cut reads as another number (digits lost at the end), the
+// row is refused (RuntimeError Overflow): "N 行目の点「name」の<field>が大きすぎて 15 桁の
+// 欄に書けません。", before anything is written.
+std::string cellField(std::string_view cell, int width, int number, std::string_view name, std::string_view field);
 
 // The number of the first row that ends the data by the two-empty-rows rule: scanning
 // r = 1 .. maxRows, the first r whose name and the name of row r + 1 are both empty after
