@@ -72,7 +72,9 @@ void writeContourList(text::TextWriter& list, const ContourDrawing& d)
                 list.line(pointLine(p.X, p.Y));
             }
             if (d.heights) {
-                const std::string t = text::trimmed(calc::fun_Dbl_Format::Dbl_Format(p.H, 8, s.HeightDecimals));
+                // The label whole: in its 8 columns a height of 1 000 m or more with three
+                // decimals ("1 234.567") would lose its last digit.
+                const std::string t = text::trimmed(calc::fun_Dbl_Format::Dbl_Format(p.H, 20, s.HeightDecimals));
                 list.line("M," + t + "," + num(h1) + ",0,S-SUV-HTXT 標高,");
                 list.line(textPlace(p.X - h * 0.5, p.Y + r + gap, aci.text));
             }

@@ -1,6 +1,6 @@
 #include "contour/ContourResultFiles.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -10,14 +10,18 @@ namespace zv::contour {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string rightAligned(const std::string& s, size_t width)
 {
     return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
 }
 
-std::string levelLabel(double level) { return rightAligned(Dbl_Format2(level, 6, 1), 6); }
+// The label of a line's level in its 6 columns; a level they cannot hold is refused
+// naming the line.
+std::string levelLabel(double level, int32_t lineNo)
+{
+    return rightAligned(calc::fittedNumber(level, 6, 1, "等高線（" + std::to_string(lineNo) + " 本目）", "標高"), 6);
+}
 
 // The next row of `in` with its items counted as `Input #` counts them, refused unless it
 // holds `count`.
@@ -94,8 +98,11 @@ int contourFileNo(int16_t method) { return method == kNetMethod ? 2 : 1; }
 std::string contourPointRecord(int32_t number, const LevelPoint& point)
 {
     const std::string no = std::to_string(number);
-    return "A01," + no + "," + no + "," + Dbl_Format2(point.X, 10, 2) + "," + Dbl_Format2(point.Y, 10, 2) + "," +
-           Dbl_Format2(point.level, 7, 2) + ",";
+    // Cut to their columns, a coordinate or level would be read back as another number.
+    const std::string subject = "等高線の点（" + no + " 番）";
+    return "A01," + no + "," + no + "," + calc::fittedNumber(point.X, 10, 2, subject, "Ｘ座標") + "," +
+           calc::fittedNumber(point.Y, 10, 2, subject, "Ｙ座標") + "," + calc::fittedNumber(point.level, 7, 2, subject, "標高") +
+           ",";
 }
 
 std::vector<std::string> contourLineBlock(const ContourLine& line, int32_t lineNo, int16_t dialect)
@@ -104,9 +111,9 @@ std::vector<std::string> contourLineBlock(const ContourLine& line, int32_t lineN
     out.reserve(line.points.size() + 2);
     const std::string no = std::to_string(lineNo);
     if (dialect == kDialectLabelFirst)
-        out.push_back("D00," + levelLabel(line.level) + "," + no + ",2,");
+        out.push_back("D00," + levelLabel(line.level, lineNo) + "," + no + ",2,");
     else
-        out.push_back("D00," + no + "," + levelLabel(line.level) + ",2,");
+        out.push_back("D00," + no + "," + levelLabel(line.level, lineNo) + ",2,");
     for (const int32_t p : line.points) {
         const std::string ref = rightAligned(std::to_string(p), 6);
         out.push_back("B01," + ref + "," + ref + ",");

@@ -407,7 +407,8 @@ public:
                 if (step == 0)
                     f[1] = name ? *name : p.name;
                 else
-                    f[1] = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 8, d_.Height.Decimals));
+                    // The height whole: 8 columns would cut the last digit of -1000.000.
+                    f[1] = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 20, d_.Height.Decimals));
                 f[2] = textHeight();
                 f[3] = "0";
                 f[4] = step == 0 ? "S-SUV-HTXT 測点名" : "S-SUV-HTXT 標高";

@@ -76,7 +76,10 @@ TEST_F(ContourDrawingListTest, HeightTextsFollowTheDecimalsSetting)
         double H;
         const char* text;
     };
-    for (const Case& c : {Case{0, 12.345, "12."}, Case{3, 12.345, "12.345"}, Case{1, -3.25, "-3.3"}}) {
+    // A height of 1 000 m or more keeps its last decimal: its grouped text is wider than
+    // 8 columns.
+    for (const Case& c : {Case{0, 12.345, "12."}, Case{3, 12.345, "12.345"}, Case{1, -3.25, "-3.3"},
+                          Case{3, 1234.567, "1 234.567"}, Case{3, -1234.567, "-1 234.567"}}) {
         ContourDrawing d = only(false, true, false, false, false);
         d.settings.HeightDecimals = c.decimals;
         d.spotHeights = {{1, "A", 0, 0, c.H}};

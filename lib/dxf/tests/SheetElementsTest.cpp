@@ -248,7 +248,8 @@ TEST_F(SheetElementsTest, PointsWithMarksNamesAndHeights)
     auto& d = site::gs().Drawing;
     d.Height = {.DrawFlag = 1, .Decimals = 3, .Color = 0x0000FF};
     d.Mark.NewInner = 0;
-    WritePoints({{"T1", "*", 1000, 2000, 12.345}, {"T2", " * ", 1100, 2100, 0.00008}, {"N1", "", 1050, 2050, -3.5}});
+    WritePoints({{"T1", "*", 1000, 2000, 12.345}, {"T2", " * ", 1100, 2100, 0.00008}, {"N1", "", 1050, 2050, -3.5},
+                 {"D", "", 1050, 2050, -1234.567}});
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_EQ(list(), (std::vector<std::string>{
                           "M,T1,0.0015,0,S-SUV-HTXT 測点名,", "2002.5,999.25,,5,,",
@@ -260,10 +261,15 @@ TEST_F(SheetElementsTest, PointsWithMarksNamesAndHeights)
                           "C,2,0,0,S-SUV-SRVR マーク１,", "2100,1100,,,,",
                           "M,N1,0.0015,0,S-SUV-HTXT 測点名,", "2052.5,1049.25,,5,,",
                           "M,-3.500,0.0015,0,S-SUV-HTXT 標高,", "2052.5,1047,,1,,",
+                          "C,0.75,0,0,S-SUV-SRVR マーク２,", "2050,1050,,,,",
+                          // A height wider than 8 columns keeps its last digit.
+                          "M,D,0.0015,0,S-SUV-HTXT 測点名,", "2052.5,1049.25,,5,,",
+                          "M,-1234.567,0.0015,0,S-SUV-HTXT 標高,", "2052.5,1047,,1,,",
                           "C,0.75,0,0,S-SUV-SRVR マーク２,", "2050,1050,,,,"}));
     EXPECT_EQ(lines(PointSimaFileName),
               (std::vector<std::string>{"G00,01,北町地区,", "Z00,** 座標データ **,", "A00,", "A01,1,1,1000,2000,12.345,",
-                                        "A01,2,2,1100,2100,8E-05,", "A01,3,3,1050,2050,-3.5,", "A99,"}));
+                                        "A01,2,2,1100,2100,8E-05,", "A01,3,3,1050,2050,-3.5,",
+                                        "A01,4,4,1050,2050,-1234.567,", "A99,"}));
     // Without names the height takes the name's place.
     d.Name.DrawFlag = 0;
     d.Mark.DrawFlag = 0;
