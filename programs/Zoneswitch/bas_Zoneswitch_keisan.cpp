@@ -1,7 +1,7 @@
 #include "bas_Zoneswitch_keisan.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HmsCut.h"
@@ -21,13 +21,17 @@ namespace zv::zoneswitch::bas_Zoneswitch_keisan {
 namespace {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Dbl_Format2::Dbl_Format2;
 using text::padLeft;
 
 constexpr int PointsPerPage = 20;
 
 std::string num(long n, int width) { return padLeft(std::to_string(n), width); }
 std::string name10(const std::string& name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
+// The point of a refusal: its name and its row in the data.
+std::string pointOf(const std::string& name, int row)
+{
+    return "点「" + text::trimmed(name) + "」（" + std::to_string(row) + " 行目）";
+}
 
 // An origin angle in whole seconds, the seconds written as "0.0000".
 std::string originDms(double degrees)
@@ -99,7 +103,9 @@ static void WriteConversion(const std::filesystem::path& siteFolder)
     const auto o2 = calc::sub_Genten::Genten(target);
     PrintHeader(report, source, o1.phi0, o1.lambda0, target, o2.phi0, o2.lambda0);
     int onPage = 1;
+    int row = 0;
     for (const auto& pt : data.points) {
+        ++row;
         if (onPage > PointsPerPage) {
             report.line("\f");
             PrintHeader(report, source, o1.phi0, o1.lambda0, target, o2.phi0, o2.lambda0);
@@ -113,7 +119,10 @@ static void WriteConversion(const std::filesystem::path& siteFolder)
                     Dbl_Format(xy.Y, 12, 3));
         report.line();
         ++onPage;
-        results.line(name + "," + Dbl_Format2(xy.X, 12, 3) + "," + Dbl_Format2(xy.Y, 12, 3) + ",");
+        // A converted coordinate its 12 columns cannot hold would reach the SIMA file cut.
+        const std::string point = pointOf(pt.name, row);
+        results.line(name + "," + calc::fittedNumber(xy.X, 12, 3, point, "Ｘ座標") + "," +
+                     calc::fittedNumber(xy.Y, 12, 3, point, "Ｙ座標") + ",");
     }
     // The report and the converted points belong together: both are replaced, or
     // neither (a fault above leaves the report as it was).
@@ -156,9 +165,14 @@ std::int16_t WriteSima(const std::filesystem::path& siteFolder, const std::strin
     // As every SIMA writer of the suite lays a point: a running number, then the name
     // after its blank, so that importers find X and Y in their own fields.
     int number = 0;
-    for (const auto& p : r.points)
-        sima.line("A01," + text::fun_Str_Format::Str_Format(std::to_string(++number), 5, 1) + ", " + name10(p.name) +
-                  "," + Dbl_Format2(p.X, 15, 3) + "," + Dbl_Format2(p.Y, 15, 3) + ",,");
+    for (const auto& p : r.points) {
+        ++number;
+        // A coordinate of an edited result file its 15 columns cannot hold is refused.
+        const std::string point = pointOf(p.name, number);
+        sima.line("A01," + text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1) + ", " + name10(p.name) +
+                  "," + calc::fittedNumber(p.X, 15, 3, point, "Ｘ座標") + "," +
+                  calc::fittedNumber(p.Y, 15, 3, point, "Ｙ座標") + ",,");
+    }
     sima.line("A99,");
     sima.close();
     return r.target;

@@ -149,6 +149,54 @@ TEST_F(ZoneswitchRun, SimaFileFromTheResultFile)
     EXPECT_THAT(lines(K::SimaFileName), ElementsAre("G00,01,作業,", "Z00,** 第 10 系座標データ **,", "A00,", "A99,"));
 }
 
+// Names at their 10 columns and coordinates at the entry grid's range, converted within
+// their system: the result file holds them as converted and the SIMA file as the result.
+TEST_F(ZoneswitchRun, EdgeValuesReadBackFromTheResultAndSimaFiles)
+{
+    const std::vector<geodesy::ZoneswitchPointRow> rows = {{"ABCDEFGHIJ", "-999999.000", "999999.000"},
+                                                           {"境界杭一二", "0.000", "-0.001"},
+                                                           {"ｷｮｳｶｲｸｲ No", "123.456", ""},
+                                                           {"P 1  2", "", "0.500"}};
+    run(7, 7, rows);
+    K::WriteSima(folder(), "作業");
+    const auto results = K::readResults(folder() / K::ResultFileName);
+    auto reader = exchange::SimaReader::fromFile(folder() / K::SimaFileName);
+    std::vector<exchange::SimaRecord> sima;
+    for (exchange::SimaRecord rec; reader.next(rec);)
+        if (rec.code == "A01")
+            sima.push_back(rec);
+    ASSERT_EQ(results.points.size(), rows.size());
+    ASSERT_EQ(sima.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(results.points[i].name, rows[i].name);
+        // Through latitude and longitude and back: a few millimetres at 1 000 km from the
+        // origin, exact near it.
+        EXPECT_NEAR(results.points[i].X, text::Val(rows[i].x), 0.005);
+        EXPECT_NEAR(results.points[i].Y, text::Val(rows[i].y), 0.005);
+        EXPECT_EQ(text::trimmed(sima[i].field(2)), rows[i].name);
+        EXPECT_EQ(sima[i].number(3), results.points[i].X);
+        EXPECT_EQ(sima[i].number(4), results.points[i].Y);
+    }
+}
+
+// A coordinate of a result file edited by hand that the SIMA file's 15 columns cannot
+// hold is refused naming the point, and the SIMA file made before stays as it was.
+TEST_F(ZoneswitchRun, ACoordinateTheSimaFileCannotHoldIsRefusedNamingThePoint)
+{
+    run(7, 7, {{"Q1", "1.000", "2.000"}});
+    K::WriteSima(folder(), "作業");
+    const std::string before = testing_support::fileBytes(folder() / K::SimaFileName);
+    testing_support::putBytes(folder() / K::ResultFileName, "7,\r\nQ1,1.000,2.000,\r\nW,0.000,-12345678901234.5,\r\n");
+    try {
+        K::WriteSima(folder(), "作業");
+        ADD_FAILURE() << "written";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "点「W」（2 行目）のＹ座標が大きすぎて 15 桁の欄に書けません。");
+    }
+    EXPECT_EQ(testing_support::fileBytes(folder() / K::SimaFileName), before);
+}
+
 TEST_F(ZoneswitchRun, ReadersSurviveDamagedFiles)
 {
     std::string data;
