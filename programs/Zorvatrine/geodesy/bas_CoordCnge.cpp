@@ -39,6 +39,19 @@ std::vector<std::string> tokens(const std::string& line)
     return out;
 }
 
+// The converter would give back only the part of the name after its last blank.
+void refuseInnerBlank(const std::string& trimmedName, const std::string& point)
+{
+    if (trimmedName.find(' ') != std::string::npos)
+        throw zv::text::RuntimeError(zv::text::err::TypeMismatch,
+                                     point + "の名前に空白があります。変換データでは空白の後だけが点名と読まれます。");
+}
+
+std::string typedPoint(const std::string& nameField, int row)
+{
+    return std::to_string(row) + " 行目の点「" + zv::text::trimmed(nameField) + "」";
+}
+
 }  // namespace
 
 Paths& paths()
@@ -61,20 +74,30 @@ std::vector<std::string> headLines(const std::string& title, const std::string& 
             "#実用成果  日本測地系，ベッセル楕円体", columns};
 }
 
-std::string pointFileLine(double X, double Y, const std::string& name)
+std::string pointFileLine(double X, double Y, const std::string& name, long number)
 {
-    return Dbl_Format2(X, 12, 3) + Dbl_Format2(Y, 12, 3) + "    " + zv::text::trimmed(name);
+    const std::string trimmed = zv::text::trimmed(name);
+    refuseInnerBlank(trimmed, "点「" + trimmed + "」（" + std::to_string(number) + " 番）");
+    return Dbl_Format2(X, 12, 3) + Dbl_Format2(Y, 12, 3) + "    " + trimmed;
 }
 
-std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name)
+std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name, int row)
 {
-    return right14(xText) + right14(yText) + "    " + zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(name), 10, 0);
+    const std::string field = zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(name), 10, 0);
+    const std::string point = typedPoint(field, row);
+    refuseInnerBlank(zv::text::trimmed(field), point);
+    const std::string y = right14(yText);
+    if (y.front() != ' ')
+        throw zv::text::RuntimeError(zv::text::err::TypeMismatch,
+                                     point + "のＹ座標は 13 桁までです（14 桁ではＸ座標と続いて読まれます）。");
+    return right14(xText) + y + "    " + field;
 }
 
-std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name)
+std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name, int row)
 {
-    return Dbl_Format2(packedLatitude * 10000, 14, 4) + Dbl_Format2(packedLongitude * 10000, 14, 4) + "    " +
-           zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(name), 10, 0);
+    const std::string field = zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(name), 10, 0);
+    refuseInnerBlank(zv::text::trimmed(field), typedPoint(field, row));
+    return Dbl_Format2(packedLatitude * 10000, 14, 4) + Dbl_Format2(packedLongitude * 10000, 14, 4) + "    " + field;
 }
 
 zv::site::PointsInRange countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from,
@@ -98,7 +121,7 @@ int32_t WriteFromPointFile(const std::filesystem::path& siteFolder, int32_t capa
         const zv::site::TrvRecord record = file.read(no);
         if (record.empty())
             continue;
-        lines.push_back(pointFileLine(record.X, record.Y, record.Name));
+        lines.push_back(pointFileLine(record.X, record.Y, record.Name, no));
         ++written;
     }
     zv::text::TextWriter out(output);

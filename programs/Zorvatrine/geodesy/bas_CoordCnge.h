@@ -36,15 +36,19 @@ inline constexpr const char* TypedLatLonColumns = "#       緯度          経�
 std::vector<std::string> headLines(const std::string& title, const std::string& workName, int areaNo,
                                    const std::string& columns);
 
-// A point line from the point file: X and Y in 12 columns with 3 decimals, 4 blanks, the
-// trimmed name.
-std::string pointFileLine(double X, double Y, const std::string& name);
-// A typed plane line: the cell texts right-aligned in 14 (cut to 14), 4 blanks, the name
-// in 10 columns.
-std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name);
-// A typed latitude/longitude line: the packed values as ddmmss.ssss in 14 columns with 4
-// decimals, 4 blanks, the name in 10 columns.
-std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name);
+// The converter reads its fields between blanks and gives the name back as the last of
+// them: a name with a blank inside would come back as its last part, and a Y text filling
+// its 14 columns would run on from X as one field. Such a line is refused (RuntimeError
+// TypeMismatch) naming the point, before the file is written.
+// A point line from the point file (point `number`): X and Y in 12 columns with 3
+// decimals, 4 blanks, the trimmed name.
+std::string pointFileLine(double X, double Y, const std::string& name, long number);
+// A typed plane line (grid row `row`): the cell texts right-aligned in 14 (cut to 14), 4
+// blanks, the name in 10 columns.
+std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name, int row);
+// A typed latitude/longitude line (grid row `row`): the packed values as ddmmss.ssss in 14
+// columns with 4 decimals, 4 blanks, the name in 10 columns.
+std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name, int row);
 
 // The registered points of the point file between two numbers (code other than 99);
 // none while the file's header says nothing is registered.

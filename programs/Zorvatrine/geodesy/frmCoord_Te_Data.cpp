@@ -95,19 +95,38 @@ void frmCoord_Te_Data::cmdWrite_Click()
         const std::string a = cellText(grid, 1, r), b = cellText(grid, 2, r), name = cellText(grid, 3, r);
         if (zv::text::trimmed(a).empty() && zv::text::trimmed(b).empty() && zv::text::trimmed(name).empty())
             break;
+        // A line the converter would misread (a name with a blank, a Y running on from X)
+        // is refused at its cell: nothing is written.
+        const auto refused = [&](const zv::text::RuntimeError& e, int column) {
+            zv::ui::MsgBox(e.description(), zv::ui::Icon::Critical, zv::ui::Buttons::OK, "入力データ");
+            grid->SetActiveCell(column, r);
+        };
         if (!latLon) {
-            lines.push_back(C::typedPlaneLine(a, b, name));
+            try {
+                lines.push_back(C::typedPlaneLine(a, b, name, r));
+            } catch (const zv::text::RuntimeError& e) {
+                refused(e, zv::text::trimmed(b).size() >= 14 ? 2 : 3);
+                return;
+            }
             continue;
         }
+        double latitude = 0, longitude = 0;
         try {
             if (zv::text::trimmed(a).empty() || zv::text::trimmed(b).empty())
                 throw zv::text::RuntimeError::of(zv::text::err::TypeMismatch);
-            lines.push_back(C::typedLatLonLine(zv::site::itemToDouble(a), zv::site::itemToDouble(b), name));
+            latitude = zv::site::itemToDouble(a);
+            longitude = zv::site::itemToDouble(b);
         } catch (const zv::text::RuntimeError&) {
             // The converter would read a wrong position: nothing is written.
             zv::ui::MsgBox(std::to_string(r) + " 行目の緯度・経度が数値ではありません。", zv::ui::Icon::Critical,
                            zv::ui::Buttons::OK, "入力データ");
             grid->SetActiveCell(1, r);
+            return;
+        }
+        try {
+            lines.push_back(C::typedLatLonLine(latitude, longitude, name, r));
+        } catch (const zv::text::RuntimeError& e) {
+            refused(e, 3);
             return;
         }
     }

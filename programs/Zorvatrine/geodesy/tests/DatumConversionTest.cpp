@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "ui/FixedChild.h"
 #include "ui/Form.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -50,13 +52,13 @@ namespace support = zv::testing_support;
 
 TEST(ConversionInput, PointLinesOfTheThreeMakers)
 {
-    EXPECT_EQ(C::pointFileLine(-1234.5678, 56789.1234, " T-1 "), "   -1234.568   56789.123    T-1");
-    EXPECT_EQ(C::typedLatLonLine(35.04231846, 139.440555, "A1"), "   350423.1846  1394405.5500    A1        ");
-    EXPECT_EQ(C::typedPlaneLine("1234.5", "-98765.4321", "P7"), "        1234.5   -98765.4321    P7        ");
+    EXPECT_EQ(C::pointFileLine(-1234.5678, 56789.1234, " T-1 ", 1), "   -1234.568   56789.123    T-1");
+    EXPECT_EQ(C::typedLatLonLine(35.04231846, 139.440555, "A1", 1), "   350423.1846  1394405.5500    A1        ");
+    EXPECT_EQ(C::typedPlaneLine("1234.5", "-98765.4321", "P7", 1), "        1234.5   -98765.4321    P7        ");
     // A name wider than 10 columns is cut; a full-width character crossing column 10 is
     // dropped and a blank takes its place.
-    EXPECT_EQ(C::typedPlaneLine("1", "2", "ABCDEFGHIJKL").substr(32), "ABCDEFGHIJ");
-    EXPECT_EQ(C::typedPlaneLine("1", "2", "ABCDEFGHIＪ").substr(32), "ABCDEFGHI ");
+    EXPECT_EQ(C::typedPlaneLine("1", "2", "ABCDEFGHIJKL", 1).substr(32), "ABCDEFGHIJ");
+    EXPECT_EQ(C::typedPlaneLine("1", "2", "ABCDEFGHIＪ", 1).substr(32), "ABCDEFGHI ");
     EXPECT_THAT(C::headLines(C::pointFileTitle("CoordData.in"), "作業", 9, C::PointFileColumns),
                 ElementsAre("#旧日本測地系 → 世界測地系 座標変換データ作成  [ CoordData.in ]", "#作業名 ： 作業",
                             "#座標系 ：  9", "#実用成果  日本測地系，ベッセル楕円体", "#     X(m)        Y(m)      点名"));
@@ -275,6 +277,73 @@ TEST_F(DatumConversion, FiveStepsFromThePointFileBackIntoIt)
     EXPECT_EQ(zv::text::trimmed(point(5).Name), "AT-3");
     EXPECT_EQ(lastNo(), 5);
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// The points' names at their 15 bytes (half-width, full-width, half-width kana) and
+// coordinates at the point file's limit come back from the converter's result as they
+// went, shifted by the converter (the names as registration cuts them).
+TEST_F(DatumConversion, EdgePointsComeBackFromTheConverter)
+{
+    {
+        zv::site::TrvFile file(zv::site::trvFilePath(folder()), 20);
+        zv::site::registerPoints(file, 4,
+                                 {record("ABCDEFGHIJKLMNO", -999999.999, 999999.999), record("境界杭一二三四", 0, -0.001),
+                                  record("ｷｮｳｶｲｸｲNo.12345", 0.001, 0)});
+        file.flush();
+    }
+    ASSERT_EQ(C::WriteFromPointFile(folder(), 20, folder() / "CoordData.in", "作業", 9, 4, 6), 3);
+    const auto result = C::readResultLines(convert());
+    ASSERT_EQ(result.lines.size(), 3u);
+    const std::vector<zv::site::TrvRecord> sent = {point(4), point(5), point(6)};
+    for (size_t k = 0; k < sent.size(); ++k) {
+        const auto p = C::parseResultLine(result.lines[k], "", 3, result.fileName, result.firstLine + k);
+        // Registered back, a name keeps its first 10 columns.
+        EXPECT_EQ(p.name, zv::text::trimmed(zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(sent[k].Name), 10, 0)));
+        EXPECT_DOUBLE_EQ(p.X, sent[k].X + 100);
+        EXPECT_DOUBLE_EQ(p.Y, sent[k].Y - 200);
+    }
+}
+
+// A line the converter would misread is refused naming the point, and the file written
+// before stays as it was.
+TEST_F(DatumConversion, ALineTheConverterWouldMisreadIsRefusedNamingThePoint)
+{
+    {
+        zv::site::TrvFile file(zv::site::trvFilePath(folder()), 20);
+        zv::site::registerPoints(file, 4, {record("P 1", 1, 2)});
+        file.flush();
+    }
+    const auto out = folder() / "CoordData.in";
+    support::putBytes(out, "before\r\n");
+    try {
+        C::WriteFromPointFile(folder(), 20, out, "作業", 9, 1, 4);
+        ADD_FAILURE() << "written";
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "点「P 1」（4 番）の名前に空白があります。変換データでは空白の後だけが点名と読まれます。");
+    }
+    EXPECT_EQ(support::fileBytes(out), "before\r\n");
+    struct Case {
+        std::function<std::string()> line;
+        const char* refusal;
+    };
+    for (const Case& c : {
+             Case{[] { return C::typedPlaneLine("1", "-1234567.12345", "P7", 3); },
+                  "3 行目の点「P7」のＹ座標は 13 桁までです（14 桁ではＸ座標と続いて読まれます）。"},
+             Case{[] { return C::typedPlaneLine("1", "2", "  A B ", 4); },
+                  "4 行目の点「A B」の名前に空白があります。変換データでは空白の後だけが点名と読まれます。"},
+             Case{[] { return C::typedLatLonLine(35, 139, "ｷｮｳ 1", 5); },
+                  "5 行目の点「ｷｮｳ 1」の名前に空白があります。変換データでは空白の後だけが点名と読まれます。"},
+         }) {
+        try {
+            c.line();
+            ADD_FAILURE() << c.refusal;
+        } catch (const zv::text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.refusal);
+        }
+    }
+    // A 14-character X leads its line, and a 13-character Y keeps its blank before it.
+    EXPECT_EQ(C::typedPlaneLine("-1234567.12345", "-123456.12345", "P", 1),
+              "-1234567.12345 -123456.12345    P         ");
 }
 
 TEST_F(DatumConversion, RegistrationRefusesBadStartsAndKeepsTheResultOnFailure)
