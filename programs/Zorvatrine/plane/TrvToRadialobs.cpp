@@ -1,6 +1,6 @@
 #include "TrvToRadialobs.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "fieldbook/RadialobsData.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -12,7 +12,7 @@
 
 namespace zv::zorvatrine::plane::TrvToRadialobs {
 
-using zv::calc::fun_Dbl_Format2::Dbl_Format2;
+using zv::calc::fittedNumber;
 using zv::control::ObservationRow;
 
 namespace {
@@ -25,11 +25,15 @@ void station(std::vector<std::string>& out, const ObservationRow& head, const st
     out.push_back(zv::fieldbook::radialobsStationLine(lineNo++, name10(head.station), head.instrumentHeight,
                                                       static_cast<int>(sights.size())));
     out.push_back(zv::fieldbook::radialobsColumnLine(lineNo++));
-    for (const auto* s : sights)
+    for (const auto* s : sights) {
+        // A value of the observation data its column cannot hold would be read back cut.
+        const std::string sight = "視準点「" + zv::text::trimmed(s->sight) + "」（" + std::string(zv::control::kObservationDataFile) +
+                                  " の " + std::to_string(s->line) + " 行目）";
         out.push_back(zv::fieldbook::radialobsSightLine(
-            lineNo++, name10(s->sight), Dbl_Format2(s->horizontal, 10, 4), Dbl_Format2(s->vertical, 10, 4),
-            Dbl_Format2(s->targetHeight, 9, 3), s->distance < 0.0001 ? std::string(10, ' ') : Dbl_Format2(s->distance, 10, 3),
-            ""));
+            lineNo++, name10(s->sight), fittedNumber(s->horizontal, 10, 4, sight, "水平角"),
+            fittedNumber(s->vertical, 10, 4, sight, "高低角"), fittedNumber(s->targetHeight, 9, 3, sight, "目標高"),
+            s->distance < 0.0001 ? std::string(10, ' ') : fittedNumber(s->distance, 10, 3, sight, "斜距離"), ""));
+    }
     out.push_back(zv::fieldbook::radialobsEndLine(lineNo++));
 }
 

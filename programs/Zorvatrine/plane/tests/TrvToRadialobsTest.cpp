@@ -6,6 +6,7 @@
 #include "fieldbook/RadialobsData.h"
 #include "PlaneSiteFixture.h"
 #include "TestFiles.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/Keyboard.h"
@@ -74,6 +75,60 @@ TEST_F(TrvToRadialobsFiles, StationBlocksOfANewFile)
     EXPECT_EQ(back.stations[0].name, "T1");
     EXPECT_EQ(back.stations[0].sights.size() + 1, 3u);
     EXPECT_DOUBLE_EQ(back.stations[1].backsight.alpha, 89.5959);
+}
+
+// Sights with names at their 10 columns and values at the edges of their columns come
+// back through the radial data reader as they stood in the observation data; a value its
+// column cannot hold is refused naming the sight and its row, and the radial data file
+// stays as it was.
+TEST_F(TrvToRadialobsFiles, EdgeSightsReadBackAndOneItsColumnCannotHoldIsRefused)
+{
+    struct Sight {
+        const char* name;
+        double h, alpha, f, S;
+    };
+    const std::vector<Sight> sights = {{"ABCDEFGHIJ", 359.5959, -89.5959, 9999.999, 999999.999},
+                                       {"境界杭一二", 0, 0, -999.999, 0.001},
+                                       {"ｷｮｳｶｲｸｲ No", 12.3456, 89.5959, 0, 0},
+                                       {"P 1  2", 180, -0.0001, 1.5, 123.456}};
+    const auto write = [&](const std::vector<Sight>& rows) {
+        auto lines = zv::control::observationHeader(zv::control::ObservationBanner::Manual, "作業");
+        int no = 1;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const Sight& v = rows[k];
+            lines.push_back(zv::control::observationRow(no++, k == 0 ? "T1" : "", k == 0 ? "1.45" : "", v.name,
+                                                        text::writeNumber(v.h), text::writeNumber(v.alpha),
+                                                        text::writeNumber(v.f), text::writeNumber(v.S)));
+        }
+        lines.push_back(zv::control::observationClosingRow(no));
+        text::atomicWriteLines(folder() / zv::control::kObservationDataFile, lines);
+    };
+    write(sights);
+    TrvToRadialobs::Convert(folder(), true, "作業名", "境　界　点");
+    const auto back = zv::fieldbook::readRadialobsData(folder());
+    ASSERT_EQ(back.stations.size(), 1u);
+    std::vector<zv::fieldbook::RadialSight> read{back.stations[0].backsight};
+    read.insert(read.end(), back.stations[0].sights.begin(), back.stations[0].sights.end());
+    ASSERT_EQ(read.size(), sights.size());
+    for (size_t k = 0; k < sights.size(); ++k) {
+        SCOPED_TRACE(sights[k].name);
+        EXPECT_EQ(read[k].name, sights[k].name);
+        EXPECT_DOUBLE_EQ(read[k].h, sights[k].h);
+        EXPECT_DOUBLE_EQ(read[k].alpha, sights[k].alpha);
+        EXPECT_DOUBLE_EQ(read[k].f, sights[k].f);
+        EXPECT_DOUBLE_EQ(read[k].S, sights[k].S);
+    }
+
+    const std::string before = zv::testing_support::fileBytes(folder() / zv::fieldbook::kRadialobsDataFile);
+    write({sights[0], {"W", 1, 2, 3, 1234567.891}});
+    try {
+        TrvToRadialobs::Convert(folder(), false, "作業名", "境　界　点");
+        ADD_FAILURE() << "written";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string("視準点「W」（") + zv::control::kObservationDataFile +
+                                       " の 5 行目）の斜距離が大きすぎて 10 桁の欄に書けません。");
+    }
+    EXPECT_EQ(zv::testing_support::fileBytes(folder() / zv::fieldbook::kRadialobsDataFile), before);
 }
 
 TEST_F(TrvToRadialobsFiles, AppendingRestartsTheNumbersAndAMissingFileGetsItsTitle)
