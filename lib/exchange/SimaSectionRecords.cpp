@@ -1,6 +1,6 @@
 #include "exchange/SimaSectionRecords.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
@@ -12,13 +12,16 @@ namespace zv::exchange {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
-
 int nameWidth(SimaSectionLayout layout) { return static_cast<int>(layout); }
 std::string name(SimaSectionLayout layout, std::string_view text) { return text::fun_Str_Format::Str_Format(text, nameWidth(layout), 0); }
-std::string number(std::optional<double> value, int width)
+// A number its field cannot hold would be read back cut: refused naming the point and
+// the field.
+std::string number(std::optional<double> value, int width, std::string_view point, const char* field)
 {
-    return value ? Dbl_Format2(*value, width, 3) : text::Space(width);
+    if (!value)
+        return text::Space(width);
+    const std::string name = text::trimmed(point);
+    return calc::fittedNumber(*value, width, 3, name.empty() ? std::string("名前のない点") : "点「" + name + "」", field);
 }
 
 }  // namespace
@@ -34,19 +37,21 @@ std::string simaI00Line(std::string_view lineName) { return "I00,," + std::strin
 std::string simaH01Line(SimaSectionLayout layout, std::string_view pointName, double added, std::optional<double> height,
                         std::optional<double> second, int kind)
 {
-    return "H01," + name(layout, pointName) + "," + number(added, 12) + "," + number(height, 10) + "," +
-           number(second, 10) + "," + std::to_string(kind) + ",";
+    return "H01," + name(layout, pointName) + "," + number(added, 12, pointName, "追加距離") + "," +
+           number(height, 10, pointName, "標高") + "," + number(second, 10, pointName, "計画高") + "," +
+           std::to_string(kind) + ",";
 }
 
 std::string simaI01Line(SimaSectionLayout layout, std::string_view station, double added, double ground, double pile)
 {
-    return "I01," + name(layout, station) + "," + number(added, 12) + "," + number(ground, 10) + "," +
-           number(pile, 10) + ",";
+    return "I01," + name(layout, station) + "," + number(added, 12, station, "追加距離") + "," +
+           number(ground, 10, station, "地盤高") + "," + number(pile, 10, station, "杭高") + ",";
 }
 
 std::string simaI02Line(SimaSectionLayout layout, std::string_view pointName, double offset, double height)
 {
-    return "I02," + name(layout, pointName) + "," + number(offset, 12) + "," + number(height, 10) + ",";
+    return "I02," + name(layout, pointName) + "," + number(offset, 12, pointName, "離れ") + "," +
+           number(height, 10, pointName, "標高") + ",";
 }
 
 std::vector<std::string> simaPileLines(SimaSectionLayout layout, std::string_view pointName, double offset,

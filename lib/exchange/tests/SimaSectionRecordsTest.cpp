@@ -3,8 +3,11 @@
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
 #include "text/Cp932.h"
+#include "text/RuntimeError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,64 @@ TEST(SimaSectionRecordsTest, ReaderGivesTheWrittenFieldsBack)
     }
     const std::vector<std::string> expected = {"Z00", "G00", "Z00", "H00", "H01", "H99", "I00", "I01", "I02", "I99", "I02"};
     EXPECT_EQ(codes, expected);
+}
+
+// Names at their field's width in both layouts, numbers at the widths of their fields,
+// negative, zero and at the last decimal, and absent heights: SimaReader gives each line's
+// fields back as they went. A number its field cannot hold is refused naming the point.
+TEST(SimaSectionRecordsTest, EdgeValuesReadBackAndAFieldThatCannotHoldItsNumberIsRefused)
+{
+    struct Row {
+        SimaSectionLayout layout;
+        std::string name;
+        double added, offset;
+        std::optional<double> height, second;
+    };
+    const std::vector<Row> rows = {
+        {SimaSectionLayout::Route, "ABCDEFGHIJKLMNO", 99999999.999, -9999999.999, -99999.999, 99999.999},
+        {SimaSectionLayout::Route, "測点一二三四五", -0.001, 99999999.999, 0, std::nullopt},
+        {SimaSectionLayout::River, "ｶﾜ No.1 2", 0, 0.001, std::nullopt, -0.001},
+        {SimaSectionLayout::River, "左岸距離標", 1234.567, -1234.567, 12.345, std::nullopt},
+    };
+    std::string file;
+    for (const auto& r : rows) {
+        file += simaH01Line(r.layout, r.name, r.added, r.height, r.second, 1) + "\r\n";
+        file += simaI02Line(r.layout, r.name, r.offset, r.height.value_or(0)) + "\r\n";
+    }
+    auto reader = SimaReader::fromText(file);
+    SimaRecord rec;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(reader.next(rec));
+        EXPECT_EQ(rec.field(1), r.name);
+        EXPECT_EQ(rec.number(2), r.added);
+        EXPECT_EQ(rec.field(3).empty(), !r.height);
+        EXPECT_EQ(rec.number(3), r.height.value_or(0));
+        EXPECT_EQ(rec.number(4), r.second.value_or(0));
+        ASSERT_TRUE(reader.next(rec));
+        EXPECT_EQ(rec.number(2), r.offset);
+        EXPECT_EQ(rec.number(3), r.height.value_or(0));
+    }
+
+    struct Refused {
+        std::function<std::string()> line;
+        const char* refusal;
+    };
+    for (const Refused& c : {
+             Refused{[] { return simaH01Line(SimaSectionLayout::Route, "NO.1", 100000000, 1, std::nullopt, 1); },
+                     "点「NO.1」の追加距離が大きすぎて 12 桁の欄に書けません。"},
+             Refused{[] { return simaI01Line(SimaSectionLayout::River, "No.2", 0, -100000, 0); },
+                     "点「No.2」の地盤高が大きすぎて 10 桁の欄に書けません。"},
+             Refused{[] { return simaI02Line(SimaSectionLayout::Route, "", 1e9, 0); },
+                     "名前のない点の離れが大きすぎて 12 桁の欄に書けません。"},
+         }) {
+        try {
+            c.line();
+            ADD_FAILURE() << c.refusal;
+        } catch (const text::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.refusal);
+        }
+    }
 }
 
 }  // namespace
