@@ -7,6 +7,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Rad_Deg.h"
+#include "site/EntryData.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -154,12 +155,16 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
         if (name.empty())
             break;
         std::string line = rowNumber(n) + ", " + zv::text::fun_Str_Format::Str_Format(name, 10, 0);
+        // A cell text its field would cut into another number is refused naming the row.
+        const auto fitted = [&](int c, int width, const char* field) {
+            return zv::site::entry::cellField(cell(r, c), width, n, name, field);
+        };
         if (direction == 0)
-            line += ", " + zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + rightIn(cell(r, 2), 12) + ", " +
-                    zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + rightIn(cell(r, 4), 12) + "," +
-                    rightIn(cell(r, 5), 9) + ",";
+            line += ", " + zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + fitted(2, 12, "緯度") + ", " +
+                    zv::text::fun_Str_Format::Str_Format(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + fitted(4, 12, "経度") + "," +
+                    fitted(5, 9, "楕円体高") + ",";
         else
-            line += "," + rightIn(cell(r, 1), 13) + "," + rightIn(cell(r, 2), 13) + "," + rightIn(cell(r, 3), 13) + ",";
+            line += "," + fitted(1, 13, "Ｘ座標") + "," + fitted(2, 13, "Ｙ座標") + "," + fitted(3, 13, "Ｚ座標") + ",";
         lines.push_back(line);
     }
     lines.push_back(rowNumber(n) + ",,,,,,,,** DATA END **");

@@ -1,6 +1,8 @@
 #include "frmBLH_XYZData.h"
 
 #include "bas_BLH_XYZKeisan.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/GridEnd.h"
@@ -107,7 +109,15 @@ void frmBLH_XYZData::cmdWrite_Click()
             row.push_back(cellText(grid, c, r));
         rows.push_back(std::move(row));
     }
-    if (!replaceDataFile(bas_BLH_XYZKeisan::dataLines(xyz ? 1 : 0, workName, rows)))
+    std::vector<std::string> lines;
+    try {
+        lines = bas_BLH_XYZKeisan::dataLines(xyz ? 1 : 0, workName, rows);
+    } catch (const zv::text::RuntimeError& e) {
+        // A value its field would cut: nothing is written, the grid stays to be mended.
+        zv::site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    if (!replaceDataFile(lines))
         return;
     closeWithPicker();
 }

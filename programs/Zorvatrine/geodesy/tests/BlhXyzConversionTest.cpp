@@ -83,6 +83,49 @@ TEST_F(BlhXyzConversion, DataFileStopsAtFirstBlankNameAndNumbersItsEnd)
     EXPECT_EQ(K::dataLines(1, "", full)[3], "    1, P         ,            1,            2,            3,");
 }
 
+// Cells at the widest the grids hold are written whole and read back by the calculation's
+// reader; a longitude whose text is wider than its 12 columns would lose its last digit
+// and is refused naming the row.
+TEST_F(BlhXyzConversion, EdgeCellsReadBackAndACellItsFieldWouldCutIsRefused)
+{
+    const std::vector<K::Row> rows = {{"ABCDEFGHIJ", "南緯", "-89.59599999", "西経", "179.59599999", "-9999.999"},
+                                      {"境界杭一二", "北緯", "0", "東経", "0", "0"}};
+    putLines(K::DataFileName, K::dataLines(0, "作業", rows));
+    const auto read = K::readDataFile(folder() / K::DataFileName);
+    ASSERT_EQ(read.points.size(), rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(rows[k][0]);
+        EXPECT_EQ(read.points[k].name, rows[k][0]);
+        EXPECT_EQ(read.points[k].geodetic.latitudeWord, rows[k][1]);
+        EXPECT_EQ(read.points[k].geodetic.longitudeWord, rows[k][3]);
+        EXPECT_DOUBLE_EQ(read.points[k].geodetic.H, zv::text::Val(rows[k][5]));
+    }
+    // 179°59′59.9999″ west: its last digit kept.
+    EXPECT_NEAR(read.points[0].geodetic.L, 180 - 0.0001 / 3600, 1e-12);
+    const std::vector<K::Row> xyz = {{"Q1", "-99999999.999", "99999999.999", "0"}, {"ｷｮｳｶｲｸｲ No", "0.001", "-0.001", "1"}};
+    putLines(K::DataFileName, K::dataLines(1, "作業", xyz));
+    const auto back = K::readDataFile(folder() / K::DataFileName);
+    ASSERT_EQ(back.points.size(), xyz.size());
+    for (size_t k = 0; k < xyz.size(); ++k) {
+        EXPECT_EQ(back.points[k].name, xyz[k][0]);
+        EXPECT_EQ(back.points[k].cartesian.X, std::stod(xyz[k][1]));
+        EXPECT_EQ(back.points[k].cartesian.Y, std::stod(xyz[k][2]));
+        EXPECT_EQ(back.points[k].cartesian.Z, std::stod(xyz[k][3]));
+    }
+    try {
+        K::dataLines(0, "作業", {rows[1], {"P3", "北緯", "35", "西経", "-179.59599999", "0"}});
+        ADD_FAILURE() << "written";
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "2 行目の点「P3」の経度が大きすぎて 12 桁の欄に書けません。");
+    }
+    try {
+        K::dataLines(1, "作業", {{"Q", "1", "-12345678901.25", "0"}});
+        ADD_FAILURE() << "written";
+    } catch (const zv::text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "1 行目の点「Q」のＹ座標が大きすぎて 13 桁の欄に書けません。");
+    }
+}
+
 TEST_F(BlhXyzConversion, ReportEchoesTheAngleAndBreaksBeforeThe12thPoint)
 {
     std::vector<K::Row> rows{{"P1", "北緯", "35.04231846", "東経", "135", "0"}};
