@@ -1,6 +1,7 @@
 #include "exchange/SimaSectionRecords.h"
 
 #include "calc/FittedNumber.h"
+#include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
@@ -14,12 +15,20 @@ namespace {
 
 int nameWidth(SimaSectionLayout layout) { return static_cast<int>(layout); }
 std::string name(SimaSectionLayout layout, std::string_view text) { return text::fun_Str_Format::Str_Format(text, nameWidth(layout), 0); }
-// A number its field cannot hold would be read back cut: refused naming the point and
-// the field.
+
+// A number in its field. A text wider than the field is cut to its leftmost columns:
+// refused, naming the point and the field, when the cut reads as another number (digits
+// lost, or asterisks); a cut that only drops trailing zeros keeps the number and is
+// written, for the drawings' own range checks to judge.
 std::string number(std::optional<double> value, int width, std::string_view point, const char* field)
 {
     if (!value)
         return text::Space(width);
+    const std::string fitted = calc::fun_Dbl_Format2::Dbl_Format2(*value, width, 3);
+    if (fitted.find('*') == std::string::npos &&
+        text::Val(fitted) == text::Val(calc::fun_Dbl_Format2::Dbl_Format2(*value, 64, 3)))
+        return fitted;
+    // The field cannot hold it: fittedNumber refuses it.
     const std::string name = text::trimmed(point);
     return calc::fittedNumber(*value, width, 3, name.empty() ? std::string("名前のない点") : "点「" + name + "」", field);
 }

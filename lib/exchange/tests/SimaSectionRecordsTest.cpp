@@ -104,7 +104,8 @@ TEST(SimaSectionRecordsTest, ReaderGivesTheWrittenFieldsBack)
 
 // Names at their field's width in both layouts, numbers at the widths of their fields,
 // negative, zero and at the last decimal, and absent heights: SimaReader gives each line's
-// fields back as they went. A number its field cannot hold is refused naming the point.
+// fields back as they went. A number its field would cut into another number, or write as
+// asterisks, is refused naming the point; one that loses only trailing zeros is written.
 TEST(SimaSectionRecordsTest, EdgeValuesReadBackAndAFieldThatCannotHoldItsNumberIsRefused)
 {
     struct Row {
@@ -144,11 +145,11 @@ TEST(SimaSectionRecordsTest, EdgeValuesReadBackAndAFieldThatCannotHoldItsNumberI
         const char* refusal;
     };
     for (const Refused& c : {
-             Refused{[] { return simaH01Line(SimaSectionLayout::Route, "NO.1", 100000000, 1, std::nullopt, 1); },
+             Refused{[] { return simaH01Line(SimaSectionLayout::Route, "NO.1", 123456789.123, 1, std::nullopt, 1); },
                      "点「NO.1」の追加距離が大きすぎて 12 桁の欄に書けません。"},
-             Refused{[] { return simaI01Line(SimaSectionLayout::River, "No.2", 0, -100000, 0); },
+             Refused{[] { return simaI01Line(SimaSectionLayout::River, "No.2", 0, -123456.789, 0); },
                      "点「No.2」の地盤高が大きすぎて 10 桁の欄に書けません。"},
-             Refused{[] { return simaI02Line(SimaSectionLayout::Route, "", 1e9, 0); },
+             Refused{[] { return simaI02Line(SimaSectionLayout::Route, "", 3e9, 0); },
                      "名前のない点の離れが大きすぎて 12 桁の欄に書けません。"},
          }) {
         try {
@@ -158,6 +159,7 @@ TEST(SimaSectionRecordsTest, EdgeValuesReadBackAndAFieldThatCannotHoldItsNumberI
             EXPECT_EQ(e.description(), c.refusal);
         }
     }
+    EXPECT_EQ(simaI02Line(SimaSectionLayout::River, "No.3", 0, -1000000), "I02,No.3      ,       0.000,-1000000.0,");
 }
 
 }  // namespace
