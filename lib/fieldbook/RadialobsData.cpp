@@ -1,5 +1,6 @@
 #include "fieldbook/RadialobsData.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -88,7 +89,7 @@ std::string radialobsStationLine(int lineNo, std::string_view name, double instr
                                  std::optional<int> sightCount)
 {
     std::string line = lineNumber(lineNo) + radialobsFieldText(name) + "," +
-                       calc::fun_Dbl_Format2::Dbl_Format2(instrumentHeight, 10, 3) + ",";
+                       calc::numberInField(instrumentHeight, 10, 3, "器械点「" + text::trimmed(name) + "」", "器械高") + ",";
     if (sightCount) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%10d", *sightCount);

@@ -1,5 +1,6 @@
 #include "hydraulics/bas_SectpropsData.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "river/bas_K_DataRead.h"
 #include "river/KDataFile.h"
@@ -76,7 +77,9 @@ std::string StationLine(long row, const std::string& station)
 
 std::string LevelLine(long row, const LevelRow& r)
 {
-    return rowNumber(row) + ",           ," + Dbl_Format2(r.level, 10, 3) + ", " + text::fun_Str_Format::Str_Format(r.remark, 10, 0) + ",";
+    // A level its field would cut is refused naming its row: the calculation reads them back.
+    return rowNumber(row) + ",           ," + calc::numberInField(r.level, 10, 3, std::to_string(row) + " 行目", "水位") + ", " +
+           text::fun_Str_Format::Str_Format(r.remark, 10, 0) + ",";
 }
 
 std::string SeparatorLine(long row) { return rowNumber(row) + ",           ,          ,           ,"; }
