@@ -1,7 +1,6 @@
 #include "corridor/RoadTextFile.h"
 
 #include "calc/FittedNumber.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "corridor/ResultHeads.h"
 #include "river/KDataFile.h"
@@ -21,7 +20,6 @@ namespace zv::corridor {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string count4(size_t n) { return text::fun_Str_Format::Str_Format(std::to_string(n), 4, 1); }
 

@@ -1,7 +1,6 @@
 #include "fieldbook/RadialobsData.h"
 
 #include "calc/FittedNumber.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"

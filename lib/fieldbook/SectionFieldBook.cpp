@@ -1,7 +1,6 @@
 #include "fieldbook/SectionFieldBook.h"
 
 #include "calc/FittedNumber.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
@@ -17,7 +16,6 @@
 namespace zv::fieldbook {
 
 using bas_DensiyatyouData::TextAfterBackquote;
-using calc::fun_Dbl_Format2::Dbl_Format2;
 using detail::digitsOnly;
 using detail::packedText;
 

@@ -1,7 +1,6 @@
 #include "hydraulics/bas_ReservoirvolData.h"
 
 #include "calc/FittedNumber.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "river/bas_K_DataRead.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
@@ -17,7 +16,6 @@ namespace zv::hydraulics::bas_ReservoirvolData {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string number6(long n) { return text::fun_Str_Format::Str_Format(std::to_string(n), 6, 1); }
 

@@ -1,7 +1,6 @@
 #include "hydraulics/bas_SectpropsData.h"
 
 #include "calc/FittedNumber.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "river/bas_K_DataRead.h"
 #include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -16,7 +15,6 @@ namespace zv::hydraulics::bas_SectpropsData {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 // No planned high water level: a level no section reaches.
 constexpr double kNoHwl = 10000;

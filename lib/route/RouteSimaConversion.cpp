@@ -1,7 +1,6 @@
 #include "route/RouteSimaConversion.h"
 
 #include "calc/FittedNumber.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
