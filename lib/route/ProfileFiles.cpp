@@ -199,8 +199,15 @@ std::string indiObservationRow(int lineNo, const IndiRowTexts& r, IndiLayout lay
     const std::string station = conversion ? fitCharacters(r.station, 10) : column(text::trimmed(r.station), 10);
     const std::string target = conversion ? fitCharacters(r.target, 13) : column(text::trimmed(r.target), 13);
     const std::string stake = conversion ? fitCharacters(r.stake, 9) : column(text::trimmed(r.stake), 9);
-    return number5(lineNo) + ", " + station + ", " + target + "," + num(r.added) + "," + num(r.horizontal) + "," +
-           num(r.vertical) + "," + num(r.targetHeight) + "," + num(r.slope) + ", " + stake + ",";
+    // The computation reads the readings back as numbers: a reading its field would cut
+    // into another number is refused naming the sight.
+    const std::string who = "視準点「" + text::trimmed(r.target) + "」";
+    auto reading = [&](const std::string& s, const char* field) {
+        return rightCharacters(calc::fittedNumberText(s, 10, who, field), 10);
+    };
+    return number5(lineNo) + ", " + station + ", " + target + "," + num(r.added) + "," + reading(r.horizontal, "水平角") +
+           "," + reading(r.vertical, "鉛直角") + "," + reading(r.targetHeight, "目標高") + "," + reading(r.slope, "斜距離") +
+           ", " + stake + ",";
 }
 
 bool isIndiEndLine(std::string_view line) { return line.size() >= 5 && line.substr(5) == kIndiprofileEndTail; }

@@ -173,6 +173,12 @@ TEST(RouteFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
         {[] { kekkaSavRow("NO.1", 0, std::nullopt, -10000000.125); }, "測点「NO.1」の杭高が大きすぎて 11 桁の欄に書けません。"},
         {[] { kekkaSavRow("NO,1", 0, 0, 0); }, "測点「NO,1」の名前にカンマがあり、書けません。"},
         {[] { jyudanRow("BP", 0, 1e9 + 0.25, 0, ""); }, "測点「BP」の地盤高が大きすぎて 11 桁の欄に書けません。"},
+        {[] { levelDepartureLine(1, "7", "BM1", -1000.125); }, "既知点「BM1」の標高が大きすぎて 8 桁の欄に書けません。"},
+        {[] { levelArrivalLine(9, "BM2", 100000.25); }, "既知点「BM2」の標高が大きすぎて 8 桁の欄に書けません。"},
+        {[] { levelRowLine(3, {"No.1         TG", 20, 1234567.125, 0, ""}); },
+         "測点「No.1         TG」の後視が大きすぎて 10 桁の欄に書けません。"},
+        {[] { indiObservationRow(4, {"T1", "No.2", "", "0", "90.0000", "1.500", "1234567.8125", ""}, IndiLayout::Conversion); },
+         "視準点「No.2」の斜距離が大きすぎて 10 桁の欄に書けません。"},
         {[] { stakecoordsPointLine(1, "P1", 100000000, 0, 0); }, "点「P1」（1 番）のＸ座標が大きすぎて 12 桁の欄に書けません。"},
         {[] { stakecoordsPointLine(2, "P2", 0, 0, -10000); }, "点「P2」（2 番）の標高が大きすぎて 9 桁の欄に書けません。"},
     };
