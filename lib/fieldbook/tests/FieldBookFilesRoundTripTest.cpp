@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "WriteRefusal.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -87,15 +88,8 @@ TEST_F(FieldBookFilesRoundTrip, ANumberItsFieldWouldCutIsRefusedNamingThePoint)
         {[] { radialobsSightLine(3, "P1", "0", "0", "-99999.999", "0", ""); }, "視準点「P1」の目標高が大きすぎて 9 桁の欄に書けません。"},
         {[] { radialobsSightLine(3, "P1", "0", "0", "0", "12345678.25", ""); }, "視準点「P1」の斜距離が大きすぎて 10 桁の欄に書けません。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        try {
-            c.write();
-            ADD_FAILURE() << "written";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.refusal);
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_support::refusalOf(c.write), c.refusal);
     // A text that loses only zeros after its point reads as the same number: kept.
     EXPECT_EQ(radialobsSightLine(3, "P1", "0", "0", "0", "1234567.500", "").substr(50, 11), "1234567.50,");
 }

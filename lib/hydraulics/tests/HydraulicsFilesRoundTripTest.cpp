@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "WriteRefusal.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -108,12 +109,7 @@ TEST(HydraulicsFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
         SCOPED_TRACE(c.refusal);
         TempFolder site;
         testing_support::putBytes(site / c.file, "before\r\n");
-        try {
-            c.write(site.path());
-            ADD_FAILURE() << "written";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.refusal);
-        }
+        EXPECT_EQ(testing_support::refusalOf([&] { c.write(site.path()); }), c.refusal);
         EXPECT_EQ(testing_support::fileBytes(site / c.file), "before\r\n");
     }
 }

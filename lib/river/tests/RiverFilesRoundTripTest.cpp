@@ -13,6 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "WriteRefusal.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,17 +51,6 @@ const std::vector<EdgeStation> kStations = {
 
 // The bank added distances of the JACIC base rows, in their 12 columns.
 const double kBankAdded[] = {99999999.999, -9999999.999, 0, 0.001};
-
-template <typename F>
-std::string refusal(F&& write)
-{
-    try {
-        write();
-    } catch (const text::RuntimeError& e) {
-        return e.description();
-    }
-    return "written";
-}
 
 TEST(RiverFilesRoundTrip, SectionResultsReadBackTheirEdgeValues)
 {
@@ -334,7 +324,7 @@ TEST(RiverFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
         TempFolder site;
         if (c.file)
             testing_support::putBytes(site / c.file, "before\r\n");
-        EXPECT_EQ(refusal([&] { c.write(site.path()); }), c.refusal);
+        EXPECT_EQ(testing_support::refusalOf([&] { c.write(site.path()); }), c.refusal);
         if (c.file) {
             EXPECT_EQ(testing_support::fileBytes(site / c.file), "before\r\n");
         }

@@ -9,6 +9,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "WriteRefusal.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,15 +183,8 @@ TEST(RouteFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
         {[] { stakecoordsPointLine(1, "P1", 100000000, 0, 0); }, "点「P1」（1 番）のＸ座標が大きすぎて 12 桁の欄に書けません。"},
         {[] { stakecoordsPointLine(2, "P2", 0, 0, -10000); }, "点「P2」（2 番）の標高が大きすぎて 9 桁の欄に書けません。"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        try {
-            c.write();
-            ADD_FAILURE() << "written";
-        } catch (const text::RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.refusal);
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_support::refusalOf(c.write), c.refusal);
 }
 
 }  // namespace
