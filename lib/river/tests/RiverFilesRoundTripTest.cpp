@@ -8,6 +8,7 @@
 #include "river/RiverProfileResults.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
+#include "river/RouteToRiverBed.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Files.h"
@@ -283,6 +284,9 @@ TEST(RiverFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
          "測点「No.1」の点（コード 1）の標高が大きすぎて 10 桁の欄に書けません。"},
         {"section point", nullptr, [](const auto&) { RivsectionKekka::PlainPointLine("No.1", "100", 0, 1); },
          "測点「No.1」の点のコード「100」は 2 桁の欄に書けません。"},
+        // An offset the route sections hold in their 13 columns, transferred to a river.
+        {"route to river", nullptr, [](const auto&) { riverSectionPointLine("NO.1", {0, 1234567.891, 10}); },
+         "測点「NO.1」の点（コード 0）の横断距離が大きすぎて 10 桁の欄に書けません。"},
         {"marker table", kMarkerTableFile, marker(2, "-1234.567"),
          "距離標「No.1」（2 番）の左岸杭高が大きすぎて 8 桁の欄に書けません。"},
         {"marker table", kMarkerTableFile, marker(0, "12345678901.5"),
