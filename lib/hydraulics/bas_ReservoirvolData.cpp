@@ -68,7 +68,7 @@ std::vector<std::string> dataLines(const std::string& titleLine, int remarkWidth
     {
         // A level its field would cut is refused naming its row: the calculation reads them back.
         ++n;
-        lines.push_back(number6(n) + "," + calc::numberInField(h, 10, 3, std::to_string(n) + " 番目の水位", "値") + "," +
+        lines.push_back(number6(n) + "," + calc::numberInField(h, 10, 3, std::to_string(n) + " 番", "水位") + "," +
                         std::string(remarkWidth, ' ') + ",");
     }
     lines.push_back(number6(n + 1) + ",,,,*** DATA END ***");

@@ -76,7 +76,7 @@ std::string StationLine(long row, const std::string& station)
 std::string LevelLine(long row, const LevelRow& r)
 {
     // A level its field would cut is refused naming its row: the calculation reads them back.
-    return rowNumber(row) + ",           ," + calc::numberInField(r.level, 10, 3, std::to_string(row) + " 行目", "水位") + ", " +
+    return rowNumber(row) + ",           ," + calc::numberInField(r.level, 10, 3, std::to_string(row) + " 番", "水位") + ", " +
            text::fun_Str_Format::Str_Format(r.remark, 10, 0) + ",";
 }
 

@@ -1,8 +1,9 @@
 // The data files of the flow and storage programs, read back by their readers: the
-// discharge rows of the non-uniform flow and the previous-survey rows of the
-// sedimentation volume. Names and numbers at the edges of their fields come back as they
+// discharge rows of the non-uniform flow, the previous-survey rows of the sedimentation
+// volume and the level lists of the storage programs. Names and numbers at the edges of their fields come back as they
 // went; a value its field would cut into another is refused naming the station, and the
 // file written before stays as it was.
+#include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "TempFolder.h"
@@ -76,6 +77,25 @@ TEST(HydraulicsFilesRoundTrip, PreviousSurveyRowsReadBackTheirEdgeValues)
     }
 }
 
+// The level lists of the reservoir and the dam sediment storage: levels filling their 10
+// columns at 3 decimals, negative and zero.
+TEST(HydraulicsFilesRoundTrip, LevelListsReadBackTheirEdgeValues)
+{
+    const std::vector<double> levels = {999999.999, 12345.678, 0.001, 0, -0.001, -99999.999};
+    for (const bas_ReservoirvolData::ListKind& kind : {bas_ReservoirvolData::kReservoirList, bas_ReservoirvolData::kDamList}) {
+        SCOPED_TRACE(kind.file);
+        TempFolder site;
+        bas_ReservoirvolData::WriteLevelData(kind, site.path(), "作業Ａ", levels);
+        const bas_ReservoirvolData::LevelData read = bas_ReservoirvolData::ReadLevelData(site / kind.file);
+        EXPECT_EQ(read.workName, "作業Ａ");
+        ASSERT_EQ(read.rows.size(), levels.size());
+        for (size_t i = 0; i < levels.size(); ++i) {
+            EXPECT_DOUBLE_EQ(read.rows[i].level, levels[i]);
+            EXPECT_EQ(read.rows[i].remark, "");
+        }
+    }
+}
+
 TEST(HydraulicsFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
 {
     struct Case {
@@ -83,7 +103,7 @@ TEST(HydraulicsFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
         std::function<void(const std::filesystem::path&)> write;
         std::string refusal;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {VarflowcalcQFile::kFileName,
          [](const auto& site) { VarflowcalcQFile::Writer(site, "作業").replace({{"No.0", 0, 1, 0.03}, {"No.1", 1000000.125, 1, 0.03}}); },
          "測点「No.1」の追加距離が大きすぎて 10 桁の欄に書けません。"},
@@ -105,6 +125,12 @@ TEST(HydraulicsFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
          [](const auto& site) { appendSedimentvolData(site, "作業", "多摩川", 5.11, {{"No.1", "-1234567.89", "", "", ""}}); },
          "距離標「No.1」（1 番）の基準標高が大きすぎて 10 桁の欄に書けません。"},
     };
+    for (const auto* kind : {&bas_ReservoirvolData::kReservoirList, &bas_ReservoirvolData::kDamList})
+        cases.push_back({kind->file,
+                         [kind](const auto& site) {
+                             bas_ReservoirvolData::WriteLevelData(*kind, site, "作業", {100, 1000000.125});
+                         },
+                         "2 番の水位が大きすぎて 10 桁の欄に書けません。"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         TempFolder site;
