@@ -307,11 +307,18 @@ void writeIndiprofileData(const std::filesystem::path& siteFolder, const Indipro
                 out.push_back(indiBlankRow(n++));
                 continue;
             }
+            // A reading its 10 columns would cut into another number is refused naming the sight.
+            const std::string who = "視準点「" + o.target + "」";
+            const auto reading = [&](const std::string& whole, const char* field) {
+                return text::padLeft(calc::fittedNumberText(whole, 10, who, field), 10);
+            };
             out.push_back(number5(n++) + ", " + fitCharacters(o.station, 10) + ", " + fitCharacters(o.target, 13) + "," +
-                          text::padLeft(o.addedText, 10) + "," + calc::fun_Dbl_Format::Dbl_Format(o.horizontal, 10, 4) +
-                          "," + calc::fun_Dbl_Format::Dbl_Format(o.zenith, 10, 4) + "," +
-                          calc::fun_Dbl_Format::Dbl_Format(o.targetHeight, 10, 3) + "," +
-                          calc::fun_Dbl_Format2::Dbl_Format2(o.slope, 10, 3) + ", " + fitCharacters(o.remark, 9) + ",");
+                          text::padLeft(o.addedText, 10) + "," +
+                          reading(calc::fun_Dbl_Format::Dbl_Format(o.horizontal, 40, 4), "水平角") + "," +
+                          reading(calc::fun_Dbl_Format::Dbl_Format(o.zenith, 40, 4), "鉛直角") + "," +
+                          reading(calc::fun_Dbl_Format::Dbl_Format(o.targetHeight, 40, 3), "目標高") + "," +
+                          reading(calc::fun_Dbl_Format2::Dbl_Format2(o.slope, 40, 3), "斜距離") + ", " +
+                          fitCharacters(o.remark, 9) + ",");
         }
     }
     if (data.routes.empty())
