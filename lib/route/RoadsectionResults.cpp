@@ -72,15 +72,18 @@ double numberField(const std::string& item, size_t lineNo)
 
 std::string spotSectionStationLine(std::string_view name, double added, double ground)
 {
+    // Read back by the section readers: a number its field would cut is refused.
+    const std::string who = "測点「" + text::trimmed(name) + "」";
     return text::fun_Str_Format::Str_Format(name, 10, 0) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 10, 3) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2) + ",,";
+           calc::numberInField(added + 0.0000000001, 10, 3, who, "追加距離") + "," +
+           calc::numberInField(ground, 10, 2, who, "地盤高") + ",,";
 }
 
 std::string spotSectionPointLine(double offset, double ground)
 {
-    const std::string height = calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2);
-    return calc::fun_Dbl_Format2::Dbl_Format2(offset, 10, 2) + "," + height + "," +
+    const std::string who = "横断点（横断距離 " + text::trimmed(Dbl_Format2(offset, 24, 2)) + "）";
+    const std::string height = calc::numberInField(ground, 10, 2, who, "地盤高");
+    return calc::numberInField(offset, 10, 2, who, "横断距離") + "," + height + "," +
            (std::fabs(offset) < 0.0001 ? height : std::string(10, ' ')) + ",,";
 }
 
