@@ -3,6 +3,7 @@
 // Names and numbers at the edges of their fields come back as they went; a value a field
 // would cut into another is refused at writing, naming the station and the field, and the
 // file written before stays as it was.
+#include "river/bas_RivsectionPitch.h"
 #include "river/JacicFiles.h"
 #include "river/KyorihyoFile.h"
 #include "river/RiverProfileResults.h"
@@ -287,6 +288,16 @@ TEST(RiverFilesRoundTrip, AValueItsFieldWouldCutIsRefusedNamingTheStation)
         // An offset the route sections hold in their 13 columns, transferred to a river.
         {"route to river", nullptr, [](const auto&) { riverSectionPointLine("NO.1", {0, 1234567.891, 10}); },
          "測点「NO.1」の点（コード 0）の横断距離が大きすぎて 10 桁の欄に書けません。"},
+        // A hand-edited section file whose distance the pitch-divided copy cannot hold.
+        {"pitch-divided sections", bas_RivsectionPitch::kPitchFile,
+         [](const std::filesystem::path& site) {
+             text::atomicWriteLines(site / kSectionResultFile,
+                                    {"多摩川", RivsectionKekka::HeaderLine({"No.1", 0, 0, 0, ""}), "63,     0.000,     1.000",
+                                     " 2,1234567.891,     1.000", "63,1234567.891,     1.000", "99,          ,",
+                                     RivsectionKekka::kEndLine});
+             bas_RivsectionPitch::RivsectionPitch(site, 10);
+         },
+         "測点「No.1」の点（コード 2）の横断距離が大きすぎて 10 桁の欄に書けません。"},
         {"marker table", kMarkerTableFile, marker(2, "-1234.567"),
          "距離標「No.1」（2 番）の左岸杭高が大きすぎて 8 桁の欄に書けません。"},
         {"marker table", kMarkerTableFile, marker(0, "12345678901.5"),
