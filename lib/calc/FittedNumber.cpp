@@ -6,15 +6,43 @@
 
 namespace zv::calc {
 
+namespace {
+
+text::RuntimeError tooWide(std::string_view subject, std::string_view field, int width)
+{
+    return text::RuntimeError(text::err::Overflow, std::string(subject) + "の" + std::string(field) + "が大きすぎて " +
+                                                       std::to_string(width) + " 桁の欄に書けません。");
+}
+
+}  // namespace
+
 std::string fittedNumber(double value, int width, int decimals, std::string_view subject, std::string_view field)
 {
     // The whole text, in columns no number of the suite comes near.
     const std::string whole = text::trimmed(fun_Dbl_Format2::Dbl_Format2(value, 64, decimals));
     if (whole.find('*') != std::string::npos || static_cast<int>(whole.size()) > width)
-        throw text::RuntimeError(text::err::Overflow,
-                                 std::string(subject) + "の" + std::string(field) + "が大きすぎて " +
-                                     std::to_string(width) + " 桁の欄に書けません。");
+        throw tooWide(subject, field, width);
     return fun_Dbl_Format2::Dbl_Format2(value, width, decimals);
+}
+
+std::string numberInField(double value, int width, int decimals, std::string_view subject, std::string_view field)
+{
+    fittedNumberText(fun_Dbl_Format2::Dbl_Format2(value, 64, decimals), width, subject, field);
+    return fun_Dbl_Format2::Dbl_Format2(value, width, decimals);
+}
+
+std::string fittedNumberText(std::string_view number, int width, std::string_view subject, std::string_view field)
+{
+    const std::string whole = text::trimmed(number);
+    if (whole.find('*') != std::string::npos)
+        throw tooWide(subject, field, width);
+    if (static_cast<int>(whole.size()) <= width)
+        return whole;
+    const std::size_t point = whole.find('.');
+    const std::size_t cut = static_cast<std::size_t>(width < 0 ? 0 : width);
+    if (point == std::string::npos || cut <= point || whole.find_first_not_of('0', cut) != std::string::npos)
+        throw tooWide(subject, field, width);
+    return whole.substr(0, cut);
 }
 
 }  // namespace zv::calc

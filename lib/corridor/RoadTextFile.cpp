@@ -1,6 +1,6 @@
 #include "corridor/RoadTextFile.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "calc/sub_Marume.h"
 #include "corridor/ResultHeads.h"
 #include "river/KDataFile.h"
@@ -20,7 +20,6 @@ namespace zv::corridor {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string count4(size_t n) { return text::fun_Str_Format::Str_Format(std::to_string(n), 4, 1); }
 
@@ -160,8 +159,12 @@ int CountSectionStations(const std::filesystem::path& siteFolder, RoadTextData k
 
 std::string roadStationLine(std::string_view name, double ground, double pileHead, double added)
 {
-    return std::string(text::trimmed(name).empty() ? "00" : "01") + text::fun_Str_Format::Str_Format(name, 10, 0) + Dbl_Format2(ground, 12, 4) +
-           Dbl_Format2(pileHead, 10, 4) + Dbl_Format2(added, 12, 4);
+    // The fields stand side by side without separators: a number wider than its field
+    // would push every field after it, so it is refused naming the station.
+    const std::string who = text::trimmed(name).empty() ? std::string("縦断点") : "測点「" + text::trimmed(name) + "」";
+    return std::string(text::trimmed(name).empty() ? "00" : "01") + text::fun_Str_Format::Str_Format(name, 10, 0) +
+           calc::numberInField(ground, 12, 4, who, "地盤高") + calc::numberInField(pileHead, 10, 4, who, "杭高") +
+           calc::numberInField(added, 12, 4, who, "追加距離");
 }
 
 std::vector<std::string> roadSectionBlock(const RoadSection* section)
@@ -169,9 +172,10 @@ std::vector<std::string> roadSectionBlock(const RoadSection* section)
     if (!section)
         return {count4(0) + count4(0) + text::Space(34)};
     std::vector<std::string> out{count4(section->left.size()) + count4(section->right.size()) + text::Space(34)};
+    const std::string who = "測点「" + text::trimmed(section->name) + "」の点";
     for (const auto* side : {&section->left, &section->right})
         for (const auto& p : *side)
-            out.push_back(Dbl_Format2(p.offset, 10, 3) + Dbl_Format2(p.height, 10, 3));
+            out.push_back(calc::numberInField(p.offset, 10, 3, who, "横断距離") + calc::numberInField(p.height, 10, 3, who, "標高"));
     return out;
 }
 

@@ -54,6 +54,8 @@ struct RoadSection {
 std::vector<RoadSection> ReadSections(const std::filesystem::path& siteFolder, RoadTextData kind);
 int CountSectionStations(const std::filesystem::path& siteFolder, RoadTextData kind);
 
+// A number wider than its field (it would push the fields after it) is refused naming the
+// station.
 std::string roadStationLine(std::string_view name, double ground, double pileHead, double added);
 std::vector<std::string> roadSectionBlock(const RoadSection* section);   // nullptr: the empty block
 

@@ -1,6 +1,6 @@
 #include "fieldbook/RadialobsData.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
@@ -88,7 +88,7 @@ std::string radialobsStationLine(int lineNo, std::string_view name, double instr
                                  std::optional<int> sightCount)
 {
     std::string line = lineNumber(lineNo) + radialobsFieldText(name) + "," +
-                       calc::fun_Dbl_Format2::Dbl_Format2(instrumentHeight, 10, 3) + ",";
+                       calc::numberInField(instrumentHeight, 10, 3, "器械点「" + text::trimmed(name) + "」", "器械高") + ",";
     if (sightCount) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%10d", *sightCount);
@@ -108,9 +108,15 @@ std::string radialobsSightLine(int lineNo, std::string_view name, std::string_vi
                                std::string_view elevation, std::string_view target, std::string_view slope,
                                std::string_view memo)
 {
-    return lineNumber(lineNo) + text::fun_Str_Format::Str_Format(radialobsFieldText(name), 10, 0) + "," + rightIn(horizontal, 10) + "," +
-           rightIn(elevation, 10) + "," + rightIn(target, 9) + "," + rightIn(slope, 10) + ", " +
-           text::fun_Str_Format::Str_Format(radialobsFieldText(memo), 10, 0) + ",";
+    // The calculation reads the fields back by their commas: a number text its field
+    // would cut into another number is refused naming the sight.
+    const std::string who = "視準点「" + text::trimmed(name) + "」";
+    const auto number = [&](std::string_view value, int width, const char* field) {
+        return rightIn(calc::fittedNumberText(value, width, who, field), width);
+    };
+    return lineNumber(lineNo) + text::fun_Str_Format::Str_Format(radialobsFieldText(name), 10, 0) + "," +
+           number(horizontal, 10, "水平角") + "," + number(elevation, 10, "高低角") + "," + number(target, 9, "目標高") + "," +
+           number(slope, 10, "斜距離") + ", " + text::fun_Str_Format::Str_Format(radialobsFieldText(memo), 10, 0) + ",";
 }
 
 std::string radialobsEndLine(int lineNo)

@@ -34,7 +34,8 @@ std::string radialobsStationLine(int lineNo, std::string_view name, double instr
 std::string radialobsColumnLine(int lineNo);
 // A sight line from the texts of its fields: the name and the memo padded or cut to 10
 // display columns, the horizontal angle, elevation angle, target height and slope
-// distance right-aligned and cut to 10, 10, 9 and 10 characters.
+// distance right-aligned in 10, 10, 9 and 10 characters; a longer number text is cut where
+// the cut loses only zeros after the point and refused naming the sight otherwise.
 std::string radialobsSightLine(int lineNo, std::string_view name, std::string_view horizontal,
                                std::string_view elevation, std::string_view target, std::string_view slope,
                                std::string_view memo);

@@ -1,6 +1,6 @@
 #include "fieldbook/SectionFieldBook.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "fieldbook/bas_DensiyatyouData.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
@@ -16,7 +16,6 @@
 namespace zv::fieldbook {
 
 using bas_DensiyatyouData::TextAfterBackquote;
-using calc::fun_Dbl_Format2::Dbl_Format2;
 using detail::digitsOnly;
 using detail::packedText;
 
@@ -34,9 +33,12 @@ SectionShot shotOf(const SectionFieldValues& v)
     s.instrumentHeight = v.instrumentHeight;
     s.instrumentCode = v.instrumentCode;
     s.targetName = v.targetName;
-    s.horizontalText = Dbl_Format2(v.horizontal, 10, 4);
-    s.verticalText = Dbl_Format2(v.vertical, 10, 4);
-    s.distanceText = Dbl_Format2(v.distance, 10, 3);
+    // The observation file is read back by its items: a reading its field would cut is
+    // refused naming the sight.
+    const std::string who = "視準点「" + text::trimmed(v.targetName) + "」";
+    s.horizontalText = calc::numberInField(v.horizontal, 10, 4, who, "水平角");
+    s.verticalText = calc::numberInField(v.vertical, 10, 4, who, "鉛直角");
+    s.distanceText = calc::numberInField(v.distance, 10, 3, who, "斜距離");
     s.targetHeight = v.targetHeight;
     s.code = v.targetCode;
     return s;
@@ -138,7 +140,7 @@ private:
                 double offset = 0;
                 SplitStation(code, s.targetHeight, offset, in_.fileName(), in_.line());
                 s.targetName = "P";
-                s.verticalText = Dbl_Format2(offset, 9, 3) + " ";
+                s.verticalText = calc::numberInField(offset, 9, 3, "杭「" + text::trimmed(code) + "」", "離れ") + " ";
                 s.distanceText = std::string(10, ' ');
                 s.code.clear();
                 sink_.shot(s);
@@ -407,7 +409,7 @@ private:
             if (text::trimmed(v.targetName) == "P") {
                 // A pile step: its height is the leading number of the code, named by
                 // the line the code stands on.
-                s.verticalText = Dbl_Format2(v.targetHeight, 10, 4);
+                s.verticalText = calc::numberInField(v.targetHeight, 10, 4, "杭「" + text::trimmed(v.targetCode) + "」", "高さ");
                 s.distanceText = std::string(10, ' ');
                 s.targetHeight = text::numberItem(v.targetCode, in_.fileName(), std::max<size_t>(1, codeLine_));
                 s.code.clear();

@@ -1,5 +1,6 @@
 #include "hydraulics/SedimentvolDataFile.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/ProfileFiles.h"
@@ -60,8 +61,12 @@ std::string formatSedimentvolRow(int number, const SedimentvolCells& cells)
 {
     std::string row = text::padLeft(std::to_string(number), 5) + ", ";
     row += text::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
-    for (const std::string* cell : {&cells.reference, &cells.lowestBed, &cells.meanBed, &cells.area})
-        row += text::padLeft(text::trimmed(*cell), 10) + ",";
+    // Read back by their commas: a cell its field would cut into another number is refused.
+    const std::string who = "距離標「" + text::trimmed(cells.name) + "」（" + std::to_string(number) + " 番）";
+    const std::pair<const std::string*, const char*> fields[] = {
+        {&cells.reference, "基準標高"}, {&cells.lowestBed, "最低河床高"}, {&cells.meanBed, "平均河床高"}, {&cells.area, "断面積"}};
+    for (const auto& [cell, field] : fields)
+        row += text::padLeft(calc::fittedNumberText(*cell, 10, who, field), 10) + ",";
     return row;
 }
 
@@ -69,15 +74,17 @@ void appendSedimentvolData(const std::filesystem::path& siteFolder, const std::s
                            const std::string& riverName, double previousYearMonth,
                            const std::vector<SedimentvolCells>& rows)
 {
-    text::TextWriter file(text::sitePath(siteFolder, kSedimentvolDataFile), text::TextWriter::Mode::Append);
-    for (const std::string& l : sedimentvolDataHeader(workName, riverName, previousYearMonth))
-        file.line(l);
+    // Every row is made before the file is touched: a row refused leaves it as it was.
+    std::vector<std::string> lines = sedimentvolDataHeader(workName, riverName, previousYearMonth);
     int number = 0;
     for (const SedimentvolCells& r : rows) {
         if (text::trimmed(r.name).empty())
             break;
-        file.line(formatSedimentvolRow(++number, r));
+        lines.push_back(formatSedimentvolRow(++number, r));
     }
+    text::TextWriter file(text::sitePath(siteFolder, kSedimentvolDataFile), text::TextWriter::Mode::Append);
+    for (const std::string& l : lines)
+        file.line(l);
     file.close();
 }
 

@@ -28,7 +28,8 @@ struct SedimentvolCells {
 // "=," (a wider value is written whole).
 std::vector<std::string> sedimentvolDataHeader(const std::string& workName, const std::string& riverName,
                                                double previousYearMonth);
-// The marker line `number` (from 1).
+// The marker line `number` (from 1). A cell its 10 columns would cut into another number
+// is refused naming the marker and the field.
 std::string formatSedimentvolRow(int number, const SedimentvolCells& cells);
 
 // Appends the header and the rows up to the first row without a name to the site's

@@ -1,6 +1,6 @@
 #include "hydraulics/VarflowcalcQFile.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
@@ -26,9 +26,14 @@ std::vector<std::string> headerLines(const std::string& workName)
 
 std::string rowLine(int number, const std::string& station, double TD, double Q, double n)
 {
-    using calc::fun_Dbl_Format2::Dbl_Format2;
-    return number5(number) + ", " + text::fun_Str_Format::Str_Format(station, 10, 0) + "," + Dbl_Format2(TD, 10, 3) +
-           "," + Dbl_Format2(Q, 10, 3) + "," + Dbl_Format2(n, 10, 3) + ",";
+    // Read back by their commas: a number its field would cut is refused naming the station.
+    // (The roughness keeps its 3 decimals: 0.0125 is stored as 0.013.)
+    const std::string who = "測点「" + text::trimmed(station) + "」";
+    if (station.find(',') != std::string::npos)
+        throw text::RuntimeError(text::err::InvalidCall, who + "の名前にカンマがあり、書けません。");
+    return number5(number) + ", " + text::fun_Str_Format::Str_Format(station, 10, 0) + "," +
+           calc::numberInField(TD, 10, 3, who, "追加距離") + "," + calc::numberInField(Q, 10, 3, who, "流量") + "," +
+           calc::numberInField(n, 10, 3, who, "粗度係数") + ",";
 }
 
 std::string endLine(int rows) { return number5(rows == 0 ? 0 : rows + 1) + ",,,,,,,** DATA END **,"; }

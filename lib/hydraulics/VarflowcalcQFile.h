@@ -15,7 +15,8 @@ inline constexpr const char* kFileName = "Varflowcalc_Q.dat";
 
 // The three lines that precede the first row.
 std::vector<std::string> headerLines(const std::string& workName);
-// Row `number` of `station` (padded to 10 display columns).
+// Row `number` of `station` (padded to 10 display columns). A number its field would cut
+// into another number, and a comma in the station, are refused naming the station.
 std::string rowLine(int number, const std::string& station, double TD, double Q, double n);
 // The end line after `rows` rows ("    0,,,,,,,** DATA END **," when none was written).
 std::string endLine(int rows);

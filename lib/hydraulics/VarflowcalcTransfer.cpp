@@ -65,9 +65,10 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
             cells.numbers[static_cast<std::size_t>(k)] = items[static_cast<std::size_t>(k + 2)];
         // A number that is none, not finite or with letters after it is refused naming the
         // result's line, not written.
-        cells.numbers[8] = Dbl_Format2(calc::sub_Marume::Marume(result.plainNumber(1), decimals), 10, 3);
-        cells.numbers[9] = Dbl_Format2(result.plainNumber(2), 9, 3);
-        cells.numbers[10] = Dbl_Format2(result.plainNumber(3), 9, 6);
+        // Whole texts: the table's row refuses one its field would cut into another number.
+        cells.numbers[8] = Dbl_Format2(calc::sub_Marume::Marume(result.plainNumber(1), decimals), 24, 3);
+        cells.numbers[9] = Dbl_Format2(result.plainNumber(2), 24, 3);
+        cells.numbers[10] = Dbl_Format2(result.plainNumber(3), 24, 6);
         cells.flag = items[14];
         // The row number range-checked, refused naming its line rather than overflowing.
         rewritten.push_back(formatMarkerRow(static_cast<int>(row.longInteger(0)), cells));

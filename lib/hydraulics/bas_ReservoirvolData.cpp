@@ -1,6 +1,6 @@
 #include "hydraulics/bas_ReservoirvolData.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "river/bas_K_DataRead.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
@@ -16,7 +16,6 @@ namespace zv::hydraulics::bas_ReservoirvolData {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string number6(long n) { return text::fun_Str_Format::Str_Format(std::to_string(n), 6, 1); }
 
@@ -66,7 +65,12 @@ std::vector<std::string> dataLines(const std::string& titleLine, int remarkWidth
     std::vector<std::string> lines = {titleLine, "作業名 ： " + workName, "     0,    水  位  摘  要"};
     long n = 0;
     for (double h : levels)
-        lines.push_back(number6(++n) + "," + Dbl_Format2(h, 10, 3) + "," + std::string(remarkWidth, ' ') + ",");
+    {
+        // A level its field would cut is refused naming its row: the calculation reads them back.
+        ++n;
+        lines.push_back(number6(n) + "," + calc::numberInField(h, 10, 3, std::to_string(n) + " 番", "水位") + "," +
+                        std::string(remarkWidth, ' ') + ",");
+    }
     lines.push_back(number6(n + 1) + ",,,,*** DATA END ***");
     return lines;
 }

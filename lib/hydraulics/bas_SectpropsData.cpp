@@ -1,6 +1,6 @@
 #include "hydraulics/bas_SectpropsData.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "river/bas_K_DataRead.h"
 #include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -15,7 +15,6 @@ namespace zv::hydraulics::bas_SectpropsData {
 
 namespace {
 
-using calc::fun_Dbl_Format2::Dbl_Format2;
 
 // No planned high water level: a level no section reaches.
 constexpr double kNoHwl = 10000;
@@ -76,7 +75,9 @@ std::string StationLine(long row, const std::string& station)
 
 std::string LevelLine(long row, const LevelRow& r)
 {
-    return rowNumber(row) + ",           ," + Dbl_Format2(r.level, 10, 3) + ", " + text::fun_Str_Format::Str_Format(r.remark, 10, 0) + ",";
+    // A level its field would cut is refused naming its row: the calculation reads them back.
+    return rowNumber(row) + ",           ," + calc::numberInField(r.level, 10, 3, std::to_string(row) + " 番", "水位") + ", " +
+           text::fun_Str_Format::Str_Format(r.remark, 10, 0) + ",";
 }
 
 std::string SeparatorLine(long row) { return rowNumber(row) + ",           ,          ,           ,"; }

@@ -1,5 +1,6 @@
 #include "river/JacicFiles.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
@@ -30,19 +31,13 @@ std::string jacicJoin(std::initializer_list<std::string> items)
     return line;
 }
 
-std::string jacicLeftTrimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 const double& structureAt(const RiverStructure& s, int index) { return s.values[static_cast<std::size_t>(index)]; }
 
 }  // namespace
 
-std::string measuredValue(double value, int width)
+std::string measuredValue(double value, int width, std::string_view subject, std::string_view field)
 {
-    return jacicLeftTrimmed(calc::fun_Dbl_Format2::Dbl_Format2(value, width, 3));
+    return calc::fittedNumberText(calc::fun_Dbl_Format2::Dbl_Format2(value, kJacicAmpleWidth, 3), width, subject, field);
 }
 
 std::string structureValue(double value)
@@ -67,26 +62,40 @@ std::string bankFileFirstLine(const RiverNames& names, bool leftBank)
     return jacicJoin({names.code, names.waterSystem, names.river, leftBank ? "左岸" : "右岸"});
 }
 
+namespace {
+
+std::string jacicStationSubject(std::string_view station) { return "測点「" + text::trimmed(station) + "」"; }
+
+}  // namespace
+
 std::string WriteBaseRow(const BaseRow& r)
 {
-    return jacicJoin({r.station, measuredValue(r.distance), measuredValue(r.leftPile), measuredValue(r.rightPile),
-                 measuredValue(r.leftLevee), measuredValue(r.rightLevee), measuredValue(r.lowestBed),
-                 measuredValue(r.meanBed), CompactDate(r.surveyDate), measuredValue(r.leftBankAdded, 12),
-                 measuredValue(r.rightBankAdded, 12), measuredValue(r.planHighWater)});
+    const std::string who = jacicStationSubject(r.station);
+    const auto value = [&](double v, const char* field, int width = 10) { return measuredValue(v, width, who, field); };
+    return jacicJoin({r.station, value(r.distance, "前の測点からの距離"), value(r.leftPile, "左岸杭高"),
+                      value(r.rightPile, "右岸杭高"), value(r.leftLevee, "左岸堤防高"), value(r.rightLevee, "右岸堤防高"),
+                      value(r.lowestBed, "最深河床高"), value(r.meanBed, "平均河床高"), CompactDate(r.surveyDate),
+                      value(r.leftBankAdded, "左岸追加距離", 12), value(r.rightBankAdded, "右岸追加距離", 12),
+                      value(r.planHighWater, "計画高水位")});
 }
 
 std::string WriteSectionHeader(const SectionHeader& h)
 {
-    return jacicJoin({h.station, measuredValue(h.distance), measuredValue(h.leftPile), measuredValue(h.rightPile),
-                 measuredValue(h.leftWaterEdge), measuredValue(h.rightWaterEdge), std::to_string(h.pointCount),
-                 measuredValue(h.leftLeveeToe), measuredValue(h.leftInland), measuredValue(h.rightLeveeToe),
-                 measuredValue(h.rightInland), std::to_string(h.structureFlag), CompactDate(h.surveyDate),
-                 h.names.code, h.names.waterSystem, h.names.river});
+    const std::string who = jacicStationSubject(h.station);
+    const auto value = [&](double v, const char* field) { return measuredValue(v, 10, who, field); };
+    return jacicJoin({h.station, value(h.distance, "前の測点からの距離"), value(h.leftPile, "左岸杭高"),
+                      value(h.rightPile, "右岸杭高"), value(h.leftWaterEdge, "左岸水際杭高"),
+                      value(h.rightWaterEdge, "右岸水際杭高"), std::to_string(h.pointCount),
+                      value(h.leftLeveeToe, "左岸堤脚高"), value(h.leftInland, "左岸堤内地盤高"),
+                      value(h.rightLeveeToe, "右岸堤脚高"), value(h.rightInland, "右岸堤内地盤高"),
+                      std::to_string(h.structureFlag), CompactDate(h.surveyDate), h.names.code, h.names.waterSystem,
+                      h.names.river});
 }
 
-std::string WriteSectionPoint(std::string_view code, double distance, double height)
+std::string WriteSectionPoint(std::string_view station, std::string_view code, double distance, double height)
 {
-    return jacicJoin({text::trimmed(code), measuredValue(distance), measuredValue(height)});
+    const std::string who = jacicStationSubject(station) + "の点（コード " + text::trimmed(code) + "）";
+    return jacicJoin({text::trimmed(code), measuredValue(distance, 10, who, "横断距離"), measuredValue(height, 10, who, "標高")});
 }
 
 std::string structureSectionRow(const std::string& station, const RiverStructure& s)

@@ -26,8 +26,11 @@ inline constexpr const char* kRightBankFile = "JACIC_Jyudan構造物右岸.csv";
 
 // A measured value: the plain 3-decimal number text at `width` columns (10; 12 for the
 // two bank added distances of the base rows), leading blanks removed. A text wider than
-// the width keeps its first `width` characters; 2^31 or more gives "*.***".
-std::string measuredValue(double value, int width = 10);
+// the width keeps its first `width` characters where they lose only zeros after the point
+// (1234567.5 at 10 gives "1234567.50"); a value the cut would turn into another number,
+// or of 2^31 or more, is refused (RuntimeError Overflow) naming `subject` (the station)
+// and the `field`, so that no file of the export is written.
+std::string measuredValue(double value, int width, std::string_view subject, std::string_view field);
 // A value of a river structure: the plain 3-decimal number text, whole (never cut).
 std::string structureValue(double value);
 // A number of piers in its shortest plain form: 3 gives "3", 2.5 gives "2.5".
@@ -77,8 +80,9 @@ struct SectionHeader {
     RiverNames names;
 };
 std::string WriteSectionHeader(const SectionHeader& header);
-// A point row: the code as its plain number text, distance and height.
-std::string WriteSectionPoint(std::string_view code, double distance, double height);
+// A point row of the station `station` (named in a refusal): the code as its plain number
+// text, distance and height.
+std::string WriteSectionPoint(std::string_view station, std::string_view code, double distance, double height);
 
 // The structure row of the cross-section file after the station's points (the station
 // name, then the kind's values: bridge pier width and piers; weir height, crest height,

@@ -1,5 +1,6 @@
 #include "river/KyorihyoFile.h"
 
+#include "calc/FittedNumber.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
@@ -16,6 +17,10 @@ namespace {
 
 // Widths of the twelve number fields, in row order.
 constexpr std::array<int, kMarkerNumberCount> kWidths = {12, 12, 8, 8, 8, 12, 12, 10, 10, 9, 9, 10};
+// Their names, as the column heading gives them.
+constexpr std::array<const char*, kMarkerNumberCount> kFieldNames = {
+    "流心追加距離", "左岸横断距離", "左岸杭高", "右岸杭高", "杭間距離", "左岸追加距離", "右岸追加距離",
+    "計画築堤高", "計画高水位", "高水流量", "粗度係数", "計画河床高"};
 
 }  // namespace
 
@@ -30,12 +35,23 @@ std::vector<std::string> markerTableHeader(const std::string& workName, const st
 std::string formatMarkerRow(int number, const MarkerCells& cells)
 {
     std::string row = text::padLeft(std::to_string(number), 5) + ", ";
+    // The rows are read by their commas: a comma inside a cell would split it in two.
+    const std::string who = "距離標「" + text::trimmed(cells.name) + "」（" + std::to_string(number) + " 番）";
+    for (const std::string* cell : {&cells.name, &cells.flag})
+        if (cell->find(',') != std::string::npos)
+            throw text::RuntimeError(text::err::InvalidCall, who + "の" + (cell == &cells.name ? "名前" : "フラグ") +
+                                                                 "にカンマがあり、書けません。");
     row += text::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
     for (size_t i = 0; i < kWidths.size(); ++i) {
+        // A number text longer than its field keeps its first characters only where they
+        // read as the same number; a cut that would make another number is refused.
         const std::string cell = text::trimmed(cells.numbers[i]);
-        // The planned embankment height is fitted like a text; the others keep their
-        // first characters when too long.
-        row += (i == 7 ? text::fun_Str_Format::Str_Format(cell, kWidths[i], 1) : text::padLeft(cell, kWidths[i])) + ",";
+        if (cell.find(',') != std::string::npos)
+            throw text::RuntimeError(text::err::InvalidCall,
+                                     who + "の" + kFieldNames[i] + "「" + cell + "」にカンマがあり、書けません。");
+        const std::string kept = calc::fittedNumberText(cell, kWidths[i], who, kFieldNames[i]);
+        // The planned embankment height is fitted like a text.
+        row += (i == 7 ? text::fun_Str_Format::Str_Format(kept, kWidths[i], 1) : text::padLeft(kept, kWidths[i])) + ",";
     }
     int16_t flag = 0;
     try {

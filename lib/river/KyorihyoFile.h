@@ -31,8 +31,10 @@ struct MarkerCells {
 };
 
 // The 155-byte row `number` (from 1): the name trimmed and fitted to 10 columns, each
-// number text right-aligned in its field (a longer text keeps its first characters),
-// the flag converted to the nearest integer (empty or not a number: 0).
+// number text right-aligned in its field (a longer text keeps its first characters where
+// they lose only zeros after the point), the flag converted to the nearest integer (empty
+// or not a number: 0). A number text the cut would make another number, and a comma in
+// any cell, are refused (RuntimeError) naming the marker and the field.
 std::string formatMarkerRow(int number, const MarkerCells& cells);
 
 // Replaces the site's table with the header and these rows, whole (never appended to

@@ -1,6 +1,8 @@
 #include "river/RiverProfileResults.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "river/RivsectionKekkaFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/fun_Str_Format.h"
@@ -61,9 +63,26 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
 
 std::string riverProfileRow(const RiverProfileValues& row)
 {
+    // The field names as the heading gives them, after the marker's.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> items = commaItems(kRiverProfileHeading);
+        for (std::string& item : items)
+            item = text::trimmed(item);
+        return items;
+    }();
+    const std::string who = "距離標「" + text::trimmed(row.marker) + "」";
+    if (row.marker.find(',') != std::string::npos)
+        throw text::RuntimeError(text::err::InvalidCall, who + "の名前にカンマがあり、書けません。");
     std::string line = text::fun_Str_Format::Str_Format(row.marker, 10, 0) + ",";
-    for (int i = 0; i < 15; ++i)
-        line += calc::fun_Dbl_Format2::Dbl_Format2(row.values[i], i >= 1 && i <= 3 ? 10 : 8, 3) + ",";
+    for (int i = 0; i < 15; ++i) {
+        // A number its field would cut into another number is refused; one that loses
+        // only zeros after its point keeps the field's width, as before.
+        const int width = i >= 1 && i <= 3 ? 10 : 8;
+        line += text::padLeft(calc::fittedNumberText(calc::fun_Dbl_Format2::Dbl_Format2(row.values[i], 24, 3), width,
+                                                     who, names[static_cast<size_t>(i) + 1]),
+                              width) +
+                ",";
+    }
     return line;
 }
 

@@ -44,7 +44,8 @@ struct RiverProfileValues {
     double values[15] = {};
 };
 // One row: the marker in 10 columns, the three added distances in 10 columns and the
-// other values in 8, all with 3 decimals.
+// other values in 8, all with 3 decimals. A value its field would cut into another number
+// (calc::numberInField), and a comma in the marker, are refused naming the marker.
 std::string riverProfileRow(const RiverProfileValues& row);
 // Rewrites the file whole.
 void writeRiverProfile(const std::filesystem::path& siteFolder, const std::string& riverLine,

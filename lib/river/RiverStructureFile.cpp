@@ -28,10 +28,13 @@ std::string structureRowNumber(int rowNo)
     return text::padLeft(digits, 5);
 }
 
-// A value in 8 columns with 3 decimals; a wider text stays whole.
-std::string structureValue8(double value)
+// A value in 8 columns with 3 decimals; a wider text stays whole. One of 2^31 or more
+// would be written as asterisks and read back as no number: refused naming the structure.
+std::string structureValue8(double value, const std::string& structure)
 {
     const std::string whole = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(value, 24, 3));
+    if (whole.find('*') != std::string::npos)
+        throw text::RuntimeError(text::err::Overflow, "構造物「" + text::trimmed(structure) + "」の値が大きすぎて書けません。");
     return whole.size() >= 8 ? whole : text::Space(8 - static_cast<int>(whole.size())) + whole;
 }
 
@@ -136,12 +139,12 @@ std::string riverStructureDataLine(int rowNo, const RiverStructure& s)
 {
     std::string line = structureRowNumber(rowNo) + ",  " + std::to_string(s.kind) + " ,";
     line += text::fun_Str_Format::Str_Format(text::trimmed(s.name), 16, 0) + ",";
-    line += structureMarkerField(s.leftMarker) + "," + structureValue8(s.leftDistance) + ",";
-    line += structureMarkerField(s.rightMarker) + "," + structureValue8(s.rightDistance) + ",";
+    line += structureMarkerField(s.leftMarker) + "," + structureValue8(s.leftDistance, s.name) + ",";
+    line += structureMarkerField(s.rightMarker) + "," + structureValue8(s.rightDistance, s.name) + ",";
     const int piers = pierCountIndex(s.kind);
     for (int i = 0; i < structureValueCount(s.kind); ++i) {
         const double v = s.values[static_cast<std::size_t>(i)];
-        line += (i == piers ? structurePierCount8(v) : structureValue8(v)) + ",";
+        line += (i == piers ? structurePierCount8(v) : structureValue8(v, s.name)) + ",";
     }
     return line;
 }

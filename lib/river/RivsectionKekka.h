@@ -27,6 +27,10 @@ struct StationHeader {
 };
 
 // "name      ,   TD     ,  LPH    ,  RPH    ,    0.000,2024.05.12" (no comma after the date).
+// The name is fitted to its 10 columns (the station file holds no more). Every reader
+// takes the lines by their commas: a name or a date holding a comma, and a number its
+// field would cut (10 columns for the distance, 9 for the heights, 3 decimals), are
+// refused (RuntimeError) naming the station, before the line is made.
 std::string HeaderLine(const StationHeader& h);
 
 // The codes of piles, written as a ground line " 2" and a head line with their own code:
@@ -44,13 +48,15 @@ struct SectionPoint {
     double pileHead = 0;          // the head elevation of a pile
 };
 
-// A point line as it stands, without the pile lines: the code in 2 columns, the distance
-// and the height in 10 each.
-std::string PlainPointLine(const std::string& code, double distance, double height);
+// A point line of the station `station` as it stands, without the pile lines: the code in
+// 2 columns, the distance and the height in 10 each. A code wider than 2 columns or
+// holding a comma, and a number its field would cut, are refused naming the station.
+std::string PlainPointLine(std::string_view station, const std::string& code, double distance, double height);
 
-// The one or two lines of a point. Both numbers below 0.0001 in magnitude, or code 99,
-// leave the two number fields blank (for a pile only on its ground line).
-std::vector<std::string> PointLines(const SectionPoint& p);
+// The one or two lines of a point of the station `station`. Both numbers below 0.0001 in
+// magnitude, or code 99, leave the two number fields blank (for a pile only on its ground
+// line). Refused as PlainPointLine refuses.
+std::vector<std::string> PointLines(std::string_view station, const SectionPoint& p);
 
 // ---- sections typed by hand (the flow programs' entry grid) ------------------------------
 

@@ -1,5 +1,6 @@
 #include "river/RouteToRiverBed.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekka.h"
@@ -19,7 +20,10 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string stationName(std::string_view name) { return text::fun_Str_Format::Str_Format(name, 10, 0); }
 
-std::string number(double value, int width, int decimals) { return text::trimmed(Dbl_Format2(value, width, decimals)); }
+// The whole number text: the marker table refuses one its field would cut.
+std::string number(double value, int decimals) { return text::trimmed(Dbl_Format2(value, 24, decimals)); }
+
+std::string routeStationSubject(std::string_view name) { return "測点「" + text::trimmed(name) + "」"; }
 
 }  // namespace
 
@@ -51,15 +55,21 @@ std::vector<RiverSectionPoint> riverSectionPoints(const route::RoadsectionStatio
 
 std::string riverStationHeaderLine(std::string_view name, double addedDistance, double pileHead)
 {
-    return stationName(name) + "   ," + Dbl_Format2(addedDistance, 10, 3) + "," + Dbl_Format2(pileHead, 9, 3) + ",,,";
+    const std::string who = routeStationSubject(name);
+    if (name.find(',') != std::string_view::npos)
+        throw text::RuntimeError(text::err::InvalidCall, who + "の名前にカンマがあり、書けません。");
+    return stationName(name) + "   ," + calc::numberInField(addedDistance, 10, 3, who, "追加距離") + "," +
+           calc::numberInField(pileHead, 9, 3, who, "杭高") + ",,,";
 }
 
-std::string riverSectionPointLine(const RiverSectionPoint& point)
+std::string riverSectionPointLine(std::string_view station, const RiverSectionPoint& point)
 {
     const std::string code = text::padLeft(std::to_string(point.code), 2) + ",";
     if (point.code == 99)
         return code + std::string(10, ' ') + "," + std::string(10, ' ');
-    return code + Dbl_Format2(point.distance, 10, 3) + "," + Dbl_Format2(point.height, 10, 3);
+    const std::string who = routeStationSubject(station) + "の点（コード " + std::to_string(point.code) + "）";
+    return code + calc::numberInField(point.distance, 10, 3, who, "横断距離") + "," +
+           calc::numberInField(point.height, 10, 3, who, "標高");
 }
 
 RiverBedFiles makeRiverBedFiles(const route::RoadsectionResults& route, const std::string& workName,
@@ -75,8 +85,8 @@ RiverBedFiles makeRiverBedFiles(const route::RoadsectionResults& route, const st
         MarkerCells cells;
         cells.name = stationName(station.name);
         cells.numbers.fill("0.000");
-        cells.numbers[0] = number(station.added, 12, 3);
-        cells.numbers[2] = number(station.pileHead, 8, 3);
+        cells.numbers[0] = number(station.added, 3);
+        cells.numbers[2] = number(station.pileHead, 3);
         cells.numbers[10] = "0.000000";   // roughness, six decimals in the table
         cells.flag = "0";
         markers.push_back(cells);
@@ -86,7 +96,7 @@ RiverBedFiles makeRiverBedFiles(const route::RoadsectionResults& route, const st
         record.LeftPileHead = station.pileHead;
         files.records.push_back(record);
         for (const RiverSectionPoint& p : riverSectionPoints(station))
-            files.sectionLines.push_back(riverSectionPointLine(p));
+            files.sectionLines.push_back(riverSectionPointLine(station.name, p));
     }
     files.sectionLines.push_back(RivsectionKekka::kEndLine);
     files.markerLines = markerTableHeader(workName, riverName);

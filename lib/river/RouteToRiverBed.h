@@ -36,7 +36,9 @@ std::vector<RiverSectionPoint> riverSectionPoints(const route::RoadsectionStatio
 // added distance (10.3) and the left pile head (9.3); the other fields empty.
 std::string riverStationHeaderLine(std::string_view name, double addedDistance, double pileHead);
 // A point line: code (2 columns), distance and height (10.3); blank numbers for code 99.
-std::string riverSectionPointLine(const RiverSectionPoint& point);
+// A number its field would cut, and a name holding a comma, are refused naming the station
+// (the marker table refuses its own), so that no file of the transfer is written.
+std::string riverSectionPointLine(std::string_view station, const RiverSectionPoint& point);
 
 // The files as the conversion writes them.
 struct RiverBedFiles {

@@ -1,5 +1,6 @@
 #include "river/bas_K_HeikinkasyouKeisan.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "river/bas_K_DataRead.h"
@@ -67,8 +68,12 @@ public:
             txt_.line(std::string(14, ' ') + name10 + Dbl_Format2(H, 10, 3) + Dbl_Format2(A, 12, 3) +
                       Dbl_Format2(B, 10, 3) + Dbl_Format2(S, 10, 3) + Dbl_Format2(AB, 9, 3) +
                       Dbl_Format2(AS, 9, 3) + Dbl_Format2(H - AB, 11, 3) + Dbl_Format2(H - AS, 11, 3));
-            sav_.line(name10 + "," + Dbl_Format2(H, 10, 3) + "," + Dbl_Format2(H - AB, 11, 3) + "," +
-                      Dbl_Format2(H - AS, 11, 3) + ",");
+            // The data file is read back by its commas: a height its field would cut into
+            // another number is refused naming the station.
+            const std::string who = "測点「" + text::trimmed(name) + "」";
+            sav_.line(name10 + "," + calc::numberInField(H, 10, 3, who, "計画高水位") + "," +
+                      calc::numberInField(H - AB, 11, 3, who, "平均河床高（A/B）") + "," +
+                      calc::numberInField(H - AS, 11, 3, who, "平均河床高（A/S）") + ",");
         }
         ++rows_;
     }

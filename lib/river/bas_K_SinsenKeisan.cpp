@@ -1,5 +1,6 @@
 #include "river/bas_K_SinsenKeisan.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "river/HizukeHenkan.h"
@@ -231,7 +232,10 @@ public:
         auto pointLine = [this](const Point& p) {
             if (p.in.label == "H")
                 return;
-            result.push_back(route::rightNumber(p.in.code, 2) + ", " + num(p.section) + "," + num(p.elevation));
+            // Read back by the section reader: a number its 8 columns would cut is refused.
+            const std::string who = "測点「" + text::trimmed(station_) + "」の点（コード " + std::to_string(p.in.code) + "）";
+            result.push_back(route::rightNumber(p.in.code, 2) + ", " + calc::numberInField(p.section, 8, 3, who, "横断距離") +
+                             "," + calc::numberInField(p.elevation, 8, 3, who, "標高"));
         };
         if (fromLeft)
             for (const Point& p : rows)

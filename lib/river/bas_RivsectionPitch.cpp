@@ -1,6 +1,6 @@
 #include "river/bas_RivsectionPitch.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "river/RivsectionKekka.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -55,8 +55,10 @@ std::string WritePoint(const std::string& code, double distance, double height)
     const std::string c = text::fun_Str_Format::Str_Format(text::trimmed(code), 2, 1);
     if (isEndLine(code))
         return c + "," + std::string(10, ' ') + "," + std::string(10, ' ');
-    using calc::fun_Dbl_Format2::Dbl_Format2;
-    return c + "," + Dbl_Format2(distance, 10, 3) + "," + Dbl_Format2(height, 10, 3);
+    // Read back by the section reader: a number its field would cut is refused.
+    const std::string who = "点（コード " + text::trimmed(code) + "）";
+    return c + "," + calc::numberInField(distance, 10, 3, who, "横断距離") + "," +
+           calc::numberInField(height, 10, 3, who, "標高");
 }
 
 void FillSegment(double x1, double y1, double x2, double y2, double& next, double p, std::vector<std::string>& out)
@@ -123,6 +125,15 @@ void RivsectionPitch(const std::filesystem::path& siteFolder, double p)
         do
             points.push_back(reader.nextPoint(header->name));
         while (!isEndLine(points.back().code));
+        // The divided points lie between those of the station: a station whose own points
+        // fit their fields gives lines that fit. One that does not (a hand-edited file) is
+        // refused naming the station.
+        for (const SectionPointLine& point : points)
+            if (!isEndLine(point.code)) {
+                const std::string who = "測点「" + header->name + "」の点（コード " + point.code + "）";
+                calc::numberInField(point.distance, 10, 3, who, "横断距離");
+                calc::numberInField(point.elevation, 10, 3, who, "標高");
+            }
         for (std::string& line : PitchStation(points, p))
             lines.push_back(std::move(line));
     }

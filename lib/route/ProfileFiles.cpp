@@ -1,5 +1,6 @@
 #include "route/ProfileFiles.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "site/ItemParsing.h"
@@ -198,8 +199,15 @@ std::string indiObservationRow(int lineNo, const IndiRowTexts& r, IndiLayout lay
     const std::string station = conversion ? fitCharacters(r.station, 10) : column(text::trimmed(r.station), 10);
     const std::string target = conversion ? fitCharacters(r.target, 13) : column(text::trimmed(r.target), 13);
     const std::string stake = conversion ? fitCharacters(r.stake, 9) : column(text::trimmed(r.stake), 9);
-    return number5(lineNo) + ", " + station + ", " + target + "," + num(r.added) + "," + num(r.horizontal) + "," +
-           num(r.vertical) + "," + num(r.targetHeight) + "," + num(r.slope) + ", " + stake + ",";
+    // The computation reads the readings back as numbers: a reading its field would cut
+    // into another number is refused naming the sight.
+    const std::string who = "視準点「" + text::trimmed(r.target) + "」";
+    auto reading = [&](const std::string& s, const char* field) {
+        return rightCharacters(calc::fittedNumberText(s, 10, who, field), 10);
+    };
+    return number5(lineNo) + ", " + station + ", " + target + "," + num(r.added) + "," + reading(r.horizontal, "水平角") +
+           "," + reading(r.vertical, "鉛直角") + "," + reading(r.targetHeight, "目標高") + "," + reading(r.slope, "斜距離") +
+           ", " + stake + ",";
 }
 
 bool isIndiEndLine(std::string_view line) { return line.size() >= 5 && line.substr(5) == kIndiprofileEndTail; }
@@ -299,11 +307,18 @@ void writeIndiprofileData(const std::filesystem::path& siteFolder, const Indipro
                 out.push_back(indiBlankRow(n++));
                 continue;
             }
+            // A reading its 10 columns would cut into another number is refused naming the sight.
+            const std::string who = "視準点「" + o.target + "」";
+            const auto reading = [&](const std::string& whole, const char* field) {
+                return text::padLeft(calc::fittedNumberText(whole, 10, who, field), 10);
+            };
             out.push_back(number5(n++) + ", " + fitCharacters(o.station, 10) + ", " + fitCharacters(o.target, 13) + "," +
-                          text::padLeft(o.addedText, 10) + "," + calc::fun_Dbl_Format::Dbl_Format(o.horizontal, 10, 4) +
-                          "," + calc::fun_Dbl_Format::Dbl_Format(o.zenith, 10, 4) + "," +
-                          calc::fun_Dbl_Format::Dbl_Format(o.targetHeight, 10, 3) + "," +
-                          calc::fun_Dbl_Format2::Dbl_Format2(o.slope, 10, 3) + ", " + fitCharacters(o.remark, 9) + ",");
+                          text::padLeft(o.addedText, 10) + "," +
+                          reading(calc::fun_Dbl_Format::Dbl_Format(o.horizontal, 40, 4), "水平角") + "," +
+                          reading(calc::fun_Dbl_Format::Dbl_Format(o.zenith, 40, 4), "鉛直角") + "," +
+                          reading(calc::fun_Dbl_Format::Dbl_Format(o.targetHeight, 40, 3), "目標高") + "," +
+                          reading(calc::fun_Dbl_Format2::Dbl_Format2(o.slope, 40, 3), "斜距離") + ", " +
+                          fitCharacters(o.remark, 9) + ",");
         }
     }
     if (data.routes.empty())
@@ -481,7 +496,17 @@ namespace {
 
 constexpr const char* kLevelRunTitle = ", 測 点                距 離        Bs         Fs   備 考          ";
 
-std::string levelNumber(double value) { return calc::fun_Dbl_Format2::Dbl_Format2(value, 10, 3); }
+// A number its field would cut is refused naming the station and the field: the
+// computation reads the lines back by their items.
+std::string levelNumber(double value, std::string_view station, const char* field)
+{
+    return calc::numberInField(value, 10, 3, "測点「" + text::trimmed(station) + "」", field);
+}
+
+std::string levelLineHeight(double value, std::string_view name)
+{
+    return calc::numberInField(value, 8, 3, "既知点「" + text::trimmed(name) + "」", "標高");
+}
 
 }  // namespace
 
@@ -494,13 +519,12 @@ std::string levelSeparatorLine(int lineNo) { return number5(lineNo) + "," + std:
 std::string levelDepartureLine(int lineNo, std::string_view routeNo, std::string_view name, double height)
 {
     return number5(lineNo) + ",路線番号 =," + text::fun_Str_Format::Str_Format(routeNo, 3, 1) + ", 出発 =, " +
-           column(name, 10) + "," + calc::fun_Dbl_Format2::Dbl_Format2(height, 8, 3) + ",";
+           column(name, 10) + "," + levelLineHeight(height, name) + ",";
 }
 
 std::string levelArrivalLine(int lineNo, std::string_view name, double height)
 {
-    return number5(lineNo) + ",                到着 =, " + column(name, 10) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(height, 8, 3) + ",";
+    return number5(lineNo) + ",                到着 =, " + column(name, 10) + "," + levelLineHeight(height, name) + ",";
 }
 
 std::string levelEmptyLine(int lineNo) { return number5(lineNo) + ","; }
@@ -513,9 +537,10 @@ std::string levelRunHeader(int lineNo, int flag)
 std::string levelRowLine(int lineNo, const LevelReading& row)
 {
     const bool coded = text::trimmed(characters(row.station, 14, 2)) != "";
-    const std::string distance = (!coded && !present(row.distance)) ? text::Space(10) : levelNumber(row.distance);
-    const std::string back = present(row.back) ? levelNumber(row.back) : text::Space(10);
-    const std::string fore = present(row.fore) ? levelNumber(row.fore) : text::Space(10);
+    const std::string distance =
+        (!coded && !present(row.distance)) ? text::Space(10) : levelNumber(row.distance, row.station, "距離");
+    const std::string back = present(row.back) ? levelNumber(row.back, row.station, "後視") : text::Space(10);
+    const std::string fore = present(row.fore) ? levelNumber(row.fore, row.station, "前視") : text::Space(10);
     return number5(lineNo) + ", " + column(row.station, 15) + "," + distance + "," + back + "," + fore + ", " +
            column(row.remark, 15) + ",";
 }
@@ -566,9 +591,10 @@ int writeRoadprofileSeikaData(const std::filesystem::path& siteFolder, std::stri
 
 namespace {
 
-std::string field(std::optional<double> v, int width, int decimals)
+// A result the other programs read back: a number its field would cut is refused.
+std::string field(std::optional<double> v, int width, int decimals, std::string_view station, const char* name)
 {
-    return v ? calc::fun_Dbl_Format2::Dbl_Format2(*v, width, decimals) : text::Space(width);
+    return v ? calc::numberInField(*v, width, decimals, "測点「" + text::trimmed(station) + "」", name) : text::Space(width);
 }
 
 }  // namespace
@@ -576,20 +602,23 @@ std::string field(std::optional<double> v, int width, int decimals)
 std::string kekkaSavRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
                         std::optional<double> pile)
 {
-    return column(name, 15) + "," + field(added, 12, 3) + "," + field(ground, 11, 2) + "," + field(pile, 11, 3) + ",";
+    if (name.find(',') != std::string_view::npos)
+        throw text::RuntimeError(text::err::InvalidCall, "測点「" + text::trimmed(name) + "」の名前にカンマがあり、書けません。");
+    return column(name, 15) + "," + field(added, 12, 3, name, "追加距離") + "," + field(ground, 11, 2, name, "地盤高") + "," +
+           field(pile, 11, 3, name, "杭高") + ",";
 }
 
 std::string spotProfileRow(std::string_view name, double added, double ground)
 {
-    return column(name, 15) + "," + calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 12, 3) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(ground, 12, 2) + "," + std::string(11, ' ') + ",";
+    return column(name, 15) + "," + field(added + 0.0000000001, 12, 3, name, "追加距離") + "," +
+           field(ground, 12, 2, name, "地盤高") + "," + std::string(11, ' ') + ",";
 }
 
 std::string jyudanRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
                       std::optional<double> pile, std::string_view remark)
 {
-    return column(name, 15) + "," + field(added, 12, 3) + "," + field(ground, 11, 2) + "," + field(pile, 11, 3) + "," +
-           std::string(remark);
+    return column(name, 15) + "," + field(added, 12, 3, name, "追加距離") + "," + field(ground, 11, 2, name, "地盤高") + "," +
+           field(pile, 11, 3, name, "杭高") + "," + std::string(remark);
 }
 
 std::optional<double> chosenPile(double forward, double back, double mean)

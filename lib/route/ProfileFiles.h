@@ -234,7 +234,9 @@ int writeRoadprofileSeikaData(const std::filesystem::path& siteFolder, std::stri
 // ---- Result files ---------------------------------------------------------------------------
 
 // One row of "IndiprofileKekka.sav" / "RoadprofileKekka.sav": the four fields as written,
-// each followed by a comma. Blank fields are given as empty optionals.
+// each followed by a comma. Blank fields are given as empty optionals. These rows, those
+// of "JyudanKekka.sav" and the levelling lines refuse a number their field would cut into
+// another (calc::numberInField) naming the station; a comma in a name is refused too.
 std::string kekkaSavRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
                         std::optional<double> pile);
 // One row of "RoadprofileKekka.sav" as the spot-height profile writes it: the name in 15

@@ -1,5 +1,6 @@
 #include "route/RoadsectionResults.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
@@ -71,26 +72,42 @@ double numberField(const std::string& item, size_t lineNo)
 
 std::string spotSectionStationLine(std::string_view name, double added, double ground)
 {
+    // Read back by the section readers: a number its field would cut is refused.
+    const std::string who = "測点「" + text::trimmed(name) + "」";
     return text::fun_Str_Format::Str_Format(name, 10, 0) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 10, 3) + "," +
-           calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2) + ",,";
+           calc::numberInField(added + 0.0000000001, 10, 3, who, "追加距離") + "," +
+           calc::numberInField(ground, 10, 2, who, "地盤高") + ",,";
 }
 
 std::string spotSectionPointLine(double offset, double ground)
 {
-    const std::string height = calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2);
-    return calc::fun_Dbl_Format2::Dbl_Format2(offset, 10, 2) + "," + height + "," +
+    const std::string who = "横断点（横断距離 " + text::trimmed(Dbl_Format2(offset, 24, 2)) + "）";
+    const std::string height = calc::numberInField(ground, 10, 2, who, "地盤高");
+    return calc::numberInField(offset, 10, 2, who, "横断距離") + "," + height + "," +
            (std::fabs(offset) < 0.0001 ? height : std::string(10, ' ')) + ",,";
 }
 
 std::string roadsectionStationLine(std::string_view name, double added, double ground, double pileHead)
 {
-    return text::fun_Str_Format::Str_Format(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +
-           Dbl_Format2(pileHead, 10, 3) + ",";
+    const std::string who = "測点「" + text::trimmed(name) + "」";
+    if (name.find(',') != std::string_view::npos)
+        throw text::RuntimeError(text::err::InvalidCall, who + "の名前にカンマがあり、書けません。");
+    return text::fun_Str_Format::Str_Format(name, 13, 0) + "," + calc::numberInField(added, 10, 3, who, "追加距離") + "," +
+           calc::numberInField(ground, 10, 2, who, "地盤高") + "," + calc::numberInField(pileHead, 10, 3, who, "杭高") + ",";
 }
 
 std::string roadsectionPointLine(double offset, double ground, double second, std::string_view code)
 {
+    return roadsectionPointLine({}, offset, ground, second, code);
+}
+
+std::string roadsectionPointLine(std::string_view station, double offset, double ground, double second,
+                                 std::string_view code)
+{
+    const std::string who = (station.empty() ? std::string("横断点") : "測点「" + text::trimmed(station) + "」の点") +
+                            "（横断距離 " + text::trimmed(Dbl_Format2(offset, 24, 3)) + "）";
+    if (code.find(',') != std::string_view::npos)
+        throw text::RuntimeError(text::err::InvalidCall, who + "のコード「" + std::string(code) + "」にカンマがあり、書けません。");
     const bool hasSecond = !blankValue(second);
     const std::string codeText = text::trimmed(code);
     std::string line;
@@ -98,9 +115,9 @@ std::string roadsectionPointLine(double offset, double ground, double second, st
     if (blankValue(offset) && blankValue(ground) && (hasSecond || !codeText.empty()))
         line = text::Space(13) + "," + text::Space(10) + ",";
     else
-        line = Dbl_Format2(offset, 13, 3) + "," + Dbl_Format2(ground, 10, 3) + ",";
+        line = calc::numberInField(offset, 13, 3, who, "横断距離") + "," + calc::numberInField(ground, 10, 3, who, "地盤高") + ",";
     if (hasSecond)
-        line += Dbl_Format2(second, 10, 3) + "," + text::Space(10) + ",";
+        line += calc::numberInField(second, 10, 3, who, "杭高") + "," + text::Space(10) + ",";
     else
         line += text::Space(10) + "," + text::fun_Str_Format::Str_Format(codeText, 10, 0) + ",";
     return line;

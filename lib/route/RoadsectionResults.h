@@ -22,7 +22,8 @@ inline constexpr const char* kRoadsectionEndLine = ",,,,,,,,,** END **";
 inline constexpr int kRoadsectionMaxPoints = 799;
 
 // A station line: name (13 columns), added distance (10.3), ground height (10.2) and
-// pile-head height (10.3), each followed by a comma.
+// pile-head height (10.3), each followed by a comma. A name holding a comma, and a number
+// its field would cut or write as asterisks, are refused (RuntimeError) naming the station.
 std::string roadsectionStationLine(std::string_view name, double added, double ground, double pileHead);
 
 // A point line: offset (13.3), ground height (10.3), second height (10.3, blank when below
@@ -30,7 +31,11 @@ std::string roadsectionStationLine(std::string_view name, double added, double g
 // Offset and ground are blank when both are below 0.0001 in magnitude and the line still
 // holds a second height or a code; a point at the centre pile's foot with neither is
 // written with its zeros, so that it never reads as the station end.
+// A number its field would cut and a code holding a comma are refused naming the point (and
+// the station `station` where it is given).
 std::string roadsectionPointLine(double offset, double ground, double second, std::string_view code);
+std::string roadsectionPointLine(std::string_view station, double offset, double ground, double second,
+                                 std::string_view code);
 
 // The code of a left-side point: a pair of two-letter surface codes ("ASCO") comes out
 // with its halves exchanged ("COAS"); any other code comes out trimmed and unchanged.

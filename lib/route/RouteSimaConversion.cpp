@@ -1,6 +1,6 @@
 #include "route/RouteSimaConversion.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "calc/sub_Marume.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
@@ -33,23 +33,37 @@ bool includesSections(int range) { return range == kSimaSectionsOnly || range ==
 // distances, and blanks for a pile height that is not there.
 constexpr const char* kImportedStationEnd = "          ,          ,          ,,";
 
-std::string pileText(double pile)
+// The rows are read back by their commas: a value of another system's file that its field
+// would cut, or a name holding a comma, is refused naming the station.
+std::string importedStationSubject(const std::string& station) { return "測点「" + text::trimmed(station) + "」"; }
+
+void refuseImportedComma(const std::string& name, const std::string& who)
 {
-    return std::fabs(pile) < 0.0001 ? text::Space(10) : calc::fun_Dbl_Format2::Dbl_Format2(pile, 10, 3);
+    if (name.find(',') != std::string::npos)
+        throw text::RuntimeError(text::err::InvalidCall, who + "の名前「" + name + "」にカンマがあり、書けません。");
+}
+
+std::string pileText(double pile, const std::string& station)
+{
+    return std::fabs(pile) < 0.0001 ? text::Space(10)
+                                    : calc::numberInField(pile, 10, 3, importedStationSubject(station), "杭高");
 }
 
 std::string importedStationLine(const std::string& name, double added, double ground, double pile)
 {
-    using calc::fun_Dbl_Format2::Dbl_Format2;
-    return text::fun_Str_Format::Str_Format(name, 10, 0) + "," + Dbl_Format2(added, 10, 3) + "," +
-           Dbl_Format2(ground, 10, 2) + "," + pileText(pile) + ",";
+    const std::string who = importedStationSubject(name);
+    refuseImportedComma(name, who);
+    return text::fun_Str_Format::Str_Format(name, 10, 0) + "," + calc::numberInField(added, 10, 3, who, "追加距離") + "," +
+           calc::numberInField(ground, 10, 2, who, "地盤高") + "," + pileText(pile, name) + ",";
 }
 
-std::string importedPointLine(double distance, double height, const std::string& second, const std::string& name)
+std::string importedPointLine(const std::string& station, double distance, double height, const std::string& second,
+                              const std::string& name)
 {
-    using calc::fun_Dbl_Format2::Dbl_Format2;
-    return Dbl_Format2(distance, 10, 3) + "," + Dbl_Format2(height, 10, 3) + "," + second + "," +
-           text::fun_Str_Format::Str_Format(name, 10, 0) + ",";
+    const std::string who = importedStationSubject(station) + "の点「" + text::trimmed(name) + "」";
+    refuseImportedComma(name, who);
+    return calc::numberInField(distance, 10, 3, who, "横断距離") + "," + calc::numberInField(height, 10, 3, who, "標高") +
+           "," + second + "," + text::fun_Str_Format::Str_Format(name, 10, 0) + ",";
 }
 
 // The blocks of a data-kind-02 file, each from its opening code to its closing one.
@@ -187,6 +201,7 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
     std::string workName;
     bool stationOpen = false;
     double stationPile = 0;
+    std::string stationName;
     // The block being read: a profile line closes with H99, a section block with I99, a
     // point block with A99. A file cut short or hand-edited shows itself by a block that
     // never closes or by records outside their block, and is refused before anything is
@@ -234,6 +249,7 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
                 sections.push_back(kImportedStationEnd);
             stationOpen = true;
             stationPile = r.number(4);
+            stationName = name;
             sections.push_back(importedStationLine(name, added, ground, stationPile));
         } else if (r.code == "I02") {
             // The point at the centre standing at the station's pile height is its pile head:
@@ -241,7 +257,8 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
             const std::string name = r.row.name(1);
             const double d = r.row.plainNumber(2), h = r.row.plainNumber(3);
             const bool pileHead = std::fabs(d) < 0.0001 && std::fabs(h - stationPile) < 0.0001;
-            sections.push_back(importedPointLine(d, h, pileHead ? pileText(stationPile) : text::Space(10), name));
+            sections.push_back(importedPointLine(stationName, d, h, pileHead ? pileText(stationPile, stationName) : text::Space(10),
+                                                 name));
         }
     }
     if (open)

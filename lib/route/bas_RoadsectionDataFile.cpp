@@ -1,5 +1,6 @@
 #include "route/bas_RoadsectionDataFile.h"
 
+#include "calc/FittedNumber.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/RecordText.h"
@@ -96,7 +97,10 @@ void SectionFileWriter::WriteShot(const fieldbook::SectionShot& s)
         WriteInstrumentLines(s.instrumentPoint, s.instrumentHeight, s.instrumentCode);
         lastSideTag_ = sideTag_;
     }
-    lines.push_back(sideTag_ + ", " + fitCharacters(s.targetName, 10) + "   ," + Dbl_Format2(s.targetHeight, 10, 3) +
+    // The calculation reads the lines back by their items: a height its field would cut
+    // into another number is refused naming the sight.
+    lines.push_back(sideTag_ + ", " + fitCharacters(s.targetName, 10) + "   ," +
+                    calc::numberInField(s.targetHeight, 10, 3, "視準点「" + text::trimmed(s.targetName) + "」", "目標高") +
                     "," + s.verticalText + "," + s.distanceText + ", " + fitCharacters(s.code, 9) + "," +
                     s.horizontalText);
 }
@@ -106,7 +110,10 @@ void SectionFileWriter::WriteInstrumentLines(const std::string& instrumentPoint,
 {
     lines.emplace_back("Tr3,");
     lines.push_back("Tr4, " + fitCharacters(instrumentPoint, 13) + "," +
-                    fitCharacters(leftTrimmed(Dbl_Format2(instrumentHeight, 10, 3)), 10) + ",          ,          , " +
+                    fitCharacters(leftTrimmed(calc::numberInField(instrumentHeight, 10, 3,
+                                                                  "器械点「" + text::trimmed(instrumentPoint) + "」", "器械高")),
+                                  10) +
+                    ",          ,          , " +
                     fitCharacters(code, 9) + ",");
     listLines.push_back(" [ " + padded(lastStation_, 13) + " " + padded(fitCharacters(instrumentPoint, 13), 10) +
                         " ] **処理中**");

@@ -929,11 +929,11 @@ void Computation::writeStation()
     std::vector<std::string> points;
     for (int m = m_[0] - 1; m >= 1; --m) {
         const SectionEntry& e = lists_[0][m];
-        points.push_back(roadsectionPointLine(e.offset, e.ground, e.second, ReverseCodePair(e.code)));
+        points.push_back(roadsectionPointLine(station_, e.offset, e.ground, e.second, ReverseCodePair(e.code)));
     }
     for (int m = 2; m < m_[1]; ++m) {
         const SectionEntry& e = lists_[1][m];
-        points.push_back(roadsectionPointLine(e.offset, e.ground, e.second, e.code));
+        points.push_back(roadsectionPointLine(station_, e.offset, e.ground, e.second, e.code));
     }
     lists_ = {};
     for (const std::string& line : orderStationPoints(points, sortKind_))

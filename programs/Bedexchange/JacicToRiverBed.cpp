@@ -106,7 +106,7 @@ std::optional<ExportStop> JacicToRiverBed(const std::filesystem::path& siteFolde
         h.date = b.surveyDate;
         results.push_back(river::RivsectionKekka::HeaderLine(h));
         for (const jacic::SectionPointRow& p : s.points)
-            results.push_back(river::RivsectionKekka::PlainPointLine(p.code, p.distance, p.height));
+            results.push_back(river::RivsectionKekka::PlainPointLine(b.station, p.code, p.distance, p.height));
         results.push_back("99," + std::string(10, ' ') + "," + std::string(10, ' '));
     }
     results.push_back(river::RivsectionKekka::kEndLine);

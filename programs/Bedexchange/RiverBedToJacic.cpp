@@ -135,7 +135,7 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
         row.names = names;
         sections.push_back(jacic::WriteSectionHeader(row));
         for (const river::SectionPointLine& p : points)
-            sections.push_back(jacic::WriteSectionPoint(p.code, p.distance, p.elevation));
+            sections.push_back(jacic::WriteSectionPoint(station, p.code, p.distance, p.elevation));
         for (const river::RiverStructure& s : structures) {
             if (text::trimmed(s.name) != station)
                 continue;

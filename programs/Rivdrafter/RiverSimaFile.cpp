@@ -1,6 +1,6 @@
 #include "RiverSimaFile.h"
 
-#include "calc/fun_Dbl_Format2.h"
+#include "calc/FittedNumber.h"
 #include "dxf/ListDrawing.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/RivsectionKekkaFile.h"
@@ -53,9 +53,11 @@ std::vector<std::string> simaFileLines(const std::string& workName, river::Secti
     std::vector<std::string> lines = {headLine(workName), exchange::SimaRiverSectionComment,
                                       exchange::simaI00Line(results.lastLine())};
     while (const auto h = results.nextHeader()) {
+        // A number of a hand-edited section file that its field would cut is refused.
+        const std::string who = "測点「" + h->name + "」";
         lines.push_back("I01," + text::fun_Str_Format::Str_Format(h->name, 10, 0) + "," +
-                        calc::fun_Dbl_Format2::Dbl_Format2(h->addedDistance, 12, 3) + "," +
-                        calc::fun_Dbl_Format2::Dbl_Format2(h->leftPileHeight, 10, 3) + "," +
+                        calc::numberInField(h->addedDistance, 12, 3, who, "追加距離") + "," +
+                        calc::numberInField(h->leftPileHeight, 10, 3, who, "左岸杭高") + "," +
                         afterThirdField(results.lastLine()) + ",");
         auto p = results.nextPoint(h->name);
         while (p.code != "99") {

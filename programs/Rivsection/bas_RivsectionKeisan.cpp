@@ -137,11 +137,11 @@ void Run::run()
         // The point lines, checked before anything of the station reaches the file.
         std::vector<std::string> points;
         for (size_t i = st.left.size(); i-- > 0;)
-            for (std::string& l : river::RivsectionKekka::PointLines(
+            for (std::string& l : river::RivsectionKekka::PointLines(station,
                      {st.left[i].code, st.left[i].distance, st.left[i].ground, st.left[i].head}))
                 points.push_back(std::move(l));
         for (size_t i = 1; i < st.right.size(); ++i)
-            for (std::string& l : river::RivsectionKekka::PointLines(
+            for (std::string& l : river::RivsectionKekka::PointLines(station,
                      {st.right[i].code, st.right[i].distance, st.right[i].ground, st.right[i].head}))
                 points.push_back(std::move(l));
         if (points.size() > route::bas_RoadsectionTrees::kMaxLines) {

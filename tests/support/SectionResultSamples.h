@@ -62,7 +62,7 @@ inline void writeSectionFile(const std::filesystem::path& site, const std::strin
     for (const SampleStation& s : stations) {
         out.line(river::RivsectionKekka::HeaderLine({s.name, 0, 0, 0, s.date}));
         for (const auto& p : s.points)
-            for (const std::string& l : river::RivsectionKekka::PointLines(p))
+            for (const std::string& l : river::RivsectionKekka::PointLines(s.name, p))
                 out.line(l);
         out.line("99,          ,");
     }
@@ -81,7 +81,7 @@ inline void writeSoundingFile(const std::filesystem::path& site, const std::vect
         name.resize(std::max<size_t>(name.size(), 10), ' ');
         out.line(name + "  ,        ," + std::to_string(++seq) + ",,," + s.date);
         for (const auto& p : s.points)
-            for (const std::string& l : river::RivsectionKekka::PointLines(p))
+            for (const std::string& l : river::RivsectionKekka::PointLines(s.name, p))
                 out.line(l);
         out.line("99,         ,");
     }

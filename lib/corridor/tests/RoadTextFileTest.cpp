@@ -10,6 +10,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "WriteRefusal.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -128,6 +129,21 @@ TEST_F(RoadTextFileTest, TooManyPointsOnASideIsAnErrorAndKeepsTheOldFile)
     EXPECT_EQ(testing_support::errorNumberOf(
                   [&] { writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Sections); }),
               text::err::Subscript);
+    EXPECT_EQ(road(), std::vector<std::string>{"old"});
+}
+
+// The fields of Road.txt stand side by side: an offset the route sections hold in their 13
+// columns but Road.txt cannot in its 10 would push every field after it. Refused naming the
+// station; the Road.txt of the export before stays.
+TEST_F(RoadTextFileTest, AnOffsetWiderThanItsFieldIsRefusedNamingTheStationAndKeepsTheOldFile)
+{
+    writeLines(route::kRoadsectionKekkaFile,
+               {"路線A,", route::roadsectionStationLine("NO.1", 0, 1, 1), route::roadsectionPointLine(0, 1, 1, ""),
+                route::roadsectionPointLine(1234567.891, 1.0, 0, ""), route::kRoadsectionStationEnd,
+                route::kRoadsectionEndLine});
+    writeLines(kRoadTextFile, {"old"});
+    EXPECT_EQ(testing_support::refusalOf([&] { writeRoadText(folder(), RoadTextData::Route, RoadTextLayout::Sections); }),
+              "測点「NO.1」の点の横断距離が大きすぎて 10 桁の欄に書けません。");
     EXPECT_EQ(road(), std::vector<std::string>{"old"});
 }
 

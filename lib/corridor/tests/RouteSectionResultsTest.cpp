@@ -31,12 +31,11 @@ TEST(RouteSectionResults, PointLines)
         // ... but written out when nothing does, so the point is not the station end.
         {0, 0, 0, "", "        0.000,     0.000,          ,          ,"},
         {1, 2, 0, "ABCDEFGHIJKL", "        1.000,     2.000,          ,ABCDEFGHIJ,"},
-        {3e9, 0, 0, "", "        *.***,     0.000,          ,          ,"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(route::roadsectionPointLine(c.offset, c.ground, c.second, c.code), c.line) << c.line;
-    EXPECT_EQ(route::roadsectionStationLine("ABCDEFGHIJKLMNOP", 1234.5, 3e9, 12.3456),
-              "ABCDEFGHIJKLM,  1234.500,      *.**,    12.346,");
+    EXPECT_EQ(route::roadsectionStationLine("ABCDEFGHIJKLMNOP", 1234.5, 30, 12.3456),
+              "ABCDEFGHIJKLM,  1234.500,     30.00,    12.346,");
     EXPECT_EQ(route::roadsectionStationLine("測点名が長い駅", 0, 0, 0), "測点名が長い ,     0.000,      0.00,     0.000,");
 }
 

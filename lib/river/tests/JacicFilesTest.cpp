@@ -25,10 +25,9 @@ TEST(JacicNumbers, MeasuredValuesHaveThreeDecimalsRoundedAwayFromZeroWithoutBlan
         {0.0005, 10, "0.001"},     {0.00049, 10, "0.000"},      {2.9996, 10, "3.000"},
         {-1.5, 10, "-1.500"},      {-0.0005, 10, "-0.001"},     {1234567.5, 10, "1234567.50"},
         {1234567.5, 12, "1234567.500"},   // the bank added distances have room for it
-        {2147483648.0, 10, "*.***"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(measuredValue(c.value, c.width), c.text) << c.value << " at " << c.width;
+        EXPECT_EQ(measuredValue(c.value, c.width, "測点「No.1」", "左岸杭高"), c.text) << c.value << " at " << c.width;
 }
 
 TEST(JacicNumbers, StructureValuesAreNeverGroupedOrCut)
@@ -100,8 +99,8 @@ TEST(JacicRows, SectionHeaderHasSixteenItemsAndPointRowsThree)
     h.names = {"8505050001", "天竜川水系", "天竜川"};
     EXPECT_EQ(WriteSectionHeader(h),
               "No.2,50.250,8.000,8.500,3.000,3.100,999,4.000,5.000,6.000,7.000,2,20190131,8505050001,天竜川水系,天竜川");
-    EXPECT_EQ(WriteSectionPoint(" 2", -12.3456, 0.00049), "2,-12.346,0.000");
-    EXPECT_EQ(WriteSectionPoint("63", 0, 1), "63,0.000,1.000");
+    EXPECT_EQ(WriteSectionPoint("No.1", " 2", -12.3456, 0.00049), "2,-12.346,0.000");
+    EXPECT_EQ(WriteSectionPoint("No.1", "63", 0, 1), "63,0.000,1.000");
 }
 
 TEST(JacicRows, StructureRowsTakeTheValuesOfTheirKind)
@@ -219,9 +218,9 @@ TEST(JacicRows, RowsCutShortAreRefusedNamingTheirLine)
          WriteSectionHeader(header("No.9", 0)) + "\r\n" + WriteSectionHeader(header("No.8", 0)) + "\r\n" +
              "No.0,0.000,11.000,11.500" + "\r\n"},
         {"point row without its height", kSectionFile,
-         WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,3.000\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n"},
+         WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,3.000\r\n" + WriteSectionPoint("No.1", "2", 1, 2) + "\r\n"},
         {"point row with its height empty", kSectionFile,
-         WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,8.000,\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n"},
+         WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,8.000,\r\n" + WriteSectionPoint("No.1", "2", 1, 2) + "\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,7 +308,7 @@ TEST(JacicRows, AUtf8FileReadsItsKanjiNames)
     row.station = "測点１";
     row.distance = 20;
     const std::string base = baseFileFirstLine({"8505050001", "天竜川水系", "天竜川"}) + "\r\n" + WriteBaseRow(row) + "\r\n";
-    const std::string section = WriteSectionHeader(header("測点１", 1)) + "\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n";
+    const std::string section = WriteSectionHeader(header("測点１", 1)) + "\r\n" + WriteSectionPoint("No.1", "2", 1, 2) + "\r\n";
     for (const std::string& bom : {std::string(), std::string("\xEF\xBB\xBF")}) {
         SCOPED_TRACE(bom.empty() ? "without a byte-order mark" : "with a byte-order mark");
         testing_support::putBytes(folder / kBaseFile, bom + base);

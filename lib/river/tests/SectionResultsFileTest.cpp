@@ -41,11 +41,12 @@ TEST(SectionResultsFile, PointLinesByKind)
         {{"53", 0, 0, 1.2}, {" 2,          ,          ", "53,     0.000,     1.200"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PointLines(c.p), c.lines) << c.p.code;
+        EXPECT_EQ(PointLines("No.1", c.p), c.lines) << c.p.code;
 }
 
 // A code read from a file is taken as a number only within an int: "1e42" is no code of
-// any meaning (its conversion would be undefined), and its point is written as any other.
+// any meaning (its conversion would be undefined); cut to its 2 columns it would be
+// another code, so its point is refused naming the station.
 TEST(SectionResultsFile, CodesBeyondAnIntAreNoCode)
 {
     const struct {
@@ -54,7 +55,12 @@ TEST(SectionResultsFile, CodesBeyondAnIntAreNoCode)
     } cases[] = {{"16", 16}, {" 2", 2}, {"CO", 0}, {"1e42", -1}, {"-3e9", -1}, {"2147483647", 2147483647}};
     for (const auto& c : cases)
         EXPECT_EQ(RivsectionKekka::CodeNumber(c.code), c.number) << c.code;
-    EXPECT_EQ(PointLines({"1e42", 5, 10, 0}).size(), 1u);
+    try {
+        PointLines("No.7", {"1e42", 5, 10, 0});
+        ADD_FAILURE() << "written";
+    } catch (const text::RuntimeError& e) {
+        EXPECT_EQ(e.description(), "測点「No.7」の点のコード「1e42」は 2 桁の欄に書けません。");
+    }
 }
 
 TEST(SectionResultsFile, StationLinesKeepOrderOrSortByDistanceStably)

@@ -125,7 +125,7 @@ TEST(MarkerTable, RowsOf155BytesWithTheirFields)
     EXPECT_EQ(text::toCp932(heading).size(), 155u);
 
     const std::string row = text::toCp932(formatMarkerRow(
-        12, cells("  ABCDEFGHIJKL ", {"1234.567", "-12.5", "10.25", "11", "", "100", "200", "1234567.12345", "8.5",
+        12, cells("  ABCDEFGHIJKL ", {"1234.567", "-12.5", "10.25", "11", "", "100", "200", "1234567.1200", "8.5",
                                       "1500", "0.035", "-2.5"},
                   "")));
     ASSERT_EQ(row.size(), 155u);
@@ -134,7 +134,7 @@ TEST(MarkerTable, RowsOf155BytesWithTheirFields)
     EXPECT_EQ(row.substr(18, 13), "    1234.567,");
     EXPECT_EQ(row.substr(31, 13), "       -12.5,");
     EXPECT_EQ(row.substr(62, 9), "        ,");               // an empty cell: blanks
-    EXPECT_EQ(row.substr(97, 11), "1234567.12,");            // fitted to 10 columns
+    EXPECT_EQ(row.substr(97, 11), "1234567.12,");            // fitted to 10 columns, losing only zeros
     EXPECT_EQ(row.substr(129, 10), "    0.035,");
     EXPECT_EQ(row.substr(150, 5), "   0,");                  // an empty flag is 0
 

@@ -182,6 +182,19 @@ TEST_F(JacicToRiverBedTest, RunsThatCannotFinishLeaveTheRiverFilesAsTheyWere)
     hugeCode[3] = "99999999999,20.000,11.500";
     std::vector<std::string> tooMany = kBase;
     tooMany[1] += ",1.000";
+    // Values the river files cannot hold: a quoted name holding a comma would split their
+    // rows, a code of three digits would be cut into another code, numbers wider than
+    // their fields would be cut into other numbers.
+    std::vector<std::string> commaBase = kBase, commaSections = kSections;
+    commaBase[2].replace(0, 4, "\"No,1\"");
+    commaSections[4].replace(0, 4, "\"No,1\"");
+    commaSections[7].replace(0, 4, "\"No,1\"");
+    std::vector<std::string> longCode = kSections;
+    longCode[2] = "100,8.000,7.500";
+    std::vector<std::string> wideDistance = kSections;
+    wideDistance[2] = "2,1234567.891,7.500";
+    std::vector<std::string> widePile = kBase;
+    widePile[1] = "No.0,0.000,12345.679,11.500,0.000,0.000,0.000,0.000,20181202,0.000,0.000,9.500";
 
     putOldRiverFiles();
     const std::optional<ExportStop> stop = JacicToRiverBed(siteFolder(), input(kBase, renamed));
@@ -200,6 +213,10 @@ TEST_F(JacicToRiverBedTest, RunsThatCannotFinishLeaveTheRiverFilesAsTheyWere)
         {kBase, badCode, "横断.csv の 3 行目"},
         {kBase, hugeCode, "横断.csv の 4 行目"},
         {tooMany, kSections, "基礎.csv の 2 行目"},
+        {commaBase, commaSections, "距離標「No,1」（2 番）の名前にカンマがあり、書けません。"},
+        {kBase, longCode, "測点「No.0」の点のコード「100」は 2 桁の欄に書けません。"},
+        {kBase, wideDistance, "測点「No.0」の点（コード 2）の横断距離が大きすぎて 10 桁の欄に書けません。"},
+        {widePile, kSections, "距離標「No.0」（1 番）の左岸杭高が大きすぎて 8 桁の欄に書けません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -96,7 +96,7 @@ protected:
         for (const auto& s : sections) {
             lines.push_back(kekka::HeaderLine({s.name, 0, s.leftPile, s.rightPile, "2024.05.12"}));
             for (const auto& p : s.points)
-                for (auto& l : kekka::PointLines(p))
+                for (auto& l : kekka::PointLines("NO.1", p))
                     lines.push_back(std::move(l));
             lines.push_back("99,          ,");
             markers.emplace_back(s.name, hwl);
@@ -197,9 +197,9 @@ TEST_F(RivdrafterTest, IntermediateFileRunsTheGroundLineUpEachPileAndDown)
 TEST_F(RivdrafterTest, GroundPointWithoutItsPileLeavesTheNextLineItsOwn)
 {
     writeSite(river::kSectionResultFile,
-              {"一級河川 天竜川", kekka::HeaderLine({"NO.1", 0, 0, 0, "2024.05.12"}), kekka::PlainPointLine("2", 5, 100.5),
-               kekka::PlainPointLine("0", 6, 99), kekka::PlainPointLine("2", 7, 100.5), "99,          ,",
-               kekka::HeaderLine({"NO.2", 50, 0, 0, "2024.05.12"}), kekka::PlainPointLine("63", 1, 100), "99,          ,",
+              {"一級河川 天竜川", kekka::HeaderLine({"NO.1", 0, 0, 0, "2024.05.12"}), kekka::PlainPointLine("NO.1", "2", 5, 100.5),
+               kekka::PlainPointLine("NO.1", "0", 6, 99), kekka::PlainPointLine("NO.1", "2", 7, 100.5), "99,          ,",
+               kekka::HeaderLine({"NO.2", 50, 0, 0, "2024.05.12"}), kekka::PlainPointLine("NO.2", "63", 1, 100), "99,          ,",
                kekka::kEndLine});
     EXPECT_EQ(MakeSimaFile(), 2);
     const Lines lines = readSite(SimaFileName);

@@ -167,6 +167,49 @@ TEST_F(MarkerStepTest, TypedRowsAreStoredAsTypedOrRefusedNamingTheField)
     EXPECT_EQ(first.substr(0, 31), "    1, No.1      ,      12.500,");
 }
 
+// The grid takes pile heights from -9999 to 9999, the table's row holds them in 8 columns:
+// a height the row would cut into another number (-1234.567 read back as -1234.56) is
+// refused at 書き込み naming the marker and the field, the grid keeps what was typed and no
+// table is written; -9999 itself loses only zeros and is written.
+TEST_F(MarkerStepTest, AHeightTheRowWouldCutIsRefusedNamingTheMarker)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmK_Kyorihyo* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ScopedModals modals;
+    modals.expect<frmK_KyorihyoData>([](frmK_KyorihyoData& w) {
+        w.activateWindow();
+        keyboard::clickInto(w.txtKasenMei);
+        keyboard::type("多摩川");
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(1, 1);
+        keyboard::type("No.1");
+        w.SS1->SetActiveCell(4, 1);
+        keyboard::type("-1234.567");
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                                   ::testing::HasSubstr("距離標「No.1」（1 番）の左岸杭高が大きすぎて 8 桁の欄に書けません。"));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+        }
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.SS1->GetText(4, 1), "-1234.567");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
+        w.SS1->ClearRange(4, 1, 4, 1);
+        keyboard::clickInto(w.SS1);
+        w.SS1->SetActiveCell(4, 1);
+        keyboard::type("-9999");
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        EXPECT_FALSE(w.isLoaded());
+    });
+    menu->cmdKitiData->click();
+    ASSERT_EQ(modals.shown().size(), 1u);
+    const std::vector<river::MarkerRow> rows = river::readMarkerTable(site::gs().GenbaFolder);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].LeftPileHeight, -9999);
+}
+
 TEST_F(MarkerStepTest, ANewTableIsStartedOnlyAfterTheQuestion)
 {
     put(river::kMarkerTableFile, "old\r\n");
