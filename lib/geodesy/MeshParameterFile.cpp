@@ -84,7 +84,8 @@ ReadStatus Read(const std::filesystem::path& file, Columns kind, std::size_t max
     // all there (a line cut inside a field would read a shorter number), each within its
     // columns.
     const std::size_t fields = kind == Columns::Height ? 1 : kind == Columns::SemiDynamic ? 3 : 2;
-    constexpr std::string_view names[] = {"dB", "dL", "dH"};
+    static constexpr std::string_view names[] = {"dB", "dL", "dH"};
+    const auto name = [&](std::size_t k) { return kind == Columns::Height ? names[2] : names[k]; };
     calc::mesh::MeshParameterTable table;
     while (!in.atEnd()) {
         // A node line after the last the table holds (the empty lines after the nodes
@@ -93,13 +94,19 @@ ReadStatus Read(const std::filesystem::path& file, Columns kind, std::size_t max
             return ReadStatus::Overflow;
         const std::string& line = in.wholeLine();
         const std::size_t number = in.line();
-        if (offsetOfColumn(line, 8 + 10 * fields) >= line.size())
-            throw in.error("（値の欄が " + std::to_string(fields) + " 個そろっていません）");
+        for (std::size_t k = 0; k < fields; ++k) {
+            const std::size_t first = 9 + 10 * k;
+            if (offsetOfColumn(line, first + 9) < line.size())
+                continue;
+            const bool begun = offsetOfColumn(line, first) < line.size();
+            throw in.error("（" + std::to_string(first) + "～" + std::to_string(first + 9) + " 桁の " +
+                           std::string(name(k)) + (begun ? " の欄の途中で行が終わっています）" : " の欄がありません）"));
+        }
         calc::mesh::NodeEntry e;
         e.code = columns(line, 1, 8);
         checkNodeCode(in, e.code);
         for (std::size_t k = 0; k < fields; ++k)
-            checkFieldEdge(in, line, 18 + 10 * k, kind == Columns::Height ? names[2] : names[k]);
+            checkFieldEdge(in, line, 18 + 10 * k, name(k));
         auto field = [&](std::size_t k) {
             return text::plainNumberItem(columns(line, 9 + 10 * k, 10), in.fileName(), number, k + 1);
         };

@@ -156,8 +156,9 @@ TEST(FixedColumnShiftTest, MeshParameterNodeLines)
     }
 }
 
-// A number running past its field's last column, a node code off its columns and the
-// shapes that stand beside them soundly: refused naming the line and the field, or read.
+// A number running past its field's last column, a node code off its columns, a line
+// ending inside or before a field, and the shapes that stand beside them soundly:
+// refused naming the line and the field, or read.
 TEST(MeshParameterFileTest, ValuesOffTheirColumnsAreRefusedNamingTheField)
 {
     TempFolder dir;
@@ -172,6 +173,8 @@ TEST(MeshParameterFileTest, ValuesOffTheirColumnsAreRefusedNamingTheField)
         {Columns::Height, "53394610   1.00000.5", "（9～18 桁の dH の数字が 19 桁目に続いています）"},
         {Columns::SemiDynamic, " 5339461   1.00000   2.00000   3.00000", "（1～8 桁のメッシュコード「 5339461」が 8 桁の数字ではありません）"},
         {Columns::Coordinates, "5339461-1.00000   2.00000   3.00000 ", "（1～8 桁のメッシュコード「5339461-」が 8 桁の数字ではありません）"},
+        {Columns::Coordinates, "53394610   1.00000   2.000", "（19～28 桁の dL の欄の途中で行が終わっています）"},
+        {Columns::SemiDynamic, "53394610   1.00000   2.00000", "（29～38 桁の dH の欄がありません）"},
         {Columns::Coordinates, "53394610   1.00000   2.00000-3.00000", ""},
         {Columns::Coordinates, "53394610   1.00000   2.00000 3.00000", ""},
         {Columns::Height, "533946101234.56789", ""},
