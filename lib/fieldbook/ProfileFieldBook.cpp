@@ -156,7 +156,7 @@ void profileSdrRecord(const std::string& line, const text::RowReader& in, Profil
     if (lead != "D2" && lead != "J0" && lead != "K0")
         return;
     const std::string rec = columns(line, 1, 3);
-    if (detail::sdrConditionRecord(rec, line, v))
+    if (detail::sdrConditionRecord(rec, line, in, v))
         return;
     if (rec == "J01") {
         v.route = columns(line, 12, 19);

@@ -337,6 +337,7 @@ void sdr7Record(const std::string& line, const text::RowReader& in, RadialFieldS
         st.date = fixed10(columns(line, 12, 19));
         st.observer = fixed10(columns(line, 23, 30));
     } else if (rec == "K05") {
+        detail::sdrWeatherColumns(in, line);
         st.weather = columns(line, 12, 19);
         st.wind = columns(line, 23, 30);
         st.temperature = fixed10(text::trimmed(columns(line, 40, 44)));

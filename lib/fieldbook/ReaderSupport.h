@@ -345,6 +345,34 @@ inline void topconColumns(const text::RowReader& in, const std::string& line,
     }
 }
 
+// The numbers of the SDR weather record K05 (temperature in columns 40-44, pressure in
+// 51-55, ppm correction in 62-66), kept as the texts of their columns. What a book holds
+// in the columns between them is not laid down, so those are not required blank; but a
+// digit or point in a field's last column followed by another in the next column, or a
+// digit or point in its first column after a digit, point or sign, is one number across
+// the field's edge (a blank deleted or added before it in an editor): its columns would
+// hold another number, a digit or the sign short. Refused naming the book, the line and
+// the field.
+inline void sdrWeatherColumns(const text::RowReader& in, const std::string& line)
+{
+    const auto at = [&](int column) {
+        const std::string c = columns(line, column, column);
+        return c.size() == 1 ? c[0] : ' ';
+    };
+    const auto number = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    static constexpr struct {
+        int from, to;
+        const char* name;
+    } fields[] = {{40, 44, "気温"}, {51, 55, "気圧"}, {62, 66, "気象補正"}};
+    for (const auto& f : fields) {
+        const char before = at(f.from - 1);
+        if ((number(at(f.to)) && number(at(f.to + 1))) ||
+            (number(at(f.from)) && (number(before) || before == '-' || before == '+')))
+            throw in.error("（" + std::string(f.name) + "の数字が欄（" + std::to_string(f.from) + "～" +
+                           std::to_string(f.to) + " 桁）からはみ出しています）");
+    }
+}
+
 // "95" and "0423" give "95.0423"; the degrees must be digits and the minutes and seconds
 // four digits, or the record is refused naming the book and its line.
 inline std::string packedText(const text::RowReader& in, const std::string& degreesField,
@@ -442,7 +470,7 @@ bool topconConditionRecord(const std::string& code, const std::string& value, Va
 
 // Sokkia SDR: the three-character record code and the fixed-column line.
 template <typename Values>
-bool sdrConditionRecord(const std::string& rec, const std::string& line, Values& v)
+bool sdrConditionRecord(const std::string& rec, const std::string& line, const text::RowReader& in, Values& v)
 {
     if (rec == "K02") {
         v.model = sokkiaModel(columns(line, 12, 19));
@@ -451,6 +479,7 @@ bool sdrConditionRecord(const std::string& rec, const std::string& line, Values&
         v.date = columns(line, 12, 19);
         v.observer = columns(line, 23, 30);
     } else if (rec == "K05") {
+        sdrWeatherColumns(in, line);
         v.weather = columns(line, 12, 19);
         v.wind = columns(line, 23, 30);
         v.temperature = text::trimmed(columns(line, 40, 44));

@@ -168,7 +168,7 @@ void sdrRecord(const std::string& line, const text::RowReader& in, SectionFieldV
     if (lead != "D2" && lead != "J0" && lead != "K0")
         return;
     const std::string rec = columns(line, 1, 3);
-    if (detail::sdrConditionRecord(rec, line, v))
+    if (detail::sdrConditionRecord(rec, line, in, v))
         return;
     if (rec == "K01") {
         constexpr detail::SdrFields::Field height{26, 33, 2};

@@ -153,6 +153,7 @@ private:
             st.setDate(fixed10(columns(line, 12, 19)), in_.fileName(), in_.line());
             st.Observer = fixed10(columns(line, 23, 30));
         } else if (rec == "K05") {
+            detail::sdrWeatherColumns(in_, line);
             st.Weather = fixed10(columns(line, 12, 19));
             st.Wind = fixed10(columns(line, 23, 30));
             st.Temperature = fixed10(text::trimmed(columns(line, 40, 44)));

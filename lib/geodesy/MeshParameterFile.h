@@ -32,8 +32,9 @@ struct ParameterFile {
 // was read. A line 16 that does not begin with "MeshCode" gives NotParameterFile, more
 // than `maxEntries` data lines Overflow. A file that cannot be read raises RuntimeError;
 // one that is empty, ends before its first node, holds a node line short of its value
-// fields or a value field that is not a plain finite number (an empty line after the
-// data, too) is refused naming the file and line.
+// fields, a node code that is not eight digits, a value field that is not a plain finite
+// number (a blank line between the nodes, too) or a number running over the last column
+// of its field is refused naming the file, the line and the field.
 ReadStatus Read(const std::filesystem::path& file, Columns columns, std::size_t maxEntries, ParameterFile& out);
 
 }  // namespace zv::geodesy::mesh_parameters

@@ -796,19 +796,50 @@ std::string writeProtectedText(const fs::path& folder)
     return "「" + name + "」に書き込めません。フォルダーが書き込み禁止です。";
 }
 
-std::string linesBytes(const std::vector<std::string>& utf8Lines)
+RuntimeError lineBreakRefusal(std::string_view utf8, std::string_view file, std::size_t line)
+{
+    // The text as one readable line: its breaks and other control characters as marks,
+    // cut after 40 characters.
+    std::string shown;
+    size_t characters = 0;
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0) != 0x80 && characters++ == 40) {
+            shown += "…";
+            break;
+        }
+        shown += c < 0x20 || c == 0x7F ? '?' : ch;
+    }
+    std::string where;
+    if (!file.empty())
+        where = "「" + std::string(file) + "」の ";
+    where += line == 0 ? std::string("行に書く項目") : std::to_string(line) + " 行目に書く文字";
+    return RuntimeError(err::InvalidCall, where + "「" + shown + "」に改行があります。\n"
+                                          "改行は読むときに行を分けるため、1 行の中には書けません。");
+}
+
+namespace {
+
+std::string checkedLinesBytes(const std::vector<std::string>& utf8Lines, std::string_view file)
 {
     std::string bytes;
-    for (const auto& line : utf8Lines) {
+    for (size_t i = 0; i < utf8Lines.size(); ++i) {
+        const std::string& line = utf8Lines[i];
+        if (holdsLineBreak(line))
+            throw lineBreakRefusal(line, file, i + 1);
         bytes += toCp932(line);
         bytes += "\r\n";
     }
     return bytes;
 }
 
+}  // namespace
+
+std::string linesBytes(const std::vector<std::string>& utf8Lines) { return checkedLinesBytes(utf8Lines, {}); }
+
 void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
 {
-    atomicWrite(file, linesBytes(utf8Lines));
+    atomicWrite(file, checkedLinesBytes(utf8Lines, file.filename().string()));
 }
 
 void setReadOnly(const fs::path& file, bool readOnly)

@@ -108,8 +108,22 @@ private:
 };
 // atomicWrite of CP932 lines, each ended by CR LF.
 void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8Lines);
-// The bytes atomicWriteLines writes: the lines in CP932, each ended by CR LF.
+// The bytes atomicWriteLines writes: the lines in CP932, each ended by CR LF. A line
+// holding a line break is refused (lineBreakRefusal) and nothing is written.
 std::string linesBytes(const std::vector<std::string>& utf8Lines);
+
+// A text bound for one line of a file, or for one item of a line, holds a line break (CR
+// or LF): its reader would take it for two lines, and every row after it would stand a
+// line off. The writers refuse such a text; a caller that writes several lines on purpose
+// writes them one by one.
+inline bool holdsLineBreak(std::string_view utf8)
+{
+    return utf8.find('\n') != std::string_view::npos || utf8.find('\r') != std::string_view::npos;
+}
+// The refusal (RuntimeError InvalidCall) of such a text, naming where it was bound: line
+// `line` (from 1) of the file `file`, a line `line` of a file not named (`file` empty), or
+// an item of a line (`line` 0).
+RuntimeError lineBreakRefusal(std::string_view utf8, std::string_view file, std::size_t line);
 
 // Clears (true) or restores (false) the write bits of a file; a missing file is ignored.
 // Only a regular file is changed: a link (whatever it leads to), a FIFO or a device

@@ -242,11 +242,27 @@ TextWriter::~TextWriter()
 
 void TextWriter::line(std::string_view utf8)
 {
+    if (holdsLineBreak(utf8))
+        refuseLineBreak(utf8);
     impl_->append(utf8);
     impl_->bytes += "\r\n";
 }
 
-void TextWriter::text(std::string_view utf8) { impl_->append(utf8); }
+void TextWriter::text(std::string_view utf8)
+{
+    if (holdsLineBreak(utf8))
+        refuseLineBreak(utf8);
+    impl_->append(utf8);
+}
+
+void TextWriter::refuseLineBreak(std::string_view utf8)
+{
+    const std::string& bytes = impl_->bytes;
+    const size_t line = 1 + static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const std::string name = impl_->file.filename().string();
+    discard();
+    throw lineBreakRefusal(utf8, name, line);
+}
 
 void TextWriter::formFeed() { impl_->bytes += '\f'; }
 
@@ -456,13 +472,16 @@ std::string writeItems(const std::vector<Item>& items)
         std::visit(
             [&line](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::string>) {
+                if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, const char*>) {
+                    std::string_view text;
+                    if constexpr (std::is_same_v<T, std::string>)
+                        text = v;
+                    else if (v)
+                        text = v;
+                    if (holdsLineBreak(text))
+                        throw lineBreakRefusal(text, {}, 0);
                     line += '"';
-                    line += v;
-                    line += '"';
-                } else if constexpr (std::is_same_v<T, const char*>) {
-                    line += '"';
-                    line += (v ? v : "");
+                    line += text;
                     line += '"';
                 } else if constexpr (std::is_same_v<T, double>) {
                     line += writeNumber(v);

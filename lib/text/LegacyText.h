@@ -66,6 +66,8 @@ public:
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
+    // A text holding CR or LF is refused (lineBreakRefusal, naming the file and line) and
+    // the writer then writes nothing: each line is written by a line() of its own.
     void line(std::string_view utf8 = {});      // text + CR LF
     void text(std::string_view utf8);           // text without line end
     void formFeed();                            // a form feed before the next line
@@ -78,6 +80,9 @@ public:
     std::string release();
 
 private:
+    // A text holding a line break would split its line for the file's reader: the writer
+    // drops what it collected (the file stays as it was) and the text is refused.
+    [[noreturn]] void refuseLineBreak(std::string_view utf8);
     struct Impl;
     Impl* impl_;
 };
@@ -121,7 +126,8 @@ std::vector<std::string> lineItems(std::string_view utf8);
 
 // One item of the quoting writer.
 using Item = std::variant<std::string, const char*, double, int, long, long long>;
-// A line of the quoting writer, without the line end: "A, B",12,-0.5
+// A line of the quoting writer, without the line end: "A, B",12,-0.5. A text item
+// holding a line break is refused (lineBreakRefusal).
 std::string writeItems(const std::vector<Item>& items);
 // A number as the quoting writer writes it (bare, no blanks).
 std::string writeNumber(double value);

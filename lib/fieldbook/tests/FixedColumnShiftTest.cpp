@@ -3,7 +3,9 @@
 // the book reads exactly as before (the field stays within its columns) or is refused
 // naming the line, never read as other numbers.
 #include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ProfileFieldBook.h"
 #include "fieldbook/RadialFieldBook.h"
+#include "FixedColumnShifts.h"
 #include "ReaderFixtures.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -20,56 +22,13 @@ namespace {
 
 using testing::at;
 using testing::lines;
+using testing_support::expectShiftsReadExactlyOrRefused;
 
 std::string num(double v)
 {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.9f", v);
     return buf;
-}
-
-// The line `line` with the blank before column `col` deleted (the rest moved left) or a
-// blank added there (the rest moved right).
-std::string shifted(const std::string& line, int col, bool left)
-{
-    std::string s = line;
-    if (left)
-        s.erase(static_cast<size_t>(col - 2), 1);
-    else
-        s.insert(static_cast<size_t>(col - 1), " ");
-    return s;
-}
-
-// Every shift of the fields starting at `columns` on line `damaged` (from 1) of `book`:
-// read exactly as the book itself, or refused naming that line. `someRead`: the line has
-// a field a shift leaves within its columns (a layout whose records end after a whole
-// right-aligned field has none: every shift reaches over an edge or cuts the record).
-void expectShiftsReadExactlyOrRefused(const std::vector<std::string>& book, size_t damaged, const std::vector<int>& columns,
-                                      const std::function<std::string(const std::string&)>& read, bool someRead = true)
-{
-    const std::string canonical = read(lines(book));
-    int refused = 0, same = 0;
-    for (const int col : columns)
-        for (const bool left : {true, false}) {
-            SCOPED_TRACE("column " + std::to_string(col) + (left ? ", one left" : ", one right"));
-            std::vector<std::string> changed = book;
-            changed[damaged - 1] = shifted(book[damaged - 1], col, left);
-            if (left && book[damaged - 1][static_cast<size_t>(col - 2)] != ' ')
-                continue;   // no blank before the field to delete
-            try {
-                EXPECT_EQ(read(lines(changed)), canonical) << "read as other values: " << changed[damaged - 1];
-                ++same;
-            } catch (const text::RuntimeError& e) {
-                EXPECT_NE(e.description().find(" " + std::to_string(damaged) + " 行目"), std::string::npos)
-                    << e.description();
-                ++refused;
-            }
-        }
-    // The table holds both outcomes: the check refuses no sound shift, and catches the rest.
-    EXPECT_GT(refused, 0);
-    if (someRead) {
-        EXPECT_GT(same, 0);
-    }
 }
 
 TEST(FixedColumnShiftTest, Sdr7TraverseBook)
@@ -83,7 +42,8 @@ TEST(FixedColumnShiftTest, Sdr7TraverseBook)
         const auto run = testing::readWith(recordReaderFor("ｿｷｱ SDR7(SDR3P)"), utf8);
         std::string s;
         for (const auto& st : run.stations) {
-            s += text::trimmed(st.StationName) + " " + num(st.InstrumentHeight) + "\n";
+            s += text::trimmed(st.StationName) + " " + num(st.InstrumentHeight) + " " + text::trimmed(st.Temperature) +
+                 "/" + text::trimmed(st.Pressure) + "/" + text::trimmed(st.MeteoCorrection) + "\n";
             for (int d = 1; d <= st.DirectionCount; ++d)
                 s += text::trimmed(st.SightName[static_cast<size_t>(d)]) + " " + num(st.TargetHeight[static_cast<size_t>(d)]) + " " + num(st.HzR[1][d]) + " " +
                      num(st.VzR[1][d]) + " " + num(st.DistR[1][d]) + " " + num(st.HzL[1][d]) + " " + num(st.VzL[1][d]) +
@@ -97,6 +57,9 @@ TEST(FixedColumnShiftTest, Sdr7TraverseBook)
     for (const size_t line : {first, first + 2})
         expectShiftsReadExactlyOrRefused(book, line, {12, 27, 37, 48, 59}, read);
     expectShiftsReadExactlyOrRefused(book, 2, {12, 26}, read);
+    // The weather record's temperature, pressure and ppm correction (the field's first
+    // column and its value's first digit).
+    expectShiftsReadExactlyOrRefused(book, 6, {40, 41, 51, 62, 63}, read);
 }
 
 TEST(FixedColumnShiftTest, Sdr7RadialBook)
@@ -109,6 +72,7 @@ TEST(FixedColumnShiftTest, Sdr7RadialBook)
     };
     const std::vector<std::string> book = {
         sdr("K01", {{12, "S1      "}, {26, "   1.500"}}),
+        sdr("K05", {{12, "FINE"}, {23, "CALM"}, {40, "-12.5"}, {51, " 1013"}, {62, "   12"}}),
         sdr("D27", {{6, "  1"}, {12, "P1      "}, {27, "  1.600"}, {37, "  0.0000"}, {48, " 90.3000"}, {59, " 123.456"}}),
         sdr("D27", {{6, "  2"}, {12, "P2"}, {27, "1.700"}, {37, "45.3020"}, {48, "185.0000"}, {60, "200.100"}}),
         "D00"};
@@ -116,7 +80,8 @@ TEST(FixedColumnShiftTest, Sdr7RadialBook)
         std::string s;
         RadialFieldStation st;
         readRadialSdr7(text::toCp932(utf8), st, [&](RadialFieldStation& station) {
-            s += text::trimmed(station.station) + " " + num(station.instrumentHeight) + "\n";
+            s += text::trimmed(station.station) + " " + num(station.instrumentHeight) + " " + station.temperature + "/" +
+                 station.pressure + "/" + station.weatherCorrection + "\n";
             for (int i = 1; i <= station.n; ++i) {
                 const auto& sight = station.sight(i);
                 s += text::trimmed(sight.name) + " " + num(sight.targetHeight) + " " + num(sight.horizontal) + " " +
@@ -127,9 +92,33 @@ TEST(FixedColumnShiftTest, Sdr7RadialBook)
     };
     // Right-aligned fields (line 2) and fields written from their first column (line 3),
     // the record ending after its right-aligned distance.
-    expectShiftsReadExactlyOrRefused(book, 2, {12, 27, 37, 48, 59}, read, false);
     expectShiftsReadExactlyOrRefused(book, 3, {12, 27, 37, 48, 59}, read, false);
+    expectShiftsReadExactlyOrRefused(book, 4, {12, 27, 37, 48, 59}, read, false);
     expectShiftsReadExactlyOrRefused(book, 1, {12, 26}, read, false);
+    // A temperature filling its field, a pressure and a ppm correction right-aligned.
+    expectShiftsReadExactlyOrRefused(book, 2, {40, 51, 52, 62, 65}, read, false);
+}
+
+// The weather record of the longitudinal and cross-section books (one reading of the
+// condition records for both): a temperature and pressure written from their field's
+// first column, the ppm correction right-aligned, and a record that ends after it.
+TEST(FixedColumnShiftTest, Sdr7ProfileBookWeather)
+{
+    const std::vector<std::string> book = {
+        "J01        ROUTE1", at(at(at(at(at("K05", 12, "FINE"), 23, "CALM"), 40, "8.5"), 51, "849.9"), 62, "  -3"),
+        "K01        S1", "K09"};
+    const auto read = [](const std::string& utf8) {
+        std::string s;
+        ProfileFieldValues v;
+        readProfileSdr(text::toCp932(utf8), v, {[&](const ProfileFieldValues& h) {
+                                                    s += h.weather + "/" + h.wind + "/" + h.temperature + "/" + h.pressure +
+                                                         "/" + h.ppm + "\n";
+                                                },
+                                                [](const ProfileFieldValues&) {}},
+                       "Sk_IndiprofileData.dat");
+        return s;
+    };
+    expectShiftsReadExactlyOrRefused(book, 2, {40, 51, 62, 64}, read);
 }
 
 TEST(FixedColumnShiftTest, TopconRadialBook)

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace zv::text {
 namespace {
@@ -388,6 +392,56 @@ TEST(TextWriter, AnErrorWhileWritingKeepsTheOldFileWholeOrTheAppendedFirstPart)
     EXPECT_EQ(fileBytes(file), "old\r\nfirst\r\n");
 }
 
+// A text holding a line break would split its row for the file's reader: line() and
+// text() refuse it naming the file and the line, and the writer then writes nothing (the
+// file stays as it was, appended to or not); a quoted item and a line of the whole-file
+// writer are refused the same way before they reach a file.
+TEST(TextWriter, ALineBreakInsideALineIsRefusedAndNothingIsWritten)
+{
+    TempFolder dir;
+    const auto file = dir / "Data.dat";
+    const struct {
+        const char* what;
+        std::function<void(TextWriter&)> write;
+        std::string message;
+    } cases[] = {
+        {"LF in a line", [](TextWriter& w) { w.line("P1"); w.line("P2\nP3"); },
+         "「Data.dat」の 2 行目に書く文字「P2?P3」に改行があります。"},
+        {"CR at the end of a line", [](TextWriter& w) { w.line("名前\r"); }, "「Data.dat」の 1 行目に書く文字「名前?」に改行があります。"},
+        {"CR LF in a text", [](TextWriter& w) { w.line("P1"); w.formFeed(); w.text("  1,"); w.text("A\r\nB"); w.line(); },
+         "「Data.dat」の 2 行目に書く文字「A??B」に改行があります。"},
+        {"a long text", [](TextWriter& w) { w.line(std::string(50, 'x') + "\n"); },
+         "「Data.dat」の 1 行目に書く文字「" + std::string(40, 'x') + "…」に改行があります。"},
+    };
+    for (const auto& c : cases)
+        for (const auto mode : {TextWriter::Mode::Create, TextWriter::Mode::Append}) {
+            SCOPED_TRACE(std::string(c.what) + (mode == TextWriter::Mode::Create ? ", create" : ", append"));
+            putBytes(file, "old\r\n");
+            try {
+                TextWriter w(file, mode);
+                c.write(w);
+                w.close();
+                ADD_FAILURE() << "written";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), err::InvalidCall);
+                EXPECT_EQ(e.description().substr(0, c.message.size()), c.message) << e.description();
+            }
+            EXPECT_EQ(fileBytes(file), "old\r\n");
+        }
+    EXPECT_EQ(writeItems({1, std::string("A B"), "C", 2.5}), "1,\"A B\",\"C\",2.5");
+    for (const Item& item : {Item(std::string("A\nB")), Item("A\rB")}) {
+        try {
+            writeItems({1, item, 2.5});
+            ADD_FAILURE() << "written";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::InvalidCall);
+            EXPECT_EQ(e.description().substr(0, e.description().find('\n')), "行に書く項目「A?B」に改行があります。");
+        }
+    }
+    EXPECT_EQ(errorNumberOf([&] { atomicWriteLines(file, {"P1", "P2\r\nP3"}); }), err::InvalidCall);
+    EXPECT_EQ(fileBytes(file), "old\r\n");
+}
+
 // A full disk takes part of an appended block: the file goes back to its old length, so
 // that no cut line stays at its end.
 TEST(TextWriter, AppendCutShortByAFullDiskLeavesTheOldLength)
@@ -417,12 +471,16 @@ TEST(TextWriter, AKilledAppendIsWholeOrAbsent)
     TempFolder dir;
     const auto file = dir / "TrvList.txt";
     const std::string old = "old first line\r\n";
+    std::vector<std::string> lines;
     std::string added;
-    for (int i = 0; i < 60000; ++i)
-        added += "  " + std::to_string(i) + ",POINT,-12345.678,67890.123,12.345\r\n";
+    for (int i = 0; i < 60000; ++i) {
+        lines.push_back("  " + std::to_string(i) + ",POINT,-12345.678,67890.123,12.345");
+        added += lines.back() + "\r\n";
+    }
     const auto append = [&] {
         TextWriter w(file, TextWriter::Mode::Append);
-        w.text(added);
+        for (const auto& l : lines)
+            w.line(l);
         w.close();
     };
     putBytes(file, old);
