@@ -480,6 +480,12 @@ std::string writeItems(const std::vector<Item>& items)
                         text = v;
                     if (holdsLineBreak(text))
                         throw lineBreakRefusal(text, {}, 0);
+                    // The reader takes a quote inside the item for its end: the rest of
+                    // the item would be read as further items.
+                    if (text.find('"') != std::string_view::npos)
+                        throw RuntimeError(err::InvalidCall, "行に書く項目「" + std::string(text) +
+                                                                 "」に「\"」があります。\n"
+                                                                 "「\"」は読むときに項目を閉じるため、項目の中には書けません。");
                     line += '"';
                     line += text;
                     line += '"';

@@ -127,7 +127,8 @@ std::vector<std::string> lineItems(std::string_view utf8);
 // One item of the quoting writer.
 using Item = std::variant<std::string, const char*, double, int, long, long long>;
 // A line of the quoting writer, without the line end: "A, B",12,-0.5. A text item
-// holding a line break is refused (lineBreakRefusal).
+// holding a line break is refused (lineBreakRefusal), and one holding a double quote,
+// which its reader would take for the item's end (RuntimeError InvalidCall).
 std::string writeItems(const std::vector<Item>& items);
 // A number as the quoting writer writes it (bare, no blanks).
 std::string writeNumber(double value);

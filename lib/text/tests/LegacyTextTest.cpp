@@ -442,6 +442,26 @@ TEST(TextWriter, ALineBreakInsideALineIsRefusedAndNothingIsWritten)
     EXPECT_EQ(fileBytes(file), "old\r\n");
 }
 
+// A quoted item reads back as written, commas, blanks and single quotes inside it
+// included; a double quote inside it would close it early, so it is refused at writing.
+TEST(TextWriter, AQuotedItemReadsBackOrIsRefused)
+{
+    const std::vector<std::string> sound = {"A, B", " 境界 杭 ", "ｸｲ'1", ""};
+    for (const std::string& text : sound) {
+        SCOPED_TRACE(text);
+        ItemReader r = ItemReader::fromText(writeItems({text, 2.5}));
+        EXPECT_EQ(r.item(), text);
+        EXPECT_EQ(r.number(), 2.5);
+    }
+    try {
+        writeItems({1, std::string("P\"5"), 2.5});
+        ADD_FAILURE() << "written";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InvalidCall);
+        EXPECT_EQ(e.description().substr(0, e.description().find('\n')), "行に書く項目「P\"5」に「\"」があります。");
+    }
+}
+
 // A full disk takes part of an appended block: the file goes back to its old length, so
 // that no cut line stays at its end.
 TEST(TextWriter, AppendCutShortByAFullDiskLeavesTheOldLength)
