@@ -45,14 +45,13 @@ Writer::Writer(const std::filesystem::path& siteFolder, std::string workName)
 
 std::string Writer::rowBytes(const std::vector<Row>& rows, int before) const
 {
-    std::string bytes;
+    std::vector<std::string> lines;
     if (before == 0 && !rows.empty())
-        for (const std::string& l : headerLines(workName_))
-            bytes += text::toCp932(l) + "\r\n";
+        lines = headerLines(workName_);
     int number = before;
     for (const Row& r : rows)
-        bytes += text::toCp932(rowLine(++number, r.station, r.TD, r.Q, r.n)) + "\r\n";
-    return bytes;
+        lines.push_back(rowLine(++number, r.station, r.TD, r.Q, r.n));
+    return text::linesBytes(lines);
 }
 
 void Writer::row(const std::string& station, double TD, double Q, double n) { addRows({{station, TD, Q, n}}); }
@@ -68,7 +67,7 @@ void Writer::addRows(const std::vector<Row>& rows)
 void Writer::replace(const std::vector<Row>& rows)
 {
     std::string bytes = rowBytes(rows, 0);
-    bytes += text::toCp932(endLine(static_cast<int>(rows.size()))) + "\r\n";
+    bytes += text::linesBytes({endLine(static_cast<int>(rows.size()))});
     text::atomicWrite(text::sitePath(folder_, kFileName), bytes);
     rows_ = static_cast<int>(rows.size());
     ended_ = true;
@@ -78,7 +77,7 @@ void Writer::end()
 {
     if (ended_)
         return;
-    text::atomicAppend(text::sitePath(folder_, kFileName), text::toCp932(endLine(rows_)) + "\r\n");
+    text::atomicAppend(text::sitePath(folder_, kFileName), text::linesBytes({endLine(rows_)}));
     ended_ = true;
 }
 

@@ -89,8 +89,7 @@ void appendLineRoute(const std::filesystem::path& folder, int kind, int sequence
 {
     const Kind& k = checkedKind(kind);
     if (points.size() < 2) throw text::RuntimeError::of(text::err::InvalidCall);
-    std::string bytes;
-    for (const auto& line : lineRouteBlock(sequence, points)) bytes += text::toCp932(line) + "\r\n";
+    const std::string bytes = text::linesBytes(lineRouteBlock(sequence, points));
     // A project of thousands of routes is added to one route at a time: only the new
     // block is written, never the whole file again.
     text::appendInPlace(text::sitePath(folder, k.file), bytes);

@@ -152,11 +152,10 @@ std::string riverStructureDataLine(int rowNo, const RiverStructure& s)
 int appendRiverStructure(const std::filesystem::path& siteFolder, const std::vector<std::string>& banner, int rowNo,
                          const RiverStructure& s)
 {
-    std::string bytes;
-    for (const std::string& line : banner)
-        bytes += text::toCp932(line) + "\r\n";
-    bytes += text::toCp932(riverStructureHeading(rowNo + 1, s.kind)) + "\r\n";
-    bytes += text::toCp932(riverStructureDataLine(rowNo + 2, s)) + "\r\n";
+    std::vector<std::string> lines = banner;
+    lines.push_back(riverStructureHeading(rowNo + 1, s.kind));
+    lines.push_back(riverStructureDataLine(rowNo + 2, s));
+    const std::string bytes = text::linesBytes(lines);
     // A banner starts the file anew: it replaces the structures of an earlier file whole.
     if (banner.empty())
         text::atomicAppend(text::sitePath(siteFolder, kRiverStructureFile), bytes);
