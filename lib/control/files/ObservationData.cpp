@@ -2,6 +2,7 @@
 
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
+#include "text/FittedItem.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -84,12 +85,15 @@ std::string observationRow(int number, const std::string& station, const std::st
                            const std::string& sight, const std::string& horizontal, const std::string& vertical,
                            const std::string& targetHeight, const std::string& distance)
 {
+    // The readers split the row at its commas: a name holding one (brought in from a field
+    // book) would shift every field after it.
+    const std::string where = "観測データ " + std::to_string(number) + " 番の行";
     std::string row = text::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
     if (text::trimmed(station).empty())
         row += ",                  , ";
     else
-        row += ", " + TrimmedName10(station) + "," + field(instrumentHeight, 6) + ", ";
-    row += TrimmedName10(sight) + "," + field(horizontal, 10) + "," + field(vertical, 10) + "," + field(targetHeight, 8) +
+        row += ", " + Name10(text::fittedItem(text::trimmed(station), where, "器械点名")) + "," + field(instrumentHeight, 6) + ", ";
+    row += Name10(text::fittedItem(text::trimmed(sight), where, "視準点名")) + "," + field(horizontal, 10) + "," + field(vertical, 10) + "," + field(targetHeight, 8) +
            "," + field(distance, 10) + ",";
     return row;
 }
