@@ -152,8 +152,8 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
         requireDate(v, s.obsDate, point + "観測日");
         s.pointName = pointName;
         s.distance = fmt(v, pointName, "距離", distance, 8, 3);
-        s.dh1 = fmt(v, pointName, "比高 1", dh1, 10, 4);
-        s.dh2 = fmt(v, pointName, "比高 2", -dh2, 10, 4);
+        s.dh1 = fmt(v, pointName, "比高（1）", dh1, 10, 4);
+        s.dh2 = fmt(v, pointName, "比高（2）", -dh2, 10, 4);
         if (kind >= 2) {
             s.rodCorr = fmt(v, pointName, "標尺補正", rod, 6, 1);
             const double lat = number(v, 13);

@@ -5,6 +5,7 @@
 // field, and the file written before stays as it was.
 #include "calc/FittedNumber.h"
 #include "control/files/AttributeDataFiles.h"
+#include "control/files/bas_T_SeikaComment.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/FreewalkDataFile.h"
 #include "control/files/HorizontalCheckFiles.h"
@@ -25,7 +26,6 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/files/StDataFile.h"
 #include "control/files/VerticalDataFile.h"
-#include "control/files/bas_T_SeikaComment.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Files.h"

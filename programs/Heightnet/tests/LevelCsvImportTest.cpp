@@ -216,7 +216,7 @@ TEST_F(LevelCsvImportTest, ValuesTheDataCannotHoldAreRefusedNamingThePoint)
         {"distance of 5 digits", "BM1", "12345.678", "1.2345",
          "obs.csv の 8 行目、測点「BM1」の距離が大きすぎて 8 桁の欄に書けません。"},
         {"height difference of 6 digits", "BM1", "0.512", "123456.7891",
-         "obs.csv の 8 行目、測点「BM1」の比高 1 が大きすぎて 10 桁の欄に書けません。"},
+         "obs.csv の 8 行目、測点「BM1」の比高（1）が大きすぎて 10 桁の欄に書けません。"},
         {"name with a comma", "\"B,M1\"", "0.512", "1.2345",
          "obs.csv の 7 行目の測点名「B,M1」にカンマ、引用符か改行があり、読み返すと項目がずれるので書けません。"},
     };
