@@ -56,6 +56,32 @@ protected:
         text::atomicWriteLines(tempPath("obs.csv"), lines);
         return tempPath("obs.csv").string();
     }
+    // Imports `csv` into data of 2 lines as the window does: refused with an error box
+    // holding `refusal`, the data left as they were, or (for "") imported up to line 12.
+    // True when it imported.
+    bool importExpecting(const std::string& csv, int kind, const char* refusal)
+    {
+        const std::string before = testing_support::fileBytes(sitePath(control::kLevelDataFile));
+        int lineNo = 2;
+        {
+            ScopedDialogs dialogs;
+            if (*refusal)
+                dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr(refusal));
+            else
+                dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
+            bas_Level_CSVData::ImportCsv(lineNo, csv, kind, state);
+            dialogs->verifyAllUsed();
+        }
+        if (*refusal) {
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            EXPECT_EQ(lineNo, 2);
+            EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), before);
+            return false;
+        }
+        EXPECT_EQ(site::gs().AbortFlag, 0);
+        EXPECT_EQ(lineNo, 12);
+        return true;
+    }
     std::vector<std::string> twoRoutes()
     {
         std::vector<std::string> body;
@@ -177,25 +203,7 @@ TEST_F(LevelCsvImportTest, DatesTheDataCannotHoldAreRefusedNamingTheLine)
         body[2] = csvLine({{1, "山田"}, {4, c.monthDay}, {6, "0.512"}, {8, "1.2345"}, {9, "-1.2349"}, {11, "0.3"},
                            {13, "3504.6"}, {14, c.oldDate}, {15, "1.2000"}});
         const std::string csv = writeCsv(body);
-        const std::string before = testing_support::fileBytes(sitePath(control::kLevelDataFile));
-        int lineNo = 2;
-        {
-            ScopedDialogs dialogs;
-            if (*c.refusal)
-                dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr(c.refusal));
-            else
-                dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
-            bas_Level_CSVData::ImportCsv(lineNo, csv, c.kind, state);
-            dialogs->verifyAllUsed();
-        }
-        if (*c.refusal) {
-            EXPECT_EQ(site::gs().AbortFlag, 1);
-            EXPECT_EQ(lineNo, 2);
-            EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), before);
-        } else {
-            EXPECT_EQ(site::gs().AbortFlag, 0);
-            EXPECT_EQ(lineNo, 12);
-        }
+        importExpecting(csv, c.kind, c.refusal);
     }
 }
 
@@ -228,21 +236,8 @@ TEST_F(LevelCsvImportTest, ValuesTheDataCannotHoldAreRefusedNamingThePoint)
         body[2] = csvLine({{1, "山田"}, {4, "8.06"}, {6, c.distance}, {8, c.dh1}, {9, "-1.2349"}, {11, "0.3"},
                            {13, "3504.6"}, {14, "2010.0801"}, {15, "1.2000"}});
         const std::string csv = writeCsv(body);
-        const std::string before = testing_support::fileBytes(sitePath(control::kLevelDataFile));
-        int lineNo = 2;
-        {
-            ScopedDialogs dialogs;
-            if (*c.refusal)
-                dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr(c.refusal));
-            else
-                dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
-            bas_Level_CSVData::ImportCsv(lineNo, csv, 3, state);
-            dialogs->verifyAllUsed();
-        }
-        if (*c.refusal) {
-            EXPECT_EQ(testing_support::fileBytes(sitePath(control::kLevelDataFile)), before);
+        if (!importExpecting(csv, 3, c.refusal))
             continue;
-        }
         // Each fills its column whole.
         const std::string after = testing_support::fileBytes(sitePath(control::kLevelDataFile));
         EXPECT_THAT(after, HasSubstr(std::string(",") + c.distance + ","));
