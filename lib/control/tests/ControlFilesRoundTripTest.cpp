@@ -517,7 +517,7 @@ const std::vector<Layout>& layouts()
                  const auto& types = routeTypes(kind);
                  for (auto& l : routeRows(lineNo, 32767, types.front().fileText, kNames))
                      lines.push_back(l);
-                 for (auto& l : routeRows(lineNo, 1, types.back().fileText, {kNames[3], kNames[0]}))
+                 for (auto& l : routeRows(lineNo, -9999, types.back().fileText, {kNames[3], kNames[0]}))
                      lines.push_back(l);
                  lines.push_back(routeFileEndLine(lineNo));
                  appendRouteLines(file, lines);
@@ -527,6 +527,7 @@ const std::vector<Layout>& layouts()
                  EXPECT_EQ(f.routes[0].number, 32767);
                  EXPECT_EQ(f.routes[0].type, types.front().code);
                  EXPECT_EQ(f.routes[0].points, kNames);
+                 EXPECT_EQ(f.routes[1].number, -9999);
                  EXPECT_EQ(f.routes[1].type, types.back().code);
                  EXPECT_EQ(f.routes[1].points, (std::vector<std::string>{kNames[3], kNames[0]}));
              }
@@ -715,6 +716,13 @@ TEST(ControlFilesRoundTripTest, AValueItsFieldCannotHoldIsRefusedNamingIt)
              appendObservationLines(site, kObservationDataFile, {observationRow(8, "", "", "C\"D", "0", "90", "1.5", "10")});
          },
          "観測データ 8 番の行の視準点名「C\"D」にカンマ、引用符か改行があり、読み返すと項目がずれるので書けません。"},
+        // The entry window takes route numbers down to -32768.
+        {kHeightRouteFile,
+         [](const fs::path& site) {
+             int lineNo = 4;
+             appendRouteLines(site / kHeightRouteFile, routeRows(lineNo, -10000, "1, 結合路線", {"A", "B"}));
+         },
+         "点検路線「-10000」の路線番号が大きすぎて 5 桁の欄に書けません。"},
         // Every reader takes the point number of the regression data as a 16-bit integer.
         {kLinefitterDataFile, [](const fs::path& site) { writeLinefitterData(site, "工事", {{1, "P1"}, {32768, "P2"}}); },
          "点「P2」（32768 番）は点番号が 32767 を超えるので、回帰データに書けません。"},
