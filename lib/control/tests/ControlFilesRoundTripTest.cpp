@@ -110,9 +110,16 @@ const std::vector<Layout>& layouts()
              lines.push_back(observationRow(2, "", "", kNames[2], "0.0000", "89.5959", "-999.999", "0.001"));
              lines.push_back(observationRow(3, "", "", kNames[3], "0.0001", "0", "0", ""));
              lines.push_back(observationClosingRow(4));
+             // Typed with more places than the columns hold, the same numbers.
+             lines.push_back(observationRow(5, kNames[3], "1.50000", kNames[0], "0.00000000", "1", "1.6000", "12345.67890"));
+             lines.push_back(observationClosingRow(6));
              text::atomicWriteLines(site / kObservationDataFile, lines);
              const auto rows = readObservationData(site / kObservationDataFile);
-             ASSERT_EQ(rows.size(), 4u);
+             ASSERT_EQ(rows.size(), 6u);
+             EXPECT_EQ(rows[4].station, kNames[3]);
+             EXPECT_EQ(rows[4].instrumentHeight, 1.5);
+             EXPECT_EQ(rows[4].targetHeight, 1.6);
+             EXPECT_EQ(rows[4].distance, 12345.6789);
              EXPECT_EQ(rows[0].kind, ObservationRow::Kind::Station);
              EXPECT_EQ(rows[0].station, kNames[0]);
              EXPECT_EQ(rows[0].instrumentHeight, 99.999);
@@ -723,6 +730,12 @@ TEST(ControlFilesRoundTripTest, AValueItsFieldCannotHoldIsRefusedNamingIt)
              appendRouteLines(site / kHeightRouteFile, routeRows(lineNo, -10000, "1, 結合路線", {"A", "B"}));
          },
          "点検路線「-10000」の路線番号が大きすぎて 5 桁の欄に書けません。"},
+        // A typed number the manual entry's cell takes but its column would cut to another.
+        {kObservationDataFile,
+         [](const fs::path& site) {
+             appendObservationLines(site, kObservationDataFile, {observationRow(9, "A", "123.4567", "B", "0", "90", "1.5", "10")});
+         },
+         "観測データ 9 番の行の器械高「123.4567」は 6 桁の欄に入らず、別の数として読まれるので書けません。"},
         // Every reader takes the point number of the regression data as a 16-bit integer.
         {kLinefitterDataFile, [](const fs::path& site) { writeLinefitterData(site, "工事", {{1, "P1"}, {32768, "P2"}}); },
          "点「P2」（32768 番）は点番号が 32767 を超えるので、回帰データに書けません。"},
