@@ -412,6 +412,26 @@ const std::vector<Layout>& layouts()
                  EXPECT_EQ(text::Val(read.records[i].Y), text::Val(rows[i].Y));
              }
          }},
+        // ---- The control points' attributes, dated from the observation.
+        {kAttributeFile,
+         [](const fs::path& site) {
+             std::vector<AttributeRow> rows;
+             for (size_t i = 0; i < kNames.size(); ++i)
+                 rows.push_back({kNames[i], attributeGradeCells()[i], i == 0 ? "-99.99" : i == 1 ? "99.99" : "",
+                                 burialForms()[i % 3], markerKinds()[i % 3], i == 0 ? "ABCDEFGHIJ" : kNames[i]});
+             writeAttributeFile(site, "工事", 19, rows, {{kNames[0], "20261231"}, {kNames[3], "19990101"}});
+             const auto read = readAttributeFile(site);
+             ASSERT_EQ(read.size(), rows.size());
+             for (size_t i = 0; i < rows.size(); ++i) {
+                 EXPECT_EQ(read[i].name, kNames[i]);
+                 EXPECT_EQ(read[i].grade, text::trimmed(rows[i].grade));
+                 EXPECT_EQ(read[i].pillar, rows[i].pillar);
+                 EXPECT_EQ(read[i].burial, rows[i].burial);
+                 EXPECT_EQ(read[i].marker, rows[i].marker);
+                 EXPECT_EQ(read[i].markerNo, rows[i].markerNo);
+                 EXPECT_EQ(read[i].date, i == 0 ? "20261231" : i == 3 ? "19990101" : "");
+             }
+         }},
         // ---- The eccentric correction's files.
         {kEccentricDistanceFile,
          [](const fs::path& site) {
