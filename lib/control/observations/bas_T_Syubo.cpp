@@ -13,6 +13,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/FittedItem.h"
 #include "text/fun_Str_Format.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -377,6 +378,13 @@ void CompleteStation(fieldbook::StationObservations& st, ConversionRun& run)
     PrintPageHeader(run);
     st.StationName = pad10(st.StationName);
     PrintStationHeader(st, run);
+    // The instrument list is comma-separated, its items unquoted: a field book's
+    // instrument name or number holding a comma would split its line.
+    {
+        const std::string station = "測点「" + text::trimmed(st.StationName) + "」";
+        text::fittedItem(st.InstrumentName, station, "器械名");
+        text::fittedItem(st.InstrumentNumber, station, "器械番号");
+    }
     AddInstrument(st.InstrumentName, st.InstrumentNumber, run.InstrumentList);
     for (int d = 1; d <= dc; ++d)
         st.SightName[static_cast<size_t>(d)] = pad10(st.SightName[static_cast<size_t>(d)]);
