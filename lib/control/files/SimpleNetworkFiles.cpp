@@ -14,7 +14,6 @@ namespace zv::control {
 
 namespace {
 
-
 std::string number5(int n) { return text::padLeft(std::to_string(n), 5); }
 
 constexpr const char* kEntryBanner = "      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]";

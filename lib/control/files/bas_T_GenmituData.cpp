@@ -40,10 +40,8 @@ const char* const kHeightBanner = "-----[ 高低データ ]";
 
 std::string name11(const std::string& s) { return " " + TrimmedName10(s); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
-// A number wider than its column would be cut to other digits: refused, naming the point.
-std::string fittedField(double v, int w, int d, const std::string& point, std::string_view field) {
-    return calc::fittedNumber(v, w, d, point, field);
-}
+// Whose a number is, when its column cannot hold it (calc::fittedNumber refuses it rather
+// than cut it to other digits).
 std::string rigorousPoint(const std::string& name) { return "点「" + text::trimmed(name) + "」"; }
 std::string rigorousLine(const std::string& from, const std::string& to) {
     return "点「" + text::trimmed(from) + "」から「" + text::trimmed(to) + "」";
@@ -97,8 +95,10 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                  calc::fun_Dbl_Format::Dbl_Format(acc.gamma, 6, 2) + ",");
     out.numbered("," + text::Space(64) + kKnownBanner);
     for (const auto& k : known.rows)
-        out.numbered("," + name11(k.name) + ",           ," + fittedField(k.X, 14, 3, rigorousPoint(k.name), "Ｘ座標") + "," +
-                     fittedField(k.Y, 14, 3, rigorousPoint(k.name), "Ｙ座標") + "," + fittedField(k.H, 9, 3, rigorousPoint(k.name), "標高") + ",");
+        out.numbered("," + name11(k.name) + ",           ," +
+                     calc::fittedNumber(k.X, 14, 3, rigorousPoint(k.name), "Ｘ座標") + "," +
+                     calc::fittedNumber(k.Y, 14, 3, rigorousPoint(k.name), "Ｙ座標") + "," +
+                     calc::fittedNumber(k.H, 9, 3, rigorousPoint(k.name), "標高") + ",");
 
     // New points in the order of the computed list, each once, from its first record in use.
     out.numbered(std::string(",           ,           ,              ,              ,         ,") + kNewBanner);
@@ -115,9 +115,10 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                     H = e.H;
                     break;
                 }
-            out.numbered("," + name11(name) + ",           ," + fittedField(records[i].StationX, 14, 3, rigorousPoint(name), "Ｘ座標") +
-                         "," + fittedField(records[i].StationY, 14, 3, rigorousPoint(name), "Ｙ座標") + "," +
-                         fittedField(H, 9, 3, rigorousPoint(name), "標高") + ",");
+            out.numbered("," + name11(name) + ",           ," +
+                         calc::fittedNumber(records[i].StationX, 14, 3, rigorousPoint(name), "Ｘ座標") + "," +
+                         calc::fittedNumber(records[i].StationY, 14, 3, rigorousPoint(name), "Ｙ座標") + "," +
+                         calc::fittedNumber(H, 9, 3, rigorousPoint(name), "標高") + ",");
             written.insert(n);
             break;
         }
@@ -133,7 +134,7 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
         lines.insert({station[i], sighted[i]});
         const double d = r.ReducedDistance > 0.0001 ? r.ReducedDistance : r.EllipsoidDistance;
         out.numbered("," + name11(station[i]) + "," + name11(sighted[i]) + "," +
-                     fittedField(d, 14, 3, rigorousLine(station[i], sighted[i]), "距離") + ",");
+                     calc::fittedNumber(d, 14, 3, rigorousLine(station[i], sighted[i]), "距離") + ",");
     }
 
     out.numbered(std::string(",           ,           ,              ,") + kFixedBanner);
@@ -223,9 +224,10 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
             const bool blank = k > 0 && tab[k - 1] == S && first;
             const std::string sighting = rigorousLine(S, T);
             out.numbered("," + (blank ? text::Space(11) : name11(S)) + "," + name11(T) + "," +
-                         fittedField(r.VerticalAngle, 14, 4, sighting, "高低角") + "," + fittedField(target, 9, 3, sighting, "目標高") +
-                         "," + fittedField(inst, 9, 3, sighting, "器械高") + "," +
-                         (dist < 0.0001 ? text::Space(9) : fittedField(dist, 9, 3, sighting, "距離")) + ",");
+                         calc::fittedNumber(r.VerticalAngle, 14, 4, sighting, "高低角") + "," +
+                         calc::fittedNumber(target, 9, 3, sighting, "目標高") + "," +
+                         calc::fittedNumber(inst, 9, 3, sighting, "器械高") + "," +
+                         (dist < 0.0001 ? text::Space(9) : calc::fittedNumber(dist, 9, 3, sighting, "距離")) + ",");
             first = true;
             ++group;
         }
